@@ -1,0 +1,48 @@
+#include "mathsim/mat3.h"
+#include "mathsim/mat4.h"
+#include "mathsim/quat.h"
+#include "mathsim/vec2.h"
+#include "mathsim/vec3.h"
+#include "mathsim/vec4.h"
+
+#include <gtest/gtest.h>
+
+#include <type_traits>
+
+TEST(MathTypesLayout, TypesArePlainRawBytes)
+{
+    EXPECT_TRUE(std::is_trivially_copyable<vec2>::value);
+    EXPECT_TRUE(std::is_trivially_copyable<vec3>::value);
+    EXPECT_TRUE(std::is_trivially_copyable<vec4>::value);
+    EXPECT_TRUE(std::is_trivially_copyable<quat>::value);
+    EXPECT_TRUE(std::is_trivially_copyable<mat3>::value);
+    EXPECT_TRUE(std::is_trivially_copyable<mat4>::value);
+    EXPECT_TRUE(std::is_standard_layout<mat4>::value);
+}
+
+TEST(MathTypesLayout, DefaultsAreZeroVectorsIdentityRotationAndMatrices)
+{
+    vec3 v;
+    EXPECT_EQ(v.x, 0.0f);
+    EXPECT_EQ(v.z, 0.0f);
+    quat q;
+    EXPECT_EQ(q.w, 1.0f);
+    EXPECT_EQ(q.x, 0.0f);
+    mat4 m;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(m(r, c), r == c ? 1.0f : 0.0f);
+}
+
+TEST(MathTypesLayout, MatricesAreColumnMajorFromPointers)
+{
+    float values[16];
+    for (int i = 0; i < 16; ++i)
+        values[i] = float(i);
+    mat4 m(values);
+    EXPECT_EQ(m(1, 0), 1.0f);  // row 1, column 0 is element 1
+    EXPECT_EQ(m(0, 3), 12.0f); // translation x is element 12
+    float nine[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    mat3 n(nine);
+    EXPECT_EQ(n(2, 1), 6.0f); // element 3c + r
+}
