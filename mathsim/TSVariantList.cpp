@@ -1,0 +1,7 @@
+#include "mathsim/TSVariantList.h"
+
+const TSVariant& TSVariantList::operator[](std::size_t index) const
+{
+    static const TSVariant invalid;
+    return index < m_values.size() ? m_values[index] : invalid;
+}
