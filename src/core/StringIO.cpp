@@ -1,5 +1,9 @@
 #include "core/StringIO.h"
 
+#include "mathsim/TSVariant.h"
+#include "mathsim/TSVariantList.h"
+#include "mathsim/TSVariantMap.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
 
@@ -107,6 +111,12 @@ std::uint32_t ReadWord(const unsigned char* bytes)
     return value;
 }
 
+TSVariant ByteValue(const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    return TSVariant(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
 int FailReadingFile(const char* word, FILE* file, unsigned char*& buffer)
 {
     std::fputs(word, stderr);
@@ -138,7 +148,8 @@ bool ReadString(FILE* stream, QString& text)
     if (std::fread(&count, sizeof count, 1, stream) != 1)
         return false;
     bool known = false;
-    if (count > StringIOLocal::maxStringBytes || !StringIOLocal::StreamMayHold(stream, count, known))
+    if (count > StringIOLocal::maxStringBytes ||
+        !StringIOLocal::StreamMayHold(stream, count, known))
         return false;
 
     QByteArray bytes;
@@ -147,6 +158,32 @@ bool ReadString(FILE* stream, QString& text)
         return false;
     text = QString::fromLocal8Bit(bytes);
     return true;
+}
+
+void WriteString(TSVariantMap& map, const std::string& key, const QString& text)
+{
+    map.addKeyVal(key, StringIOLocal::ByteValue(text));
+}
+
+void ReadString(const TSVariantMap& map, const std::string& key, QString& text)
+{
+    if (!map.isValid(key))
+        return;
+    ReadString(map[key], text);
+}
+
+void WriteString(TSVariantList& list, const QString& text)
+{
+    list.appendVal(StringIOLocal::ByteValue(text));
+}
+
+void ReadString(const TSVariant& value, QString& text)
+{
+    if (!value.isValid())
+        return;
+    std::string bytes;
+    value.toByteArray(bytes); // a value of another kind leaves no bytes
+    text = QString::fromLocal8Bit(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 void GetString(FILE* stream, QString& text)

@@ -10,6 +10,11 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
+
+class TSVariant;
+class TSVariantList;
+class TSVariantMap;
 
 namespace Tessaline {
 
@@ -19,6 +24,17 @@ bool WriteString(FILE* stream, const QString& text);
 // Reads the length-prefixed form into text. A count larger than what the stream still
 // holds, or a short read, is refused: false, and text stays unchanged.
 bool ReadString(FILE* stream, QString& text);
+
+// Variant trees hold a string as a byte value of its local 8-bit bytes (not a text value).
+// Adds the text under the key (an earlier value under it is replaced).
+void WriteString(TSVariantMap& map, const std::string& key, const QString& text);
+// Leaves text unchanged when the key holds no valid value; a value without bytes (or of
+// a kind other than bytes) gives the empty string.
+void ReadString(const TSVariantMap& map, const std::string& key, QString& text);
+// Appends the text's byte value to the list.
+void WriteString(TSVariantList& list, const QString& text);
+// As the map form, for one value.
+void ReadString(const TSVariant& value, QString& text);
 
 // Clears text and collects the characters between the first two double quotes. Reading
 // stops after the closing quote, at the end of the stream or after 2048 characters in all

@@ -1,5 +1,9 @@
 #include "core/StringIO.h"
 
+#include "mathsim/TSVariant.h"
+#include "mathsim/TSVariantList.h"
+#include "mathsim/TSVariantMap.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -98,7 +102,7 @@ TEST(StringIOTest, LengthPrefixedStringsFollowEachOther)
 {
     FILE* stream = std::tmpfile();
     ASSERT_NE(stream, nullptr);
-    const QString texts[] = {"first", "", QString::fromUtf8("Gr\xC3\xBC\xC3\x9F" "e")};
+    const QString texts[] = {"first", "", QString("Gr") + QChar(0xFC) + QChar(0xDF) + "e"};
     for (const QString& text : texts)
         ASSERT_TRUE(Tessaline::WriteString(stream, text));
     std::rewind(stream);
@@ -116,9 +120,9 @@ TEST(StringIOTest, LengthPrefixedStringsFollowEachOther)
 TEST(StringIOTest, ReadStringRefusesCountsTheStreamCannotHold)
 {
     const std::string inputs[] = {
-        std::string("\x0a\0\0\0ab", 6),         // count past the end
-        std::string("\xff\xff\xff\xff" "abc", 7), // huge count
-        std::string("\x03\0", 2),               // truncated count
+        std::string("\x0a\0\0\0ab", 6), // count past the end
+        std::string(4, '\xff') + "abc", // huge count
+        std::string("\x03\0", 2),       // truncated count
         std::string(),
     };
     for (const std::string& input : inputs) {
@@ -368,8 +372,8 @@ TEST(StringIOTest, ContentsPositionAndSizeOfContainer)
         EXPECT_EQ(size, c.expectedSize);
 
         size = 777;
-        EXPECT_EQ(Tessaline::GetContentsPosAndSizeFromTSFileUCArray(header, sizeof header,
-                                                                    position, size),
+        EXPECT_EQ(Tessaline::GetContentsPosAndSizeFromTSFileUCArray(header, sizeof header, position,
+                                                                    size),
                   c.result);
         EXPECT_EQ(size, c.expectedSize);
     }
@@ -382,4 +386,51 @@ TEST(StringIOTest, ContentsPositionAndSizeOfContainer)
                                                                    position, size));
     EXPECT_EQ(position, 555u);
     EXPECT_EQ(size, 777u);
+}
+
+TEST(StringIOTest, VariantMapStrings)
+{
+    TSVariantMap map;
+    const QString texts[] = {"Front Body", "", QString("Gr") + QChar(0xFC) + QChar(0xDF) + "e"};
+    for (const QString& text : texts) {
+        Tessaline::WriteString(map, "name", text);
+        // Stored as the byte kind of the local 8-bit bytes, not as a text value.
+        const TSVariant& value = map["name"];
+        EXPECT_EQ(value.type(), TSVariant::ByteArray);
+        const QByteArray local = text.toLocal8Bit();
+        EXPECT_EQ(value.toByteArray(), std::vector<char>(local.begin(), local.end()));
+
+        QString read = "stale";
+        Tessaline::ReadString(map, "name", read);
+        EXPECT_EQ(read, text);
+    }
+    EXPECT_EQ(map.size(), 1u);
+
+    QString read = "unchanged";
+    Tessaline::ReadString(map, "missing", read);
+    EXPECT_EQ(read, QString("unchanged"));
+
+    // A value of another kind carries no bytes.
+    map.addKeyVal("number", TSVariant(int32_t(7)));
+    Tessaline::ReadString(map, "number", read);
+    EXPECT_EQ(read, QString());
+}
+
+TEST(StringIOTest, VariantListAndValueStrings)
+{
+    TSVariantList list;
+    Tessaline::WriteString(list, "first");
+    Tessaline::WriteString(list, "");
+    ASSERT_EQ(list.size(), 2u);
+
+    QString read = "stale";
+    Tessaline::ReadString(list[0], read);
+    EXPECT_EQ(read, QString("first"));
+    read = "stale";
+    Tessaline::ReadString(list[1], read);
+    EXPECT_EQ(read, QString());
+
+    read = "unchanged";
+    Tessaline::ReadString(TSVariant(), read);
+    EXPECT_EQ(read, QString("unchanged"));
 }

@@ -36,12 +36,8 @@ TEST(TextEncodingTest, Base64UrlDecodingStopsAtFirstForeignCharacter)
         std::string bytes;
     };
     const Case cases[] = {
-        {"Zg==", "f"},
-        {"Zm8=", "fo"},
-        {"Zm9vYg==", "foob"},
-        {"Zm9v+/+/", "foo"},
-        {"Zm9v Zm9v", "foo"},
-        {"=Zm9v", ""},
+        {"Zg==", "f"},       {"Zm8=", "fo"},       {"Zm9vYg==", "foob"},
+        {"Zm9v+/+/", "foo"}, {"Zm9v Zm9v", "foo"}, {"=Zm9v", ""},
         {"Z", ""}, // six bits make no byte
     };
     for (const Case& c : cases)
