@@ -11,8 +11,8 @@
 struct mat3 {
     float m[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
-    mat3() = default;
-    explicit mat3(const float* values)
+    constexpr mat3() = default;
+    explicit constexpr mat3(const float* values)
     {
         for (int i = 0; i < 9; ++i)
             m[i] = values[i];
