@@ -3,6 +3,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QDebug>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>

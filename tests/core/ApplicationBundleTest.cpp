@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sys/statvfs.h>
 
 struct ApplicationBundleTest : ::testing::Test {

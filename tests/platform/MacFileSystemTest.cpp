@@ -4,10 +4,12 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -82,7 +84,6 @@ TEST_F(MacFileSystemTest, FolderSizeCountsFilesBelowAndNoLinkTargets)
     WriteFile("tree/.hidden", 20);
     WriteFile("tree/sub/deeper/b.bin", 3);
     WriteFile("outside/big.bin", 50000);
-    QDir().mkpath(PathOf("outside/folder"));
     WriteFile("outside/folder/c.bin", 7000);
     ASSERT_TRUE(QFile::link(PathOf("outside/big.bin"), PathOf("tree/big-link")));
     ASSERT_TRUE(QFile::link(PathOf("outside/folder"), PathOf("tree/sub/folder-link")));
