@@ -166,7 +166,7 @@ bool AnswerFromOutput(const std::string& output, bool outputCut, bool firstLineO
     }
     if (cut)
         answer.resize(CompleteUtf8Length(answer));
-    return true;
+    return !answer.empty();
 }
 
 bool RunTerminalCommand(const char* command, bool firstLineOnly, std::size_t bufferSize,
