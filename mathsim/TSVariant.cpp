@@ -58,9 +58,6 @@ TSVariant::TSVariant(TSVariantList list) { setBoxed(List, std::move(list)); }
 TSVariant::TSVariant(TSVariantMap map) { setBoxed(Map, std::move(map)); }
 TSVariant::TSVariant(TSVariantArray array) { setBoxed(Array, std::move(array)); }
 
-TSVariant::TSVariant(const TSVariant& other) noexcept { copyFrom(other); }
-TSVariant::TSVariant(TSVariant&& other) noexcept { moveFrom(other); }
-
 TSVariant& TSVariant::operator=(const TSVariant& other) noexcept
 {
     if (this == &other)
@@ -70,46 +67,6 @@ TSVariant& TSVariant::operator=(const TSVariant& other) noexcept
     release();
     moveFrom(copy);
     return *this;
-}
-
-TSVariant& TSVariant::operator=(TSVariant&& other) noexcept
-{
-    if (this == &other)
-        return *this;
-    TSVariant taken(std::move(other));
-    release();
-    moveFrom(taken);
-    return *this;
-}
-
-TSVariant::~TSVariant() { release(); }
-
-void TSVariant::release() noexcept
-{
-    if (isBoxed(m_type))
-        m_data.box.~shared_ptr();
-    m_type = Invalid;
-}
-
-void TSVariant::copyFrom(const TSVariant& other) noexcept
-{
-    if (isBoxed(other.m_type))
-        new (&m_data.box) std::shared_ptr<const void>(other.m_data.box);
-    else
-        std::memcpy(m_data.raw, other.m_data.raw, kInlineSize);
-    m_type = other.m_type;
-}
-
-void TSVariant::moveFrom(TSVariant& other) noexcept
-{
-    if (isBoxed(other.m_type)) {
-        new (&m_data.box) std::shared_ptr<const void>(std::move(other.m_data.box));
-        other.m_data.box.~shared_ptr();
-    } else {
-        std::memcpy(m_data.raw, other.m_data.raw, kInlineSize);
-    }
-    m_type = other.m_type;
-    other.m_type = Invalid;
 }
 
 void TSVariant::printEnumConversionWarning()

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -77,11 +78,21 @@ public:
     template <typename T>
     TSVariant(const T*) = delete;
 
-    TSVariant(const TSVariant& other) noexcept;
-    TSVariant(TSVariant&& other) noexcept;
+    // Copies share the payload; moves leave the source invalid. Inline because trees copy
+    // and move their values by the hundred thousand.
+    TSVariant(const TSVariant& other) noexcept { copyFrom(other); }
+    TSVariant(TSVariant&& other) noexcept { moveFrom(other); }
     TSVariant& operator=(const TSVariant& other) noexcept;
-    TSVariant& operator=(TSVariant&& other) noexcept;
-    ~TSVariant();
+    TSVariant& operator=(TSVariant&& other) noexcept
+    {
+        // Payloads are immutable, so other cannot be a part of this value's own payload.
+        if (this != &other) {
+            release();
+            moveFrom(other);
+        }
+        return *this;
+    }
+    ~TSVariant() { release(); }
 
     Type type() const { return m_type; }
     bool isValid() const { return m_type != Invalid; }
@@ -171,9 +182,31 @@ private:
     }
     template <typename T>
     void setBoxed(Type type, T&& value);
-    void release() noexcept;
-    void copyFrom(const TSVariant& other) noexcept;
-    void moveFrom(TSVariant& other) noexcept;
+    void release() noexcept
+    {
+        if (isBoxed(m_type))
+            m_data.box.~shared_ptr();
+        m_type = Invalid;
+    }
+    void copyFrom(const TSVariant& other) noexcept
+    {
+        if (isBoxed(other.m_type))
+            new (&m_data.box) std::shared_ptr<const void>(other.m_data.box);
+        else
+            std::memcpy(m_data.raw, other.m_data.raw, kInlineSize);
+        m_type = other.m_type;
+    }
+    void moveFrom(TSVariant& other) noexcept
+    {
+        if (isBoxed(other.m_type)) {
+            new (&m_data.box) std::shared_ptr<const void>(std::move(other.m_data.box));
+            other.m_data.box.~shared_ptr();
+        } else {
+            std::memcpy(m_data.raw, other.m_data.raw, kInlineSize);
+        }
+        m_type = other.m_type;
+        other.m_type = Invalid;
+    }
 
     union Storage {
         alignas(8) unsigned char raw[kInlineSize];

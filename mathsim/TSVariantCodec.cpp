@@ -324,7 +324,11 @@ bool TSVariantCodec::getVarint(Source& source, uint64_t& value)
 bool TSVariantCodec::getCount(Source& source, std::size_t minBytesEach, std::size_t& count)
 {
     uint64_t value = 0;
-    if (!getVarint(source, value) || value > source.remaining() / minBytesEach)
+    if (!getVarint(source, value))
+        return false;
+    // Buffers are far below 2^60 bytes, so the product cannot overflow once value fits.
+    const std::size_t remaining = source.remaining();
+    if (value > remaining || value * minBytesEach > remaining)
         return false;
     count = static_cast<std::size_t>(value);
     return true;
