@@ -34,8 +34,7 @@ QByteArray rawBytes(const void* data, int size)
     return QByteArray(static_cast<const char*>(data), size);
 }
 
-template <typename T>
-QByteArray rawBytes(const std::vector<T>& values)
+template <typename T> QByteArray rawBytes(const std::vector<T>& values)
 {
     return rawBytes(values.data(), int(values.size() * sizeof(T)));
 }

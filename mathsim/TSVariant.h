@@ -23,7 +23,7 @@ class TSVariantMap;
 // and get false (target unchanged) for any other. Large payloads (matrices, text, bytes and
 // containers) are held immutable and shared, so copying a variant never copies a subtree.
 class TSVariant {
-public:
+  public:
     // Kind codes. They are stored in encoded trees and callers test them by number (the
     // signed 32-bit integer is 4), so the values must never change.
     enum Type : int {
@@ -75,8 +75,7 @@ public:
     {
     }
     // A pointer would otherwise turn silently into a bool.
-    template <typename T>
-    TSVariant(const T*) = delete;
+    template <typename T> TSVariant(const T*) = delete;
 
     // Copies share the payload; moves leave the source invalid. Inline because trees copy
     // and move their values by the hundred thousand.
@@ -137,8 +136,7 @@ public:
     // An integer value goes into out (true). An invalid value answers false silently; any
     // other kind also prints the conversion warning on standard output. out is unchanged
     // whenever the answer is false.
-    template <typename T>
-    bool toEnum(T& out) const
+    template <typename T> bool toEnum(T& out) const
     {
         if (m_type == Int) {
             out = static_cast<T>(inlineValue<int32_t>());
@@ -159,29 +157,25 @@ public:
     const char* bytesData() const;
     std::size_t bytesSize() const;
 
-private:
+  private:
     friend class TSVariantCodec;
 
     static constexpr std::size_t kInlineSize = 16;
     static bool isBoxed(Type type) { return type >= Mat3; }
     static void printEnumConversionWarning();
 
-    template <typename T>
-    void setInline(Type type, const T& value) noexcept;
-    template <typename T>
-    T inlineValue() const noexcept
+    template <typename T> void setInline(Type type, const T& value) noexcept;
+    template <typename T> T inlineValue() const noexcept
     {
         T value;
         std::memcpy(&value, m_data.raw, sizeof(T));
         return value;
     }
-    template <typename T>
-    const T& boxed() const noexcept
+    template <typename T> const T& boxed() const noexcept
     {
         return *static_cast<const T*>(m_data.box.get());
     }
-    template <typename T>
-    void setBoxed(Type type, T&& value);
+    template <typename T> void setBoxed(Type type, T&& value);
     void release() noexcept
     {
         if (isBoxed(m_type))
