@@ -9,8 +9,7 @@ namespace MatrixFunctions_detail {
 // the spherical formula would divide by a vanishing sine.
 constexpr float kSlerpLinearCosine = 0.9995f;
 
-template <typename Matrix>
-Matrix NaNMatrix()
+template <typename Matrix> Matrix NaNMatrix()
 {
     Matrix r;
     for (float& value : r.m)

@@ -10,7 +10,9 @@ struct PLIndex {
     std::int32_t index = -1;
 
     constexpr PLIndex() = default;
-    constexpr PLIndex(std::int32_t pattern_, std::int32_t index_) : pattern(pattern_), index(index_) {}
+    constexpr PLIndex(std::int32_t pattern_, std::int32_t index_) : pattern(pattern_), index(index_)
+    {
+    }
 
     void Initialize() { *this = PLIndex(); }
     void Set(std::int32_t pattern_, std::int32_t index_)
@@ -26,7 +28,10 @@ inline bool operator==(const PLIndex& a, const PLIndex& b)
 {
     return a.pattern == b.pattern && a.index == b.index;
 }
-inline bool operator!=(const PLIndex& a, const PLIndex& b) { return !(a == b); }
+inline bool operator!=(const PLIndex& a, const PLIndex& b)
+{
+    return !(a == b);
+}
 // Strict total order: by pattern index, then by element index.
 inline bool operator<(const PLIndex& a, const PLIndex& b)
 {

@@ -11,8 +11,8 @@
 struct mat3 {
     float m[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
-    mat3() = default;
-    explicit mat3(const float* values)
+    constexpr mat3() = default;
+    explicit constexpr mat3(const float* values)
     {
         for (int i = 0; i < 9; ++i)
             m[i] = values[i];
@@ -49,7 +49,10 @@ struct mat3 {
     quat get_rot() const;
 
     // The 2D direction d mapped by the upper 2x2 block (no translation).
-    vec2 multDir(const vec2& d) const { return vec2(m[0] * d.x + m[3] * d.y, m[1] * d.x + m[4] * d.y); }
+    vec2 multDir(const vec2& d) const
+    {
+        return vec2(m[0] * d.x + m[3] * d.y, m[1] * d.x + m[4] * d.y);
+    }
 
     float det() const
     {

@@ -54,8 +54,8 @@ Minors ComputeMinors(const mat4& a)
 
 double Determinant(const Minors& n)
 {
-    return n.s[0] * n.c[5] - n.s[1] * n.c[4] + n.s[2] * n.c[3] + n.s[3] * n.c[2] -
-           n.s[4] * n.c[1] + n.s[5] * n.c[0];
+    return n.s[0] * n.c[5] - n.s[1] * n.c[4] + n.s[2] * n.c[3] + n.s[3] * n.c[2] - n.s[4] * n.c[1] +
+           n.s[5] * n.c[0];
 }
 
 } // namespace mat4_detail

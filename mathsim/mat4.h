@@ -14,8 +14,8 @@
 struct mat4 {
     float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
-    mat4() = default;
-    explicit mat4(const float* values)
+    constexpr mat4() = default;
+    explicit constexpr mat4(const float* values)
     {
         for (int i = 0; i < 16; ++i)
             m[i] = values[i];

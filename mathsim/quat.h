@@ -59,4 +59,7 @@ struct quat {
 
 static_assert(sizeof(quat) == 16, "quat is stored as four floats");
 
-inline float dot(const quat& a, const quat& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+inline float dot(const quat& a, const quat& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}

@@ -53,8 +53,7 @@ inline vec3 Column(const mat4& m, int c)
 }
 
 // Orthonormal columns and determinant +1.
-template <typename Matrix>
-void ExpectRotation(const Matrix& m, float tolerance = 1e-5f)
+template <typename Matrix> void ExpectRotation(const Matrix& m, float tolerance = 1e-5f)
 {
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j)

@@ -46,3 +46,19 @@ TEST(MathTypesLayout, MatricesAreColumnMajorFromPointers)
     mat3 n(nine);
     EXPECT_EQ(n(2, 1), 6.0f); // element 3c + r
 }
+
+// Constants of these types must be built before any dynamic initialiser runs.
+TEST(MathTypesLayout, TypesBuildAtCompileTime)
+{
+    static constexpr float identity16[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 4, 5, 6, 1};
+    static constexpr float nine[9] = {1, 0, 0, 0, 1, 0, 7, 8, 1};
+    constexpr mat4 m(identity16);
+    constexpr mat3 n(nine);
+    constexpr vec2 a(1, 2);
+    constexpr vec3 b(1, 2, 3);
+    constexpr vec4 c(1, 2, 3, 4);
+    constexpr quat q(0, 0, 0, 1);
+    static_assert(m.m[13] == 5.0f && n.m[6] == 7.0f, "matrices from storage-order arrays");
+    static_assert(a.y == 2.0f && b.z == 3.0f && c.w == 4.0f && q.w == 1.0f, "vectors");
+    EXPECT_EQ(m(1, 3), 5.0f);
+}

@@ -175,7 +175,8 @@ TEST(MatrixFunctions, ComputeTransformMatrixPutsZOnTheNormalAndYOnTheDirection)
     d::ExpectRigid(frame);
     MathExpect::ExpectNear(mult_pos(frame, vec3()), p);
     MathExpect::ExpectNear(mult_dir(frame, vec3(0, 0, 1)), vec3(0, 0, -1));
-    MathExpect::ExpectNear(mult_dir(frame, vec3(0, 1, 0)), vec3(std::sqrt(0.5f), std::sqrt(0.5f), 0));
+    MathExpect::ExpectNear(mult_dir(frame, vec3(0, 1, 0)),
+                           vec3(std::sqrt(0.5f), std::sqrt(0.5f), 0));
     // Its inverse maps the plane through p onto z = 0.
     const vec3 onPlane = mult_pos(invert_rot_trans(frame), p + vec3(5, -7, 0));
     EXPECT_NEAR(onPlane.z, 0.0f, 1e-5f);
@@ -191,8 +192,8 @@ TEST(MatrixFunctions, ComputeTransformMatrixCarriesOneFrameOntoAnother)
     const float offsets[] = {0.0f, 5.0f, -1.0f};
     for (const float offset : offsets) {
         SCOPED_TRACE(offset);
-        const mat4 m = ComputeTransformMatrix(srcPos, srcNormal, srcUp, dstPos, dstNormal, dstUp,
-                                              offset);
+        const mat4 m =
+            ComputeTransformMatrix(srcPos, srcNormal, srcUp, dstPos, dstNormal, dstUp, offset);
         d::ExpectRigid(m);
         MathExpect::ExpectNear(mult_pos(m, srcPos), dstPos + vec3(0, offset, 0));
         MathExpect::ExpectNear(mult_dir(m, srcNormal), vec3(0, 1, 0));

@@ -130,7 +130,7 @@ TEST(Matrix, Mat3TurnAboutZIsAnExact2DRotation)
         mat3 r;
         r.set_rot(a, vec3(0, 0, 1));
         const float expected[9] = {std::cos(a), std::sin(a), 0, -std::sin(a), std::cos(a), 0,
-                                   0, 0, 1};
+                                   0,           0,           1};
         for (int i = 0; i < 9; ++i)
             EXPECT_EQ(r[i], expected[i]) << "element " << i;
     }
@@ -186,8 +186,8 @@ TEST(Matrix, GetRotDropsScaleAndTranslation)
         {vec3(0, 1, 0), d::kPi, vec3(5, 5, 5)},
     };
     for (const auto& c : cases) {
-        const mat4 m = d::Translation(vec3(10, -20, 30)) * d::Rotation(c.angle, c.axis) *
-                       d::Scale(c.scale);
+        const mat4 m =
+            d::Translation(vec3(10, -20, 30)) * d::Rotation(c.angle, c.axis) * d::Scale(c.scale);
         MathExpect::ExpectSameRotation(m.get_rot(), quat(c.axis, c.angle));
     }
     // 2D: a turned, scaled and moved pattern matrix.
@@ -247,8 +247,9 @@ TEST(Matrix, DeterminantAndInverse)
         {"identity", mat4(), 1.0f},
         {"rigid", d::Translation(vec3(1, 2, 3)) * d::Rotation(0.7f, vec3(1, 1, 0)), 1.0f},
         {"mirrored scale", d::Scale(vec3(-2, 3, 0.5f)), -3.0f},
-        {"affine", d::Translation(vec3(-5, 0, 9)) * d::Rotation(2.0f, vec3(0, 1, 1)) *
-                       d::Scale(vec3(4, 0.5f, 2)),
+        {"affine",
+         d::Translation(vec3(-5, 0, 9)) * d::Rotation(2.0f, vec3(0, 1, 1)) *
+             d::Scale(vec3(4, 0.5f, 2)),
          4.0f},
         {"projective", mat4(projective), 24.0f},
     };

@@ -27,7 +27,7 @@ TEST(PLIndex, IsValidRejectsAnyNegativePart)
         PLIndex p;
         bool valid;
     } cases[] = {
-        {PLIndex(0, 0), true},  {PLIndex(2, 7), true},   {PLIndex(0, -1), false},
+        {PLIndex(0, 0), true},   {PLIndex(2, 7), true},    {PLIndex(0, -1), false},
         {PLIndex(-1, 0), false}, {PLIndex(-1, -1), false}, {PLIndex(-5, 3), false},
     };
     for (const auto& c : cases)

@@ -19,8 +19,8 @@ struct AxisAngle {
 // Rotations that reach every branch of the matrix-to-quaternion conversion: small and
 // large angles, half turns about each axis (zero trace) and oblique axes.
 const AxisAngle kRotations[] = {
-    {vec3(0, 0, 1), 0.0f},        {vec3(0, 0, 1), 0.5f * kPi}, {vec3(1, 0, 0), kPi},
-    {vec3(0, 1, 0), kPi},         {vec3(0, 0, 1), kPi},        {vec3(1, 2, 3), 2.9f},
+    {vec3(0, 0, 1), 0.0f},         {vec3(0, 0, 1), 0.5f * kPi},   {vec3(1, 0, 0), kPi},
+    {vec3(0, 1, 0), kPi},          {vec3(0, 0, 1), kPi},          {vec3(1, 2, 3), 2.9f},
     {vec3(-1, 0.5f, 0.2f), 1e-3f}, {vec3(0.3f, -1, 0.1f), -2.0f}, {vec3(1, 1, 0), 3.1f},
 };
 

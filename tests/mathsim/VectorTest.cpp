@@ -114,7 +114,10 @@ TEST(Vec3, InterpolateIsLinearAndNotClamped)
     const struct {
         float t;
         vec3 expected;
-    } cases[] = {{0.0f, from}, {1.0f, to}, {0.5f, vec3(2, 2, 1)}, {2.0f, vec3(5, 2, -5)},
+    } cases[] = {{0.0f, from},
+                 {1.0f, to},
+                 {0.5f, vec3(2, 2, 1)},
+                 {2.0f, vec3(5, 2, -5)},
                  {-1.0f, vec3(-1, 2, 7)}};
     for (const auto& c : cases)
         MathExpect::ExpectNear(vec3::interpolate(from, to, c.t), c.expected);
@@ -201,8 +204,8 @@ TEST(Vec2, TransformCarriesATriangleDirectionIntoThe2DFrame)
         {"diagonal", vec3(0, 0, 0), vec3(0, 2, 0), vec3(0, 0, 2), vec3(0, 1, 1), vec2(0, 0),
          vec2(1, 0), vec2(0, 1), vec2(std::sqrt(0.5f), std::sqrt(0.5f))},
         // The 2D triangle is the 3D one turned by +90 degrees and moved.
-        {"turned 2D frame", vec3(0, 0, 0), vec3(1, 0, 0), vec3(0, 1, 0), vec3(1, 0, 0),
-         vec2(5, 5), vec2(5, 6), vec2(4, 5), vec2(0, 1)},
+        {"turned 2D frame", vec3(0, 0, 0), vec3(1, 0, 0), vec3(0, 1, 0), vec3(1, 0, 0), vec2(5, 5),
+         vec2(5, 6), vec2(4, 5), vec2(0, 1)},
         {"sheared 2D triangle", vec3(0, 0, 0), vec3(1, 0, 0), vec3(0, 1, 0), vec3(0, 1, 0),
          vec2(0, 0), vec2(1, 0), vec2(1, 1), vec2(std::sqrt(0.5f), std::sqrt(0.5f))},
         {"degenerate 3D triangle", vec3(0, 0, 0), vec3(1, 0, 0), vec3(2, 0, 0), vec3(1, 0, 0),
