@@ -141,8 +141,8 @@ bool RecursiveRemoveDir(const QString& path)
     entries.append(folder);
     bool removedAll = true;
     for (const QString& entry : entries) {
-        const bool removed = FolderOperationsLocal::IsTreeFolder(entry) ? QDir().rmdir(entry)
-                                                                        : DeleteFile(entry);
+        const bool removed =
+            FolderOperationsLocal::IsTreeFolder(entry) ? QDir().rmdir(entry) : DeleteFile(entry);
         removedAll = removed && removedAll;
     }
     return removedAll;

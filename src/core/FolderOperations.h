@@ -14,7 +14,7 @@ namespace Tessaline {
 // Where a recursive listing puts each folder. Any other value lists the files (and
 // links) of the folder only, without descending.
 enum GetFileListFlags : int {
-    FolderAfterContents = 0,        // every folder after everything inside it (deletion order)
+    FolderAfterContents = 0,         // every folder after everything inside it (deletion order)
     FolderBeforeContents = 0x2000000 // every folder before its contents
 };
 

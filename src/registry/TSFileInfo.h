@@ -9,7 +9,7 @@
 namespace Tessaline {
 
 class TSFileInfo {
-public:
+  public:
     TSFileInfo() = default;
 
     // Fills every field from QFileInfo of the path, which is kept unchanged.
@@ -26,7 +26,7 @@ public:
     QString path() const { return m_Folder; }
     bool exists() const { return m_bExists; }
 
-private:
+  private:
     QString m_Path;
     QString m_FileName;
     QString m_BundleName;

@@ -21,7 +21,7 @@ using QorTestSupport::ReadFileBytes;
 using QorTestSupport::WriteFileBytes;
 
 class FileOperationsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(temporary.isValid());

@@ -16,7 +16,7 @@
 // A moved file: the document names <root>/old/textures/a.png, which no longer exists; the
 // candidate folder is <root>/new/ and the bundle is a temporary folder of its own.
 class FileSearchTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(temporary.isValid());

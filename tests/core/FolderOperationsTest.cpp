@@ -17,7 +17,7 @@ using QorTestSupport::WriteFileBytes;
 //   tree/top.txt, tree/sub/inner.txt, tree/.hidden, tree/out -> outside
 //   outside/keep.txt
 class FolderOperationsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(temporary.isValid());
@@ -68,8 +68,8 @@ TEST_F(FolderOperationsTest, MakeDirLeavesAnEmptyFolder)
 {
     EXPECT_TRUE(Tessaline::MakeDir(tree));
     EXPECT_TRUE(QFileInfo(tree).isDir());
-    EXPECT_TRUE(QDir(tree).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                   QDir::NoDotAndDotDot));
+    EXPECT_TRUE(
+        QDir(tree).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
     ExpectOutsideUntouched();
 
     EXPECT_FALSE(Tessaline::MakeDir(root + "/missing/parent"));

@@ -15,7 +15,7 @@
 // No real ping runs here: PATH holds only a folder with a stand-in "ping" script that
 // records its arguments and prints a given answer.
 class NetworkFolderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(temporary.isValid());
@@ -30,8 +30,8 @@ protected:
                                   "echo '" +
                                   answer + "'\n";
         ASSERT_TRUE(QorTestSupport::WriteFileBytes(folder + "/ping", script));
-        ASSERT_TRUE(QFile::setPermissions(folder + "/ping", QFile::ReadOwner | QFile::WriteOwner |
-                                                                QFile::ExeOwner));
+        ASSERT_TRUE(QFile::setPermissions(folder + "/ping",
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
 
     QByteArray RecordedArguments() const

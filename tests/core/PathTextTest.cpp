@@ -34,12 +34,10 @@ const OneArgumentCase oneArgumentCases[] = {
     {"GetFileExtensionWithoutFileName", Tessaline::GetFileExtensionWithoutFileName, "/a.b/c",
      "b/c"},
     {"GetFileExtensionWithoutFileName", Tessaline::GetFileExtensionWithoutFileName, "/x/y", ""},
-    {"GetFilePathWithOutFileExtension", Tessaline::GetFilePathWithOutFileExtension, "/a.b/c",
-     "/a"},
-    {"GetFilePathWithOutFileExtension", Tessaline::GetFilePathWithOutFileExtension,
-     "/x/y.tar.gz", "/x/y.tar"},
-    {"GetFilePathWithOutFileExtension", Tessaline::GetFilePathWithOutFileExtension, "/x/y",
-     "/x/y"},
+    {"GetFilePathWithOutFileExtension", Tessaline::GetFilePathWithOutFileExtension, "/a.b/c", "/a"},
+    {"GetFilePathWithOutFileExtension", Tessaline::GetFilePathWithOutFileExtension, "/x/y.tar.gz",
+     "/x/y.tar"},
+    {"GetFilePathWithOutFileExtension", Tessaline::GetFilePathWithOutFileExtension, "/x/y", "/x/y"},
     {"GetParentFolderPath", Tessaline::GetParentFolderPath, "/a/b/c/", "/a/b"},
     {"GetParentFolderPath", Tessaline::GetParentFolderPath, "/a/b/c", "/a/b"},
     {"GetParentFolderPath", Tessaline::GetParentFolderPath, "/a.b/c.d", "/a.b"},
@@ -94,11 +92,8 @@ TEST(PathTextTest, EmptyInputsGiveEmptyOrNullTexts)
 TEST(PathTextTest, ChangeFileExtensionReplacesTextAfterTheLastDot)
 {
     const PathTextTestData::TwoArgumentCase cases[] = {
-        {"/x/y.tar.gz", "zip", "/x/y.tar.zip"},
-        {"/x/y", "zip", "zip"},
-        {"/a.b/c", "zip", "/a.zip"},
-        {"/x/y.", "png", "/x/y.png"},
-        {"", "zip", ""},
+        {"/x/y.tar.gz", "zip", "/x/y.tar.zip"}, {"/x/y", "zip", "zip"}, {"/a.b/c", "zip", "/a.zip"},
+        {"/x/y.", "png", "/x/y.png"},           {"", "zip", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Tessaline::ChangeFileExtension(QString::fromUtf8(c.path),
@@ -126,9 +121,9 @@ TEST(PathTextTest, ParentFolderPathAppliedCountTimes)
 
 TEST(PathTextTest, FileInfoHelpersUseTheAbsoluteFolder)
 {
-    EXPECT_EQ(Tessaline::GetFileNameWithPostfix(QStringLiteral("/x/y.tar.gz"),
-                                                QStringLiteral("_copy")),
-              QStringLiteral("/x/y.tar_copy.gz"));
+    EXPECT_EQ(
+        Tessaline::GetFileNameWithPostfix(QStringLiteral("/x/y.tar.gz"), QStringLiteral("_copy")),
+        QStringLiteral("/x/y.tar_copy.gz"));
     EXPECT_EQ(Tessaline::GetFileNameWithPostfix(QStringLiteral("rel.txt"), QStringLiteral("_1")),
               QDir::currentPath() + QStringLiteral("/rel_1.txt"));
 

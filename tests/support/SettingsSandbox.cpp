@@ -10,7 +10,7 @@
 #include <memory>
 
 class SettingsSandbox : public ::testing::Environment {
-public:
+  public:
     void SetUp() override
     {
         folder = std::make_unique<QTemporaryDir>();
@@ -21,7 +21,7 @@ public:
         }
     }
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> folder;
 };
 
