@@ -62,7 +62,8 @@ PatternEditor* Library::GetPatternEditor() const
 
 QString Library::GetCurrentMode() const
 {
-    QString mode2D; // the pattern editor's main mode, once there is a pattern editor
+    // The 2D mode is the pattern editor's; without one its name is empty.
+    const QString mode2D;
     return QStringLiteral("2D Mode : ") + mode2D + QStringLiteral("\n 3D Mode : ") +
            GetMode3DEnumToString(m_MainMode3D);
 }
@@ -90,10 +91,9 @@ QString Library::SaveUnReStackLogFile(bool keep, const char* file, int line)
 
 void Library::WriteUndoLog(std::FILE* /*file*/) const
 {
-    // The undo log is the pattern editor's stack dump; without a pattern editor there is
-    // none to write.
-    if (!GetPatternEditor())
-        return;
+    // The undo log is the pattern editor's dump of its undo stack. The registry cannot
+    // hold a pattern editor yet (GetPatternEditor is always null): there is no log to
+    // write.
 }
 
 } // namespace Tessaline
