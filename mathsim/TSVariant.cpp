@@ -8,8 +8,7 @@
 
 static_assert(sizeof(vec4) <= 16 && sizeof(double) <= 16, "inline kinds fit the inline storage");
 
-template <typename T>
-void TSVariant::setInline(Type type, const T& value) noexcept
+template <typename T> void TSVariant::setInline(Type type, const T& value) noexcept
 {
     static_assert(sizeof(T) <= kInlineSize && std::is_trivially_copyable<T>::value,
                   "inline values are small plain data");
@@ -18,48 +17,96 @@ void TSVariant::setInline(Type type, const T& value) noexcept
     std::memcpy(m_data.raw, &value, sizeof(T));
 }
 
-template <typename T>
-void TSVariant::setBoxed(Type type, T&& value)
+template <typename T> void TSVariant::setBoxed(Type type, T&& value)
 {
     using Payload = std::decay_t<T>;
-    new (&m_data.box) std::shared_ptr<const void>(std::make_shared<Payload>(std::forward<T>(value)));
+    new (&m_data.box)
+        std::shared_ptr<const void>(std::make_shared<Payload>(std::forward<T>(value)));
     m_type = type;
 }
 
 TSVariant::TSVariant() noexcept {}
-TSVariant::TSVariant(bool value) noexcept { setInline(Bool, value); }
-TSVariant::TSVariant(int32_t value) noexcept { setInline(Int, value); }
-TSVariant::TSVariant(uint32_t value) noexcept { setInline(UInt, value); }
-TSVariant::TSVariant(float value) noexcept { setInline(Float, value); }
-TSVariant::TSVariant(double value) noexcept { setInline(Double, value); }
-TSVariant::TSVariant(const vec2& value) noexcept { setInline(Vec2, value); }
-TSVariant::TSVariant(const vec3& value) noexcept { setInline(Vec3, value); }
-TSVariant::TSVariant(const vec4& value) noexcept { setInline(Vec4, value); }
-TSVariant::TSVariant(const mat3& value) { setBoxed(Mat3, mat3(value)); }
-TSVariant::TSVariant(const mat4& value) { setBoxed(Mat4, mat4(value)); }
-TSVariant::TSVariant(std::string text) { setBoxed(String, std::move(text)); }
-TSVariant::TSVariant(const char* text) { setBoxed(String, std::string(text ? text : "")); }
+TSVariant::TSVariant(bool value) noexcept
+{
+    setInline(Bool, value);
+}
+TSVariant::TSVariant(int32_t value) noexcept
+{
+    setInline(Int, value);
+}
+TSVariant::TSVariant(uint32_t value) noexcept
+{
+    setInline(UInt, value);
+}
+TSVariant::TSVariant(float value) noexcept
+{
+    setInline(Float, value);
+}
+TSVariant::TSVariant(double value) noexcept
+{
+    setInline(Double, value);
+}
+TSVariant::TSVariant(const vec2& value) noexcept
+{
+    setInline(Vec2, value);
+}
+TSVariant::TSVariant(const vec3& value) noexcept
+{
+    setInline(Vec3, value);
+}
+TSVariant::TSVariant(const vec4& value) noexcept
+{
+    setInline(Vec4, value);
+}
+TSVariant::TSVariant(const mat3& value)
+{
+    setBoxed(Mat3, mat3(value));
+}
+TSVariant::TSVariant(const mat4& value)
+{
+    setBoxed(Mat4, mat4(value));
+}
+TSVariant::TSVariant(std::string text)
+{
+    setBoxed(String, std::move(text));
+}
+TSVariant::TSVariant(const char* text)
+{
+    setBoxed(String, std::string(text ? text : ""));
+}
 
 TSVariant::TSVariant(const char* data, std::size_t count)
 {
     setBoxed(ByteArray, data ? std::vector<char>(data, data + count) : std::vector<char>());
 }
 
-TSVariant::TSVariant(std::vector<char> bytes) { setBoxed(ByteArray, std::move(bytes)); }
+TSVariant::TSVariant(std::vector<char> bytes)
+{
+    setBoxed(ByteArray, std::move(bytes));
+}
 
 TSVariant::TSVariant(const unsigned char* data, std::size_t count)
 {
-    setBoxed(UCharArray, data ? std::vector<unsigned char>(data, data + count)
-                              : std::vector<unsigned char>());
+    setBoxed(UCharArray,
+             data ? std::vector<unsigned char>(data, data + count) : std::vector<unsigned char>());
 }
 
-TSVariant::TSVariant(std::vector<unsigned char> bytes) { setBoxed(UCharArray, std::move(bytes)); }
-TSVariant::TSVariant(TSVariantList list) { setBoxed(List, std::move(list)); }
-TSVariant::TSVariant(TSVariantMap map) { setBoxed(Map, std::move(map)); }
-TSVariant::TSVariant(TSVariantArray array) { setBoxed(Array, std::move(array)); }
-
-TSVariant::TSVariant(const TSVariant& other) noexcept { copyFrom(other); }
-TSVariant::TSVariant(TSVariant&& other) noexcept { moveFrom(other); }
+TSVariant::TSVariant(std::vector<unsigned char> bytes)
+{
+    setBoxed(UCharArray, std::move(bytes));
+}
+TSVariant::TSVariant(TSVariantList list)
+{
+    setBoxed(List, std::move(list));
+}
+TSVariant::TSVariant(TSVariantMap map)
+{
+    setBoxed(Map, std::move(map));
+}
+TSVariant::TSVariant(TSVariantArray array)
+{
+    setBoxed(Array, std::move(array));
+}
 
 TSVariant& TSVariant::operator=(const TSVariant& other) noexcept
 {
@@ -70,46 +117,6 @@ TSVariant& TSVariant::operator=(const TSVariant& other) noexcept
     release();
     moveFrom(copy);
     return *this;
-}
-
-TSVariant& TSVariant::operator=(TSVariant&& other) noexcept
-{
-    if (this == &other)
-        return *this;
-    TSVariant taken(std::move(other));
-    release();
-    moveFrom(taken);
-    return *this;
-}
-
-TSVariant::~TSVariant() { release(); }
-
-void TSVariant::release() noexcept
-{
-    if (isBoxed(m_type))
-        m_data.box.~shared_ptr();
-    m_type = Invalid;
-}
-
-void TSVariant::copyFrom(const TSVariant& other) noexcept
-{
-    if (isBoxed(other.m_type))
-        new (&m_data.box) std::shared_ptr<const void>(other.m_data.box);
-    else
-        std::memcpy(m_data.raw, other.m_data.raw, kInlineSize);
-    m_type = other.m_type;
-}
-
-void TSVariant::moveFrom(TSVariant& other) noexcept
-{
-    if (isBoxed(other.m_type)) {
-        new (&m_data.box) std::shared_ptr<const void>(std::move(other.m_data.box));
-        other.m_data.box.~shared_ptr();
-    } else {
-        std::memcpy(m_data.raw, other.m_data.raw, kInlineSize);
-    }
-    m_type = other.m_type;
-    other.m_type = Invalid;
 }
 
 void TSVariant::printEnumConversionWarning()

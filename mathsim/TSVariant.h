@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -22,7 +23,7 @@ class TSVariantMap;
 // and get false (target unchanged) for any other. Large payloads (matrices, text, bytes and
 // containers) are held immutable and shared, so copying a variant never copies a subtree.
 class TSVariant {
-public:
+  public:
     // Kind codes. They are stored in encoded trees and callers test them by number (the
     // signed 32-bit integer is 4), so the values must never change.
     enum Type : int {
@@ -74,14 +75,23 @@ public:
     {
     }
     // A pointer would otherwise turn silently into a bool.
-    template <typename T>
-    TSVariant(const T*) = delete;
+    template <typename T> TSVariant(const T*) = delete;
 
-    TSVariant(const TSVariant& other) noexcept;
-    TSVariant(TSVariant&& other) noexcept;
+    // Copies share the payload; moves leave the source invalid. Inline because trees copy
+    // and move their values by the hundred thousand.
+    TSVariant(const TSVariant& other) noexcept { copyFrom(other); }
+    TSVariant(TSVariant&& other) noexcept { moveFrom(other); }
     TSVariant& operator=(const TSVariant& other) noexcept;
-    TSVariant& operator=(TSVariant&& other) noexcept;
-    ~TSVariant();
+    TSVariant& operator=(TSVariant&& other) noexcept
+    {
+        // Payloads are immutable, so other cannot be a part of this value's own payload.
+        if (this != &other) {
+            release();
+            moveFrom(other);
+        }
+        return *this;
+    }
+    ~TSVariant() { release(); }
 
     Type type() const { return m_type; }
     bool isValid() const { return m_type != Invalid; }
@@ -126,8 +136,7 @@ public:
     // An integer value goes into out (true). An invalid value answers false silently; any
     // other kind also prints the conversion warning on standard output. out is unchanged
     // whenever the answer is false.
-    template <typename T>
-    bool toEnum(T& out) const
+    template <typename T> bool toEnum(T& out) const
     {
         if (m_type == Int) {
             out = static_cast<T>(inlineValue<int32_t>());
@@ -148,32 +157,50 @@ public:
     const char* bytesData() const;
     std::size_t bytesSize() const;
 
-private:
+  private:
     friend class TSVariantCodec;
 
     static constexpr std::size_t kInlineSize = 16;
     static bool isBoxed(Type type) { return type >= Mat3; }
     static void printEnumConversionWarning();
 
-    template <typename T>
-    void setInline(Type type, const T& value) noexcept;
-    template <typename T>
-    T inlineValue() const noexcept
+    template <typename T> void setInline(Type type, const T& value) noexcept;
+    template <typename T> T inlineValue() const noexcept
     {
         T value;
         std::memcpy(&value, m_data.raw, sizeof(T));
         return value;
     }
-    template <typename T>
-    const T& boxed() const noexcept
+    template <typename T> const T& boxed() const noexcept
     {
         return *static_cast<const T*>(m_data.box.get());
     }
-    template <typename T>
-    void setBoxed(Type type, T&& value);
-    void release() noexcept;
-    void copyFrom(const TSVariant& other) noexcept;
-    void moveFrom(TSVariant& other) noexcept;
+    template <typename T> void setBoxed(Type type, T&& value);
+    void release() noexcept
+    {
+        if (isBoxed(m_type))
+            m_data.box.~shared_ptr();
+        m_type = Invalid;
+    }
+    void copyFrom(const TSVariant& other) noexcept
+    {
+        if (isBoxed(other.m_type))
+            new (&m_data.box) std::shared_ptr<const void>(other.m_data.box);
+        else
+            std::memcpy(m_data.raw, other.m_data.raw, kInlineSize);
+        m_type = other.m_type;
+    }
+    void moveFrom(TSVariant& other) noexcept
+    {
+        if (isBoxed(other.m_type)) {
+            new (&m_data.box) std::shared_ptr<const void>(std::move(other.m_data.box));
+            other.m_data.box.~shared_ptr();
+        } else {
+            std::memcpy(m_data.raw, other.m_data.raw, kInlineSize);
+        }
+        m_type = other.m_type;
+        other.m_type = Invalid;
+    }
 
     union Storage {
         alignas(8) unsigned char raw[kInlineSize];

@@ -154,7 +154,8 @@ bool TSVariantArray::toVectorOf(TSVariant::Type elementType, std::vector<T>& out
         return false;
     out.resize(size());
     if (!out.empty())
-        std::memcpy(static_cast<void*>(out.data()), m_words.data(), m_words.size() * sizeof(uint32_t));
+        std::memcpy(static_cast<void*>(out.data()), m_words.data(),
+                    m_words.size() * sizeof(uint32_t));
     return true;
 }
 

@@ -11,7 +11,7 @@
 // packed 32-bit words so that mesh-sized arrays are stored and encoded in bulk. The element
 // kind is fixed by construction or by the first append; an append of another kind is refused.
 class TSVariantArray {
-public:
+  public:
     TSVariantArray() = default;
     // An empty array of the given element kind (UInt, Int, Float or Vec2; anything else
     // leaves the kind open).
@@ -70,7 +70,7 @@ public:
     // The packed words (host order) for the codec.
     const std::vector<uint32_t>& words() const { return m_words; }
 
-private:
+  private:
     friend class TSVariantCodec;
 
     bool adopt(TSVariant::Type elementType);
@@ -78,8 +78,7 @@ private:
     void assign(TSVariant::Type elementType, const void* values, std::size_t count);
     bool readElement(TSVariant::Type elementType, std::size_t index, void* out) const;
     bool copyAll(TSVariant::Type elementType, void* out, std::size_t capacity) const;
-    template <typename T>
-    bool toVectorOf(TSVariant::Type elementType, std::vector<T>& out) const;
+    template <typename T> bool toVectorOf(TSVariant::Type elementType, std::vector<T>& out) const;
 
     TSVariant::Type m_elementType = TSVariant::Invalid;
     std::vector<uint32_t> m_words;

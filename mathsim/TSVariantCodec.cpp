@@ -122,7 +122,10 @@ bool TSVariantCodec::addValueSize(const TSVariant& value, int depth, uint64_t& t
 
 // Writing
 
-void TSVariantCodec::putByte(Sink& sink, unsigned char value) { *sink.at++ = value; }
+void TSVariantCodec::putByte(Sink& sink, unsigned char value)
+{
+    *sink.at++ = value;
+}
 
 void TSVariantCodec::putVarint(Sink& sink, uint64_t value)
 {
@@ -284,8 +287,8 @@ bool TSVariantCodec::readEncoding(FILE* stream, uint64_t limit, std::vector<unsi
     // stream's real size by more than a factor of two.
     std::size_t got = kHeaderSize;
     while (got < total) {
-        const std::size_t chunk =
-            static_cast<std::size_t>(std::min<uint64_t>(total - got, std::max<std::size_t>(got, 1 << 16)));
+        const std::size_t chunk = static_cast<std::size_t>(
+            std::min<uint64_t>(total - got, std::max<std::size_t>(got, 1 << 16)));
         bytes.resize(got + chunk);
         if (std::fread(bytes.data() + got, 1, chunk, stream) != chunk)
             return false;
@@ -324,7 +327,11 @@ bool TSVariantCodec::getVarint(Source& source, uint64_t& value)
 bool TSVariantCodec::getCount(Source& source, std::size_t minBytesEach, std::size_t& count)
 {
     uint64_t value = 0;
-    if (!getVarint(source, value) || value > source.remaining() / minBytesEach)
+    if (!getVarint(source, value))
+        return false;
+    // Buffers are far below 2^60 bytes, so the product cannot overflow once value fits.
+    const std::size_t remaining = source.remaining();
+    if (value > remaining || value * minBytesEach > remaining)
         return false;
     count = static_cast<std::size_t>(value);
     return true;

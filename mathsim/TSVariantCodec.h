@@ -28,7 +28,7 @@ class TSVariantMap;
 // the nesting depth and refuses duplicate keys, unknown kinds and a body whose decoded length
 // differs from the header's.
 class TSVariantCodec {
-public:
+  public:
     static constexpr uint32_t kFormatVersion = 1000;
     // Record readers take the first word as a version and expect 1000 or more of a map.
     static constexpr uint32_t kOldestFormatVersion = 1000;
@@ -48,7 +48,7 @@ public:
     // allocating no more than the stream actually delivers.
     static bool readEncoding(FILE* stream, uint64_t limit, std::vector<unsigned char>& bytes);
 
-private:
+  private:
     struct Sink {
         unsigned char* at;
     };

@@ -7,7 +7,7 @@
 
 // An ordered list of variants of any kinds.
 class TSVariantList {
-public:
+  public:
     using const_iterator = std::vector<TSVariant>::const_iterator;
 
     TSVariantList() = default;
@@ -28,6 +28,6 @@ public:
     bool operator==(const TSVariantList& other) const { return m_values == other.m_values; }
     bool operator!=(const TSVariantList& other) const { return !(*this == other); }
 
-private:
+  private:
     std::vector<TSVariant> m_values;
 };

@@ -135,8 +135,14 @@ void TSVariantMap::clear()
     m_slots.clear();
 }
 
-bool TSVariantMap::toBool(std::string_view key, bool& out) const { return (*this)[key].toBool(out); }
-bool TSVariantMap::toInt(std::string_view key, int32_t& out) const { return (*this)[key].toInt(out); }
+bool TSVariantMap::toBool(std::string_view key, bool& out) const
+{
+    return (*this)[key].toBool(out);
+}
+bool TSVariantMap::toInt(std::string_view key, int32_t& out) const
+{
+    return (*this)[key].toInt(out);
+}
 
 bool TSVariantMap::toUInt(std::string_view key, uint32_t& out) const
 {
@@ -153,11 +159,26 @@ bool TSVariantMap::toDouble(std::string_view key, double& out) const
     return (*this)[key].toDouble(out);
 }
 
-bool TSVariantMap::toVec2(std::string_view key, vec2& out) const { return (*this)[key].toVec2(out); }
-bool TSVariantMap::toVec3(std::string_view key, vec3& out) const { return (*this)[key].toVec3(out); }
-bool TSVariantMap::toVec4(std::string_view key, vec4& out) const { return (*this)[key].toVec4(out); }
-bool TSVariantMap::toMat3(std::string_view key, mat3& out) const { return (*this)[key].toMat3(out); }
-bool TSVariantMap::toMat4(std::string_view key, mat4& out) const { return (*this)[key].toMat4(out); }
+bool TSVariantMap::toVec2(std::string_view key, vec2& out) const
+{
+    return (*this)[key].toVec2(out);
+}
+bool TSVariantMap::toVec3(std::string_view key, vec3& out) const
+{
+    return (*this)[key].toVec3(out);
+}
+bool TSVariantMap::toVec4(std::string_view key, vec4& out) const
+{
+    return (*this)[key].toVec4(out);
+}
+bool TSVariantMap::toMat3(std::string_view key, mat3& out) const
+{
+    return (*this)[key].toMat3(out);
+}
+bool TSVariantMap::toMat4(std::string_view key, mat4& out) const
+{
+    return (*this)[key].toMat4(out);
+}
 
 bool TSVariantMap::toString(std::string_view key, std::string& out) const
 {
@@ -306,8 +327,14 @@ bool TSVariantMap::readFromByteArray(const unsigned char* data, int size)
     return readFromMemory(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size));
 }
 
-bool TSVariantMap::readFromFile(FILE* stream) { return readFromStream(stream, UINT64_MAX); }
-bool TSVariantMap::readFromFile(FILE* stream, unsigned size) { return readFromStream(stream, size); }
+bool TSVariantMap::readFromFile(FILE* stream)
+{
+    return readFromStream(stream, UINT64_MAX);
+}
+bool TSVariantMap::readFromFile(FILE* stream, unsigned size)
+{
+    return readFromStream(stream, size);
+}
 
 bool TSVariantMap::readFromFile(const std::string& path)
 {

@@ -20,7 +20,7 @@ class TSVariantList;
 // refuse anything else, including legacy sequential files, and leave the map unchanged
 // whenever they fail.
 class TSVariantMap {
-public:
+  public:
     struct Entry {
         std::string key;
         TSVariant value;
@@ -68,8 +68,7 @@ public:
     bool toArray(std::string_view key, TSVariantArray& out) const;
     bool toMap(std::string_view key, TSVariantMap& out) const;
     // False (silently) for a missing key; otherwise TSVariant::toEnum.
-    template <typename T>
-    bool toEnum(std::string_view key, T& out) const
+    template <typename T> bool toEnum(std::string_view key, T& out) const
     {
         const std::size_t index = find(key);
         return index != npos && m_entries[index].value.toEnum(out);
@@ -99,7 +98,7 @@ public:
     bool operator==(const TSVariantMap& other) const;
     bool operator!=(const TSVariantMap& other) const { return !(*this == other); }
 
-private:
+  private:
     friend class TSVariantCodec;
 
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);

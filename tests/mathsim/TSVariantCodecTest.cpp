@@ -81,7 +81,8 @@ TSVariantMap sampleTree()
     map.addKeyVal("mapMiddle", middle);
     map.addKeyVal("arrUInt", TSVariantArray(std::vector<uint32_t>{0, 1, UINT_MAX}));
     map.addKeyVal("arrInt", TSVariantArray(std::vector<int32_t>{-1, INT_MIN, 5}));
-    map.addKeyVal("arrFloat", TSVariantArray(std::vector<float>{floatFromBits(0x7fc00001u), -0.0f}));
+    map.addKeyVal("arrFloat",
+                  TSVariantArray(std::vector<float>{floatFromBits(0x7fc00001u), -0.0f}));
     map.addKeyVal("arrVec2", TSVariantArray(std::vector<vec2>{{1, 2}, {3, 4}}));
     map.addKeyVal("arrEmptyFloat", TSVariantArray(TSVariant::Float));
     map.addKeyVal("arrUntyped", TSVariantArray());
@@ -229,7 +230,10 @@ const IoForm kIoForms[] = {
      }},
 };
 
-void PrintTo(const IoForm& form, std::ostream* out) { *out << form.name; }
+void PrintTo(const IoForm& form, std::ostream* out)
+{
+    *out << form.name;
+}
 
 class TSVariantCodecForm : public testing::TestWithParam<IoForm> {};
 
@@ -277,8 +281,8 @@ TEST(TSVariantCodec, EqualityUsedByTheRoundTripsSeesEveryChange)
     const TSVariantMap tree = sampleTree();
     for (const auto& entry : tree) {
         TSVariantMap changed = tree;
-        changed.addKeyVal(entry.key, entry.value.type() == TSVariant::Int ? TSVariant(2)
-                                                                         : TSVariant(1));
+        changed.addKeyVal(entry.key,
+                          entry.value.type() == TSVariant::Int ? TSVariant(2) : TSVariant(1));
         EXPECT_NE(changed, tree) << entry.key;
     }
     TSVariantMap reordered;
@@ -344,10 +348,12 @@ TEST(TSVariantCodec, LegacyAndForeignDataAreRefusedWithoutSideEffects)
         {"legacy version 219", sequential},
         {"legacy version 999", header(999, TSVariantCodec::kMagic)},
         {"version 1000 with second word 3", header(1000, 3)},
-        {"future format version", header(TSVariantCodec::kFormatVersion + 1, TSVariantCodec::kMagic)},
+        {"future format version",
+         header(TSVariantCodec::kFormatVersion + 1, TSVariantCodec::kMagic)},
         {"wrong magic", header(TSVariantCodec::kFormatVersion, 0x12345678)},
         {"empty", {}},
-        {"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!', '!', '!', '!', '!'}},
+        {"text",
+         {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!', '!', '!', '!', '!'}},
     };
     for (const auto& c : cases) {
         TSVariantMap map = sentinel();
@@ -433,7 +439,8 @@ TEST(TSVariantCodec, HugeOrInconsistentCountsAreRefusedWithoutAllocating)
         bytes.insert(bytes.end(), tail.begin(), tail.end());
         return bytes;
     };
-    std::vector<char> duplicate = body({2, 1}, {'k', TSVariant::Invalid, 1, 'k', TSVariant::Invalid});
+    std::vector<char> duplicate =
+        body({2, 1}, {'k', TSVariant::Invalid, 1, 'k', TSVariant::Invalid});
     const struct {
         const char* name;
         std::vector<char> bytes;
@@ -444,12 +451,13 @@ TEST(TSVariantCodec, HugeOrInconsistentCountsAreRefusedWithoutAllocating)
         {"text of 2^62 bytes", withHeader(body({1, 0, TSVariant::String, 1ull << 62}, {'x'}))},
         {"vec2 array of 2^61 elements",
          withHeader(body({1, 0, TSVariant::Array, TSVariant::Vec2, 1ull << 61}, {0, 0, 0, 0}))},
-        {"varint beyond 64 bits",
-         withHeader(std::vector<char>(11, static_cast<char>(0xFF)))},
+        {"varint beyond 64 bits", withHeader(std::vector<char>(11, static_cast<char>(0xFF)))},
         {"unknown kind", withHeader(body({1, 0, 17}))},
         {"bool other than 0 or 1", withHeader(body({1, 0, TSVariant::Bool, 2}))},
-        {"array of bools", withHeader(body({1, 0, TSVariant::Array, TSVariant::Bool, 1}, {1, 0, 0, 0}))},
-        {"untyped array with an element", withHeader(body({1, 0, TSVariant::Array, 0, 1}, {1, 0, 0, 0}))},
+        {"array of bools",
+         withHeader(body({1, 0, TSVariant::Array, TSVariant::Bool, 1}, {1, 0, 0, 0}))},
+        {"untyped array with an element",
+         withHeader(body({1, 0, TSVariant::Array, 0, 1}, {1, 0, 0, 0}))},
         {"duplicate key", withHeader(duplicate)},
         {"body longer than its map", withHeader(body({0}, {0}))},
         {"body length beyond the data", withHeader(body({0}), 1ull << 40)},

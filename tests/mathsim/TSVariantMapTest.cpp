@@ -49,8 +49,7 @@ struct ReaderOutcome {
 
 using Reader = std::function<ReaderOutcome(const TSVariantMap&, const std::string&)>;
 
-template <typename T, typename Read>
-Reader reader(T initial, Read read)
+template <typename T, typename Read> Reader reader(T initial, Read read)
 {
     return [initial, read](const TSVariantMap& map, const std::string& key) {
         T target = initial;
@@ -187,7 +186,7 @@ TEST(TSVariantMap, ByteArrayIntoCallerBufferNeverWritesPastItsSize)
         std::vector<unsigned char> expected; // the whole guarded buffer afterwards
     } cases[] = {
         {"baTri", 4, true, {1, 2, 3, 4, 0xAA, 0xAA}},
-        {"baTri", 6, true, {1, 2, 3, 4, 0, 0}},          // the rest is zeroed, not stale
+        {"baTri", 6, true, {1, 2, 3, 4, 0, 0}},                    // the rest is zeroed, not stale
         {"baTri", 3, false, {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}}, // too large: refused
         {"absent", 6, false, {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}},
         {"i", 6, false, {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}},

@@ -65,9 +65,10 @@ TEST(TSVariant, RemembersItsKindWithStableCodes)
 
 TEST(TSVariant, ReadersAcceptOnlyTheirOwnKind)
 {
-    const TSVariant values[] = {TSVariant(), TSVariant(true), TSVariant(7), TSVariant(7u),
-                                TSVariant(7.0f), TSVariant(7.0), TSVariant(vec2(7, 7)),
-                                TSVariant(std::string("7")), TSVariant("7", 1)};
+    const TSVariant values[] = {
+        TSVariant(),      TSVariant(true), TSVariant(7),          TSVariant(7u),
+        TSVariant(7.0f),  TSVariant(7.0),  TSVariant(vec2(7, 7)), TSVariant(std::string("7")),
+        TSVariant("7", 1)};
     for (const TSVariant& value : values) {
         bool b = false;
         int32_t i = -1;
@@ -93,7 +94,7 @@ TEST(TSVariant, ReadersAcceptOnlyTheirOwnKind)
         EXPECT_EQ(v, value.type() == TSVariant::Vec2 ? vec2(7, 7) : vec2(-1, -1));
         EXPECT_EQ(s, value.type() == TSVariant::String ? "7" : "keep");
         EXPECT_EQ(bytes, value.type() == TSVariant::ByteArray ? std::vector<char>{'7'}
-                                                               : std::vector<char>{'k'});
+                                                              : std::vector<char>{'k'});
     }
 }
 
@@ -131,7 +132,8 @@ TEST(TSVariant, EnumAcceptsIntegersAndWarnsForOtherKinds)
         const bool accepted = c.value.toEnum(mode);
         const std::string printed = testing::internal::GetCapturedStdout();
         EXPECT_EQ(accepted, c.accepted);
-        EXPECT_EQ(mode, c.accepted ? TSVariantTestCases::Mode::Curved : TSVariantTestCases::Mode::Flat);
+        EXPECT_EQ(mode,
+                  c.accepted ? TSVariantTestCases::Mode::Curved : TSVariantTestCases::Mode::Flat);
         EXPECT_EQ(printed, c.warns ? "Wrong type-conversion : toEnum() \n" : "");
     }
 }
