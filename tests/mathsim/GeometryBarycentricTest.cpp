@@ -1,5 +1,7 @@
 #include "mathsim/GeometryBarycentric.h"
 
+#include "mathsim/MathExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,13 +12,6 @@
 namespace geometry_barycentric_test {
 
 constexpr float kTol = 1e-5f;
-
-void expectNear(const vec3& actual, const vec3& expected, float tol = kTol)
-{
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
 
 vec2 weighted(const vec2& a, const vec2& b, const vec2& c, const vec3& w)
 {
@@ -39,11 +34,11 @@ TEST(GeometryBarycentric, WeightsOfCornersInArgumentOrder)
     for (const Case& cs : cases) {
         vec3 w;
         EXPECT_TRUE(GetSafeBarycentricCoord(a, b, c, cs.p, 1e-6f, w)) << cs.name;
-        expectNear(w, cs.expected);
-        expectNear(GetSafeBarycentricCoord(a, b, c, cs.p), cs.expected);
+        MathExpect::ExpectNear(w, cs.expected);
+        MathExpect::ExpectNear(GetSafeBarycentricCoord(a, b, c, cs.p), cs.expected);
         vec3 unsafe;
         GetUnsafeBarycentricCoord(cs.p, a, b, c, unsafe); // the point comes first here
-        expectNear(unsafe, cs.expected);
+        MathExpect::ExpectNear(unsafe, cs.expected);
     }
     // A point exactly on an edge gets an exact zero, so ">= 0" tests accept it.
     vec3 w;
@@ -80,10 +75,10 @@ TEST(GeometryBarycentric, DegenerateTrianglesAreRefusedByTheTolerance)
     // The fallback: the nearest point on the longest edge, here (3, 0) on a-c.
     vec3 w;
     EXPECT_FALSE(GetSafeBarycentricCoord(vec2(0, 0), vec2(2, 0), vec2(4, 0), vec2(3, 1), 0.0f, w));
-    expectNear(w, vec3(0.25f, 0, 0.75f));
+    MathExpect::ExpectNear(w, vec3(0.25f, 0, 0.75f));
     vec3 unsafe;
     GetUnsafeBarycentricCoord(vec2(3, 1), vec2(0, 0), vec2(2, 0), vec2(4, 0), unsafe);
-    expectNear(unsafe, w);
+    MathExpect::ExpectNear(unsafe, w);
 }
 
 TEST(GeometryBarycentric, ThinButValidTrianglesKeepAccurateWeights)
@@ -93,7 +88,7 @@ TEST(GeometryBarycentric, ThinButValidTrianglesKeepAccurateWeights)
     const vec2 p(500, 0.005f);
     vec3 w;
     ASSERT_TRUE(GetSafeBarycentricCoord(a, b, c, p, 1e-6f, w));
-    expectNear(w, vec3(0.25f, 0.25f, 0.5f), 1e-4f);
+    MathExpect::ExpectNear(w, vec3(0.25f, 0.25f, 0.5f), 1e-4f);
 }
 
 TEST(GeometryBarycentric, InteriorPointsPassTheCallersSumTest)
@@ -127,7 +122,7 @@ TEST(GeometryBarycentric, WeightsIn3DAreThoseOfTheProjection)
     const vec3 a(0, 0, 2), b(4, 0, 2), c(0, 4, 2);
     vec3 w;
     ASSERT_TRUE(GetSafeBarycentricCoord(a, b, c, vec3(1, 2, 7), 1e-6f, w));
-    expectNear(w, vec3(0.25f, 0.25f, 0.5f));
+    MathExpect::ExpectNear(w, vec3(0.25f, 0.25f, 0.5f));
     EXPECT_FALSE(GetSafeBarycentricCoord(a, b, vec3(8, 0, 2), vec3(1, 2, 7), 0.0f, w));
 }
 
@@ -153,7 +148,7 @@ TEST(GeometryBarycentric, MakingWeightsSafe)
     for (const Case& cs : cases) {
         vec3 w = cs.in;
         GetSafeBarycentricCoord(cs.eps, w);
-        expectNear(w, cs.expected, 1e-6f);
+        MathExpect::ExpectNear(w, cs.expected, 1e-6f);
         EXPECT_LE(w.x + w.y + w.z, 1.0f) << cs.name;
     }
     vec3 snapped(-5e-7f, 0.4f, 0.6f);

@@ -1,5 +1,7 @@
 #include "mathsim/GeometryClosestPoints.h"
 
+#include "mathsim/MathExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,19 +9,6 @@
 namespace geometry_closest_points_test {
 
 constexpr float kTol = 1e-5f;
-
-void expectNear(const vec2& actual, const vec2& expected, float tol = kTol)
-{
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-}
-
-void expectNear(const vec3& actual, const vec3& expected, float tol = kTol)
-{
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
 
 TEST(GeometryClosestPoints, DistanceToSegmentIncludesEndsAndClampsBeyondThem)
 {
@@ -53,7 +42,7 @@ TEST(GeometryClosestPoints, PositionOnLineIsTheInfiniteLinePointWithRawParameter
     };
     for (const Case& c : cases) {
         float t = 99.0f;
-        expectNear(GetClosestPositionOnLine(c.a, c.b, c.p, t), c.point);
+        MathExpect::ExpectNear(GetClosestPositionOnLine(c.a, c.b, c.p, t), c.point);
         EXPECT_NEAR(t, c.t, kTol);
     }
     // The ends give exactly 0 and 1, so callers' strict "0 < t < 1" tests are reliable.
@@ -70,11 +59,11 @@ TEST(GeometryClosestPoints, PositionOnRayProjectsOntoTheWholeLine)
     // Behind the origin the projection is not clamped, so mirroring c + (c - p) works.
     const vec2 origin(1, 1), direction(1, 0), p(-3, 5);
     const vec2 c = GetClosestPositionOnRay(origin, direction, p);
-    expectNear(c, vec2(-3, 1));
-    expectNear(c + (c - p), vec2(-3, -3));
+    MathExpect::ExpectNear(c, vec2(-3, 1));
+    MathExpect::ExpectNear(c + (c - p), vec2(-3, -3));
     // The direction's length does not matter.
-    expectNear(GetClosestPositionOnRay(vec2(0, 0), vec2(0, 5), vec2(3, 4)), vec2(0, 4));
-    expectNear(GetClosestPositionOnRay(vec2(2, 3), vec2(0, 0), vec2(9, 9)), vec2(2, 3));
+    MathExpect::ExpectNear(GetClosestPositionOnRay(vec2(0, 0), vec2(0, 5), vec2(3, 4)), vec2(0, 4));
+    MathExpect::ExpectNear(GetClosestPositionOnRay(vec2(2, 3), vec2(0, 0), vec2(9, 9)), vec2(2, 3));
 }
 
 TEST(GeometryClosestPoints, PointOnSegmentClampsAndPointOnLineDoesNot)
@@ -94,13 +83,13 @@ TEST(GeometryClosestPoints, PointOnSegmentClampsAndPointOnLineDoesNot)
     for (const Case& c : cases) {
         float t = -9.0f;
         float r = -9.0f;
-        expectNear(GetClosestPointOnSegment(a, b, c.q, t), c.onSegment);
+        MathExpect::ExpectNear(GetClosestPointOnSegment(a, b, c.q, t), c.onSegment);
         EXPECT_NEAR(t, c.tSegment, kTol);
-        expectNear(GetClosestPointOnLine(a, b, c.q, r), c.onLine);
+        MathExpect::ExpectNear(GetClosestPointOnLine(a, b, c.q, r), c.onLine);
         EXPECT_NEAR(r, c.rLine, kTol);
     }
     float t = -9.0f;
-    expectNear(GetClosestPointOnSegment(a, a, b, t), a);
+    MathExpect::ExpectNear(GetClosestPointOnSegment(a, a, b, t), a);
     EXPECT_EQ(t, 0.0f);
 }
 
@@ -149,7 +138,7 @@ TEST(GeometryClosestPoints, DistanceToTriangleWithWeightsOfTheClosestPoint)
         EXPECT_NEAR(GetClosestDistanceBetweenTriangleAndPoint(a, b, c, cs.p, weights), cs.distance,
                     kTol)
             << cs.name;
-        expectNear(weights, cs.weights);
+        MathExpect::ExpectNear(weights, cs.weights);
     }
 }
 
@@ -162,7 +151,7 @@ TEST(GeometryClosestPoints, DistanceToDegenerateTriangleUsesItsEdges)
         GetClosestDistanceBetweenTriangleAndPoint(a, b, c, vec3(3, 2, 0), weights);
     EXPECT_NEAR(distance, 2.0f, kTol);
     const vec3 closest = a * weights.x + b * weights.y + c * weights.z;
-    expectNear(closest, vec3(3, 0, 0));
+    MathExpect::ExpectNear(closest, vec3(3, 0, 0));
     EXPECT_NEAR(weights.x + weights.y + weights.z, 1.0f, kTol);
 }
 
@@ -200,7 +189,7 @@ TEST(GeometryClosestPoints, LineToSegmentDistanceWithLineAndSegmentParameters)
         EXPECT_NEAR(GetLineToSegmentDistance(c.origin, c.direction, c.a, c.b, params), c.distance,
                     kTol)
             << c.name;
-        expectNear(params, c.params);
+        MathExpect::ExpectNear(params, c.params);
     }
 }
 
@@ -250,21 +239,21 @@ TEST(GeometryClosestPoints, PerpendicularOfAnEdgeIsItsUnitLeftNormal)
         {{2, 2}, {2, 2}, {0, 0}}, // zero-length edge
     };
     for (const Case& c : cases) {
-        expectNear(GetPerpendicularVectorToEdgeDirVec(c.a, c.b), c.expected);
+        MathExpect::ExpectNear(GetPerpendicularVectorToEdgeDirVec(c.a, c.b), c.expected);
         // The 3D form about +z agrees with the 2D form.
         const vec3 lifted = GetPerpendicularVectorToEdgeDirVec(
             vec3(c.a.x, c.a.y, 0), vec3(c.b.x, c.b.y, 0), vec3(0, 0, 1));
-        expectNear(lifted, vec3(c.expected.x, c.expected.y, 0));
+        MathExpect::ExpectNear(lifted, vec3(c.expected.x, c.expected.y, 0));
     }
     // Any normal length; the result is unit and perpendicular to both edge and normal.
-    expectNear(GetPerpendicularVectorToEdgeDirVec(vec3(0, 0, 0), vec3(3, 0, 0), vec3(0, 5, 0)),
+    MathExpect::ExpectNear(GetPerpendicularVectorToEdgeDirVec(vec3(0, 0, 0), vec3(3, 0, 0), vec3(0, 5, 0)),
                vec3(0, 0, -1));
 }
 
 TEST(GeometryClosestPoints, PerpendicularPointSquaresOffTheCorner)
 {
     const vec2 square[3] = {vec2(0, 0), vec2(1, 0), vec2(0, 1)};
-    expectNear(GetPerpendicularPoint(square), vec2(1, 1));
+    MathExpect::ExpectNear(GetPerpendicularPoint(square), vec2(1, 1));
 
     // A 60 degree corner: P - B is perpendicular to B - G and P - C to C - G.
     const vec2 g(1, 2);
@@ -274,7 +263,7 @@ TEST(GeometryClosestPoints, PerpendicularPointSquaresOffTheCorner)
     EXPECT_NEAR(dot(p - three[2], three[2] - g), 0.0f, 1e-4f);
 
     const vec2 collinear[3] = {vec2(0, 0), vec2(1, 1), vec2(2, 2)};
-    expectNear(GetPerpendicularPoint(collinear), vec2(0, 0));
+    MathExpect::ExpectNear(GetPerpendicularPoint(collinear), vec2(0, 0));
 }
 
 } // namespace geometry_closest_points_test

@@ -1,5 +1,7 @@
 #include "mathsim/GeometryCurves.h"
 
+#include "mathsim/MathExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,19 +11,6 @@ namespace geometry_curves_test {
 
 constexpr float kTol = 1e-4f;
 constexpr double kPi = 3.14159265358979323846;
-
-void expectNear(const vec2& actual, const vec2& expected, float tol = kTol)
-{
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-}
-
-void expectNear(const vec3& actual, const vec3& expected, float tol = kTol)
-{
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
 
 // The callers' segment formula, written as they write it.
 template <typename V> V hermite(const V& p, const V& x, const V& y, const V& z, float a)
@@ -60,23 +49,23 @@ template <typename V> void expectChordLengthC2Spline(const std::vector<V>& P, bo
     std::vector<float> h(segments);
     for (std::size_t k = 0; k < segments; ++k) {
         h[k] = (P[k + 1] - P[k]).norm();
-        expectNear(hermite(P[k], X[k], Y[k], Z[k], 0.0f), P[k]);
-        expectNear(hermite(P[k], X[k], Y[k], Z[k], 1.0f), P[k + 1]);
+        MathExpect::ExpectNear(hermite(P[k], X[k], Y[k], Z[k], 0.0f), P[k]);
+        MathExpect::ExpectNear(hermite(P[k], X[k], Y[k], Z[k], 1.0f), P[k + 1]);
     }
     const std::size_t joints = closed ? segments : segments - 1;
     for (std::size_t j = 0; j < joints; ++j) {
         const std::size_t k = j;
         const std::size_t next = (j + 1) % segments;
-        expectNear(Z[k] / h[k], Y[next] / h[next]);
-        expectNear(secondDerivativeAtEnd(X[k], Y[k], Z[k]) / (h[k] * h[k]),
+        MathExpect::ExpectNear(Z[k] / h[k], Y[next] / h[next]);
+        MathExpect::ExpectNear(secondDerivativeAtEnd(X[k], Y[k], Z[k]) / (h[k] * h[k]),
                    secondDerivativeAtStart(X[next], Y[next], Z[next]) / (h[next] * h[next]));
     }
     if (closed)
         return;
     const V zero = P[0] * 0.0f;
-    expectNear(secondDerivativeAtStart(X[0], Y[0], Z[0]), zero);
+    MathExpect::ExpectNear(secondDerivativeAtStart(X[0], Y[0], Z[0]), zero);
     const std::size_t last = segments - 1;
-    expectNear(secondDerivativeAtEnd(X[last], Y[last], Z[last]), zero);
+    MathExpect::ExpectNear(secondDerivativeAtEnd(X[last], Y[last], Z[last]), zero);
 }
 
 TEST(GeometryCurves, CurvatureIsSignedInverseRadius)
@@ -120,15 +109,15 @@ TEST(GeometryCurves, SplineThroughCollinearPointsIsTheirLine)
     ComputeCubicSplineCoefficient(P, X, Y, Z);
     ASSERT_EQ(X.size(), 3u);
     for (std::size_t k = 0; k < X.size(); ++k) {
-        expectNear(X[k], P[k + 1] - P[k]);
-        expectNear(Y[k], X[k]);
-        expectNear(Z[k], X[k]);
+        MathExpect::ExpectNear(X[k], P[k + 1] - P[k]);
+        MathExpect::ExpectNear(Y[k], X[k]);
+        MathExpect::ExpectNear(Z[k], X[k]);
     }
     // Two points: the straight segment.
     ComputeCubicSplineCoefficient(std::vector<vec2>{{0, 0}, {3, 4}}, X, Y, Z);
     ASSERT_EQ(Y.size(), 1u);
-    expectNear(Y[0], vec2(3, 4));
-    expectNear(Z[0], vec2(3, 4));
+    MathExpect::ExpectNear(Y[0], vec2(3, 4));
+    MathExpect::ExpectNear(Z[0], vec2(3, 4));
     ComputeCubicSplineCoefficient(std::vector<vec2>{{1, 1}}, X, Y, Z);
     EXPECT_TRUE(X.empty() && Y.empty() && Z.empty());
 }
@@ -142,7 +131,7 @@ TEST(GeometryCurves, ClosedSplineTangentAtTheJointFollowsItsNeighbours)
     ASSERT_EQ(Y.size(), 4u);
     EXPECT_NEAR(cross(Y[0], P[1] - P[3]), 0.0f, kTol);
     EXPECT_GT(dot(Y[0], P[1] - P[3]), 0.0f);
-    expectNear(Z[3], Y[0]);
+    MathExpect::ExpectNear(Z[3], Y[0]);
 }
 
 TEST(GeometryCurves, RepeatedPointsGiveAFiniteSegmentOnThatPoint)
@@ -152,7 +141,7 @@ TEST(GeometryCurves, RepeatedPointsGiveAFiniteSegmentOnThatPoint)
     ComputeCubicSplineCoefficient(P, X, Y, Z);
     ASSERT_EQ(X.size(), 3u);
     for (float a = 0.0f; a <= 1.0f; a += 0.25f)
-        expectNear(hermite(P[1], X[1], Y[1], Z[1], a), P[1], 1e-3f);
+        MathExpect::ExpectNear(hermite(P[1], X[1], Y[1], Z[1], a), P[1], 1e-3f);
     for (std::size_t k = 0; k < X.size(); ++k) {
         EXPECT_TRUE(std::isfinite(Y[k].x) && std::isfinite(Y[k].y));
         EXPECT_TRUE(std::isfinite(Z[k].x) && std::isfinite(Z[k].y));
@@ -175,7 +164,7 @@ TEST(GeometryCurves, BezierPolygonTracesTheSameSpline)
         for (std::size_t k = 0; k + 1 < P.size(); ++k) {
             EXPECT_EQ(polygon[3 * k], P[k]);
             for (const float a : {0.1f, 0.35f, 0.5f, 0.8f})
-                expectNear(bezier(&polygon[3 * k], a), hermite(P[k], X[k], Y[k], Z[k], a));
+                MathExpect::ExpectNear(bezier(&polygon[3 * k], a), hermite(P[k], X[k], Y[k], Z[k], a));
         }
         EXPECT_EQ(polygon.back(), P.back());
     }
@@ -200,7 +189,7 @@ TEST(GeometryCurves, NewIntervalReproducesTheCurveAlsoBeyondItsEnds)
         ASSERT_TRUE(ComputeCubicBezierControlPointsForNewInterval(C, 12.0f, c.t0, c.t1, result));
         ASSERT_EQ(result.size(), 4u);
         for (const float s : {0.0f, 0.3f, 0.5f, 0.9f, 1.0f})
-            expectNear(bezier(result.data(), s), bezier(C.data(), c.t0 + s * (c.t1 - c.t0)));
+            MathExpect::ExpectNear(bezier(result.data(), s), bezier(C.data(), c.t0 + s * (c.t1 - c.t0)));
     }
     std::vector<vec2> result = {{1, 1}};
     EXPECT_FALSE(ComputeCubicBezierControlPointsForNewInterval({{0, 0}, {1, 1}}, 1, 0, 1, result));
@@ -231,8 +220,8 @@ TEST(GeometryCurves, DatasetFitIsALeastSquaresCubicWithFixedEnds)
         gradient1 += residual * (3 * (1 - u) * (1 - u) * u);
         gradient2 += residual * (3 * (1 - u) * u * u);
     }
-    expectNear(gradient1, vec2(0, 0), 1e-3f);
-    expectNear(gradient2, vec2(0, 0), 1e-3f);
+    MathExpect::ExpectNear(gradient1, vec2(0, 0), 1e-3f);
+    MathExpect::ExpectNear(gradient2, vec2(0, 0), 1e-3f);
 }
 
 TEST(GeometryCurves, DatasetFitOfFewOrStraightPoints)
@@ -240,16 +229,16 @@ TEST(GeometryCurves, DatasetFitOfFewOrStraightPoints)
     std::vector<vec2> out;
     // Evenly spaced on a line: the exact straight cubic, handles at a third and two thirds.
     ASSERT_TRUE(ComputeCubicBezierControlPointsForDataset({{0, 0}, {1, 2}, {2, 4}, {3, 6}}, out));
-    expectNear(out[1], vec2(1, 2));
-    expectNear(out[2], vec2(2, 4));
+    MathExpect::ExpectNear(out[1], vec2(1, 2));
+    MathExpect::ExpectNear(out[2], vec2(2, 4));
     // One inner point: the curve passes through it at its chord-length parameter.
     const std::vector<vec2> three = {{0, 0}, {2, 2}, {4, 0}};
     ASSERT_TRUE(ComputeCubicBezierControlPointsForDataset(three, out));
-    expectNear(bezier(out.data(), 0.5f), vec2(2, 2));
+    MathExpect::ExpectNear(bezier(out.data(), 0.5f), vec2(2, 2));
     // Two points: the straight segment.
     ASSERT_TRUE(ComputeCubicBezierControlPointsForDataset({{0, 0}, {3, 0}}, out));
-    expectNear(out[1], vec2(1, 0));
-    expectNear(out[2], vec2(2, 0));
+    MathExpect::ExpectNear(out[1], vec2(1, 0));
+    MathExpect::ExpectNear(out[2], vec2(2, 0));
     EXPECT_FALSE(ComputeCubicBezierControlPointsForDataset({}, out));
     EXPECT_TRUE(out.empty());
 }
@@ -282,14 +271,14 @@ TEST(GeometryCurves, AngleAtTheMiddlePointCountsCounterClockwise)
 TEST(GeometryCurves, InterpolatedNormalIsAUnitBlend)
 {
     const vec3 x(1, 0, 0), y(0, 2, 0);
-    expectNear(ComputeInterpolatedNormal(x, y, 0.0f), x);
-    expectNear(ComputeInterpolatedNormal(x, y, 1.0f), vec3(0, 1, 0));
+    MathExpect::ExpectNear(ComputeInterpolatedNormal(x, y, 0.0f), x);
+    MathExpect::ExpectNear(ComputeInterpolatedNormal(x, y, 1.0f), vec3(0, 1, 0));
     const float h = std::sqrt(0.5f);
-    expectNear(ComputeInterpolatedNormal(x, vec3(0, 1, 0), 0.5f), vec3(h, h, 0));
+    MathExpect::ExpectNear(ComputeInterpolatedNormal(x, vec3(0, 1, 0), 0.5f), vec3(h, h, 0));
     // Opposite normals meet at zero half way: a unit normal still comes back.
     const vec3 opposite = ComputeInterpolatedNormal(vec3(0, 0, 1), vec3(0, 0, -1), 0.5f);
     EXPECT_NEAR(opposite.norm(), 1.0f, kTol);
-    expectNear(ComputeInterpolatedNormal(vec3(0, 0, 0), vec3(0, 0, 0), 0.3f), vec3(1, 0, 0));
+    MathExpect::ExpectNear(ComputeInterpolatedNormal(vec3(0, 0, 0), vec3(0, 0, 0), 0.3f), vec3(1, 0, 0));
 }
 
 } // namespace geometry_curves_test

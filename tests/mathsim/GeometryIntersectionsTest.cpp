@@ -1,5 +1,7 @@
 #include "mathsim/GeometryIntersections.h"
 
+#include "mathsim/MathExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,19 +10,6 @@
 namespace geometry_intersections_test {
 
 constexpr float kTol = 1e-5f;
-
-void expectNear(const vec2& actual, const vec2& expected, float tol = kTol)
-{
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-}
-
-void expectNear(const vec3& actual, const vec3& expected, float tol = kTol)
-{
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
 
 // Crossings of the ray from p along +x (or +y) with the closed polygon's edges.
 int crossingCount(const std::vector<vec2>& polygon, const vec2& p, bool alongY, bool& ambiguous)
@@ -62,7 +51,7 @@ TEST(GeometryIntersections, LinesCrossWithParametersFromTheFirstPoints)
         EXPECT_NEAR(t, c.t, kTol) << c.name;
         vec2 x;
         ASSERT_TRUE(GetLineToLineInstersection(c.a, c.b, c.c, c.d, x)) << c.name;
-        expectNear(x, c.x);
+        MathExpect::ExpectNear(x, c.x);
     }
 }
 
@@ -97,11 +86,11 @@ TEST(GeometryIntersections, NearestPointsOfTwo3DLines)
     vec2 st;
     ASSERT_TRUE(
         GetLineToLineIntersection(vec3(0, 0, 0), vec3(1, 0, 0), vec3(2, -1, 1), vec3(0, 2, 0), st));
-    expectNear(st, vec2(2.0f, 0.5f));
+    MathExpect::ExpectNear(st, vec2(2.0f, 0.5f));
     // Meeting lines, parameters in units of each direction.
     ASSERT_TRUE(GetLineToLineIntersection(vec3(0, 5, 0), vec3(0, -2, 0), vec3(-1, 1, 0),
                                           vec3(4, 0, 0), st));
-    expectNear(st, vec2(2.0f, 0.25f));
+    MathExpect::ExpectNear(st, vec2(2.0f, 0.25f));
 
     vec2 untouched(3, 4);
     EXPECT_FALSE(GetLineToLineIntersection(vec3(0, 0, 0), vec3(1, 2, 3), vec3(5, 0, 0),
@@ -134,7 +123,7 @@ TEST(GeometryIntersections, RaysCrossOnlyAheadOfBothStarts)
         EXPECT_EQ(GetRayToRayInstersection(a, b, c.c, c.d, t, s), c.crosses) << c.name;
         if (!c.crosses)
             continue;
-        expectNear(x, vec2(c.t, 0));
+        MathExpect::ExpectNear(x, vec2(c.t, 0));
         EXPECT_NEAR(t, c.t, kTol) << c.name;
         EXPECT_NEAR(s, c.s, kTol) << c.name; // beyond the second point: still a ray
     }
@@ -164,7 +153,7 @@ TEST(GeometryIntersections, ClosedSegmentsCrossIncludingTouchingEnds)
             continue;
         EXPECT_NEAR(t1, c.t1, kTol) << c.name;
         EXPECT_NEAR(t2, c.t2, kTol) << c.name;
-        expectNear(p, c.a + (c.b - c.a) * c.t1);
+        MathExpect::ExpectNear(p, c.a + (c.b - c.a) * c.t1);
     }
     // A touch that double rounding could put a hair outside still counts: the shared end of
     // two edges given with awkward coordinates.
@@ -269,7 +258,7 @@ TEST(GeometryIntersections, SegmentAgainstPlane)
         if (!c.meets)
             continue;
         EXPECT_NEAR(t, c.t, kTol) << c.name;
-        expectNear(point, c.a + (c.b - c.a) * c.t);
+        MathExpect::ExpectNear(point, c.a + (c.b - c.a) * c.t);
         EXPECT_NEAR(dot(n, point) + d, 0.0f, kTol) << c.name;
     }
     vec3 point;
@@ -342,7 +331,7 @@ TEST(GeometryIntersections, RayTriangleHitIsBarycentricPairAndRayParameter)
                   cs.hits)
             << cs.name;
         if (cs.hits)
-            expectNear(hit, cs.hit);
+            MathExpect::ExpectNear(hit, cs.hit);
     }
     vec3 hit;
     EXPECT_FALSE(
@@ -369,7 +358,7 @@ TEST(GeometryIntersections, RayTriangleIndexFormAndSharedEdges)
         if (hitsFirst) {
             const vec3 point = positions[0] * (1 - first.x - first.y) + positions[1] * first.x +
                                positions[2] * first.y;
-            expectNear(point, origin + direction * first.z, 1e-4f);
+            MathExpect::ExpectNear(point, origin + direction * first.z, 1e-4f);
         }
     }
     // The index form reads the corners of the given triangle.

@@ -1,5 +1,7 @@
 #include "mathsim/GeometryTriangles.h"
 
+#include "mathsim/MathExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,19 +9,6 @@
 namespace geometry_triangles_test {
 
 constexpr float kTol = 1e-4f;
-
-void expectNear(const vec2& actual, const vec2& expected, float tol = kTol)
-{
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-}
-
-void expectNear(const vec3& actual, const vec3& expected, float tol = kTol)
-{
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
 
 // A rigid placement of the plane z = 0 in space: rotation about the unit axis (1,2,2)/3 by 0.7
 // radians (Rodrigues), then a translation.
@@ -56,8 +45,8 @@ TEST(GeometryTriangles, FlatteningKeepsEdgeLengthsAndWindsCounterClockwise)
     }
     vec2 o0, o1, o2;
     ComputeFlattenPosition(vec3(1, 1, 1), vec3(1, 1, 1), vec3(4, 5, 1), o0, o1, o2);
-    expectNear(o1, vec2(0, 0));
-    expectNear(o2, vec2(5, 0));
+    MathExpect::ExpectNear(o1, vec2(0, 0));
+    MathExpect::ExpectNear(o2, vec2(5, 0));
 }
 
 TEST(GeometryTriangles, LengthConservativePositionCarriesTheVertexRigidly)
@@ -67,7 +56,7 @@ TEST(GeometryTriangles, LengthConservativePositionCarriesTheVertexRigidly)
     for (const vec2& v : vertices) {
         const vec3 result =
             GetLengthConservativePosition(place(a), place(b), place(c), v, a, b, c, vec3(0, 0, 0));
-        expectNear(result, place(v));
+        MathExpect::ExpectNear(result, place(v));
     }
     // A rest triangle winding the other way is the mirror image: distances still hold.
     const vec2 ma(0, 0), mb(3, 0), mc(1, -2);
@@ -78,7 +67,7 @@ TEST(GeometryTriangles, LengthConservativePositionCarriesTheVertexRigidly)
     EXPECT_NEAR((result - place(b)).norm(), (v - mb).norm(), kTol);
     EXPECT_NEAR((result - place(c)).norm(), (v - mc).norm(), kTol);
     // A flat current triangle falls back to the barycentric point.
-    expectNear(GetLengthConservativePosition(vec3(0, 0, 0), vec3(2, 0, 0), vec3(4, 0, 0), v, a, b,
+    MathExpect::ExpectNear(GetLengthConservativePosition(vec3(0, 0, 0), vec3(2, 0, 0), vec3(4, 0, 0), v, a, b,
                                              c, vec3(0.5f, 0.25f, 0.25f)),
                vec3(1.5f, 0, 0));
 }
@@ -86,13 +75,13 @@ TEST(GeometryTriangles, LengthConservativePositionCarriesTheVertexRigidly)
 TEST(GeometryTriangles, PositionWithABGOffsetsAlongTheUnitNormal)
 {
     const vec3 p0(0, 0, 0), p1(2, 0, 0), p2(0, 2, 0);
-    expectNear(GetPositionWithABG(p0, p1, p2, vec3(0.25f, 0.5f, 3)), vec3(0.5f, 1, 3));
+    MathExpect::ExpectNear(GetPositionWithABG(p0, p1, p2, vec3(0.25f, 0.5f, 3)), vec3(0.5f, 1, 3));
     // Swapping the corners reverses the normal.
-    expectNear(GetPositionWithABG(p0, p2, p1, vec3(0.5f, 0.25f, 3)), vec3(0.5f, 1, -3));
-    expectNear(GetPositionWithABG(vec3(1, 1, 1), vec3(4, 1, 1), vec3(1, 1, 5), vec3(0, 0, 2)),
+    MathExpect::ExpectNear(GetPositionWithABG(p0, p2, p1, vec3(0.5f, 0.25f, 3)), vec3(0.5f, 1, -3));
+    MathExpect::ExpectNear(GetPositionWithABG(vec3(1, 1, 1), vec3(4, 1, 1), vec3(1, 1, 5), vec3(0, 0, 2)),
                vec3(1, -1, 1));
     // No normal for a flat triangle: no offset.
-    expectNear(GetPositionWithABG(p0, p1, vec3(4, 0, 0), vec3(0.5f, 0, 3)), vec3(1, 0, 0));
+    MathExpect::ExpectNear(GetPositionWithABG(p0, p1, vec3(4, 0, 0), vec3(0.5f, 0, 3)), vec3(1, 0, 0));
 }
 
 TEST(GeometryTriangles, CircumcentreIsEquidistantOrFails)
@@ -105,11 +94,11 @@ TEST(GeometryTriangles, CircumcentreIsEquidistantOrFails)
     EXPECT_NEAR((centre - c).norm(), r, kTol);
     // A right triangle's circumcentre is the middle of its hypotenuse.
     ASSERT_TRUE(ComputeCircumcenter(vec2(0, 0), vec2(4, 0), vec2(0, 2), centre));
-    expectNear(centre, vec2(2, 1));
+    MathExpect::ExpectNear(centre, vec2(2, 1));
     vec2 untouched(9, 9);
     EXPECT_FALSE(ComputeCircumcenter(vec2(0, 0), vec2(1, 1), vec2(3, 3), untouched));
     EXPECT_EQ(untouched, vec2(9, 9));
-    expectNear(ComputeBarycenter(vec2(0, 0), vec2(3, 0), vec2(0, 6)), vec2(1, 2));
+    MathExpect::ExpectNear(ComputeBarycenter(vec2(0, 0), vec2(3, 0), vec2(0, 6)), vec2(1, 2));
 }
 
 TEST(GeometryTriangles, DeformationIsTheStretchAlongEachRestAxis)
@@ -127,11 +116,11 @@ TEST(GeometryTriangles, DeformationIsTheStretchAlongEachRestAxis)
         {"rest axes mixed", {0, 0, 0}, {0, 0, 2}, {1, 0, 0}, {1, 1}},
     };
     for (const Case& c : cases)
-        expectNear(ComputeDeformation2D(q0, q1, q2, c.p0, c.p1, c.p2), c.expected);
+        MathExpect::ExpectNear(ComputeDeformation2D(q0, q1, q2, c.p0, c.p1, c.p2), c.expected);
     // A rest triangle not aligned with the axes: a rotated rest shape laid flat is undeformed.
     const vec2 r0(1, 1), r1(3, 2), r2(0, 4);
-    expectNear(ComputeDeformation2D(r0, r1, r2, place(r0), place(r1), place(r2)), vec2(1, 1));
-    expectNear(ComputeDeformation2D(q0, q1, vec2(4, 0), place(q0), place(q1), place(q2)),
+    MathExpect::ExpectNear(ComputeDeformation2D(r0, r1, r2, place(r0), place(r1), place(r2)), vec2(1, 1));
+    MathExpect::ExpectNear(ComputeDeformation2D(q0, q1, vec2(4, 0), place(q0), place(q1), place(q2)),
                vec2(0, 0));
 }
 

@@ -1,0 +1,18 @@
+#include "cloth/DirectionAngle.h"
+
+#include <cmath>
+
+float GetAngle(float x, float y)
+{
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return 0.0f;
+    // atan2 in double keeps full accuracy near the axes, where acos of a normalised
+    // component would lose it; it is 0 for the zero vector.
+    constexpr double degreesPerRadian = 180.0 / 3.14159265358979323846;
+    double degrees = std::atan2(double(y), double(x)) * degreesPerRadian;
+    if (degrees < 0.0)
+        degrees += 360.0;
+    const float angle = float(degrees);
+    // Just below 360 can round up to 360 in single precision: that direction is 0.
+    return angle >= 360.0f ? 0.0f : angle + 0.0f;
+}

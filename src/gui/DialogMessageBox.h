@@ -1,0 +1,97 @@
+#pragma once
+// The program's one message dialog. The message type decides the title, the buttons, the
+// answer before any click and the answer of each button, whether a "Don't Show Again" box
+// is offered (remembered in the settings store "messagebox" of the product), whether links
+// in the text open in the browser, and whether the dialog carries the error-report form.
+// The caller runs it with exec() and then reads GetAnswer().
+//
+// Error reports: the form's description and the report files are sent to the error-report
+// service only when the user presses the accepting button ("OK", "Report and Quit");
+// Cancel or closing the window sends nothing.
+
+#include "core/TSMessageType.h"
+
+#include <QtCore/QSize>
+#include <QtCore/QString>
+#include <QtWidgets/QDialog>
+
+class QAbstractButton;
+class QCheckBox;
+class QDialogButtonBox;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QTextBrowser;
+class QTextEdit;
+class QVBoxLayout;
+
+class DialogMessageBox : public QDialog {
+    Q_OBJECT
+
+  public:
+    DialogMessageBox(const QString& message, TS_MessageType type, QWidget* parent,
+                     const QString& settingsKey, QSize size);
+    // With the error code and the file sent with a report.
+    DialogMessageBox(const QString& message, TS_MessageType type, QWidget* parent,
+                     const QString& settingsKey, QString errorCode, QString attachedFile,
+                     QSize size);
+    ~DialogMessageBox() override;
+
+    // The answer: the type's initial answer until a button is clicked, then that
+    // button's: 0 accept, 1 the second choice, 2 cancel, 3 overwrite, 4 save as.
+    int GetAnswer() const { return m_Answer; }
+    TS_MessageType GetMessageType() const { return m_MessageType; }
+    // The "Don't Show Again" box; null for the types without one.
+    QCheckBox* GetDoNotShowAgainCheckBox() const { return m_pDoNotShowAgainCheckBox; }
+    bool IsReportMode() const { return m_bReportMode; }
+
+    // Checks the box when the settings hold a value under the key other than 0 or -100.
+    void SetCheckedDoNotShowAgainCheckBox();
+    // Builds the error-report form, shown or hidden; attach: the report files are sent.
+    void CreateDescriptFrame(bool show, bool attach);
+
+    // While on, every dialog accepts itself (answer 0) 1000 ms after it is activated.
+    static void setFileOpenTestMode(bool on);
+
+  public slots:
+    void OnClicked(QAbstractButton* button);
+    void OnCheckDoNotShowAgain(int state);
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+  private:
+    void Initialize(const QString& message, TS_MessageType type, const QString& settingsKey,
+                    const QString& errorCode, const QString& attachedFile, QSize size);
+    void BuildFrames();
+    void AddDoNotShowAgainCheckBox();
+    void AddButtons();
+    void SendReport();
+
+    TS_MessageType m_MessageType = TS_MESSAGE_INFORMATION;
+    int m_Answer = 0;
+    QCheckBox* m_pDoNotShowAgainCheckBox = nullptr;
+    QFrame* m_pMessageFrame = nullptr;
+    QFrame* m_pMessageInnerFrame = nullptr;
+    QFrame* m_pButtonBoxFrame = nullptr;
+    QVBoxLayout* m_pOuterLayout = nullptr;
+    QVBoxLayout* m_pMessageFrameLayout = nullptr;
+    QVBoxLayout* m_pMessageInnerFrameLayout = nullptr;
+    QVBoxLayout* m_pDescriptionFrameLayout = nullptr;
+    QHBoxLayout* m_pButtonBoxLayout = nullptr;
+    QTextBrowser* m_pMessageLabel = nullptr;
+    QDialogButtonBox* m_pButtonBox = nullptr;
+    QString m_SettingsKey;
+    bool m_bReportMode = false;
+    bool m_bAttachMode = false;
+    QFrame* m_pDescriptionFrame = nullptr;
+    QTextEdit* m_pDescriptionEditor = nullptr;
+    QLabel* m_pDescriptionTitle = nullptr;
+    bool m_bPlaceholderCleared = false;
+    QString m_ErrorCode;
+    QString m_AttachedFile;
+
+    static bool isFileOpenTest;
+};

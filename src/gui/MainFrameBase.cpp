@@ -1,0 +1,33 @@
+#include "gui/MainFrameBase.h"
+
+namespace Tessaline {
+
+MainFrameBase::~MainFrameBase() = default;
+
+void MainFrameBase::DoBeforeFileDialog(unsigned int& /*state*/) {}
+void MainFrameBase::DoAfterFileDialog(unsigned int& /*state*/) {}
+void MainFrameBase::RenewScenegraph(Element* /*element*/) {}
+void MainFrameBase::UpdateProperty(Element* /*element*/) {}
+void MainFrameBase::UpdateSelection(Element* /*element*/) {}
+void MainFrameBase::UpdateAllButtonHeadStyleListWidgetItemStatus() {}
+void MainFrameBase::UpdateAllButtonHoleStyleListWidgetItemStatus() {}
+void MainFrameBase::UpdateDialogColorwayListItemIcon() {}
+void MainFrameBase::RenewDialogColorwayList(bool /*flag*/) {}
+void MainFrameBase::RenewColorwayViewer() {}
+void MainFrameBase::RenewFabricListWidget(bool /*flag*/) {}
+void MainFrameBase::RenewTopStitchStyleListWidget() {}
+void MainFrameBase::RenewTopStitchStyleListWidgetStyleSheet() {}
+void MainFrameBase::RenewPuckeringStyleListWidget() {}
+void MainFrameBase::RenewPuckeringStyleListWidgetStyleSheet() {}
+void MainFrameBase::UpdateAllFabricListWidgetItemStatus() {}
+void MainFrameBase::RefreshAnimationEditor() {}
+
+QPixmap* MainFrameBase::CaptureScreenForThumbnail(const QSize& /*size*/, bool /*flag*/)
+{
+    return nullptr;
+}
+
+void MainFrameBase::TitleBarToolButtonClicked(QString /*modeName*/, bool /*checked*/) {}
+void MainFrameBase::UpdateAllGradingRuleTableTreeItemStatus() {}
+
+} // namespace Tessaline

@@ -1,0 +1,76 @@
+#pragma once
+// The host's main window as the library sees it. The host derives its main window from
+// this class and hands it to the registry (Library::SetMainFrameBase); the library reaches
+// the host's widgets only through these virtual operations. Every default does nothing or
+// returns null, so a host implements only what it shows.
+
+#include <QtCore/QString>
+
+class QPixmap;
+class QSize;
+
+namespace Tessaline {
+
+class Element;
+
+class MainFrameBase {
+  public:
+    MainFrameBase() = default;
+    virtual ~MainFrameBase();
+
+    // Around the library's open and save file dialogs: the caller sets the state to 0,
+    // the host may record in it what it changed before the dialog and restore it after.
+    virtual void DoBeforeFileDialog(unsigned int& state);
+    virtual void DoAfterFileDialog(unsigned int& state);
+
+    // Rebuilds the object browser below the element; null rebuilds all of it.
+    virtual void RenewScenegraph(Element* element);
+    // Shows the element's property panel; null clears it.
+    virtual void UpdateProperty(Element* element);
+    // Shows the element as the current selection.
+    virtual void UpdateSelection(Element* element);
+
+    // Refreshes of the panels that mark selected items, called after a selection or mode
+    // change.
+    virtual void UpdateAllButtonHeadStyleListWidgetItemStatus();
+    virtual void UpdateAllButtonHoleStyleListWidgetItemStatus();
+
+    // The colourway dialog: the icons of its list, its list (the flag is passed on) and
+    // its 3D viewer.
+    virtual void UpdateDialogColorwayListItemIcon();
+    virtual void RenewDialogColorwayList(bool flag);
+    virtual void RenewColorwayViewer();
+
+    virtual void RenewFabricListWidget(bool flag);
+    virtual void RenewTopStitchStyleListWidget();
+    virtual void RenewTopStitchStyleListWidgetStyleSheet();
+    virtual void RenewPuckeringStyleListWidget();
+    virtual void RenewPuckeringStyleListWidgetStyleSheet();
+    virtual void UpdateAllFabricListWidgetItemStatus();
+
+    // Refreshes the animation editor (the animation mode's panels).
+    virtual void RefreshAnimationEditor();
+
+    // A new pixmap of the given size (each side 1 to 4096) showing the current scene,
+    // owned by the caller; null when none can be made (the default).
+    virtual QPixmap* CaptureScreenForThumbnail(const QSize& size, bool flag);
+
+    // Acts as if the title-bar button of the named window mode was clicked.
+    virtual void TitleBarToolButtonClicked(QString modeName, bool checked);
+
+    virtual void UpdateAllGradingRuleTableTreeItemStatus();
+
+    // The names under which the core helpers call three of the operations above.
+    void DoBeforeFileDlg(unsigned int& state) { DoBeforeFileDialog(state); }
+    void DoAfterFileDlg(unsigned int& state) { DoAfterFileDialog(state); }
+    QPixmap* CaptureThumbnail(const QSize& size, bool flag)
+    {
+        return CaptureScreenForThumbnail(size, flag);
+    }
+
+  private:
+    MainFrameBase(const MainFrameBase&) = delete;
+    MainFrameBase& operator=(const MainFrameBase&) = delete;
+};
+
+} // namespace Tessaline

@@ -1,0 +1,7 @@
+#include "registry/ErrorReportHook.h"
+
+namespace Tessaline {
+
+ErrorReportHook::~ErrorReportHook() = default;
+
+} // namespace Tessaline

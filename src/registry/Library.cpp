@@ -1,0 +1,99 @@
+#include "registry/Library.h"
+
+#include "core/BugReportFile.h"
+#include "core/DefineExternVariables.h"
+#include "core/ProductInfo.h"
+
+namespace Tessaline {
+
+Library* Library::s_pInstance = nullptr;
+
+Library* Library::GetInstance()
+{
+    if (!s_pInstance)
+        s_pInstance = new Library;
+    return s_pInstance;
+}
+
+void Library::DestroyInstance()
+{
+    delete s_pInstance;
+    s_pInstance = nullptr;
+}
+
+void Library::DestroyAllInstances()
+{
+    // The registry goes first: its content may still use the other singletons.
+    DestroyInstance();
+    ProductInfo::DestroyInstance();
+    DefineExternVariables::DestroyInstance();
+}
+
+Library::Library()
+{
+    Initialize();
+}
+
+Library::~Library()
+{
+    Clear();
+}
+
+void Library::Initialize()
+{
+    m_pMainFrame = nullptr;
+    m_pErrorReportHook = nullptr;
+    m_MainMode3D = MOVE_OBJECT;
+    m_bShowMessageBox = true;
+    m_bCallPaintEvent = true;
+    m_BugReportFilePath.clear();
+}
+
+void Library::Clear()
+{
+    m_pErrorReportHook = nullptr;
+}
+
+PatternEditor* Library::GetPatternEditor() const
+{
+    // No pattern editor can be added to the registry yet.
+    return nullptr;
+}
+
+QString Library::GetCurrentMode() const
+{
+    // The 2D mode is the pattern editor's; without one its name is empty.
+    const QString mode2D;
+    return QStringLiteral("2D Mode : ") + mode2D + QStringLiteral("\n 3D Mode : ") +
+           GetMode3DEnumToString(m_MainMode3D);
+}
+
+QString Library::SaveUnReStackLogFile(bool keep, const char* file, int line)
+{
+    const bool appendToKept = !keep && !m_BugReportFilePath.isEmpty();
+    QString path = m_BugReportFilePath;
+    std::FILE* report = appendToKept ? OpenBugReportForAppend(path) : CreateBugReportFile(path);
+    if (keep)
+        m_BugReportFilePath = path;
+    if (!report)
+        return path;
+
+    if (!keep) {
+        std::fprintf(report, "tsAssert filePath = %s, line = %d\n", file ? file : "", line);
+        std::fprintf(report, "%s\n", GetCurrentMode().toLocal8Bit().constData());
+    }
+    // A kept report carries the undo log once, written when it was started.
+    if (!appendToKept)
+        WriteUndoLog(report);
+    std::fclose(report);
+    return path;
+}
+
+void Library::WriteUndoLog(std::FILE* /*file*/) const
+{
+    // The undo log is the pattern editor's dump of its undo stack. The registry cannot
+    // hold a pattern editor yet (GetPatternEditor is always null): there is no log to
+    // write.
+}
+
+} // namespace Tessaline

@@ -1,0 +1,87 @@
+#pragma once
+// The document registry: the one object that holds the open document and the user's
+// working state, reached everywhere through Library::GetInstance(). This holds the parts
+// the message and error-report road needs: the message-box and paint switches, the 3D
+// mode, the host's main frame and report companion, and the bug-report writer.
+
+#include "core/ModeNames.h"
+
+#include <QtCore/QString>
+
+#include <cstdio>
+
+namespace Tessaline {
+
+class ErrorReportHook;
+class MainFrameBase;
+class PatternEditor;
+
+class Library {
+  public:
+    // The registry, constructed on first use.
+    static Library* GetInstance();
+    // Deletes the registry, if any; a later GetInstance builds a fresh one.
+    static void DestroyInstance();
+    // The host's last call: destroys the registry and the other program-wide singletons.
+    static void DestroyAllInstances();
+
+    virtual ~Library();
+
+    // Sets every member to its initial value (called by the constructor).
+    void Initialize();
+    // Empties the registry (called by the destructor).
+    void Clear();
+
+    // Whether message boxes may be shown; true after Initialize. Only the host changes it.
+    bool IsShowMessageBox() const { return m_bShowMessageBox; }
+    void SetShowMessageBox(bool show) { m_bShowMessageBox = show; }
+
+    // Whether the views may paint; true after Initialize.
+    bool IsCallPaintEvent() const { return m_bCallPaintEvent; }
+    void SetPaintEventFlag(bool paint) { m_bCallPaintEvent = paint; }
+
+    // The host's report companion (not owned); null after Initialize and Clear.
+    ErrorReportHook* GetErrorReportHook() const { return m_pErrorReportHook; }
+    void SetErrorReportHook(ErrorReportHook* hook) { m_pErrorReportHook = hook; }
+
+    // The host's main window (not owned); null until the host sets it.
+    MainFrameBase* GetMainFrameBase() const { return m_pMainFrame; }
+    void SetMainFrameBase(MainFrameBase* mainFrame) { m_pMainFrame = mainFrame; }
+
+    // The pattern editor among the registry's children; null while there is none.
+    PatternEditor* GetPatternEditor() const;
+
+    MODE_3D GetMainMode3D() const { return m_MainMode3D; }
+    void SetMainMode3D(MODE_3D mode) { m_MainMode3D = mode; }
+
+    // "2D Mode : <2D mode name>\n 3D Mode : <3D mode name>"; the 2D name is empty without
+    // a pattern editor.
+    QString GetCurrentMode() const;
+
+    // Writes to a bug report and returns its path (see core/BugReportFile.h for where).
+    // keep false: appends "tsAssert filePath = <file>, line = <line>" and the current modes
+    // to a new report, or to the remembered one when keep true started one earlier; the
+    // undo log follows only in a new report. keep true: starts a new report with the undo
+    // log and remembers it for every later report. When the file cannot be written the
+    // path is returned all the same.
+    QString SaveUnReStackLogFile(bool keep, const char* file, int line);
+
+  private:
+    Library();
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    // Appends the pattern editor's undo stack, when there is a pattern editor.
+    void WriteUndoLog(std::FILE* file) const;
+
+    static Library* s_pInstance;
+
+    MainFrameBase* m_pMainFrame = nullptr;
+    ErrorReportHook* m_pErrorReportHook = nullptr;
+    MODE_3D m_MainMode3D = MOVE_OBJECT;
+    bool m_bShowMessageBox = true;
+    bool m_bCallPaintEvent = true;
+    QString m_BugReportFilePath;
+};
+
+} // namespace Tessaline
