@@ -4,6 +4,7 @@
 #include "core/DefineExternVariables.h"
 #include "core/ProductInfo.h"
 #include "registry/UIDElement.h"
+#include "scene/Element.h"
 
 namespace Tessaline {
 
@@ -80,6 +81,14 @@ QString Library::GetCurrentMode() const
     const QString mode2D;
     return QStringLiteral("2D Mode : ") + mode2D + QStringLiteral("\n 3D Mode : ") +
            GetMode3DEnumToString(m_MainMode3D);
+}
+
+void Library::ClearSelection()
+{
+    // Unselecting creates and destroys no element, so the registry's map stays valid
+    // while it is walked.
+    for (const auto& entry : UIDElement::GetInstance()->GetElementMap())
+        entry.second->Unselect();
 }
 
 QString Library::SaveUnReStackLogFile(bool keep, const char* file, int line)

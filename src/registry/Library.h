@@ -69,6 +69,9 @@ class Library {
     // a pattern editor.
     QString GetCurrentMode() const;
 
+    // Unselects every live element of the process (the identity registry's elements).
+    void ClearSelection();
+
     // Writes to a bug report and returns its path (see core/BugReportFile.h for where).
     // keep false: appends "tsAssert filePath = <file>, line = <line>" and the current modes
     // to a new report, or to the remembered one when keep true started one earlier; the
