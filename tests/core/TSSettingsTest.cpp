@@ -196,8 +196,9 @@ TEST_F(TSSettingsTest, GettersReportTheirFailuresAndLeaveTheOutputAlone)
         EXPECT_EQ(precise, 5.0) << c.key;
         EXPECT_TRUE(flag) << c.key;
         EXPECT_EQ(settings.GetText(group, c.key, text), c.textResult) << c.key;
-        if (c.textResult != 0)
+        if (c.textResult != 0) {
             EXPECT_EQ(text, QString("kept")) << c.key;
+        }
     }
     QString text = "kept";
     int number = 5;
