@@ -2,13 +2,16 @@
 // The document registry: the one object that holds the open document and the user's
 // working state, reached everywhere through Library::GetInstance(). This holds the parts
 // the message and error-report road needs: the message-box and paint switches, the 3D
-// mode, the host's main frame and report companion, and the bug-report writer.
+// mode, the host's main frame and report companion, and the bug-report writer; and the
+// log of elements destroyed while something still held them.
 
 #include "core/ModeNames.h"
 
 #include <QtCore/QString>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace Tessaline {
 
@@ -18,6 +21,14 @@ class PatternEditor;
 
 class Library {
   public:
+    // One element destroyed while its reference count was not 0.
+    struct ElementMemoryLeakInfo {
+        int line = 0;
+        std::string filePath;
+        // The element's state log.
+        std::string text;
+    };
+
     // The registry, constructed on first use.
     static Library* GetInstance();
     // Deletes the registry, if any; a later GetInstance builds a fresh one.
@@ -66,6 +77,17 @@ class Library {
     // path is returned all the same.
     QString SaveUnReStackLogFile(bool keep, const char* file, int line);
 
+    // Records a leaked element (texts in the local 8-bit encoding).
+    void PushElementMemoryLeakInfo(const std::string& filePath, int line, const std::string& text);
+    const std::vector<ElementMemoryLeakInfo>& GetElementMemoryLeakInfoList() const
+    {
+        return m_ElementMemoryLeakInfoList;
+    }
+    // Appends every record to the leak log, one line each ("Element Memory Leak : filePath
+    // = <file>, line = <line>[<state log>]"), and returns the whole log. Each call appends
+    // the records again.
+    QString GetElementMemoryLeakLog();
+
   private:
     Library();
     Library(const Library&) = delete;
@@ -82,6 +104,8 @@ class Library {
     bool m_bShowMessageBox = true;
     bool m_bCallPaintEvent = true;
     QString m_BugReportFilePath;
+    std::vector<ElementMemoryLeakInfo> m_ElementMemoryLeakInfoList;
+    QString m_ElementMemoryLeakLog;
 };
 
 } // namespace Tessaline
