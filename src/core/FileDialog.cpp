@@ -4,7 +4,6 @@
 #include "gui/MainFrameBase.h"
 #include "registry/Library.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
