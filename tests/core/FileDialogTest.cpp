@@ -165,8 +165,8 @@ struct RecordingMainFrame : Tessaline::MainFrameBase {
     }
 };
 
-// One dialog, rejected by a timer as soon as it is up: it is built as specified, the main
-// frame hears of it before and after, and a cancel returns nothing.
+// One dialog, rejected by a timer as soon as it is up: it is built with the caller's settings, the
+// main frame hears of it before and after, and a cancel returns nothing.
 TEST(FileDialogRun, CancelledSaveDialogTellsTheMainFrameAndReturnsNothing)
 {
     QTemporaryDir folder;
