@@ -66,6 +66,51 @@ void Library::Initialize()
 void Library::Clear()
 {
     m_pErrorReportHook = nullptr;
+    // The current lists go first, so that they never point to deleted styles.
+    m_CurrentTopStitchStyleList.clear();
+    m_CurrentPuckeringStyleList.clear();
+    m_pTopStitchStyleContainerLibrary.reset();
+    m_pPuckeringStyleContainerLibrary.reset();
+}
+
+void Library::Create()
+{
+    if (!m_pTopStitchStyleContainerLibrary)
+        m_pTopStitchStyleContainerLibrary =
+            std::make_unique<ElementPointerLibrary<TopStitchStyleProperty>>(true);
+    m_CurrentTopStitchStyleList.SetContainerLibrary(m_pTopStitchStyleContainerLibrary.get());
+    if (!m_pPuckeringStyleContainerLibrary)
+        m_pPuckeringStyleContainerLibrary =
+            std::make_unique<ElementPointerLibrary<PuckeringProperty>>(true);
+    m_CurrentPuckeringStyleList.SetContainerLibrary(m_pPuckeringStyleContainerLibrary.get());
+}
+
+namespace LibraryStyleLists {
+
+template <typename T, typename List>
+void RefreshCurrentList(const ElementPointerLibrary<T>* full, List& current)
+{
+    current.clear();
+    if (!full)
+        return;
+    for (T* style : *full) {
+        if (style && style->IsShowOnListWidget())
+            current.push_back(style);
+    }
+}
+
+} // namespace LibraryStyleLists
+
+void Library::RefreshCurrentTopstitchStyleList()
+{
+    LibraryStyleLists::RefreshCurrentList(m_pTopStitchStyleContainerLibrary.get(),
+                                          m_CurrentTopStitchStyleList);
+}
+
+void Library::RefreshCurrentPuckeringStyleList()
+{
+    LibraryStyleLists::RefreshCurrentList(m_pPuckeringStyleContainerLibrary.get(),
+                                          m_CurrentPuckeringStyleList);
 }
 
 PatternEditor* Library::GetPatternEditor() const
