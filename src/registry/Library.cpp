@@ -3,8 +3,18 @@
 #include "core/BugReportFile.h"
 #include "core/DefineExternVariables.h"
 #include "core/ProductInfo.h"
+#include "registry/UIDElement.h"
 
 namespace Tessaline {
+
+namespace LibraryFile {
+
+QString FromLocal8Bit(const std::string& text)
+{
+    return QString::fromLocal8Bit(text.data(), static_cast<int>(text.size()));
+}
+
+} // namespace LibraryFile
 
 Library* Library::s_pInstance = nullptr;
 
@@ -27,6 +37,8 @@ void Library::DestroyAllInstances()
     DestroyInstance();
     ProductInfo::DestroyInstance();
     DefineExternVariables::DestroyInstance();
+    // Last: the registry's elements leave the identity registry while they are destroyed.
+    UIDElement::DestroyInstance();
 }
 
 Library::Library()
@@ -47,11 +59,58 @@ void Library::Initialize()
     m_bShowMessageBox = true;
     m_bCallPaintEvent = true;
     m_BugReportFilePath.clear();
+    m_ElementMemoryLeakInfoList.clear();
+    m_ElementMemoryLeakLog.clear();
 }
 
 void Library::Clear()
 {
     m_pErrorReportHook = nullptr;
+    // The current lists go first, so that they never point to deleted styles.
+    m_CurrentTopStitchStyleList.clear();
+    m_CurrentPuckeringStyleList.clear();
+    m_pTopStitchStyleContainerLibrary.reset();
+    m_pPuckeringStyleContainerLibrary.reset();
+}
+
+void Library::Create()
+{
+    if (!m_pTopStitchStyleContainerLibrary)
+        m_pTopStitchStyleContainerLibrary =
+            std::make_unique<ElementPointerLibrary<TopStitchStyleProperty>>(true);
+    m_CurrentTopStitchStyleList.SetContainerLibrary(m_pTopStitchStyleContainerLibrary.get());
+    if (!m_pPuckeringStyleContainerLibrary)
+        m_pPuckeringStyleContainerLibrary =
+            std::make_unique<ElementPointerLibrary<PuckeringProperty>>(true);
+    m_CurrentPuckeringStyleList.SetContainerLibrary(m_pPuckeringStyleContainerLibrary.get());
+}
+
+namespace LibraryStyleLists {
+
+template <typename T, typename List>
+void RefreshCurrentList(const ElementPointerLibrary<T>* full, List& current)
+{
+    current.clear();
+    if (!full)
+        return;
+    for (T* style : *full) {
+        if (style && style->IsShowOnListWidget())
+            current.push_back(style);
+    }
+}
+
+} // namespace LibraryStyleLists
+
+void Library::RefreshCurrentTopstitchStyleList()
+{
+    LibraryStyleLists::RefreshCurrentList(m_pTopStitchStyleContainerLibrary.get(),
+                                          m_CurrentTopStitchStyleList);
+}
+
+void Library::RefreshCurrentPuckeringStyleList()
+{
+    LibraryStyleLists::RefreshCurrentList(m_pPuckeringStyleContainerLibrary.get(),
+                                          m_CurrentPuckeringStyleList);
 }
 
 PatternEditor* Library::GetPatternEditor() const
@@ -105,6 +164,24 @@ QString Library::SaveUnReStackLogFile(bool keep, const char* file, int line)
         WriteUndoLog(report);
     std::fclose(report);
     return path;
+}
+
+void Library::PushElementMemoryLeakInfo(const std::string& filePath, int line,
+                                        const std::string& text)
+{
+    m_ElementMemoryLeakInfoList.push_back({line, filePath, text});
+}
+
+QString Library::GetElementMemoryLeakLog()
+{
+    for (const ElementMemoryLeakInfo& info : m_ElementMemoryLeakInfoList) {
+        m_ElementMemoryLeakLog += QStringLiteral("Element Memory Leak : filePath = ") +
+                                  LibraryFile::FromLocal8Bit(info.filePath) +
+                                  QStringLiteral(", line = ") + QString::number(info.line) +
+                                  QStringLiteral("[") + LibraryFile::FromLocal8Bit(info.text) +
+                                  QStringLiteral("]\n");
+    }
+    return m_ElementMemoryLeakLog;
 }
 
 void Library::WriteUndoLog(std::FILE* /*file*/) const

@@ -2,13 +2,20 @@
 // The document registry: the one object that holds the open document and the user's
 // working state, reached everywhere through Library::GetInstance(). This holds the parts
 // the message and error-report road needs: the message-box and paint switches, the 3D
-// mode, the host's main frame and report companion, and the bug-report writer.
+// mode, the host's main frame and report companion, and the bug-report writer; the log
+// of elements destroyed while something still held them; and the topstitch and puckering
+// style lists.
 
 #include "core/ModeNames.h"
+#include "sewingstyle/PuckeringPropertyLibrary.h"
+#include "sewingstyle/TopStitchStylePropertyLibrary.h"
 
 #include <QtCore/QString>
 
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Tessaline {
 
@@ -18,6 +25,14 @@ class PatternEditor;
 
 class Library {
   public:
+    // One element destroyed while its reference count was not 0.
+    struct ElementMemoryLeakInfo {
+        int line = 0;
+        std::string filePath;
+        // The element's state log.
+        std::string text;
+    };
+
     // The registry, constructed on first use.
     static Library* GetInstance();
     // Deletes the registry, if any; a later GetInstance builds a fresh one.
@@ -31,6 +46,11 @@ class Library {
     void Initialize();
     // Empties the registry (called by the destructor).
     void Clear();
+
+    // The host's start-up call: creates the full topstitch and puckering style libraries
+    // and makes each the container of its current list. A second call keeps the
+    // libraries it finds.
+    void Create();
 
     // Whether message boxes may be shown; true after Initialize. Only the host changes it.
     bool IsShowMessageBox() const { return m_bShowMessageBox; }
@@ -72,6 +92,41 @@ class Library {
     // path is returned all the same.
     QString SaveUnReStackLogFile(bool keep, const char* file, int line);
 
+    // Records a leaked element (texts in the local 8-bit encoding).
+    void PushElementMemoryLeakInfo(const std::string& filePath, int line, const std::string& text);
+    const std::vector<ElementMemoryLeakInfo>& GetElementMemoryLeakInfoList() const
+    {
+        return m_ElementMemoryLeakInfoList;
+    }
+    // Appends every record to the leak log, one line each ("Element Memory Leak : filePath
+    // = <file>, line = <line>[<state log>]"), and returns the whole log. Each call appends
+    // the records again.
+    QString GetElementMemoryLeakLog();
+
+    // The style lists. A full library owns every style of its kind, hidden ones included;
+    // it is null before Create. The current list holds, without owning them, the styles
+    // offered in the list widget, and hands the styles added through it to the full
+    // library.
+    ElementPointerLibrary<TopStitchStyleProperty>* GetTopStitchStyleContainerLibrary() const
+    {
+        return m_pTopStitchStyleContainerLibrary.get();
+    }
+    TopStitchStylePropertyLibrary& GetCurrentTopStitchStyleList()
+    {
+        return m_CurrentTopStitchStyleList;
+    }
+    ElementPointerLibrary<PuckeringProperty>* GetPuckeringStyleContainerLibrary() const
+    {
+        return m_pPuckeringStyleContainerLibrary.get();
+    }
+    PuckeringPropertyLibrary& GetCurrentPuckeringStyleList() { return m_CurrentPuckeringStyleList; }
+
+    // Refills the current list, in order, with the styles of the full library that are
+    // shown in the list widget; deletes nothing. Without a full library the list is left
+    // empty.
+    void RefreshCurrentTopstitchStyleList();
+    void RefreshCurrentPuckeringStyleList();
+
   private:
     Library();
     Library(const Library&) = delete;
@@ -88,6 +143,14 @@ class Library {
     bool m_bShowMessageBox = true;
     bool m_bCallPaintEvent = true;
     QString m_BugReportFilePath;
+    std::vector<ElementMemoryLeakInfo> m_ElementMemoryLeakInfoList;
+    QString m_ElementMemoryLeakLog;
+
+    std::unique_ptr<ElementPointerLibrary<TopStitchStyleProperty>>
+        m_pTopStitchStyleContainerLibrary;
+    TopStitchStylePropertyLibrary m_CurrentTopStitchStyleList;
+    std::unique_ptr<ElementPointerLibrary<PuckeringProperty>> m_pPuckeringStyleContainerLibrary;
+    PuckeringPropertyLibrary m_CurrentPuckeringStyleList;
 };
 
 } // namespace Tessaline

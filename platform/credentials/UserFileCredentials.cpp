@@ -1,0 +1,275 @@
+#include "credentials/UserFileCredentials.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace UserFileCredentialsLocal {
+
+constexpr const char* folderName = "Credentials";
+constexpr const char* fileName = "secrets.json";
+constexpr const char* formatKey = "format";
+constexpr const char* entriesKey = "entries";
+constexpr int formatVersion = 1;
+// Far more than any set of secrets needs; a larger file is not ours.
+constexpr qint64 maximumFileSize = 1 << 20;
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd = -1) : fd(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd; }
+    bool isOpen() const { return fd >= 0; }
+    void reset(int other = -1)
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = other;
+    }
+    // Closes now and reports whether the close succeeded (a write may fail only here).
+    bool close()
+    {
+        const int closing = fd;
+        fd = -1;
+        return closing < 0 || ::close(closing) == 0;
+    }
+
+  private:
+    int fd;
+};
+
+// Only the owner may reach the folder; a looser mode, left by someone else's tool, is
+// tightened since the folder is ours.
+bool IsPrivateFolder(int fd)
+{
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return false;
+    if ((info.st_mode & 0077) != 0 && ::fchmod(fd, 0700) != 0)
+        return false;
+    return true;
+}
+
+enum class FolderState { Open, Missing, Failed };
+
+// Opens the service's folder into folder, making it (mode 0700) and its parents when asked
+// to. The folder itself must not be a symbolic link.
+FolderState OpenFolder(const QString& service, bool create, Descriptor& folder)
+{
+    const QString path = UserFileCredentials::FolderPath(service);
+    if (path.isEmpty())
+        return FolderState::Failed;
+    const QByteArray encoded = QFile::encodeName(path);
+    if (create) {
+        if (!QDir().mkpath(QFileInfo(path).path()))
+            return FolderState::Failed;
+        if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST)
+            return FolderState::Failed;
+    }
+    folder.reset(::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder.isOpen())
+        return errno == ENOENT ? FolderState::Missing : FolderState::Failed;
+    if (!IsPrivateFolder(folder.get())) {
+        folder.reset();
+        return FolderState::Failed;
+    }
+    return FolderState::Open;
+}
+
+enum class ReadResult { Read, Missing, Failed };
+
+ReadResult ReadEntries(int folder, QJsonObject& entries)
+{
+    Descriptor file(::openat(folder, fileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!file.isOpen())
+        return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    struct stat info;
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+        info.st_size > maximumFileSize)
+        return ReadResult::Failed;
+    if ((info.st_mode & 0077) != 0 && ::fchmod(file.get(), 0600) != 0)
+        return ReadResult::Failed;
+    QByteArray bytes;
+    char buffer[4096];
+    while (true) {
+        const ssize_t count = ::read(file.get(), buffer, sizeof(buffer));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return ReadResult::Failed;
+        if (count == 0)
+            break;
+        bytes.append(buffer, int(count));
+        if (bytes.size() > maximumFileSize)
+            return ReadResult::Failed;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (!document.isObject() ||
+        document.object().value(QLatin1String(formatKey)).toInt() != formatVersion)
+        return ReadResult::Failed;
+    entries = document.object().value(QLatin1String(entriesKey)).toObject();
+    return ReadResult::Read;
+}
+
+bool WriteAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, std::size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+// Writes a new file beside the old one and renames it into place, so that a reader sees
+// either the old or the new content, never a part.
+bool WriteEntries(int folder, const QJsonObject& entries)
+{
+    QJsonObject root;
+    root.insert(QLatin1String(formatKey), formatVersion);
+    root.insert(QLatin1String(entriesKey), entries);
+    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Compact);
+
+    QByteArray temporaryName;
+    Descriptor file;
+    for (int attempt = 0; attempt < 16 && !file.isOpen(); ++attempt) {
+        temporaryName = QByteArray(".") + fileName + "." +
+                        QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+        file.reset(::openat(folder, temporaryName.constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!file.isOpen() && errno != EEXIST)
+            return false;
+    }
+    if (!file.isOpen())
+        return false;
+    const bool written =
+        ::fchmod(file.get(), 0600) == 0 && WriteAll(file.get(), bytes) && ::fsync(file.get()) == 0;
+    const bool closed = file.close();
+    if (!written || !closed ||
+        ::renameat(folder, temporaryName.constData(), folder, fileName) != 0) {
+        ::unlinkat(folder, temporaryName.constData(), 0);
+        return false;
+    }
+    ::fsync(folder);
+    return true;
+}
+
+// Holds an exclusive or shared lock on the folder, so that two processes changing entries
+// at once do not lose one change.
+class FolderLock {
+  public:
+    FolderLock(int folder, int operation) : folder(folder), locked(::flock(folder, operation) == 0)
+    {
+    }
+    ~FolderLock()
+    {
+        if (locked)
+            ::flock(folder, LOCK_UN);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool isLocked() const { return locked; }
+
+  private:
+    int folder;
+    bool locked;
+};
+
+// Reads the entries, lets change() edit them and writes them back when it asks to.
+template <typename Change> bool UpdateEntries(const QString& service, bool create, Change change)
+{
+    Descriptor folder;
+    const FolderState state = OpenFolder(service, create, folder);
+    if (state != FolderState::Open)
+        return !create && state == FolderState::Missing;
+    const FolderLock lock(folder.get(), LOCK_EX);
+    if (!lock.isLocked())
+        return false;
+    QJsonObject entries;
+    // Content that cannot be read is replaced rather than left to block the store for good.
+    if (ReadEntries(folder.get(), entries) == ReadResult::Failed)
+        entries = QJsonObject();
+    if (!change(entries))
+        return true;
+    return WriteEntries(folder.get(), entries);
+}
+
+} // namespace UserFileCredentialsLocal
+
+namespace UserFileCredentials {
+
+QString FolderPath(const QString& service)
+{
+    const QString root = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (root.isEmpty())
+        return QString();
+    return root + QLatin1Char('/') + service + QLatin1Char('/') +
+           QLatin1String(UserFileCredentialsLocal::folderName);
+}
+
+bool Store(const QString& service, const QString& account, const QString& secret)
+{
+    return UserFileCredentialsLocal::UpdateEntries(service, true, [&](QJsonObject& entries) {
+        entries.insert(account, secret);
+        return true;
+    });
+}
+
+CredentialStore::Lookup Find(const QString& service, const QString& account, QString& secret)
+{
+    using namespace UserFileCredentialsLocal;
+    Descriptor folder;
+    const FolderState state = OpenFolder(service, false, folder);
+    if (state != FolderState::Open)
+        return state == FolderState::Missing ? CredentialStore::Lookup::NotFound
+                                             : CredentialStore::Lookup::Unavailable;
+    const FolderLock lock(folder.get(), LOCK_SH);
+    if (!lock.isLocked())
+        return CredentialStore::Lookup::Unavailable;
+    QJsonObject entries;
+    switch (ReadEntries(folder.get(), entries)) {
+    case ReadResult::Missing:
+        return CredentialStore::Lookup::NotFound;
+    case ReadResult::Failed:
+        return CredentialStore::Lookup::Unavailable;
+    case ReadResult::Read:
+        break;
+    }
+    const QJsonValue value = entries.value(account);
+    if (!value.isString())
+        return CredentialStore::Lookup::NotFound;
+    secret = value.toString();
+    return CredentialStore::Lookup::Found;
+}
+
+bool Remove(const QString& service, const QString& account)
+{
+    return UserFileCredentialsLocal::UpdateEntries(service, false, [&](QJsonObject& entries) {
+        if (!entries.contains(account))
+            return false;
+        entries.remove(account);
+        return true;
+    });
+}
+
+} // namespace UserFileCredentials

@@ -1,0 +1,23 @@
+#pragma once
+// The common base of tacks: a document item with a selected part, which part of a
+// selected tack is selected (0 the first point, 1 the second point, 2 the whole tack).
+
+#include "scene/Element.h"
+
+namespace Tessaline {
+
+class Basting : public Element {
+  public:
+    // Named "Basting", with the whole tack as its selected part.
+    Basting();
+
+    // Selects the element (Element::Select) and makes part the selected part; parts
+    // beyond 2 mean the whole tack.
+    void SelectLineAndPoint(unsigned int part);
+    int GetSelectedPart() const { return m_SelectedPart; }
+
+  private:
+    int m_SelectedPart = 2;
+};
+
+} // namespace Tessaline
