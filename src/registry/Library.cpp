@@ -2,7 +2,9 @@
 
 #include "core/BugReportFile.h"
 #include "core/DefineExternVariables.h"
+#include "core/FileChecks.h"
 #include "core/ProductInfo.h"
+#include "core/TemporaryFolder.h"
 #include "registry/UIDElement.h"
 
 namespace Tessaline {
@@ -58,9 +60,12 @@ void Library::Initialize()
     m_MainMode3D = MOVE_OBJECT;
     m_bShowMessageBox = true;
     m_bCallPaintEvent = true;
+    m_bAutoSaveAvailable = true;
     m_BugReportFilePath.clear();
     m_ElementMemoryLeakInfoList.clear();
     m_ElementMemoryLeakLog.clear();
+    m_TemporaryFolderPath.clear();
+    m_CurrentFolderNumber = FIRST_FOLDER_NUMBER;
 }
 
 void Library::Clear()
@@ -75,6 +80,10 @@ void Library::Clear()
 
 void Library::Create()
 {
+    // Before anything is unpacked: what ended processes left goes, and numbering restarts.
+    RemoveTempFolder();
+    m_CurrentFolderNumber = FIRST_FOLDER_NUMBER;
+
     if (!m_pTopStitchStyleContainerLibrary)
         m_pTopStitchStyleContainerLibrary =
             std::make_unique<ElementPointerLibrary<TopStitchStyleProperty>>(true);
@@ -111,6 +120,18 @@ void Library::RefreshCurrentPuckeringStyleList()
 {
     LibraryStyleLists::RefreshCurrentList(m_pPuckeringStyleContainerLibrary.get(),
                                           m_CurrentPuckeringStyleList);
+}
+
+QString Library::GetTemporaryFolderPath()
+{
+    if (!ExistFolder(m_TemporaryFolderPath))
+        CreateTemporaryFolder();
+    return m_TemporaryFolderPath;
+}
+
+void Library::CreateTemporaryFolder()
+{
+    m_TemporaryFolderPath = GetDefaultTempFolderPath();
 }
 
 PatternEditor* Library::GetPatternEditor() const

@@ -3,8 +3,8 @@
 // working state, reached everywhere through Library::GetInstance(). This holds the parts
 // the message and error-report road needs: the message-box and paint switches, the 3D
 // mode, the host's main frame and report companion, and the bug-report writer; the log
-// of elements destroyed while something still held them; and the topstitch and puckering
-// style lists.
+// of elements destroyed while something still held them; the topstitch and puckering
+// style lists; and the temporary root with its folder counter and the autosave switch.
 
 #include "core/ModeNames.h"
 #include "sewingstyle/PuckeringPropertyLibrary.h"
@@ -47,10 +47,23 @@ class Library {
     // Empties the registry (called by the destructor).
     void Clear();
 
-    // The host's start-up call: creates the full topstitch and puckering style libraries
-    // and makes each the container of its current list. A second call keeps the
-    // libraries it finds.
+    // The host's start-up call. First, before anything is unpacked, removes the temporary
+    // folders that ended processes left behind and restarts the folder counter at 1000;
+    // then creates the full topstitch and puckering style libraries and makes each the
+    // container of its current list. A second call keeps the libraries it finds.
     void Create();
+
+    // The temporary root, ending with "/". When no folder exists at the remembered path
+    // (or it is empty) the default root is taken first (CreateTemporaryFolder).
+    QString GetTemporaryFolderPath();
+    // Sets the remembered root to the default root (GetDefaultTempFolderPath); creates nothing.
+    void CreateTemporaryFolder();
+    // The number for the next unpacking folder; the counter then moves on by one.
+    unsigned int IncreaseCurrentFolderNumber() { return m_CurrentFolderNumber++; }
+
+    // Whether the periodic autosave may run; true after Initialize.
+    bool IsAutoSaveAvailable() const { return m_bAutoSaveAvailable; }
+    void SetAutoSaveFlag(bool available) { m_bAutoSaveAvailable = available; }
 
     // Whether message boxes may be shown; true after Initialize. Only the host changes it.
     bool IsShowMessageBox() const { return m_bShowMessageBox; }
@@ -142,6 +155,7 @@ class Library {
     MODE_3D m_MainMode3D = MOVE_OBJECT;
     bool m_bShowMessageBox = true;
     bool m_bCallPaintEvent = true;
+    bool m_bAutoSaveAvailable = true;
     QString m_BugReportFilePath;
     std::vector<ElementMemoryLeakInfo> m_ElementMemoryLeakInfoList;
     QString m_ElementMemoryLeakLog;
@@ -151,6 +165,11 @@ class Library {
     TopStitchStylePropertyLibrary m_CurrentTopStitchStyleList;
     std::unique_ptr<ElementPointerLibrary<PuckeringProperty>> m_pPuckeringStyleContainerLibrary;
     PuckeringPropertyLibrary m_CurrentPuckeringStyleList;
+
+    QString m_TemporaryFolderPath;
+    unsigned int m_CurrentFolderNumber = FIRST_FOLDER_NUMBER;
+
+    static constexpr unsigned int FIRST_FOLDER_NUMBER = 1000;
 };
 
 } // namespace Tessaline
