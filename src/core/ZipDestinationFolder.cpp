@@ -33,7 +33,11 @@ bool ZipDestinationFolder::IsSafeEntryName(const QString& name)
     const QStringList parts = name.split(QLatin1Char('/'));
     if (parts.contains(QStringLiteral("..")))
         return false;
-    // A name of "." and "/" alone would be the folder itself.
+    // "a/." names the folder a: as a file it would be written at one path and listed
+    // at another.
+    if (parts.last() == QLatin1String("."))
+        return false;
+    // A name of "." and "/" parts alone would be the folder itself.
     return !SplitName(name).isEmpty();
 }
 

@@ -31,7 +31,7 @@ class ZipDestinationFolder {
     ZipDestinationFolder& operator=(const ZipDestinationFolder&) = delete;
 
     // An entry name that can only mean a place inside the folder: not empty, relative,
-    // no ".." part, no backslash, no NUL character.
+    // no ".." part, not ending with a "." part, no backslash, no NUL character.
     static bool IsSafeEntryName(const QString& name);
 
     bool IsOpen() const { return m_Folder >= 0; }

@@ -114,6 +114,7 @@ TEST_F(ZipExtractionTest, HostileArchiveWritesNothingOutsideAndNotesEveryRefusal
         ASSERT_TRUE(
             builder.Add("link", QFile::encodeName(Outside()), ZipTest::UNIX_LINK_ATTRIBUTES));
         ASSERT_TRUE(builder.Add("dir/../../y", "climb"));
+        ASSERT_TRUE(builder.Add("dot/.", "a folder's name for a file"));
         ASSERT_TRUE(builder.Add("ok/inside.txt", "inside"));
         // Deflate's best ratio on zeros, far above the size from which ratios count.
         ASSERT_TRUE(
@@ -134,6 +135,7 @@ TEST_F(ZipExtractionTest, HostileArchiveWritesNothingOutsideAndNotesEveryRefusal
                        "[unsafe entry name=nul?name],"
                        "[link entry=link],"
                        "[unsafe entry name=dir/../../y],"
+                       "[unsafe entry name=dot/.],"
                        "[compression ratio limit=bomb.bin],");
     EXPECT_EQ(TreeEntries(Dest()),
               QStringList({"after.txt", "hostile.zip", "ok/", "ok/inside.txt"}));
