@@ -15,8 +15,10 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -344,4 +346,18 @@ TEST_F(ZipWritingTest, ObjExportsAreZippedAndTheirFilesRemovedOnlyAfterSuccess)
                                           QString("photo_%1.png").arg(photo.m_ID), "wood.png"}));
         }
     }
+}
+
+TEST_F(ZipWritingTest, ALinkToAFolderIsNotFollowedSoALoopEnds)
+{
+    MakeFile("tree/sub/leaf.txt", "leaf");
+    MakeFile("target.txt", "linked file");
+    ASSERT_TRUE(QFile::link(Path("tree"), Path("tree/sub/loop")));
+    ASSERT_TRUE(QFile::link(Path("target.txt"), Path("tree/file-link.txt")));
+    ASSERT_TRUE(Tessaline::MakeZipFile(Path("tree.zip"), Path("tree"), true));
+    QStringList names = ZipTest::EntryNames(ZipTest::ReadArchive(Path("tree.zip")));
+    names.sort();
+    // A link to a file is stored as the file's content.
+    EXPECT_EQ(names,
+              QStringList({"tree/", "tree/file-link.txt", "tree/sub/", "tree/sub/leaf.txt"}));
 }
