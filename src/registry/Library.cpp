@@ -140,6 +140,24 @@ PatternEditor* Library::GetPatternEditor() const
     return nullptr;
 }
 
+void Library::SetProgress(const QString& text, int value)
+{
+    // Without a progress manager there is nothing to hand the progress to.
+    Q_UNUSED(text);
+    Q_UNUSED(value);
+}
+
+void Library::SetMinMaxProgress(const int& minimum, const int& maximum)
+{
+    Q_UNUSED(minimum);
+    Q_UNUSED(maximum);
+}
+
+int Library::GetCurrentProgress() const
+{
+    return -1;
+}
+
 QString Library::GetCurrentMode() const
 {
     // The 2D mode is the pattern editor's; without one its name is empty.
