@@ -92,6 +92,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     if (!mkdtemp(name))
         ZipReaderFuzz::Fail("cannot make the sandbox", QString::fromLocal8Bit(name));
     ZipReaderFuzz::g_Outer = QFile::decodeName(name) + QLatin1Char('/');
+    // After a crash the sandbox stays for inspection; a normal end removes it.
+    std::atexit([] { ZipReaderFuzz::RemoveTree(ZipReaderFuzz::g_Outer); });
     return 0;
 }
 
