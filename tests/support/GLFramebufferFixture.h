@@ -28,6 +28,7 @@ namespace QorTestSupport {
 struct Rgba8 {
     unsigned char r = 0, g = 0, b = 0, a = 0;
     bool IsBlack() const { return r == 0 && g == 0 && b == 0; }
+    bool operator==(const Rgba8& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
 };
 
 // The fixed-function state that drawing helpers must restore.
