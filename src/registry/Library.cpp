@@ -3,6 +3,7 @@
 #include "core/BugReportFile.h"
 #include "core/DefineExternVariables.h"
 #include "core/FileChecks.h"
+#include "core/LanguageTranslator.h"
 #include "core/ProductInfo.h"
 #include "core/TemporaryFolder.h"
 #include "registry/UIDElement.h"
@@ -37,6 +38,7 @@ void Library::DestroyAllInstances()
 {
     // The registry goes first: its content may still use the other singletons.
     DestroyInstance();
+    LanguageTranslator::DestroyInstance();
     ProductInfo::DestroyInstance();
     DefineExternVariables::DestroyInstance();
     // Last: the registry's elements leave the identity registry while they are destroyed.
