@@ -4,13 +4,15 @@
 // the message and error-report road needs: the message-box and paint switches, the 3D
 // mode, the host's main frame and report companion, and the bug-report writer; the log
 // of elements destroyed while something still held them; the topstitch and puckering
-// style lists; and the temporary root with its folder counter and the autosave switch.
+// style lists; the temporary root with its folder counter and the autosave switch; and the
+// list of API servers.
 
 #include "core/ModeNames.h"
 #include "sewingstyle/PuckeringPropertyLibrary.h"
 #include "sewingstyle/TopStitchStylePropertyLibrary.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <cstdio>
 #include <memory>
@@ -134,6 +136,17 @@ class Library {
     void RefreshCurrentTopstitchStyleList();
     void RefreshCurrentPuckeringStyleList();
 
+    // Rebuilds the list of API servers and makes its first entry the current server.
+    // When the URL file names an "api" host the list is that one host, or the file's
+    // "sapi" host while "UseFirewall" of "Login Info" is set (an empty "sapi" gives the
+    // built-in firewall-friendly host). Otherwise: "successfulDNS" of "Login Info" when
+    // set, then the built-in primary and regional hosts that differ from it. Create calls
+    // it and hands the error-report address made from the current server to the uploads.
+    void SetAuthDNSServer();
+    // Host names without scheme; empty before SetAuthDNSServer.
+    const QString& GetCurrentAuthServerDNS() const { return m_currentAuthServerDNS; }
+    const QStringList& GetAuthServerDNSList() const { return m_authServerDNSList; }
+
   private:
     Library();
     Library(const Library&) = delete;
@@ -159,6 +172,9 @@ class Library {
     TopStitchStylePropertyLibrary m_CurrentTopStitchStyleList;
     std::unique_ptr<ElementPointerLibrary<PuckeringProperty>> m_pPuckeringStyleContainerLibrary;
     PuckeringPropertyLibrary m_CurrentPuckeringStyleList;
+
+    QString m_currentAuthServerDNS;
+    QStringList m_authServerDNSList;
 
     QString m_TemporaryFolderPath;
     unsigned int m_CurrentFolderNumber = FIRST_FOLDER_NUMBER;
