@@ -161,6 +161,18 @@ void Library::SetAuthDNSServer()
     m_currentAuthServerDNS = m_authServerDNSList.first();
 }
 
+void Library::NewGarmentFile()
+{
+    // Nothing of a garment is held by the registry yet.
+}
+
+void Library::LoadTrimObjectForZipperSliderCapture(const QString&, float, bool, int, int, int, bool,
+                                                   bool, bool, const vec3&)
+{
+    // Only ".obj" and ".zip" files are loaded, and only into the scene of a 3D view; the
+    // host cannot hand the registry a 3D view yet, so nothing is loaded.
+}
+
 namespace LibraryStyleLists {
 
 template <typename T, typename List>

@@ -4,8 +4,8 @@
 // the message and error-report road needs: the message-box and paint switches, the 3D
 // mode, the host's main frame and report companion, and the bug-report writer; the log
 // of elements destroyed while something still held them; the topstitch and puckering
-// style lists; the temporary root with its folder counter and the autosave switch; and the
-// list of API servers.
+// style lists; the temporary root with its folder counter and the autosave switch; the list
+// of API servers; and the garment steps of the zipper-slider preset tool.
 
 #include "core/ModeNames.h"
 #include "sewingstyle/PuckeringPropertyLibrary.h"
@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+struct vec3;
 
 namespace Tessaline {
 
@@ -146,6 +148,16 @@ class Library {
     // Host names without scheme; empty before SetAuthDNSServer.
     const QString& GetCurrentAuthServerDNS() const { return m_currentAuthServerDNS; }
     const QStringList& GetAuthServerDNSList() const { return m_authServerDNSList; }
+
+    // Starts a new, empty garment. The registry holds no garment content yet (no
+    // selection, colourways or pattern editor), so there is nothing to clear.
+    void NewGarmentFile();
+    // Loads an OBJ (or a zip holding one) as a trim object into a new garment of the 3D
+    // scene, for a thumbnail capture. Does nothing unless the path ends in ".obj" or
+    // ".zip" (letter case ignored) and a 3D view exists; the host cannot give the
+    // registry a 3D view yet, so it does nothing.
+    void LoadTrimObjectForZipperSliderCapture(const QString& path, float scale, bool, int, int, int,
+                                              bool, bool, bool, const vec3&);
 
   private:
     Library();
