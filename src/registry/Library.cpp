@@ -9,6 +9,7 @@
 #include "core/TemporaryFolder.h"
 #include "online/FileUpload.h"
 #include "registry/UIDElement.h"
+#include "scene/Element.h"
 
 #include <QtCore/QSettings>
 
@@ -219,12 +220,38 @@ PatternEditor* Library::GetPatternEditor() const
     return nullptr;
 }
 
+void Library::SetProgress(const QString& text, int value)
+{
+    // Without a progress manager there is nothing to hand the progress to.
+    Q_UNUSED(text);
+    Q_UNUSED(value);
+}
+
+void Library::SetMinMaxProgress(const int& minimum, const int& maximum)
+{
+    Q_UNUSED(minimum);
+    Q_UNUSED(maximum);
+}
+
+int Library::GetCurrentProgress() const
+{
+    return -1;
+}
+
 QString Library::GetCurrentMode() const
 {
     // The 2D mode is the pattern editor's; without one its name is empty.
     const QString mode2D;
     return QStringLiteral("2D Mode : ") + mode2D + QStringLiteral("\n 3D Mode : ") +
            GetMode3DEnumToString(m_MainMode3D);
+}
+
+void Library::ClearSelection()
+{
+    // Unselecting creates and destroys no element, so the registry's map stays valid
+    // while it is walked.
+    for (const auto& entry : UIDElement::GetInstance()->GetElementMap())
+        entry.second->Unselect();
 }
 
 QString Library::SaveUnReStackLogFile(bool keep, const char* file, int line)

@@ -95,6 +95,15 @@ class Library {
     // a pattern editor.
     QString GetCurrentMode() const;
 
+    // Unselects every live element of the process (the identity registry's elements).
+    void ClearSelection();
+
+    // The progress of long work. No progress manager can be given to the registry yet, so
+    // the text and value go nowhere and the current value is -1 (no progress manager).
+    void SetProgress(const QString& text, int value);
+    void SetMinMaxProgress(const int& minimum, const int& maximum);
+    int GetCurrentProgress() const;
+
     // Writes to a bug report and returns its path (see core/BugReportFile.h for where).
     // keep false: appends "tsAssert filePath = <file>, line = <line>" and the current modes
     // to a new report, or to the remembered one when keep true started one earlier; the
