@@ -14,6 +14,7 @@ void MainFrameBase::UpdateAllButtonHoleStyleListWidgetItemStatus() {}
 void MainFrameBase::UpdateDialogColorwayListItemIcon() {}
 void MainFrameBase::RenewDialogColorwayList(bool /*flag*/) {}
 void MainFrameBase::RenewColorwayViewer() {}
+
 bool MainFrameBase::Is2DWindowFocused()
 {
     return false;
@@ -40,5 +41,6 @@ QPixmap* MainFrameBase::CaptureScreenForThumbnail(const QSize& /*size*/, bool /*
 
 void MainFrameBase::TitleBarToolButtonClicked(QString /*modeName*/, bool /*checked*/) {}
 void MainFrameBase::UpdateAllGradingRuleTableTreeItemStatus() {}
+void MainFrameBase::UpdateGLTextFontSize() {}
 
 } // namespace Tessaline
