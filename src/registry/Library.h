@@ -4,8 +4,9 @@
 // the message and error-report road needs: the message-box and paint switches, the 3D
 // mode, the host's main frame and report companion, and the bug-report writer; the log
 // of elements destroyed while something still held them; the topstitch and puckering
-// style lists; the temporary root with its folder counter and the autosave switch; and the
-// display scale with the fonts of the global OpenGL text labels.
+// style lists; the temporary root with its folder counter and the autosave switch; the
+// display scale with the fonts of the global OpenGL text labels; the play mode, the recent
+// menu action and the tool actions that name undo commands; and the sketch editors.
 
 #include "core/ModeNames.h"
 #include "sewingstyle/PuckeringPropertyLibrary.h"

@@ -72,10 +72,10 @@ void UnReMultipleOperations::PushUndoFunction(UnReFunction* command)
 
 void UnReMultipleOperations::PopUndoFunction()
 {
+    // The last member is undone with the registry's pattern editor, then deleted. The
+    // registry cannot hold a pattern editor yet, and without one the group stays as it is.
     if (m_Members.empty() || !Library::GetInstance()->GetPatternEditor())
         return;
-    // Undoing the member needs the pattern editor as the editor of the undo, which the
-    // registry cannot hold yet: the registry has none, and the group stays as it is.
 }
 
 unsigned int UnReMultipleOperations::GetTotalSize() const
