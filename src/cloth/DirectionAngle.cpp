@@ -16,3 +16,14 @@ float GetAngle(float x, float y)
     // Just below 360 can round up to 360 in single precision: that direction is 0.
     return angle >= 360.0f ? 0.0f : angle + 0.0f;
 }
+
+float GetAngle(vec2 a, vec2 b)
+{
+    a.normalize();
+    b.normalize();
+    float turn = GetAngle(b.x, b.y) - GetAngle(a.x, a.y);
+    if (turn < 0.0f)
+        turn += 360.0f;
+    // A tiny negative difference plus 360 rounds to 360 in single precision: no turn.
+    return turn >= 360.0f ? 0.0f : turn;
+}

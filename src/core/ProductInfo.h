@@ -8,6 +8,8 @@ class ProductInfo {
 public:
     static ProductInfo* GetInstance();
     static void DestroyInstance();
+    // Whether the instance has been made (GetInstance makes it on first use).
+    static bool HasInstance() { return instance != nullptr; }
 
     void setInfo(unsigned int id, unsigned int major, unsigned int minor, unsigned int patch,
                  unsigned int revision, const QString& name, unsigned int pid);

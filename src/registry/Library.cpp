@@ -2,8 +2,11 @@
 
 #include "core/BugReportFile.h"
 #include "core/DefineExternVariables.h"
+#include "core/FileChecks.h"
 #include "core/ProductInfo.h"
+#include "core/TemporaryFolder.h"
 #include "registry/UIDElement.h"
+#include "scene/Element.h"
 
 namespace Tessaline {
 
@@ -58,14 +61,78 @@ void Library::Initialize()
     m_MainMode3D = MOVE_OBJECT;
     m_bShowMessageBox = true;
     m_bCallPaintEvent = true;
+    m_bAutoSaveAvailable = true;
     m_BugReportFilePath.clear();
     m_ElementMemoryLeakInfoList.clear();
     m_ElementMemoryLeakLog.clear();
+    m_TemporaryFolderPath.clear();
+    m_CurrentFolderNumber = FIRST_FOLDER_NUMBER;
 }
 
 void Library::Clear()
 {
     m_pErrorReportHook = nullptr;
+    // The current lists go first, so that they never point to deleted styles.
+    m_CurrentTopStitchStyleList.clear();
+    m_CurrentPuckeringStyleList.clear();
+    m_pTopStitchStyleContainerLibrary.reset();
+    m_pPuckeringStyleContainerLibrary.reset();
+}
+
+void Library::Create()
+{
+    // Before anything is unpacked: what ended processes left goes, and numbering restarts.
+    RemoveTempFolder();
+    m_CurrentFolderNumber = FIRST_FOLDER_NUMBER;
+
+    if (!m_pTopStitchStyleContainerLibrary)
+        m_pTopStitchStyleContainerLibrary =
+            std::make_unique<ElementPointerLibrary<TopStitchStyleProperty>>(true);
+    m_CurrentTopStitchStyleList.SetContainerLibrary(m_pTopStitchStyleContainerLibrary.get());
+    if (!m_pPuckeringStyleContainerLibrary)
+        m_pPuckeringStyleContainerLibrary =
+            std::make_unique<ElementPointerLibrary<PuckeringProperty>>(true);
+    m_CurrentPuckeringStyleList.SetContainerLibrary(m_pPuckeringStyleContainerLibrary.get());
+}
+
+namespace LibraryStyleLists {
+
+template <typename T, typename List>
+void RefreshCurrentList(const ElementPointerLibrary<T>* full, List& current)
+{
+    current.clear();
+    if (!full)
+        return;
+    for (T* style : *full) {
+        if (style && style->IsShowOnListWidget())
+            current.push_back(style);
+    }
+}
+
+} // namespace LibraryStyleLists
+
+void Library::RefreshCurrentTopstitchStyleList()
+{
+    LibraryStyleLists::RefreshCurrentList(m_pTopStitchStyleContainerLibrary.get(),
+                                          m_CurrentTopStitchStyleList);
+}
+
+void Library::RefreshCurrentPuckeringStyleList()
+{
+    LibraryStyleLists::RefreshCurrentList(m_pPuckeringStyleContainerLibrary.get(),
+                                          m_CurrentPuckeringStyleList);
+}
+
+QString Library::GetTemporaryFolderPath()
+{
+    if (!ExistFolder(m_TemporaryFolderPath))
+        CreateTemporaryFolder();
+    return m_TemporaryFolderPath;
+}
+
+void Library::CreateTemporaryFolder()
+{
+    m_TemporaryFolderPath = GetDefaultTempFolderPath();
 }
 
 PatternEditor* Library::GetPatternEditor() const
@@ -74,12 +141,38 @@ PatternEditor* Library::GetPatternEditor() const
     return nullptr;
 }
 
+void Library::SetProgress(const QString& text, int value)
+{
+    // Without a progress manager there is nothing to hand the progress to.
+    Q_UNUSED(text);
+    Q_UNUSED(value);
+}
+
+void Library::SetMinMaxProgress(const int& minimum, const int& maximum)
+{
+    Q_UNUSED(minimum);
+    Q_UNUSED(maximum);
+}
+
+int Library::GetCurrentProgress() const
+{
+    return -1;
+}
+
 QString Library::GetCurrentMode() const
 {
     // The 2D mode is the pattern editor's; without one its name is empty.
     const QString mode2D;
     return QStringLiteral("2D Mode : ") + mode2D + QStringLiteral("\n 3D Mode : ") +
            GetMode3DEnumToString(m_MainMode3D);
+}
+
+void Library::ClearSelection()
+{
+    // Unselecting creates and destroys no element, so the registry's map stays valid
+    // while it is walked.
+    for (const auto& entry : UIDElement::GetInstance()->GetElementMap())
+        entry.second->Unselect();
 }
 
 QString Library::SaveUnReStackLogFile(bool keep, const char* file, int line)

@@ -2,14 +2,18 @@
 // The document registry: the one object that holds the open document and the user's
 // working state, reached everywhere through Library::GetInstance(). This holds the parts
 // the message and error-report road needs: the message-box and paint switches, the 3D
-// mode, the host's main frame and report companion, and the bug-report writer; and the
-// log of elements destroyed while something still held them.
+// mode, the host's main frame and report companion, and the bug-report writer; the log
+// of elements destroyed while something still held them; the topstitch and puckering
+// style lists; and the temporary root with its folder counter and the autosave switch.
 
 #include "core/ModeNames.h"
+#include "sewingstyle/PuckeringPropertyLibrary.h"
+#include "sewingstyle/TopStitchStylePropertyLibrary.h"
 
 #include <QtCore/QString>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +47,24 @@ class Library {
     // Empties the registry (called by the destructor).
     void Clear();
 
+    // The host's start-up call. First, before anything is unpacked, removes the temporary
+    // folders that ended processes left behind and restarts the folder counter at 1000;
+    // then creates the full topstitch and puckering style libraries and makes each the
+    // container of its current list. A second call keeps the libraries it finds.
+    void Create();
+
+    // The temporary root, ending with "/". When no folder exists at the remembered path
+    // (or it is empty) the default root is taken first (CreateTemporaryFolder).
+    QString GetTemporaryFolderPath();
+    // Sets the remembered root to the default root (GetDefaultTempFolderPath); creates nothing.
+    void CreateTemporaryFolder();
+    // The number for the next unpacking folder; the counter then moves on by one.
+    unsigned int IncreaseCurrentFolderNumber() { return m_CurrentFolderNumber++; }
+
+    // Whether the periodic autosave may run; true after Initialize.
+    bool IsAutoSaveAvailable() const { return m_bAutoSaveAvailable; }
+    void SetAutoSaveFlag(bool available) { m_bAutoSaveAvailable = available; }
+
     // Whether message boxes may be shown; true after Initialize. Only the host changes it.
     bool IsShowMessageBox() const { return m_bShowMessageBox; }
     void SetShowMessageBox(bool show) { m_bShowMessageBox = show; }
@@ -69,6 +91,15 @@ class Library {
     // a pattern editor.
     QString GetCurrentMode() const;
 
+    // Unselects every live element of the process (the identity registry's elements).
+    void ClearSelection();
+
+    // The progress of long work. No progress manager can be given to the registry yet, so
+    // the text and value go nowhere and the current value is -1 (no progress manager).
+    void SetProgress(const QString& text, int value);
+    void SetMinMaxProgress(const int& minimum, const int& maximum);
+    int GetCurrentProgress() const;
+
     // Writes to a bug report and returns its path (see core/BugReportFile.h for where).
     // keep false: appends "tsAssert filePath = <file>, line = <line>" and the current modes
     // to a new report, or to the remembered one when keep true started one earlier; the
@@ -88,6 +119,30 @@ class Library {
     // the records again.
     QString GetElementMemoryLeakLog();
 
+    // The style lists. A full library owns every style of its kind, hidden ones included;
+    // it is null before Create. The current list holds, without owning them, the styles
+    // offered in the list widget, and hands the styles added through it to the full
+    // library.
+    ElementPointerLibrary<TopStitchStyleProperty>* GetTopStitchStyleContainerLibrary() const
+    {
+        return m_pTopStitchStyleContainerLibrary.get();
+    }
+    TopStitchStylePropertyLibrary& GetCurrentTopStitchStyleList()
+    {
+        return m_CurrentTopStitchStyleList;
+    }
+    ElementPointerLibrary<PuckeringProperty>* GetPuckeringStyleContainerLibrary() const
+    {
+        return m_pPuckeringStyleContainerLibrary.get();
+    }
+    PuckeringPropertyLibrary& GetCurrentPuckeringStyleList() { return m_CurrentPuckeringStyleList; }
+
+    // Refills the current list, in order, with the styles of the full library that are
+    // shown in the list widget; deletes nothing. Without a full library the list is left
+    // empty.
+    void RefreshCurrentTopstitchStyleList();
+    void RefreshCurrentPuckeringStyleList();
+
   private:
     Library();
     Library(const Library&) = delete;
@@ -103,9 +158,21 @@ class Library {
     MODE_3D m_MainMode3D = MOVE_OBJECT;
     bool m_bShowMessageBox = true;
     bool m_bCallPaintEvent = true;
+    bool m_bAutoSaveAvailable = true;
     QString m_BugReportFilePath;
     std::vector<ElementMemoryLeakInfo> m_ElementMemoryLeakInfoList;
     QString m_ElementMemoryLeakLog;
+
+    std::unique_ptr<ElementPointerLibrary<TopStitchStyleProperty>>
+        m_pTopStitchStyleContainerLibrary;
+    TopStitchStylePropertyLibrary m_CurrentTopStitchStyleList;
+    std::unique_ptr<ElementPointerLibrary<PuckeringProperty>> m_pPuckeringStyleContainerLibrary;
+    PuckeringPropertyLibrary m_CurrentPuckeringStyleList;
+
+    QString m_TemporaryFolderPath;
+    unsigned int m_CurrentFolderNumber = FIRST_FOLDER_NUMBER;
+
+    static constexpr unsigned int FIRST_FOLDER_NUMBER = 1000;
 };
 
 } // namespace Tessaline

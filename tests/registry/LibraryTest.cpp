@@ -44,10 +44,13 @@ TEST_F(LibraryTest, SingletonStartsWithItsInitialValuesAndIsRebuiltAfterDestruct
     EXPECT_EQ(library->GetMainFrameBase(), nullptr);
     EXPECT_EQ(library->GetPatternEditor(), nullptr);
     EXPECT_EQ(library->GetMainMode3D(), Tessaline::MOVE_OBJECT);
+    EXPECT_TRUE(library->IsAutoSaveAvailable());
+    EXPECT_EQ(library->IncreaseCurrentFolderNumber(), 1000u);
 
     NoOpReportHook hook;
     library->SetShowMessageBox(false);
     library->SetPaintEventFlag(false);
+    library->SetAutoSaveFlag(false);
     library->SetErrorReportHook(&hook);
     library->SetMainMode3D(Tessaline::PRESS);
     Library::DestroyInstance();
@@ -57,6 +60,8 @@ TEST_F(LibraryTest, SingletonStartsWithItsInitialValuesAndIsRebuiltAfterDestruct
     EXPECT_TRUE(fresh->IsCallPaintEvent());
     EXPECT_EQ(fresh->GetErrorReportHook(), nullptr);
     EXPECT_EQ(fresh->GetMainMode3D(), Tessaline::MOVE_OBJECT);
+    EXPECT_TRUE(fresh->IsAutoSaveAvailable());
+    EXPECT_EQ(fresh->IncreaseCurrentFolderNumber(), 1000u);
 }
 
 TEST_F(LibraryTest, DestroyAllInstancesAlsoDestroysTheProductInfo)

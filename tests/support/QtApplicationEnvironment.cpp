@@ -1,7 +1,8 @@
 // One QApplication for the whole run of a test program, created before the first test.
-// The run also gets private configuration and state folders (XDG_CONFIG_HOME,
-// XDG_STATE_HOME in a temporary folder), so no test reads or writes the user's settings
-// or leaves bug reports behind. Without QT_QPA_PLATFORM the offscreen platform is used:
+// The run also gets private configuration, state and data folders (XDG_CONFIG_HOME,
+// XDG_STATE_HOME, XDG_DATA_HOME in a temporary folder), so no test reads or writes the
+// user's settings, leaves bug reports behind or puts temporary folders into the user's
+// application data, where another test program's start-up clean-up could meet them. Without QT_QPA_PLATFORM the offscreen platform is used:
 // no test opens a window on a screen.
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ class QtApplicationEnvironment : public ::testing::Environment {
         if (m_home->isValid()) {
             qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->filePath("config")));
             qputenv("XDG_STATE_HOME", QFile::encodeName(m_home->filePath("state")));
+            qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->filePath("data")));
         }
         if (!QCoreApplication::instance())
             m_application = std::make_unique<QApplication>(m_argc, m_argv);

@@ -1,0 +1,70 @@
+#include "sewingstyle/PuckeringProperty.h"
+
+namespace Tessaline {
+
+PuckeringProperty::PuckeringProperty()
+{
+    Initialize();
+    Create(QString());
+}
+
+PuckeringProperty::PuckeringProperty(const QString& sourcePath)
+{
+    Initialize();
+    Create(sourcePath);
+}
+
+// A copy is a new style (new identity) with the other's values.
+PuckeringProperty::PuckeringProperty(const PuckeringProperty& other) : Element()
+{
+    Initialize();
+    Create(QString());
+    *this = other;
+}
+
+PuckeringProperty::~PuckeringProperty() = default;
+
+PuckeringProperty& PuckeringProperty::operator=(const PuckeringProperty& other)
+{
+    if (this == &other)
+        return *this;
+    m_SourcePath = other.m_SourcePath;
+    return *this;
+}
+
+bool PuckeringProperty::operator==(const PuckeringProperty& other) const
+{
+    return m_SourcePath == other.m_SourcePath;
+}
+
+void PuckeringProperty::Initialize()
+{
+    SetName(QStringLiteral("PuckeringProperty"));
+    m_SourcePath.clear();
+}
+
+void PuckeringProperty::Create(const QString& sourcePath)
+{
+    SetName(sourcePath);
+    m_SourcePath = sourcePath;
+    SetDefaultName(QStringLiteral("Default Puckering"));
+    SetNamePrefix(QStringLiteral("Puckering"));
+    SetExtraText(QString(""));
+    SetElementType(static_cast<ElementType>(62));
+    SetReferred(false);
+}
+
+void PuckeringProperty::Reset()
+{
+    // The first preset choice; without a preset list its preset type is "no preset
+    // image", whose source path is empty.
+    m_SourcePath.clear();
+}
+
+bool PuckeringProperty::LoadFile(QString /*path*/)
+{
+    // The preset-file reader is not built yet: nothing is loaded, and the caller is told.
+    return false;
+}
+
+} // namespace Tessaline

@@ -1,0 +1,48 @@
+#pragma once
+// A puckering style: the small waves that sewing pulls into the fabric beside a seam,
+// drawn as a strip along the line. Puckering lines of patterns and sewings share styles
+// of the document's puckering style library.
+//
+// This holds the element side of the style (type, name and the naming texts that the
+// style libraries use) and its source image path. The strip settings, the face material
+// with its textures, the presets and the preset-file reader are not part of it yet: until
+// the reader exists, LoadFile loads nothing and says so.
+
+#include "scene/Element.h"
+
+#include <QtCore/QString>
+
+namespace Tessaline {
+
+class PuckeringProperty : public Element {
+  public:
+    PuckeringProperty();
+    // sourcePath is the image the style's normal texture is made from; it also becomes
+    // the element's name.
+    explicit PuckeringProperty(const QString& sourcePath);
+    PuckeringProperty(const PuckeringProperty& other);
+    ~PuckeringProperty() override;
+
+    // Copies the style's values; the element's name, type and state stay.
+    PuckeringProperty& operator=(const PuckeringProperty& other);
+    // Same values (the name is not compared).
+    bool operator==(const PuckeringProperty& other) const;
+    bool operator!=(const PuckeringProperty& other) const { return !(*this == other); }
+
+    // The built-in defaults of a style before Create.
+    void Initialize();
+    // Sets the name and the source path, the naming texts and the element type.
+    void Create(const QString& sourcePath);
+    // Back to the first preset choice.
+    void Reset();
+
+    // Loads a puckering style preset file; true when it was loaded.
+    bool LoadFile(QString path) override;
+
+    QString GetPuckeringSourceFilePath() const { return m_SourcePath; }
+
+  private:
+    QString m_SourcePath;
+};
+
+} // namespace Tessaline

@@ -1,0 +1,80 @@
+#include "sewingstyle/TopStitchStyleProperty.h"
+
+namespace Tessaline {
+
+TopStitchStyleProperty::TopStitchStyleProperty()
+{
+    Initialize();
+    Create(QString());
+}
+
+TopStitchStyleProperty::TopStitchStyleProperty(const QString& name)
+{
+    Initialize();
+    Create(name);
+}
+
+// A copy is a new style (new identity) that takes the other's name and values.
+TopStitchStyleProperty::TopStitchStyleProperty(const TopStitchStyleProperty& other) : Element()
+{
+    Initialize();
+    Create(QString());
+    *this = other;
+}
+
+TopStitchStyleProperty::~TopStitchStyleProperty() = default;
+
+TopStitchStyleProperty& TopStitchStyleProperty::operator=(const TopStitchStyleProperty& other)
+{
+    if (this != &other)
+        SetName(other.GetName());
+    m_bIsStitchObj = other.m_bIsStitchObj;
+    m_bUseSameSpecification = other.m_bUseSameSpecification;
+    m_bUseSameMaterial = other.m_bUseSameMaterial;
+    return *this;
+}
+
+bool TopStitchStyleProperty::operator==(const TopStitchStyleProperty& other) const
+{
+    // The style's value is its multi-stitch settings, which are not held yet; the name
+    // is compared as always.
+    return GetName() == other.GetName();
+}
+
+void TopStitchStyleProperty::Initialize()
+{
+    SetName(QStringLiteral("TopStitchStyleProperty"));
+    SetElementType(static_cast<ElementType>(42));
+    SetFlagDefaults();
+}
+
+void TopStitchStyleProperty::Create(const QString& name)
+{
+    SetName(name.isEmpty() ? QStringLiteral("Topstitch") : name);
+    SetDefaultName(QStringLiteral("Default Topstitch"));
+    SetNamePrefix(QStringLiteral("Topstitch"));
+    SetExtraText(QString(""));
+    SetElementType(static_cast<ElementType>(42));
+    SetReferred(false);
+    SetFlagDefaults();
+}
+
+void TopStitchStyleProperty::Reset()
+{
+    SetFlagDefaults();
+}
+
+bool TopStitchStyleProperty::LoadFile(QString /*path*/)
+{
+    // The preset-file reader is not built yet: nothing is loaded, and the caller is told.
+    return false;
+}
+
+void TopStitchStyleProperty::SetFlagDefaults()
+{
+    m_bIsStitchObj = true;
+    m_bUseSameSpecification = false;
+    m_bUseSameMaterial = false;
+}
+
+} // namespace Tessaline

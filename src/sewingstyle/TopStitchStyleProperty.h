@@ -1,0 +1,60 @@
+#pragma once
+// A topstitch style: the named, reusable look of a topstitch that many stitch lines share.
+// The style libraries keep, copy, reset and load these.
+//
+// This holds the element side of the style (type, name and the naming texts that the
+// style libraries use) and its three flags. The multi-stitch settings, the thumbnails and
+// the preset-file reader are not part of it yet: until the reader exists, LoadFile loads
+// nothing and says so.
+
+#include "scene/Element.h"
+
+#include <QtCore/QString>
+
+namespace Tessaline {
+
+class TopStitchStyleProperty : public Element {
+  public:
+    TopStitchStyleProperty();
+    explicit TopStitchStyleProperty(const QString& name);
+    TopStitchStyleProperty(const TopStitchStyleProperty& other);
+    ~TopStitchStyleProperty() override;
+
+    // Copies the name and the flags; the element's identity and state flags stay.
+    TopStitchStyleProperty& operator=(const TopStitchStyleProperty& other);
+    // Same name and same values.
+    bool operator==(const TopStitchStyleProperty& other) const;
+    bool operator!=(const TopStitchStyleProperty& other) const { return !(*this == other); }
+
+    // The built-in defaults of a style before Create.
+    void Initialize();
+    // Sets the name ("Topstitch" when name is empty), the naming texts, the element type
+    // and the flag defaults.
+    void Create(const QString& name);
+    // Back to the built-in values; the name stays.
+    void Reset();
+
+    // Loads a topstitch style preset file; true when it was loaded.
+    bool LoadFile(QString path) override;
+
+    // Stitch model type 0 draws the stitches as OBJ models, 1 as textures.
+    int GetStitchModelType() const { return m_bIsStitchObj ? 0 : 1; }
+    void SetStitchModelType(int type) { m_bIsStitchObj = (type == 0); }
+    bool IsStitchObj() const { return m_bIsStitchObj; }
+
+    // Whether a change of the style's specification or material applies to all its
+    // topstitches.
+    bool GetUseSameSpecification() const { return m_bUseSameSpecification; }
+    void SetUseSameSpecification(bool use) { m_bUseSameSpecification = use; }
+    bool GetUseSameMaterial() const { return m_bUseSameMaterial; }
+    void SetUseSameMaterial(bool use) { m_bUseSameMaterial = use; }
+
+  private:
+    void SetFlagDefaults();
+
+    bool m_bIsStitchObj = true;
+    bool m_bUseSameSpecification = false;
+    bool m_bUseSameMaterial = false;
+};
+
+} // namespace Tessaline

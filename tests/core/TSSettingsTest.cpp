@@ -1,0 +1,261 @@
+#include "core/TSSettings.h"
+
+#include "support/FileFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+
+#include <tinyxml2.h>
+
+struct TSSettingsTest : ::testing::Test {
+    QTemporaryDir folder;
+    QString path;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        path = folder.filePath("settings.xml");
+    }
+
+    // Writes text as the file and loads it into settings; the load's result.
+    int LoadText(TSSettings& settings, const QByteArray& text)
+    {
+        EXPECT_TRUE(QorTestSupport::WriteFileBytes(settings.m_filePath, text));
+        return settings.LoadInitialize();
+    }
+};
+
+TEST_F(TSSettingsTest, TypedValuesRoundTripThroughTheFile)
+{
+    const QString text = QString::fromUtf8("a < b && \"c\" > d \xC3\xA9\xE6\x97\xA5");
+    const double sum = 0.1 + 0.2;
+    const float third = 1.0f / 3.0f;
+    {
+        TSSettings settings(path);
+        settings.SaveInitialize();
+        settings.SaveGroupInit("Header");
+        settings.SetValue(settings.m_pCurrentElement, "iVersion", -42);
+        settings.SetValue(settings.m_pCurrentElement, "uiCount", 4000000000u);
+        settings.SetValue(settings.m_pCurrentElement, "bOn", true);
+        settings.SetValue(settings.m_pCurrentElement, "bOff", false);
+        settings.SaveGroupInit("Medium");
+        settings.SetValue(settings.m_pCurrentElement, "dSum", sum);
+        settings.SetValue(settings.m_pCurrentElement, "fThird", third);
+        settings.SetValue(settings.m_pCurrentElement, "qsName", text);
+        settings.SetValue(settings.m_pCurrentElement, "qsShort", QString("abcdefgh"), 5);
+        // A nested element of the caller's own, under the current group.
+        tinyxml2::XMLElement* light = settings.m_pXmlDocument->NewElement("Light");
+        settings.m_pCurrentElement->InsertEndChild(light);
+        settings.SetValue(light, "iIndex", 7);
+        ASSERT_EQ(settings.SaveXml(), 0);
+    }
+
+    const QByteArray file = QorTestSupport::ReadFileBytes(path);
+    EXPECT_TRUE(file.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Element>\n"));
+    EXPECT_TRUE(file.contains("\n    <Header>\n        <iVersion>-42</iVersion>\n"));
+    EXPECT_TRUE(file.contains("<uiCount>4000000000</uiCount>"));
+    EXPECT_TRUE(file.contains("<bOn>true</bOn>"));
+    EXPECT_TRUE(file.contains("<fThird>0.33333334</fThird>"));
+    EXPECT_TRUE(file.contains("<qsShort>abcde</qsShort>"));
+    EXPECT_TRUE(file.contains("&lt;"));
+    EXPECT_LT(file.indexOf("<Header>"), file.indexOf("<Medium>"));
+
+    TSSettings settings(path);
+    ASSERT_EQ(settings.LoadInitialize(), 0);
+    ASSERT_EQ(settings.LoadGroupInit("Header"), 0);
+    int version = 0;
+    unsigned int count = 0;
+    bool on = false;
+    bool off = true;
+    EXPECT_EQ(settings.GetValue(settings.m_pCurrentElement, "iVersion", &version), 0);
+    EXPECT_EQ(settings.GetValue(settings.m_pCurrentElement, "uiCount", &count), 0);
+    EXPECT_EQ(settings.GetBoolValue(settings.m_pCurrentElement, "bOn", &on), 0);
+    EXPECT_EQ(settings.GetBoolValue(settings.m_pCurrentElement, "bOff", &off), 0);
+    EXPECT_EQ(version, -42);
+    EXPECT_EQ(count, 4000000000u);
+    EXPECT_TRUE(on);
+    EXPECT_FALSE(off);
+
+    ASSERT_EQ(settings.LoadGroupInit("Medium"), 0);
+    double readSum = 0;
+    float readThird = 0;
+    QString name, shortText, cut;
+    EXPECT_EQ(settings.GetValue(settings.m_pCurrentElement, "dSum", &readSum), 0);
+    EXPECT_EQ(settings.GetValue(settings.m_pCurrentElement, "fThird", &readThird), 0);
+    EXPECT_EQ(settings.GetText(settings.m_pCurrentElement, "qsName", name), 0);
+    EXPECT_EQ(settings.GetText(settings.m_pCurrentElement, "qsShort", shortText), 0);
+    EXPECT_EQ(settings.GetText(settings.m_pCurrentElement, "qsShort", cut, 3), 0);
+    EXPECT_EQ(readSum, sum);
+    EXPECT_EQ(readThird, third);
+    EXPECT_EQ(name, text);
+    EXPECT_EQ(shortText, QString("abcde"));
+    EXPECT_EQ(cut, QString("abc"));
+
+    int index = 0;
+    tinyxml2::XMLElement* light = settings.m_pCurrentElement->FirstChildElement("Light");
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(settings.GetValue(light, "iIndex", &index), 0);
+    EXPECT_EQ(index, 7);
+}
+
+TEST_F(TSSettingsTest, LoadRefusesMissingUnreadableAndMalformedFiles)
+{
+    // A malformed file gives one of the library's parsing errors (7, 8, 10 to 17).
+    constexpr int PARSE_ERROR = 100;
+    struct Case {
+        const char* name;
+        const char* text; // null: no file is written
+        int result;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, -1},
+        {"empty", "", 15},
+        {"blank", "  \n\t", 15},
+        {"declaration only", "<?xml version=\"1.0\"?>\n", 5},
+        {"mismatched end tag", "<Element><Header>1</Element>", PARSE_ERROR},
+        {"unclosed element", "<Element><Header", PARSE_ERROR},
+        {"unclosed root", "<Element><Header>1</Header>", PARSE_ERROR},
+        {"bad attribute", "<Element a=1></Element>", PARSE_ERROR},
+    };
+    for (const Case& c : cases) {
+        TSSettings settings(folder.filePath(QString("%1.xml").arg(c.name)));
+        const int result = c.text ? LoadText(settings, c.text) : settings.LoadInitialize();
+        if (c.result == PARSE_ERROR) {
+            EXPECT_TRUE(result == 7 || result == 8 || (result >= 10 && result <= 17))
+                << c.name << " " << result;
+        } else {
+            EXPECT_EQ(result, c.result) << c.name;
+        }
+        // A refused file leaves nothing to read, and reading it fails cleanly.
+        EXPECT_EQ(settings.m_pCurrentElement, nullptr) << c.name;
+        EXPECT_EQ(settings.LoadGroupInit("Header"), 7) << c.name;
+        int value = 3;
+        EXPECT_EQ(settings.GetValue(settings.m_pCurrentElement, "iValue", &value), 51) << c.name;
+        EXPECT_EQ(value, 3) << c.name;
+    }
+
+    TSSettings onFolder(folder.path());
+    EXPECT_EQ(onFolder.LoadInitialize(), 5);
+}
+
+TEST_F(TSSettingsTest, RootNameDoesNotMatterAndFirstGroupOfANameIsFound)
+{
+    TSSettings settings(path);
+    ASSERT_EQ(LoadText(settings, "<Other><G><i>1</i></G><G><i>2</i></G><H><i>3</i></H></Other>"),
+              0);
+    ASSERT_EQ(settings.LoadGroupInit("G"), 0);
+    int value = 0;
+    EXPECT_EQ(settings.GetValue(settings.m_pCurrentElement, "i", &value), 0);
+    EXPECT_EQ(value, 1);
+
+    // A missing group keeps the previous current element.
+    EXPECT_EQ(settings.LoadGroupInit("Missing"), 7);
+    value = 0;
+    EXPECT_EQ(settings.GetValue(settings.m_pCurrentElement, "i", &value), 0);
+    EXPECT_EQ(value, 1);
+}
+
+TEST_F(TSSettingsTest, GettersReportTheirFailuresAndLeaveTheOutputAlone)
+{
+    TSSettings settings(path);
+    ASSERT_EQ(LoadText(settings, "<Element><G><word>abc</word><none/><one>1</one>"
+                                 "<zero>0</zero><yes>true</yes><no>false</no><ten>10</ten>"
+                                 "</G></Element>"),
+              0);
+    ASSERT_EQ(settings.LoadGroupInit("G"), 0);
+    tinyxml2::XMLElement* group = settings.m_pCurrentElement;
+
+    struct Case {
+        const char* key;
+        int intResult;
+        int boolResult;
+        int textResult;
+    };
+    const Case cases[] = {
+        {"missing", 7, 7, 1},
+        {"word", 18, 18, 0},
+        {"none", 19, 19, 0},
+        {"", 50, 50, 50},
+    };
+    for (const Case& c : cases) {
+        int number = 5;
+        unsigned int unsignedNumber = 5;
+        float real = 5;
+        double precise = 5;
+        bool flag = true;
+        QString text = "kept";
+        EXPECT_EQ(settings.GetValue(group, c.key, &number), c.intResult) << c.key;
+        EXPECT_EQ(settings.GetValue(group, c.key, &unsignedNumber), c.intResult) << c.key;
+        EXPECT_EQ(settings.GetValue(group, c.key, &real), c.intResult) << c.key;
+        EXPECT_EQ(settings.GetValue(group, c.key, &precise), c.intResult) << c.key;
+        EXPECT_EQ(settings.GetBoolValue(group, c.key, &flag), c.boolResult) << c.key;
+        EXPECT_EQ(number, 5) << c.key;
+        EXPECT_EQ(unsignedNumber, 5u) << c.key;
+        EXPECT_EQ(real, 5.0f) << c.key;
+        EXPECT_EQ(precise, 5.0) << c.key;
+        EXPECT_TRUE(flag) << c.key;
+        EXPECT_EQ(settings.GetText(group, c.key, text), c.textResult) << c.key;
+        if (c.textResult != 0) {
+            EXPECT_EQ(text, QString("kept")) << c.key;
+        }
+    }
+    QString text = "kept";
+    int number = 5;
+    EXPECT_EQ(settings.GetText(group, "none", text), 0);
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_EQ(settings.GetText(nullptr, "word", text), 51);
+    EXPECT_EQ(settings.GetValue(nullptr, "one", &number), 51);
+    EXPECT_EQ(settings.GetValue(group, QString(), &number), 50);
+
+    const struct {
+        const char* key;
+        bool value;
+    } bools[] = {{"one", true}, {"yes", true}, {"ten", true}, {"zero", false}, {"no", false}};
+    for (const auto& b : bools) {
+        bool flag = !b.value;
+        EXPECT_EQ(settings.GetBoolValue(group, b.key, &flag), 0) << b.key;
+        EXPECT_EQ(flag, b.value) << b.key;
+    }
+}
+
+TEST_F(TSSettingsTest, SettersDropEmptyKeysAndNullParentsAndRepeatDuplicates)
+{
+    {
+        TSSettings settings(path);
+        settings.SaveInitialize();
+        settings.SaveGroupInit("G");
+        settings.SaveGroupInit("G");
+        settings.SetValue(settings.m_pCurrentElement, "", 1);
+        settings.SetValue(settings.m_pCurrentElement, QString(), QString("x"));
+        settings.SetValue(nullptr, "i", 1);
+        settings.SetValue(settings.m_pCurrentElement, "i", 1);
+        settings.SetValue(settings.m_pCurrentElement, "i", 2);
+        ASSERT_EQ(settings.SaveXml(), 0);
+    }
+    const QByteArray file = QorTestSupport::ReadFileBytes(path);
+    EXPECT_EQ(file.count("<G>"), 1);
+    EXPECT_EQ(file.count("<G/>"), 1);
+    EXPECT_EQ(file.count("<i>"), 2);
+    EXPECT_EQ(file.count("<x"), 0);
+    EXPECT_LT(file.indexOf("<G/>"), file.indexOf("<G>"));
+}
+
+TEST_F(TSSettingsTest, SaveThatCannotOpenOrWriteTheFileFails)
+{
+    struct Case {
+        const char* name;
+        QString target;
+    };
+    const Case cases[] = {
+        {"missing folder", folder.filePath("missing/settings.xml")},
+        {"full device", QStringLiteral("/dev/full")},
+    };
+    for (const Case& c : cases) {
+        TSSettings settings(c.target);
+        settings.SaveInitialize();
+        settings.SaveGroupInit("Header");
+        settings.SetValue(settings.m_pCurrentElement, "qsText", QString(8192, QChar('x')));
+        EXPECT_EQ(settings.SaveXml(), 4) << c.name;
+    }
+}
