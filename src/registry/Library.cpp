@@ -1,11 +1,14 @@
 #include "registry/Library.h"
 
+#include "avatar/Avatar.h"
+#include "cloth/ClothController.h"
 #include "core/BugReportFile.h"
 #include "core/DefineExternVariables.h"
 #include "core/FileChecks.h"
 #include "core/ProductInfo.h"
 #include "core/TemporaryFolder.h"
 #include "registry/UIDElement.h"
+#include "render/MatShape.h"
 #include "scene/Element.h"
 
 namespace Tessaline {
@@ -44,7 +47,7 @@ void Library::DestroyAllInstances()
     UIDElement::DestroyInstance();
 }
 
-Library::Library()
+Library::Library() : m_MatShapeList(true)
 {
     Initialize();
 }
@@ -67,6 +70,8 @@ void Library::Initialize()
     m_ElementMemoryLeakLog.clear();
     m_TemporaryFolderPath.clear();
     m_CurrentFolderNumber = FIRST_FOLDER_NUMBER;
+    m_pAvatar = std::make_unique<Avatar>();
+    m_pClothController = nullptr;
 }
 
 void Library::Clear()
@@ -77,6 +82,30 @@ void Library::Clear()
     m_CurrentPuckeringStyleList.clear();
     m_pTopStitchStyleContainerLibrary.reset();
     m_pPuckeringStyleContainerLibrary.reset();
+    // Deleted here, while the registry is whole: an element destroyed while still held
+    // records the leak in it.
+    m_pClothController = nullptr;
+    m_ControllerList.DeleteAll(false);
+    m_MatShapeList.DeleteAll(false);
+}
+
+void Library::AddController(Controller* controller)
+{
+    if (!controller)
+        return;
+    if (auto* garment = dynamic_cast<ClothController*>(controller))
+        m_pClothController = garment;
+    m_ControllerList.push_back(controller);
+}
+
+void Library::DeleteController(Controller* controller)
+{
+    if (!controller)
+        return;
+    if (controller == m_pClothController)
+        m_pClothController = nullptr;
+    controller->Detach();
+    m_ControllerList.ClearDangling();
 }
 
 void Library::Create()

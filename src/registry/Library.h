@@ -4,9 +4,13 @@
 // the message and error-report road needs: the message-box and paint switches, the 3D
 // mode, the host's main frame and report companion, and the bug-report writer; the log
 // of elements destroyed while something still held them; the topstitch and puckering
-// style lists; and the temporary root with its folder counter and the autosave switch.
+// style lists; the temporary root with its folder counter and the autosave switch; the
+// avatar manager, the controllers with the current garment controller, and the material
+// shapes of the scene.
 
 #include "core/ModeNames.h"
+#include "scene/ControllerLibrary.h"
+#include "scene/SceneObjectVector.h"
 #include "sewingstyle/PuckeringPropertyLibrary.h"
 #include "sewingstyle/TopStitchStylePropertyLibrary.h"
 
@@ -19,8 +23,11 @@
 
 namespace Tessaline {
 
+class Avatar;
+class ClothController;
 class ErrorReportHook;
 class MainFrameBase;
+class MatShape;
 class PatternEditor;
 
 class Library {
@@ -143,6 +150,23 @@ class Library {
     void RefreshCurrentTopstitchStyleList();
     void RefreshCurrentPuckeringStyleList();
 
+    // The avatar manager of the document; there is always one.
+    Avatar* GetAvatar() const { return m_pAvatar.get(); }
+
+    // Every controller of the document, owned by the registry, in the order added.
+    ControllerLibrary& GetControllerList() { return m_ControllerList; }
+    // Appends the controller; a garment controller also becomes the current one. Null is
+    // ignored.
+    void AddController(Controller* controller);
+    // Detaches the controller from its node (the garment controller also stops being the
+    // current one), then deletes every controller that nothing refers to any more.
+    void DeleteController(Controller* controller);
+    // The current garment controller; null when there is none.
+    ClothController* GetClothController() const { return m_pClothController; }
+
+    // The material shapes of the scene, owned by the registry.
+    SceneObjectVector<MatShape*>& GetMatShapeList() { return m_MatShapeList; }
+
   private:
     Library();
     Library(const Library&) = delete;
@@ -171,6 +195,12 @@ class Library {
 
     QString m_TemporaryFolderPath;
     unsigned int m_CurrentFolderNumber = FIRST_FOLDER_NUMBER;
+
+    std::unique_ptr<Avatar> m_pAvatar;
+    ControllerLibrary m_ControllerList{true};
+    ClothController* m_pClothController = nullptr;
+    // Owning; made in the constructor, where MatShape is complete.
+    SceneObjectVector<MatShape*> m_MatShapeList;
 
     static constexpr unsigned int FIRST_FOLDER_NUMBER = 1000;
 };
