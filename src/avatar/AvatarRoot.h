@@ -6,7 +6,7 @@
 // This holds the IK bridge and the two questions the 3D transformer asks; the avatar's
 // record, skin, measures and poses belong to the avatar subsystem and are not here yet.
 
-#include "humanik/HumanIK.h"
+#include "humanik/TSHumanIK.h"
 #include "scene/Transformer3D.h"
 
 #include <memory>

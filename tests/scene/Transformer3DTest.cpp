@@ -4,7 +4,7 @@
 #include "avatar/AvatarRoot.h"
 #include "avatar/Joint.h"
 #include "core/CommonUtility.h"
-#include "humanik/HumanIK.h"
+#include "humanik/TSHumanIK.h"
 #include "mathsim/MathExpect.h"
 #include "registry/Library.h"
 #include "render/MatShape.h"

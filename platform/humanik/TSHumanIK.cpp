@@ -1,4 +1,4 @@
-#include "humanik/HumanIK.h"
+#include "humanik/TSHumanIK.h"
 
 namespace Tessaline {
 
