@@ -2,10 +2,13 @@
 
 #include "avatar/Avatar.h"
 #include "cloth/ClothController.h"
+#include "core/ApplicationBundle.h"
 #include "core/BugReportFile.h"
 #include "core/DefineExternVariables.h"
 #include "core/FileChecks.h"
 #include "core/ProductInfo.h"
+#include "core/Text.h"
+#include "gui/MainFrameBase.h"
 #include "core/TemporaryFolder.h"
 #include "registry/UIDElement.h"
 #include "render/MatShape.h"
@@ -19,6 +22,21 @@ QString FromLocal8Bit(const std::string& text)
 {
     return QString::fromLocal8Bit(text.data(), static_cast<int>(text.size()));
 }
+
+// Font sizes of the global labels, normal and on high-density screens, in the order of the
+// label block (the ten bitmap labels, then the outline label).
+struct GothicTextSizes {
+    unsigned int normal;
+    unsigned int highDensity;
+};
+constexpr GothicTextSizes kGothicTextSizes[] = {
+    {10, 16}, {12, 19}, {15, 24}, {20, 32}, {30, 48}, // 2D labels
+    {10, 16}, {12, 19}, {15, 24}, {20, 32}, {30, 48}, // 3D labels
+};
+static_assert(sizeof(kGothicTextSizes) / sizeof(kGothicTextSizes[0]) == TS_GOTHIC_TEXT_TYPE_COUNT,
+              "one size pair per bitmap label");
+constexpr GothicTextSizes kOutlineTextSize = {10, 16};
+constexpr const char* kGothicFontFileName = "Spoqa_Han_Sans_Regular.ttf";
 
 } // namespace LibraryFile
 
@@ -65,6 +83,7 @@ void Library::Initialize()
     m_bShowMessageBox = true;
     m_bCallPaintEvent = true;
     m_bAutoSaveAvailable = true;
+    m_RetinaScale = 1.0;
     m_BugReportFilePath.clear();
     m_ElementMemoryLeakInfoList.clear();
     m_ElementMemoryLeakLog.clear();
@@ -248,6 +267,30 @@ void Library::WriteUndoLog(std::FILE* /*file*/) const
     // The undo log is the pattern editor's dump of its undo stack. The registry cannot
     // hold a pattern editor yet (GetPatternEditor is always null): there is no log to
     // write.
+}
+
+void Library::CreateOpenGLRelated()
+{
+    using LibraryFile::GothicTextSizes;
+    const QByteArray fontFile = (GetLocalFontPath() + LibraryFile::kGothicFontFileName).toUtf8();
+    const bool highDensity = GetRetinaScale() > 1.0;
+    const auto pick = [highDensity](const GothicTextSizes& sizes) {
+        return highDensity ? sizes.highDensity : sizes.normal;
+    };
+    for (int i = 0; i < TS_GOTHIC_TEXT_TYPE_COUNT; ++i) {
+        GetGothicText(static_cast<TSGothicTextType>(i))
+            ->Create(fontFile.constData(), pick(LibraryFile::kGothicTextSizes[i]));
+    }
+    TS_Gothic10Text_OutlineFont.Create(fontFile.constData(), pick(LibraryFile::kOutlineTextSize),
+                                       FT_OUTLINE_FONT);
+    if (m_pMainFrame)
+        m_pMainFrame->UpdateGLTextFontSize();
+}
+
+void Library::RenderGothicText(TSGothicTextType type, const vec2& position, const char* text)
+{
+    if (Text* label = GetGothicText(type))
+        label->Render(position, text);
 }
 
 } // namespace Tessaline

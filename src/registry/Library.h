@@ -5,8 +5,9 @@
 // mode, the host's main frame and report companion, and the bug-report writer; the log
 // of elements destroyed while something still held them; the topstitch and puckering
 // style lists; the temporary root with its folder counter and the autosave switch; the
-// avatar manager, the controllers with the current garment controller, and the material
-// shapes of the scene.
+// display scale with the fonts of the global OpenGL text labels; and the avatar manager,
+// the controllers with the current garment controller, and the material shapes of the
+// scene.
 
 #include "core/ModeNames.h"
 #include "scene/ControllerLibrary.h"
@@ -21,7 +22,11 @@
 #include <string>
 #include <vector>
 
+struct vec2;
+
 namespace Tessaline {
+
+enum TSGothicTextType : int;
 
 class Avatar;
 class ClothController;
@@ -59,6 +64,20 @@ class Library {
     // then creates the full topstitch and puckering style libraries and makes each the
     // container of its current list. A second call keeps the libraries it finds.
     void Create();
+
+    // Creates the fonts of the global text labels from the local font folder's
+    // "Spoqa_Han_Sans_Regular.ttf" (the label falls back to its packaged font when that
+    // file is missing): sizes 10, 12, 15, 20, 30 for the 2D and the 3D labels and 10 for
+    // the outline label, or 16, 19, 24, 32, 48 and 16 with a display scale above 1. Then
+    // tells the main frame, when one is set. Needs the OpenGL context of a view.
+    void CreateOpenGLRelated();
+    // Draws the text at the window position with the global bitmap label of the type;
+    // any other type draws nothing.
+    void RenderGothicText(TSGothicTextType type, const vec2& position, const char* text);
+
+    // The display scale of high-density screens, set by the host; 1 after Initialize.
+    double GetRetinaScale() const { return m_RetinaScale; }
+    void SetRetinaScale(double scale) { m_RetinaScale = scale; }
 
     // The temporary root, ending with "/". When no folder exists at the remembered path
     // (or it is empty) the default root is taken first (CreateTemporaryFolder).
@@ -183,6 +202,7 @@ class Library {
     bool m_bShowMessageBox = true;
     bool m_bCallPaintEvent = true;
     bool m_bAutoSaveAvailable = true;
+    double m_RetinaScale = 1.0;
     QString m_BugReportFilePath;
     std::vector<ElementMemoryLeakInfo> m_ElementMemoryLeakInfoList;
     QString m_ElementMemoryLeakLog;

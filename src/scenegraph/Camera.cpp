@@ -1,5 +1,6 @@
 #include "scenegraph/Camera.h"
 
+// GLEW first: it refuses to follow another OpenGL header.
 #include <GL/glew.h>
 #include <GL/glu.h>
 
@@ -7,12 +8,17 @@
 
 namespace Tessaline {
 
-namespace CameraDefaults {
+namespace CameraDetail {
 
-constexpr ElementType kCamera = static_cast<ElementType>(14);
 constexpr double kPi = 3.14159265358979323846;
+constexpr ElementType kCameraType = static_cast<ElementType>(14);
 
-} // namespace CameraDefaults
+float PerspectiveHalfHeight(float fieldOfViewDegrees, float nearPlane)
+{
+    return float(std::tan(fieldOfViewDegrees * kPi / 180.0 * 0.5) * nearPlane);
+}
+
+} // namespace CameraDetail
 
 Camera::Camera()
 {
@@ -23,7 +29,7 @@ Camera::~Camera() = default;
 
 void Camera::Init()
 {
-    Create(CameraDefaults::kCamera, "Default Camera", mat4());
+    Create(CameraDetail::kCameraType, "Default Camera", mat4());
     SetMatrix(mat4());
     m_ViewportWidth = 620;
     m_ViewportHeight = 780;
@@ -33,21 +39,13 @@ void Camera::Init()
     SetVisible(false);
 }
 
-void Camera::UpdatePerspectiveExtents()
-{
-    m_HalfHeight = static_cast<float>(std::tan(m_FieldOfView * CameraDefaults::kPi / 180.0 * 0.5) *
-                                      m_NearPlane);
-    m_HalfWidth =
-        static_cast<float>(m_ViewportWidth) * m_HalfHeight / static_cast<float>(m_ViewportHeight);
-}
-
-void Camera::SetPerspectiveProjection(float fieldOfView, float nearPlane, float farPlane)
+void Camera::SetPerspectiveProjection(float fieldOfViewDegrees, float nearPlane, float farPlane)
 {
     m_ProjectionMode = CAMERA_PERSPECTIVE;
-    m_FieldOfView = fieldOfView;
-    m_NearPlane = nearPlane;
-    m_FarPlane = farPlane;
-    UpdatePerspectiveExtents();
+    m_FieldOfView = fieldOfViewDegrees;
+    m_Near = nearPlane;
+    m_Far = farPlane;
+    UpdateExtentsFromViewport();
 }
 
 void Camera::SetOrthographicProjection(float halfWidth, float halfHeight)
@@ -65,8 +63,8 @@ void Camera::SetFrustumProjection(float left, float right, float bottom, float t
     m_FrustumRight = right;
     m_FrustumBottom = bottom;
     m_FrustumTop = top;
-    m_NearPlane = nearPlane;
-    m_FarPlane = farPlane;
+    m_Near = nearPlane;
+    m_Far = farPlane;
     m_HalfHeight = (top - bottom) / 2.0f;
     m_HalfWidth = (right - left) / 2.0f;
 }
@@ -77,21 +75,30 @@ void Camera::SetWindowSize(int x, int y, int width, int height)
     m_ViewportY = y;
     m_ViewportWidth = width;
     m_ViewportHeight = height;
+    UpdateExtentsFromViewport();
+    LoadViewport();
+}
+
+void Camera::UpdateExtentsFromViewport()
+{
     switch (m_ProjectionMode) {
     case CAMERA_PERSPECTIVE:
-        UpdatePerspectiveExtents();
-        break;
+        m_HalfHeight = CameraDetail::PerspectiveHalfHeight(m_FieldOfView, m_Near);
+        if (m_ViewportHeight != 0)
+            m_HalfWidth = float(m_ViewportWidth) * m_HalfHeight / float(m_ViewportHeight);
+        return;
     case CAMERA_ORTHOGRAPHIC:
         // The half width sets the zoom and stays.
-        m_HalfHeight = static_cast<float>(height) * m_HalfWidth / static_cast<float>(width);
-        break;
+        if (m_ViewportWidth != 0)
+            m_HalfHeight = float(m_ViewportHeight) * m_HalfWidth / float(m_ViewportWidth);
+        return;
     case CAMERA_SKETCH_ORTHOGRAPHIC:
-        m_HalfWidth = static_cast<float>(width) * m_HalfHeight / static_cast<float>(height);
-        break;
+        if (m_ViewportHeight != 0)
+            m_HalfWidth = float(m_ViewportWidth) * m_HalfHeight / float(m_ViewportHeight);
+        return;
     case CAMERA_FRUSTUM:
-        break;
+        return;
     }
-    LoadViewport();
 }
 
 void Camera::LoadViewport() const
@@ -108,24 +115,59 @@ void Camera::LoadProjection(bool, bool, bool loadIdentity) const
     }
     switch (m_ProjectionMode) {
     case CAMERA_FRUSTUM:
-        glFrustum(m_FrustumLeft, m_FrustumRight, m_FrustumBottom, m_FrustumTop, m_NearPlane,
-                  m_FarPlane);
-        break;
+        glFrustum(m_FrustumLeft, m_FrustumRight, m_FrustumBottom, m_FrustumTop, m_Near, m_Far);
+        return;
     case CAMERA_ORTHOGRAPHIC:
     case CAMERA_SKETCH_ORTHOGRAPHIC:
-        glOrtho(-m_HalfWidth, m_HalfWidth, -m_HalfHeight, m_HalfHeight, -1.0, m_FarPlane);
-        break;
+        // The near value of the orthographic box is always -1.
+        glOrtho(-m_HalfWidth, m_HalfWidth, -m_HalfHeight, m_HalfHeight, -1.0, m_Far);
+        return;
     case CAMERA_PERSPECTIVE:
-        gluPerspective(m_FieldOfView,
-                       static_cast<double>(m_ViewportWidth) / static_cast<double>(m_ViewportHeight),
-                       m_NearPlane, m_FarPlane);
-        break;
+        gluPerspective(m_FieldOfView, double(m_ViewportWidth) / double(m_ViewportHeight), m_Near,
+                       m_Far);
+        return;
     }
 }
 
 void Camera::LoadMatrix(bool, bool, bool) const
 {
     glMultMatrixf(GetMatrix().data());
+}
+
+vec2 Camera::NCToSC(const vec2& n) const
+{
+    return vec2((n.x * 0.5f + 0.5f) * float(m_ViewportWidth) + float(m_ViewportX),
+                (n.y * 0.5f + 0.5f) * float(m_ViewportHeight) + float(m_ViewportY));
+}
+
+bool Camera::WorldToNearPos(vec3& p) const
+{
+    const vec3 q = GetMatrix() * p;
+    p = q;
+    if (!(q.z < -m_Near))
+        return false;
+    if (m_ProjectionMode == CAMERA_PERSPECTIVE)
+        p = vec3(-q.x / q.z * m_Near, -q.y / q.z * m_Near, -m_Near);
+    else
+        p.z = -m_Near;
+    return true;
+}
+
+vec2 Camera::NearPosToNC(const vec3& p) const
+{
+    return vec2(p.x / m_HalfWidth, p.y / m_HalfHeight);
+}
+
+vec2 Camera::WorldPosToNC(const vec3& p) const
+{
+    vec3 nearPos = p;
+    WorldToNearPos(nearPos);
+    return NearPosToNC(nearPos);
+}
+
+vec2 Camera::WorldPosToSC(const vec3& p) const
+{
+    return NCToSC(WorldPosToNC(p));
 }
 
 } // namespace Tessaline

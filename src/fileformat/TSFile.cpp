@@ -1,0 +1,153 @@
+#include "fileformat/TSFile.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QFile>
+#include <QtCore/QtEndian>
+
+#include <array>
+#include <cstring>
+
+namespace Tessaline {
+
+namespace TSFileLocal {
+
+constexpr int SIGNATURE_BYTES = 16;
+constexpr int PREFIX_BYTES = 24; // signature, version, header length
+// The signature comparison ends with a match at this byte when it is zero in both.
+constexpr int SHORT_SIGNATURE_END = 12;
+
+using Signature = std::array<char, SIGNATURE_BYTES>;
+
+// Codes of the kinds in kind order; the kinds with a signature of their own have none.
+// clang-format off
+constexpr const char* KIND_CODES[] = {
+    "ZPAC", "ZPRJ", "AVT", "POS", "AVS", "MEA", "ANM", "MTN", "FAB", "ZFAB",  // 0-9
+    "ARR", "PAN", "TCO", "CMP", "CMT", "STP", "PSP", "SEW", "SAP", "MSTP",    // 10-19
+    "BTN", "BTH", "TAP", "ZACS", "SST", "PTP", nullptr, nullptr, nullptr,     // 20-28
+    "ZSD", "ZPL", nullptr, nullptr, "TRM"};                                   // 29-33
+// clang-format on
+constexpr int KIND_COUNT = int(sizeof KIND_CODES / sizeof KIND_CODES[0]);
+
+struct SpecialSignature {
+    int kind;
+    unsigned char bytes[SIGNATURE_BYTES];
+};
+
+// The kinds whose signature text is shorter and ends with a zero byte, as stored.
+// clang-format off
+constexpr SpecialSignature SPECIAL_SIGNATURES[] = {
+    {26, {0x20, 0x5A, 0x42, 0x4C, 0x43, 0x09, 0x09, 0x20, 0x51, 0x4F, 0x52, 0x20, 0x00, 0x20, 0x5A, 0x43}},
+    {27, {0x20, 0x5A, 0x43, 0x4D, 0x52, 0x09, 0x09, 0x20, 0x51, 0x4F, 0x52, 0x20, 0x00, 0x20, 0x5A, 0x4D}},
+    {28, {0x20, 0x5A, 0x4D, 0x44, 0x52, 0x09, 0x09, 0x20, 0x51, 0x4F, 0x52, 0x20, 0x00, 0x20, 0x5A, 0x53}},
+    {31, {0x20, 0x5A, 0x52, 0x45, 0x53, 0x54, 0x09, 0x09, 0x20, 0x51, 0x4F, 0x52, 0x20, 0x00, 0x20, 0x53}},
+    {32, {0x20, 0x53, 0x41, 0x4D, 0x44, 0x09, 0x09, 0x20, 0x51, 0x4F, 0x52, 0x20, 0x00, 0x20, 0x54, 0x52}},
+};
+// clang-format on
+
+// " " + code padded with spaces to 11 bytes + "QOR ".
+Signature SignatureOf(int kind)
+{
+    Signature signature;
+    for (const SpecialSignature& special : SPECIAL_SIGNATURES) {
+        if (special.kind == kind) {
+            std::memcpy(signature.data(), special.bytes, SIGNATURE_BYTES);
+            return signature;
+        }
+    }
+    signature.fill(' ');
+    const char* code = KIND_CODES[kind];
+    std::memcpy(signature.data() + 1, code, std::strlen(code));
+    std::memcpy(signature.data() + 12, "QOR", 3);
+    return signature;
+}
+
+bool Matches(const char* file, const Signature& signature)
+{
+    for (int i = 0; i < SIGNATURE_BYTES; ++i) {
+        if (file[i] != signature[size_t(i)])
+            return false;
+        if (i == SHORT_SIGNATURE_END && file[i] == 0)
+            return true;
+    }
+    return true;
+}
+
+// The kind whose signature the bytes carry, or -1.
+int RecognisedKind(const char* file)
+{
+    for (int kind = 0; kind < KIND_COUNT; ++kind) {
+        if (Matches(file, SignatureOf(kind)))
+            return kind;
+    }
+    return -1;
+}
+
+// The little-endian u32 at offset of bytes; 0 where the bytes end before it.
+std::uint32_t ReadU32(const QByteArray& bytes, int offset)
+{
+    if (offset < 0 || offset + 4 > bytes.size())
+        return 0;
+    return qFromLittleEndian<std::uint32_t>(bytes.constData() + offset);
+}
+
+} // namespace TSFileLocal
+
+TSFile::TSFile(const QString& path, unsigned int via, unsigned int kind, const QString& mode)
+    : m_path(path), m_via(via), m_Type(kind), m_mode(mode)
+{
+    if (m_mode == QLatin1String("r") && m_via == TSFILE_USING_QFILE)
+        LoadHeader();
+}
+
+TSFile::~TSFile() = default;
+
+bool TSFile::GetFileContent(QByteArray* bytes)
+{
+    if (!bytes || m_via != TSFILE_USING_QFILE || m_mode != QLatin1String("r") || !m_HasHeader)
+        return false;
+    if (m_FileContentOffset == 0 && m_FileContentSize == 0)
+        return false;
+    if (!m_FileContent) {
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(m_FileContentOffset))
+            return false;
+        QByteArray content = file.read(qint64(m_FileContentSize));
+        // A region cut short is damaged content, not a shorter document.
+        if (content.size() != qint64(m_FileContentSize))
+            return false;
+        m_FileContent = std::make_unique<QByteArray>(std::move(content));
+    }
+    *bytes = *m_FileContent;
+    return true;
+}
+
+bool TSFile::LoadHeader()
+{
+    using namespace TSFileLocal;
+    if (m_path.isEmpty() || !QFile::exists(m_path))
+        return false;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray prefix = file.read(PREFIX_BYTES);
+    if (prefix.size() < SIGNATURE_BYTES)
+        return false;
+    const int kind = RecognisedKind(prefix.constData());
+    if (kind < 0)
+        return false;
+    m_Type = unsigned(kind);
+    m_Version = ReadU32(prefix, 16);
+    m_HeaderSize = ReadU32(prefix, 20);
+    if (std::int32_t(m_HeaderSize) < 0)
+        return false;
+    // Only the region fields at the start of the header are needed here.
+    const QByteArray header = file.read(qMin<qint64>(m_HeaderSize, 16));
+    m_ThumbnailOffset = ReadU32(header, 0);
+    m_ThumbnailSize = ReadU32(header, 4);
+    m_FileContentOffset = ReadU32(header, 8);
+    m_FileContentSize = ReadU32(header, 12);
+    m_HasHeader = true;
+    return true;
+}
+
+} // namespace Tessaline

@@ -1,0 +1,41 @@
+#pragma once
+// One picture of the document, as far as the zip writer needs it: where its files are
+// and under which name it is stored. Pixels, loading and textures come with the image
+// model itself.
+
+#include "scene/Element.h"
+
+#include <QtCore/QString>
+
+namespace Tessaline {
+
+class Image : public Element {
+  public:
+    // An empty picture named "Image".
+    Image();
+    ~Image() override;
+
+    const QString& GetBitmapFilePath() const { return m_BitmapFilePath; }
+    void SetBitmapFilePath(const QString& path) { m_BitmapFilePath = path; }
+    // The artwork (.ai or .pdf) file the bitmap was rasterised from; empty for a bitmap.
+    const QString& GetAIFilePath() const { return m_AIFilePath; }
+    void SetAIFilePath(const QString& path) { m_AIFilePath = path; }
+    // Another picture of the document had the same file name when this one was read.
+    bool IsDuplicatedFileName() const { return m_bDuplicatedFileName; }
+    void SetDuplicatedFileName(bool duplicated) { m_bDuplicatedFileName = duplicated; }
+
+    // The artwork path is set and its extension, lower-cased, is "ai" or "pdf".
+    bool IsAIFile() const;
+    // The artwork path of an artwork picture, else the bitmap path. A duplicated name
+    // becomes the bare file name base (up to its first ".") + "_" + the element identity
+    // + "." + the extension, so that two pictures of one file name can be stored side by
+    // side.
+    QString GetSaveFilePath() const;
+
+  private:
+    QString m_BitmapFilePath;
+    QString m_AIFilePath;
+    bool m_bDuplicatedFileName = false;
+};
+
+} // namespace Tessaline

@@ -1,0 +1,180 @@
+#include "core/GzipFile.h"
+
+#include "core/ContainerUnpacking.h"
+#include "core/ZipTestArchive.h"
+#include "registry/Library.h"
+#include "support/DialogDriver.h"
+#include "support/FileFixtures.h"
+#include "support/QStringPrinter.h"
+#include "support/ReportTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <memory>
+
+#include <zlib.h>
+
+using QorTestSupport::ReadFileBytes;
+using QorTestSupport::WriteFileBytes;
+
+struct GzipFileTest : ::testing::Test {
+    void SetUp() override
+    {
+        ASSERT_TRUE(sandbox.isValid());
+        QorTestSupport::ResetReportState();
+        Tessaline::Library::GetInstance()->SetShowMessageBox(true);
+        driver = std::make_unique<QorTestSupport::DialogDriver>("Cancel");
+    }
+    void TearDown() override
+    {
+        driver.reset();
+        QorTestSupport::ResetReportState();
+    }
+    QString Path(const QString& name) const { return sandbox.filePath(name); }
+    QString MakeFile(const QString& name, const QByteArray& bytes)
+    {
+        EXPECT_TRUE(WriteFileBytes(Path(name), bytes));
+        return Path(name);
+    }
+    // A gzip file of bytes, written with zlib.
+    QString MakeGzip(const QString& name, const QByteArray& bytes)
+    {
+        gzFile out = gzopen(QFile::encodeName(Path(name)).constData(), "wb");
+        EXPECT_NE(out, nullptr);
+        EXPECT_EQ(gzwrite(out, bytes.constData(), unsigned(bytes.size())), bytes.size());
+        EXPECT_EQ(gzclose(out), Z_OK);
+        return Path(name);
+    }
+
+    QTemporaryDir sandbox;
+    std::unique_ptr<QorTestSupport::DialogDriver> driver;
+};
+
+TEST_F(GzipFileTest, MagicCodeIsTheFirstTwoBytesOrPKForZipExtensions)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool exists;
+        unsigned char expected[2];
+    };
+    const Case cases[] = {
+        {"zip.pac", "PK\x03\x04rest", true, {'P', 'K'}},
+        {"gzip.pac", "\x1f\x8b\x08", true, {0x1F, 0x8B}},
+        {"block.ZBLC", "xyz", true, {'P', 'K'}},
+        {"template.zmdr", "", true, {'P', 'K'}},
+        {"one.bin", "A", true, {'A', 0xEE}},
+        {"empty.bin", "", true, {0xEE, 0xEE}},
+        {"missing.bin", "", false, {0xEE, 0xEE}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.exists)
+            MakeFile(c.name, c.bytes);
+        unsigned char out[2] = {0xEE, 0xEE};
+        EXPECT_EQ(Tessaline::GetMagicCode(Path(c.name), out), c.exists);
+        EXPECT_EQ(out[0], c.expected[0]);
+        EXPECT_EQ(out[1], c.expected[1]);
+    }
+}
+
+TEST_F(GzipFileTest, GarmentFilesAreOpenedByTheirKind)
+{
+    const QByteArray garment = ZipTest::IncompressibleBytes(200000, 9) + QByteArray(300000, 'g');
+    {
+        ZipTest::ArchiveBuilder builder(Path("zipped.pac"));
+        ASSERT_TRUE(builder.Add("garment.pac", "zipped record"));
+    }
+    MakeGzip("old.pac", garment);
+    const QByteArray gzipped = ReadFileBytes(MakeGzip("whole.pac", garment));
+    MakeFile("cut.pac", gzipped.left(gzipped.size() / 2));
+    MakeFile("sa.pac", "saved by another product");
+    MakeFile("one.pac", "x");
+    MakeFile("empty.pac", "");
+    struct Case {
+        const char* name;
+        bool result;
+        int kind;
+        QByteArray target; // null: no target file is written
+    };
+    const Case cases[] = {
+        {"zipped.pac", true, 3, QByteArray()},    {"old.pac", true, 2, garment},
+        {"cut.pac", false, 2, QByteArray()},      {"sa.pac", false, 4, QByteArray()},
+        {"one.pac", true, 0, QByteArray()},       {"empty.pac", true, 0, QByteArray()},
+        {"missing.pac", false, -7, QByteArray()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString target = Path("target.bin");
+        QFile::remove(target);
+        int kind = -7;
+        QStringList files;
+        QString folder;
+        EXPECT_EQ(Tessaline::DecompressPacFile(Path(c.name), target, kind, files, folder, false),
+                  c.result);
+        EXPECT_EQ(kind, c.kind);
+        EXPECT_EQ(QFile::exists(target), !c.target.isNull());
+        if (!c.target.isNull()) {
+            EXPECT_EQ(ReadFileBytes(target), c.target);
+        }
+        if (c.kind == 3) {
+            EXPECT_EQ(files, QStringList({sandbox.path() + "/garment.pac"}));
+            EXPECT_EQ(ReadFileBytes(files.value(0)), QByteArray("zipped record"));
+        }
+    }
+    EXPECT_TRUE(driver->SeenDialogs().empty());
+}
+
+TEST_F(GzipFileTest, AZipGarmentThatFailsToExtractIsReported)
+{
+    MakeFile("broken.pac", "PK but nothing of a zip");
+    int kind = -1;
+    QStringList files;
+    QString folder;
+    EXPECT_FALSE(Tessaline::DecompressPacFile(Path("broken.pac"), Path("target.bin"), kind, files,
+                                              folder, false));
+    EXPECT_EQ(kind, 3);
+    ASSERT_EQ(driver->SeenDialogs().size(), 1u);
+    EXPECT_TRUE(driver->SeenDialogs()[0].message.startsWith(
+        "Failed to read the pac file. Unzip error - , log=[uf==0],, free disk space="))
+        << driver->SeenDialogs()[0].message.toStdString();
+}
+
+TEST_F(GzipFileTest, PossiblyCompressedFilesAreReadThroughOneStream)
+{
+    const QByteArray content = QByteArray("text of an old file\n").repeated(5000);
+    MakeFile("plain.txt", content);
+    const QByteArray gzipped = ReadFileBytes(MakeGzip("packed.gz", content));
+    MakeFile("cut.gz", gzipped.left(gzipped.size() - 12));
+    const auto readAll = [](FILE* stream) {
+        QByteArray bytes;
+        char buffer[4096];
+        for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, stream)) > 0;)
+            bytes.append(buffer, int(read));
+        return bytes;
+    };
+
+    bool compressed = true;
+    FILE* plain = Tessaline::DecompressFile(Path("plain.txt"), Path("out.txt"), compressed);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(compressed);
+    EXPECT_EQ(readAll(plain), content);
+    std::fclose(plain);
+    EXPECT_FALSE(QFile::exists(Path("out.txt")));
+
+    FILE* inflated = Tessaline::DecompressFile(Path("packed.gz"), Path("out.txt"), compressed);
+    ASSERT_NE(inflated, nullptr);
+    EXPECT_TRUE(compressed);
+    EXPECT_EQ(readAll(inflated), content);
+    std::fclose(inflated);
+    EXPECT_EQ(ReadFileBytes(Path("out.txt")), content);
+
+    compressed = false;
+    EXPECT_EQ(Tessaline::DecompressFile(Path("cut.gz"), Path("cut.txt"), compressed), nullptr);
+    EXPECT_TRUE(compressed);
+    EXPECT_FALSE(QFile::exists(Path("cut.txt")));
+    EXPECT_EQ(Tessaline::DecompressFile(Path("missing.gz"), Path("x.txt"), compressed), nullptr);
+}
