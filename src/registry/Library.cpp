@@ -6,13 +6,18 @@
 #include "core/BugReportFile.h"
 #include "core/DefineExternVariables.h"
 #include "core/FileChecks.h"
+#include "core/LanguageTranslator.h"
+#include "core/NetworkUtility.h"
 #include "core/ProductInfo.h"
 #include "core/Text.h"
 #include "gui/MainFrameBase.h"
 #include "core/TemporaryFolder.h"
+#include "online/FileUpload.h"
 #include "registry/UIDElement.h"
 #include "render/MatShape.h"
 #include "scene/Element.h"
+
+#include <QtCore/QSettings>
 
 namespace Tessaline {
 
@@ -40,6 +45,52 @@ constexpr const char* kGothicFontFileName = "Spoqa_Han_Sans_Regular.ttf";
 
 } // namespace LibraryFile
 
+namespace LibraryServers {
+
+// The platform's built-in API hosts.
+constexpr char PRIMARY_HOST[] = "api.qorscene.example";
+constexpr char FIREWALL_HOST[] = "sapi.qorscene.example";
+constexpr char REGIONAL_HOST[] = "api-asia.qorscene.example";
+
+constexpr char LOGIN_INFO_FILE[] = "Login Info";
+constexpr char USE_FIREWALL_KEY[] = "UseFirewall";
+constexpr char SUCCESSFUL_DNS_KEY[] = "successfulDNS";
+constexpr char API_KEY[] = "api";
+constexpr char FIREWALL_API_KEY[] = "sapi";
+
+QString OrBuiltIn(const QString& host, const char* builtIn)
+{
+    return host.isEmpty() ? QString::fromLatin1(builtIn) : host;
+}
+
+// The one host named by the URL file, or an empty list when it names no "api" host.
+QStringList HostsFromUrlFile(const QSettings& loginInfo)
+{
+    const QString api = Tessaline::GetUrlFromFile(QLatin1String(API_KEY));
+    if (api.isEmpty())
+        return QStringList();
+    if (loginInfo.value(QLatin1String(USE_FIREWALL_KEY), false).toBool())
+        return {
+            OrBuiltIn(Tessaline::GetUrlFromFile(QLatin1String(FIREWALL_API_KEY)), FIREWALL_HOST)};
+    return {api};
+}
+
+// The last host that answered first, then the built-in hosts.
+QStringList BuiltInHosts(const QSettings& loginInfo)
+{
+    const QString successful = loginInfo.value(QLatin1String(SUCCESSFUL_DNS_KEY)).toString();
+    QStringList hosts;
+    if (!successful.isEmpty())
+        hosts.append(successful);
+    for (const char* host : {PRIMARY_HOST, REGIONAL_HOST}) {
+        if (successful != QLatin1String(host))
+            hosts.append(QString::fromLatin1(host));
+    }
+    return hosts;
+}
+
+} // namespace LibraryServers
+
 Library* Library::s_pInstance = nullptr;
 
 Library* Library::GetInstance()
@@ -59,6 +110,7 @@ void Library::DestroyAllInstances()
 {
     // The registry goes first: its content may still use the other singletons.
     DestroyInstance();
+    LanguageTranslator::DestroyInstance();
     ProductInfo::DestroyInstance();
     DefineExternVariables::DestroyInstance();
     // Last: the registry's elements leave the identity registry while they are destroyed.
@@ -87,6 +139,8 @@ void Library::Initialize()
     m_BugReportFilePath.clear();
     m_ElementMemoryLeakInfoList.clear();
     m_ElementMemoryLeakLog.clear();
+    m_currentAuthServerDNS.clear();
+    m_authServerDNSList.clear();
     m_TemporaryFolderPath.clear();
     m_CurrentFolderNumber = FIRST_FOLDER_NUMBER;
     m_pAvatar = std::make_unique<Avatar>();
@@ -141,6 +195,31 @@ void Library::Create()
         m_pPuckeringStyleContainerLibrary =
             std::make_unique<ElementPointerLibrary<PuckeringProperty>>(true);
     m_CurrentPuckeringStyleList.SetContainerLibrary(m_pPuckeringStyleContainerLibrary.get());
+
+    SetAuthDNSServer();
+    FileUpload::SetReportAddress(GetCrashReportURLFromFile());
+}
+
+void Library::SetAuthDNSServer()
+{
+    const QSettings loginInfo(ProductInfo::GetInstance()->getName(),
+                              QLatin1String(LibraryServers::LOGIN_INFO_FILE));
+    m_authServerDNSList = LibraryServers::HostsFromUrlFile(loginInfo);
+    if (m_authServerDNSList.isEmpty())
+        m_authServerDNSList = LibraryServers::BuiltInHosts(loginInfo);
+    m_currentAuthServerDNS = m_authServerDNSList.first();
+}
+
+void Library::NewGarmentFile()
+{
+    // Nothing of a garment is held by the registry yet.
+}
+
+void Library::LoadTrimObjectForZipperSliderCapture(const QString&, float, bool, int, int, int, bool,
+                                                   bool, bool, const vec3&)
+{
+    // Only ".obj" and ".zip" files are loaded, and only into the scene of a 3D view; the
+    // host cannot hand the registry a 3D view yet, so nothing is loaded.
 }
 
 namespace LibraryStyleLists {

@@ -5,9 +5,9 @@
 // mode, the host's main frame and report companion, and the bug-report writer; the log
 // of elements destroyed while something still held them; the topstitch and puckering
 // style lists; the temporary root with its folder counter and the autosave switch; the
-// display scale with the fonts of the global OpenGL text labels; and the avatar manager,
-// the controllers with the current garment controller, and the material shapes of the
-// scene.
+// display scale with the fonts of the global OpenGL text labels; the list of API servers;
+// the garment steps of the zipper-slider preset tool; and the avatar manager, the
+// controllers with the current garment controller, and the material shapes of the scene.
 
 #include "core/ModeNames.h"
 #include "scene/ControllerLibrary.h"
@@ -16,6 +16,7 @@
 #include "sewingstyle/TopStitchStylePropertyLibrary.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <cstdio>
 #include <memory>
@@ -23,6 +24,7 @@
 #include <vector>
 
 struct vec2;
+struct vec3;
 
 namespace Tessaline {
 
@@ -169,6 +171,27 @@ class Library {
     void RefreshCurrentTopstitchStyleList();
     void RefreshCurrentPuckeringStyleList();
 
+    // Rebuilds the list of API servers and makes its first entry the current server.
+    // When the URL file names an "api" host the list is that one host, or the file's
+    // "sapi" host while "UseFirewall" of "Login Info" is set (an empty "sapi" gives the
+    // built-in firewall-friendly host). Otherwise: "successfulDNS" of "Login Info" when
+    // set, then the built-in primary and regional hosts that differ from it. Create calls
+    // it and hands the error-report address made from the current server to the uploads.
+    void SetAuthDNSServer();
+    // Host names without scheme; empty before SetAuthDNSServer.
+    const QString& GetCurrentAuthServerDNS() const { return m_currentAuthServerDNS; }
+    const QStringList& GetAuthServerDNSList() const { return m_authServerDNSList; }
+
+    // Starts a new, empty garment. The registry holds no garment content yet (no
+    // selection, colourways or pattern editor), so there is nothing to clear.
+    void NewGarmentFile();
+    // Loads an OBJ (or a zip holding one) as a trim object into a new garment of the 3D
+    // scene, for a thumbnail capture. Does nothing unless the path ends in ".obj" or
+    // ".zip" (letter case ignored) and a 3D view exists; the host cannot give the
+    // registry a 3D view yet, so it does nothing.
+    void LoadTrimObjectForZipperSliderCapture(const QString& path, float scale, bool, int, int, int,
+                                              bool, bool, bool, const vec3&);
+
     // The avatar manager of the document; there is always one.
     Avatar* GetAvatar() const { return m_pAvatar.get(); }
 
@@ -212,6 +235,9 @@ class Library {
     TopStitchStylePropertyLibrary m_CurrentTopStitchStyleList;
     std::unique_ptr<ElementPointerLibrary<PuckeringProperty>> m_pPuckeringStyleContainerLibrary;
     PuckeringPropertyLibrary m_CurrentPuckeringStyleList;
+
+    QString m_currentAuthServerDNS;
+    QStringList m_authServerDNSList;
 
     QString m_TemporaryFolderPath;
     unsigned int m_CurrentFolderNumber = FIRST_FOLDER_NUMBER;
