@@ -1,6 +1,8 @@
 #include "registry/Library.h"
 
 #include "annotation/SketchEditor.h"
+#include "avatar/Avatar.h"
+#include "cloth/ClothController.h"
 #include "core/ApplicationBundle.h"
 #include "core/BugReportFile.h"
 #include "core/DefineExternVariables.h"
@@ -13,6 +15,7 @@
 #include "gui/MainFrameBase.h"
 #include "online/FileUpload.h"
 #include "registry/UIDElement.h"
+#include "render/MatShape.h"
 #include "scene/Element.h"
 
 #include <QtCore/QSettings>
@@ -119,7 +122,7 @@ void Library::DestroyAllInstances()
     UIDElement::DestroyInstance();
 }
 
-Library::Library()
+Library::Library() : m_MatShapeList(true)
 {
     Initialize();
 }
@@ -150,6 +153,8 @@ void Library::Initialize()
     m_ToolActionMap2D.clear();
     m_ToolActionMap3D.clear();
     m_SketchEditorList.clear();
+    m_pAvatar = std::make_unique<Avatar>();
+    m_pClothController = nullptr;
 }
 
 void Library::Clear()
@@ -160,6 +165,30 @@ void Library::Clear()
     m_CurrentPuckeringStyleList.clear();
     m_pTopStitchStyleContainerLibrary.reset();
     m_pPuckeringStyleContainerLibrary.reset();
+    // Deleted here, while the registry is whole: an element destroyed while still held
+    // records the leak in it.
+    m_pClothController = nullptr;
+    m_ControllerList.DeleteAll(false);
+    m_MatShapeList.DeleteAll(false);
+}
+
+void Library::AddController(Controller* controller)
+{
+    if (!controller)
+        return;
+    if (auto* garment = dynamic_cast<ClothController*>(controller))
+        m_pClothController = garment;
+    m_ControllerList.push_back(controller);
+}
+
+void Library::DeleteController(Controller* controller)
+{
+    if (!controller)
+        return;
+    if (controller == m_pClothController)
+        m_pClothController = nullptr;
+    controller->Detach();
+    m_ControllerList.ClearDangling();
 }
 
 void Library::Create()

@@ -7,9 +7,13 @@
 // style lists; the temporary root with its folder counter and the autosave switch; the
 // display scale with the fonts of the global OpenGL text labels; the list of API servers;
 // the garment steps of the zipper-slider preset tool; the play mode, the recent menu
-// action and the tool actions that name undo commands; and the sketch editors.
+// action and the tool actions that name undo commands; the sketch editors; and the
+// avatar manager, the controllers with the current garment controller, and the
+// material shapes of the scene.
 
 #include "core/ModeNames.h"
+#include "scene/ControllerLibrary.h"
+#include "scene/SceneObjectVector.h"
 #include "sewingstyle/PuckeringPropertyLibrary.h"
 #include "sewingstyle/TopStitchStylePropertyLibrary.h"
 
@@ -30,8 +34,11 @@ namespace Tessaline {
 
 enum TSGothicTextType : int;
 
+class Avatar;
+class ClothController;
 class ErrorReportHook;
 class MainFrameBase;
+class MatShape;
 class PatternEditor;
 class SketchEditor;
 
@@ -224,6 +231,23 @@ class Library {
     void RenewTopStitchStyleListWidget();
     void RenewPuckeringStyleListWidget();
 
+    // The avatar manager of the document; there is always one.
+    Avatar* GetAvatar() const { return m_pAvatar.get(); }
+
+    // Every controller of the document, owned by the registry, in the order added.
+    ControllerLibrary& GetControllerList() { return m_ControllerList; }
+    // Appends the controller; a garment controller also becomes the current one. Null is
+    // ignored.
+    void AddController(Controller* controller);
+    // Detaches the controller from its node (the garment controller also stops being the
+    // current one), then deletes every controller that nothing refers to any more.
+    void DeleteController(Controller* controller);
+    // The current garment controller; null when there is none.
+    ClothController* GetClothController() const { return m_pClothController; }
+
+    // The material shapes of the scene, owned by the registry.
+    SceneObjectVector<MatShape*>& GetMatShapeList() { return m_MatShapeList; }
+
   private:
     Library();
     Library(const Library&) = delete;
@@ -264,6 +288,11 @@ class Library {
     std::vector<SketchEditor*> m_SketchEditorList;
 
     static constexpr int INITIAL_PLAY_MODE = 1;
+    std::unique_ptr<Avatar> m_pAvatar;
+    ControllerLibrary m_ControllerList{true};
+    ClothController* m_pClothController = nullptr;
+    // Owning; made in the constructor, where MatShape is complete.
+    SceneObjectVector<MatShape*> m_MatShapeList;
 
     static constexpr unsigned int FIRST_FOLDER_NUMBER = 1000;
 };
