@@ -36,6 +36,7 @@ class TSVariantMap;
 namespace Tessaline {
 
 class JointWeight;
+class MatShape;
 class PatternList;
 class Shape;
 class SkinController;
@@ -214,6 +215,66 @@ class Transformer3D : public Transformer, public GlueData {
     // For a slider or puller, its slider root (at most two parents up; null when missing);
     // any other node itself.
     Transformer3D* GetRootTransformer3D();
+
+    // Whole-hierarchy utilities on this node and its descendants (pre-order, children in
+    // list order; children of another class are skipped).
+    void GetTransformerList(std::vector<Transformer3D*>& list);
+    // Every non-accessory node; children of an accessory are still judged one by one.
+    void GetTransformerListExceptAccessory(std::vector<Transformer3D*>& list);
+    // The non-accessory joints (element type 4).
+    void GetJointTFList(std::vector<Transformer3D*>& list);
+    // The topmost accessory nodes; nothing below an accessory is visited.
+    void GetAccessoryRootTFList(std::vector<Transformer3D*>& list);
+    void GetTfMatMap(std::map<Transformer3D*, mat4>& map);
+    // Keyed by the name as it survives the local 8-bit encoding; later nodes win.
+    void GetNameMap(std::map<QString, Transformer3D*>& map);
+    // Child i as a 3D node; null for another class or an index out of range.
+    Transformer3D* GetChildrenByTransformer3D(int i) const;
+    // Appends inherited for every non-accessory node; the descendants of a node whose
+    // element id (useElementId) or self id is listed are marked true.
+    void GetRotationOnlyList(std::vector<bool>& flags, const std::vector<unsigned int>& ids,
+                             bool inherited, bool useElementId);
+    void GetRotationOnlyList(std::vector<bool>& flags, unsigned int id, bool inherited,
+                             bool useElementId);
+
+    // Attached material shapes and shapes, keyed by their identity.
+    void CollectMatShape(std::map<unsigned int, MatShape*>& map, bool onlyExportable);
+    // Material shapes of the non-accessory part; accessory subtrees are skipped.
+    void CollectMatShapeExceptAccessory(std::vector<MatShape*>& list);
+    void CollectShape(std::map<unsigned int, Shape*>& map);
+    // The first material shape of this node, else of the children's subtrees; or null.
+    MatShape* GetFirstMatShape();
+
+    // Called on a fresh node: takes the source's name, matrix and accessory flag, its
+    // element id as self id, joins parent (or computes its world matrix without one) and
+    // copies the non-accessory subtree of the source. Nothing for a null source.
+    void CopyAndAddWithGivenParent(const Transformer3D* source, Transformer* parent);
+    // A copy placed beside the source.
+    void Copy(const Transformer3D* source);
+    // When out is null, creates in it a copy of this node's non-accessory hierarchy.
+    void CopyHierarchyOfTransformer3D(Transformer3D*& out);
+    // Copies this node (unless an accessory) under newParent.
+    void CopyAllTransformer3D(Transformer3D* newParent);
+
+    // Pose transfer between hierarchies of equal structure, children matched by position.
+    void CopyMatrixFrom(Transformer3D* source);
+    // Only the rotation of each local matrix; translations and modified flags stay.
+    void CopyOnlyRotMatrixFrom(Transformer3D* source);
+    // c takes b's local matrix with the translation of d's, down the four hierarchies.
+    void ComputeTransformMatrix(Transformer3D* a, Transformer3D* b, Transformer3D* c,
+                                Transformer3D* d, int kind);
+    // Appends each node with the matrix it moves to (the target's, or only its rotation)
+    // and prints one line per node to standard output.
+    void MakeTransitionData(Transformer3D* target, std::vector<Transformer3D*>& nodes,
+                            std::vector<mat4>& matrices, bool rotationOnly);
+    // Sets same to false when the non-accessory structure differs from other's.
+    void CompareHierarchy(Transformer3D* other, bool& same);
+
+    // Deletes the subtree, except zipper slider roots (69) and renderer lights (79) owned
+    // elsewhere: those are only detached.
+    void DeleteDescendant();
+    // Deletes node with its subtree and clears the pointer.
+    static void DeleteTransformer3D(Transformer3D*& node);
 
     // The pending animation matrices, in index order.
     const std::vector<mat4>& GetAnimationMatrixList() const { return m_AnimationMatrixList; }
