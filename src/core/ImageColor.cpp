@@ -79,9 +79,9 @@ void HistogramEqualize(QImage& source, QImage& target, int (*tables)[256])
             if (!target.valid(x, y))
                 continue;
             const QRgb pixel = source.pixel(x, y);
-            target.setPixel(x, y,
-                            qRgb(tables[0][qRed(pixel)], tables[1][qGreen(pixel)],
-                                 tables[2][qBlue(pixel)]));
+            target.setPixel(
+                x, y,
+                qRgb(tables[0][qRed(pixel)], tables[1][qGreen(pixel)], tables[2][qBlue(pixel)]));
         }
     }
 }

@@ -72,8 +72,8 @@ TEST(ImageRecordTest, KeysAreWrittenInOrderWithTheRequestedFormatNumber)
         std::vector<char> bits;
         ASSERT_TRUE(map.toByteArray("baImageBits", bits));
         ASSERT_EQ(bits.size(), 24u);
-        EXPECT_TRUE(std::equal(bits.begin(), bits.end(),
-                               reinterpret_cast<const char*>(image.constBits())));
+        EXPECT_TRUE(
+            std::equal(bits.begin(), bits.end(), reinterpret_cast<const char*>(image.constBits())));
     }
 }
 
@@ -86,10 +86,10 @@ TEST(ImageRecordTest, RoundTripsAreEqualPixelForPixel)
     };
     // Odd widths make the narrower formats pad their rows.
     const Case cases[] = {
-        {QImage::Format_RGB32, false, 5},     {QImage::Format_ARGB32, false, 5},
-        {QImage::Format_RGB32, true, 7},      {QImage::Format_ARGB32, true, 1},
-        {QImage::Format_RGB888, true, 3},     {QImage::Format_Grayscale8, true, 5},
-        {QImage::Format_RGB16, true, 3},      {QImage::Format_Mono, true, 13},
+        {QImage::Format_RGB32, false, 5}, {QImage::Format_ARGB32, false, 5},
+        {QImage::Format_RGB32, true, 7},  {QImage::Format_ARGB32, true, 1},
+        {QImage::Format_RGB888, true, 3}, {QImage::Format_Grayscale8, true, 5},
+        {QImage::Format_RGB16, true, 3},  {QImage::Format_Mono, true, 13},
         {QImage::Format_RGBA64, true, 2},
     };
     for (const Case& c : cases) {
@@ -142,8 +142,8 @@ struct ImageRecordRefusalTest : ::testing::Test {
 
 TEST_F(ImageRecordRefusalTest, AMissingKeyIsRefused)
 {
-    for (const char* key : {"iImageByteCount", "iImageFormat", "iImageWidth", "iImageHeight",
-                            "baImageBits"}) {
+    for (const char* key :
+         {"iImageByteCount", "iImageFormat", "iImageWidth", "iImageHeight", "baImageBits"}) {
         SetUp();
         ASSERT_TRUE(map.remove(key));
         ExpectRefused();
@@ -157,9 +157,9 @@ TEST_F(ImageRecordRefusalTest, NumbersOfZeroOrLessAndUnknownFormatsAreRefused)
         int value;
     };
     const Case cases[] = {
-        {"iImageByteCount", 0},  {"iImageByteCount", -72}, {"iImageWidth", 0},
-        {"iImageWidth", -6},     {"iImageHeight", 0},      {"iImageHeight", INT_MIN},
-        {"iImageFormat", -1},    {"iImageFormat", 0},      {"iImageFormat", 1000},
+        {"iImageByteCount", 0},    {"iImageByteCount", -72}, {"iImageWidth", 0},
+        {"iImageWidth", -6},       {"iImageHeight", 0},      {"iImageHeight", INT_MIN},
+        {"iImageFormat", -1},      {"iImageFormat", 0},      {"iImageFormat", 1000},
         {"iImageFormat", INT_MAX},
     };
     for (const Case& c : cases) {
