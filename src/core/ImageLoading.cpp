@@ -7,6 +7,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
 #include <QtCore/QRectF>
 #include <QtCore/QSize>
 #include <QtCore/QString>
@@ -15,6 +16,8 @@
 #include <QtSvg/QSvgRenderer>
 
 #include <FreeImage.h>
+
+#include <cstdint>
 
 namespace Tessaline {
 
@@ -27,6 +30,17 @@ const char* const UNSUPPORTED_BUFFER_TEXT =
 const char* const LOADING_ERROR_TEXT = "Image loading error";
 const char* const LOADING_ERROR_CODE = "E12004";
 const char* const XTEX_EXTENSION = "xtex";
+// Limits on what a picture's header may claim before FreeImage is asked to decode it:
+// FreeImage allocates and fills the whole bitmap before it is scaled down to the side
+// limit, so a header of a few bytes could otherwise claim gigabytes (and a truncated raw
+// raster then takes its time to be "read" from nothing).
+// At most this many decoded bytes (16384 x 16384 pixels of 32 bits).
+constexpr std::uint64_t MAX_DECODED_BYTES = std::uint64_t(1) << 30;
+// Pictures of more decoded bytes than this...
+constexpr std::uint64_t RATIO_CHECK_MIN_BYTES = std::uint64_t(64) << 20;
+// ...may not decode to more bytes per byte of file than this: about four times what
+// deflate, LZW or run-length coding can reach on a picture of one colour.
+constexpr std::uint64_t MAX_DECODED_BYTES_PER_FILE_BYTE = 4096;
 
 QString Translated(const char* text)
 {
@@ -37,6 +51,37 @@ void ReportLoadingError()
 {
     tsError(QString::fromLatin1(LOADING_ERROR_TEXT), QString::fromLatin1(LOADING_ERROR_CODE),
             __FILE__, __LINE__);
+}
+
+bool IsDecodableSize(std::uint64_t decodedBytes, std::uint64_t fileBytes)
+{
+    if (decodedBytes > MAX_DECODED_BYTES)
+        return false;
+    return decodedBytes <= RATIO_CHECK_MIN_BYTES ||
+           decodedBytes / MAX_DECODED_BYTES_PER_FILE_BYTE <= fileBytes;
+}
+
+// Whether the size a picture's header claims may be decoded from a file of fileBytes.
+// Formats whose header FreeImage cannot read on its own are decoded without this test.
+template <typename Load>
+bool HasDecodableSize(FREE_IMAGE_FORMAT type, std::uint64_t fileBytes, Load load)
+{
+    if (!FreeImage_FIFSupportsNoPixels(type))
+        return true;
+    FIBITMAP* header = load(FIF_LOAD_NOPIXELS);
+    if (!header)
+        return false;
+    const std::uint64_t bits = std::uint64_t(FreeImage_GetWidth(header)) *
+                               FreeImage_GetHeight(header) * FreeImage_GetBPP(header);
+    FreeImage_Unload(header);
+    return IsDecodableSize(bits / 8, fileBytes);
+}
+
+// FreeImage's bitmap of the picture; null when it cannot be loaded or claims too much.
+template <typename Load>
+FIBITMAP* LoadDecodable(FREE_IMAGE_FORMAT type, std::uint64_t fileBytes, Load load)
+{
+    return HasDecodableSize(type, fileBytes, load) ? load(0) : nullptr;
 }
 
 // Puts a loaded FreeImage bitmap into pixmap and releases it: scaled down to the side
@@ -89,7 +134,10 @@ bool LoadImageAndConvertFromFreeImageToQPixmap(QPixmap& pixmap, const QString& p
             ShowMessageBox(Translated(UNSUPPORTED_FILE_TEXT) + path, QSize(-1, -1));
         return false;
     }
-    FIBITMAP* loaded = FreeImage_Load(type, localPath.constData(), 0);
+    const std::uint64_t fileBytes = std::uint64_t(QFileInfo(path).size());
+    FIBITMAP* loaded = LoadDecodable(type, fileBytes, [&](int flags) {
+        return FreeImage_Load(type, localPath.constData(), flags);
+    });
     if (!loaded || !PutBitmapIntoPixmap(loaded, pixmap)) {
         ReportLoadingError();
         return false;
@@ -115,7 +163,10 @@ bool LoadBufImageAndConvertFromFreeImageToQPixmap(QPixmap& pixmap, QByteArray* b
             ShowMessageBox(Translated(UNSUPPORTED_BUFFER_TEXT), QSize(-1, -1));
         return false;
     }
-    FIBITMAP* loaded = FreeImage_LoadFromMemory(type, stream, 0);
+    FIBITMAP* loaded = LoadDecodable(type, std::uint64_t(bytes->size()), [&](int flags) {
+        FreeImage_SeekMemory(stream, 0, SEEK_SET);
+        return FreeImage_LoadFromMemory(type, stream, flags);
+    });
     FreeImage_CloseMemory(stream);
     if (!loaded || !PutBitmapIntoPixmap(loaded, pixmap)) {
         if (showMessage)

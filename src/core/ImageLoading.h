@@ -3,7 +3,10 @@
 // FreeImage, and scaled pixmaps of image and SVG files.
 //
 // Pictures loaded through FreeImage are scaled down first so that neither side exceeds
-// 4096 pixels, then converted to 32 bits per pixel and turned top-down.
+// 4096 pixels, then converted to 32 bits per pixel and turned top-down. Wherever
+// FreeImage can read a picture's header on its own, a picture is not decoded at all (it
+// counts as one that cannot be loaded) when its header claims more than 1 GiB of decoded
+// pixels, or more than 64 MiB and over 4096 decoded bytes per byte of the file.
 
 class QByteArray;
 class QPixmap;

@@ -174,6 +174,23 @@ TEST_F(ImageLoadingTest, AKnownTypeThatCannotBeLoadedIsAnErrorForFilesAlways)
     EXPECT_TRUE(pixmap.isNull());
 }
 
+TEST_F(ImageLoadingTest, HeadersClaimingHugePicturesAreNotDecoded)
+{
+    // Raw pixel maps whose few bytes claim 1.08 GB, and 0.7 GB from a file of 20 bytes:
+    // decoding them would take that memory and half a minute each.
+    const QByteArray headers[] = {"P6\n19000 19000\n255\nabc", "P6\n365 636556\n255\nab"};
+    for (const QByteArray& header : headers) {
+        driver = std::make_unique<DialogDriver>("Cancel");
+        QByteArray bytes = header;
+        QPixmap pixmap;
+        EXPECT_FALSE(LoadImageAndConvertFromFreeImageToQPixmap(
+            pixmap, MakeFile(QStringLiteral("huge.ppm"), header), false));
+        EXPECT_FALSE(LoadBufImageAndConvertFromFreeImageToQPixmap(pixmap, &bytes, true));
+        EXPECT_EQ(SeenMessages(), QStringList({"Image loading error", "Image loading error"}));
+        EXPECT_TRUE(pixmap.isNull());
+    }
+}
+
 TEST_F(ImageLoadingTest, NoBytesLoadNothing)
 {
     QPixmap pixmap;
