@@ -29,5 +29,6 @@ QPixmap* MainFrameBase::CaptureScreenForThumbnail(const QSize& /*size*/, bool /*
 
 void MainFrameBase::TitleBarToolButtonClicked(QString /*modeName*/, bool /*checked*/) {}
 void MainFrameBase::UpdateAllGradingRuleTableTreeItemStatus() {}
+void MainFrameBase::UpdateGLTextFontSize() {}
 
 } // namespace Tessaline

@@ -60,6 +60,9 @@ class MainFrameBase {
 
     virtual void UpdateAllGradingRuleTableTreeItemStatus();
 
+    // Called after the registry has (re)created the fonts of the global OpenGL text labels.
+    virtual void UpdateGLTextFontSize();
+
     // The names under which the core helpers call three of the operations above.
     void DoBeforeFileDlg(unsigned int& state) { DoBeforeFileDialog(state); }
     void DoAfterFileDlg(unsigned int& state) { DoAfterFileDialog(state); }

@@ -1,12 +1,20 @@
 #include "registry/Library.h"
 
+#include "core/ApplicationBundle.h"
 #include "core/BugReportFile.h"
 #include "core/DefineExternVariables.h"
 #include "core/FileChecks.h"
+#include "core/LanguageTranslator.h"
+#include "core/NetworkUtility.h"
 #include "core/ProductInfo.h"
+#include "core/Text.h"
+#include "gui/MainFrameBase.h"
 #include "core/TemporaryFolder.h"
+#include "online/FileUpload.h"
 #include "registry/UIDElement.h"
 #include "scene/Element.h"
+
+#include <QtCore/QSettings>
 
 namespace Tessaline {
 
@@ -17,7 +25,68 @@ QString FromLocal8Bit(const std::string& text)
     return QString::fromLocal8Bit(text.data(), static_cast<int>(text.size()));
 }
 
+// Font sizes of the global labels, normal and on high-density screens, in the order of the
+// label block (the ten bitmap labels, then the outline label).
+struct GothicTextSizes {
+    unsigned int normal;
+    unsigned int highDensity;
+};
+constexpr GothicTextSizes kGothicTextSizes[] = {
+    {10, 16}, {12, 19}, {15, 24}, {20, 32}, {30, 48}, // 2D labels
+    {10, 16}, {12, 19}, {15, 24}, {20, 32}, {30, 48}, // 3D labels
+};
+static_assert(sizeof(kGothicTextSizes) / sizeof(kGothicTextSizes[0]) == TS_GOTHIC_TEXT_TYPE_COUNT,
+              "one size pair per bitmap label");
+constexpr GothicTextSizes kOutlineTextSize = {10, 16};
+constexpr const char* kGothicFontFileName = "Spoqa_Han_Sans_Regular.ttf";
+
 } // namespace LibraryFile
+
+namespace LibraryServers {
+
+// The platform's built-in API hosts.
+constexpr char PRIMARY_HOST[] = "api.qorscene.example";
+constexpr char FIREWALL_HOST[] = "sapi.qorscene.example";
+constexpr char REGIONAL_HOST[] = "api-asia.qorscene.example";
+
+constexpr char LOGIN_INFO_FILE[] = "Login Info";
+constexpr char USE_FIREWALL_KEY[] = "UseFirewall";
+constexpr char SUCCESSFUL_DNS_KEY[] = "successfulDNS";
+constexpr char API_KEY[] = "api";
+constexpr char FIREWALL_API_KEY[] = "sapi";
+
+QString OrBuiltIn(const QString& host, const char* builtIn)
+{
+    return host.isEmpty() ? QString::fromLatin1(builtIn) : host;
+}
+
+// The one host named by the URL file, or an empty list when it names no "api" host.
+QStringList HostsFromUrlFile(const QSettings& loginInfo)
+{
+    const QString api = Tessaline::GetUrlFromFile(QLatin1String(API_KEY));
+    if (api.isEmpty())
+        return QStringList();
+    if (loginInfo.value(QLatin1String(USE_FIREWALL_KEY), false).toBool())
+        return {
+            OrBuiltIn(Tessaline::GetUrlFromFile(QLatin1String(FIREWALL_API_KEY)), FIREWALL_HOST)};
+    return {api};
+}
+
+// The last host that answered first, then the built-in hosts.
+QStringList BuiltInHosts(const QSettings& loginInfo)
+{
+    const QString successful = loginInfo.value(QLatin1String(SUCCESSFUL_DNS_KEY)).toString();
+    QStringList hosts;
+    if (!successful.isEmpty())
+        hosts.append(successful);
+    for (const char* host : {PRIMARY_HOST, REGIONAL_HOST}) {
+        if (successful != QLatin1String(host))
+            hosts.append(QString::fromLatin1(host));
+    }
+    return hosts;
+}
+
+} // namespace LibraryServers
 
 Library* Library::s_pInstance = nullptr;
 
@@ -38,6 +107,7 @@ void Library::DestroyAllInstances()
 {
     // The registry goes first: its content may still use the other singletons.
     DestroyInstance();
+    LanguageTranslator::DestroyInstance();
     ProductInfo::DestroyInstance();
     DefineExternVariables::DestroyInstance();
     // Last: the registry's elements leave the identity registry while they are destroyed.
@@ -62,9 +132,12 @@ void Library::Initialize()
     m_bShowMessageBox = true;
     m_bCallPaintEvent = true;
     m_bAutoSaveAvailable = true;
+    m_RetinaScale = 1.0;
     m_BugReportFilePath.clear();
     m_ElementMemoryLeakInfoList.clear();
     m_ElementMemoryLeakLog.clear();
+    m_currentAuthServerDNS.clear();
+    m_authServerDNSList.clear();
     m_TemporaryFolderPath.clear();
     m_CurrentFolderNumber = FIRST_FOLDER_NUMBER;
 }
@@ -93,6 +166,31 @@ void Library::Create()
         m_pPuckeringStyleContainerLibrary =
             std::make_unique<ElementPointerLibrary<PuckeringProperty>>(true);
     m_CurrentPuckeringStyleList.SetContainerLibrary(m_pPuckeringStyleContainerLibrary.get());
+
+    SetAuthDNSServer();
+    FileUpload::SetReportAddress(GetCrashReportURLFromFile());
+}
+
+void Library::SetAuthDNSServer()
+{
+    const QSettings loginInfo(ProductInfo::GetInstance()->getName(),
+                              QLatin1String(LibraryServers::LOGIN_INFO_FILE));
+    m_authServerDNSList = LibraryServers::HostsFromUrlFile(loginInfo);
+    if (m_authServerDNSList.isEmpty())
+        m_authServerDNSList = LibraryServers::BuiltInHosts(loginInfo);
+    m_currentAuthServerDNS = m_authServerDNSList.first();
+}
+
+void Library::NewGarmentFile()
+{
+    // Nothing of a garment is held by the registry yet.
+}
+
+void Library::LoadTrimObjectForZipperSliderCapture(const QString&, float, bool, int, int, int, bool,
+                                                   bool, bool, const vec3&)
+{
+    // Only ".obj" and ".zip" files are loaded, and only into the scene of a 3D view; the
+    // host cannot hand the registry a 3D view yet, so nothing is loaded.
 }
 
 namespace LibraryStyleLists {
@@ -219,6 +317,30 @@ void Library::WriteUndoLog(std::FILE* /*file*/) const
     // The undo log is the pattern editor's dump of its undo stack. The registry cannot
     // hold a pattern editor yet (GetPatternEditor is always null): there is no log to
     // write.
+}
+
+void Library::CreateOpenGLRelated()
+{
+    using LibraryFile::GothicTextSizes;
+    const QByteArray fontFile = (GetLocalFontPath() + LibraryFile::kGothicFontFileName).toUtf8();
+    const bool highDensity = GetRetinaScale() > 1.0;
+    const auto pick = [highDensity](const GothicTextSizes& sizes) {
+        return highDensity ? sizes.highDensity : sizes.normal;
+    };
+    for (int i = 0; i < TS_GOTHIC_TEXT_TYPE_COUNT; ++i) {
+        GetGothicText(static_cast<TSGothicTextType>(i))
+            ->Create(fontFile.constData(), pick(LibraryFile::kGothicTextSizes[i]));
+    }
+    TS_Gothic10Text_OutlineFont.Create(fontFile.constData(), pick(LibraryFile::kOutlineTextSize),
+                                       FT_OUTLINE_FONT);
+    if (m_pMainFrame)
+        m_pMainFrame->UpdateGLTextFontSize();
+}
+
+void Library::RenderGothicText(TSGothicTextType type, const vec2& position, const char* text)
+{
+    if (Text* label = GetGothicText(type))
+        label->Render(position, text);
 }
 
 } // namespace Tessaline

@@ -4,20 +4,28 @@
 // the message and error-report road needs: the message-box and paint switches, the 3D
 // mode, the host's main frame and report companion, and the bug-report writer; the log
 // of elements destroyed while something still held them; the topstitch and puckering
-// style lists; and the temporary root with its folder counter and the autosave switch.
+// style lists; the temporary root with its folder counter and the autosave switch; the
+// display scale with the fonts of the global OpenGL text labels; the list of API servers;
+// and the garment steps of the zipper-slider preset tool.
 
 #include "core/ModeNames.h"
 #include "sewingstyle/PuckeringPropertyLibrary.h"
 #include "sewingstyle/TopStitchStylePropertyLibrary.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+struct vec2;
+struct vec3;
+
 namespace Tessaline {
+
+enum TSGothicTextType : int;
 
 class ErrorReportHook;
 class MainFrameBase;
@@ -52,6 +60,20 @@ class Library {
     // then creates the full topstitch and puckering style libraries and makes each the
     // container of its current list. A second call keeps the libraries it finds.
     void Create();
+
+    // Creates the fonts of the global text labels from the local font folder's
+    // "Spoqa_Han_Sans_Regular.ttf" (the label falls back to its packaged font when that
+    // file is missing): sizes 10, 12, 15, 20, 30 for the 2D and the 3D labels and 10 for
+    // the outline label, or 16, 19, 24, 32, 48 and 16 with a display scale above 1. Then
+    // tells the main frame, when one is set. Needs the OpenGL context of a view.
+    void CreateOpenGLRelated();
+    // Draws the text at the window position with the global bitmap label of the type;
+    // any other type draws nothing.
+    void RenderGothicText(TSGothicTextType type, const vec2& position, const char* text);
+
+    // The display scale of high-density screens, set by the host; 1 after Initialize.
+    double GetRetinaScale() const { return m_RetinaScale; }
+    void SetRetinaScale(double scale) { m_RetinaScale = scale; }
 
     // The temporary root, ending with "/". When no folder exists at the remembered path
     // (or it is empty) the default root is taken first (CreateTemporaryFolder).
@@ -143,6 +165,27 @@ class Library {
     void RefreshCurrentTopstitchStyleList();
     void RefreshCurrentPuckeringStyleList();
 
+    // Rebuilds the list of API servers and makes its first entry the current server.
+    // When the URL file names an "api" host the list is that one host, or the file's
+    // "sapi" host while "UseFirewall" of "Login Info" is set (an empty "sapi" gives the
+    // built-in firewall-friendly host). Otherwise: "successfulDNS" of "Login Info" when
+    // set, then the built-in primary and regional hosts that differ from it. Create calls
+    // it and hands the error-report address made from the current server to the uploads.
+    void SetAuthDNSServer();
+    // Host names without scheme; empty before SetAuthDNSServer.
+    const QString& GetCurrentAuthServerDNS() const { return m_currentAuthServerDNS; }
+    const QStringList& GetAuthServerDNSList() const { return m_authServerDNSList; }
+
+    // Starts a new, empty garment. The registry holds no garment content yet (no
+    // selection, colourways or pattern editor), so there is nothing to clear.
+    void NewGarmentFile();
+    // Loads an OBJ (or a zip holding one) as a trim object into a new garment of the 3D
+    // scene, for a thumbnail capture. Does nothing unless the path ends in ".obj" or
+    // ".zip" (letter case ignored) and a 3D view exists; the host cannot give the
+    // registry a 3D view yet, so it does nothing.
+    void LoadTrimObjectForZipperSliderCapture(const QString& path, float scale, bool, int, int, int,
+                                              bool, bool, bool, const vec3&);
+
   private:
     Library();
     Library(const Library&) = delete;
@@ -159,6 +202,7 @@ class Library {
     bool m_bShowMessageBox = true;
     bool m_bCallPaintEvent = true;
     bool m_bAutoSaveAvailable = true;
+    double m_RetinaScale = 1.0;
     QString m_BugReportFilePath;
     std::vector<ElementMemoryLeakInfo> m_ElementMemoryLeakInfoList;
     QString m_ElementMemoryLeakLog;
@@ -168,6 +212,9 @@ class Library {
     TopStitchStylePropertyLibrary m_CurrentTopStitchStyleList;
     std::unique_ptr<ElementPointerLibrary<PuckeringProperty>> m_pPuckeringStyleContainerLibrary;
     PuckeringPropertyLibrary m_CurrentPuckeringStyleList;
+
+    QString m_currentAuthServerDNS;
+    QStringList m_authServerDNSList;
 
     QString m_TemporaryFolderPath;
     unsigned int m_CurrentFolderNumber = FIRST_FOLDER_NUMBER;

@@ -3,7 +3,7 @@
 #include "core/ZipTestArchive.h"
 #include "fileformat/TSFile.h"
 #include "registry/Library.h"
-#include "support/DialogDriver.h"
+#include "support/MessageSandboxTest.h"
 #include "support/FileFixtures.h"
 #include "support/QStringPrinter.h"
 #include "support/ReportTestSupport.h"
@@ -19,20 +19,7 @@
 using QorTestSupport::ReadFileBytes;
 using QorTestSupport::WriteFileBytes;
 
-struct ContainerUnpackingTest : ::testing::Test {
-    void SetUp() override
-    {
-        ASSERT_TRUE(sandbox.isValid());
-        QorTestSupport::ResetReportState();
-        Tessaline::Library::GetInstance()->SetShowMessageBox(true);
-        driver = std::make_unique<QorTestSupport::DialogDriver>("Cancel");
-    }
-    void TearDown() override
-    {
-        driver.reset();
-        QorTestSupport::ResetReportState();
-    }
-    QString Path(const QString& name) const { return sandbox.filePath(name); }
+struct ContainerUnpackingTest : QorTestSupport::MessageSandboxTest {
 
     // A container file: signature, version 5, a header whose region fields place the
     // content (at contentOffset, or right after the header when 0), then the content.
@@ -57,8 +44,6 @@ struct ContainerUnpackingTest : ::testing::Test {
         return bytes + content;
     }
 
-    QTemporaryDir sandbox;
-    std::unique_ptr<QorTestSupport::DialogDriver> driver;
     QString contentPath;
     bool done = false;
     QString log;

@@ -3,7 +3,7 @@
 #include "core/ContainerUnpacking.h"
 #include "core/ZipTestArchive.h"
 #include "registry/Library.h"
-#include "support/DialogDriver.h"
+#include "support/MessageSandboxTest.h"
 #include "support/FileFixtures.h"
 #include "support/QStringPrinter.h"
 #include "support/ReportTestSupport.h"
@@ -20,20 +20,7 @@
 using QorTestSupport::ReadFileBytes;
 using QorTestSupport::WriteFileBytes;
 
-struct GzipFileTest : ::testing::Test {
-    void SetUp() override
-    {
-        ASSERT_TRUE(sandbox.isValid());
-        QorTestSupport::ResetReportState();
-        Tessaline::Library::GetInstance()->SetShowMessageBox(true);
-        driver = std::make_unique<QorTestSupport::DialogDriver>("Cancel");
-    }
-    void TearDown() override
-    {
-        driver.reset();
-        QorTestSupport::ResetReportState();
-    }
-    QString Path(const QString& name) const { return sandbox.filePath(name); }
+struct GzipFileTest : QorTestSupport::MessageSandboxTest {
     QString MakeFile(const QString& name, const QByteArray& bytes)
     {
         EXPECT_TRUE(WriteFileBytes(Path(name), bytes));
@@ -49,8 +36,6 @@ struct GzipFileTest : ::testing::Test {
         return Path(name);
     }
 
-    QTemporaryDir sandbox;
-    std::unique_ptr<QorTestSupport::DialogDriver> driver;
 };
 
 TEST_F(GzipFileTest, MagicCodeIsTheFirstTwoBytesOrPKForZipExtensions)

@@ -1,0 +1,36 @@
+#pragma once
+// A fixture for tests of file work that may show messages: a temporary folder, message
+// boxes switched on, and a driver that answers every dialog with "Cancel".
+
+#include "registry/Library.h"
+#include "support/DialogDriver.h"
+#include "support/ReportTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+
+#include <memory>
+
+namespace QorTestSupport {
+
+struct MessageSandboxTest : ::testing::Test {
+    void SetUp() override
+    {
+        ASSERT_TRUE(sandbox.isValid());
+        ResetReportState();
+        Tessaline::Library::GetInstance()->SetShowMessageBox(true);
+        driver = std::make_unique<DialogDriver>("Cancel");
+    }
+    void TearDown() override
+    {
+        driver.reset();
+        ResetReportState();
+    }
+    QString Path(const QString& name) const { return sandbox.filePath(name); }
+
+    QTemporaryDir sandbox;
+    std::unique_ptr<DialogDriver> driver;
+};
+
+} // namespace QorTestSupport
