@@ -1,16 +1,14 @@
 #include "core/ImageLoading.h"
 
-#include "registry/Library.h"
 #include "support/DialogDriver.h"
 #include "support/FileFixtures.h"
+#include "support/MessageSandboxTest.h"
 #include "support/QStringPrinter.h"
-#include "support/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
-#include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 
@@ -46,25 +44,11 @@ QImage PixmapPixels(const QPixmap& pixmap)
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-// Message boxes and error dialogs are shown and answered by a driver that records them.
-struct ImageLoadingTest : ::testing::Test {
-    void SetUp() override
-    {
-        ASSERT_TRUE(sandbox.isValid());
-        QorTestSupport::ResetReportState();
-        Tessaline::Library::GetInstance()->SetShowMessageBox(true);
-        driver = std::make_unique<DialogDriver>("Cancel");
-    }
-    void TearDown() override
-    {
-        driver.reset();
-        QorTestSupport::ResetReportState();
-    }
+struct ImageLoadingTest : QorTestSupport::MessageSandboxTest {
     QString MakeFile(const QString& name, const QByteArray& bytes)
     {
-        const QString path = sandbox.filePath(name);
-        EXPECT_TRUE(QorTestSupport::WriteFileBytes(path, bytes));
-        return path;
+        EXPECT_TRUE(QorTestSupport::WriteFileBytes(Path(name), bytes));
+        return Path(name);
     }
     QStringList SeenMessages() const
     {
@@ -73,9 +57,6 @@ struct ImageLoadingTest : ::testing::Test {
             messages << seen.message;
         return messages;
     }
-
-    QTemporaryDir sandbox;
-    std::unique_ptr<DialogDriver> driver;
 };
 
 TEST_F(ImageLoadingTest, FilesAndBytesLoadTopDownWithTheirColours)

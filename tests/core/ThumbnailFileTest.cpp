@@ -6,20 +6,18 @@
 #include "registry/Library.h"
 #include "support/DialogDriver.h"
 #include "support/FileFixtures.h"
+#include "support/MessageSandboxTest.h"
 #include "support/QStringPrinter.h"
-#include "support/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 
 #include <map>
-#include <memory>
 #include <vector>
 
 using QorTestSupport::DialogDriver;
@@ -48,23 +46,18 @@ class ThumbnailTestFrame : public Tessaline::MainFrameBase {
     std::vector<bool> flags;
 };
 
-// Message boxes and error dialogs are shown and answered by a driver that records them.
-struct ThumbnailFileTest : ::testing::Test {
+// The test's host is the registry's main frame.
+struct ThumbnailFileTest : QorTestSupport::MessageSandboxTest {
     void SetUp() override
     {
-        ASSERT_TRUE(sandbox.isValid());
-        QorTestSupport::ResetReportState();
-        Tessaline::Library::GetInstance()->SetShowMessageBox(true);
+        MessageSandboxTest::SetUp();
         Tessaline::Library::GetInstance()->SetMainFrameBase(&frame);
-        driver = std::make_unique<DialogDriver>("Cancel");
     }
     void TearDown() override
     {
-        driver.reset();
         Tessaline::Library::GetInstance()->SetMainFrameBase(nullptr);
-        QorTestSupport::ResetReportState();
+        MessageSandboxTest::TearDown();
     }
-    QString Path(const QString& relative) const { return sandbox.filePath(relative); }
     QString MakeFile(const QString& relative, const QByteArray& bytes)
     {
         EXPECT_TRUE(QorTestSupport::WriteFileBytes(Path(relative), bytes));
@@ -98,9 +91,7 @@ struct ThumbnailFileTest : ::testing::Test {
         return entries;
     }
 
-    QTemporaryDir sandbox;
     ThumbnailTestFrame frame;
-    std::unique_ptr<DialogDriver> driver;
 };
 
 TEST_F(ThumbnailFileTest, AZipDocumentKeepsItsTreeAndEveryEntryAndGainsTheThumbnail)
@@ -171,7 +162,7 @@ TEST_F(ThumbnailFileTest, AZipDocumentThatCannotBeUnpackedStaysAsItWas)
             << SeenMessages().last().toStdString();
         EXPECT_EQ(driver->SeenDialogs().back().type, 9);
     }
-    EXPECT_FALSE(QFileInfo::exists(sandbox.path() + "/../outside.txt"));
+    EXPECT_FALSE(QFileInfo::exists(Tessaline::GetTmpDirPath(false) + "outside.txt"));
     // A missing document is not made up from the thumbnail alone.
     EXPECT_FALSE(Tessaline::SaveThumbnailFile(Path("missing.zprj"), MakeFile("t.png", "t")));
     EXPECT_FALSE(QFileInfo::exists(Path("missing.zprj")));
