@@ -14,6 +14,18 @@ void MainFrameBase::UpdateAllButtonHoleStyleListWidgetItemStatus() {}
 void MainFrameBase::UpdateDialogColorwayListItemIcon() {}
 void MainFrameBase::RenewDialogColorwayList(bool /*flag*/) {}
 void MainFrameBase::RenewColorwayViewer() {}
+
+bool MainFrameBase::Is2DWindowFocused()
+{
+    return false;
+}
+
+bool MainFrameBase::Is3DWindowFocused()
+{
+    return false;
+}
+
+void MainFrameBase::RenewButtonHeadStyleListWidget() {}
 void MainFrameBase::RenewFabricListWidget(bool /*flag*/) {}
 void MainFrameBase::RenewTopStitchStyleListWidget() {}
 void MainFrameBase::RenewTopStitchStyleListWidgetStyleSheet() {}

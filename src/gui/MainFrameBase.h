@@ -41,6 +41,11 @@ class MainFrameBase {
     virtual void RenewDialogColorwayList(bool flag);
     virtual void RenewColorwayViewer();
 
+    // Whether the pattern window or the avatar window has the keyboard focus.
+    virtual bool Is2DWindowFocused();
+    virtual bool Is3DWindowFocused();
+
+    virtual void RenewButtonHeadStyleListWidget();
     virtual void RenewFabricListWidget(bool flag);
     virtual void RenewTopStitchStyleListWidget();
     virtual void RenewTopStitchStyleListWidgetStyleSheet();

@@ -1,5 +1,8 @@
 #include "registry/Library.h"
 
+#include "annotation/SketchEditor.h"
+#include "avatar/Avatar.h"
+#include "cloth/ClothController.h"
 #include "core/ApplicationBundle.h"
 #include "core/BugReportFile.h"
 #include "core/DefineExternVariables.h"
@@ -7,14 +10,19 @@
 #include "core/LanguageTranslator.h"
 #include "core/NetworkUtility.h"
 #include "core/ProductInfo.h"
+#include "core/TemporaryFolder.h"
 #include "core/Text.h"
 #include "gui/MainFrameBase.h"
-#include "core/TemporaryFolder.h"
 #include "online/FileUpload.h"
 #include "registry/UIDElement.h"
+#include "render/MatShape.h"
 #include "scene/Element.h"
 
 #include <QtCore/QSettings>
+#include <QtWidgets/QAction>
+
+#include <algorithm>
+#include <iterator>
 
 namespace Tessaline {
 
@@ -114,7 +122,7 @@ void Library::DestroyAllInstances()
     UIDElement::DestroyInstance();
 }
 
-Library::Library()
+Library::Library() : m_MatShapeList(true)
 {
     Initialize();
 }
@@ -140,6 +148,13 @@ void Library::Initialize()
     m_authServerDNSList.clear();
     m_TemporaryFolderPath.clear();
     m_CurrentFolderNumber = FIRST_FOLDER_NUMBER;
+    m_PlayMode = INITIAL_PLAY_MODE;
+    m_pRecentAction = nullptr;
+    m_ToolActionMap2D.clear();
+    m_ToolActionMap3D.clear();
+    m_SketchEditorList.clear();
+    m_pAvatar = std::make_unique<Avatar>();
+    m_pClothController = nullptr;
 }
 
 void Library::Clear()
@@ -150,6 +165,30 @@ void Library::Clear()
     m_CurrentPuckeringStyleList.clear();
     m_pTopStitchStyleContainerLibrary.reset();
     m_pPuckeringStyleContainerLibrary.reset();
+    // Deleted here, while the registry is whole: an element destroyed while still held
+    // records the leak in it.
+    m_pClothController = nullptr;
+    m_ControllerList.DeleteAll(false);
+    m_MatShapeList.DeleteAll(false);
+}
+
+void Library::AddController(Controller* controller)
+{
+    if (!controller)
+        return;
+    if (auto* garment = dynamic_cast<ClothController*>(controller))
+        m_pClothController = garment;
+    m_ControllerList.push_back(controller);
+}
+
+void Library::DeleteController(Controller* controller)
+{
+    if (!controller)
+        return;
+    if (controller == m_pClothController)
+        m_pClothController = nullptr;
+    controller->Detach();
+    m_ControllerList.ClearDangling();
 }
 
 void Library::Create()
@@ -231,6 +270,112 @@ QString Library::GetTemporaryFolderPath()
 void Library::CreateTemporaryFolder()
 {
     m_TemporaryFolderPath = GetDefaultTempFolderPath();
+}
+
+namespace LibraryToolActions {
+
+// The pattern-window modes that use the tool action of a 3D mode when they have none of
+// their own.
+struct ModeCounterpart {
+    PATTERN_EDIT_MODE mode2D;
+    MODE_3D mode3D;
+};
+
+constexpr ModeCounterpart MODE_COUNTERPARTS[] = {
+    {MULTI_SELECTION_BOX, SELECT_WINDOW_BOX_3D},
+    {MULTI_SELECTION_LASSO, SELECT_WINDOW_LASSO_3D},
+    {MULTI_PINNING_BOX, PIN_WINDOW_BOX_3D},
+    {MULTI_PINNING_LASSO, PIN_WINDOW_LASSO_3D},
+    {TRIM_BUTTON_2D, TRIM_BUTTON},
+    {TRIM_BUTTON_HOLE_2D, TRIM_BUTTON_HOLE},
+    {TRIM_EDIT_BUTTON_2D, TRIM_EDIT_BUTTON},
+    {TRIM_BUTTON_LOCK_2D, TRIM_BUTTON_LOCK},
+    {EDIT_TACK, EDIT_BASTING},
+    {CREATE_TACK, TACK},
+};
+
+template <typename Mode> QAction* Find(const std::map<Mode, QAction*>& actions, Mode mode)
+{
+    const auto found = actions.find(mode);
+    return found == actions.end() ? nullptr : found->second;
+}
+
+} // namespace LibraryToolActions
+
+void Library::SetToolAction2D(PATTERN_EDIT_MODE mode, QAction* action)
+{
+    m_ToolActionMap2D[mode] = action;
+}
+
+void Library::SetToolAction3D(MODE_3D mode, QAction* action)
+{
+    m_ToolActionMap3D[mode] = action;
+}
+
+QAction* Library::GetToolAction() const
+{
+    using namespace LibraryToolActions;
+    if (!m_pMainFrame)
+        return nullptr;
+    if (m_pMainFrame->Is2DWindowFocused()) {
+        // The pattern editor's mode; without a pattern editor the window edits patterns.
+        const PATTERN_EDIT_MODE mode = EDIT_PATTERN;
+        if (QAction* action = Find(m_ToolActionMap2D, mode))
+            return action;
+        const auto counterpart =
+            std::find_if(std::begin(MODE_COUNTERPARTS), std::end(MODE_COUNTERPARTS),
+                         [mode](const ModeCounterpart& entry) { return entry.mode2D == mode; });
+        if (counterpart == std::end(MODE_COUNTERPARTS))
+            return nullptr;
+        return Find(m_ToolActionMap3D, counterpart->mode3D);
+    }
+    if (!m_pMainFrame->Is3DWindowFocused())
+        return nullptr;
+    if (QAction* action = Find(m_ToolActionMap3D, m_MainMode3D))
+        return action;
+    for (const auto& entry : m_ToolActionMap3D) {
+        if (entry.second && entry.second->isChecked())
+            return entry.second;
+    }
+    return nullptr;
+}
+
+void Library::RefreshRenderers()
+{
+    // The views repaint through the main frame's 2D and 3D views, which the host does not
+    // hand to the library yet: there is nothing to ask.
+}
+
+void Library::HideAllComments()
+{
+    for (SketchEditor* editor : m_SketchEditorList) {
+        if (editor)
+            editor->HideComments();
+    }
+}
+
+void Library::RenewFabricListWidget(bool flag)
+{
+    if (m_pMainFrame)
+        m_pMainFrame->RenewFabricListWidget(flag);
+}
+
+void Library::RenewButtonHeadStyleListWidget()
+{
+    if (m_pMainFrame)
+        m_pMainFrame->RenewButtonHeadStyleListWidget();
+}
+
+void Library::RenewTopStitchStyleListWidget()
+{
+    if (m_pMainFrame)
+        m_pMainFrame->RenewTopStitchStyleListWidget();
+}
+
+void Library::RenewPuckeringStyleListWidget()
+{
+    if (m_pMainFrame)
+        m_pMainFrame->RenewPuckeringStyleListWidget();
 }
 
 PatternEditor* Library::GetPatternEditor() const

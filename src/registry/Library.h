@@ -6,9 +6,14 @@
 // of elements destroyed while something still held them; the topstitch and puckering
 // style lists; the temporary root with its folder counter and the autosave switch; the
 // display scale with the fonts of the global OpenGL text labels; the list of API servers;
-// and the garment steps of the zipper-slider preset tool.
+// the garment steps of the zipper-slider preset tool; the play mode, the recent menu
+// action and the tool actions that name undo commands; the sketch editors; and the
+// avatar manager, the controllers with the current garment controller, and the
+// material shapes of the scene.
 
 #include "core/ModeNames.h"
+#include "scene/ControllerLibrary.h"
+#include "scene/SceneObjectVector.h"
 #include "sewingstyle/PuckeringPropertyLibrary.h"
 #include "sewingstyle/TopStitchStylePropertyLibrary.h"
 
@@ -16,10 +21,12 @@
 #include <QtCore/QStringList>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QAction;
 struct vec2;
 struct vec3;
 
@@ -27,9 +34,13 @@ namespace Tessaline {
 
 enum TSGothicTextType : int;
 
+class Avatar;
+class ClothController;
 class ErrorReportHook;
 class MainFrameBase;
+class MatShape;
 class PatternEditor;
+class SketchEditor;
 
 class Library {
   public:
@@ -186,6 +197,57 @@ class Library {
     void LoadTrimObjectForZipperSliderCapture(const QString& path, float scale, bool, int, int, int,
                                               bool, bool, bool, const vec3&);
 
+    // The working mode of the 2D side: 0 animation, 1 simulation (the initial mode),
+    // 2 sketch, 3 placement on fabric, 4 colourway, 6 modular design, 8 UV editor, 9 brush.
+    // Only the host sets it.
+    int GetPlayMode() const { return m_PlayMode; }
+    void SetPlayMode(int playMode) { m_PlayMode = playMode; }
+
+    // The menu action the user triggered last (not owned), as the host records it; the
+    // first undo command made after it takes its name and icon and clears it.
+    QAction* GetRecentAction() const { return m_pRecentAction; }
+    void SetRecentAction(QAction* action) { m_pRecentAction = action; }
+    void InitRecentAction() { m_pRecentAction = nullptr; }
+
+    // The tool action of each mode of the two windows (not owned), filled by the host.
+    void SetToolAction2D(PATTERN_EDIT_MODE mode, QAction* action);
+    void SetToolAction3D(MODE_3D mode, QAction* action);
+    // The tool action of the current mode of the window that has the focus; null without
+    // a main frame or when neither window has the focus. In the pattern window a few
+    // modes share the action of their 3D counterpart.
+    QAction* GetToolAction() const;
+
+    // Asks the views to repaint. There are no views to ask yet.
+    void RefreshRenderers();
+
+    // The document's sketch editors (not owned), in creation and load order.
+    std::vector<SketchEditor*>& GetSketchEditorList() { return m_SketchEditorList; }
+    // Hides the comment bubbles of every sketch editor.
+    void HideAllComments();
+
+    // Forwarded to the main frame's list widgets; nothing without a main frame.
+    void RenewFabricListWidget(bool flag);
+    void RenewButtonHeadStyleListWidget();
+    void RenewTopStitchStyleListWidget();
+    void RenewPuckeringStyleListWidget();
+
+    // The avatar manager of the document; there is always one.
+    Avatar* GetAvatar() const { return m_pAvatar.get(); }
+
+    // Every controller of the document, owned by the registry, in the order added.
+    ControllerLibrary& GetControllerList() { return m_ControllerList; }
+    // Appends the controller; a garment controller also becomes the current one. Null is
+    // ignored.
+    void AddController(Controller* controller);
+    // Detaches the controller from its node (the garment controller also stops being the
+    // current one), then deletes every controller that nothing refers to any more.
+    void DeleteController(Controller* controller);
+    // The current garment controller; null when there is none.
+    ClothController* GetClothController() const { return m_pClothController; }
+
+    // The material shapes of the scene, owned by the registry.
+    SceneObjectVector<MatShape*>& GetMatShapeList() { return m_MatShapeList; }
+
   private:
     Library();
     Library(const Library&) = delete;
@@ -218,6 +280,19 @@ class Library {
 
     QString m_TemporaryFolderPath;
     unsigned int m_CurrentFolderNumber = FIRST_FOLDER_NUMBER;
+
+    int m_PlayMode = INITIAL_PLAY_MODE;
+    QAction* m_pRecentAction = nullptr;
+    std::map<PATTERN_EDIT_MODE, QAction*> m_ToolActionMap2D;
+    std::map<MODE_3D, QAction*> m_ToolActionMap3D;
+    std::vector<SketchEditor*> m_SketchEditorList;
+
+    static constexpr int INITIAL_PLAY_MODE = 1;
+    std::unique_ptr<Avatar> m_pAvatar;
+    ControllerLibrary m_ControllerList{true};
+    ClothController* m_pClothController = nullptr;
+    // Owning; made in the constructor, where MatShape is complete.
+    SceneObjectVector<MatShape*> m_MatShapeList;
 
     static constexpr unsigned int FIRST_FOLDER_NUMBER = 1000;
 };

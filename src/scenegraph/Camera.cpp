@@ -2,6 +2,7 @@
 
 // GLEW first: it refuses to follow another OpenGL header.
 #include <GL/glew.h>
+#include <GL/glu.h>
 
 #include <cmath>
 
@@ -10,6 +11,7 @@ namespace Tessaline {
 namespace CameraDetail {
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr ElementType kCameraType = static_cast<ElementType>(14);
 
 float PerspectiveHalfHeight(float fieldOfViewDegrees, float nearPlane)
 {
@@ -20,10 +22,22 @@ float PerspectiveHalfHeight(float fieldOfViewDegrees, float nearPlane)
 
 Camera::Camera()
 {
-    SetPerspectiveProjection(m_FieldOfView, m_Near, m_Far);
+    Init();
 }
 
 Camera::~Camera() = default;
+
+void Camera::Init()
+{
+    Create(CameraDetail::kCameraType, "Default Camera", mat4());
+    SetMatrix(mat4());
+    m_ViewportWidth = 620;
+    m_ViewportHeight = 780;
+    m_ViewportX = 0;
+    m_ViewportY = 0;
+    SetPerspectiveProjection(15.0f, 100.0f, 100000.0f);
+    SetVisible(false);
+}
 
 void Camera::SetPerspectiveProjection(float fieldOfViewDegrees, float nearPlane, float farPlane)
 {
@@ -41,6 +55,20 @@ void Camera::SetOrthographicProjection(float halfWidth, float halfHeight)
     m_HalfHeight = halfHeight;
 }
 
+void Camera::SetFrustumProjection(float left, float right, float bottom, float top, float nearPlane,
+                                  float farPlane)
+{
+    m_ProjectionMode = CAMERA_FRUSTUM;
+    m_FrustumLeft = left;
+    m_FrustumRight = right;
+    m_FrustumBottom = bottom;
+    m_FrustumTop = top;
+    m_Near = nearPlane;
+    m_Far = farPlane;
+    m_HalfHeight = (top - bottom) / 2.0f;
+    m_HalfWidth = (right - left) / 2.0f;
+}
+
 void Camera::SetWindowSize(int x, int y, int width, int height)
 {
     m_ViewportX = x;
@@ -53,20 +81,57 @@ void Camera::SetWindowSize(int x, int y, int width, int height)
 
 void Camera::UpdateExtentsFromViewport()
 {
-    if (m_ProjectionMode == CAMERA_PERSPECTIVE) {
+    switch (m_ProjectionMode) {
+    case CAMERA_PERSPECTIVE:
         m_HalfHeight = CameraDetail::PerspectiveHalfHeight(m_FieldOfView, m_Near);
         if (m_ViewportHeight != 0)
             m_HalfWidth = float(m_ViewportWidth) * m_HalfHeight / float(m_ViewportHeight);
         return;
+    case CAMERA_ORTHOGRAPHIC:
+        // The half width sets the zoom and stays.
+        if (m_ViewportWidth != 0)
+            m_HalfHeight = float(m_ViewportHeight) * m_HalfWidth / float(m_ViewportWidth);
+        return;
+    case CAMERA_SKETCH_ORTHOGRAPHIC:
+        if (m_ViewportHeight != 0)
+            m_HalfWidth = float(m_ViewportWidth) * m_HalfHeight / float(m_ViewportHeight);
+        return;
+    case CAMERA_FRUSTUM:
+        return;
     }
-    if (m_ViewportWidth != 0)
-        m_HalfHeight = float(m_ViewportHeight) * m_HalfWidth / float(m_ViewportWidth);
 }
 
 void Camera::LoadViewport() const
 {
     glViewport(m_ViewportX, m_ViewportY, m_ViewportWidth, m_ViewportHeight);
     glScissor(m_ViewportX, m_ViewportY, m_ViewportWidth, m_ViewportHeight);
+}
+
+void Camera::LoadProjection(bool, bool, bool loadIdentity) const
+{
+    if (loadIdentity) {
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+    }
+    switch (m_ProjectionMode) {
+    case CAMERA_FRUSTUM:
+        glFrustum(m_FrustumLeft, m_FrustumRight, m_FrustumBottom, m_FrustumTop, m_Near, m_Far);
+        return;
+    case CAMERA_ORTHOGRAPHIC:
+    case CAMERA_SKETCH_ORTHOGRAPHIC:
+        // The near value of the orthographic box is always -1.
+        glOrtho(-m_HalfWidth, m_HalfWidth, -m_HalfHeight, m_HalfHeight, -1.0, m_Far);
+        return;
+    case CAMERA_PERSPECTIVE:
+        gluPerspective(m_FieldOfView, double(m_ViewportWidth) / double(m_ViewportHeight), m_Near,
+                       m_Far);
+        return;
+    }
+}
+
+void Camera::LoadMatrix(bool, bool, bool) const
+{
+    glMultMatrixf(GetMatrix().data());
 }
 
 vec2 Camera::NCToSC(const vec2& n) const
@@ -77,7 +142,7 @@ vec2 Camera::NCToSC(const vec2& n) const
 
 bool Camera::WorldToNearPos(vec3& p) const
 {
-    const vec3 q = m_ViewMatrix * p;
+    const vec3 q = GetMatrix() * p;
     p = q;
     if (!(q.z < -m_Near))
         return false;

@@ -1,31 +1,40 @@
 #pragma once
-// The viewpoint of an OpenGL window: its view matrix (world to camera; the camera looks
-// along -z with x right and y up), its projection (perspective or orthographic, given by
-// the half extents of the near plane or of the visible area) and the viewport rectangle of
-// its window. This first form holds what the core drawing needs: the viewport and the
-// projection of world points to window pixels. This header does not pull in OpenGL.
+// The viewpoint of an OpenGL window (element type 14, "CAMERA"), a 3D node of the scene.
+// Its local matrix is the view matrix: it maps world coordinates to camera coordinates, in
+// which the camera looks along -z with x to the right and y up. The camera keeps the
+// projection (perspective, orthographic, the sketch form of orthographic, or an explicit
+// frustum, given by the half extents of the near plane or of the visible area) and the
+// viewport rectangle of its window, loads both into OpenGL, and projects world points to
+// window pixels.
+//
+// This holds what the core drawing and picking need; stereo, transitions, film offsets,
+// navigation, the icon and camera files belong to the scene-graph subsystem and are not
+// here yet. This header does not pull in OpenGL.
 
 #include "mathsim/mat4.h"
 #include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
+#include "scene/Transformer3D.h"
 
 namespace Tessaline {
 
 enum CameraProjectionMode : int {
     CAMERA_PERSPECTIVE = 0,
     CAMERA_ORTHOGRAPHIC = 1,
+    CAMERA_SKETCH_ORTHOGRAPHIC = 2,
+    CAMERA_FRUSTUM = 3,
 };
 
-class Camera {
+class Camera : public Transformer3D {
   public:
-    // Perspective with a field of view of 15 degrees, near 100 and far 100000, an
-    // identity view matrix and a viewport of 620 x 780 pixels at the origin.
+    // See Init.
     Camera();
-    virtual ~Camera();
+    ~Camera() override;
 
-    // The view matrix (world to camera).
-    const mat4& GetMatrix() const { return m_ViewMatrix; }
-    void SetMatrix(const mat4& viewMatrix) { m_ViewMatrix = viewMatrix; }
+    // Resets to the defaults: named "Default Camera", identity view, perspective with a
+    // field of view of 15 degrees, near 100 and far 100000, a viewport of 620 x 780 pixels
+    // at the origin, invisible.
+    void Init();
 
     CameraProjectionMode GetProjectionMode() const { return m_ProjectionMode; }
     // Perspective: half height = tan(fov / 2) x near, half width from the viewport's
@@ -33,14 +42,25 @@ class Camera {
     void SetPerspectiveProjection(float fieldOfViewDegrees, float nearPlane, float farPlane);
     // Orthographic with the half extents of the visible area in world units.
     void SetOrthographicProjection(float halfWidth, float halfHeight);
+    // An explicit frustum by its near-plane bounds.
+    void SetFrustumProjection(float left, float right, float bottom, float top, float nearPlane,
+                              float farPlane);
 
     // Stores the viewport rectangle (OpenGL convention, y from the bottom), recomputes the
     // extents that follow from it (perspective: both; orthographic: the half height, the
-    // half width keeps the zoom) and loads the viewport (LoadViewport). A side of 0 keeps
-    // the extent that would be divided by it.
+    // half width keeps the zoom; sketch: the half width; frustum: none) and loads the
+    // viewport (LoadViewport). A side of 0 keeps the extent that would be divided by it.
     void SetWindowSize(int x, int y, int width, int height);
     // glViewport and glScissor with the viewport rectangle; needs the window's context.
     void LoadViewport() const;
+
+    // Multiplies the current OpenGL matrix by the projection; loadIdentity first selects
+    // the projection matrix and loads the identity. The stereo frustum is not kept yet:
+    // both stereo flags give the plain projection.
+    void LoadProjection(bool stereo, bool leftEye, bool loadIdentity) const;
+    // Multiplies the current OpenGL matrix by the view matrix. Transitions and stereo are
+    // not kept yet: the flags give the plain view.
+    void LoadMatrix(bool stereo, bool leftEye, bool animate) const;
 
     int GetViewportX() const { return m_ViewportX; }
     int GetViewportY() const { return m_ViewportY; }
@@ -68,12 +88,15 @@ class Camera {
     int m_ViewportHeight = 780;
     int m_ViewportX = 0;
     int m_ViewportY = 0;
+    float m_FrustumLeft = 0.0f;
+    float m_FrustumRight = 0.0f;
+    float m_FrustumBottom = 0.0f;
+    float m_FrustumTop = 0.0f;
     float m_HalfWidth = 0.0f;
     float m_HalfHeight = 0.0f;
     float m_FieldOfView = 15.0f;
     float m_Near = 100.0f;
     float m_Far = 100000.0f;
-    mat4 m_ViewMatrix;
 };
 
 } // namespace Tessaline

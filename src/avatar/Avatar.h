@@ -1,0 +1,44 @@
+#pragma once
+// The avatar manager of the open document; the registry holds exactly one
+// (Library::GetAvatar). Every avatar (AvatarRoot) hangs under its holder node as a direct
+// child. Outside the avatar subsystem, avatars are reached through it.
+//
+// This holds the holder, the joint-solver choice and the look-up of the avatar a node
+// belongs to; the rest of the manager belongs to the avatar subsystem and is not here yet.
+
+namespace Tessaline {
+
+class AvatarRoot;
+class Transformer3D;
+
+// How joint edits are solved: directly (forward kinematics) or by the character-IK kit.
+enum JointTransformSolver : int {
+    JOINT_TRANSFORM_SOLVER_FK = 0,
+    JOINT_TRANSFORM_SOLVER_IK = 1,
+};
+
+class Avatar {
+  public:
+    Avatar();
+    virtual ~Avatar();
+
+    // No holder, forward kinematics.
+    void Initialize();
+
+    // The parent node of every avatar root (not owned here); null when there is none.
+    Transformer3D* GetRoot() const { return m_pRoot; }
+    void SetRoot(Transformer3D* root) { m_pRoot = root; }
+
+    JointTransformSolver GetSolver() const { return m_Solver; }
+    void SetSolver(JointTransformSolver solver) { m_Solver = solver; }
+
+    // The first avatar root whose non-accessory nodes (the root itself included) contain
+    // node; null when none does or there is no holder.
+    AvatarRoot* GetAvatarRoot(Transformer3D* node) const;
+
+  private:
+    Transformer3D* m_pRoot = nullptr;
+    JointTransformSolver m_Solver = JOINT_TRANSFORM_SOLVER_FK;
+};
+
+} // namespace Tessaline

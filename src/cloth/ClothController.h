@@ -1,0 +1,34 @@
+#pragma once
+// The simulated garment: the controller that drapes the garment's patterns. The registry
+// keeps the current one (Library::GetClothController).
+//
+// This holds what the scene code reads of it: the list of the garment's patterns, with
+// which glued 3D objects check that their pattern still belongs to the garment. The
+// solver, the garment items and the display state belong to the garment subsystem and are
+// not here yet.
+
+#include "scene/Controller.h"
+
+#include <vector>
+
+namespace Tessaline {
+
+class Pattern;
+
+class ClothController : public Controller {
+  public:
+    ClothController();
+    ~ClothController() override;
+
+    // Element type 8.
+    void Initialize();
+
+    // The garment's patterns (not owned), in garment order.
+    std::vector<Pattern*>& GetPatternList() { return m_PatternList; }
+    const std::vector<Pattern*>& GetPatternList() const { return m_PatternList; }
+
+  private:
+    std::vector<Pattern*> m_PatternList;
+};
+
+} // namespace Tessaline

@@ -1,0 +1,14 @@
+#include "editor/Editor2D.h"
+
+namespace Tessaline {
+
+Editor2D::Editor2D()
+{
+    SetName(QStringLiteral("2D Editor"));
+}
+
+Editor2D::~Editor2D() = default;
+
+void Editor2D::UpdateSelectionChangedElementListOn3D() {}
+
+} // namespace Tessaline

@@ -1,0 +1,48 @@
+#pragma once
+// The state every 2D editor shares: its place in the scene tree (a 2D node), the host's
+// main window it works with, and the pivots of the bounding rectangle around its
+// selection. The pattern editor (element type 1) and the sketch editor derive from it.
+//
+// This holds what the undo commands use of an editor; the garment container, modes,
+// undo stack and input handling come with the pattern editor.
+
+#include "mathsim/vec2.h"
+#include "scene/Transformer2D.h"
+
+namespace Tessaline {
+
+class MainFrameBase;
+
+class Editor2D : public Transformer2D {
+  public:
+    // The element type of the pattern editor, the editor of the pattern window.
+    static constexpr ElementType PATTERN_EDITOR_ELEMENT_TYPE = static_cast<ElementType>(1);
+
+    // Named "2D Editor"; no main frame; both pivots at (0, 0).
+    Editor2D();
+    ~Editor2D() override;
+
+    // Whether this editor is the pattern editor (and not, say, the sketch editor).
+    bool IsPatternEditor() const { return GetElementType() == PATTERN_EDITOR_ELEMENT_TYPE; }
+
+    // The host's main window (not owned); null until the editor is bound to its view.
+    MainFrameBase* GetMainFrame() const { return m_pMainFrame; }
+    void SetMainFrame(MainFrameBase* mainFrame) { m_pMainFrame = mainFrame; }
+
+    // The bounding rectangle's pivots: where it is drawn, and what rotations and scalings
+    // turn about.
+    vec2 GetBRRenderingPivotPoint() const { return m_BRRenderingPivot; }
+    void SetBRRenderingPivotPoint(const vec2& pivot) { m_BRRenderingPivot = pivot; }
+    vec2 GetBREffectivePivotPoint() const { return m_BREffectivePivot; }
+    void SetBREffectivePivotPoint(const vec2& pivot) { m_BREffectivePivot = pivot; }
+
+    // Tells the 3D view which garment items changed their selection; nothing here.
+    virtual void UpdateSelectionChangedElementListOn3D();
+
+  private:
+    MainFrameBase* m_pMainFrame = nullptr;
+    vec2 m_BRRenderingPivot{0.0f, 0.0f};
+    vec2 m_BREffectivePivot{0.0f, 0.0f};
+};
+
+} // namespace Tessaline

@@ -1,0 +1,39 @@
+#pragma once
+// The 2D shape that carries a fabric: every pattern piece, print texture and button style
+// is one. Beside its outline it holds the two meshes made from it: the flat simulation
+// mesh (Mesh2D, in window coordinates) and the 3D side (Mesh3D, the current 3D position of
+// every simulation vertex).
+//
+// This holds the mesh services that the scene code reads (positions from barycentric
+// weights, the 3D counts and triangles). The editable outline (Shape2D) that the fabric
+// shape derives from, the fabric link, texture placement and persistence belong to the
+// shape and fabric subsystems and are not here yet: until the outline class exists the
+// fabric shape derives from the 2D transformer directly.
+
+#include "meshing/Mesh2D.h"
+#include "meshing/Mesh3D.h"
+#include "scene/Transformer2D.h"
+
+namespace Tessaline {
+
+class FabricShape2D : public Transformer2D, public Mesh2D, public Mesh3D {
+  public:
+    FabricShape2D();
+    ~FabricShape2D() override;
+
+    // The 3D mesh's own counts and triangles when it is OBJ-based, otherwise those of the
+    // 2D mesh (whose vertices the 3D positions follow).
+    unsigned int GetVertexCount3D() const override;
+    const unsigned int* GetTriangleToVertexIndex3D() const override;
+    unsigned int GetTriangleCount3D() const override;
+
+    // The window point a*V0 + b*V1 + c*V2 of the 2D mesh's triangle; the origin for a
+    // triangle that is not one of the mesh's.
+    vec2 GetPosition2D(unsigned int triangle, const vec3& abc) const;
+    // The same over the 3D positions and the 3D triangles.
+    vec3 GetPosition3D(unsigned int triangle, const vec3& abc) const;
+    // Whether the 3D triangle exists and its corners have 3D positions.
+    bool IsValidTriangle3D(unsigned int triangle) const;
+};
+
+} // namespace Tessaline

@@ -1,0 +1,35 @@
+#include "pattern/Pattern.h"
+
+#include "mathsim/MatrixFunctions.h"
+
+namespace Tessaline {
+
+namespace PatternTypes {
+
+constexpr ElementType kPattern = static_cast<ElementType>(15);
+
+} // namespace PatternTypes
+
+Pattern::Pattern()
+{
+    Initialize();
+}
+
+Pattern::~Pattern() = default;
+
+void Pattern::Initialize()
+{
+    SetElementType(PatternTypes::kPattern);
+}
+
+mat4 Pattern::GetTriangleWtoL(unsigned int triangle, const vec3& abc) const
+{
+    if (!IsValidTriangle3D(triangle))
+        return mat4();
+    const unsigned int* corners = GetTriangleToVertexIndex3D() + 3 * triangle;
+    const vec3* positions = GetPosition3DArray();
+    return GetTriangleWorldtoLocal(positions[corners[0]], positions[corners[1]],
+                                   positions[corners[2]], abc);
+}
+
+} // namespace Tessaline

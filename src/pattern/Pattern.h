@@ -1,0 +1,28 @@
+#pragma once
+// A pattern piece of the garment: a fabric-bearing 2D shape (element type 15) whose
+// simulation mesh is draped in 3D.
+//
+// This holds what the scene code reads of a pattern: the frame of a simulated triangle for
+// the glue of 3D objects. The pattern's inner shapes, print textures, grain line, physics,
+// rendering and records belong to the pattern subsystem and are not here yet.
+
+#include "fabric/FabricShape2D.h"
+
+namespace Tessaline {
+
+class Pattern : public FabricShape2D {
+  public:
+    Pattern();
+    ~Pattern() override;
+
+    // Element type 15.
+    void Initialize();
+
+    // The rigid matrix taking world coordinates into the frame of the simulated triangle at
+    // the barycentric point abc, built from the triangle's current 3D corners (origin at the
+    // point, x along the first edge, z along the normal). The identity for a triangle that
+    // is not one of the 3D mesh's.
+    mat4 GetTriangleWtoL(unsigned int triangle, const vec3& abc) const;
+};
+
+} // namespace Tessaline

@@ -1,0 +1,9 @@
+#include "render/PrintOverlayMatMesh.h"
+
+namespace Tessaline {
+
+PrintOverlayMatMesh::PrintOverlayMatMesh() = default;
+
+PrintOverlayMatMesh::~PrintOverlayMatMesh() = default;
+
+} // namespace Tessaline

@@ -1,0 +1,72 @@
+#include "scene/SelectionDisplay.h"
+
+#include "editor/Editor2D.h"
+#include "gui/MainFrameBase.h"
+#include "registry/Library.h"
+#include "scene/SelectedElement.h"
+
+#include <cstddef>
+
+namespace Tessaline {
+
+namespace SelectionDisplayTable {
+
+using Refresh = void (MainFrameBase::*)();
+
+// The lists whose rows show what is selected or in use.
+constexpr Refresh SELECTION_PANELS[] = {
+    &MainFrameBase::UpdateAllButtonHeadStyleListWidgetItemStatus,
+    &MainFrameBase::UpdateAllButtonHoleStyleListWidgetItemStatus,
+    &MainFrameBase::RenewTopStitchStyleListWidgetStyleSheet,
+    &MainFrameBase::UpdateAllFabricListWidgetItemStatus,
+};
+
+constexpr Refresh NEW_SELECTION_PANELS[] = {
+    &MainFrameBase::RenewPuckeringStyleListWidgetStyleSheet,
+    &MainFrameBase::UpdateAllGradingRuleTableTreeItemStatus,
+};
+
+template <std::size_t N> void Run(MainFrameBase& mainFrame, const Refresh (&refreshes)[N])
+{
+    for (const Refresh refresh : refreshes)
+        (mainFrame.*refresh)();
+}
+
+} // namespace SelectionDisplayTable
+
+void SelectRecords(const std::vector<SelectedElement>& selection)
+{
+    for (SelectedElement record : selection)
+        record.Select();
+}
+
+void ShowSelection(Editor2D* editor, const std::vector<SelectedElement>& selection)
+{
+    if (editor)
+        editor->UpdateSelectionChangedElementListOn3D();
+    MainFrameBase* const mainFrame = Library::GetInstance()->GetMainFrameBase();
+    if (!mainFrame)
+        return;
+    Element* const first = selection.empty() ? nullptr : selection.front().GetElement();
+    if (first)
+        mainFrame->UpdateSelection(first);
+    else
+        mainFrame->UpdateProperty(nullptr);
+}
+
+void RefreshSelectionPanels(MainFrameBase& mainFrame)
+{
+    SelectionDisplayTable::Run(mainFrame, SelectionDisplayTable::SELECTION_PANELS);
+}
+
+void RefreshFirstSelectionPanel(MainFrameBase& mainFrame)
+{
+    (mainFrame.*SelectionDisplayTable::SELECTION_PANELS[0])();
+}
+
+void RefreshPanelsOfNewSelection(MainFrameBase& mainFrame)
+{
+    SelectionDisplayTable::Run(mainFrame, SelectionDisplayTable::NEW_SELECTION_PANELS);
+}
+
+} // namespace Tessaline

@@ -1,0 +1,79 @@
+#include "scene/UnReChangeOrder.h"
+
+#include "core/Assertion.h"
+#include "core/SafeDelete.h"
+#include "editor/Editor2D.h"
+#include "gui/MainFrameBase.h"
+#include "scene/HierarchyDeposit.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace Tessaline {
+
+namespace UnReChangeOrderLevel {
+
+// The patterns are meshed again and the 3D garment is recreated in their new order.
+constexpr ModificationMode REORDER_LEVEL = 6;
+
+} // namespace UnReChangeOrderLevel
+
+UnReChangeOrder::UnReChangeOrder(Editor2D* editor, HierarchyDeposit* before,
+                                 HierarchyDeposit* after, const std::vector<Pattern*>& patterns)
+    : UnReFunction(editor, UNRE_TYPE_PLAIN,
+                   QCoreApplication::translate("UnReChangeOrder", "Edit Order")),
+      m_Patterns(patterns), m_pBefore(before), m_pAfter(after)
+{
+    RenewObjectBrowser(editor);
+}
+
+UnReChangeOrder::~UnReChangeOrder()
+{
+    tsAssert(m_pBefore && m_pAfter, "src/scene/UnReChangeOrder.cpp", __LINE__);
+    SafeDelete(m_pBefore);
+    SafeDelete(m_pAfter);
+}
+
+void UnReChangeOrder::Undo(Editor2D* editor)
+{
+    Restore(editor, m_pBefore);
+}
+
+void UnReChangeOrder::Redo(Editor2D* editor)
+{
+    Restore(editor, m_pAfter);
+}
+
+ModificationMode UnReChangeOrder::GetModifMode()
+{
+    return UnReChangeOrderLevel::REORDER_LEVEL;
+}
+
+ModificationMode UnReChangeOrder::UpdateModifMode()
+{
+    // Every pattern of the stored list is to be marked with level 6 (with its linked
+    // and instance copies), which needs the pattern class; until then only the level is
+    // reported, and the synchronisation rebuilds the whole garment all the same.
+    return GetModifMode();
+}
+
+void UnReChangeOrder::SaveLogFile(FILE* file)
+{
+    UnReFunction::SaveLogFile(file);
+}
+
+void UnReChangeOrder::Restore(Editor2D* editor, HierarchyDeposit* hierarchy)
+{
+    if (hierarchy)
+        hierarchy->Restore();
+    // The stored list is swapped with the pattern editor's pattern list here, once the
+    // registry can hold a pattern editor.
+    RenewObjectBrowser(editor);
+}
+
+void UnReChangeOrder::RenewObjectBrowser(Editor2D* editor)
+{
+    if (editor && editor->GetMainFrame())
+        editor->GetMainFrame()->RenewScenegraph(nullptr);
+}
+
+} // namespace Tessaline
