@@ -115,10 +115,10 @@ bool SaveThumbnailPrefixedDocument(const QString& document, const QString& thumb
     thumbnailFile.close();
     if (!read)
         return false;
-    QString finished = document + QLatin1String(REPLACEMENT_SUFFIX);
+    const QString finished = document + QLatin1String(REPLACEMENT_SUFFIX);
     if (!WritePrefixedForm(finished, thumbnailBytes, documentBytes) ||
         !ReplaceDocument(finished, document)) {
-        UnLink(&finished);
+        DeleteFile(finished);
         return false;
     }
     return true;
@@ -209,7 +209,7 @@ bool HoldsEveryEntry(const QString& archive, const QString& folder, const QStrin
 bool RepackDocument(const QString& document, const QString& folder, const QStringList& files,
                     const QString& thumbnailName)
 {
-    QString finished = document + QLatin1String(REPLACEMENT_SUFFIX);
+    const QString finished = document + QLatin1String(REPLACEMENT_SUFFIX);
     DeleteFile(finished);
     QString tree = folder;
     tree.chop(1);
@@ -217,7 +217,7 @@ bool RepackDocument(const QString& document, const QString& folder, const QStrin
                          HoldsEveryEntry(finished, folder, files, thumbnailName) &&
                          ReplaceDocument(finished, document);
     if (!written) {
-        UnLink(&finished);
+        DeleteFile(finished);
         ShowMessageBox(Translated(SAVE_FAILED_TEXT), QSize(-1, -1));
     }
     return written;

@@ -231,10 +231,16 @@ TEST_F(ThumbnailFileTest, OtherDocumentsStayAsTheyWereWhenAFileCannotBeRead)
     const QString thumbnail = MakeFile("thumbnail.png", "0123456789");
     EXPECT_FALSE(Tessaline::SaveThumbnailFile(Path("missing.pac"), thumbnail));
     EXPECT_FALSE(QFileInfo::exists(Path("missing.pac")));
-    // A folder in the way of the new file.
-    ASSERT_TRUE(QDir().mkpath(document + ".tmp"));
-    EXPECT_FALSE(Tessaline::SaveThumbnailFile(document, thumbnail));
-    EXPECT_EQ(ReadFileBytes(document), QByteArray("DOCUMENT-BYTES"));
+    // A folder in the way of the new file, of either form, stays.
+    for (const QString& name : {QString("garment.pac"), QString("coat.zpac")}) {
+        const QString other =
+            name == "coat.zpac" ? MakeArchive(name, {{"garment.pac", "record"}}) : document;
+        const QByteArray before = ReadFileBytes(other);
+        ASSERT_TRUE(QDir().mkpath(other + ".tmp"));
+        EXPECT_FALSE(Tessaline::SaveThumbnailFile(other, MakeFile("t.png", "t")));
+        EXPECT_EQ(ReadFileBytes(other), before);
+        EXPECT_TRUE(QFileInfo(other + ".tmp").isDir());
+    }
     EXPECT_FALSE(Tessaline::SaveThumbnailFile(QString(), thumbnail));
 }
 
