@@ -7,6 +7,8 @@
 
 #include <QtCore/QString>
 
+struct FIBITMAP;
+
 namespace Tessaline {
 
 class Image : public Element {
@@ -31,6 +33,17 @@ class Image : public Element {
     // + "." + the extension, so that two pictures of one file name can be stored side by
     // side.
     QString GetSaveFilePath() const;
+
+    // Neither side of a loaded picture exceeds this many pixels.
+    static constexpr int MAX_LOADED_SIDE = 4096;
+    // The bitmap itself, with scale 1, when neither side exceeds MAX_LOADED_SIDE.
+    // Otherwise a copy rescaled with the FreeImage filter (FREE_IMAGE_FILTER code) so that
+    // its longer side is MAX_LOADED_SIDE, the aspect ratio and the dots per metre kept;
+    // scale receives MAX_LOADED_SIDE / the longer side and the given bitmap is released.
+    // Null when FreeImage cannot rescale it (the given bitmap is released too). The caller
+    // owns and releases what is returned. Defined in ImageDownScaling.cpp, which needs
+    // nothing but FreeImage.
+    static FIBITMAP* DownScalingFreeImage(FIBITMAP* bitmap, float* scale, int filter);
 
   private:
     QString m_BitmapFilePath;

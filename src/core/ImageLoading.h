@@ -1,0 +1,39 @@
+#pragma once
+// Loading pictures into pixmaps: image files and images held in memory through
+// FreeImage, and scaled pixmaps of image and SVG files.
+//
+// Pictures loaded through FreeImage are scaled down first so that neither side exceeds
+// 4096 pixels, then converted to 32 bits per pixel and turned top-down. Wherever
+// FreeImage can read a picture's header on its own, a picture is not decoded at all (it
+// counts as one that cannot be loaded) when its header claims more than 1 GiB of decoded
+// pixels, or more than 64 MiB and over 4096 decoded bytes per byte of the file.
+
+class QByteArray;
+class QPixmap;
+class QSize;
+class QString;
+
+namespace Tessaline {
+
+// Loads the image file at path into pixmap. False without a message for the extension
+// "xtex"; false with tr("Unsupported Image file type : ") + path when showMessage is set
+// and FreeImage does not know the file's type; false with "Image loading error"
+// ("E12004"), whatever showMessage says, when FreeImage knows the type but cannot load
+// the picture.
+bool LoadImageAndConvertFromFreeImageToQPixmap(QPixmap& pixmap, const QString& path,
+                                               bool showMessage = true);
+// The same for an image file held in bytes: false for a null pointer or a null array;
+// the messages tr("Unsupported Image file type") and "Image loading error" ("E12004")
+// are shown only when showMessage is set.
+bool LoadBufImageAndConvertFromFreeImageToQPixmap(QPixmap& pixmap, QByteArray* bytes,
+                                                  bool showMessage = true);
+
+// The picture at path scaled into size keeping its aspect ratio (one side may come out
+// smaller), smoothly. A path whose extension contains "svg" is rendered as an SVG
+// drawing that fills the whole size on a transparent background. A null pixmap for an
+// empty path.
+QPixmap GetScaledPixmap(const QSize& size, const QString& path);
+// The SVG rendering above whatever the extension; a null pixmap for an empty path.
+QPixmap GetScaledPixmapFromSvgFile(const QSize& size, const QString& path);
+
+} // namespace Tessaline

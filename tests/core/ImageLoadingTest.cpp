@@ -1,0 +1,205 @@
+#include "core/ImageLoading.h"
+
+#include "support/DialogDriver.h"
+#include "support/FileFixtures.h"
+#include "support/MessageSandboxTest.h"
+#include "support/QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QBuffer>
+#include <QtCore/QByteArray>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+
+#include <memory>
+
+using QorTestSupport::DialogDriver;
+using Tessaline::LoadBufImageAndConvertFromFreeImageToQPixmap;
+using Tessaline::LoadImageAndConvertFromFreeImageToQPixmap;
+
+// Opaque, every pixel different, top and bottom rows unlike each other: a picture read
+// upside down or with swapped channels does not compare equal.
+QImage OpaquePattern(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x * 40) % 256, (y * 90) % 256, (x * 7 + y * 3) % 256));
+    }
+    return image;
+}
+
+QByteArray Encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QImage PixmapPixels(const QPixmap& pixmap)
+{
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+struct ImageLoadingTest : QorTestSupport::MessageSandboxTest {
+    QString MakeFile(const QString& name, const QByteArray& bytes)
+    {
+        EXPECT_TRUE(QorTestSupport::WriteFileBytes(Path(name), bytes));
+        return Path(name);
+    }
+    QStringList SeenMessages() const
+    {
+        QStringList messages;
+        for (const DialogDriver::Seen& seen : driver->SeenDialogs())
+            messages << seen.message;
+        return messages;
+    }
+};
+
+TEST_F(ImageLoadingTest, FilesAndBytesLoadTopDownWithTheirColours)
+{
+    const QImage image = OpaquePattern(7, 5);
+    QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    struct Case {
+        const char* format;
+        QImage picture;
+    };
+    const Case cases[] = {{"PNG", image}, {"BMP", image}, {"PNG", indexed}};
+    for (const Case& c : cases) {
+        const QByteArray bytes = Encoded(c.picture, c.format);
+        const QImage expected = c.picture.convertToFormat(QImage::Format_ARGB32);
+        QPixmap fromFile;
+        ASSERT_TRUE(LoadImageAndConvertFromFreeImageToQPixmap(
+            fromFile, MakeFile(QStringLiteral("picture.") + c.format, bytes)))
+            << c.format;
+        EXPECT_EQ(PixmapPixels(fromFile), expected) << c.format;
+        QByteArray held = bytes;
+        QPixmap fromBytes;
+        ASSERT_TRUE(LoadBufImageAndConvertFromFreeImageToQPixmap(fromBytes, &held)) << c.format;
+        EXPECT_EQ(PixmapPixels(fromBytes), expected) << c.format;
+    }
+    EXPECT_TRUE(SeenMessages().isEmpty());
+}
+
+TEST_F(ImageLoadingTest, LargePicturesAreScaledToTheSideLimitKeepingTheirShape)
+{
+    struct Case {
+        int width, height;
+        QSize loaded;
+    };
+    const Case cases[] = {
+        {5000, 50, QSize(4096, 41)},
+        {30, 6000, QSize(20, 4096)},
+        {4096, 12, QSize(4096, 12)},
+        // A very thin picture keeps one pixel across.
+        {9000, 1, QSize(4096, 1)},
+    };
+    for (const Case& c : cases) {
+        QImage image(c.width, c.height, QImage::Format_RGB32);
+        image.fill(qRgb(200, 100, 50));
+        QByteArray bytes = Encoded(image, "PNG");
+        QPixmap fromFile;
+        ASSERT_TRUE(LoadImageAndConvertFromFreeImageToQPixmap(
+            fromFile, MakeFile(QStringLiteral("large.png"), bytes)));
+        EXPECT_EQ(fromFile.size(), c.loaded) << c.width << "x" << c.height;
+        QPixmap fromBytes;
+        ASSERT_TRUE(LoadBufImageAndConvertFromFreeImageToQPixmap(fromBytes, &bytes));
+        EXPECT_EQ(fromBytes.size(), c.loaded);
+        EXPECT_EQ(PixmapPixels(fromBytes).pixel(c.loaded.width() / 2, c.loaded.height() / 2),
+                  qRgb(200, 100, 50));
+    }
+}
+
+TEST_F(ImageLoadingTest, AnXtexFileIsNotLoadedAndNothingIsShown)
+{
+    const QString path = MakeFile("material.xtex", Encoded(OpaquePattern(2, 2), "PNG"));
+    QPixmap pixmap;
+    EXPECT_FALSE(LoadImageAndConvertFromFreeImageToQPixmap(pixmap, path));
+    EXPECT_TRUE(pixmap.isNull());
+    EXPECT_TRUE(SeenMessages().isEmpty());
+}
+
+TEST_F(ImageLoadingTest, UnknownTypesAreToldOnlyWhenAsked)
+{
+    const QString path = MakeFile("notes.png", "only words, no picture");
+    QByteArray bytes("only words, no picture");
+    QPixmap pixmap;
+    EXPECT_FALSE(LoadImageAndConvertFromFreeImageToQPixmap(pixmap, path, false));
+    EXPECT_FALSE(LoadBufImageAndConvertFromFreeImageToQPixmap(pixmap, &bytes, false));
+    EXPECT_TRUE(SeenMessages().isEmpty());
+
+    EXPECT_FALSE(LoadImageAndConvertFromFreeImageToQPixmap(pixmap, path));
+    EXPECT_FALSE(LoadBufImageAndConvertFromFreeImageToQPixmap(pixmap, &bytes));
+    EXPECT_EQ(SeenMessages(), QStringList({"Unsupported Image file type : " + path,
+                                           "Unsupported Image file type"}));
+    EXPECT_TRUE(pixmap.isNull());
+}
+
+TEST_F(ImageLoadingTest, AKnownTypeThatCannotBeLoadedIsAnErrorForFilesAlways)
+{
+    // A PNG signature and header cut short.
+    QByteArray bytes = Encoded(OpaquePattern(16, 16), "PNG").left(30);
+    const QString path = MakeFile("cut.png", bytes);
+    QPixmap pixmap;
+    EXPECT_FALSE(LoadBufImageAndConvertFromFreeImageToQPixmap(pixmap, &bytes, false));
+    EXPECT_TRUE(SeenMessages().isEmpty());
+    EXPECT_FALSE(LoadImageAndConvertFromFreeImageToQPixmap(pixmap, path, false));
+    EXPECT_EQ(SeenMessages(), QStringList({"Image loading error"}));
+    EXPECT_FALSE(LoadBufImageAndConvertFromFreeImageToQPixmap(pixmap, &bytes, true));
+    EXPECT_EQ(SeenMessages(), QStringList({"Image loading error", "Image loading error"}));
+    ASSERT_EQ(driver->SeenDialogs().size(), 2u);
+    EXPECT_EQ(driver->SeenDialogs()[1].type, 9);
+    EXPECT_TRUE(pixmap.isNull());
+}
+
+TEST_F(ImageLoadingTest, HeadersClaimingHugePicturesAreNotDecoded)
+{
+    // Raw pixel maps whose few bytes claim 1.08 GB, and 0.7 GB from a file of 20 bytes:
+    // decoding them would take that memory and half a minute each.
+    const QByteArray headers[] = {"P6\n19000 19000\n255\nabc", "P6\n365 636556\n255\nab"};
+    for (const QByteArray& header : headers) {
+        driver = std::make_unique<DialogDriver>("Cancel");
+        QByteArray bytes = header;
+        QPixmap pixmap;
+        EXPECT_FALSE(LoadImageAndConvertFromFreeImageToQPixmap(
+            pixmap, MakeFile(QStringLiteral("huge.ppm"), header), false));
+        EXPECT_FALSE(LoadBufImageAndConvertFromFreeImageToQPixmap(pixmap, &bytes, true));
+        EXPECT_EQ(SeenMessages(), QStringList({"Image loading error", "Image loading error"}));
+        EXPECT_TRUE(pixmap.isNull());
+    }
+}
+
+TEST_F(ImageLoadingTest, NoBytesLoadNothing)
+{
+    QPixmap pixmap;
+    QByteArray null;
+    EXPECT_FALSE(LoadBufImageAndConvertFromFreeImageToQPixmap(pixmap, nullptr));
+    EXPECT_FALSE(LoadBufImageAndConvertFromFreeImageToQPixmap(pixmap, &null));
+    EXPECT_TRUE(SeenMessages().isEmpty());
+}
+
+TEST_F(ImageLoadingTest, ScaledPixmapsKeepTheAspectRatioOfPicturesAndFillTheSizeWithSvg)
+{
+    const QString picture = MakeFile("wide.png", Encoded(OpaquePattern(200, 100), "PNG"));
+    EXPECT_EQ(Tessaline::GetScaledPixmap(QSize(50, 50), picture).size(), QSize(50, 25));
+
+    // A red square in the middle third of a 30 x 30 drawing.
+    const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='30' height='30'>"
+                           "<rect x='10' y='10' width='10' height='10' fill='#ff0000'/></svg>";
+    const QString icon = MakeFile("icon.svg", svg);
+    const QString other = MakeFile("icon.txt", svg);
+    for (const QPixmap& pixmap : {Tessaline::GetScaledPixmap(QSize(60, 60), icon),
+                                  Tessaline::GetScaledPixmapFromSvgFile(QSize(60, 60), other)}) {
+        ASSERT_EQ(pixmap.size(), QSize(60, 60));
+        const QImage pixels = PixmapPixels(pixmap);
+        EXPECT_EQ(qAlpha(pixels.pixel(2, 2)), 0);
+        EXPECT_EQ(qAlpha(pixels.pixel(57, 57)), 0);
+        EXPECT_EQ(pixels.pixel(30, 30), qRgb(255, 0, 0));
+        EXPECT_EQ(qAlpha(pixels.pixel(22, 22)), 255);
+    }
+    EXPECT_TRUE(Tessaline::GetScaledPixmap(QSize(50, 50), QString()).isNull());
+    EXPECT_TRUE(Tessaline::GetScaledPixmapFromSvgFile(QSize(50, 50), QString()).isNull());
+}
