@@ -304,11 +304,11 @@ void DialogMessageBox::AddButtons()
     const DialogMessageBoxTable::TypeEntry& entry = DialogMessageBoxTable::EntryOf(m_MessageType);
     m_pButtonBox->clear();
     for (int i = 0; i < entry.buttonCount; ++i) {
-        const DialogMessageBoxTable::ButtonEntry& spec = entry.buttons[i];
-        QPushButton* button = m_pButtonBox->addButton(spec.id);
-        button->setText(DialogMessageBoxTable::Translate(spec.text));
-        if (spec.fixedWidth > 0)
-            button->setFixedWidth(spec.fixedWidth);
+        const DialogMessageBoxTable::ButtonEntry& buttonEntry = entry.buttons[i];
+        QPushButton* button = m_pButtonBox->addButton(buttonEntry.id);
+        button->setText(DialogMessageBoxTable::Translate(buttonEntry.text));
+        if (buttonEntry.fixedWidth > 0)
+            button->setFixedWidth(buttonEntry.fixedWidth);
     }
 }
 
