@@ -42,7 +42,7 @@ class TopStitchStyleProperty : public Element {
     void SetStitchModelType(int type) { m_bIsStitchObj = (type == 0); }
     bool IsStitchObj() const { return m_bIsStitchObj; }
 
-    // Whether a change of the style's specification or material applies to all its
+    // Whether a change of the style's stitch settings or material applies to all its
     // topstitches.
     bool GetUseSameSpecification() const { return m_bUseSameSpecification; }
     void SetUseSameSpecification(bool use) { m_bUseSameSpecification = use; }
