@@ -28,6 +28,7 @@ bool MainFrameBase::Is3DWindowFocused()
 void MainFrameBase::RenewButtonHeadStyleListWidget() {}
 void MainFrameBase::RenewFabricListWidget(bool /*flag*/) {}
 void MainFrameBase::RenewTopStitchStyleListWidget() {}
+void MainFrameBase::RenewListWidget(ElementType /*type*/) {}
 void MainFrameBase::RenewTopStitchStyleListWidgetStyleSheet() {}
 void MainFrameBase::RenewPuckeringStyleListWidget() {}
 void MainFrameBase::RenewPuckeringStyleListWidgetStyleSheet() {}
