@@ -54,7 +54,9 @@ class MainFrameBase {
     virtual void RenewPuckeringStyleListWidget();
     virtual void RenewPuckeringStyleListWidgetStyleSheet();
     virtual void UpdateAllFabricListWidgetItemStatus();
-    // Rebuilds the list widget that offers elements of the type.
+    virtual void RenewTopStitchStyleListWidgetThumbnail();
+    // Rebuilds the list widget that offers elements of the type: fabrics (34), topstitch
+    // styles (42) or puckering styles (62); nothing for other types.
     virtual void RenewListWidget(ElementType type);
 
     // Refreshes the animation editor (the animation mode's panels).

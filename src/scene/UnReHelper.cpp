@@ -4,6 +4,11 @@
 #include "gui/MainFrameBase.h"
 #include "registry/Library.h"
 #include "scene/ElementPointerLibrary.h"
+#include "scene/SelectedElement.h"
+#include "sewingstyle/PuckeringProperty.h"
+#include "sewingstyle/TopStitchStyleProperty.h"
+
+#include <vector>
 
 namespace Tessaline {
 
@@ -60,6 +65,28 @@ void RenewListWidget(Editor2D* editor, ElementType type)
     if (!mainFrame)
         return;
     mainFrame->RenewListWidget(type);
+}
+
+void RecalculateAndUpdateThumbnail(Editor2D* editor, ElementType type)
+{
+    if (type != UNRE_TOPSTITCH_STYLE_TYPE)
+        return;
+    if (editor) {
+        std::vector<SelectedElement> selected;
+        editor->GetSelectedElementList(selected);
+        for (const SelectedElement& entry : selected) {
+            if (auto* style = dynamic_cast<TopStitchStyleProperty*>(entry.GetElement()))
+                style->UpdateThumbnailImage();
+        }
+    }
+    Library::GetInstance()->RenewTopStitchStyleListWidgetThumbnail();
+}
+
+void UpdateTopStitchStyleThumbnailOnListWidget()
+{
+    Library* const library = Library::GetInstance();
+    library->UpdateTopStitchStyleThumbnailAll();
+    library->RenewTopStitchStyleListWidgetThumbnail();
 }
 
 void UpdatePuckeringStyleThumbnailOnListWidget()

@@ -30,6 +30,12 @@ void RefreshCurrentStyleList(ElementType type);
 // Rebuilds the main frame's list widget of the type; nothing without an editor.
 void RenewListWidget(Editor2D* editor, ElementType type);
 
+// Type 42 only: each selected element of the editor that is a topstitch style updates
+// its thumbnail, then the list widget's thumbnails are renewed.
+void RecalculateAndUpdateThumbnail(Editor2D* editor, ElementType type);
+// Every current topstitch style updates its thumbnail, then the list widget's thumbnails
+// are renewed.
+void UpdateTopStitchStyleThumbnailOnListWidget();
 // Every puckering style of the registry's full library updates its thumbnail, then the
 // list widget is rebuilt.
 void UpdatePuckeringStyleThumbnailOnListWidget();

@@ -13,15 +13,18 @@ using Tessaline::ElementType;
 
 // Also records the list-widget and colourway-dialog calls of the helpers.
 struct UnReHelperMainFrame : UndoTest::RecordingMainFrame {
-    void RenewListWidget(ElementType type) override
-    {
-        calls << QStringLiteral("RenewListWidget(%1)").arg(static_cast<int>(type));
-    }
+    void RenewTopStitchStyleListWidgetThumbnail() override { calls << "TopStitchThumbnails"; }
     void RenewDialogColorwayList(bool flag) override
     {
         calls << QStringLiteral("ColorwayList(%1)").arg(flag);
     }
     void RenewColorwayViewer() override { calls << "ColorwayViewer"; }
+};
+
+// A topstitch style that counts its thumbnail updates.
+struct CountingTopStitchStyle : Tessaline::TopStitchStyleProperty {
+    int thumbnailUpdates = 0;
+    void UpdateThumbnailImage() override { ++thumbnailUpdates; }
 };
 
 // A puckering style that counts its thumbnail updates.
@@ -72,7 +75,7 @@ TEST_F(UnReHelperTest, PanelAndSelectionReachTheEditorsMainFrameOnly)
 
     EXPECT_EQ(mainFrame.calls,
               (QStringList{"UpdateProperty(Front)", "UpdateSelection(Front)",
-                           "UpdateSelection(null)", "RenewListWidget(62)"}));
+                           "UpdateSelection(null)", "RenewPuckeringStyles"}));
 
     // An editor without a main frame is skipped as well.
     UndoTest::PatternEditorStandIn unbound;
@@ -149,4 +152,31 @@ TEST_F(UnReHelperTest, ColourwayDialogRenewsItsViewerOnlyInColourwayMode)
     library->SetPlayMode(4);
     Tessaline::RenewColorWayDialog();
     EXPECT_EQ(mainFrame.calls, (QStringList{"ColorwayList(1)", "ColorwayViewer"}));
+}
+
+TEST_F(UnReHelperTest, ListWidgetOfEachStyleKindAndNothingForOthers)
+{
+    for (const int type : {34, 42, 62, 17})
+        Tessaline::RenewListWidget(&editor, static_cast<ElementType>(type));
+    EXPECT_EQ(mainFrame.calls, (QStringList{"RenewFabrics(1)", "RenewTopStitchStyles",
+                                            "RenewPuckeringStyles"}));
+}
+
+TEST_F(UnReHelperTest, TopStitchThumbnailsUpdateThenTheirWidgetIsRenewed)
+{
+    library->SetMainFrameBase(&mainFrame);
+    auto* const style =
+        AddFixedStyle<CountingTopStitchStyle>(library->GetCurrentTopStitchStyleList());
+
+    Tessaline::UpdateTopStitchStyleThumbnailOnListWidget();
+    EXPECT_EQ(style->thumbnailUpdates, 1);
+    EXPECT_EQ(mainFrame.calls, QStringList{"TopStitchThumbnails"});
+
+    // Other types leave thumbnails and widget alone.
+    mainFrame.calls.clear();
+    Tessaline::RecalculateAndUpdateThumbnail(&editor, static_cast<ElementType>(62));
+    EXPECT_TRUE(mainFrame.calls.isEmpty());
+    Tessaline::RecalculateAndUpdateThumbnail(&editor, static_cast<ElementType>(42));
+    EXPECT_EQ(style->thumbnailUpdates, 1); // not selected in the editor
+    EXPECT_EQ(mainFrame.calls, QStringList{"TopStitchThumbnails"});
 }
