@@ -28,6 +28,24 @@ bool MainFrameBase::Is3DWindowFocused()
 void MainFrameBase::RenewButtonHeadStyleListWidget() {}
 void MainFrameBase::RenewFabricListWidget(bool /*flag*/) {}
 void MainFrameBase::RenewTopStitchStyleListWidget() {}
+void MainFrameBase::RenewTopStitchStyleListWidgetThumbnail() {}
+
+void MainFrameBase::RenewListWidget(ElementType type)
+{
+    switch (static_cast<int>(type)) {
+    case 34:
+        RenewFabricListWidget(true);
+        break;
+    case 42:
+        RenewTopStitchStyleListWidget();
+        break;
+    case 62:
+        RenewPuckeringStyleListWidget();
+        break;
+    default:
+        break;
+    }
+}
 void MainFrameBase::RenewTopStitchStyleListWidgetStyleSheet() {}
 void MainFrameBase::RenewPuckeringStyleListWidget() {}
 void MainFrameBase::RenewPuckeringStyleListWidgetStyleSheet() {}

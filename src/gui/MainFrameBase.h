@@ -4,6 +4,8 @@
 // the host's widgets only through these virtual operations. Every default does nothing or
 // returns null, so a host implements only what it shows.
 
+#include "scene/ElementType.h"
+
 #include <QtCore/QString>
 
 class QPixmap;
@@ -52,6 +54,10 @@ class MainFrameBase {
     virtual void RenewPuckeringStyleListWidget();
     virtual void RenewPuckeringStyleListWidgetStyleSheet();
     virtual void UpdateAllFabricListWidgetItemStatus();
+    virtual void RenewTopStitchStyleListWidgetThumbnail();
+    // Rebuilds the list widget that offers elements of the type: fabrics (34), topstitch
+    // styles (42) or puckering styles (62); nothing for other types.
+    virtual void RenewListWidget(ElementType type);
 
     // Refreshes the animation editor (the animation mode's panels).
     virtual void RefreshAnimationEditor();

@@ -378,6 +378,20 @@ void Library::RenewPuckeringStyleListWidget()
         m_pMainFrame->RenewPuckeringStyleListWidget();
 }
 
+void Library::RenewTopStitchStyleListWidgetThumbnail()
+{
+    if (m_pMainFrame)
+        m_pMainFrame->RenewTopStitchStyleListWidgetThumbnail();
+}
+
+void Library::UpdateTopStitchStyleThumbnailAll()
+{
+    for (TopStitchStyleProperty* style : m_CurrentTopStitchStyleList) {
+        if (style)
+            style->UpdateThumbnailImage();
+    }
+}
+
 PatternEditor* Library::GetPatternEditor() const
 {
     // No pattern editor can be added to the registry yet.

@@ -230,6 +230,9 @@ class Library {
     void RenewButtonHeadStyleListWidget();
     void RenewTopStitchStyleListWidget();
     void RenewPuckeringStyleListWidget();
+    void RenewTopStitchStyleListWidgetThumbnail();
+    // Every style of the current topstitch list renews its thumbnail.
+    void UpdateTopStitchStyleThumbnailAll();
 
     // The avatar manager of the document; there is always one.
     Avatar* GetAvatar() const { return m_pAvatar.get(); }

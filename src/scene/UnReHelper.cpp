@@ -1,0 +1,128 @@
+#include "scene/UnReHelper.h"
+
+#include "editor/Editor2D.h"
+#include "gui/MainFrameBase.h"
+#include "registry/Library.h"
+#include "scene/ElementPointerLibrary.h"
+#include "scene/SelectedElement.h"
+#include "sewingstyle/PuckeringProperty.h"
+#include "sewingstyle/TopStitchStyleProperty.h"
+
+#include <vector>
+
+namespace Tessaline {
+
+namespace UnReHelperDetail {
+
+// The play mode in which the colourway dialog shows its 3D viewer.
+constexpr int COLORWAY_PLAY_MODE = 4;
+
+MainFrameBase* MainFrameOf(const Editor2D* editor)
+{
+    return editor ? editor->GetMainFrame() : nullptr;
+}
+
+} // namespace UnReHelperDetail
+
+void UpdateProperty(Editor2D* editor, Element* element)
+{
+    MainFrameBase* const mainFrame = UnReHelperDetail::MainFrameOf(editor);
+    if (!mainFrame || !element)
+        return;
+    mainFrame->UpdateProperty(element);
+}
+
+void UpdateSelection(Editor2D* editor, Element* element)
+{
+    MainFrameBase* const mainFrame = UnReHelperDetail::MainFrameOf(editor);
+    if (!mainFrame)
+        return;
+    mainFrame->UpdateSelection(element);
+}
+
+void RefreshRenderers()
+{
+    Library::GetInstance()->RefreshRenderers();
+}
+
+void ClearSelection()
+{
+    Library::GetInstance()->ClearSelection();
+}
+
+void RefreshCurrentStyleList(ElementType type)
+{
+    Library* const library = Library::GetInstance();
+    if (type == UNRE_PUCKERING_STYLE_TYPE)
+        library->RefreshCurrentPuckeringStyleList();
+    else if (type == UNRE_TOPSTITCH_STYLE_TYPE)
+        library->RefreshCurrentTopstitchStyleList();
+}
+
+void RenewListWidget(Editor2D* editor, ElementType type)
+{
+    MainFrameBase* const mainFrame = UnReHelperDetail::MainFrameOf(editor);
+    if (!mainFrame)
+        return;
+    mainFrame->RenewListWidget(type);
+}
+
+void RecalculateAndUpdateThumbnail(Editor2D* editor, ElementType type)
+{
+    if (type != UNRE_TOPSTITCH_STYLE_TYPE)
+        return;
+    if (editor) {
+        std::vector<SelectedElement> selected;
+        editor->GetSelectedElementList(selected);
+        for (const SelectedElement& entry : selected) {
+            if (auto* style = dynamic_cast<TopStitchStyleProperty*>(entry.GetElement()))
+                style->UpdateThumbnailImage();
+        }
+    }
+    Library::GetInstance()->RenewTopStitchStyleListWidgetThumbnail();
+}
+
+void UpdateTopStitchStyleThumbnailOnListWidget()
+{
+    Library* const library = Library::GetInstance();
+    library->UpdateTopStitchStyleThumbnailAll();
+    library->RenewTopStitchStyleListWidgetThumbnail();
+}
+
+void UpdatePuckeringStyleThumbnailOnListWidget()
+{
+    Library* const library = Library::GetInstance();
+    if (ElementPointerLibrary<PuckeringProperty>* styles =
+            library->GetPuckeringStyleContainerLibrary()) {
+        for (PuckeringProperty* style : *styles) {
+            if (style)
+                style->UpdateThumbnailImage();
+        }
+    }
+    library->RenewPuckeringStyleListWidget();
+}
+
+void RenewColorWayDialog()
+{
+    Library* const library = Library::GetInstance();
+    MainFrameBase* const mainFrame = library->GetMainFrameBase();
+    if (!mainFrame)
+        return;
+    mainFrame->RenewDialogColorwayList(true);
+    if (library->GetPlayMode() == UnReHelperDetail::COLORWAY_PLAY_MODE)
+        mainFrame->RenewColorwayViewer();
+}
+
+void UnFixAllElement(ElementType type)
+{
+    Library* const library = Library::GetInstance();
+    if (type == UNRE_PUCKERING_STYLE_TYPE) {
+        if (auto* styles = library->GetPuckeringStyleContainerLibrary())
+            styles->UnFixAllElement();
+    } else if (type == UNRE_TOPSTITCH_STYLE_TYPE) {
+        if (auto* styles = library->GetTopStitchStyleContainerLibrary())
+            styles->UnFixAllElement();
+    }
+}
+
+} // namespace Tessaline

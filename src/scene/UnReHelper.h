@@ -1,0 +1,48 @@
+#pragma once
+// What the undo commands on styles and selections call to tell the rest of the program
+// what they changed: panels, selection, views, the style lists and their thumbnails.
+// Each forwards to the registry or to the editor's main frame. Entries that take an
+// element type act only for the two style kinds with libraries, topstitch styles (42)
+// and puckering styles (62), and do nothing for any other type.
+
+#include "scene/ElementType.h"
+
+namespace Tessaline {
+
+class Editor2D;
+class Element;
+
+// The element types the style helpers act on.
+constexpr ElementType UNRE_TOPSTITCH_STYLE_TYPE = static_cast<ElementType>(42);
+constexpr ElementType UNRE_PUCKERING_STYLE_TYPE = static_cast<ElementType>(62);
+
+// Shows the element's property panel on the editor's main frame; nothing unless both
+// are given.
+void UpdateProperty(Editor2D* editor, Element* element);
+// Shows the element (null included) as the selection on the editor's main frame; nothing
+// without an editor.
+void UpdateSelection(Editor2D* editor, Element* element);
+void RefreshRenderers();
+void ClearSelection();
+
+// Refills the registry's current list of the style kind.
+void RefreshCurrentStyleList(ElementType type);
+// Rebuilds the main frame's list widget of the type; nothing without an editor.
+void RenewListWidget(Editor2D* editor, ElementType type);
+
+// Type 42 only: each selected element of the editor that is a topstitch style updates
+// its thumbnail, then the list widget's thumbnails are renewed.
+void RecalculateAndUpdateThumbnail(Editor2D* editor, ElementType type);
+// Every current topstitch style updates its thumbnail, then the list widget's thumbnails
+// are renewed.
+void UpdateTopStitchStyleThumbnailOnListWidget();
+// Every puckering style of the registry's full library updates its thumbnail, then the
+// list widget is rebuilt.
+void UpdatePuckeringStyleThumbnailOnListWidget();
+// Renews the colourway dialog, and in colourway play mode also its 3D viewer; nothing
+// without a main frame.
+void RenewColorWayDialog();
+// Clears the fixed flag of every style of the kind's full library.
+void UnFixAllElement(ElementType type);
+
+} // namespace Tessaline
