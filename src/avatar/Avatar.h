@@ -6,6 +6,8 @@
 // This holds the holder, the joint-solver choice and the look-up of the avatar a node
 // belongs to; the rest of the manager belongs to the avatar subsystem and is not here yet.
 
+#include "avatar/AvatarDisplayState.h"
+
 namespace Tessaline {
 
 class AvatarRoot;
@@ -17,10 +19,10 @@ enum JointTransformSolver : int {
     JOINT_TRANSFORM_SOLVER_IK = 1,
 };
 
-class Avatar {
+class Avatar : public AvatarDisplayState {
   public:
     Avatar();
-    virtual ~Avatar();
+    ~Avatar() override;
 
     // No holder, forward kinematics.
     void Initialize();

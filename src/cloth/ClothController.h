@@ -27,8 +27,14 @@ class ClothController : public Controller {
     std::vector<Pattern*>& GetPatternList() { return m_PatternList; }
     const std::vector<Pattern*>& GetPatternList() const { return m_PatternList; }
 
+    // Whether the registry's cached seam graph still matches the garment; the registry sets
+    // it when it builds a new graph, the garment clears it when its seams change.
+    bool IsMergedGraphValid() const { return m_bMergedGraphValid; }
+    void SetMergedGraphValid(bool valid) { m_bMergedGraphValid = valid; }
+
   private:
     std::vector<Pattern*> m_PatternList;
+    bool m_bMergedGraphValid = false;
 };
 
 } // namespace Tessaline

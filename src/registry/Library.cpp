@@ -1,8 +1,16 @@
 #include "registry/Library.h"
 
+#include "animation/CameraProperties.h"
+#include "animation/LightProperties.h"
+#include "animation/MediumProperties.h"
+#include "animation/RenderingProperties.h"
 #include "annotation/SketchEditor.h"
 #include "avatar/Avatar.h"
+#include "avataranalysis/AvatarAlignmentManager.h"
+#include "avataranalysis/FeatureAnalysis.h"
+#include "avataranalysis/FittingLibrary.h"
 #include "cloth/ClothController.h"
+#include "core/AVPreset.h"
 #include "core/ApplicationBundle.h"
 #include "core/BugReportFile.h"
 #include "core/DefineExternVariables.h"
@@ -12,11 +20,22 @@
 #include "core/ProductInfo.h"
 #include "core/TemporaryFolder.h"
 #include "core/Text.h"
+#include "editor/PatternEditor.h"
 #include "gui/MainFrameBase.h"
+#include "material/Material.h"
+#include "meshline/MergedGraph.h"
 #include "online/FileUpload.h"
 #include "registry/UIDElement.h"
+#include "render/GraphicOptions.h"
 #include "render/MatShape.h"
+#include "render/Shape.h"
+#include "render/glShaderManager.h"
 #include "scene/Element.h"
+#include "scene/Transformer3D.h"
+#include "scenegraph/Camera.h"
+#include "theme/ColorAndStyle.h"
+#include "theme/ColorAndStyleSheet.h"
+#include "tool/BrushLibrary.h"
 
 #include <QtCore/QSettings>
 #include <QtWidgets/QAction>
@@ -109,22 +128,32 @@ void Library::DestroyInstance()
 {
     delete s_pInstance;
     s_pInstance = nullptr;
+    FittingLibrary::FinalizeTemplateSkinsuit();
 }
 
 void Library::DestroyAllInstances()
 {
-    // The registry goes first: its content may still use the other singletons.
+    // The registry goes first: its content may still use the other singletons, and its
+    // elements leave the identity registry while they are destroyed.
     DestroyInstance();
-    LanguageTranslator::DestroyInstance();
+    TessalineAvatar::FeatureAnalysis::DestroyInstance();
+    TessalineAvatar::AvatarAlignmentManager::DestroyInstance();
+    BrushLibrary::DestroyInstance();
     ProductInfo::DestroyInstance();
+    GraphicOptions::DestroyInstance();
+    LanguageTranslator::DestroyInstance();
+    ColorAndStyleSheet::DestroyInstance();
+    ColorAndStyle::DestroyInstance();
     DefineExternVariables::DestroyInstance();
-    // Last: the registry's elements leave the identity registry while they are destroyed.
     UIDElement::DestroyInstance();
+    // Last: a shader program may be held until everything above is gone.
+    zaz::glShaderManager::DestroyInstance();
 }
 
-Library::Library() : m_MatShapeList(true)
+Library::Library() : m_MatShapeList(true), m_CameraList(true), m_ShapeList(true)
 {
     Initialize();
+    FittingLibrary::InitializeTemplateSkinsuit();
 }
 
 Library::~Library()
@@ -155,10 +184,16 @@ void Library::Initialize()
     m_SketchEditorList.clear();
     m_pAvatar = std::make_unique<Avatar>();
     m_pClothController = nullptr;
+    InitializeLifecycleMembers();
 }
 
 void Library::Clear()
 {
+    m_ElementMemoryLeakLog += m_ElementMemoryLeakInfoList.empty()
+                                  ? QStringLiteral("Library::Clear() called (No memory leak "
+                                                   "occurred until this time).\n")
+                                  : QStringLiteral("Library::Clear() called (Memory leak already "
+                                                   "occurred).\n");
     m_pErrorReportHook = nullptr;
     // The current lists go first, so that they never point to deleted styles.
     m_CurrentTopStitchStyleList.clear();
@@ -170,6 +205,7 @@ void Library::Clear()
     m_pClothController = nullptr;
     m_ControllerList.DeleteAll(false);
     m_MatShapeList.DeleteAll(false);
+    ClearHeldObjects();
 }
 
 void Library::AddController(Controller* controller)
@@ -208,6 +244,7 @@ void Library::Create()
 
     SetAuthDNSServer();
     FileUpload::SetReportAddress(GetCrashReportURLFromFile());
+    CreateHeldObjects();
 }
 
 void Library::SetAuthDNSServer()
@@ -394,7 +431,10 @@ void Library::UpdateTopStitchStyleThumbnailAll()
 
 PatternEditor* Library::GetPatternEditor() const
 {
-    // No pattern editor can be added to the registry yet.
+    for (Transformer* child : m_Root.GetChildren()) {
+        if (auto* editor = dynamic_cast<PatternEditor*>(child))
+            return editor;
+    }
     return nullptr;
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+// The editor of the pattern window (element type 1): the 2D garment, its tools and its
+// undo stack. The host makes one and adds it under the registry's root, where
+// Library::GetPatternEditor finds it.
+//
+// This holds the editor with its pattern block manager and the hand-off to the 3D garment;
+// the garment content, modes and undo stack come with the pattern editor subsystem.
+
+#include "editor/Editor2D.h"
+
+#include <memory>
+
+namespace Tessaline {
+
+class PatternBlockManager;
+
+class PatternEditor : public Editor2D {
+  public:
+    // Element type 1, with an empty block manager.
+    PatternEditor();
+    ~PatternEditor() override;
+
+    // The editor's block manager; never null.
+    PatternBlockManager* GetPatternBlockManager() const { return m_pPatternBlockManager.get(); }
+
+    // Pushes the 2D changes to the 3D garment and tells whether that succeeded. The editor
+    // holds no garment items yet, so there is nothing to push and the answer is false.
+    virtual bool SynchronizeWith3DCloth(bool flag1, bool flag2);
+
+  private:
+    std::unique_ptr<PatternBlockManager> m_pPatternBlockManager;
+};
+
+} // namespace Tessaline
