@@ -25,6 +25,23 @@ void SkinController::Initialize()
     SetElementType(static_cast<ElementType>(7));
 }
 
+bool SkinController::IsDeformed()
+{
+    return false;
+}
+
+bool SkinController::Run(float, void*)
+{
+    // No skin mesh is bound yet, so there is no skin to recompute.
+    return false;
+}
+
+void SkinController::UpdateDeformedAtCurrentFrame() {}
+
+void SkinController::ResetShapeChanged() {}
+
+void SkinController::ResetMatrixModification() {}
+
 void SkinController::LoadSkinControllerBetween2_5_61and2_5_67(
     const TSVariantMap& map, unsigned int version,
     std::map<unsigned int, SkinController*>& controllers, std::map<unsigned int, Transformer3D*>&,

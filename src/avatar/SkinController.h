@@ -26,6 +26,17 @@ class SkinController : public Controller {
     // Element type 7.
     void Initialize();
 
+    // Whether a joint of the avatar root changed its matrix. Without skin mesh and joints
+    // (they come with the avatar subsystem) nothing can have moved: false.
+    virtual bool IsDeformed();
+    // Recomputes the skin; the registry runs skin controllers with a step of 0.
+    bool Run(float step, void* data) override;
+    // Marks the skin mesh deformed at the current frame when a joint changed.
+    virtual void UpdateDeformedAtCurrentFrame();
+    // Clears the shape-changed flag, then the joints' matrix-modified marks.
+    virtual void ResetShapeChanged();
+    virtual void ResetMatrixModification();
+
     // Reads a controller record of the layout written by versions 2.5.61 to 2.5.67: the
     // element record ("mapElement") and the saved identity ("uiID"), entered into
     // controllers unless that identity is there already. The controller is not attached

@@ -1,6 +1,7 @@
 #include "editor/PatternEditor.h"
 
 #include "block/PatternBlockManager.h"
+#include "scene/UnReFunction.h"
 
 namespace Tessaline {
 
@@ -14,6 +15,22 @@ PatternEditor::~PatternEditor() = default;
 bool PatternEditor::SynchronizeWith3DCloth(bool, bool)
 {
     return false;
+}
+
+void PatternEditor::PushBackUnReStack(UnReFunction* command)
+{
+    if (!command)
+        return;
+    m_UnReStack.resize(static_cast<std::size_t>(m_CurrentStackPos + 1));
+    m_UnReStack.emplace_back(command);
+    m_CurrentStackPos = static_cast<int>(m_UnReStack.size()) - 1;
+}
+
+UnReFunction* PatternEditor::GetUnReFunction(int position) const
+{
+    if (position < 0 || position >= GetUnReStackSize())
+        return nullptr;
+    return m_UnReStack[static_cast<std::size_t>(position)].get();
 }
 
 } // namespace Tessaline

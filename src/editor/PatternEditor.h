@@ -9,10 +9,12 @@
 #include "editor/Editor2D.h"
 
 #include <memory>
+#include <vector>
 
 namespace Tessaline {
 
 class PatternBlockManager;
+class UnReFunction;
 
 class PatternEditor : public Editor2D {
   public:
@@ -27,8 +29,18 @@ class PatternEditor : public Editor2D {
     // holds no garment items yet, so there is nothing to push and the answer is false.
     virtual bool SynchronizeWith3DCloth(bool flag1, bool flag2);
 
+    // Pushes a command (not null) on the undo stack, dropping the commands above the
+    // current position; the stack owns it.
+    virtual void PushBackUnReStack(UnReFunction* command);
+    // The number of commands, and the command at a position (null past the end).
+    int GetUnReStackSize() const { return static_cast<int>(m_UnReStack.size()); }
+    UnReFunction* GetUnReFunction(int position) const;
+
   private:
     std::unique_ptr<PatternBlockManager> m_pPatternBlockManager;
+    std::vector<std::unique_ptr<UnReFunction>> m_UnReStack;
+    // The position of the last command done; -1 when none.
+    int m_CurrentStackPos = -1;
 };
 
 } // namespace Tessaline

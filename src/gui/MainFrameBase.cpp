@@ -61,4 +61,21 @@ void MainFrameBase::TitleBarToolButtonClicked(QString /*modeName*/, bool /*check
 void MainFrameBase::UpdateAllGradingRuleTableTreeItemStatus() {}
 void MainFrameBase::UpdateGLTextFontSize() {}
 
+View3DBase* MainFrameBase::GetView3DBase()
+{
+    return nullptr;
+}
+
+View2DBase* MainFrameBase::GetView2DBase()
+{
+    return nullptr;
+}
+
+QORVRayRenderView* MainFrameBase::GetQORVRayRenderView()
+{
+    return nullptr;
+}
+
+void MainFrameBase::UpdateSimulationProperties(SimulationProperties*) {}
+
 } // namespace Tessaline

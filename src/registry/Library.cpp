@@ -1,6 +1,7 @@
 #include "registry/Library.h"
 
 #include "animation/CameraProperties.h"
+#include "animation/WindController.h"
 #include "animation/LightProperties.h"
 #include "animation/MediumProperties.h"
 #include "animation/RenderingProperties.h"
@@ -214,6 +215,8 @@ void Library::AddController(Controller* controller)
         return;
     if (auto* garment = dynamic_cast<ClothController*>(controller))
         m_pClothController = garment;
+    else if (auto* wind = dynamic_cast<WindController*>(controller))
+        m_pWindController = wind;
     m_ControllerList.push_back(controller);
 }
 
@@ -221,8 +224,10 @@ void Library::DeleteController(Controller* controller)
 {
     if (!controller)
         return;
-    if (controller == m_pClothController)
+    if (controller == m_pClothController) {
+        DeleteClothRelatedData();
         m_pClothController = nullptr;
+    }
     controller->Detach();
     m_ControllerList.ClearDangling();
 }

@@ -18,6 +18,7 @@
 #include "core/ModeNames.h"
 #include "mathsim/timer.h"
 #include "online/AssetsFileItem.h"
+#include "registry/SimulationProperties.h"
 #include "scene/ControllerLibrary.h"
 #include "scene/ElementVector.h"
 #include "scene/Transformer.h"
@@ -36,6 +37,8 @@
 #include <string>
 #include <vector>
 
+class BoundingTriangle;
+class InteractiveMesh;
 class QAction;
 struct vec2;
 struct vec3;
@@ -46,10 +49,10 @@ enum TSGothicTextType : int;
 
 class AVPreset;
 class Avatar;
-class BoundingTriangle;
 class Camera;
 class CameraProperties;
 class ClothController;
+class DeformerController;
 class ErrorReportHook;
 class LightProperties;
 class MainFrameBase;
@@ -59,10 +62,12 @@ class MediumProperties;
 class MergedGraph;
 class PatternBlockManager;
 class PatternEditor;
+class PatternList;
 class RenderingProperties;
 class Shape;
 class SketchEditor;
 class Transformer3D;
+class WindController;
 
 // The kinds of the host's API implementations.
 enum TS_QORAPI_IMPL_TYPE : int {
@@ -412,6 +417,69 @@ class Library {
     int GetAssetsItemCount() const { return m_AssetsItemCount.load(); }
     void SetAssetsItemCount(int count) { m_AssetsItemCount.store(count); }
 
+    // ---- Simulation properties and presets ----
+
+    // The current simulation settings.
+    SimulationProperties& GetSimulationProperties() { return m_SimulationProperties; }
+    // The presets of the preset folder in name order, then "Custom".
+    std::vector<SimulationProperties>& GetSMPList() { return m_SMPList; }
+    // Appends the presets of the executable folder's "Preset/Simulation_Property/" (files
+    // "*.smp", by name ignoring case) and a default "Custom"; ends the preset reading.
+    void UpdateSMPList();
+    // The first preset of the name (ignoring case); else the last "Custom" one; else -1.
+    int GetSMPIndex(const QString& name) const;
+    // Applies the preset of the index to the current settings; nothing past the list.
+    void SetSMP(unsigned int index);
+    void SetSMP(SimulationProperties& preset);
+    // Every "Custom" preset takes the settings' values.
+    void UpdateCustomSMP(SimulationProperties& settings);
+    SimulationType GetSimulationType() const { return m_SimulationProperties.GetSimulationType(); }
+    // Applies the type's preset ("Custom" when the folder has none), tells the main frame,
+    // and with recordUndo pushes the switch on the pattern editor's undo stack.
+    void ChangeSimulationType(SimulationType type, bool recordUndo);
+
+    // ---- Controller stepping ----
+
+    // The wind controller; null until one is added.
+    WindController* GetWindController() const { return m_pWindController; }
+    // Deletes the garment controller; with the flag the 3D view also deletes the garment's
+    // scene objects.
+    void DeleteClothController(bool deleteSceneObjects);
+    // The one deformer controller (kind 77), or null; two are an internal error.
+    DeformerController* GetDeformerController() const;
+    // Each deformer controller pushes its undo information and is deleted.
+    void DeleteDeformerController();
+    // DeformerController::Run of the deformer controller; false without one.
+    bool RunDeformerController(const PatternList& patterns, const bool& flag);
+    // Runs every controller of the kind, in list order: skin controllers (7) only when
+    // deformed and with a step of 0, the garment (8) with the current simulation settings
+    // and wind, the others with the step. The skin controllers are reset afterwards.
+    void RunController(ElementType kind, float step);
+    void RunSkinController();
+    bool IsSkinDeformed() const;
+    // One simulation tick: the deformers once, then per sub-step the timeline, the skin,
+    // the wind and the garment. animationEnded is set when the avatar animation ends. The
+    // play mode and the transformer are not used.
+    void RunAllController(unsigned int subStepCount, float subStep, int playMode,
+                          bool& animationEnded, Transformer3D* transformer);
+    // The sub-steps of the next tick: time step / sub-step count, or while recording fitted
+    // to the next key; never below 0.000333333 s.
+    void GetContextOptimalTimeStep(float& subStep, unsigned int& subStepCount, float& nextTime);
+
+    // The collision triangles, owned; the first is the ground, made by Initialize.
+    const std::vector<BoundingTriangle*>& GetCollisionTriangleList() const
+    {
+        return m_CollisionTriangleList;
+    }
+    // The ground: the first collision triangle, or null once deleted.
+    BoundingTriangle* GetGroundTriangle() const;
+    void AddCollisionTriangle(BoundingTriangle* triangle);
+    // Deletes and removes the triangle; false when it is not in the list.
+    bool DeleteCollisionTriangle(BoundingTriangle* triangle);
+    void CreateGroundTriangle();
+    // Processors less one, at least 1.
+    static void SetOptimizedOpenMPThreadCount();
+
   private:
     Library();
     Library(const Library&) = delete;
@@ -499,6 +567,17 @@ class Library {
     int m_PinGroupIndex = 0;
     void* m_pLibraryAPI[3] = {nullptr, nullptr, nullptr};
     QString m_APIPlugInErrorLog;
+
+    // ---- Simulation properties and stepping ----
+    // Deletes the garment animations of both timelines.
+    void DeleteClothRelatedData();
+    void ClearCollisionTriangles();
+    // The solver's collision meshes of a garment whose solver exists, else none.
+    std::vector<InteractiveMesh*> GetSolverCollisionMeshes() const;
+
+    SimulationProperties m_SimulationProperties;
+    std::vector<SimulationProperties> m_SMPList;
+    WindController* m_pWindController = nullptr;
 };
 
 } // namespace Tessaline

@@ -64,6 +64,8 @@ void Library::SetMainApplicationLibraryInstance(Library* library)
 void Library::InitializeLifecycleMembers()
 {
     SetAssetsFileItemList({});
+    ClearCollisionTriangles();
+    CreateGroundTriangle();
     m_AssetsItemIndex.store(0);
     m_AssetsItemCount.store(0);
     m_SeamLengthDiffLimit = 5.0f;
@@ -88,6 +90,7 @@ void Library::InitializeLifecycleMembers()
     m_bAutoScreenResolutionEnable = true;
     m_bResizingUIEnable = false;
     LoadScreenRatioFromRegistry();
+    SetOptimizedOpenMPThreadCount();
     m_MaxGID = 0;
     m_PinGroupIndex = 0;
     for (void*& api : m_pLibraryAPI)
@@ -158,6 +161,7 @@ void Library::ClearHeldObjects()
     m_pCameraProperties.reset();
     m_pRenderingProperties.reset();
     m_pMergedGraph.reset();
+    ClearCollisionTriangles();
     m_ClothDisplayState.SaveToRegistry();
     m_pAvatar->SaveToRegistry();
     std::lock_guard<std::mutex> lock(m_AssetsMutex);
