@@ -325,7 +325,11 @@ TEST_F(ControllerSteppingTest, DeformerControllerIsTheOnlyOneOrAnInternalError)
     RecordingSkin* skin = AddSkin(false);
     EXPECT_EQ(library->GetDeformerController(), first);
 
-    library->AddController(new RecordingDeformer(log));
+    auto* second = new RecordingDeformer(log);
+    library->AddController(second);
+    // Held as their creator holds them: with one reference, which deleting gives back.
+    first->PlusRefer();
+    second->PlusRefer();
     Tessaline::CommonUtility::EnableThrowWhenAssert(true);
     library->SetShowMessageBox(false);
     EXPECT_ANY_THROW(library->GetDeformerController());
@@ -334,6 +338,7 @@ TEST_F(ControllerSteppingTest, DeformerControllerIsTheOnlyOneOrAnInternalError)
     library->DeleteDeformerController();
     EXPECT_EQ(log, CallLog({"deformer.undo", "deformer.undo"}));
     EXPECT_EQ(library->GetDeformerController(), nullptr);
+    EXPECT_TRUE(library->GetElementMemoryLeakInfoList().empty());
     EXPECT_EQ(std::vector<Tessaline::Controller*>(library->GetControllerList().begin(),
                                                   library->GetControllerList().end()),
               std::vector<Tessaline::Controller*>({wind, skin}));

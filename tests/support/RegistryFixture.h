@@ -76,6 +76,9 @@ class RegistryFixture : public ::testing::Test {
 
     void TearDown() override
     {
+        // An element still held when the registry goes would end the program at teardown.
+        EXPECT_TRUE(library->GetElementMemoryLeakInfoList().empty())
+            << library->GetElementMemoryLeakLog().toStdString();
         library = nullptr;
         sandbox.reset();
     }
