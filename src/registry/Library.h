@@ -63,10 +63,13 @@ class MergedGraph;
 class PatternBlockManager;
 class PatternEditor;
 class PatternList;
+class QORVRayRenderView;
 class RenderingProperties;
 class Shape;
 class SketchEditor;
 class Transformer3D;
+class View2DBase;
+class View3DBase;
 class WindController;
 
 // The kinds of the host's API implementations.
@@ -302,6 +305,10 @@ class Library {
     // Parent of the sketch editors, "2D Sketch Design", hidden; null before
     // CreateDefaultLibrary.
     Transformer3D* GetSketchRoot() const { return m_pSketchRoot.get(); }
+    // The host's views, asked of the main frame; null without a main frame.
+    View3DBase* GetView3DBase() const;
+    View2DBase* GetView2DBase() const;
+    QORVRayRenderView* GetQORVRayRenderView() const;
     // The block manager of the pattern editor; null without a pattern editor.
     PatternBlockManager* GetPatternBlockManager() const;
     // Null before CreateDefaultItem.

@@ -17,6 +17,7 @@
 #include "core/DefineExternVariables.h"
 #include "core/ProductInfo.h"
 #include "editor/PatternEditor.h"
+#include "gui/MainFrameBase.h"
 #include "material/Material.h"
 #include "meshline/MergedGraph.h"
 #include "render/Shape.h"
@@ -167,6 +168,21 @@ void Library::ClearHeldObjects()
     std::lock_guard<std::mutex> lock(m_AssetsMutex);
     m_pAssetsFileItemList.reset();
     m_pErrorReportHook = nullptr;
+}
+
+View3DBase* Library::GetView3DBase() const
+{
+    return m_pMainFrame ? m_pMainFrame->GetView3DBase() : nullptr;
+}
+
+View2DBase* Library::GetView2DBase() const
+{
+    return m_pMainFrame ? m_pMainFrame->GetView2DBase() : nullptr;
+}
+
+QORVRayRenderView* Library::GetQORVRayRenderView() const
+{
+    return m_pMainFrame ? m_pMainFrame->GetQORVRayRenderView() : nullptr;
 }
 
 PatternBlockManager* Library::GetPatternBlockManager() const

@@ -52,9 +52,9 @@ void Library::DeleteClothRelatedData()
 void Library::DeleteClothController(bool deleteSceneObjects)
 {
     DeleteController(m_pClothController);
-    if (!deleteSceneObjects || !m_pMainFrame)
+    if (!deleteSceneObjects)
         return;
-    if (View3DBase* view = m_pMainFrame->GetView3DBase())
+    if (View3DBase* view = GetView3DBase())
         view->DeleteClothSceneObjects();
 }
 

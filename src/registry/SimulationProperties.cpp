@@ -14,6 +14,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -125,6 +126,9 @@ SimulationProperties::~SimulationProperties() = default;
 
 void SimulationProperties::SetTimeStep(float timeStep)
 {
+    // A time step that is no number (a damaged file) would make every sub-step NaN.
+    if (!std::isfinite(timeStep))
+        timeStep = SimulationPropertiesFile::DEFAULT_TIME_STEP;
     m_TimeStep = std::max(timeStep, SimulationPropertiesFile::MIN_TIME_STEP);
 }
 

@@ -37,7 +37,7 @@ class SimulationProperties : public SceneObject, public DeforTessalProperty {
     QString GetPresetName() const { return m_PresetName; }
     void SetPresetName(const QString& name) { m_PresetName = name; }
 
-    // Seconds, at least 0.001.
+    // Seconds, at least 0.001; a value that is not finite gives the default.
     float GetTimeStep() const { return m_TimeStep; }
     void SetTimeStep(float timeStep);
     void SetTimeStepByProperty(float timeStep) { SetTimeStep(timeStep); }

@@ -265,6 +265,11 @@ struct StepCase {
     float expectedNextTime;
 };
 
+void PrintTo(const StepCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ContextTimeStepTest : public QorTestSupport::RegistryFixture,
                             public ::testing::WithParamInterface<StepCase> {};
 

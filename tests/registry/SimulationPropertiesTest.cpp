@@ -114,7 +114,14 @@ TEST_F(SimulationPropertiesTest, DefaultsAndBounds)
     }
     const struct {
         float asked, kept;
-    } steps[] = {{0.0005f, 0.001f}, {-1.0f, 0.001f}, {0.001f, 0.001f}, {0.5f, 0.5f}, {30.0f, 30.0f}};
+    } steps[] = {{0.0005f, 0.001f},
+                 {-1.0f, 0.001f},
+                 {0.001f, 0.001f},
+                 {0.5f, 0.5f},
+                 {30.0f, 30.0f},
+                 // Not a number (a damaged file): the default.
+                 {std::nanf(""), std::nextafter(1.0f / 30.0f, 0.0f)},
+                 {INFINITY, std::nextafter(1.0f / 30.0f, 0.0f)}};
     for (const auto& c : steps) {
         settings.SetTimeStepByProperty(c.asked);
         EXPECT_EQ(settings.GetTimeStep(), c.kept) << c.asked;
@@ -360,4 +367,23 @@ TEST_F(SimulationPropertiesTest, GroundSettingsMoveTheGroundTriangle)
     ASSERT_TRUE(library->DeleteCollisionTriangle(ground));
     settings.SetGroundHeight(5.0f);
     EXPECT_FLOAT_EQ(settings.m_fGroundHeight, 5.0f);
+}
+
+TEST_F(SimulationPropertiesTest, DamagedStoredValuesAreBroughtIntoBounds)
+{
+    TSVariantMap map;
+    map.addKeyVal("qsSpName", TSVariant("Fast"));
+    map.addKeyVal("fTimeStep", TSVariant(std::nanf("")));
+    map.addKeyVal("uiSubStepCount", TSVariant(static_cast<uint32_t>(0)));
+    SimulationProperties settings;
+    settings.LoadMap(map);
+    EXPECT_EQ(settings.GetTimeStep(), std::nextafter(1.0f / 30.0f, 0.0f));
+    EXPECT_EQ(settings.GetSubStepCount(), 1u);
+    EXPECT_EQ(settings.GetPresetName(), QString("Fast"));
+
+    map.addKeyVal("uiSubStepCount", TSVariant(static_cast<uint32_t>(4000000000u)));
+    map.addKeyVal("fTimeStep", TSVariant(0.0f));
+    settings.LoadMap(map);
+    EXPECT_EQ(settings.GetSubStepCount(), 50u);
+    EXPECT_EQ(settings.GetTimeStep(), 0.001f);
 }
