@@ -7,6 +7,7 @@
 #include "avatar/Avatar.h"
 #include "cloth/ClothController.h"
 #include "core/AssetsFolder.h"
+#include "core/BugReportFile.h"
 #include "core/DefineExternVariables.h"
 #include "core/ProductInfo.h"
 #include "editor/PatternEditor.h"
@@ -378,4 +379,28 @@ TEST_F(RegistryFixture, AssetDownloadStateIsNeverSeenHalfWritten)
     Tessaline::AssetsFileItem outside;
     EXPECT_FALSE(library->GetAssetsFileItem(8, outside));
     EXPECT_FALSE(library->SetAssetsFileItem(-1, outside));
+}
+
+// The teardown's leak check ends the program, so it runs in a child process.
+TEST(LibraryLifecycleDeathTest, ElementStillHeldAtTeardownIsReportedWithTheLeakLog)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto leakAtTeardown = [] {
+        RegistrySandbox sandbox;
+        auto* camera = new Tessaline::Camera;
+        camera->PlusRefer(); // a holder that never lets go
+        sandbox.library->GetCameraList().push_back(camera);
+        Library::DestroyInstance();
+        const QDir reports(Tessaline::GetBugReportFolderPath());
+        for (const QString& name : reports.entryList(QDir::Files)) {
+            const QByteArray text = QorTestSupport::ReadFileBytes(reports.filePath(name));
+            // The closing line is written when the teardown starts, before the camera goes.
+            if (text.contains("Library::Clear() called (No memory leak occurred until this "
+                              "time).\nElement Memory Leak : filePath = ") &&
+                text.contains("Element Type: "))
+                std::_Exit(0);
+        }
+        std::_Exit(1);
+    };
+    EXPECT_EXIT(leakAtTeardown(), ::testing::ExitedWithCode(0), "");
 }
