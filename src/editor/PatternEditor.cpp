@@ -26,6 +26,17 @@ void PatternEditor::PushBackUnReStack(UnReFunction* command)
     m_CurrentStackPos = static_cast<int>(m_UnReStack.size()) - 1;
 }
 
+void PatternEditor::SaveUnReStackLogFile(FILE* file) const
+{
+    if (!file)
+        return;
+    std::fprintf(file, "stack size: %d, curStackPos: %d\n", GetUnReStackSize(), m_CurrentStackPos);
+    for (int i = 0; i < GetUnReStackSize(); ++i) {
+        std::fprintf(file, "[%d] ", i);
+        m_UnReStack[static_cast<std::size_t>(i)]->SaveLogFile(file);
+    }
+}
+
 UnReFunction* PatternEditor::GetUnReFunction(int position) const
 {
     if (position < 0 || position >= GetUnReStackSize())

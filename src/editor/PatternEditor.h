@@ -8,6 +8,7 @@
 
 #include "editor/Editor2D.h"
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,9 @@ class PatternEditor : public Editor2D {
     // The number of commands, and the command at a position (null past the end).
     int GetUnReStackSize() const { return static_cast<int>(m_UnReStack.size()); }
     UnReFunction* GetUnReFunction(int position) const;
+    // Writes "stack size: <n>, curStackPos: <position>" (-1 when empty), then each command
+    // as "[<index>] " and its own log line.
+    void SaveUnReStackLogFile(FILE* file) const;
 
   private:
     std::unique_ptr<PatternBlockManager> m_pPatternBlockManager;

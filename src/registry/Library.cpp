@@ -516,11 +516,10 @@ QString Library::GetElementMemoryLeakLog()
     return m_ElementMemoryLeakLog;
 }
 
-void Library::WriteUndoLog(std::FILE* /*file*/) const
+void Library::WriteUndoLog(std::FILE* file) const
 {
-    // The undo log is the pattern editor's dump of its undo stack. The registry cannot
-    // hold a pattern editor yet (GetPatternEditor is always null): there is no log to
-    // write.
+    if (PatternEditor* editor = GetPatternEditor())
+        editor->SaveUnReStackLogFile(file);
 }
 
 void Library::CreateOpenGLRelated()

@@ -14,6 +14,7 @@
 #include "material/Material.h"
 #include "meshline/MergedGraph.h"
 #include "registry/UIDElement.h"
+#include "scene/UnReFunction.h"
 #include "render/GraphicOptions.h"
 #include "render/Shape.h"
 #include "scene/Transformer3D.h"
@@ -403,4 +404,16 @@ TEST(LibraryLifecycleDeathTest, ElementStillHeldAtTeardownIsReportedWithTheLeakL
         std::_Exit(1);
     };
     EXPECT_EXIT(leakAtTeardown(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(RegistryFixture, BugReportCarriesThePatternEditorsUndoLog)
+{
+    Tessaline::PatternEditor editor;
+    library->GetRoot().AddChild(&editor);
+    editor.PushBackUnReStack(
+        new Tessaline::UnReFunction(&editor, Tessaline::UNRE_TYPE_PLAIN, QStringLiteral("Move")));
+    const QString path = library->SaveUnReStackLogFile(true, "src/a.cpp", 1);
+    const QByteArray report = QorTestSupport::ReadFileBytes(path);
+    EXPECT_TRUE(report.contains("stack size: 1, curStackPos: 0\n[0] O ")) << report.constData();
+    editor.Detach();
 }
