@@ -79,6 +79,9 @@ enum TS_QORAPI_IMPL_TYPE : int {
     TS_QORAPI_IMPL_PLUGIN = 2,
 };
 
+// The local date and time as "%Y-%m-%d.%X", as the plug-in error log stamps its lines.
+std::string currentDateTime();
+
 class Library {
   public:
     // One element destroyed while its reference count was not 0.
