@@ -10,6 +10,10 @@
 // action and the tool actions that name undo commands; the sketch editors; and the
 // avatar manager, the controllers with the current garment controller, and the
 // material shapes of the scene.
+//
+// Its lifecycle (the held objects, start-up, default document, teardown in a fixed order)
+// is in LibraryLifecycle.cpp, the simulation settings and presets in
+// LibrarySimulation.cpp, the controller stepping in LibraryStepping.cpp.
 
 #include "animation/AnimationController.h"
 #include "animation/RenderProperties.h"

@@ -4,7 +4,9 @@
 #include "animation/LightProperties.h"
 #include "animation/MediumProperties.h"
 #include "animation/RenderingProperties.h"
+#include "animation/WindController.h"
 #include "avatar/Avatar.h"
+#include "avatar/SkinController.h"
 #include "cloth/ClothController.h"
 #include "core/AssetsFolder.h"
 #include "core/BugReportFile.h"
@@ -12,6 +14,7 @@
 #include "core/ProductInfo.h"
 #include "editor/PatternEditor.h"
 #include "material/Material.h"
+#include "mathsim/BoundingTriangle.h"
 #include "meshline/MergedGraph.h"
 #include "registry/UIDElement.h"
 #include "scene/UnReFunction.h"
@@ -157,6 +160,13 @@ TEST(LibraryLifecycleConstructionTest, RepeatedCreateAndDestroyStartsFreshEachTi
         bool built = false;
         EXPECT_NE(library->GetMergedGraph(built, false), nullptr);
         library->SetAssetsFileItemList({Tessaline::CreateAssetsFileItem("a", "1", "i", "f", "9")});
+        library->AddController(new Tessaline::WindController);
+        library->AddController(new Tessaline::SkinController);
+        library->AddCollisionTriangle(new BoundingTriangle(vec3(0, 50, 0), vec3(0, 0, 1)));
+        library->UpdateSMPList();
+        library->ChangeSimulationType(Tessaline::SIMULATION_TYPE_FAST, true);
+        bool ended = false;
+        library->RunAllController(2, 0.01f, 0, ended, nullptr);
         EXPECT_TRUE(library->GetElementMemoryLeakInfoList().empty());
     }
 }
