@@ -230,6 +230,9 @@ void Library::DeleteController(Controller* controller)
     }
     controller->Detach();
     m_ControllerList.ClearDangling();
+    // The sweep deletes every controller nothing refers to, not only this one: the current
+    // garment and wind must not be left pointing at a deleted controller.
+    ForgetDeletedCurrentControllers();
 }
 
 void Library::Create()

@@ -585,6 +585,8 @@ class Library {
     // ---- Simulation properties and stepping ----
     // Deletes the garment animations of both timelines.
     void DeleteClothRelatedData();
+    // Clears the current garment or wind controller once it has left the controller list.
+    void ForgetDeletedCurrentControllers();
     void ClearCollisionTriangles();
     // The solver's collision meshes of a garment whose solver exists, else none.
     std::vector<InteractiveMesh*> GetSolverCollisionMeshes() const;

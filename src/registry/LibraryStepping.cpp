@@ -49,6 +49,20 @@ void Library::DeleteClothRelatedData()
     m_AnimationController.DeleteAllClothAnimation();
 }
 
+void Library::ForgetDeletedCurrentControllers()
+{
+    const auto listed = [this](const Controller* controller) {
+        return std::find(m_ControllerList.begin(), m_ControllerList.end(), controller) !=
+               m_ControllerList.end();
+    };
+    if (m_pClothController && !listed(m_pClothController)) {
+        DeleteClothRelatedData();
+        m_pClothController = nullptr;
+    }
+    if (m_pWindController && !listed(m_pWindController))
+        m_pWindController = nullptr;
+}
+
 void Library::DeleteClothController(bool deleteSceneObjects)
 {
     DeleteController(m_pClothController);

@@ -372,3 +372,20 @@ TEST_F(ControllerSteppingTest, OpenMPUsesAllProcessorsButOne)
     const int processors = static_cast<int>(std::thread::hardware_concurrency());
     EXPECT_EQ(omp_get_max_threads(), std::max(1, processors - 1));
 }
+
+TEST_F(ControllerSteppingTest, DeletingAControllerForgetsEveryCurrentControllerItSwept)
+{
+    AddCloth(true);
+    AddWind();
+    RecordingSkin* skin = AddSkin(true);
+    ASSERT_NE(library->GetWindController(), nullptr);
+
+    // Neither garment nor wind is held by anything: deleting the skin sweeps them too.
+    library->DeleteController(skin);
+    EXPECT_TRUE(library->GetControllerList().empty());
+    EXPECT_EQ(library->GetClothController(), nullptr);
+    EXPECT_EQ(library->GetWindController(), nullptr);
+    // A tick after the sweep touches nothing that was deleted.
+    Tick(1);
+    EXPECT_TRUE(log.empty());
+}
