@@ -52,7 +52,7 @@ void AvatarDisplayState::LoadFromRegistry()
     settings.endGroup();
 }
 
-void AvatarDisplayState::SaveToRegistry() const
+bool AvatarDisplayState::SaveToRegistry() const
 {
     using namespace AvatarDisplayStateKeys;
     QSettings settings(ProductInfo::GetInstance()->getName(), QLatin1String(STATUS_APPLICATION));
@@ -61,6 +61,8 @@ void AvatarDisplayState::SaveToRegistry() const
         settings.setValue(QLatin1String(flag.key), this->*flag.field);
     settings.setValue(QLatin1String(DISPLAY_MODE_KEY), m_DisplayMode);
     settings.endGroup();
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 } // namespace Tessaline

@@ -18,8 +18,8 @@ class AvatarDisplayState {
     // Reads the settings group "Avatar Display State" of the product's "Status" store;
     // absent keys leave their fields unchanged.
     void LoadFromRegistry();
-    // Writes all six keys to the same group.
-    void SaveToRegistry() const;
+    // Writes all six keys to the same group; false when the settings cannot be written.
+    bool SaveToRegistry() const;
 
     // Plain reads of the fields; the avatar manager's display operations set them.
     bool IsShowMeasureState() const { return m_bShowMeasure; }

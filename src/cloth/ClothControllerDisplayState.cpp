@@ -91,7 +91,7 @@ void ClothControllerDisplayState::LoadFromRegistry()
     settings.endGroup();
 }
 
-void ClothControllerDisplayState::SaveToRegistry() const
+bool ClothControllerDisplayState::SaveToRegistry() const
 {
     using Keys = ClothControllerDisplayStateKeys;
     QSettings settings(ProductInfo::GetInstance()->getName(),
@@ -108,6 +108,8 @@ void ClothControllerDisplayState::SaveToRegistry() const
     settings.setValue(QLatin1String(Keys::DISPLAY_MODE), LastDisplayMode);
     settings.setValue(QLatin1String(Keys::DISPLAY_MODE_2D), DisplayMode2D);
     settings.endGroup();
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 } // namespace Tessaline

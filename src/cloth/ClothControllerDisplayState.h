@@ -16,8 +16,8 @@ class ClothControllerDisplayState {
     // their fields.
     void LoadFromRegistry();
     // Writes every stored key to the same group; the display mode goes under "DisplayMode"
-    // from the last chosen mode.
-    void SaveToRegistry() const;
+    // from the last chosen mode. False when the settings cannot be written.
+    bool SaveToRegistry() const;
 
     bool ShowUserSpecifiedConstraint = true;
     bool ShowConstraint = false;

@@ -369,9 +369,9 @@ class Library {
     void SetPinGroupIndex(int index) { m_PinGroupIndex = index; }
 
     // Appends "<date and time> <message>\n" to the plug-in error log and rewrites the log
-    // file "api_plugin_log.txt" of the assets folder with the whole log (UTF-8). A file
-    // that cannot be written is ignored; the line stays in the log.
-    void PutAPIPlugInErrorMsg(const QString& message);
+    // file "api_plugin_log.txt" of the assets folder with the whole log (UTF-8). The line
+    // stays in the log either way; false when the file could not be written.
+    bool PutAPIPlugInErrorMsg(const QString& message);
     const QString& GetAPIPlugInErrorLog() const { return m_APIPlugInErrorLog; }
     // Milliseconds of the monotonic clock, with the precision of a float.
     static double GetCurrentTime();

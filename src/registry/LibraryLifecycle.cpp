@@ -243,14 +243,16 @@ QString Library::GetRenderDefaultPresetHDRIPath() const
     return GetExecutableFolderPath() + QStringLiteral("Preset/Render/HDRI/Studio.hdr");
 }
 
-void Library::PutAPIPlugInErrorMsg(const QString& message)
+bool Library::PutAPIPlugInErrorMsg(const QString& message)
 {
     m_APIPlugInErrorLog += QString::fromLocal8Bit(currentDateTime().c_str()) +
                            QStringLiteral(" ") + message + QStringLiteral("\n");
     QFile file(GetAssetsFolderPath() + QLatin1String(LibraryLifecycle::PLUGIN_LOG_FILE));
     if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Text))
-        return;
-    file.write(m_APIPlugInErrorLog.toUtf8());
+        return false;
+    const QByteArray bytes = m_APIPlugInErrorLog.toUtf8();
+    const bool written = file.write(bytes) == bytes.size();
+    return file.flush() && written;
 }
 
 double Library::GetCurrentTime()

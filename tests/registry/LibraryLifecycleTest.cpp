@@ -310,8 +310,8 @@ TEST_F(RegistryFixture, PlugInErrorsAreTimeStampedAndTheWholeLogIsRewritten)
 {
     const QString logPath = Tessaline::GetAssetsFolderPath() + "api_plugin_log.txt";
     ASSERT_TRUE(QDir().mkpath(Tessaline::GetAssetsFolderPath()));
-    library->PutAPIPlugInErrorMsg(QStringLiteral("first failure"));
-    library->PutAPIPlugInErrorMsg(QStringLiteral("second \u00e9chec"));
+    EXPECT_TRUE(library->PutAPIPlugInErrorMsg(QStringLiteral("first failure")));
+    EXPECT_TRUE(library->PutAPIPlugInErrorMsg(QStringLiteral("second \u00e9chec")));
 
     const QString log = library->GetAPIPlugInErrorLog();
     const QStringList lines = log.split('\n', Qt::SkipEmptyParts);
@@ -327,7 +327,7 @@ TEST_F(RegistryFixture, PlugInErrorStaysInMemoryWhenTheLogFileCannotBeWritten)
 {
     // A folder where the log file would be: the file cannot be opened.
     ASSERT_TRUE(QDir().mkpath(Tessaline::GetAssetsFolderPath() + "api_plugin_log.txt"));
-    library->PutAPIPlugInErrorMsg(QStringLiteral("lost file"));
+    EXPECT_FALSE(library->PutAPIPlugInErrorMsg(QStringLiteral("lost file")));
     EXPECT_TRUE(library->GetAPIPlugInErrorLog().endsWith(" lost file\n"));
 }
 
@@ -426,4 +426,17 @@ TEST_F(RegistryFixture, BugReportCarriesThePatternEditorsUndoLog)
     const QByteArray report = QorTestSupport::ReadFileBytes(path);
     EXPECT_TRUE(report.contains("stack size: 1, curStackPos: 0\n[0] O ")) << report.constData();
     editor.Detach();
+}
+
+TEST(LibraryLifecycleDisplayStateTest, SavingTheDisplayStatesReportsSettingsThatCannotBeWritten)
+{
+    RegistrySandbox sandbox(false);
+    // A folder where the settings file would be.
+    ASSERT_TRUE(QDir().mkpath(sandbox.preferences.productFolder() + "/Status.conf"));
+    Library* library = sandbox.library;
+    EXPECT_FALSE(library->GetClothDisplayState().SaveToRegistry());
+    EXPECT_FALSE(library->GetAvatar()->SaveToRegistry());
+    QDir(sandbox.preferences.productFolder() + "/Status.conf").removeRecursively();
+    EXPECT_TRUE(library->GetClothDisplayState().SaveToRegistry());
+    EXPECT_TRUE(library->GetAvatar()->SaveToRegistry());
 }
