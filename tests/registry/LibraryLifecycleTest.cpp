@@ -440,3 +440,45 @@ TEST(LibraryLifecycleDisplayStateTest, SavingTheDisplayStatesReportsSettingsThat
     EXPECT_TRUE(library->GetClothDisplayState().SaveToRegistry());
     EXPECT_TRUE(library->GetAvatar()->SaveToRegistry());
 }
+
+TEST(LibraryLifecycleRenderSetsTest, RenderSetsStartFromTheirDefaultsAndTheRememberedOutput)
+{
+    RegistrySandbox sandbox(false);
+    QSettings remembered(QString::fromLatin1(PreferencesSandbox::productName), QStringLiteral("Path"));
+    remembered.setValue(QStringLiteral("VRayRenderImageSavePath"), QStringLiteral("/renders/"));
+    remembered.setValue(QStringLiteral("VRayRenderImageSaveFormat"), 1);
+    remembered.sync();
+    sandbox.library->Create();
+
+    const Tessaline::MediumProperties* medium = sandbox.library->GetMediumProperties();
+    EXPECT_EQ(medium->m_qsSaveFileName, QString("Untitled"));
+    EXPECT_EQ(medium->m_qsSavePath, QString("/renders/"));
+    EXPECT_EQ(medium->m_iSaveFormat, 1);
+    EXPECT_EQ(medium->m_iMediumType, 0);
+    EXPECT_FALSE(medium->m_bSaveOverWriting);
+
+    const Tessaline::CameraProperties* camera = sandbox.library->GetCameraProperties();
+    EXPECT_EQ(camera->m_iCameraType, 0);
+    EXPECT_TRUE(camera->m_bExposure);
+    EXPECT_FLOAT_EQ(camera->m_fISO, 400.0f);
+    EXPECT_FLOAT_EQ(camera->m_fFNumber, 8.0f);
+    EXPECT_FLOAT_EQ(camera->m_fFocalDist, 8000.0f);
+    EXPECT_FALSE(camera->m_bDOF);
+}
+
+TEST(LibraryLifecycleRenderSetsTest, UnrememberedOutputGoesToTheAssetsFolder)
+{
+    RegistrySandbox sandbox;
+    EXPECT_EQ(sandbox.library->GetMediumProperties()->m_qsSavePath, Tessaline::GetAssetsFolderPath());
+    EXPECT_EQ(sandbox.library->GetMediumProperties()->m_iSaveFormat, 0);
+}
+
+TEST_F(RegistryFixture, ViewsAreNullWithoutAMainFrame)
+{
+    library->SetMainFrameBase(nullptr);
+    EXPECT_EQ(library->GetView3DBase(), nullptr);
+    EXPECT_EQ(library->GetView2DBase(), nullptr);
+    EXPECT_EQ(library->GetQORVRayRenderView(), nullptr);
+    library->CreateDefaultLibrary(); // no hook to call
+    EXPECT_EQ(MainFrame().glTextFontSizeUpdates, 0);
+}
