@@ -2,7 +2,10 @@
 
 namespace Tessaline {
 
-Material::Material() = default;
+Material::Material()
+{
+    SetElementType(static_cast<ElementType>(38));
+}
 
 Material::~Material() = default;
 

@@ -11,7 +11,7 @@ namespace Tessaline {
 
 class Material : public Element {
   public:
-    // Default colours and shininess, no texture.
+    // Element type 38; default colours and shininess, no texture.
     Material();
     ~Material() override;
 };

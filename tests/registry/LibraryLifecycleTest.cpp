@@ -234,7 +234,8 @@ TEST_F(RegistryFixture, DefaultLibraryNamesTheRootAndHidesTheSketchRootUnderIt)
     EXPECT_FALSE(sketchRoot->IsVisible());
     ASSERT_EQ(library->GetRoot().GetChildCount(), 1u);
     EXPECT_EQ(library->GetRoot().GetChild(0), sketchRoot);
-    EXPECT_NE(library->GetDefaultMaterial(), nullptr);
+    ASSERT_NE(library->GetDefaultMaterial(), nullptr);
+    EXPECT_EQ(library->GetDefaultMaterial()->GetElementType(), static_cast<Tessaline::ElementType>(38));
     EXPECT_EQ(MainFrame().glTextFontSizeUpdates, 1);
 }
 
