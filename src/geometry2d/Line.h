@@ -24,6 +24,7 @@
 
 #include "annotation/Notch.h"
 #include "geometry2d/CombinationGID.h"
+#include "geometry2d/EdgeVoxel.h"
 #include "geometry2d/PointList.h"
 #include "mathsim/mat3.h"
 #include "mathsim/vec2.h"
@@ -211,6 +212,9 @@ class Line : public Symmetry, public Instance, public Element {
     // positions at 0.25, 0.5 and 0.75 of a quadratic or arc line.
     void GetCubicCurvePositionList(std::vector<vec2>& out);
     void GetCubicCurvePositionList(std::vector<vec2>& out, const unsigned& size, const bool& fit);
+    // Files the draw segments, under m and widened by 1 mm, into the line's own edge grid.
+    void CreateGridForDrawCurveLine(float cellLength, const mat3& m);
+    const EdgeVoxel& GetDrawCurveGrid() const { return m_DrawCurveGrid; }
 
     float GetLengthParam(float alpha) const;
     float GetLengthParamForMesh(float alpha) const;
@@ -411,6 +415,7 @@ class Line : public Symmetry, public Instance, public Element {
     bool m_bLeftLineShorterInAddRPMode = false;
     bool m_bRotateAxis = false;
     float m_fSeamTapingWidth = 10.0f;
+    EdgeVoxel m_DrawCurveGrid;
     int m_SideRadiusPercent = 100;
     int m_DoubleSide = 0;
     bool m_bShowStyleLine = true;

@@ -631,6 +631,26 @@ void Line::AppendCubicCurvePositions(std::vector<vec2>& out, bool perSize, unsig
     }
 }
 
+void Line::CreateGridForDrawCurveLine(float cellLength, const mat3& m)
+{
+    const size_t n = m_DrawCurvePointList.size();
+    if (n == 0)
+        return;
+    m_DrawCurveGrid.Clear();
+    m_DrawCurveGrid.Create(unsigned(n), unsigned(std::max(5, 5 * int(cellLength))));
+    std::vector<vec2> positions, mins, maxs;
+    for (const Point* p : m_DrawCurvePointList)
+        positions.push_back(m * p->GetPosition());
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const vec2& a = positions[i];
+        const vec2& b = positions[i + 1];
+        mins.emplace_back(std::min(a.x, b.x) - 1.0f, std::min(a.y, b.y) - 1.0f);
+        maxs.emplace_back(std::max(a.x, b.x) + 1.0f, std::max(a.y, b.y) + 1.0f);
+    }
+    m_DrawCurveGrid.SetVoxelLength(cellLength);
+    m_DrawCurveGrid.RegisterEdge(positions, mins, maxs);
+}
+
 int Line::GetMeshPointIndex(float alpha, bool forMesh) const
 {
     const std::vector<float>& alphas = forMesh ? m_MeshPointMeshAlphaList : m_MeshPointAlphaList;
