@@ -104,6 +104,8 @@ class LineList : public SuperVector<Line*> {
     void GetFixedPointList(std::set<Point*>& out);
     void GetAdjacentLines(const vec2& position, std::vector<Line*>& out) const;
     void GetLinesBetweentoTowPoints(std::vector<Line*>& out, const Point* from, const Point* to);
+    // The points of the outline between the points nearest two places.
+    PointList GetPointsBetweentoTowPositions(const vec2& p1, const vec2& p2);
     void GetPosAndTypeList(std::vector<vec2>& positions, std::vector<int>& types) const;
     void GetPosAndTypeList(std::vector<vec2>& positions, std::vector<int>& types,
                            std::vector<std::vector<vec2>>& grading) const;
