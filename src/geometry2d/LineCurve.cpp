@@ -285,8 +285,11 @@ void Line::UpdateCurveAlpha(const mat3& m)
     // evenly by their order instead of dividing by zero.
     const bool byOrder = !(length > 0.0f) || !std::isfinite(length);
     float sum = 0.0f;
+    vec2 previous = m * m_DrawCurvePointList[0]->GetPosition();
     for (size_t i = 1; i < n; ++i) {
-        sum += (m * m_DrawCurvePointList[i]->GetPosition() - m * m_DrawCurvePointList[i - 1]->GetPosition()).norm();
+        const vec2 current = m * m_DrawCurvePointList[i]->GetPosition();
+        sum += (current - previous).norm();
+        previous = current;
         m_DrawCurvePointAlphaList[i] = byOrder ? float(i) / float(n - 1) : sum / length;
     }
     m_DrawCurvePointAlphaList[0] = 0.0f;
@@ -297,8 +300,12 @@ float Line::Get2DLength(const mat3& m) const
 {
     if (HasDrawPolyline()) {
         float length = 0.0f;
-        for (size_t i = 1; i < m_DrawCurvePointList.size(); ++i)
-            length += (m * m_DrawCurvePointList[i]->GetPosition() - m * m_DrawCurvePointList[i - 1]->GetPosition()).norm();
+        vec2 previous = m * m_DrawCurvePointList[0]->GetPosition();
+        for (size_t i = 1; i < m_DrawCurvePointList.size(); ++i) {
+            const vec2 current = m * m_DrawCurvePointList[i]->GetPosition();
+            length += (current - previous).norm();
+            previous = current;
+        }
         return length;
     }
     return (m * m_pEndPoint->GetPosition() - m * m_pStartPoint->GetPosition()).norm();

@@ -205,20 +205,29 @@ float Line::GetClosestPositionAndAlpha(const vec2& position, vec2& closest, floa
 float Line::GetClosestPositionAndAlpha(const vec2& position, const mat3& m, vec2& closest,
                                        float& alpha) const
 {
-    if (HasDrawPolyline() && m_DrawCurvePointList.size() == 1)
+    const bool curve = HasDrawPolyline();
+    if (curve && m_DrawCurvePointList.size() == 1)
         return FLT_MAX;
-    std::vector<vec2> polyline;
-    GetPolyline(m, polyline);
+    // Walks the polyline in place: this query runs for every line under the pointer.
+    const size_t count = curve ? m_DrawCurvePointList.size() : 2;
+    const auto at = [&](size_t i) {
+        if (curve)
+            return m * m_DrawCurvePointList[i]->GetPosition();
+        return m * (i == 0 ? m_pStartPoint : m_pEndPoint)->GetPosition();
+    };
     float best = FLT_MAX;
-    for (size_t i = 0; i + 1 < polyline.size(); ++i) {
+    vec2 a = at(0);
+    for (size_t i = 0; i + 1 < count; ++i) {
+        const vec2 b = at(i + 1);
         float t = 0.0f;
-        const vec2 q = QueryClosestOnSegment(polyline[i], polyline[i + 1], position, t);
+        const vec2 q = QueryClosestOnSegment(a, b, position, t);
         const float d = (position - q).norm();
         if (d < best) {
             best = d;
             closest = q;
             alpha = (1.0f - t) * GetPolylineAlpha(unsigned(i)) + t * GetPolylineAlpha(unsigned(i + 1));
         }
+        a = b;
     }
     return best;
 }
