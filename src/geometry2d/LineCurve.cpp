@@ -25,6 +25,9 @@ constexpr double kCurveChordError = 0.1;
 constexpr unsigned kCurveMaxPieceCount = 30;
 // Below this sine of the angle at the control point an arc has no circumcentre.
 constexpr double kArcCollinearSine = 1e-6;
+// A nearly collinear arc whose control point lies beyond the chord is most of a huge circle;
+// its draw points are capped so that it stays a drawable line (40 m at 2 mm per segment).
+constexpr double kArcMaxSegments = 20000.0;
 
 vec2 CurveUnit(vec2 v)
 {
@@ -262,7 +265,7 @@ void Line::UpdateArcCurve()
     else
         sweep = (a0 < a1 && a1 < a2) ? d : 360.0f - d;
     const double sweepRadians = double(sweep) * M_PI / 180.0;
-    const unsigned n = unsigned(sweepRadians * r * 0.5);
+    const unsigned n = unsigned(std::min(kArcMaxSegments, sweepRadians * r * 0.5));
     if (n == 0)
         return;
     const vec2 u0 = CurveUnit(p0 - centre);

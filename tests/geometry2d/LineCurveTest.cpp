@@ -208,6 +208,20 @@ TEST(LineCurveTest, CollinearArcIsReadAsItsChord)
     }
 }
 
+// A control point just off the extension of the chord makes the arc most of a circle of
+// kilometres: it gets a bounded number of draw points and stays finite.
+TEST(LineCurveTest, NearlyCollinearMajorArcIsBounded)
+{
+    LineBuilder b;
+    Line* arc = b.Curve({0, 0}, {{20, 0.001f}}, {10, 0}, LINE_TYPE_ARC);
+    ASSERT_FALSE(arc->GetDrawCurvePoints().empty());
+    EXPECT_LE(arc->GetDrawCurvePoints().size(), 20001u);
+    const float length = arc->Get2DLength(mat3());
+    EXPECT_TRUE(std::isfinite(length));
+    EXPECT_GT(length, 1000.0f);
+    EXPECT_EQ(arc->GetDrawCurvePoints().back()->GetPosition(), vec2(10, 0));
+}
+
 TEST(LineCurveTest, CubicBezierMatchesDenseSampling)
 {
     LineBuilder b;
