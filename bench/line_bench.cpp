@@ -53,7 +53,9 @@ const Drawing& TheDrawing()
             Point* start = d.points.back().get();
             d.points.push_back(std::make_unique<Point>(b, false));
             Point* end = d.points.back().get();
-            const auto at = [&](float along, float off) { return a + (along * length) * dir + (off * length) * side; };
+            const auto at = [&](float along, float off) {
+                return a + (along * length) * dir + (off * length) * side;
+            };
             const int kind = i % 5;
             std::vector<vec2> controls;
             if (kind == LINE_TYPE_QUADRATIC || kind == LINE_TYPE_ARC)
@@ -63,7 +65,8 @@ const Drawing& TheDrawing()
             else if (kind == LINE_TYPE_BEZIER)
                 controls = {at(0.25f, bend(random)), at(0.75f, bend(random))};
             if (controls.empty())
-                d.lines.push_back(std::make_unique<Line>(start, end, nullptr, false, CombinationGID()));
+                d.lines.push_back(
+                    std::make_unique<Line>(start, end, nullptr, false, CombinationGID()));
             else
                 d.lines.push_back(std::make_unique<Line>(start, end, nullptr, controls, kind, false,
                                                          CombinationGID(), CombinationGID()));
@@ -148,7 +151,8 @@ const Line* GridNearest(const Drawing& d, const LineGrid& g, const vec2& q, floa
         const unsigned* items = g.grid.GetHashItems(bucket);
         for (unsigned k = 0; items && k < g.grid.GetHashItemCount(bucket); ++k) {
             const Edge& edge = g.edges[items[k]];
-            const float distance = GetClosestDistanceOnLine(edge.GetStartPosition(), edge.GetEndPosition(), q);
+            const float distance =
+                GetClosestDistanceOnLine(edge.GetStartPosition(), edge.GetEndPosition(), q);
             if (distance < best) {
                 best = distance;
                 found = g.owner[items[k]];
@@ -248,9 +252,10 @@ bool NearestAgree()
         disagreements += std::fabs(brute - grid) <= 1e-3f ? 0 : 1;
         nearHits += grid <= kCell ? 1 : 0;
     }
-    std::printf("line_bench: %d lines, %zu edges; %d of %d nearest distances differ from brute force; "
-                "%d within one cell\n",
-                kLineCount, g.edges.size(), disagreements, kQueryCount, nearHits);
+    std::printf(
+        "line_bench: %d lines, %zu edges; %d of %d nearest distances differ from brute force; "
+        "%d within one cell\n",
+        kLineCount, g.edges.size(), disagreements, kQueryCount, nearHits);
     return disagreements == 0;
 }
 

@@ -11,7 +11,8 @@ Notch::Notch(Line* line, float alpha) : m_pLine(line), m_fAlpha(0.0f)
     SetAlpha(alpha);
 }
 
-Notch::Notch(Line* line, const Notch& source) : Element(source), m_pLine(line), m_fAlpha(source.m_fAlpha)
+Notch::Notch(Line* line, const Notch& source)
+    : Element(source), m_pLine(line), m_fAlpha(source.m_fAlpha)
 {
 }
 

@@ -33,7 +33,8 @@ class EdgeVoxel : public Voxel {
             mins.push_back(edge.GetCornerMin());
             maxs.push_back(edge.GetCornerMax());
         }
-        RegisterBoxes(unsigned(edges.size()), mins, maxs, SmallestCorner(unsigned(edges.size()), mins));
+        RegisterBoxes(unsigned(edges.size()), mins, maxs,
+                      SmallestCorner(unsigned(edges.size()), mins));
     }
     // Items (stitch or thick line pieces) of which the list gives only the count: item i
     // has the box (mins[i], maxs[i]).

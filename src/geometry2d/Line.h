@@ -83,8 +83,8 @@ class Line : public Symmetry, public Instance, public Element {
     // The line over a range of a point list: from point s to point e with the points
     // between as control positions; e of 0 (or below s) closes the outline at its first
     // point.
-    Line(const PointList* points, Line* reference, unsigned s, unsigned e, int kind,
-         bool selected, const CombinationGID& a, const CombinationGID& b, const CombinationGID& c);
+    Line(const PointList* points, Line* reference, unsigned s, unsigned e, int kind, bool selected,
+         const CombinationGID& a, const CombinationGID& b, const CombinationGID& c);
     // Deep copies of control points, draw points and notches; the same end points (or the
     // given ones). Links, mesh data, springs and the tape link are not copied.
     Line(const Line& other);
@@ -113,7 +113,10 @@ class Line : public Symmetry, public Instance, public Element {
     const PointList& GetControlPointList() const { return m_ControlPointList; }
     PointList& GetDrawCurvePoints() { return m_DrawCurvePointList; }
     const PointList& GetDrawCurvePoints() const { return m_DrawCurvePointList; }
-    const std::vector<float>& GetDrawCurvePointAlphaList() const { return m_DrawCurvePointAlphaList; }
+    const std::vector<float>& GetDrawCurvePointAlphaList() const
+    {
+        return m_DrawCurvePointAlphaList;
+    }
     unsigned long GetPureControlPointCount() const { return m_ControlPointList.size(); }
     // At most 2 for a Bezier line.
     unsigned long GetControlPointCount() const;
@@ -145,9 +148,15 @@ class Line : public Symmetry, public Instance, public Element {
     std::vector<float>& GetMeshPointAlphaList() { return m_MeshPointAlphaList; }
     std::vector<float>& GetMeshPointMeshAlphaList() { return m_MeshPointMeshAlphaList; }
     std::vector<float>& GetSewingEndAlphaList() { return m_SewingEndAlphaList; }
-    std::vector<VirtualSeamPointPair*>& GetVirtualSeamPointPairList() { return m_VirtualSeamPointPairList; }
+    std::vector<VirtualSeamPointPair*>& GetVirtualSeamPointPairList()
+    {
+        return m_VirtualSeamPointPairList;
+    }
     std::vector<Segment*>& GetSegmentList() { return m_SegmentList; }
-    std::vector<std::tuple<float, float, int>>& GetOverlappedSeamRangeList() { return m_OverlappedSeamRangeList; }
+    std::vector<std::tuple<float, float, int>>& GetOverlappedSeamRangeList()
+    {
+        return m_OverlappedSeamRangeList;
+    }
     std::vector<Notch*>& GetNotchList() { return m_NotchList; }
     const std::vector<Notch*>& GetNotchList() const { return m_NotchList; }
 
@@ -177,7 +186,8 @@ class Line : public Symmetry, public Instance, public Element {
     void UpdateControlPointListIndex(const bool& withSymmetry);
     void UpdateControlPointListIndexExceptInstance(const bool& withSymmetry);
     void SetChangedSizeOfControlPointList(const unsigned& size, const bool& withSymmetry);
-    void SetChangedSizeOfControlPointListExceptInstance(const unsigned& size, const bool& withSymmetry);
+    void SetChangedSizeOfControlPointListExceptInstance(const unsigned& size,
+                                                        const bool& withSymmetry);
     void UnselectAllControlPointList(const bool& withLinks);
     void UnselectAllControlPointListExceptInstance(const bool& withLinks);
     void SetLineType(int kind, bool withLinks);
@@ -204,8 +214,10 @@ class Line : public Symmetry, public Instance, public Element {
     // ---- curve evaluation ----
     void UpdateCurve();
     void UpdateCurveAlpha(const mat3& m);
-    static unsigned ComputeDrawPointCount(const vec2& p0, const vec2& p1, const vec2& p2, const vec2& p3);
-    static void GetDrawCurvePosition(const std::vector<vec2>& in, std::vector<vec2>& out, bool bezier);
+    static unsigned ComputeDrawPointCount(const vec2& p0, const vec2& p1, const vec2& p2,
+                                          const vec2& p3);
+    static void GetDrawCurvePosition(const std::vector<vec2>& in, std::vector<vec2>& out,
+                                     bool bezier);
     void MakeDrawCurvePoints(std::vector<vec2>& positions);
     void GetDrawCurvePoint(float a, float b, std::vector<vec2>& out);
     // Inner positions of a curved line for export: the control points of a spline, the
@@ -255,17 +267,22 @@ class Line : public Symmetry, public Instance, public Element {
     void GetMeshEdgeEndIndex(unsigned k, unsigned& i0, unsigned& i1) const;
 
     // ---- intersection and proximity ----
-    bool IsIntersected(Line* other, const mat3& m1, const mat3& m2) { return IsIntersected(other, m1, m2, 1e-5f); }
+    bool IsIntersected(Line* other, const mat3& m1, const mat3& m2)
+    {
+        return IsIntersected(other, m1, m2, 1e-5f);
+    }
     bool IsIntersected(Line* other, const mat3& m1, const mat3& m2, float tolerance);
     bool IsSelfIntersecting() const;
-    void ComputeIntersectingAlphaList(Line* other, const mat3& m1, const mat3& m2, std::set<float>& alphas,
-                                      float tolerance = 1e-5f);
+    void ComputeIntersectingAlphaList(Line* other, const mat3& m1, const mat3& m2,
+                                      std::set<float>& alphas, float tolerance = 1e-5f);
     void ComputeIntersectingAlphaList(LineList& lines, const mat3& m1, const mat3& m2,
                                       std::set<float>& alphas, float tolerance = 1e-5f);
-    void ComputeRayIntersectingAlphaList(Line* other, const mat3& m1, const mat3& m2, std::set<float>& alphas);
+    void ComputeRayIntersectingAlphaList(Line* other, const mat3& m1, const mat3& m2,
+                                         std::set<float>& alphas);
     void ComputeRayIntersectingAlphaList(LineList& lines, const mat3& m1, const mat3& m2,
                                          std::set<float>& alphas);
-    float GetClosestPositionAndAlpha(const vec2& position, const mat3& m, vec2& closest, float& alpha) const;
+    float GetClosestPositionAndAlpha(const vec2& position, const mat3& m, vec2& closest,
+                                     float& alpha) const;
     float GetClosestPositionAndAlpha(const vec2& position, vec2& closest, float& alpha) const;
     bool GetClosestPositionToRay(const vec2& a, const vec2& b, vec2& out) const;
     bool GetClosestPositionToLine(const vec2& a, const vec2& b, vec2& out) const;
@@ -279,9 +296,13 @@ class Line : public Symmetry, public Instance, public Element {
     bool IsNearlyStraight() const;
     bool IsClosestStartAndEndPoint(const mat3& m, float alpha) const;
     bool IsClosestAllPoint(const mat3& m, float alpha) const;
-    void GetLineMinMax(vec2& min, vec2& max, const mat3& m, vec2 p1, vec2 p2, bool useGiven, bool order) const;
+    void GetLineMinMax(vec2& min, vec2& max, const mat3& m, vec2 p1, vec2 p2, bool useGiven,
+                       bool order) const;
     bool IsIncluded(const Point* p) const { return p == m_pStartPoint || p == m_pEndPoint; }
-    bool IsIncluded(const Point* p, bool atStart) const { return p == (atStart ? m_pStartPoint : m_pEndPoint); }
+    bool IsIncluded(const Point* p, bool atStart) const
+    {
+        return p == (atStart ? m_pStartPoint : m_pEndPoint);
+    }
     bool IsBothEnds(vec2 position) const;
     bool IsStartPosition(vec2 position) const;
     bool IsEndPosition(vec2 position) const;
@@ -317,14 +338,17 @@ class Line : public Symmetry, public Instance, public Element {
     bool IsShowStyleLine() const { return m_bShowStyleLine; }
     void SetShowStyleLine(bool show) { m_bShowStyleLine = show; }
     static float GetDeltaFromArg(float thickness, int j, int count, const LineArgument& arg);
-    static float GetSideLengthOfDeltaFromArg(float delta, float halfThickness, const LineArgument& arg);
+    static float GetSideLengthOfDeltaFromArg(float delta, float halfThickness,
+                                             const LineArgument& arg);
     static float GetSideRadOfDeltaFromArg(float delta, float halfThickness, float length,
                                           const LineArgument& arg);
 
     // ---- grading, notches and overlap ----
     void UpdateGradingForDrawPoint();
-    static void GetGradingDVList(const Point* p, const std::vector<vec2>& positions, std::vector<vec2>& out);
-    void GetGradingPositionListOnLine(const vec2& position, float unused, std::vector<vec2>& out) const;
+    static void GetGradingDVList(const Point* p, const std::vector<vec2>& positions,
+                                 std::vector<vec2>& out);
+    void GetGradingPositionListOnLine(const vec2& position, float unused,
+                                      std::vector<vec2>& out) const;
     void ResetGradingRuleForDrawCurvePoint(unsigned size);
     float GetDrawCurvePointAlpha(int i) const;
     Notch* AddNotch(float alpha);

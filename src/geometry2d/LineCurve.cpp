@@ -117,10 +117,9 @@ void Line::GetDrawCurvePosition(const std::vector<vec2>& in, std::vector<vec2>& 
         if (in.size() < 4)
             return;
         out.push_back(in[0]);
-        const unsigned n = ComputeDrawPointCount(CurveBezier(in.data(), 0.0f),
-                                                 CurveBezier(in.data(), 1.0f / 3.0f),
-                                                 CurveBezier(in.data(), 2.0f / 3.0f),
-                                                 CurveBezier(in.data(), 1.0f));
+        const unsigned n = ComputeDrawPointCount(
+            CurveBezier(in.data(), 0.0f), CurveBezier(in.data(), 1.0f / 3.0f),
+            CurveBezier(in.data(), 2.0f / 3.0f), CurveBezier(in.data(), 1.0f));
         for (unsigned i = 1; i < n; ++i)
             out.push_back(CurveBezier(in.data(), float(i) / float(n - 1)));
         return;
@@ -132,7 +131,8 @@ void Line::GetDrawCurvePosition(const std::vector<vec2>& in, std::vector<vec2>& 
     out.push_back(in[0]);
     for (size_t i = 0; i + 1 < in.size(); ++i) {
         const auto at = [&](float s) { return CurveSplineSegment(in[i], a[i], b[i], c[i], s); };
-        const unsigned n = ComputeDrawPointCount(at(0.0f), at(1.0f / 3.0f), at(2.0f / 3.0f), at(1.0f));
+        const unsigned n =
+            ComputeDrawPointCount(at(0.0f), at(1.0f / 3.0f), at(2.0f / 3.0f), at(1.0f));
         for (unsigned j = 1; j < n; ++j)
             out.push_back(at(float(j) / float(n - 1)));
     }
@@ -176,10 +176,9 @@ void Line::UpdateQuadraticCurve()
     const vec2 p0 = m_pStartPoint->GetPosition();
     const vec2 p1 = m_ControlPointList[0]->GetPosition();
     const vec2 p2 = m_pEndPoint->GetPosition();
-    const unsigned n = ComputeDrawPointCount(CurveQuadratic(p0, p1, p2, 0.0f),
-                                             CurveQuadratic(p0, p1, p2, 1.0f / 3.0f),
-                                             CurveQuadratic(p0, p1, p2, 2.0f / 3.0f),
-                                             CurveQuadratic(p0, p1, p2, 1.0f));
+    const unsigned n = ComputeDrawPointCount(
+        CurveQuadratic(p0, p1, p2, 0.0f), CurveQuadratic(p0, p1, p2, 1.0f / 3.0f),
+        CurveQuadratic(p0, p1, p2, 2.0f / 3.0f), CurveQuadratic(p0, p1, p2, 1.0f));
     std::vector<vec2> positions;
     for (unsigned i = 0; i < n; ++i)
         positions.push_back(CurveQuadratic(p0, p1, p2, float(i) / float(n - 1)));
@@ -225,7 +224,8 @@ void Line::UpdateBezierCurve()
     for (unsigned long s = 0; s < count / 3; ++s) {
         std::vector<vec2> positions;
         for (unsigned long k = 0; k < 4; ++k)
-            positions.push_back(GetPointToIndexFromPureTotalPoint((3 * s + k) % count)->GetPosition());
+            positions.push_back(
+                GetPointToIndexFromPureTotalPoint((3 * s + k) % count)->GetPosition());
         std::vector<vec2> piece;
         GetDrawCurvePosition(positions, piece, true);
         out.insert(out.end(), piece.begin() + (piece.empty() ? 0 : 1), piece.end());
@@ -272,7 +272,8 @@ void Line::UpdateArcCurve()
     const double direction = clockwise ? -1.0 : 1.0;
     std::vector<vec2> positions;
     for (unsigned i = 0; i < n; ++i)
-        positions.push_back(centre + r * CurveUnit(CurveRotate(u0, direction * i * sweepRadians / n)));
+        positions.push_back(centre +
+                            r * CurveUnit(CurveRotate(u0, direction * i * sweepRadians / n)));
     positions.push_back(p2);
     MakeDrawCurvePoints(positions);
 }
@@ -321,7 +322,8 @@ float Line::Get3DLength(const vec3* positions) const
     float length = 0.0f;
     for (size_t k = 0; k + 1 < m_MeshPointIndexList.size(); ++k)
         if (k < m_MeshEdgeFlagList.size() && m_MeshEdgeFlagList[k])
-            length += (positions[m_MeshPointIndexList[k + 1]] - positions[m_MeshPointIndexList[k]]).norm();
+            length += (positions[m_MeshPointIndexList[k + 1]] - positions[m_MeshPointIndexList[k]])
+                          .norm();
     return length;
 }
 
@@ -385,8 +387,8 @@ bool Line::IsInLine(float param) const
 {
     const float e = kCurveAlphaEpsilon;
     const bool atJoint = IsEpsilonEqual(param, 0.0f, e) || IsEpsilonEqual(param, 1.0f, e);
-    const bool touchesJoint = IsEpsilonEqual(m_fStartLengthParam, 0.0f, e) ||
-                              IsEpsilonEqual(m_fEndLengthParam, 1.0f, e);
+    const bool touchesJoint =
+        IsEpsilonEqual(m_fStartLengthParam, 0.0f, e) || IsEpsilonEqual(m_fEndLengthParam, 1.0f, e);
     if (atJoint && touchesJoint)
         return true;
     return IsEpsilonEqualMore(param, m_fStartLengthParam, e) &&
@@ -429,7 +431,8 @@ vec2 Line::GetPositionFromAlpha(float alpha) const
         const float a0 = m_DrawCurvePointAlphaList[i];
         const float a1 = m_DrawCurvePointAlphaList[i + 1];
         const float t = a1 > a0 ? (alpha - a0) / (a1 - a0) : 0.0f;
-        return (1.0f - t) * m_DrawCurvePointList[i]->GetPosition() + t * m_DrawCurvePointList[i + 1]->GetPosition();
+        return (1.0f - t) * m_DrawCurvePointList[i]->GetPosition() +
+               t * m_DrawCurvePointList[i + 1]->GetPosition();
     }
     return (1.0f - alpha) * m_pStartPoint->GetPosition() + alpha * m_pEndPoint->GetPosition();
 }
@@ -440,7 +443,8 @@ vec2 Line::GetTangentFromAlpha(const float& alpha, const bool& forward) const
     vec2 tangent;
     if (m_LineType != LINE_TYPE_STRAIGHT && n >= 2) {
         const size_t i = std::min<size_t>(GetCurvePointIndex(alpha), n - 2);
-        tangent = CurveUnit(m_DrawCurvePointList[i + 1]->GetPosition() - m_DrawCurvePointList[i]->GetPosition());
+        tangent = CurveUnit(m_DrawCurvePointList[i + 1]->GetPosition() -
+                            m_DrawCurvePointList[i]->GetPosition());
     } else {
         tangent = CurveUnit(m_pEndPoint->GetPosition() - m_pStartPoint->GetPosition());
     }
@@ -489,7 +493,8 @@ vec2 Line::GetAccurateNormalFromAlpha(float alpha) const
     const vec2 n0 = GetNormalFromDrawCurvePoint(unsigned(j - 1));
     const vec2 n1 = GetNormalFromDrawCurvePoint(unsigned(j));
     const float gap = m_DrawCurvePointAlphaList[j] - m_DrawCurvePointAlphaList[j - 1];
-    const float t = gap < kCurveAlphaEpsilon ? 0.0f : (alpha - m_DrawCurvePointAlphaList[j - 1]) / gap;
+    const float t =
+        gap < kCurveAlphaEpsilon ? 0.0f : (alpha - m_DrawCurvePointAlphaList[j - 1]) / gap;
     return CurveUnit(n0 + t * (n1 - n0));
 }
 
@@ -509,7 +514,8 @@ vec2 Line::GetLocalDirection(float alpha, bool forward) const
             segment = 0;
         else {
             for (size_t i = 0; i + 1 < alphas && segment == n; ++i)
-                if (m_DrawCurvePointAlphaList[i] <= alpha && alpha < m_DrawCurvePointAlphaList[i + 1])
+                if (m_DrawCurvePointAlphaList[i] <= alpha &&
+                    alpha < m_DrawCurvePointAlphaList[i + 1])
                     segment = i;
         }
         tsAssert(segment < n - 1, kLineCurveFile, __LINE__);
@@ -547,7 +553,8 @@ float Line::GetNearPositionFromAlpha(const float& alpha, vec2& position) const
 
 float Line::GetCurveControlPointAlpha(unsigned long i)
 {
-    tsAssert(i < GetControlPointCount() && !m_DrawCurvePointAlphaList.empty(), kLineCurveFile, __LINE__);
+    tsAssert(i < GetControlPointCount() && !m_DrawCurvePointAlphaList.empty(), kLineCurveFile,
+             __LINE__);
     if (i >= m_ControlPointList.size())
         return 0.0f;
     vec2 closest;
@@ -737,7 +744,8 @@ V Line::InterpolateMeshPosition(float alpha, const V* positions, int& i0, int& i
         if (!found)
             sub = 1.0f;
         // A mesh point whose step is not an edge of the mesh is passed to its neighbour.
-        if (s0 > 0 && s0 < n - 1 && s0 + 1 < m_MeshEdgeFlagList.size() && !m_MeshEdgeFlagList[s0 + 1]) {
+        if (s0 > 0 && s0 < n - 1 && s0 + 1 < m_MeshEdgeFlagList.size() &&
+            !m_MeshEdgeFlagList[s0 + 1]) {
             if (sub < 0.5f) {
                 first = s0 - 1;
                 sub = 1.0f;
@@ -756,13 +764,15 @@ V Line::InterpolateMeshPosition(float alpha, const V* positions, int& i0, int& i
 }
 
 vec2 Line::GetWorldPositionAndIndexAndSubAlphaFromAlpha(float alpha, const vec2* positions, int& i0,
-                                                        int& i1, float& subAlpha, bool forMesh) const
+                                                        int& i1, float& subAlpha,
+                                                        bool forMesh) const
 {
     return InterpolateMeshPosition(alpha, positions, i0, i1, subAlpha, forMesh);
 }
 
 vec3 Line::GetWorldPositionAndIndexAndSubAlphaFromAlpha(float alpha, const vec3* positions, int& i0,
-                                                        int& i1, float& subAlpha, bool forMesh) const
+                                                        int& i1, float& subAlpha,
+                                                        bool forMesh) const
 {
     return InterpolateMeshPosition(alpha, positions, i0, i1, subAlpha, forMesh);
 }

@@ -25,7 +25,8 @@ constexpr float kRayParameterSlack = 0.1f;
 
 } // namespace
 
-void Line::GetGradingDVList(const Point* p, const std::vector<vec2>& positions, std::vector<vec2>& out)
+void Line::GetGradingDVList(const Point* p, const std::vector<vec2>& positions,
+                            std::vector<vec2>& out)
 {
     if (!p)
         return;
@@ -35,11 +36,13 @@ void Line::GetGradingDVList(const Point* p, const std::vector<vec2>& positions, 
 
 void Line::UpdateGradingForDrawPoint()
 {
-    if (m_pStartPoint->GetGradingPositionList().size() == 1 && m_pEndPoint->GetGradingPositionList().size() == 1)
+    if (m_pStartPoint->GetGradingPositionList().size() == 1 &&
+        m_pEndPoint->GetGradingPositionList().size() == 1)
         return;
     if (m_DrawCurvePointList.empty() || m_DrawCurvePointAlphaList.empty())
         return;
-    tsAssert(m_DrawCurvePointAlphaList.size() == m_DrawCurvePointList.size(), kLineGradingFile, __LINE__);
+    tsAssert(m_DrawCurvePointAlphaList.size() == m_DrawCurvePointList.size(), kLineGradingFile,
+             __LINE__);
     const size_t draws = std::min(m_DrawCurvePointAlphaList.size(), m_DrawCurvePointList.size());
 
     std::vector<float> knots{0.0f};
@@ -64,7 +67,8 @@ void Line::UpdateGradingForDrawPoint()
             std::vector<vec2> grading;
             for (size_t k = 0; k < d0.size(); ++k) {
                 const bool same = (d0[k] - d1[k]).norm() < kGradingSameOffset;
-                grading.push_back(draw->GetPosition() + (same ? d0[k] : d0[k] * (1.0f - g) + d1[k] * g));
+                grading.push_back(draw->GetPosition() +
+                                  (same ? d0[k] : d0[k] * (1.0f - g) + d1[k] * g));
             }
             draw->SetGradingPosition(grading);
         }
@@ -90,7 +94,9 @@ void Line::ResetGradingRuleForDrawCurvePoint(unsigned size)
 
 float Line::GetDrawCurvePointAlpha(int i) const
 {
-    return i >= 0 && size_t(i) < m_DrawCurvePointAlphaList.size() ? m_DrawCurvePointAlphaList[size_t(i)] : 0.0f;
+    return i >= 0 && size_t(i) < m_DrawCurvePointAlphaList.size()
+               ? m_DrawCurvePointAlphaList[size_t(i)]
+               : 0.0f;
 }
 
 Notch* Line::AddNotch(float alpha)
@@ -171,7 +177,9 @@ bool Line::IsOverlappedForCurve(Line* other, const mat3& m) const
     for (const Point* p : other->m_DrawCurvePointList) {
         vec2 closest;
         float alpha = 0.0f;
-        run = GetClosestPositionAndAlpha(m * p->GetPosition(), closest, alpha) < kOverlapDistance ? run + 1 : 0;
+        run = GetClosestPositionAndAlpha(m * p->GetPosition(), closest, alpha) < kOverlapDistance
+                  ? run + 1
+                  : 0;
         if (run >= 3)
             return true;
     }
@@ -264,13 +272,15 @@ bool Line::IsLineToRayInstersection(const vec2& origin, const vec2& through, con
     return false;
 }
 
-float Line::ComputeLineSimilarity(const float&, float, Line* other, const mat3& m, const mat3& otherM) const
+float Line::ComputeLineSimilarity(const float&, float, Line* other, const mat3& m,
+                                  const mat3& otherM) const
 {
     float sum = 0.0f;
     for (float alpha : {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f}) {
         vec2 closest;
         float at = 0.0f;
-        sum += other->GetClosestPositionAndAlpha(m * GetPositionFromAlpha(alpha), otherM, closest, at);
+        sum +=
+            other->GetClosestPositionAndAlpha(m * GetPositionFromAlpha(alpha), otherM, closest, at);
     }
     return sum / 6.0f;
 }

@@ -206,7 +206,8 @@ vec3 LineList::Get3DPositionAndIndex(float param, int& i0, int& i1, const vec3* 
 {
     float alpha = 0.0f;
     const Line* line = GetLineAlpha(param, alpha);
-    return line ? line->Get3DPositionAndIndexFromAlpha(alpha, i0, i1, meshPositions, forMesh) : vec3();
+    return line ? line->Get3DPositionAndIndexFromAlpha(alpha, i0, i1, meshPositions, forMesh)
+                : vec3();
 }
 
 Line* LineList::GetPrev(unsigned index) const
@@ -275,7 +276,8 @@ Line* LineList::GetClosestLine(const vec2& position, vec2& closest, float& alpha
     return GetClosestLine(position, closest, alpha, distance);
 }
 
-Line* LineList::GetClosestLine(const vec2& position, vec2& closest, float& alpha, float& distance) const
+Line* LineList::GetClosestLine(const vec2& position, vec2& closest, float& alpha,
+                               float& distance) const
 {
     Line* best = nullptr;
     for (Line* line : *this) {
@@ -347,9 +349,12 @@ Line* LineList::GetClosestControlPoint(const vec2& position) const
 }
 
 void LineList::MakeMagnetic(const LineList& magnetLines, const std::vector<float>& magnetAlphas,
-                            Line* line, float& alpha, float snapDistance, bool snapToEndsAndNotches) const
+                            Line* line, float& alpha, float snapDistance,
+                            bool snapToEndsAndNotches) const
 {
-    const auto distance = [&](float x) { return std::fabs(GetShortestDistance(line, x, line, alpha)); };
+    const auto distance = [&](float x) {
+        return std::fabs(GetShortestDistance(line, x, line, alpha));
+    };
     float best = FLT_MAX;
     float bestAlpha = alpha;
     const auto compete = [&](float x) {
@@ -398,14 +403,17 @@ void LineList::MakeMagnetic(const LineList& magnetLines, const std::vector<float
     }
     competeCandidates();
     if (GetLineIndex(line) != 0xFFFFFFFFu) {
-        const auto along = [&](float a, float b) { return std::fabs(GetShortestDistance(line, a, line, b)); };
+        const auto along = [&](float a, float b) {
+            return std::fabs(GetShortestDistance(line, a, line, b));
+        };
         std::vector<float> kept;
         for (const Notch* notch : line->GetNotchList()) {
             const float a = notch->GetAlpha();
             if (along(a, 0.0f) < kListNotchEndDistance || along(a, 1.0f) < kListNotchEndDistance)
                 continue;
-            const bool twin = std::any_of(kept.begin(), kept.end(),
-                                          [&](float k) { return along(a, k) < kListNotchNotchDistance; });
+            const bool twin = std::any_of(kept.begin(), kept.end(), [&](float k) {
+                return along(a, k) < kListNotchNotchDistance;
+            });
             if (!twin)
                 kept.push_back(a);
         }

@@ -20,7 +20,6 @@ class QPointF;
 
 namespace Tessaline {
 
-
 class LineList : public SuperVector<Line*> {
   public:
     LineList();
@@ -53,8 +52,10 @@ class LineList : public SuperVector<Line*> {
     vec2 GetPosition(float param) const;
     vec2 GetTangent(const float& param, const bool& forward) const;
     vec2 GetNormal(float param) const;
-    void GetPositionAndTangent(const float& param, const bool& forward, vec2& position, vec2& tangent) const;
-    vec3 Get3DPositionAndIndex(float param, int& i0, int& i1, const vec3* meshPositions, bool forMesh) const;
+    void GetPositionAndTangent(const float& param, const bool& forward, vec2& position,
+                               vec2& tangent) const;
+    vec3 Get3DPositionAndIndex(float param, int& i0, int& i1, const vec3* meshPositions,
+                               bool forMesh) const;
 
     Line* GetPrev(unsigned index) const;
     Line* GetNext(unsigned index) const;
@@ -70,8 +71,9 @@ class LineList : public SuperVector<Line*> {
     float GetDistanceFromPoint(const vec2& position, const mat3& m) const;
     float GetDistanceFromPoint(const vec2& position, const mat3& m, vec2& closest) const;
     Line* GetClosestControlPoint(const vec2& position) const;
-    void MakeMagnetic(const LineList& magnetLines, const std::vector<float>& magnetAlphas, Line* line,
-                      float& alpha, float snapDistance, bool snapToEndsAndNotches) const;
+    void MakeMagnetic(const LineList& magnetLines, const std::vector<float>& magnetAlphas,
+                      Line* line, float& alpha, float snapDistance,
+                      bool snapToEndsAndNotches) const;
 
     void UpdateCurve();
     void UpdateIndex();
@@ -109,7 +111,8 @@ class LineList : public SuperVector<Line*> {
     void GetPosAndTypeList(std::vector<vec2>& positions, std::vector<int>& types) const;
     void GetPosAndTypeList(std::vector<vec2>& positions, std::vector<int>& types,
                            std::vector<std::vector<vec2>>& grading) const;
-    void GetPosAndTypeList(std::vector<vec2>& positions, std::vector<int>& types, const unsigned& size) const;
+    void GetPosAndTypeList(std::vector<vec2>& positions, std::vector<int>& types,
+                           const unsigned& size) const;
     void GetNotchPositionList(std::vector<vec2>& out) const;
     void ClearDataForLineMeshing();
     bool HasVeryShortLine(size_t& index) const;
@@ -123,7 +126,8 @@ class LineList : public SuperVector<Line*> {
   private:
     enum class PosAndTypeForm { Base, Grading, Size };
     void AppendPosAndType(std::vector<vec2>& positions, std::vector<int>& types,
-                          std::vector<std::vector<vec2>>* grading, PosAndTypeForm form, unsigned size) const;
+                          std::vector<std::vector<vec2>>* grading, PosAndTypeForm form,
+                          unsigned size) const;
 
     PointList* m_pPointList = nullptr;
     float m_fEntireLength = 0.0f;

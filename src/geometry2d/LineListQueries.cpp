@@ -44,7 +44,8 @@ bool LineList::IsAllSelected() const
 
 bool LineList::IsAllSymmetricSelected() const
 {
-    return !empty() && std::all_of(begin(), end(), [](Line* l) { return l->IsSymmetricSelected(); });
+    return !empty() &&
+           std::all_of(begin(), end(), [](Line* l) { return l->IsSymmetricSelected(); });
 }
 
 bool LineList::IsNoneSelected(bool alsoSymmetric) const
@@ -155,7 +156,8 @@ unsigned LineList::GetIndexWithStartPoint(const Point* point) const
 
 bool LineList::DoesHave(const Point* a, const Point* b) const
 {
-    return std::any_of(begin(), end(), [&](Line* l) { return l->GetStartPt() == a && l->GetEndPt() == b; });
+    return std::any_of(begin(), end(),
+                       [&](Line* l) { return l->GetStartPt() == a && l->GetEndPt() == b; });
 }
 
 Line* LineList::IsIncluded(const Point* point, bool asStart) const
@@ -197,7 +199,8 @@ void LineList::GetAdjacentLines(const vec2& position, std::vector<Line*>& out) c
         out.push_back(nearest);
 }
 
-void LineList::GetLinesBetweentoTowPoints(std::vector<Line*>& out, const Point* from, const Point* to)
+void LineList::GetLinesBetweentoTowPoints(std::vector<Line*>& out, const Point* from,
+                                          const Point* to)
 {
     if (empty())
         return;
@@ -283,7 +286,8 @@ void LineList::AppendPosAndType(std::vector<vec2>& positions, std::vector<int>& 
                                 unsigned size) const
 {
     const auto appendEnd = [&](const Point* p) {
-        positions.push_back(form == PosAndTypeForm::Size ? p->GetSizeSpecificPosition(size) : p->GetPosition());
+        positions.push_back(form == PosAndTypeForm::Size ? p->GetSizeSpecificPosition(size)
+                                                         : p->GetPosition());
         types.push_back(0);
         if (grading)
             grading->push_back(p->GetGradingPositionList());
@@ -348,7 +352,8 @@ bool LineList::HasVeryShortLine(size_t& index) const
         return false;
     for (size_t i = 0; i < size(); ++i) {
         const Line* line = (*this)[i];
-        if ((line->GetStartPt()->GetPosition() - line->GetEndPt()->GetPosition()).norm() < kListShortLine) {
+        if ((line->GetStartPt()->GetPosition() - line->GetEndPt()->GetPosition()).norm() <
+            kListShortLine) {
             index = i;
             return true;
         }
@@ -390,7 +395,8 @@ void LineList::GetPreMeshPointIndex(int meshIndex, int& out) const
         out = int((*this)[size_t(line)]->GetMeshPointIndexList()[size_t(entry - 1)]);
         return;
     }
-    const std::vector<unsigned>& mesh = (*this)[line == 0 ? size() - 1 : size_t(line - 1)]->GetMeshPointIndexList();
+    const std::vector<unsigned>& mesh =
+        (*this)[line == 0 ? size() - 1 : size_t(line - 1)]->GetMeshPointIndexList();
     const size_t n = mesh.size();
     if (n < 2)
         return;
@@ -408,7 +414,8 @@ void LineList::GetNextMeshPointIndex(int meshIndex, int& out) const
         out = int(own[size_t(entry) + 1]);
         return;
     }
-    const std::vector<unsigned>& mesh = (*this)[(size_t(line) + 1) % size()]->GetMeshPointIndexList();
+    const std::vector<unsigned>& mesh =
+        (*this)[(size_t(line) + 1) % size()]->GetMeshPointIndexList();
     if (mesh.size() < 2)
         return;
     out = int(mesh.size() >= 3 && mesh[1] == mesh[2] ? mesh[2] : mesh[1]);
@@ -422,7 +429,8 @@ bool LineList::IsDisconnectedPoint(unsigned line, unsigned entry) const
         const std::vector<bool>& flags = const_cast<Line*>(own)->GetMeshEdgeFlagList();
         return entry + 1 < flags.size() && !flags[entry + 1];
     }
-    const std::vector<unsigned>& next = (*this)[(size_t(line) + 1) % size()]->GetMeshPointIndexList();
+    const std::vector<unsigned>& next =
+        (*this)[(size_t(line) + 1) % size()]->GetMeshPointIndexList();
     // The outline goes on when the next line starts at this line's last mesh point.
     return next.empty() || mesh.empty() || next.front() != mesh.back();
 }
@@ -431,9 +439,11 @@ vec3 LineList::GetPointNormal(unsigned line, unsigned entry, const vec3*& meshPo
 {
     const size_t count = size();
     const std::vector<unsigned>& own = (*this)[line]->GetMeshPointIndexList();
-    const std::vector<unsigned>& previous = (*this)[line == 0 ? count - 1 : line - 1]->GetMeshPointIndexList();
+    const std::vector<unsigned>& previous =
+        (*this)[line == 0 ? count - 1 : line - 1]->GetMeshPointIndexList();
     const std::vector<unsigned>& next = (*this)[(line + 1) % count]->GetMeshPointIndexList();
-    const bool valid = own.size() >= 2 && previous.size() >= 2 && next.size() > 1 && entry < own.size();
+    const bool valid =
+        own.size() >= 2 && previous.size() >= 2 && next.size() > 1 && entry < own.size();
     tsAssert(valid, kLineListQueryFile, __LINE__);
     if (!valid)
         return vec3();

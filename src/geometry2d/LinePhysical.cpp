@@ -106,7 +106,8 @@ void Line::UpdateRubberBandRatio(const vec2* meshPositions, DeforTessalSpring* s
 void Line::SetRubberBandRatioToSpring(const vec2* meshPositions, unsigned k, float ratio,
                                       DeforTessalSpring* springs)
 {
-    if (!springs || !meshPositions || k >= m_SpringIndexList.size() || size_t(k) + 1 >= m_MeshPointIndexList.size())
+    if (!springs || !meshPositions || k >= m_SpringIndexList.size() ||
+        size_t(k) + 1 >= m_MeshPointIndexList.size())
         return;
     const vec2 a = meshPositions[m_MeshPointIndexList[k]];
     const vec2 b = meshPositions[m_MeshPointIndexList[k + 1]];

@@ -90,7 +90,11 @@ bool Line::IsIntersected(Line* other, const mat3& m1, const mat3& m2, float tole
         if ((i == 0 && skipFirstA) || (i == lastA && skipLastA))
             continue;
         const vec2 &e = a[i], &f = a[i + 1];
-        const vec2 g = [&] { vec2 v = f - e; v.normalize(); return v; }();
+        const vec2 g = [&] {
+            vec2 v = f - e;
+            v.normalize();
+            return v;
+        }();
         for (size_t j = 0; j <= lastB; ++j) {
             if ((j == 0 && skipFirstB) || (j == lastB && skipLastB))
                 continue;
@@ -99,7 +103,8 @@ bool Line::IsIntersected(Line* other, const mat3& m1, const mat3& m2, float tole
                 return true;
             vec2 r = o - l;
             r.normalize();
-            if (cross(l - e, g) * cross(o - e, g) < -1e-5f && cross(e - l, r) * cross(f - l, r) < -1e-5f)
+            if (cross(l - e, g) * cross(o - e, g) < -1e-5f &&
+                cross(e - l, r) * cross(f - l, r) < -1e-5f)
                 return true;
         }
     }
@@ -167,7 +172,9 @@ void Line::ComputeRayIntersectingAlphaList(Line* other, const mat3& m1, const ma
     if (other->m_LineType != LINE_TYPE_STRAIGHT) {
         if (n < 2)
             return;
-        const auto at = [&](size_t k) { return m2 * other->m_DrawCurvePointList[k]->GetPosition(); };
+        const auto at = [&](size_t k) {
+            return m2 * other->m_DrawCurvePointList[k]->GetPosition();
+        };
         rays.emplace_back(at(1), at(0));
         rays.emplace_back(at(n - 2), at(n - 1));
     } else {
@@ -225,7 +232,8 @@ float Line::GetClosestPositionAndAlpha(const vec2& position, const mat3& m, vec2
         if (d < best) {
             best = d;
             closest = q;
-            alpha = (1.0f - t) * GetPolylineAlpha(unsigned(i)) + t * GetPolylineAlpha(unsigned(i + 1));
+            alpha =
+                (1.0f - t) * GetPolylineAlpha(unsigned(i)) + t * GetPolylineAlpha(unsigned(i + 1));
         }
         a = b;
     }
@@ -236,7 +244,8 @@ bool Line::GetClosestPositionToRay(const vec2& a, const vec2& b, vec2& out) cons
 {
     out = vec2();
     if (!HasDrawPolyline())
-        return GetRayToRayInstersection(m_pStartPoint->GetPosition(), m_pEndPoint->GetPosition(), a, b, out);
+        return GetRayToRayInstersection(m_pStartPoint->GetPosition(), m_pEndPoint->GetPosition(), a,
+                                        b, out);
     bool met = false;
     float best = FLT_MAX;
     for (size_t i = 0; i + 1 < m_DrawCurvePointList.size(); ++i) {
@@ -262,7 +271,8 @@ bool Line::GetClosestPositionToLine(const vec2& a, const vec2& b, vec2& out) con
     out = vec2();
     if (!HasDrawPolyline()) {
         float s = 0.0f, t = 0.0f;
-        if (!GetLineToLineInstersection(a, b, m_pStartPoint->GetPosition(), m_pEndPoint->GetPosition(), s, t))
+        if (!GetLineToLineInstersection(a, b, m_pStartPoint->GetPosition(),
+                                        m_pEndPoint->GetPosition(), s, t))
             return false;
         if (t > 1.0f || s < -kQueryAlphaEpsilon || t < -kQueryAlphaEpsilon)
             return false;
@@ -296,8 +306,9 @@ void Line::GetClosestMeshPositionAndAlpha(const vec2& position, vec2& closest, f
     float best = FLT_MAX;
     for (size_t k = 0; k + 1 < m_MeshPointIndexList.size(); ++k) {
         float t = 0.0f;
-        const vec2 q = QueryClosestOnSegment(meshPositions[m_MeshPointIndexList[k]],
-                                             meshPositions[m_MeshPointIndexList[k + 1]], position, t);
+        const vec2 q =
+            QueryClosestOnSegment(meshPositions[m_MeshPointIndexList[k]],
+                                  meshPositions[m_MeshPointIndexList[k + 1]], position, t);
         const float d = (position - q).norm();
         if (d < best) {
             best = d;
@@ -327,13 +338,17 @@ bool Line::IsTooClose(Line* other, const mat3& m1, const mat3& m2) const
         for (size_t j = 0; j + 1 < b.size(); ++j) {
             const Point* q0 = j == 0 ? other->m_pStartPoint : nullptr;
             const Point* q1 = j == lastB ? other->m_pEndPoint : nullptr;
-            if (!(shared(q0, p0) || shared(q0, p1)) && GetClosestDistanceOnLine(a[i], a[i + 1], b[j]) < kQueryTooClose)
+            if (!(shared(q0, p0) || shared(q0, p1)) &&
+                GetClosestDistanceOnLine(a[i], a[i + 1], b[j]) < kQueryTooClose)
                 return true;
-            if (!(shared(q1, p0) || shared(q1, p1)) && GetClosestDistanceOnLine(a[i], a[i + 1], b[j + 1]) < kQueryTooClose)
+            if (!(shared(q1, p0) || shared(q1, p1)) &&
+                GetClosestDistanceOnLine(a[i], a[i + 1], b[j + 1]) < kQueryTooClose)
                 return true;
-            if (!(shared(p0, q0) || shared(p0, q1)) && GetClosestDistanceOnLine(b[j], b[j + 1], a[i]) < kQueryTooClose)
+            if (!(shared(p0, q0) || shared(p0, q1)) &&
+                GetClosestDistanceOnLine(b[j], b[j + 1], a[i]) < kQueryTooClose)
                 return true;
-            if (!(shared(p1, q0) || shared(p1, q1)) && GetClosestDistanceOnLine(b[j], b[j + 1], a[i + 1]) < kQueryTooClose)
+            if (!(shared(p1, q0) || shared(p1, q1)) &&
+                GetClosestDistanceOnLine(b[j], b[j + 1], a[i + 1]) < kQueryTooClose)
                 return true;
         }
     }

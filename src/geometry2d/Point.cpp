@@ -189,16 +189,15 @@ void Point::ChangedSize(unsigned size)
 {
     if (m_GradingPositions.empty())
         return;
-    m_Position = size < m_GradingPositions.size() ? m_GradingPositions[size]
-                                                  : m_GradingPositions.back();
+    m_Position =
+        size < m_GradingPositions.size() ? m_GradingPositions[size] : m_GradingPositions.back();
 }
 
 vec2 Point::GetSizeSpecificPosition(unsigned size) const
 {
     if (!HasGradingInfo())
         return m_Position;
-    return size < m_GradingPositions.size() ? m_GradingPositions[size]
-                                            : m_GradingPositions.back();
+    return size < m_GradingPositions.size() ? m_GradingPositions[size] : m_GradingPositions.back();
 }
 
 void Point::ResetGradingRule(unsigned count)

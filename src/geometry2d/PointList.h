@@ -9,7 +9,6 @@
 
 namespace Tessaline {
 
-
 class PointList : public SuperVector<Point*> {
   public:
     explicit PointList(bool ownsElements = false) : SuperVector<Point*>(ownsElements) {}

@@ -19,7 +19,8 @@ std::vector<unsigned> Bucket(const EdgeVoxel& grid, int cx, int cy)
 {
     const unsigned bucket = grid.GetBucketIndex(cx, cy);
     const unsigned* items = grid.GetHashItems(bucket);
-    return items ? std::vector<unsigned>(items, items + grid.GetHashItemCount(bucket)) : std::vector<unsigned>();
+    return items ? std::vector<unsigned>(items, items + grid.GetHashItemCount(bucket))
+                 : std::vector<unsigned>();
 }
 
 } // namespace
@@ -108,12 +109,14 @@ TEST(EdgeVoxelTest, LineGridCandidatesHoldTheNearestDrawSegment)
         unsigned nearest = 0;
         float best = FLT_MAX;
         for (unsigned i = 0; i + 1 < draw.size(); ++i) {
-            const float d = GetClosestDistanceOnLine(draw[i]->GetPosition(), draw[i + 1]->GetPosition(), query);
+            const float d =
+                GetClosestDistanceOnLine(draw[i]->GetPosition(), draw[i + 1]->GetPosition(), query);
             if (d < best) {
                 best = d;
                 nearest = i;
             }
         }
-        EXPECT_NE(std::find(candidates.begin(), candidates.end(), nearest), candidates.end()) << angle;
+        EXPECT_NE(std::find(candidates.begin(), candidates.end(), nearest), candidates.end())
+            << angle;
     }
 }

@@ -55,11 +55,14 @@ DenseCurve DenseSpline(const std::vector<vec2>& p)
     std::vector<vec2> x, y, z;
     ComputeCubicSplineCoefficient(p, x, y, z);
     const size_t segments = p.size() - 1;
-    return DenseCurve([&](double u) {
-        const size_t k = std::min(segments - 1, size_t(u * segments));
-        const float a = float(u * segments - double(k));
-        return p[k] + x[k] * (a * a * (3 - 2 * a)) + y[k] * (a * (a - 1) * (a - 1)) + z[k] * (a * a * (a - 1));
-    }, 40000);
+    return DenseCurve(
+        [&](double u) {
+            const size_t k = std::min(segments - 1, size_t(u * segments));
+            const float a = float(u * segments - double(k));
+            return p[k] + x[k] * (a * a * (3 - 2 * a)) + y[k] * (a * (a - 1) * (a - 1)) +
+                   z[k] * (a * a * (a - 1));
+        },
+        40000);
 }
 
 // The polyline length from the start to alpha, from the split query.
@@ -119,10 +122,10 @@ TEST(LineCurveTest, QuadraticDrawPointCountsFollowCurvature)
         vec2 control;
         size_t count;
     } cases[] = {
-        {{0.5f, 0}, {0.2f, 3}, 2},     // ends within 1 mm
-        {{1000, 0}, {500, 0}, 20},     // flat: length / 50
-        {{2000, 0}, {1000, 0}, 30},    // flat, capped at 30
-        {{60, 0}, {30, 0}, 2},         // flat, at least 2
+        {{0.5f, 0}, {0.2f, 3}, 2},  // ends within 1 mm
+        {{1000, 0}, {500, 0}, 20},  // flat: length / 50
+        {{2000, 0}, {1000, 0}, 30}, // flat, capped at 30
+        {{60, 0}, {30, 0}, 2},      // flat, at least 2
     };
     for (const Case& c : cases) {
         Line* line = b.Curve({0, 0}, {c.control}, c.end, LINE_TYPE_QUADRATIC);
@@ -136,8 +139,9 @@ TEST(LineCurveTest, BentPieceGetsTheSmallestCountWithinTheChordError)
     // e(m) = A - m r^2 sin(T/m) / 2: the count is the smallest m with e(m) <= 0.1, 30 when
     // no m up to 30 is enough.
     const auto quarter = [](float r) {
-        return Line::ComputeDrawPointCount({r, 0}, {r * std::cos(0.5235988f), r * std::sin(0.5235988f)},
-                                           {r * std::cos(1.0471976f), r * std::sin(1.0471976f)}, {0, r});
+        return Line::ComputeDrawPointCount(
+            {r, 0}, {r * std::cos(0.5235988f), r * std::sin(0.5235988f)},
+            {r * std::cos(1.0471976f), r * std::sin(1.0471976f)}, {0, r});
     };
     const auto error = [](double r, double m) {
         const double k = 1.0 / r;
@@ -171,7 +175,8 @@ TEST(LineCurveTest, HalfCircleArcIsSampledEveryTwoMillimetres)
     EXPECT_NEAR(arc->Get2DLength(mat3()), M_PI * 100, 0.01);
     for (float alpha : {0.1f, 0.25f, 0.5f, 0.8f}) {
         const double angle = alpha * M_PI;
-        ExpectNear(arc->GetPositionFromAlpha(alpha), vec2(float(100 * std::cos(angle)), float(100 * std::sin(angle))), 0.01f);
+        ExpectNear(arc->GetPositionFromAlpha(alpha),
+                   vec2(float(100 * std::cos(angle)), float(100 * std::sin(angle))), 0.01f);
         EXPECT_NEAR(LengthUpTo(arc, alpha), alpha * M_PI * 100, 0.01);
     }
     for (const Point* p : arc->GetDrawCurvePoints())
@@ -244,7 +249,8 @@ TEST(LineCurveTest, BezierChainIsSampledPerSegmentWithSharedJoints)
     ASSERT_EQ(chain->GetDrawCurvePoints().size(), a.size() + c.size() - 1);
     const DenseCurve refA([&](double t) { return Bernstein3(first, t); });
     const DenseCurve refC([&](double t) { return Bernstein3(second, t); });
-    EXPECT_NEAR(chain->Get2DLength(mat3()), refA.Length() + refC.Length(), 2e-3 * (refA.Length() + refC.Length()));
+    EXPECT_NEAR(chain->Get2DLength(mat3()), refA.Length() + refC.Length(),
+                2e-3 * (refA.Length() + refC.Length()));
     // The joint anchor is a draw point, exactly.
     EXPECT_EQ(chain->GetDrawCurvePoints()[a.size() - 1]->GetPosition(), vec2(100, 0));
 }
@@ -253,7 +259,8 @@ TEST(LineCurveTest, SplinePassesThroughItsControlPointsAndMatchesDenseSampling)
 {
     LineBuilder b;
     const std::vector<vec2> points{{0, 0}, {60, 80}, {140, 40}, {200, 120}, {260, 0}};
-    Line* spline = b.Curve(points.front(), {points[1], points[2], points[3]}, points.back(), LINE_TYPE_SPLINE);
+    Line* spline =
+        b.Curve(points.front(), {points[1], points[2], points[3]}, points.back(), LINE_TYPE_SPLINE);
     for (size_t k = 1; k + 1 < points.size(); ++k) {
         vec2 closest;
         float alpha = 0.0f;
@@ -351,7 +358,8 @@ TEST(LineCurveTest, MeshPointParameterisation)
     Line* line = b.Straight({0, 0}, {30, 0});
     int i0 = 0, i1 = 0;
     float sub = 0.0f;
-    const vec2 none = line->GetWorldPositionAndIndexAndSubAlphaFromAlpha(0.5f, static_cast<const vec2*>(nullptr), i0, i1, sub, false);
+    const vec2 none = line->GetWorldPositionAndIndexAndSubAlphaFromAlpha(
+        0.5f, static_cast<const vec2*>(nullptr), i0, i1, sub, false);
     EXPECT_EQ(i0, -1);
     EXPECT_EQ(i1, -1);
     EXPECT_EQ(sub, -FLT_MAX);
@@ -361,7 +369,8 @@ TEST(LineCurveTest, MeshPointParameterisation)
     line->GetMeshPointIndexList() = {1, 2, 3, 4};
     line->GetMeshEdgeFlagList() = {true, true, true, true};
     line->GetMeshPointAlphaList() = {0.0f, 1.0f / 3, 2.0f / 3, 1.0f};
-    const vec2 at = line->GetWorldPositionAndIndexAndSubAlphaFromAlpha(0.5f, mesh, i0, i1, sub, false);
+    const vec2 at =
+        line->GetWorldPositionAndIndexAndSubAlphaFromAlpha(0.5f, mesh, i0, i1, sub, false);
     EXPECT_EQ(i0, 2);
     EXPECT_EQ(i1, 3);
     EXPECT_NEAR(sub, 0.5f, 1e-5f);

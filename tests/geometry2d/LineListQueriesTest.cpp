@@ -110,7 +110,8 @@ TEST_F(LineListOutlineTest, PointsBetweenTwoPlaces)
     const Point* c1 = lines[1]->GetControlPointList()[1];
     // On one line, from its first control point to its end point: the second one.
     PointList same = lines.GetPointsBetweentoTowPositions({45, 15}, {40, 40});
-    EXPECT_EQ(std::vector<Point*>(same.begin(), same.end()), std::vector<Point*>{const_cast<Point*>(c1)});
+    EXPECT_EQ(std::vector<Point*>(same.begin(), same.end()),
+              std::vector<Point*>{const_cast<Point*>(c1)});
     // From the joint before line 1 (found on line 0, as its end) to line 1's second control
     // point: line 1's points before it, nearest first.
     PointList joint = lines.GetPointsBetweentoTowPositions({40, 0}, {45, 25});
@@ -128,7 +129,8 @@ TEST_F(LineListOutlineTest, TaggedPositionLists)
     std::vector<int> types;
     std::vector<std::vector<vec2>> grading;
     lines.GetPosAndTypeList(positions, types, grading);
-    EXPECT_EQ(positions, (std::vector<vec2>{{0, 0}, {40, 0}, {45, 15}, {45, 25}, {40, 40}, {0, 40}}));
+    EXPECT_EQ(positions,
+              (std::vector<vec2>{{0, 0}, {40, 0}, {45, 15}, {45, 25}, {40, 40}, {0, 40}}));
     EXPECT_EQ(types, (std::vector<int>{0, 0, 2, 2, 0, 0}));
     ASSERT_EQ(grading.size(), positions.size());
     EXPECT_EQ(grading[2], std::vector<vec2>{vec2(45, 15)});
@@ -192,7 +194,8 @@ TEST_F(LineListOutlineTest, MeshPointWalking)
     EXPECT_FALSE(lines.IsDisconnectedPoint(1, 0));
     EXPECT_FALSE(lines.IsDisconnectedPoint(0, 2));
 
-    const vec3 mesh3[] = {{0, 0, 0}, {20, 0, 0}, {40, 0, 0}, {40, 20, 0}, {40, 20, 0}, {0, 40, 0}, {0, 20, 0}};
+    const vec3 mesh3[] = {{0, 0, 0},   {20, 0, 0}, {40, 0, 0}, {40, 20, 0},
+                          {40, 20, 0}, {0, 40, 0}, {0, 20, 0}};
     const vec3* positions = mesh3;
     const vec3 atStart = lines.GetPointNormal(0, 0, positions);
     EXPECT_EQ(atStart, vec3(1, 0, 0));

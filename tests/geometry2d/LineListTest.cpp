@@ -128,7 +128,8 @@ TEST(LineListTest, ShortestDistancesWrapOnClosedLists)
     EXPECT_NEAR(closed.lines.GetShortestDistance(0.1f, 0.9f), -20.0f, 1e-4f);
     EXPECT_FLOAT_EQ(closed.lines.GetShortestDistanceInLengthParam(0.0f, 0.5f), -0.5f);
     EXPECT_FLOAT_EQ(closed.lines.GetShortestDistanceInLengthParam(0.5f, 0.0f), 0.5f);
-    EXPECT_NEAR(closed.lines.GetShortestDistance(closed.lines[0], 0.5f, closed.lines[3], 0.5f), -25.0f, 1e-4f);
+    EXPECT_NEAR(closed.lines.GetShortestDistance(closed.lines[0], 0.5f, closed.lines[3], 0.5f),
+                -25.0f, 1e-4f);
 
     SquareOutline open(false);
     EXPECT_FALSE(open.lines.IsClosed());

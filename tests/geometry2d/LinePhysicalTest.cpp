@@ -105,12 +105,14 @@ TEST(LinePhysicalTest, SingleSidedFullRadiusIsAHalfCircle)
     EXPECT_FLOAT_EQ(Line::GetDeltaFromArg(t, 0, 12, arg), 0.0f);
     EXPECT_NEAR(Line::GetDeltaFromArg(t, 12, 12, arg), t, 1e-5f);
     for (int j = 0; j <= 12; ++j)
-        EXPECT_NEAR(Line::GetDeltaFromArg(t, j, 12, arg), 4.0f - 4.0f * std::cos(j * M_PI / 12), 1e-5);
+        EXPECT_NEAR(Line::GetDeltaFromArg(t, j, 12, arg), 4.0f - 4.0f * std::cos(j * M_PI / 12),
+                    1e-5);
 }
 
 TEST(LinePhysicalTest, RoundedProfilesRiseAcrossTheBand)
 {
-    for (const LineArgument& arg : {LineArgument{0, 50}, LineArgument{1, 50}, LineArgument{1, 100}}) {
+    for (const LineArgument& arg :
+         {LineArgument{0, 50}, LineArgument{1, 50}, LineArgument{1, 100}}) {
         float previous = -1.0f;
         for (int j = 0; j <= 12; ++j) {
             const float delta = Line::GetDeltaFromArg(8.0f, j, 12, arg);

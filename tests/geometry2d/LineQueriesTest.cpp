@@ -65,9 +65,9 @@ TEST(LineQueriesTest, SharedEndPointsAreNotIntersections)
     Line* sameStart = b.Straight(p0, p2);
     Line* curveNext = b.Curve(p1, {{15, 8}}, p3, LINE_TYPE_QUADRATIC);
     Line* arcBack = b.Curve(p2, {{3, 8}}, p0, LINE_TYPE_ARC);
-    const std::pair<Line*, Line*> pairs[] = {{first, next},      {first, sameEnd},  {first, sameStart},
-                                             {first, curveNext}, {next, curveNext}, {first, arcBack},
-                                             {next, arcBack}};
+    const std::pair<Line*, Line*> pairs[] = {
+        {first, next},     {first, sameEnd}, {first, sameStart}, {first, curveNext},
+        {next, curveNext}, {first, arcBack}, {next, arcBack}};
     for (const auto& [x, y] : pairs) {
         EXPECT_FALSE(x->IsIntersected(y, mat3(), mat3()));
         EXPECT_FALSE(y->IsIntersected(x, mat3(), mat3()));
@@ -78,7 +78,8 @@ TEST(LineQueriesTest, SharedEndPointsAreNotIntersections)
     EXPECT_FALSE(first->IsConnected(first));
     // Sharing a start point does not hide an overlap elsewhere.
     Line* along = b.Straight(p0, b.MakePoint({5, 0}));
-    EXPECT_TRUE(first->IsIntersected(along, mat3(), mat3()) || first->IsTooClose(along, mat3(), mat3()));
+    EXPECT_TRUE(first->IsIntersected(along, mat3(), mat3()) ||
+                first->IsTooClose(along, mat3(), mat3()));
 }
 
 TEST(LineQueriesTest, CloseCrossingsAddOneAlpha)
@@ -201,7 +202,7 @@ TEST(LineQueriesTest, RayAndLineMeetings)
     vec2 out;
     EXPECT_TRUE(straight->GetClosestPositionToLine({5, 5}, {5, 4}, out));
     EXPECT_EQ(out, vec2(5, 0));
-    EXPECT_FALSE(straight->GetClosestPositionToLine({5, 5}, {5, 6}, out)); // behind the ray
+    EXPECT_FALSE(straight->GetClosestPositionToLine({5, 5}, {5, 6}, out));   // behind the ray
     EXPECT_FALSE(straight->GetClosestPositionToLine({15, 5}, {15, 4}, out)); // past the end
 
     Line* arc = b.Curve({100, 0}, {{0, 100}}, {-100, 0}, LINE_TYPE_ARC);
@@ -237,7 +238,8 @@ TEST(LineQueriesTest, ShapeTests)
 TEST(LineQueriesTest, OneSidedCrossingsCountInsideASquare)
 {
     LineBuilder b;
-    Point* c[4] = {b.MakePoint({0, 0}), b.MakePoint({10, 0}), b.MakePoint({10, 10}), b.MakePoint({0, 10})};
+    Point* c[4] = {b.MakePoint({0, 0}), b.MakePoint({10, 0}), b.MakePoint({10, 10}),
+                   b.MakePoint({0, 10})};
     std::vector<Line*> square;
     for (int i = 0; i < 4; ++i)
         square.push_back(b.Straight(c[i], c[(i + 1) % 4]));

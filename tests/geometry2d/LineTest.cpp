@@ -159,7 +159,8 @@ class LinkedLinesTest : public ::testing::Test {
 TEST_F(LinkedLinesTest, LinkingLinksMatchingControlPoints)
 {
     EXPECT_EQ(line->GetControlPointList()[1]->GetSymmetry(), twin->GetControlPointList()[1]);
-    EXPECT_EQ(line->GetControlPointList()[0]->GetNextInstance(), instance->GetControlPointList()[0]);
+    EXPECT_EQ(line->GetControlPointList()[0]->GetNextInstance(),
+              instance->GetControlPointList()[0]);
 }
 
 TEST_F(LinkedLinesTest, SetControlPointWithoutLinksChangesOnlyThisLine)
