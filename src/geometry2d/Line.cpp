@@ -81,6 +81,40 @@ Line::Line(const PointList* points, Line* reference, unsigned s, unsigned e, int
         m_pEndPoint->SetHandleConnection(false);
 }
 
+Line::Line(const Transformer2D* shape, Line* source, Point* start, Point* end, const vec2& p,
+           const vec2& q, const CombinationGID& a, const CombinationGID& b)
+{
+    BuildMembers();
+    Create(start, end, source, false, source->GetLineType(), a, CombinationGID(), b);
+    m_LineGID.SetMirroredLine(true);
+    m_LineGID.SetMakeFromQOR3D(true);
+    if (m_LineType != LINE_TYPE_STRAIGHT) {
+        vec2 axis = p - q;
+        axis.normalize();
+        const PointList& from = source->m_ControlPointList;
+        m_ControlPointList.clear();
+        // The mirror runs the other way: the source's control points go in last first.
+        if (m_LineType == LINE_TYPE_QUADRATIC) {
+            if (!from.empty())
+                m_ControlPointList.PushBackSymmetryPoint(shape, from[0], axis, p,
+                                                         LINE_TYPE_QUADRATIC, false);
+        } else if (m_LineType == LINE_TYPE_BEZIER) {
+            for (auto it = from.rbegin(); it != from.rend(); ++it)
+                m_ControlPointList.PushBackSymmetryPoint(shape, *it, axis, p, LINE_TYPE_BEZIER,
+                                                         false);
+            if (from.size() >= 2 && m_ControlPointList.size() >= 2) {
+                m_ControlPointList[0]->setHandleBindedExceptInstance(from[1]->getHandleBinded());
+                m_ControlPointList[1]->setHandleBindedExceptInstance(from[0]->getHandleBinded());
+            }
+        } else {
+            for (unsigned long i = source->GetControlPointCount(); i-- > 0;)
+                m_ControlPointList.PushBackSymmetryPoint(shape, from[i], axis, p, LINE_TYPE_SPLINE,
+                                                         false);
+        }
+    }
+    InitOnceCurveLine();
+}
+
 Line::Line(const Line& other) : Symmetry(), Instance(), Element()
 {
     BuildMembers();

@@ -45,6 +45,7 @@ class LineList;
 class Point;
 class Segment;
 class SymmetryPairVector;
+class Transformer2D;
 class VirtualSeamPointPair;
 
 enum LINE_TYPE : int {
@@ -85,6 +86,11 @@ class Line : public Symmetry, public Instance, public Element {
     // point.
     Line(const PointList* points, Line* reference, unsigned s, unsigned e, int kind, bool selected,
          const CombinationGID& a, const CombinationGID& b, const CombinationGID& c);
+    // The mirror image of source across the axis through p and q (world coordinates) in the
+    // frame of shape, between the given (already mirrored) end points; its identity A is
+    // marked as a mirrored line made in this program.
+    Line(const Transformer2D* shape, Line* source, Point* start, Point* end, const vec2& p,
+         const vec2& q, const CombinationGID& a, const CombinationGID& b);
     // Deep copies of control points, draw points and notches; the same end points (or the
     // given ones). Links, mesh data, springs and the tape link are not copied.
     Line(const Line& other);

@@ -1,6 +1,8 @@
 #include "geometry2d/PointList.h"
 
 #include "geometry2d/Point.h"
+#include "mathsim/GeometryClosestPoints.h"
+#include "scene/Transformer2D.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -100,6 +102,25 @@ Point* PointList::GetNextGradingPoint(Point* point)
     if (index + 1 == size() && front() && front()->HasGradingInfo())
         return front();
     return nullptr;
+}
+
+void PointList::PushBackSymmetryPoint(const Transformer2D* shape, const Point* p,
+                                      const vec2& direction, const vec2& origin, int type,
+                                      bool selected)
+{
+    const mat3 toWorld = shape->GetLtoW();
+    const mat3 toLocal = shape->GetWtoL();
+    const auto mirror = [&](const vec2& local) {
+        const vec2 world = toWorld * local;
+        const vec2 foot = GetClosestPositionOnRay(origin, direction, world);
+        return toLocal * (foot - (world - foot));
+    };
+    std::vector<vec2> grading;
+    for (const vec2& entry : p->GetGradingPositionList())
+        grading.push_back(mirror(entry));
+    Point* const mirrored = new Point(mirror(p->GetPosition()), selected, type, grading);
+    mirrored->SetHandleConnection(p->IsHandleShared());
+    push_back(mirrored);
 }
 
 bool PointList::HasGradingInfo() const

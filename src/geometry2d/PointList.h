@@ -9,6 +9,8 @@
 
 namespace Tessaline {
 
+class Transformer2D;
+
 class PointList : public SuperVector<Point*> {
   public:
     explicit PointList(bool ownsElements = false) : SuperVector<Point*>(ownsElements) {}
@@ -32,6 +34,12 @@ class PointList : public SuperVector<Point*> {
     // The nearest later point with grading info; after the last point the first one when
     // it has grading info; else null.
     Point* GetNextGradingPoint(Point* point);
+
+    // Appends a new point, the mirror image of p (its position and every grading position)
+    // across the world-space line through origin along direction, brought back into the
+    // shape's local frame; it takes the type, the selection and p's shared-handle flag.
+    void PushBackSymmetryPoint(const Transformer2D* shape, const Point* p, const vec2& direction,
+                               const vec2& origin, int type, bool selected);
 
     bool HasGradingInfo() const;
     bool IsChangedSizeOfPoint(unsigned size) const;

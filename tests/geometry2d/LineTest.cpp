@@ -4,6 +4,7 @@
 #include "annotation/Notch.h"
 #include "geometry2d/PointList.h"
 #include "scene/SymmetryPairVector.h"
+#include "scene/Transformer2D.h"
 
 #include <gtest/gtest.h>
 
@@ -312,4 +313,43 @@ TEST(LineTest, UngradedControlPointsFollowTheirGradedNeighbours)
     // Half-way between a fixed start and an end that moves 10 mm: it moves 5 mm.
     EXPECT_EQ(control->GetSizeSpecificPosition(1), vec2(10, 0));
     EXPECT_EQ(control->GetSizeSpecificPosition(0), vec2(5, 0));
+}
+
+TEST(LineTest, MirroredLineReversesAndMirrorsItsControlPoints)
+{
+    LineBuilder b;
+    Transformer2D shape;
+    Point* start = b.MakePoint({10, 0});
+    Point* end = b.MakePoint({30, 0});
+    start->SetGradingPosition({{10, 0}, {12, 0}});
+    Line* bezier = b.Curve(start, {{15, 10}, {25, 20}}, end, LINE_TYPE_BEZIER);
+    bezier->GetControlPointList()[0]->setHandleBindedExceptInstance(true);
+    bezier->GetControlPointList()[1]->SetGradingPosition({{25, 20}, {27, 21}});
+    bezier->SetUseRubberBand(true);
+    // The mirror image across the y axis runs from the image of the end to that of the start.
+    Point* mirroredStart = b.MakePoint({-30, 0});
+    Point* mirroredEnd = b.MakePoint({-10, 0});
+    Line mirrored(&shape, bezier, mirroredStart, mirroredEnd, {0, 10}, {0, 0}, CombinationGID(),
+                  CombinationGID());
+    EXPECT_EQ(mirrored.GetLineType(), LINE_TYPE_BEZIER);
+    EXPECT_TRUE(mirrored.GetLineGID().IsMirroredLine());
+    EXPECT_TRUE(mirrored.IsRubberBand());
+    ASSERT_EQ(mirrored.GetPureControlPointCount(), 2u);
+    const Point* first = mirrored.GetControlPointList()[0];
+    const Point* second = mirrored.GetControlPointList()[1];
+    EXPECT_EQ(first->GetPosition(), vec2(-25, 20));
+    EXPECT_EQ(second->GetPosition(), vec2(-15, 10));
+    EXPECT_EQ(first->GetSizeSpecificPosition(1), vec2(-27, 21));
+    EXPECT_EQ(first->GetPointType(), LINE_TYPE_BEZIER);
+    // The bound flags follow the handles to their mirrored places.
+    EXPECT_FALSE(first->getHandleBinded());
+    EXPECT_TRUE(second->getHandleBinded());
+    EXPECT_NEAR(mirrored.Get2DLength(mat3()), bezier->Get2DLength(mat3()), 1e-3f);
+
+    Line* quadratic = b.Curve({10, 0}, {{20, 10}}, {30, 0}, LINE_TYPE_QUADRATIC);
+    Line mirroredQuadratic(&shape, quadratic, mirroredStart, mirroredEnd, {0, 10}, {0, 0},
+                           CombinationGID(), CombinationGID());
+    ASSERT_EQ(mirroredQuadratic.GetPureControlPointCount(), 1u);
+    EXPECT_EQ(mirroredQuadratic.GetControlPointList()[0]->GetPosition(), vec2(-20, 10));
+    EXPECT_EQ(mirroredQuadratic.GetControlPointList()[0]->GetPointType(), LINE_TYPE_QUADRATIC);
 }
