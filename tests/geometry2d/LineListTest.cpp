@@ -287,4 +287,10 @@ TEST(LineListTest, DrawPolylineOfTheOutline)
     EXPECT_EQ(out.front(), QPointF(0, 0));
     EXPECT_EQ(out[1], QPointF(100, 0));
     EXPECT_EQ(out.back(), QPointF(100, 100));
+
+    // A quadratic line that lost its control point counts its one point, not size - 1.
+    lines[1]->EraseControlPointExceptInstance(0, false);
+    lines[1]->UpdateCurve();
+    ASSERT_TRUE(lines[1]->GetDrawCurvePoints().empty());
+    EXPECT_EQ(lines.GetDrawPointCount(), 3u);
 }
