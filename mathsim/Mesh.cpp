@@ -337,6 +337,9 @@ int Mesh::GetClosestTriangle(const vec3& point, vec2& uv, float& distance) const
         for (unsigned t = 0; t < triangleCount; ++t)
             test(t);
     }
+    // Only triangles with non-finite corners give no distance at all.
+    if (best < 0)
+        return -1;
     const unsigned* c = &m_Indices[3 * std::size_t(best)];
     mesh_queries::PlaneCoordinates(m_Positions[c[0]], m_Positions[c[1]], m_Positions[c[2]],
                                    m_FaceNormals[unsigned(best)], point, uv, distance);

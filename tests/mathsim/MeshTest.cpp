@@ -175,6 +175,17 @@ TEST(Mesh, ClosestTriangleDistanceIsSignedAlongTheFaceNormal)
     MathExpect::ExpectNear(moved, vec3(0.5f, 0.25f, 1.5f));
 }
 
+TEST(Mesh, ClosestTriangleOfAMeshWithoutFinitePositionsIsNone)
+{
+    Mesh mesh;
+    ASSERT_TRUE(mesh.Create({vec3(NAN, 0, 0), vec3(NAN, 1, 0), vec3(NAN, 0, 1)}, {0, 1, 2}));
+    vec2 uv(7, 7);
+    float distance = 7.0f;
+    EXPECT_EQ(mesh.GetClosestTriangle(vec3(0, 0, 0), uv, distance), -1);
+    EXPECT_EQ(uv, vec2(7, 7));
+    EXPECT_EQ(distance, 7.0f);
+}
+
 TEST(Mesh, CentreTriangleTransformAndMovement)
 {
     Mesh mesh = MakeMesh(MeshFixtures::Grid(3, 3));
