@@ -32,7 +32,9 @@ struct MeshEdge {
 // (k + 1) mod 3.
 //
 // Derived data (normals, voxel) follow the positions only through CreateAdditional or
-// ComputeNormal; callers that move vertices call one of them.
+// ComputeNormal; callers that move vertices call one of them. ComputeNormal, which moving
+// meshes call every step, only marks the voxel out of date: the next query that needs it
+// rebuilds it.
 class Mesh {
   public:
     Mesh();
@@ -77,7 +79,9 @@ class Mesh {
     // The edge number of a vertex pair (either order), -1 when the pair is no edge.
     int GetEdgeIndex(unsigned a, unsigned b) const { return m_EdgeTable.Find(a, b); }
     const HashTable& GetEdgeTable() const { return m_EdgeTable; }
-    const Voxel& GetProjectionVoxel() const { return m_Voxel; }
+    // The voxel of the current triangles (rebuilt here when the normals were recomputed
+    // since it was last built).
+    const Voxel& GetProjectionVoxel() const;
 
     // Corner weights (w0, w1, w2) of a triangle evaluated.
     vec3 GetPosition(unsigned triangle, const vec3& weights) const;
@@ -161,7 +165,9 @@ class Mesh {
   protected:
     void ComputeFaceNormal(unsigned triangle);
     void ComputeVertexNormal(unsigned vertex);
-    void RebuildVoxel();
+    // Builds the voxel now; EnsureVoxel builds it when positions may have moved since.
+    void RebuildVoxel() const;
+    void EnsureVoxel() const;
     bool IsValidTriangle(unsigned triangle) const { return triangle < GetTriangleCount(); }
 
     std::vector<vec3> m_Positions;
@@ -177,7 +183,9 @@ class Mesh {
     std::vector<unsigned> m_TriangleToEdge;
     HashTable m_EdgeTable;
 
-    Voxel m_Voxel;
+    // Queries on a const mesh may rebuild the voxel after the positions moved.
+    mutable Voxel m_Voxel;
+    mutable bool m_VoxelDirty = false;
     bool m_Collidable = true;
     bool m_DeformedAtCurrentFrame = false;
     bool m_DeformedAtLastFrame = false;

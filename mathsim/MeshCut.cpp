@@ -396,6 +396,203 @@ void RotateLoop(Loop& loop, const std::vector<unsigned>& shared, const std::set<
     std::rotate(loop.cutLines.begin(), loop.cutLines.begin() + long(start), loop.cutLines.end());
 }
 
+// The refined mesh split along its cut edges: regions are triangles joined across uncut
+// edges, and a piece vertex is a set of triangle corners joined across uncut edges, so that
+// the two sides of a cut (a slit too) get vertices of their own.
+class CutTopology {
+  public:
+    CutTopology(const WorkMesh& work, const std::map<EdgeKey, int>& cuts)
+        : m_Work(work), m_Cuts(cuts), m_Regions(work.Triangles().size()),
+          m_CornerSets(3 * work.Triangles().size())
+    {
+        const std::vector<Triangle>& triangles = work.Triangles();
+        for (unsigned t = 0; t < triangles.size(); ++t)
+            for (int k = 0; k < 3; ++k)
+                m_EdgeTriangles[Key(triangles[t][k], triangles[t][(k + 1) % 3])].push_back(t);
+        for (const auto& entry : m_EdgeTriangles) {
+            if (cuts.count(entry.first) || entry.second.size() < 2)
+                continue;
+            for (std::size_t i = 1; i < entry.second.size(); ++i)
+                Join(entry.second[0], entry.second[i], entry.first);
+        }
+    }
+
+    // Triangles of each region, regions ordered by their first triangle.
+    std::vector<std::vector<unsigned>> Pieces()
+    {
+        std::map<std::size_t, unsigned> pieceOfRegion;
+        std::vector<std::vector<unsigned>> pieces;
+        for (unsigned t = 0; t < m_Work.Triangles().size(); ++t) {
+            const auto inserted = pieceOfRegion.emplace(m_Regions.Find(t), unsigned(pieces.size()));
+            if (inserted.second)
+                pieces.emplace_back();
+            pieces[inserted.first->second].push_back(t);
+        }
+        return pieces;
+    }
+    std::size_t CornerSet(unsigned triangle, int corner)
+    {
+        return m_CornerSets.Find(3 * std::size_t(triangle) + std::size_t(corner));
+    }
+    // Whether an edge bounds the triangles on it: it is cut, or only one triangle has it.
+    bool IsBoundary(unsigned a, unsigned b, int& cutLine) const
+    {
+        const EdgeKey key = Key(a, b);
+        const auto cut = m_Cuts.find(key);
+        cutLine = cut == m_Cuts.end() ? -1 : cut->second;
+        return cut != m_Cuts.end() || m_EdgeTriangles.at(key).size() == 1;
+    }
+
+  private:
+    std::size_t Slot(unsigned t, unsigned v) const
+    {
+        const Triangle& tri = m_Work.Triangles()[t];
+        return 3 * std::size_t(t) + std::size_t(std::find(tri.begin(), tri.end(), v) - tri.begin());
+    }
+    void Join(unsigned first, unsigned other, const EdgeKey& edge)
+    {
+        m_Regions.Unite(first, other);
+        for (unsigned v : {edge.first, edge.second})
+            m_CornerSets.Unite(Slot(first, v), Slot(other, v));
+    }
+
+    const WorkMesh& m_Work;
+    const std::map<EdgeKey, int>& m_Cuts;
+    std::map<EdgeKey, std::vector<unsigned>> m_EdgeTriangles;
+    UnionFind m_Regions;
+    UnionFind m_CornerSets;
+};
+
+// One piece: its vertices with their shared numbers and positions, and its triangles.
+struct Piece {
+    std::vector<unsigned> shared;
+    std::vector<vec3> positions;
+    std::vector<unsigned> indices;
+};
+
+Piece MakePiece(const WorkMesh& work, CutTopology& topology, const std::vector<unsigned>& triangles)
+{
+    Piece piece;
+    std::map<std::size_t, unsigned> localOfCorner;
+    for (unsigned t : triangles) {
+        for (int k = 0; k < 3; ++k) {
+            const auto inserted =
+                localOfCorner.emplace(topology.CornerSet(t, k), unsigned(piece.shared.size()));
+            if (inserted.second) {
+                piece.shared.push_back(work.Triangles()[t][k]);
+                piece.positions.push_back(work.Positions()[work.Triangles()[t][k]]);
+            }
+            piece.indices.push_back(inserted.first->second);
+        }
+    }
+    return piece;
+}
+
+// The boundary half-edges of a piece (in its triangles' winding) chained into loops.
+std::vector<Loop> TraceLoops(const WorkMesh& work, const CutTopology& topology,
+                             const std::vector<unsigned>& triangles, const Piece& piece)
+{
+    struct HalfEdge {
+        unsigned from, to;
+        int cutLine;
+    };
+    std::vector<HalfEdge> halfEdges;
+    std::map<unsigned, std::vector<std::size_t>> outgoing;
+    for (std::size_t n = 0; n < triangles.size(); ++n) {
+        const Triangle& tri = work.Triangles()[triangles[n]];
+        for (int k = 0; k < 3; ++k) {
+            int cutLine = -1;
+            if (!topology.IsBoundary(tri[k], tri[(k + 1) % 3], cutLine))
+                continue;
+            outgoing[piece.indices[3 * n + k]].push_back(halfEdges.size());
+            halfEdges.push_back(
+                {piece.indices[3 * n + k], piece.indices[3 * n + (k + 1) % 3], cutLine});
+        }
+    }
+    std::vector<bool> used(halfEdges.size(), false);
+    std::vector<Loop> loops;
+    for (std::size_t h = 0; h < halfEdges.size(); ++h) {
+        if (used[h])
+            continue;
+        Loop loop;
+        for (std::size_t current = h;;) {
+            used[current] = true;
+            const HalfEdge& edge = halfEdges[current];
+            loop.vertices.push_back(edge.from);
+            loop.cutLines.push_back(edge.cutLine);
+            loop.length += (piece.positions[edge.to] - piece.positions[edge.from]).norm();
+            if (edge.to == halfEdges[h].from)
+                break;
+            const std::vector<std::size_t>& next = outgoing[edge.to];
+            const auto free =
+                std::find_if(next.begin(), next.end(), [&](std::size_t e) { return !used[e]; });
+            if (free == next.end())
+                break;
+            current = *free;
+        }
+        loops.push_back(loop);
+    }
+    return loops;
+}
+
+// The longest loop is the outer boundary, the others its holes in the order found.
+MeshBoundary MakeBoundary(std::vector<Loop>& loops, const Piece& piece,
+                          const std::set<unsigned>& corners)
+{
+    MeshBoundary boundary;
+    if (loops.empty())
+        return boundary;
+    auto toBoundary = [&](Loop& loop) {
+        RotateLoop(loop, piece.shared, corners);
+        std::vector<bool> flags;
+        for (unsigned v : loop.vertices)
+            flags.push_back(corners.count(piece.shared[v]) > 0);
+        MeshBoundary b;
+        b.Set(loop.vertices, flags, loop.cutLines);
+        return b;
+    };
+    std::size_t outer = 0;
+    for (std::size_t i = 1; i < loops.size(); ++i) {
+        if (loops[i].length > loops[outer].length)
+            outer = i;
+    }
+    boundary = toBoundary(loops[outer]);
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        if (i != outer)
+            boundary.GetChildList().push_back(toBoundary(loops[i]));
+    }
+    return boundary;
+}
+
+// Inserts the points and cuts along the lines; returns the vertices of the corner points.
+std::set<unsigned> CutAlongLines(WorkMesh& work, const std::vector<PointOnTriangle>& points,
+                                 const std::vector<bool>& cornerFlags,
+                                 const std::vector<std::vector<unsigned>>& lines,
+                                 std::vector<int>& pointVertices, std::map<EdgeKey, int>& cuts)
+{
+    std::set<unsigned> corners;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (points[i].GetTriIndex() >= work.OriginalCount())
+            continue;
+        const unsigned v = work.InsertPoint(points[i].GetTriIndex(), points[i].GetABC());
+        pointVertices[i] = int(v);
+        if (i < cornerFlags.size() && cornerFlags[i])
+            corners.insert(v);
+    }
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        int previous = -1;
+        for (unsigned index : lines[line]) {
+            const int v = index < pointVertices.size() ? pointVertices[index] : -1;
+            if (v < 0)
+                continue;
+            if (previous >= 0)
+                work.CutSegment(unsigned(previous), unsigned(v), int(line), cuts);
+            previous = v;
+        }
+    }
+    return corners;
+}
+
 } // namespace mesh_cut
 
 bool Mesh::Cut(const std::vector<PointOnTriangle>& points, const std::vector<bool>& cornerFlags,
@@ -422,154 +619,19 @@ bool Mesh::Cut(const std::vector<PointOnTriangle>& points, const std::vector<boo
         return false;
 
     WorkMesh work(m_Positions, m_Indices);
-    std::set<unsigned> corners;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (points[i].GetTriIndex() >= work.OriginalCount())
-            continue;
-        const unsigned v = work.InsertPoint(points[i].GetTriIndex(), points[i].GetABC());
-        pointVertices[i] = int(v);
-        if (i < cornerFlags.size() && cornerFlags[i])
-            corners.insert(v);
-    }
     std::map<EdgeKey, int> cuts;
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        int previous = -1;
-        for (unsigned index : lines[line]) {
-            const int v = index < pointVertices.size() ? pointVertices[index] : -1;
-            if (v < 0)
-                continue;
-            if (previous >= 0)
-                work.CutSegment(unsigned(previous), unsigned(v), int(line), cuts);
-            previous = v;
-        }
-    }
-
-    // Regions: triangles joined across uncut edges; piece vertices: triangle corners joined
-    // across uncut edges, so that the two sides of a cut get vertices of their own.
-    const std::vector<Triangle>& triangles = work.Triangles();
-    const std::vector<vec3>& positions = work.Positions();
-    std::map<EdgeKey, std::vector<unsigned>> edgeTriangles;
-    for (unsigned t = 0; t < triangles.size(); ++t)
-        for (int k = 0; k < 3; ++k)
-            edgeTriangles[Key(triangles[t][k], triangles[t][(k + 1) % 3])].push_back(t);
-    UnionFind regions(triangles.size());
-    UnionFind cornerSets(3 * triangles.size());
-    auto slotOf = [&](unsigned t, unsigned v) {
-        return std::size_t(3) * t +
-               std::size_t(std::find(triangles[t].begin(), triangles[t].end(), v) -
-                           triangles[t].begin());
-    };
-    for (const auto& entry : edgeTriangles) {
-        if (cuts.count(entry.first) || entry.second.size() < 2)
-            continue;
-        const unsigned first = entry.second[0];
-        for (std::size_t i = 1; i < entry.second.size(); ++i) {
-            const unsigned other = entry.second[i];
-            regions.Unite(first, other);
-            for (unsigned v : {entry.first.first, entry.first.second})
-                cornerSets.Unite(slotOf(first, v), slotOf(other, v));
-        }
-    }
-
-    std::map<std::size_t, unsigned> pieceOfRegion;
-    std::vector<std::vector<unsigned>> pieceTriangles;
-    for (unsigned t = 0; t < triangles.size(); ++t) {
-        const auto inserted =
-            pieceOfRegion.emplace(regions.Find(t), unsigned(pieceTriangles.size()));
-        if (inserted.second)
-            pieceTriangles.emplace_back();
-        pieceTriangles[inserted.first->second].push_back(t);
-    }
-
-    for (unsigned piece = 0; piece < pieceTriangles.size(); ++piece) {
-        std::map<std::size_t, unsigned> localOfCorner;
-        std::vector<unsigned> shared;
-        std::vector<vec3> piecePositions;
-        std::vector<unsigned> pieceIndices;
-        for (unsigned t : pieceTriangles[piece]) {
-            for (int k = 0; k < 3; ++k) {
-                const auto inserted = localOfCorner.emplace(cornerSets.Find(3 * std::size_t(t) + k),
-                                                            unsigned(shared.size()));
-                if (inserted.second) {
-                    shared.push_back(triangles[t][k]);
-                    piecePositions.push_back(positions[triangles[t][k]]);
-                }
-                pieceIndices.push_back(inserted.first->second);
-            }
-        }
-        for (unsigned local = 0; local < shared.size(); ++local)
-            indexMap[PLIndex(int(piece), int(local))] = int(shared[local]);
-
-        // Boundary half-edges in the triangles' winding, chained into loops.
-        struct HalfEdge {
-            unsigned from, to;
-            int cutLine;
-        };
-        std::vector<HalfEdge> halfEdges;
-        std::map<unsigned, std::vector<std::size_t>> outgoing;
-        for (std::size_t n = 0; n < pieceTriangles[piece].size(); ++n) {
-            const Triangle& tri = triangles[pieceTriangles[piece][n]];
-            for (int k = 0; k < 3; ++k) {
-                const EdgeKey key = Key(tri[k], tri[(k + 1) % 3]);
-                const auto cut = cuts.find(key);
-                if (cut == cuts.end() && edgeTriangles[key].size() != 1)
-                    continue;
-                outgoing[pieceIndices[3 * n + k]].push_back(halfEdges.size());
-                halfEdges.push_back({pieceIndices[3 * n + k], pieceIndices[3 * n + (k + 1) % 3],
-                                     cut == cuts.end() ? -1 : cut->second});
-            }
-        }
-        std::vector<bool> used(halfEdges.size(), false);
-        std::vector<Loop> loops;
-        for (std::size_t h = 0; h < halfEdges.size(); ++h) {
-            if (used[h])
-                continue;
-            Loop loop;
-            std::size_t current = h;
-            while (true) {
-                used[current] = true;
-                const HalfEdge& edge = halfEdges[current];
-                loop.vertices.push_back(edge.from);
-                loop.cutLines.push_back(edge.cutLine);
-                loop.length += (piecePositions[edge.to] - piecePositions[edge.from]).norm();
-                if (edge.to == halfEdges[h].from)
-                    break;
-                const std::vector<std::size_t>& next = outgoing[edge.to];
-                const auto free =
-                    std::find_if(next.begin(), next.end(), [&](std::size_t e) { return !used[e]; });
-                if (free == next.end())
-                    break;
-                current = *free;
-            }
-            RotateLoop(loop, shared, corners);
-            loops.push_back(loop);
-        }
-
-        MeshBoundary boundary;
-        if (!loops.empty()) {
-            std::size_t outer = 0;
-            for (std::size_t i = 1; i < loops.size(); ++i) {
-                if (loops[i].length > loops[outer].length)
-                    outer = i;
-            }
-            auto toBoundary = [&](const Loop& loop) {
-                std::vector<bool> flags;
-                for (unsigned v : loop.vertices)
-                    flags.push_back(corners.count(shared[v]) > 0);
-                MeshBoundary b;
-                b.Set(loop.vertices, flags, loop.cutLines);
-                return b;
-            };
-            boundary = toBoundary(loops[outer]);
-            for (std::size_t i = 0; i < loops.size(); ++i) {
-                if (i != outer)
-                    boundary.GetChildList().push_back(toBoundary(loops[i]));
-            }
-        }
-        boundaries.push_back(boundary);
-
+    const std::set<unsigned> corners =
+        CutAlongLines(work, points, cornerFlags, lines, pointVertices, cuts);
+    CutTopology topology(work, cuts);
+    const std::vector<std::vector<unsigned>> pieceTriangles = topology.Pieces();
+    for (unsigned p = 0; p < pieceTriangles.size(); ++p) {
+        const Piece piece = MakePiece(work, topology, pieceTriangles[p]);
+        for (unsigned local = 0; local < piece.shared.size(); ++local)
+            indexMap[PLIndex(int(p), int(local))] = int(piece.shared[local]);
+        std::vector<Loop> loops = TraceLoops(work, topology, pieceTriangles[p], piece);
+        boundaries.push_back(MakeBoundary(loops, piece, corners));
         Mesh* mesh = new Mesh;
-        mesh->Create(piecePositions, pieceIndices);
+        mesh->Create(piece.positions, piece.indices);
         pieces.push_back(mesh);
     }
     return true;

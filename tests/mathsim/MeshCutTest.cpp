@@ -54,6 +54,16 @@ PointOnTriangle AtVertex(const Mesh& mesh, unsigned v)
     return PointOnTriangle();
 }
 
+// A point at position p of the mesh's surface.
+PointOnTriangle PointAt(const Mesh& mesh, const vec3& p)
+{
+    vec2 uv;
+    float distance = 0.0f;
+    const int t = mesh.GetClosestTriangle(p, uv, distance);
+    EXPECT_NEAR(distance, 0.0f, 1e-5f);
+    return PointOnTriangle(unsigned(t), vec3(1 - uv.x - uv.y, uv.x, uv.y));
+}
+
 void RunCut(const Mesh& mesh, const std::vector<PointOnTriangle>& points,
             const std::vector<bool>& corners, const std::vector<std::vector<unsigned>>& lines,
             CutResult& result)
@@ -158,6 +168,41 @@ TEST(MeshCut, CutThroughTriangleInteriorsSplitsTheCrossedEdges)
         EXPECT_EQ(b.GetSegmentPointOffsetList().size(), 2u);
     }
     EXPECT_EQ(onCut, (std::set<int>{5, 6, 7, 8, 9}));
+}
+
+TEST(MeshCut, BeltRoundABoxCutsItIntoTwoHalves)
+{
+    // The cut runs round the box at half height over four faces, through the vertical
+    // edges and across each face's diagonal, as a traced cut line gives it.
+    Mesh box;
+    const MeshFixtures::TriangleList list = MeshFixtures::Box(vec3(2, 2, 2));
+    ASSERT_TRUE(box.Create(list.vertices, list.indices));
+    const vec3 belt[] = {vec3(0, 0, 1), vec3(1, 0, 1), vec3(2, 0, 1), vec3(2, 1, 1),
+                         vec3(2, 2, 1), vec3(1, 2, 1), vec3(0, 2, 1), vec3(0, 1, 1)};
+    std::vector<PointOnTriangle> points;
+    for (const vec3& p : belt)
+        points.push_back(PointAt(box, p));
+    CutResult cut;
+    RunCut(box, points, {true, false, false, false, false, false, false, false},
+           {{0, 1, 2, 3, 4, 5, 6, 7, 0}}, cut);
+    ASSERT_EQ(cut.pieces.size(), 2u);
+    for (unsigned p = 0; p < 2; ++p) {
+        EXPECT_NEAR(Area(*cut.pieces[p]), 12.0f, 1e-4f);
+        EXPECT_EQ(cut.pieces[p]->GetVertexCount(), 12u);
+        const MeshBoundary& b = cut.boundaries[p];
+        ASSERT_EQ(b.GetVertexCount(), 8u);
+        EXPECT_EQ(b.GetCutLineIndexList(), std::vector<int>(8, 0));
+        EXPECT_EQ(b.GetSegmentPointOffsetList(), std::vector<unsigned>{0});
+        for (unsigned v : b.GetVertexIndexList())
+            EXPECT_NEAR(cut.pieces[p]->GetPositions()[v].z, 1.0f, 1e-5f);
+    }
+    // Piece 0 holds the bottom face (triangle 0).
+    for (unsigned v = 0; v < 12; ++v)
+        EXPECT_LE(cut.pieces[0]->GetPositions()[v].z, 1.0f + 1e-5f);
+    const std::vector<int> a = cut.SharedLoop(0, cut.boundaries[0]);
+    const std::vector<int> b = cut.SharedLoop(1, cut.boundaries[1]);
+    EXPECT_EQ(std::set<int>(a.begin(), a.end()), std::set<int>(b.begin(), b.end()));
+    EXPECT_EQ(a[0], cut.pointVertices[0]);
 }
 
 TEST(MeshCut, ClosedLoopCutsOutAnInnerPieceAndLeavesAHole)
