@@ -1,10 +1,10 @@
 #include "registry/Library.h"
 
 #include "animation/CameraProperties.h"
-#include "animation/WindController.h"
 #include "animation/LightProperties.h"
 #include "animation/MediumProperties.h"
 #include "animation/RenderingProperties.h"
+#include "animation/WindController.h"
 #include "annotation/SketchEditor.h"
 #include "avatar/Avatar.h"
 #include "avataranalysis/AvatarAlignmentManager.h"

@@ -283,11 +283,13 @@ class Library {
 
     // Every controller of the document, owned by the registry, in the order added.
     ControllerLibrary& GetControllerList() { return m_ControllerList; }
-    // Appends the controller; a garment controller also becomes the current one. Null is
-    // ignored.
+    // Appends the controller; a garment or wind controller also becomes the current one.
+    // Null is ignored.
     void AddController(Controller* controller);
     // Detaches the controller from its node (the garment controller also stops being the
-    // current one), then deletes every controller that nothing refers to any more.
+    // current one and its recorded animations go), then deletes every controller that
+    // nothing refers to any more; a current garment or wind controller deleted so is
+    // forgotten.
     void DeleteController(Controller* controller);
     // The current garment controller; null when there is none.
     ClothController* GetClothController() const { return m_pClothController; }
