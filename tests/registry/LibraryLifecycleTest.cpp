@@ -483,3 +483,24 @@ TEST_F(RegistryFixture, ViewsAreNullWithoutAMainFrame)
     library->CreateDefaultLibrary(); // no hook to call
     EXPECT_EQ(MainFrame().glTextFontSizeUpdates, 0);
 }
+
+TEST(LibraryLifecycleRenderSetsTest, RenderDevicePreferencesAreKeptAtOnce)
+{
+    RegistrySandbox sandbox;
+    Tessaline::RenderingProperties* rendering = sandbox.library->GetRenderingProperties();
+    EXPECT_EQ(rendering->GetRenderEngineType(), 0);
+    EXPECT_TRUE(rendering->GetHybridRendering());
+    EXPECT_FALSE(rendering->GetLowPriority());
+    EXPECT_DOUBLE_EQ(rendering->GetNoiseThreshold(), 0.05);
+    EXPECT_DOUBLE_EQ(rendering->GetMaxRenderTime(), 20.0);
+    EXPECT_EQ(rendering->GetLightQuality(), 1);
+    EXPECT_EQ(rendering->GetMaterialQuality(), 1);
+
+    rendering->SetRenderEngineType(1);
+    rendering->SetHybridRendering(false);
+    rendering->SetLightQuality(3); // kept with the project, not in the preferences
+    const Tessaline::RenderingProperties next;
+    EXPECT_EQ(next.GetRenderEngineType(), 1);
+    EXPECT_FALSE(next.GetHybridRendering());
+    EXPECT_EQ(next.GetLightQuality(), 1);
+}
