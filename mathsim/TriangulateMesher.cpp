@@ -25,8 +25,9 @@
 // freely, so refinement is done here: Delaunay refinement with circumcentres for triangles that
 // are too large and off-centres for triangles that are too thin. A candidate that would land
 // across a segment or inside a segment's diametral circle splits that segment when the Y
-// switches allow it; otherwise it is replaced by a point inside its own triangle, so that the
-// segments stay whole.
+// switches allow it. Otherwise, for a triangle that is too large, it is replaced by a point
+// inside that triangle, so that the segments stay whole; a triangle that is only too thin is
+// then left as it is (with segments that may not be split, the angle bound is not always met).
 //
 // With a fixed area bound the inside is first seeded with an equilateral lattice whose triangles
 // are a little smaller than the bound, kept clear of the segments and points. Delaunay of that
@@ -516,9 +517,7 @@ private:
         queue_.push_back(Pending{f->vertex(0), f->vertex(1), f->vertex(2)});
     }
 
-    // The off-centre of the shortest edge: on its bisector towards the circumcentre, no farther
-    // than a triangle on that edge with the smallest allowed angle would reach.
-    Point OffCentre(Face f) const
+    int ShortestEdge(Face f) const
     {
         int shortest = 0;
         double best = -1.0;
@@ -530,12 +529,89 @@ private:
                 shortest = i;
             }
         }
+        return shortest;
+    }
+
+    // The input segment that a point added on a segment splits, as input point indices.
+    bool OriginOf(Vertex v, std::pair<int, int>& origin) const
+    {
+        const auto found = splitOrigin_.find(v->info().index);
+        if (found == splitOrigin_.end())
+            return false;
+        origin = found->second;
+        return true;
+    }
+
+    // A thin triangle that refinement cannot mend: its smallest angle lies between two segments,
+    // or its shortest edge joins two points that concentric splitting put at the same distance
+    // from the common end of two segments. Such angles come from the input; splitting them
+    // again would only make the next, smaller, copy of the same triangle.
+    bool FacesSmallInputAngle(Face f) const
+    {
+        const int apex = ShortestEdge(f);
+        if (f->is_constrained(CDT::ccw(apex)) && f->is_constrained(CDT::cw(apex)))
+            return true;
+        const Vertex p = f->vertex(CDT::ccw(apex)), q = f->vertex(CDT::cw(apex));
+        std::pair<int, int> op, oq;
+        if (!OriginOf(p, op) || !OriginOf(q, oq))
+            return false;
+        for (int common : {op.first, op.second}) {
+            if (common != oq.first && common != oq.second)
+                continue;
+            const Point& x = points_[std::size_t(common)];
+            const double dp = std::sqrt(CGAL::squared_distance(x, p->point()));
+            const double dq = std::sqrt(CGAL::squared_distance(x, q->point()));
+            if (std::fabs(dp - dq) <= 1e-3 * std::max(dp, dq))
+                return true;
+        }
+        return false;
+    }
+
+    // Whether v ends the input segment `origin` and another segment meets it there.
+    bool IsSharedEnd(Vertex v, const std::pair<int, int>& origin) const
+    {
+        const int index = v->info().index;
+        if (index != origin.first && index != origin.second)
+            return false;
+        int constrained = 0;
+        CDT::Edge_circulator edge = cdt_.incident_edges(v), done = edge;
+        do {
+            constrained += edge->first->is_constrained(edge->second) ? 1 : 0;
+        } while (++edge != done);
+        return constrained >= 2;
+    }
+
+    // Where a segment a-b is split: its midpoint, or, next to an end shared with another
+    // segment, at a power-of-two distance from that end (concentric shells, so that the splits
+    // of two segments meeting at a small angle stop encroaching upon each other).
+    Point SplitPoint(Vertex a, Vertex b, const std::pair<int, int>& origin) const
+    {
+        const bool fromA = IsSharedEnd(a, origin);
+        const bool fromB = !fromA && IsSharedEnd(b, origin);
+        if (!fromA && !fromB)
+            return CGAL::midpoint(a->point(), b->point());
+        const double length = std::sqrt(CGAL::squared_distance(a->point(), b->point()));
+        double power = 1.0;
+        while (length > 3.0 * power)
+            power *= 2.0;
+        while (length < 1.5 * power)
+            power *= 0.5;
+        const double t = fromA ? power / length : 1.0 - power / length;
+        return Point(a->point().x() + t * (b->point().x() - a->point().x()),
+                     a->point().y() + t * (b->point().y() - a->point().y()));
+    }
+
+    // The off-centre of the shortest edge: on its bisector towards the circumcentre, no farther
+    // than a triangle on that edge with the smallest allowed angle would reach.
+    Point OffCentre(Face f) const
+    {
+        const int shortest = ShortestEdge(f);
         const Point& p = f->vertex(CDT::ccw(shortest))->point();
         const Point& q = f->vertex(CDT::cw(shortest))->point();
         const Point centre = CGAL::circumcenter(f->vertex(0)->point(), f->vertex(1)->point(),
                                                 f->vertex(2)->point());
         const Point middle = CGAL::midpoint(p, q);
-        const double reach = offCentre_ * std::sqrt(best);
+        const double reach = offCentre_ * std::sqrt(CGAL::squared_distance(p, q));
         const double distance = std::sqrt(CGAL::squared_distance(middle, centre));
         if (distance <= reach || distance == 0.0)
             return centre;
@@ -546,6 +622,10 @@ private:
 
     void SplitTriangle(Face f, bool areaBad, bool angleBad)
     {
+        if (!areaBad && FacesSmallInputAngle(f)) {
+            f->info().givenUp = true;
+            return;
+        }
         const Point& a = f->vertex(0)->point();
         const Point& b = f->vertex(1)->point();
         const Point& c = f->vertex(2)->point();
@@ -563,7 +643,13 @@ private:
                 return;
             }
         }
-        // The segments must stay whole here: try points inside the triangle instead.
+        // The segments must stay whole here. A triangle that is only too thin stays as it is:
+        // points inside it would make thinner ones next to the segment, without end.
+        if (!areaBad) {
+            f->info().givenUp = true;
+            return;
+        }
+        // One that is too large needs a point: take one inside the triangle instead.
         const double reach = ExitFraction(f, centroid, target);
         for (double fraction : kInsideFractions) {
             const double t = fraction * reach;
@@ -575,20 +661,18 @@ private:
                 return;
             }
         }
-        if (areaBad) {
-            // Too large: the centroid goes in even when it encroaches.
-            CDT::Locate_type type;
-            int li = 0;
-            const Face at = cdt_.locate(centroid, type, li, f);
-            if (type == CDT::FACE || (type == CDT::EDGE && !at->is_constrained(li))) {
-                Probe forced;
-                forced.kind = Probe::Free;
-                forced.face = at;
-                forced.type = type;
-                forced.li = li;
-                InsertInside(forced, centroid);
-                return;
-            }
+        // Failing those, the centroid goes in even though it encroaches.
+        CDT::Locate_type type;
+        int li = 0;
+        const Face at = cdt_.locate(centroid, type, li, f);
+        if (type == CDT::FACE || (type == CDT::EDGE && !at->is_constrained(li))) {
+            Probe forced;
+            forced.kind = Probe::Free;
+            forced.face = at;
+            forced.type = type;
+            forced.li = li;
+            InsertInside(forced, centroid);
+            return;
         }
         f->info().givenUp = true;
     }
@@ -711,14 +795,17 @@ private:
         } while (++face != done);
     }
 
-    // Splits the segment at its midpoint; false when rounding would put the midpoint where the
+    // Splits the segment (see SplitPoint); false when rounding would put the new point where the
     // triangles around it would turn over.
     bool SplitSegment(Face f, int i)
     {
         const Vertex a = f->vertex(CDT::ccw(i));
         const Vertex b = f->vertex(CDT::cw(i));
         const Face n = f->neighbor(i);
-        const Point m = CGAL::midpoint(a->point(), b->point());
+        std::pair<int, int> origin(a->info().index, b->info().index);
+        if (!OriginOf(a, origin))
+            OriginOf(b, origin);
+        const Point m = SplitPoint(a, b, origin);
         const auto left = [](const Point& p, const Point& q, const Point& r) {
             return CGAL::orientation(p, q, r) == CGAL::LEFT_TURN;
         };
@@ -741,6 +828,7 @@ private:
         if (found != segmentMarkers_.end())
             segmentMarkers_.erase(found);
         const Vertex v = AddVertex(cdt_.insert(m, CDT::EDGE, f, i), marker);
+        splitOrigin_[v->info().index] = origin;
         segmentMarkers_[EdgeKey(a, v)] = marker;
         segmentMarkers_[EdgeKey(v, b)] = marker;
         CDT::Face_circulator face = cdt_.incident_faces(v), done = face;
@@ -848,6 +936,7 @@ private:
     std::vector<int> markers_;
     std::vector<Vertex> vertexOf_; // per input point
     std::unordered_map<std::uint64_t, int> segmentMarkers_; // per constrained edge
+    std::unordered_map<int, std::pair<int, int>> splitOrigin_; // per point added on a segment
     std::deque<Pending> queue_;
     std::vector<CDT::Edge> boundary_;
     double sineBound2_ = 0.0;
