@@ -146,7 +146,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ymax = std::max(ymax, y);
     }
     // At most a few thousand triangles of the bounding box.
-    const double area = std::max((xmax - xmin) * (ymax - ymin), 1.0) / (16.0 + 8.0 * data[1]);
+    // The bound as the switch string carries it (six decimals).
+    char printed[64];
+    std::snprintf(printed, sizeof printed, "%f",
+                  std::max((xmax - xmin) * (ymax - ymin), 1.0) / (16.0 + 8.0 * data[1]));
+    const double area = std::atof(printed);
     const std::size_t outline =
         std::max<std::size_t>(3, pointCount * (std::size_t(data[2] & 0x7f) + 1) / 128);
     Input input;

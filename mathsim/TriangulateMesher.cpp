@@ -601,6 +601,23 @@ private:
                      a->point().y() + t * (b->point().y() - a->point().y()));
     }
 
+    // The circumcentre, computed relative to the first corner; for a triangle so flat that the
+    // rounded determinant vanishes (or the centre is not finite) its centroid instead.
+    static Point Circumcentre(Face f)
+    {
+        const Point& a = f->vertex(0)->point();
+        const Point& b = f->vertex(1)->point();
+        const Point& c = f->vertex(2)->point();
+        const double bx = b.x() - a.x(), by = b.y() - a.y();
+        const double cx = c.x() - a.x(), cy = c.y() - a.y();
+        const double den = 2.0 * (bx * cy - by * cx);
+        const double b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
+        const double x = (cy * b2 - by * c2) / den, y = (bx * c2 - cx * b2) / den;
+        if (den == 0.0 || !std::isfinite(x) || !std::isfinite(y))
+            return CGAL::centroid(a, b, c);
+        return Point(a.x() + x, a.y() + y);
+    }
+
     // The off-centre of the shortest edge: on its bisector towards the circumcentre, no farther
     // than a triangle on that edge with the smallest allowed angle would reach.
     Point OffCentre(Face f) const
@@ -608,8 +625,7 @@ private:
         const int shortest = ShortestEdge(f);
         const Point& p = f->vertex(CDT::ccw(shortest))->point();
         const Point& q = f->vertex(CDT::cw(shortest))->point();
-        const Point centre = CGAL::circumcenter(f->vertex(0)->point(), f->vertex(1)->point(),
-                                                f->vertex(2)->point());
+        const Point centre = Circumcentre(f);
         const Point middle = CGAL::midpoint(p, q);
         const double reach = offCentre_ * std::sqrt(CGAL::squared_distance(p, q));
         const double distance = std::sqrt(CGAL::squared_distance(middle, centre));
@@ -630,7 +646,7 @@ private:
         const Point& b = f->vertex(1)->point();
         const Point& c = f->vertex(2)->point();
         const Point centroid = CGAL::centroid(a, b, c);
-        const Point target = angleBad ? OffCentre(f) : CGAL::circumcenter(a, b, c);
+        const Point target = angleBad ? OffCentre(f) : Circumcentre(f);
         const Probe probe = Examine(f, centroid, target);
         if (probe.kind == Probe::Free) {
             InsertInside(probe, target);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <set>
@@ -417,6 +418,34 @@ TEST(Triangulate, QualitySwitchesMeetAngleAndAreaBounds)
         expect.minAngle = c.minAngle;
         expect.maxArea = c.maxArea;
         expect.splitAllowed = c.splitAllowed;
+        CheckMesh(g, out.io, expect);
+    }
+}
+
+TEST(Triangulate, SmallInputAnglesEndRefinement)
+{
+    // Corners of about 3 and 7 degrees: no mesh can meet the angle bound there. Refinement
+    // must stop on its own (no "refinement stopped" note) and keep every other promise.
+    Graph g;
+    std::vector<XY> ring;
+    SampleLine(ring, {0, 100}, {490, 0}, 30);
+    SampleLine(ring, {490, 0}, {100, 100}, 30);
+    SampleLine(ring, {100, 100}, {0, 940}, 30);
+    SampleLine(ring, {0, 940}, {0, 100}, 30);
+    g.outline = ring;
+    g.AddRing(ring, 1, 0);
+    const char* cases[] = {"pq28zen", "pq25a400zenY", "pq20a400zenYY"};
+    for (const char* switches : cases) {
+        SCOPED_TRACE(switches);
+        Record in, out(true);
+        Fill(g, in.io);
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(Triangulate(switches, in.io, out.io));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_LT(out.io.numberofpoints, 20000);
+        Expect expect;
+        expect.splitAllowed = std::strchr(switches, 'Y') ? 0 : 2;
+        expect.maxArea = std::strchr(switches, 'a') ? 400 : -1;
         CheckMesh(g, out.io, expect);
     }
 }
