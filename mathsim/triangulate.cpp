@@ -47,6 +47,23 @@ bool IsFinitePoint(const double* xy)
     return std::isfinite(xy[0]) && std::isfinite(xy[1]);
 }
 
+// A hole or region list: count entries of `stride` doubles, each starting with a finite x, y.
+bool ReadPlaces(int count, const double* list, int stride, const char* what, int first,
+                std::string& error)
+{
+    if (count < 0 || (count > 0 && !list)) {
+        error = std::string("the ") + what + " list is missing";
+        return false;
+    }
+    for (int k = 0; k < count; ++k) {
+        if (!IsFinitePoint(list + stride * k)) {
+            error = std::string(what) + " " + std::to_string(k + first) + " is not a finite point";
+            return false;
+        }
+    }
+    return true;
+}
+
 // Checks the record and fills the mesher's input; segment indices become zero-based.
 bool ReadInput(const triangulateio& in, const TriangulateSwitches& switches,
                TriangulateMesherInput& input, std::vector<int>& segments, std::string& error)
@@ -88,29 +105,11 @@ bool ReadInput(const triangulateio& in, const TriangulateSwitches& switches,
     input.segmentMarkers = in.segmentmarkerlist;
     input.segmentCount = in.numberofsegments;
 
-    if (in.numberofholes < 0 || (in.numberofholes > 0 && !in.holelist)) {
-        error = "the hole list is missing";
+    if (!ReadPlaces(in.numberofholes, in.holelist, 2, "hole", first, error) ||
+        !ReadPlaces(in.numberofregions, in.regionlist, 4, "region", first, error))
         return false;
-    }
-    for (int h = 0; h < in.numberofholes; ++h) {
-        if (!IsFinitePoint(in.holelist + 2 * h)) {
-            error = "hole " + std::to_string(h + first) + " is not a finite point";
-            return false;
-        }
-    }
     input.holes = in.holelist;
     input.holeCount = in.numberofholes;
-
-    if (in.numberofregions < 0 || (in.numberofregions > 0 && !in.regionlist)) {
-        error = "the region list is missing";
-        return false;
-    }
-    for (int r = 0; r < in.numberofregions; ++r) {
-        if (!IsFinitePoint(in.regionlist + 4 * r)) {
-            error = "region " + std::to_string(r + first) + " is not a finite point";
-            return false;
-        }
-    }
     input.regions = in.regionlist;
     input.regionCount = in.numberofregions;
     return true;

@@ -30,6 +30,16 @@
 // mesh boundary whose marker is 0 get 1. neighborlist holds, per triangle, the neighbour opposite
 // each corner or -1.
 //
+// Refinement (a, q): Delaunay refinement inside the segments. Where Y or YY forbid a point on a
+// segment, a triangle that is too large gets a point inside it instead, and a triangle that is
+// only too thin is left as it is: with whole segments (and at input angles below the bound) the
+// angle bound is not always met; the area bound always is. With a fixed area bound the inside is
+// first seeded with an equilateral lattice a little finer than the bound, kept clear of the
+// segments: pattern meshes then come out as regular as a lattice of the same area, and faster
+// than refining one triangle at a time. Refinement gives up after a generous number of added
+// points (a line "triangulate: refinement stopped ..." on stderr, the result is still returned).
+// An area bound that would need more than 10^8 triangles is refused.
+//
 // Failure: input that is degenerate or self-crossing (no record, fewer than three points, a
 // coordinate that is not a finite number, a segment index out of range, segments that cross
 // each other, all points on one line, a bad switch or number) is refused: triangulate writes
