@@ -1,8 +1,8 @@
 // Meshing of a garment piece by triangulate: a bodice front of about 240 x 460 mm with a curved
 // armhole and neckline, a round hole and an inner line with a corner, every boundary sampled at
-// the particle distance d as the pattern's boundary points are. Two switch strings: the pattern
-// meshing one ("pa%fzenYYQ" with the area of the equilateral triangle of side d) and a quality
-// one with a 28 degree bound (same area, segments kept whole). d is chosen for about 5,000 and
+// the particle distance d as the pattern's boundary points are. Three switch strings: the pattern
+// meshing one ("pa%fzenYYQ" with the area of the equilateral triangle of side d) and quality
+// ones with a 28 degree bound and the same area, with segments kept whole (YY) and without. d is chosen for about 5,000 and
 // 50,000 triangles. Counters: the triangle count, triangles per second, and the mean and the
 // smallest of the triangles' minimum angles (an equilateral lattice has 60 everywhere).
 
@@ -124,15 +124,16 @@ Angles MinimumAngles(const triangulateio& out)
     return angles;
 }
 
-// range(0): particle distance in hundredths of a millimetre; range(1): 0 pattern, 1 quality.
+// range(0): particle distance in hundredths of a millimetre; range(1): 0 pattern, 1 quality with
+// whole segments, 2 quality with segments that may be split.
 void BM_Triangulate(benchmark::State& state)
 {
     const float d = float(state.range(0)) / 100.0f;
     const Piece piece = Bodice(d);
     const double area = double(d * (d * 0.43301272f));
     char switches[512] = {};
-    std::snprintf(switches, sizeof switches, state.range(1) == 0 ? "pa%fzenYYQ" : "pq28a%fzenYYQ",
-                  area);
+    const char* forms[] = {"pa%fzenYYQ", "pq28a%fzenYYQ", "pq28a%fzenQ"};
+    std::snprintf(switches, sizeof switches, forms[state.range(1)], area);
     triangulateio in;
     InitializeMesh(in);
     in.pointlist = MallocCopy(piece.points);
@@ -167,13 +168,15 @@ void BM_Triangulate(benchmark::State& state)
     state.counters["min_angle"] = angles.smallest;
 }
 
-// About 5,000 and 50,000 triangles for both switch strings.
+// About 5,000 and 50,000 triangles for each switch string.
 BENCHMARK(BM_Triangulate)
     ->ArgNames({"d_centi_mm", "quality"})
     ->Args({710, 0})
     ->Args({225, 0})
     ->Args({710, 1})
     ->Args({225, 1})
+    ->Args({710, 2})
+    ->Args({225, 2})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace TriangulateBench

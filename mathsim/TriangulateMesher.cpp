@@ -72,6 +72,7 @@ constexpr double kMaxTrianglesForArea = 1e8;
 // Fractions of the way to a refused candidate tried for a point inside the triangle.
 constexpr double kInsideFractions[] = {0.5, 0.25};
 constexpr double kPi = 3.14159265358979323846;
+constexpr int kFrameIndex = -2; // the frame's points (see InsertFrame)
 
 struct Probe {
     enum Kind { Free, Encroaching, Unusable } kind = Unusable;
@@ -176,6 +177,8 @@ public:
             error = "the points lie on one line";
             return false;
         }
+        if (switches_.planarGraph && !switches_.convexHull)
+            InsertFrame();
         if (switches_.planarGraph && !InsertSegments(error))
             return false;
         Classify();
@@ -222,6 +225,28 @@ private:
         }
         const double extent = std::hypot(xmax - xmin, ymax - ymin);
         minSplitLength2_ = (1e-9 * extent) * (1e-9 * extent);
+    }
+
+    // Four points far around the input, never output: no segment then lies on the convex hull,
+    // where a split point that rounding puts off the line would bend the hull inwards. They
+    // only serve when everything outside the segments is removed anyway.
+    void InsertFrame()
+    {
+        double xmin = points_[0].x(), xmax = xmin, ymin = points_[0].y(), ymax = ymin;
+        for (const Point& p : points_) {
+            xmin = std::min(xmin, p.x());
+            xmax = std::max(xmax, p.x());
+            ymin = std::min(ymin, p.y());
+            ymax = std::max(ymax, p.y());
+        }
+        const double margin = std::max(xmax - xmin, ymax - ymin);
+        const Point corners[] = {{xmin - margin, ymin - margin}, {xmax + margin, ymin - margin},
+                                 {xmax + margin, ymax + margin}, {xmin - margin, ymax + margin}};
+        for (const Point& corner : corners)
+            if (!std::isfinite(corner.x()) || !std::isfinite(corner.y()))
+                return; // coordinates near the limits of double: go without
+        for (const Point& corner : corners)
+            cdt_.insert(corner)->info().index = kFrameIndex;
     }
 
     bool InsertSegments(std::string& error)
@@ -847,20 +872,27 @@ private:
         splitOrigin_[v->info().index] = origin;
         segmentMarkers_[EdgeKey(a, v)] = marker;
         segmentMarkers_[EdgeKey(v, b)] = marker;
-        CDT::Face_circulator face = cdt_.incident_faces(v), done = face;
-        do {
-            if (cdt_.is_infinite(face)) {
-                face->info() = FaceInfo();
-                continue;
-            }
-            const Point centre = CGAL::centroid(face->vertex(0)->point(), face->vertex(1)->point(),
-                                                face->vertex(2)->point());
-            face->info() = CGAL::orientation(a->point(), b->point(), centre) == CGAL::LEFT_TURN
-                               ? leftInfo
-                               : rightInfo;
-        } while (++face != done);
+        AssignSides(v, a, b, leftInfo, rightInfo);
         PushAround(v);
         return true;
+    }
+
+    // After v split the segment a-b: the faces around v from edge v-b counter-clockwise to edge
+    // v-a lie left of a-b, the others right. Counted around v, not by the side of a point, since
+    // v itself sits only as near to the line as rounding allows.
+    void AssignSides(Vertex v, Vertex a, Vertex b, const FaceInfo& left, const FaceInfo& right)
+    {
+        CDT::Face_circulator face = cdt_.incident_faces(v);
+        for (std::size_t guard = cdt_.number_of_faces() + 2;
+             face->vertex(CDT::ccw(face->index(v))) != b && guard > 0; --guard)
+            ++face;
+        const CDT::Face_circulator start = face;
+        bool onLeft = true;
+        do {
+            face->info() = cdt_.is_infinite(face) ? FaceInfo() : (onLeft ? left : right);
+            if (face->vertex(CDT::cw(face->index(v))) == a)
+                onLeft = false;
+        } while (++face != start);
     }
 
     int SegmentMarker(Vertex u, Vertex v) const

@@ -407,10 +407,13 @@ TEST(Triangulate, QualitySwitchesMeetAngleAndAreaBounds)
         {"pzq20a60enY", -1, 60, 1},      // boundary segments whole, inner ones may split
         {"pzq", 20, -1, 2},             // angle only, default 20 degrees
         {"pq25zenYY", -1, -1, 0},       // nothing split
+        // Fine enough that split points on the straight, collinearly sampled lines of the
+        // outline lie next to their neighbours within rounding.
+        {"pq28a21.828171zen", 28, 21.828171, 2},
     };
-    const Graph g = Bodice(12.0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.switches);
+        const Graph g = Bodice(c.maxArea > 0 && c.maxArea < 30 ? 7.1 : 12.0);
         Record in, out(true);
         Fill(g, in.io);
         ASSERT_TRUE(Triangulate(c.switches, in.io, out.io));
