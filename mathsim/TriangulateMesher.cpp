@@ -7,6 +7,7 @@
 #include <CGAL/Spatial_sort_traits_adapter_2.h>
 #include <CGAL/Triangulation_face_base_with_info_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
+#include <CGAL/Bbox_2.h>
 #include <CGAL/property_map.h>
 #include <CGAL/spatial_sort.h>
 
@@ -216,14 +217,8 @@ private:
             vertexOf_[i] = v;
             hint = v->face();
         }
-        double xmin = points_[0].x(), xmax = xmin, ymin = points_[0].y(), ymax = ymin;
-        for (const Point& p : points_) {
-            xmin = std::min(xmin, p.x());
-            xmax = std::max(xmax, p.x());
-            ymin = std::min(ymin, p.y());
-            ymax = std::max(ymax, p.y());
-        }
-        const double extent = std::hypot(xmax - xmin, ymax - ymin);
+        box_ = CGAL::bbox_2(points_.begin(), points_.end());
+        const double extent = std::hypot(box_.xmax() - box_.xmin(), box_.ymax() - box_.ymin());
         minSplitLength2_ = (1e-9 * extent) * (1e-9 * extent);
     }
 
@@ -232,13 +227,7 @@ private:
     // only serve when everything outside the segments is removed anyway.
     void InsertFrame()
     {
-        double xmin = points_[0].x(), xmax = xmin, ymin = points_[0].y(), ymax = ymin;
-        for (const Point& p : points_) {
-            xmin = std::min(xmin, p.x());
-            xmax = std::max(xmax, p.x());
-            ymin = std::min(ymin, p.y());
-            ymax = std::max(ymax, p.y());
-        }
+        const double xmin = box_.xmin(), xmax = box_.xmax(), ymin = box_.ymin(), ymax = box_.ymax();
         const double margin = std::max(xmax - xmin, ymax - ymin);
         const Point corners[] = {{xmin - margin, ymin - margin}, {xmax + margin, ymin - margin},
                                  {xmax + margin, ymax + margin}, {xmin - margin, ymax + margin}};
@@ -981,6 +970,7 @@ private:
     const TriangulateMesherInput& input_;
     CDT cdt_;
     std::vector<Point> points_; // every output point, by index
+    CGAL::Bbox_2 box_;          // of the input points
     std::vector<int> markers_;
     std::vector<Vertex> vertexOf_; // per input point
     std::unordered_map<std::uint64_t, int> segmentMarkers_; // per constrained edge
