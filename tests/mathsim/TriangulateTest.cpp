@@ -518,6 +518,27 @@ TEST(Triangulate, OneBasedIndicesWithoutZ)
     EXPECT_EQ(std::count(out.io.neighborlist, out.io.neighborlist + 6, -1), 4);
 }
 
+TEST(Triangulate, SegmentThroughAnInputPointIsSplitThereWithoutNewPoints)
+{
+    // The square's bottom and top segments run through the ends of an inner segment (5, 0) to
+    // (5, 10), and the right side is given twice: no crossing, nothing to add.
+    Graph g;
+    g.outline = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    g.AddRing(g.outline, 1, 0);
+    const int bottom = g.AddPoint({5, 0}, 0), top = g.AddPoint({5, 10}, 0);
+    g.AddSegment(bottom, top, 2, false);
+    g.AddSegment(1, 2, 1, true);
+    Record in, out(true);
+    Fill(g, in.io);
+    ASSERT_TRUE(Triangulate("pzenYY", in.io, out.io));
+    EXPECT_EQ(out.io.numberofpoints, 6);
+    EXPECT_EQ(out.io.numberoftriangles, 4);
+    const std::map<EdgeKey, int> use = EdgeUse(out.io);
+    EXPECT_TRUE(use.count(Key(0, bottom)) && use.count(Key(bottom, 1)));
+    EXPECT_TRUE(use.count(Key(bottom, top)));
+    EXPECT_FALSE(use.count(Key(0, 1)));
+}
+
 TEST(Triangulate, RepeatedBoundaryPointIsKeptButNotUsed)
 {
     // The outline repeats a point consecutively, with a segment of no length between the two.
