@@ -178,7 +178,7 @@ public:
             error = "the points lie on one line";
             return false;
         }
-        if (switches_.planarGraph && !switches_.convexHull)
+        if (switches_.planarGraph)
             InsertFrame();
         if (switches_.planarGraph && !InsertSegments(error))
             return false;
@@ -222,9 +222,9 @@ private:
         minSplitLength2_ = (1e-9 * extent) * (1e-9 * extent);
     }
 
-    // Four points far around the input, never output: no segment then lies on the convex hull,
-    // where a split point that rounding puts off the line would bend the hull inwards. They
-    // only serve when everything outside the segments is removed anyway.
+    // Four points far around the input, never output (everything outside the segments is
+    // removed): no segment then lies on the convex hull, where a split point that rounding puts
+    // off the line would bend the hull inwards.
     void InsertFrame()
     {
         const double xmin = box_.xmin(), xmax = box_.xmax(), ymin = box_.ymin(), ymax = box_.ymax();
@@ -318,8 +318,8 @@ private:
         }
     }
 
-    // Marks the faces of the meshed domain: outside the outer boundary (unless c), holes and
-    // regions are found by spreading across edges that are not segments.
+    // Marks the faces of the meshed domain: outside the outer boundary, holes and regions are
+    // found by spreading across edges that are not segments.
     void Classify()
     {
         for (const Face f : cdt_.all_face_handles())
@@ -328,13 +328,11 @@ private:
             return;
         const auto inside = [](Face g) { return g->info().inDomain; };
         const auto remove = [](Face g) { g->info().inDomain = false; };
-        if (!switches_.convexHull) {
-            std::vector<Face> seeds;
-            for (const Face f : cdt_.all_face_handles())
-                if (cdt_.is_infinite(f))
-                    seeds.push_back(f);
-            Spread(seeds, inside, remove);
-        }
+        std::vector<Face> seeds;
+        for (const Face f : cdt_.all_face_handles())
+            if (cdt_.is_infinite(f))
+                seeds.push_back(f);
+        Spread(seeds, inside, remove);
         for (int h = 0; h < input_.holeCount; ++h) {
             const Face f = LocateFinite(Point(input_.holes[2 * h], input_.holes[2 * h + 1]));
             if (f == Face() || !f->info().inDomain)

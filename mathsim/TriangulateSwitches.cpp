@@ -32,7 +32,6 @@ bool TriangulateSwitches::Parse(const char* switches)
         switch (letter) {
         case '-': break;
         case 'p': planarGraph = true; break;
-        case 'c': convexHull = true; break;
         case 'z': zeroBased = true; break;
         case 'e': edges = true; break;
         case 'n': neighbours = true; break;

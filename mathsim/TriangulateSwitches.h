@@ -5,7 +5,6 @@
 // The switch string of triangulate() read into flags (see triangulate.h for the letters).
 struct TriangulateSwitches {
     bool planarGraph = false;    // p
-    bool convexHull = false;     // c
     bool zeroBased = false;      // z
     bool fixedArea = false;      // a with a number
     double maxArea = -1.0;       // that number

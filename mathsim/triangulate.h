@@ -12,7 +12,6 @@
 // Switches (letters may be preceded by '-'; a number is digits and '.', as Triangle reads it):
 //   p   triangulate the points and the segments; triangles outside the outer boundary (reached
 //       from the convex hull without crossing a segment) and in holes are removed
-//   c   with p: keep the triangles of the convex hull outside the segments (holes still go)
 //   z   indices (segments in, triangles, segments, edges out) count from zero, else from one
 //   aN  no triangle larger than N
 //   a   (no number) each region's area bound (fourth value of its regionlist entry, when > 0)
@@ -20,7 +19,7 @@
 //   Y   no point added on a boundary segment; YY no point added on any segment
 //   e   edge list; n neighbour list; P no output segments; B no boundary markers
 //   F Q V i l s C   accepted, no effect on the result
-// Every other letter is refused (r, o2, A, v, D, S, j and the rest are not supported).
+// Every other letter is refused (c, r, o2, A, v, D, S, j and the rest are not supported).
 //
 // Output: the points begin with the input points, unchanged and in order (a point repeated in
 // the input stays in the list but no triangle uses the repeat); added points follow. Triangles
