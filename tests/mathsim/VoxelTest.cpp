@@ -1,6 +1,8 @@
 #include "mathsim/Triangle2D.h"
 #include "mathsim/Voxel.h"
 
+#include "MeshFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -223,31 +225,9 @@ TEST(Voxel, UpdateVoxelCornerFollowsATranslation)
     EXPECT_EQ(before[1], after[1]);
 }
 
-namespace {
-
-// A closed axis-aligned box surface from (0,0,0) to size, two triangles per face.
-struct BoxMesh {
-    std::vector<vec3> vertices;
-    std::vector<unsigned> indices;
-    explicit BoxMesh(const vec3& size)
-    {
-        for (int i = 0; i < 8; ++i)
-            vertices.push_back(
-                vec3(i & 1 ? size.x : 0.0f, i & 2 ? size.y : 0.0f, i & 4 ? size.z : 0.0f));
-        const unsigned faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
-                                      {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
-        for (const auto& f : faces) {
-            indices.insert(indices.end(), {f[0], f[1], f[2], f[0], f[2], f[3]});
-        }
-    }
-    unsigned TriangleCount() const { return unsigned(indices.size() / 3); }
-};
-
-} // namespace
-
 TEST(Voxel, OccupancyOfABoxSurfaceIsItsShell)
 {
-    const BoxMesh box(vec3(4.5f, 2.5f, 3.5f));
+    const MeshFixtures::TriangleList box = MeshFixtures::Box(vec3(4.5f, 2.5f, 3.5f));
     Voxel voxel;
     const float cell = 1.0f;
     voxel.Create(2 * box.TriangleCount(), 20, 8, box.TriangleCount(), box.vertices.data(),
