@@ -4,7 +4,9 @@
 #include "core/SafeDelete.h"
 #include "mathsim/TSVariantMap.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace Tessaline {
 
@@ -29,6 +31,7 @@ void SkinController::Initialize()
 {
     SetElementType(static_cast<ElementType>(7));
     m_bJointsNamedByName = true;
+    m_bShapeChanged = true;
     m_JointCount = 0;
     m_RootJointList.clear();
     m_JointTable.clear();
@@ -54,6 +57,8 @@ void SkinController::Copy(SkinController* source, Transformer*)
     m_ItoL = source->m_ItoL;
     m_RootJointList = source->m_RootJointList;
     m_JointTable = source->m_JointTable;
+    std::copy(std::begin(source->m_OwnerValue), std::end(source->m_OwnerValue),
+              std::begin(m_OwnerValue));
 }
 
 void SkinController::LoadSkinControllerBetween2_5_61and2_5_67(
@@ -87,6 +92,12 @@ Transformer3D* SkinController::GetJoint(unsigned int index) const
 const mat4* SkinController::GetItoL(unsigned int index) const
 {
     return index < m_ItoL.size() ? &m_ItoL[index] : nullptr;
+}
+
+void SkinController::SetSkinOffset(float offset)
+{
+    SkinMesh::SetSkinOffset(offset);
+    m_bShapeChanged = true;
 }
 
 void SkinController::SetJointWeight(JointWeight* weights)

@@ -1,7 +1,9 @@
 #pragma once
 // The controller that deforms an avatar or accessory mesh by the joint matrices (element
 // type 7, "SKIN_CONTROLLER"). It hangs under the 3D node whose record held it and is kept
-// in the registry's controller list.
+// in the registry's controller list. It is at the same time the skin mesh that the cloth
+// solver collides with (its positions are the skinned surface), with the skin's offset
+// and friction.
 //
 // Its joint table names, for every joint index the weights use, the joint (a 3D node, not
 // owned) and its inverse bind matrix ItoL, which takes a rest position into the joint's
@@ -12,6 +14,7 @@
 // saved identity go; the skin mesh, skinning and the rest of the record belong to the
 // avatar subsystem and are not here yet.
 
+#include "mathsim/SkinMesh.h"
 #include "mathsim/mat4.h"
 #include "scene/Controller.h"
 
@@ -27,7 +30,7 @@ class Shape;
 class Transformer;
 class Transformer3D;
 
-class SkinController : public Controller {
+class SkinController : public Controller, public SkinMesh {
   public:
     SkinController();
     // Releases the owned arrays.
@@ -35,14 +38,16 @@ class SkinController : public Controller {
     SkinController(const SkinController&) = delete;
     SkinController& operator=(const SkinController&) = delete;
 
-    // Element type 7, no joints, no weights; joints named by name.
+    // Element type 7, no joints, no weights; joints named by name; the shape counts as
+    // changed.
     void Initialize();
     // Releases the joint table, ItoL and the weights; the joint count becomes 0.
     void Clear();
 
     // Takes from source its parent link (the node does not list this controller until it
-    // attaches it), the joints-named-by-name flag, the joint count, ItoL, the root joints
-    // and the joint table, as copies of their own. Weights and the skin are not copied: the
+    // attaches it), the joints-named-by-name flag, the joint count, ItoL, the root joints,
+    // the joint table and the two values the skin mesh keeps for its owner, as copies of
+    // their own. Weights and the skin are not copied: the
     // caller gives the copy new ones. parent is not used. Nothing for a null source.
     void Copy(SkinController* source, Transformer* parent);
 
@@ -69,6 +74,12 @@ class SkinController : public Controller {
     bool IsJointsNamedByName() const { return m_bJointsNamedByName; }
     void SetJointsNamedByName(bool byName) { m_bJointsNamedByName = byName; }
 
+    // The collision skin offset (mm) of the skin mesh; setting it marks the shape changed,
+    // so that the skin counts as deformed until the step clears the mark.
+    void SetSkinOffset(float offset) override;
+    bool IsShapeChanged() const { return m_bShapeChanged; }
+    void ResetShapeChanged() { m_bShapeChanged = false; }
+
     // One record per skin vertex (an owned array); null when there are none.
     JointWeight* GetJointWeight() const { return m_pJointWeight; }
     // Takes the array, releasing the earlier one.
@@ -76,6 +87,7 @@ class SkinController : public Controller {
 
   private:
     bool m_bJointsNamedByName = true;
+    bool m_bShapeChanged = true;
     unsigned int m_JointCount = 0;
     std::vector<Transformer3D*> m_RootJointList;
     // Joint count entries each (ItoL may be empty when none was given).

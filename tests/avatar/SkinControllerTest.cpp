@@ -65,6 +65,9 @@ TEST(SkinControllerJoints, ACopyTakesTheJointsButNotTheWeights)
         source.SetRootJointList({&hip});
         source.SetJointsNamedByName(false);
         source.SetJointWeight(new JointWeight[4]);
+        source.m_OwnerValue[0] = 11;
+        source.m_OwnerValue[1] = 12;
+        source.SetSkinOffset(3.0f);
 
         copy.Copy(&source, nullptr);
         EXPECT_EQ(copy.GetParent(), &node);
@@ -81,6 +84,10 @@ TEST(SkinControllerJoints, ACopyTakesTheJointsButNotTheWeights)
     EXPECT_EQ(copy.GetRootJointList(), std::vector<Transformer3D*>{&hip});
     EXPECT_FALSE(copy.IsJointsNamedByName());
     EXPECT_EQ(copy.GetJointWeight(), nullptr);
+    EXPECT_EQ(copy.m_OwnerValue[0], 11u);
+    EXPECT_EQ(copy.m_OwnerValue[1], 12u);
+    // The skin itself is not copied; the caller gives the copy its offset.
+    EXPECT_FLOAT_EQ(copy.GetSkinOffset(), 0.0f);
 
     // The source's table can change without touching the copy's.
     source.SetJointTable({&other}, {});
@@ -89,6 +96,22 @@ TEST(SkinControllerJoints, ACopyTakesTheJointsButNotTheWeights)
 
     copy.Copy(nullptr, nullptr);
     EXPECT_EQ(copy.GetJointCount(), 2u);
+}
+
+// A new offset makes the skin count as changed until the step clears the mark.
+TEST(SkinControllerJoints, ANewSkinOffsetMarksTheShapeChanged)
+{
+    SkinController skin;
+    EXPECT_TRUE(skin.IsShapeChanged());
+    skin.ResetShapeChanged();
+    EXPECT_FALSE(skin.IsShapeChanged());
+    skin.SetSkinOffset(7.0f);
+    EXPECT_FLOAT_EQ(skin.GetSkinOffset(), 7.0f);
+    EXPECT_TRUE(skin.IsShapeChanged());
+    // Through the skin mesh's own interface too.
+    skin.ResetShapeChanged();
+    static_cast<SkinMesh&>(skin).SetSkinOffset(2.0f);
+    EXPECT_TRUE(skin.IsShapeChanged());
 }
 
 } // namespace SkinControllerTests
