@@ -1,10 +1,12 @@
 #include "avatar/AvatarRoot.h"
 
+#include "avatar/SkinController.h"
 #include "core/Assertion.h"
 #include "registry/UIDElement.h"
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace Tessaline {
 
@@ -25,6 +27,30 @@ template <std::size_t N> bool IsOneOf(const QString& id, const char* const (&ids
 }
 
 } // namespace AvatarRootKinds
+
+namespace AvatarRootSkins {
+
+// The value of the first skin controller of root's hierarchy, 0 without one.
+float FirstValue(const AvatarRoot& root, float (SkinController::*get)() const)
+{
+    std::vector<SkinController*> skins;
+    root.CollectSkinController(skins);
+    return skins.empty() ? 0.0f : (skins.front()->*get)();
+}
+
+// Hands value to every skin controller of root's hierarchy through set; a negative value
+// is ignored.
+template <typename Set> void SetOnEvery(const AvatarRoot& root, float value, Set set)
+{
+    if (value < 0.0f)
+        return;
+    std::vector<SkinController*> skins;
+    root.CollectSkinController(skins);
+    for (SkinController* skin : skins)
+        set(*skin, value);
+}
+
+} // namespace AvatarRootSkins
 
 namespace Kinds = AvatarRootKinds;
 
@@ -89,6 +115,43 @@ Transformer3D* AvatarRoot::GetPelvis() const
     auto* pelvis = dynamic_cast<Transformer3D*>(element);
     tsAssert(pelvis != nullptr, Kinds::kSourceFile, Kinds::kMissingPelvisLine);
     return pelvis;
+}
+
+float AvatarRoot::GetSkinOffset() const
+{
+    return AvatarRootSkins::FirstValue(*this, &SkinController::GetSkinOffset);
+}
+
+void AvatarRoot::SetSkinOffset(float offset)
+{
+    AvatarRootSkins::SetOnEvery(*this, offset,
+                                [](SkinController& skin, float value) { skin.SetSkinOffset(value); });
+}
+
+float AvatarRoot::GetStaticFrictionCoefficient() const
+{
+    return AvatarRootSkins::FirstValue(*this, &SkinController::GetStaticFrictionCoefficient);
+}
+
+void AvatarRoot::SetStaticFrictionCoefficient(float coefficient)
+{
+    AvatarRootSkins::SetOnEvery(*this, coefficient, [](SkinController& skin, float value) {
+        skin.SetStaticFrictionCoefficient(value);
+        skin.SetNeedToUpdateVoxelGPU(true);
+    });
+}
+
+float AvatarRoot::GetKineticFrictionCoefficient() const
+{
+    return AvatarRootSkins::FirstValue(*this, &SkinController::GetKineticFrictionCoefficient);
+}
+
+void AvatarRoot::SetKineticFrictionCoefficient(float coefficient)
+{
+    AvatarRootSkins::SetOnEvery(*this, coefficient, [](SkinController& skin, float value) {
+        skin.SetKineticFrictionCoefficient(value);
+        skin.SetNeedToUpdateVoxelGPU(true);
+    });
 }
 
 void AvatarRoot::SetInitPoseData(Transformer3D* initPose)

@@ -60,6 +60,16 @@ class AvatarRoot : public Transformer3D {
     // gives null.
     Transformer3D* GetPelvis() const;
 
+    // Collision skin of the avatar's skin controllers (those of its hierarchy). Each
+    // getter gives the value of the first controller, 0 without one; each setter writes a
+    // value of 0 or more into every controller and ignores a negative one.
+    float GetSkinOffset() const;
+    void SetSkinOffset(float offset);
+    float GetStaticFrictionCoefficient() const;
+    void SetStaticFrictionCoefficient(float coefficient);
+    float GetKineticFrictionCoefficient() const;
+    void SetKineticFrictionCoefficient(float coefficient);
+
     // The copy of the skeleton in the initial pose (a pose tree, owned); null when none.
     Transformer3D* GetInitPoseData() const { return m_pInitPoseData; }
     // Takes the tree, deleting the previous copy.

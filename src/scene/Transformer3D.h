@@ -35,11 +35,13 @@ class TSVariantMap;
 
 namespace Tessaline {
 
+class AvatarRoot;
 class JointWeight;
 class MatShape;
 class PatternList;
 class Shape;
 class SkinController;
+class UnReMultipleOperations;
 
 class Transformer3D : public Transformer, public GlueData {
   public:
@@ -309,6 +311,19 @@ class Transformer3D : public Transformer, public GlueData {
     void SetOriginalJointWeight(JointWeight* weights, unsigned int count, int slot);
     // The original weights kept at slot; null when none.
     const JointWeight* GetOriginalJointWeight(unsigned int slot) const;
+
+    // Gives avatar root i the skin offset offsets[i] (both lists of one length) and records
+    // one undo command for all of them in group. Nothing for no roots; without a group the
+    // offsets change and no undo step is recorded.
+    static void ChangeSkinOffset(const std::vector<AvatarRoot*>& roots,
+                                 const std::vector<float>& offsets, UnReMultipleOperations* group);
+    // The collision skin values of the registry's avatar, as the property panel shows them.
+    static float GetSkinOffsetByProperty();
+    static void SetSkinOffsetByProperty(float offset);
+    static float GetStaticFrictionByProperty();
+    static void SetStaticFrictionByProperty(float coefficient);
+    static float GetKineticFrictionByProperty();
+    static void SetKineticFrictionByProperty(float coefficient);
 
   private:
     // Stores world as the local matrix in the parent's frame and refreshes the subtree.

@@ -6,8 +6,11 @@
 #include "avatar/AvatarRoot.h"
 #include "avatar/JointWeight.h"
 #include "avatar/SkinController.h"
+#include "core/Assertion.h"
 #include "core/SafeDelete.h"
 #include "registry/Library.h"
+#include "scene/UnReMultipleOperations.h"
+#include "undo/UnReChangeSkinOffset.h"
 
 #include <algorithm>
 
@@ -16,6 +19,9 @@ namespace Tessaline {
 namespace Transformer3DAnimation {
 
 constexpr float kNoAnimationTime = 3.4028235e38f;
+
+constexpr const char* kSourceFile = "../../Source/Ingredient/Transformer3D";
+constexpr int kSkinOffsetListsLine = 2836;
 
 vec3 TranslationOf(const mat4& m)
 {
@@ -153,6 +159,59 @@ void Transformer3D::SetOriginalJointWeight(JointWeight* weights, unsigned int co
 const JointWeight* Transformer3D::GetOriginalJointWeight(unsigned int slot) const
 {
     return slot < m_OriginalJointWeightList.size() ? m_OriginalJointWeightList[slot] : nullptr;
+}
+
+void Transformer3D::ChangeSkinOffset(const std::vector<AvatarRoot*>& roots,
+                                     const std::vector<float>& offsets,
+                                     UnReMultipleOperations* group)
+{
+    if (roots.empty())
+        return;
+    tsAssert(roots.size() == offsets.size(), Anim::kSourceFile, Anim::kSkinOffsetListsLine);
+    if (roots.size() != offsets.size())
+        return;
+    std::vector<float> before;
+    before.reserve(roots.size());
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        before.push_back(roots[i] ? roots[i]->GetSkinOffset() : 0.0f);
+        if (roots[i])
+            roots[i]->SetSkinOffset(offsets[i]);
+    }
+    if (!group)
+        return;
+    // The command keeps no editor. The registry's pattern editor is the one to name; it
+    // cannot be held yet, so none is given.
+    group->PushUndoFunction(new UnReChangeSkinOffset(nullptr, roots, before));
+}
+
+float Transformer3D::GetSkinOffsetByProperty()
+{
+    return Library::GetInstance()->GetAvatar()->GetSkinOffset();
+}
+
+void Transformer3D::SetSkinOffsetByProperty(float offset)
+{
+    Library::GetInstance()->GetAvatar()->SetSkinOffset(offset);
+}
+
+float Transformer3D::GetStaticFrictionByProperty()
+{
+    return Library::GetInstance()->GetAvatar()->GetStaticFrictionCoefficient();
+}
+
+void Transformer3D::SetStaticFrictionByProperty(float coefficient)
+{
+    Library::GetInstance()->GetAvatar()->SetStaticFrictionCoefficient(coefficient);
+}
+
+float Transformer3D::GetKineticFrictionByProperty()
+{
+    return Library::GetInstance()->GetAvatar()->GetKineticFrictionCoefficient();
+}
+
+void Transformer3D::SetKineticFrictionByProperty(float coefficient)
+{
+    Library::GetInstance()->GetAvatar()->SetKineticFrictionCoefficient(coefficient);
 }
 
 } // namespace Tessaline
