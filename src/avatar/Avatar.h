@@ -4,7 +4,8 @@
 // child. Outside the avatar subsystem, avatars are reached through it.
 //
 // This holds the holder, the joint-solver choice, the look-up of the avatar a node
-// belongs to and the collision skin values of all avatars; the rest of the manager belongs to the avatar subsystem and is not here yet.
+// belongs to and the collision skin values of all avatars; the rest of the manager belongs to the
+// avatar subsystem and is not here yet.
 
 #include <vector>
 

@@ -109,9 +109,10 @@ bool AvatarRoot::IsOldTemplate() const
 
 Transformer3D* AvatarRoot::GetPelvis() const
 {
-    Element* element = m_PelvisID < 0 ? nullptr
-                                       : UIDElement::GetInstance()->GetElement(
-                                             static_cast<unsigned int>(m_PelvisID));
+    Element* element =
+        m_PelvisID < 0
+            ? nullptr
+            : UIDElement::GetInstance()->GetElement(static_cast<unsigned int>(m_PelvisID));
     auto* pelvis = dynamic_cast<Transformer3D*>(element);
     tsAssert(pelvis != nullptr, Kinds::kSourceFile, Kinds::kMissingPelvisLine);
     return pelvis;
@@ -124,8 +125,8 @@ float AvatarRoot::GetSkinOffset() const
 
 void AvatarRoot::SetSkinOffset(float offset)
 {
-    AvatarRootSkins::SetOnEvery(*this, offset,
-                                [](SkinController& skin, float value) { skin.SetSkinOffset(value); });
+    AvatarRootSkins::SetOnEvery(
+        *this, offset, [](SkinController& skin, float value) { skin.SetSkinOffset(value); });
 }
 
 float AvatarRoot::GetStaticFrictionCoefficient() const

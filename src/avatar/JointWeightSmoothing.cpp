@@ -77,7 +77,8 @@ JointWeight* CreateSmoothedJointWeight(JointWeight* weights, unsigned int origin
             continue;
         const int v = entry.first;
         // Only added vertices are weighted anew; the original ones keep their weights.
-        if (v < static_cast<int64_t>(kept) || !Smoothing::IsVertexOf(v, vertexCount) || !Smoothing::IsVertexOf(pair[0], vertexCount) ||
+        if (v < static_cast<int64_t>(kept) || !Smoothing::IsVertexOf(v, vertexCount) ||
+            !Smoothing::IsVertexOf(pair[0], vertexCount) ||
             !Smoothing::IsVertexOf(pair[1], vertexCount))
             continue;
         // Copies: v may be one of its own parents in a damaged map.

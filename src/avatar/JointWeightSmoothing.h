@@ -18,7 +18,8 @@ class JointWeight;
 // union of a's and b's joints in ascending order, joint j weighing (wa + wb) / 2, or the
 // half of the one parent that carries it; the sums are not renormalised. An entry with
 // other than two parents fails the consistency check; an entry naming a vertex outside the
-// mesh, or an original vertex as the added one, is skipped; added vertices without an entry have no influence.
+// mesh, or an original vertex as the added one, is skipped; added vertices without an entry have no
+// influence.
 JointWeight* CreateSmoothedJointWeight(JointWeight* weights, unsigned int originalCount,
                                        unsigned int vertexCount, unsigned int jointCount,
                                        const std::map<int, std::vector<int>>& parents);

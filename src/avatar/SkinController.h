@@ -10,9 +10,10 @@
 // frame; the root joints are the tops of the joint subtrees that drive the skin. Every
 // vertex of the skin has one JointWeight. The arrays are the controller's own.
 //
-// This holds the joint table, the weights, the copy that smoothing makes and the reading of the older record layout as far as the element record and the
-// saved identity go; the skin mesh, skinning and the rest of the record belong to the
-// avatar subsystem and are not here yet.
+// This holds the joint table, the weights, the skin offset, the copy that smoothing makes
+// and the reading of the older record layout as far as the element record and the saved
+// identity go; skinning and the rest of the record belong to the avatar subsystem and are
+// not here yet.
 
 #include "mathsim/SkinMesh.h"
 #include "mathsim/mat4.h"

@@ -51,7 +51,6 @@ float TagOf(const Transformer3D& node)
     return node.GetMatrix()[12];
 }
 
-
 TEST(Transformer3DAnimation, TheBestOfferOfAFrameIsApplied)
 {
     const OfferCase cases[] = {
@@ -217,9 +216,9 @@ TEST(Transformer3DAnimation, BuiltInAvatarsKeepTheirBones)
         chain.knee.ProcessAM();
         ExpectNear(chain.knee.GetTranslationInLocal(), c.applied, 1e-4f);
         // The rotation is the animation's in every case.
-        ExpectNear(vec3(chain.knee.GetMatrix()[0], chain.knee.GetMatrix()[1],
-                        chain.knee.GetMatrix()[2]),
-                   vec3(0, 1, 0), 1e-5f);
+        ExpectNear(
+            vec3(chain.knee.GetMatrix()[0], chain.knee.GetMatrix()[1], chain.knee.GetMatrix()[2]),
+            vec3(0, 1, 0), 1e-5f);
     }
 }
 

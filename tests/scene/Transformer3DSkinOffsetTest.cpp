@@ -66,8 +66,8 @@ TEST(Transformer3DSkinOffset, NoAvatarsRecordNothingAndUnequalListsFailTheCheck)
 
     QorTestSupport::ResetReportState();
     Tessaline::CommonUtility::EnableThrowWhenAssert(true);
-    EXPECT_ANY_THROW(Transformer3D::ChangeSkinOffset({&avatars.first, &avatars.second}, {3.0f},
-                                                     &group));
+    EXPECT_ANY_THROW(
+        Transformer3D::ChangeSkinOffset({&avatars.first, &avatars.second}, {3.0f}, &group));
     Tessaline::CommonUtility::EnableThrowWhenAssert(false);
     EXPECT_EQ(group.Size(), 0u);
     EXPECT_FLOAT_EQ(avatars.firstSkin.GetSkinOffset(), 1.0f);
