@@ -30,12 +30,12 @@ template <std::size_t N> bool IsOneOf(const QString& id, const char* const (&ids
 
 namespace AvatarRootSkins {
 
-// The value of the first skin controller of root's hierarchy, 0 without one.
-float FirstValue(const AvatarRoot& root, float (SkinController::*get)() const)
+// The value get reads from the first skin controller of root's hierarchy, 0 without one.
+template <typename Get> float FirstValue(const AvatarRoot& root, Get get)
 {
     std::vector<SkinController*> skins;
     root.CollectSkinController(skins);
-    return skins.empty() ? 0.0f : (skins.front()->*get)();
+    return skins.empty() ? 0.0f : get(*skins.front());
 }
 
 // Hands value to every skin controller of root's hierarchy through set; a negative value
@@ -120,7 +120,8 @@ Transformer3D* AvatarRoot::GetPelvis() const
 
 float AvatarRoot::GetSkinOffset() const
 {
-    return AvatarRootSkins::FirstValue(*this, &SkinController::GetSkinOffset);
+    return AvatarRootSkins::FirstValue(
+        *this, [](const SkinController& skin) { return skin.GetSkinOffset(); });
 }
 
 void AvatarRoot::SetSkinOffset(float offset)
@@ -131,7 +132,8 @@ void AvatarRoot::SetSkinOffset(float offset)
 
 float AvatarRoot::GetStaticFrictionCoefficient() const
 {
-    return AvatarRootSkins::FirstValue(*this, &SkinController::GetStaticFrictionCoefficient);
+    return AvatarRootSkins::FirstValue(
+        *this, [](const SkinController& skin) { return skin.GetStaticFrictionCoefficient(); });
 }
 
 void AvatarRoot::SetStaticFrictionCoefficient(float coefficient)
@@ -144,7 +146,8 @@ void AvatarRoot::SetStaticFrictionCoefficient(float coefficient)
 
 float AvatarRoot::GetKineticFrictionCoefficient() const
 {
-    return AvatarRootSkins::FirstValue(*this, &SkinController::GetKineticFrictionCoefficient);
+    return AvatarRootSkins::FirstValue(
+        *this, [](const SkinController& skin) { return skin.GetKineticFrictionCoefficient(); });
 }
 
 void AvatarRoot::SetKineticFrictionCoefficient(float coefficient)

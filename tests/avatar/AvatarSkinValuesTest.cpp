@@ -19,8 +19,8 @@ namespace AvatarSkinValuesTests {
 // One of the three values, through each level that offers it.
 struct SkinValue {
     const char* name;
-    float (SkinController::*getSkin)() const;
-    void (SkinController::*setSkin)(float);
+    float (*getSkin)(const SkinController&);
+    void (*setSkin)(SkinController&, float);
     float (AvatarRoot::*getRoot)() const;
     void (AvatarRoot::*setRoot)(float);
     float (Avatar::*getAvatar)() const;
@@ -30,20 +30,20 @@ struct SkinValue {
 };
 
 const SkinValue kValues[] = {
-    {"skin offset", &SkinController::GetSkinOffset, &SkinController::SetSkinOffset,
-     &AvatarRoot::GetSkinOffset, &AvatarRoot::SetSkinOffset, &Avatar::GetSkinOffset,
-     &Avatar::SetSkinOffset, &Transformer3D::GetSkinOffsetByProperty,
-     &Transformer3D::SetSkinOffsetByProperty},
-    {"static friction", &SkinController::GetStaticFrictionCoefficient,
-     &SkinController::SetStaticFrictionCoefficient, &AvatarRoot::GetStaticFrictionCoefficient,
-     &AvatarRoot::SetStaticFrictionCoefficient, &Avatar::GetStaticFrictionCoefficient,
-     &Avatar::SetStaticFrictionCoefficient, &Transformer3D::GetStaticFrictionByProperty,
-     &Transformer3D::SetStaticFrictionByProperty},
-    {"kinetic friction", &SkinController::GetKineticFrictionCoefficient,
-     &SkinController::SetKineticFrictionCoefficient, &AvatarRoot::GetKineticFrictionCoefficient,
-     &AvatarRoot::SetKineticFrictionCoefficient, &Avatar::GetKineticFrictionCoefficient,
-     &Avatar::SetKineticFrictionCoefficient, &Transformer3D::GetKineticFrictionByProperty,
-     &Transformer3D::SetKineticFrictionByProperty},
+    {"skin offset", [](const SkinController& s) { return s.GetSkinOffset(); },
+     [](SkinController& s, float v) { s.SetSkinOffset(v); }, &AvatarRoot::GetSkinOffset,
+     &AvatarRoot::SetSkinOffset, &Avatar::GetSkinOffset, &Avatar::SetSkinOffset,
+     &Transformer3D::GetSkinOffsetByProperty, &Transformer3D::SetSkinOffsetByProperty},
+    {"static friction", [](const SkinController& s) { return s.GetStaticFrictionCoefficient(); },
+     [](SkinController& s, float v) { s.SetStaticFrictionCoefficient(v); },
+     &AvatarRoot::GetStaticFrictionCoefficient, &AvatarRoot::SetStaticFrictionCoefficient,
+     &Avatar::GetStaticFrictionCoefficient, &Avatar::SetStaticFrictionCoefficient,
+     &Transformer3D::GetStaticFrictionByProperty, &Transformer3D::SetStaticFrictionByProperty},
+    {"kinetic friction", [](const SkinController& s) { return s.GetKineticFrictionCoefficient(); },
+     [](SkinController& s, float v) { s.SetKineticFrictionCoefficient(v); },
+     &AvatarRoot::GetKineticFrictionCoefficient, &AvatarRoot::SetKineticFrictionCoefficient,
+     &Avatar::GetKineticFrictionCoefficient, &Avatar::SetKineticFrictionCoefficient,
+     &Transformer3D::GetKineticFrictionByProperty, &Transformer3D::SetKineticFrictionByProperty},
 };
 
 // holder -> first (a skin on the root, one on its child joint node) and second (one skin),
@@ -82,19 +82,19 @@ TEST_F(AvatarSkinValues, AnAvatarRootReadsItsFirstSkinAndWritesEveryOne)
 {
     for (const SkinValue& value : kValues) {
         SCOPED_TRACE(value.name);
-        (m_Body.*value.setSkin)(3.0f);
-        (m_Hair.*value.setSkin)(4.0f);
+        value.setSkin(m_Body, 3.0f);
+        value.setSkin(m_Hair, 4.0f);
         EXPECT_FLOAT_EQ((m_First.*value.getRoot)(), 3.0f);
 
         (m_First.*value.setRoot)(0.5f);
-        EXPECT_FLOAT_EQ((m_Body.*value.getSkin)(), 0.5f);
-        EXPECT_FLOAT_EQ((m_Hair.*value.getSkin)(), 0.5f);
+        EXPECT_FLOAT_EQ(value.getSkin(m_Body), 0.5f);
+        EXPECT_FLOAT_EQ(value.getSkin(m_Hair), 0.5f);
         (m_First.*value.setRoot)(-1.0f);
-        EXPECT_FLOAT_EQ((m_Body.*value.getSkin)(), 0.5f);
-        EXPECT_FLOAT_EQ((m_Hair.*value.getSkin)(), 0.5f);
+        EXPECT_FLOAT_EQ(value.getSkin(m_Body), 0.5f);
+        EXPECT_FLOAT_EQ(value.getSkin(m_Hair), 0.5f);
         // Zero is a value like any other.
         (m_First.*value.setRoot)(0.0f);
-        EXPECT_FLOAT_EQ((m_Hair.*value.getSkin)(), 0.0f);
+        EXPECT_FLOAT_EQ(value.getSkin(m_Hair), 0.0f);
 
         AvatarRoot bare;
         EXPECT_FLOAT_EQ((bare.*value.getRoot)(), 0.0f);
@@ -127,13 +127,13 @@ TEST_F(AvatarSkinValues, TheAvatarReadsItsFirstAvatarAndWritesEveryOne)
         EXPECT_FLOAT_EQ(value.getByProperty(), 2.0f);
 
         value.setByProperty(6.0f);
-        EXPECT_FLOAT_EQ((m_Hair.*value.getSkin)(), 6.0f);
-        EXPECT_FLOAT_EQ((m_Other.*value.getSkin)(), 6.0f);
+        EXPECT_FLOAT_EQ(value.getSkin(m_Hair), 6.0f);
+        EXPECT_FLOAT_EQ(value.getSkin(m_Other), 6.0f);
         (avatar->*value.setAvatar)(-0.5f);
-        EXPECT_FLOAT_EQ((m_Other.*value.getSkin)(), 6.0f);
+        EXPECT_FLOAT_EQ(value.getSkin(m_Other), 6.0f);
         (avatar->*value.setAvatar)(1.5f);
-        EXPECT_FLOAT_EQ((m_Body.*value.getSkin)(), 1.5f);
-        EXPECT_FLOAT_EQ((m_Other.*value.getSkin)(), 1.5f);
+        EXPECT_FLOAT_EQ(value.getSkin(m_Body), 1.5f);
+        EXPECT_FLOAT_EQ(value.getSkin(m_Other), 1.5f);
     }
     // Without avatars every value reads 0 and writing changes nothing.
     avatar->SetRoot(nullptr);
@@ -141,7 +141,7 @@ TEST_F(AvatarSkinValues, TheAvatarReadsItsFirstAvatarAndWritesEveryOne)
         SCOPED_TRACE(value.name);
         EXPECT_FLOAT_EQ(value.getByProperty(), 0.0f);
         value.setByProperty(8.0f);
-        EXPECT_FLOAT_EQ((m_Body.*value.getSkin)(), 1.5f);
+        EXPECT_FLOAT_EQ(value.getSkin(m_Body), 1.5f);
     }
 }
 
