@@ -26,7 +26,7 @@ class InteractiveMesh : public Mesh {
     using Mesh::Create;
     // Mesh::Create followed by the topology.
     bool Create(unsigned vertexCount, const vec3* positions, unsigned triangleCount,
-                const unsigned* indices, unsigned threads);
+                const unsigned* indices, unsigned threads = 1);
     using Mesh::CreateAdditional;
     // Derived data, topology and the half-thickness arrays sized to the mesh.
     void CreateAdditional(unsigned threads);

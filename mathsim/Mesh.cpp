@@ -85,6 +85,7 @@ void Mesh::Initialize()
     m_FaceNormals.clear();
     ClearMeshTopologyInfo();
     m_Voxel.Clear();
+    m_VoxelDirty = false;
     m_Collidable = true;
     m_DeformedAtCurrentFrame = false;
     m_DeformedAtLastFrame = false;
@@ -166,10 +167,24 @@ void Mesh::ComputeNormal()
     }
     for (vec3& n : m_Normals)
         n.normalize();
+    m_VoxelDirty = true;
 }
 
-void Mesh::RebuildVoxel()
+const Voxel& Mesh::GetProjectionVoxel() const
 {
+    EnsureVoxel();
+    return m_Voxel;
+}
+
+void Mesh::EnsureVoxel() const
+{
+    if (m_VoxelDirty)
+        RebuildVoxel();
+}
+
+void Mesh::RebuildVoxel() const
+{
+    m_VoxelDirty = false;
     const unsigned triangleCount = GetTriangleCount();
     m_Voxel.Clear();
     m_Voxel.Create(2 * triangleCount, 20, GetVertexCount(), triangleCount, m_Positions.data(),
@@ -297,6 +312,7 @@ int Mesh::GetClosestTriangle(const vec3& point, vec2& uv, float& distance) const
     // Rings of cells around the point's cell: a triangle listed in no cell within ring r
     // lies farther than r cells from the point, so the search ends once the best distance is
     // within that reach. After enough cells every remaining triangle is tested instead.
+    EnsureVoxel();
     const float cell = m_Voxel.GetVoxelLength();
     int centre[3];
     m_Voxel.GetGridIndex(point, centre);
@@ -337,6 +353,9 @@ int Mesh::GetClosestTriangle(const vec3& point, vec2& uv, float& distance) const
         for (unsigned t = 0; t < triangleCount; ++t)
             test(t);
     }
+    // Only triangles with non-finite corners give no distance at all.
+    if (best < 0)
+        return -1;
     const unsigned* c = &m_Indices[3 * std::size_t(best)];
     mesh_queries::PlaneCoordinates(m_Positions[c[0]], m_Positions[c[1]], m_Positions[c[2]],
                                    m_FaceNormals[unsigned(best)], point, uv, distance);
@@ -386,7 +405,7 @@ void Mesh::Transform(const mat4& matrix)
 
 void Mesh::InitializeCollisionAndProximityDetection(bool force)
 {
-    if (force || m_Voxel.GetBucketCount() == 0)
+    if (force || m_VoxelDirty || m_Voxel.GetBucketCount() == 0)
         RebuildVoxel();
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "mathsim/HashTable.h"
+#include "mathsim/PLIndex.h"
 #include "mathsim/Voxel.h"
 #include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
+class MeshBoundary;
+class PointOnTriangle;
 class TSVariantMap;
 struct mat4;
 
@@ -28,7 +32,9 @@ struct MeshEdge {
 // (k + 1) mod 3.
 //
 // Derived data (normals, voxel) follow the positions only through CreateAdditional or
-// ComputeNormal; callers that move vertices call one of them.
+// ComputeNormal; callers that move vertices call one of them. ComputeNormal, which moving
+// meshes call every step, only marks the voxel out of date: the next query that needs it
+// rebuilds it.
 class Mesh {
   public:
     Mesh();
@@ -73,7 +79,9 @@ class Mesh {
     // The edge number of a vertex pair (either order), -1 when the pair is no edge.
     int GetEdgeIndex(unsigned a, unsigned b) const { return m_EdgeTable.Find(a, b); }
     const HashTable& GetEdgeTable() const { return m_EdgeTable; }
-    const Voxel& GetProjectionVoxel() const { return m_Voxel; }
+    // The voxel of the current triangles (rebuilt here when the normals were recomputed
+    // since it was last built).
+    const Voxel& GetProjectionVoxel() const;
 
     // Corner weights (w0, w1, w2) of a triangle evaluated.
     vec3 GetPosition(unsigned triangle, const vec3& weights) const;
@@ -98,6 +106,38 @@ class Mesh {
     unsigned GetCenterTriangleIndex() const;
     // Every position mapped as a point; normals and voxel follow.
     void Transform(const mat4& matrix);
+
+    // Cuts the mesh apart along cut lines. points are places on this mesh's triangles (a
+    // place within 1e-5 of a triangle's size from a vertex or an edge is taken to be on it);
+    // lines list, per cut line, indices into points, and consecutive points of a line are
+    // joined by a cut: straight within a triangle they share, otherwise along the shortest
+    // chain of mesh edges. A point flagged in cornerFlags is a corner: boundaries have their
+    // segment points there. Vertices are numbered as in this mesh, the vertices a cut adds
+    // following from the vertex count on, in point order; this is the numbering shared by all
+    // pieces. The pieces are the regions that the cuts (and the mesh's own borders) separate,
+    // ordered by their first triangle; a cut that ends inside a region opens a slit whose two
+    // sides get vertices of their own. Out: one new mesh per piece (the caller owns them),
+    // its boundary (the longest loop, by length, is the outer one, the others its holes; a
+    // loop starts at its segment point of smallest shared number, or at its vertex of
+    // smallest shared number), and indexMap (piece, piece vertex) -> shared vertex. Points
+    // on no triangle of the mesh, and line entries that name no point, are skipped. False
+    // for a mesh without triangles (no pieces).
+    bool Cut(const std::vector<PointOnTriangle>& points, const std::vector<bool>& cornerFlags,
+             const std::vector<std::vector<unsigned>>& lines, std::vector<Mesh*>& pieces,
+             std::vector<MeshBoundary>& boundaries, std::map<PLIndex, int>& indexMap) const;
+    // The same, also giving each point's shared vertex (-1 for a skipped point); the last
+    // output is always 0.
+    bool Cut(const std::vector<PointOnTriangle>& points, const std::vector<bool>& cornerFlags,
+             const std::vector<std::vector<unsigned>>& lines, std::vector<Mesh*>& pieces,
+             std::vector<MeshBoundary>& boundaries, std::map<PLIndex, int>& indexMap,
+             std::vector<int>& pointVertices, int& unused) const;
+    // A cleaned copy (the caller owns it): triangles with a repeated corner or no area are
+    // dropped, then the vertices no triangle uses, the rest keeping their order. newIndices
+    // gives the new index of every loop point (-1 when removed) and oldToNew the new index of
+    // every vertex (-1 when removed). The straight flags are not needed for this cleaning.
+    Mesh* GetValidMesh(const std::vector<std::vector<unsigned>>& loops,
+                       const std::vector<std::vector<bool>>& straightFlags,
+                       std::vector<std::vector<int>>& newIndices, std::vector<int>& oldToNew) const;
 
     // Prepares the voxel for queries when it is missing or force is set.
     void InitializeCollisionAndProximityDetection(bool force);
@@ -125,7 +165,9 @@ class Mesh {
   protected:
     void ComputeFaceNormal(unsigned triangle);
     void ComputeVertexNormal(unsigned vertex);
-    void RebuildVoxel();
+    // Builds the voxel now; EnsureVoxel builds it when positions may have moved since.
+    void RebuildVoxel() const;
+    void EnsureVoxel() const;
     bool IsValidTriangle(unsigned triangle) const { return triangle < GetTriangleCount(); }
 
     std::vector<vec3> m_Positions;
@@ -141,7 +183,9 @@ class Mesh {
     std::vector<unsigned> m_TriangleToEdge;
     HashTable m_EdgeTable;
 
-    Voxel m_Voxel;
+    // Queries on a const mesh may rebuild the voxel after the positions moved.
+    mutable Voxel m_Voxel;
+    mutable bool m_VoxelDirty = false;
     bool m_Collidable = true;
     bool m_DeformedAtCurrentFrame = false;
     bool m_DeformedAtLastFrame = false;

@@ -46,10 +46,12 @@ class SkinMesh : public InteractiveMesh {
     bool IsNeedToUpdateVoxelGPU() const { return m_NeedToUpdateVoxelGPU; }
 
     // Two values kept with the mesh for its owner, which copies them with the mesh's setup;
-    // this library does not read them.
-    unsigned m_OwnerValue[2] = {0, 0};
+    // this library does not read them. index is 0 or 1.
+    unsigned GetOwnerValue(int index) const { return m_OwnerValue[index & 1]; }
+    void SetOwnerValue(int index, unsigned value) { m_OwnerValue[index & 1] = value; }
 
   protected:
+    unsigned m_OwnerValue[2] = {0, 0};
     float m_SkinOffset = 0.0f;
     float m_StaticFriction = kDefaultStaticFriction;
     float m_KineticFriction = kDefaultKineticFriction;

@@ -175,6 +175,39 @@ TEST(Mesh, ClosestTriangleDistanceIsSignedAlongTheFaceNormal)
     MathExpect::ExpectNear(moved, vec3(0.5f, 0.25f, 1.5f));
 }
 
+TEST(Mesh, ClosestTriangleFollowsMovedVerticesAfterComputeNormal)
+{
+    // Two unit squares 20 apart; the far one is then moved just above the near one.
+    MeshFixtures::TriangleList list = MeshFixtures::Grid(1, 1);
+    for (unsigned i = 0; i < 4; ++i)
+        list.vertices.push_back(list.vertices[i] + vec3(20, 0, 0));
+    for (unsigned i = 0; i < 6; ++i)
+        list.indices.push_back(list.indices[i] + 4);
+    Mesh mesh = MakeMesh(list);
+    for (unsigned v = 4; v < 8; ++v)
+        mesh.GetPositions()[v] += vec3(-20, 0, 0.5f);
+    mesh.ComputeNormal();
+    vec2 uv;
+    float distance = 0.0f;
+    const int t = mesh.GetClosestTriangle(vec3(0.5f, 0.4f, 0.6f), uv, distance);
+    EXPECT_GE(t, 2) << "a triangle of the moved square";
+    EXPECT_NEAR(distance, 0.1f, 1e-5f);
+    int cell[3];
+    mesh.GetProjectionVoxel().GetGridIndex(vec3(0, 0, 0.5f), cell);
+    EXPECT_TRUE(mesh.GetProjectionVoxel().IsOccupied(cell[0], cell[1], cell[2]));
+}
+
+TEST(Mesh, ClosestTriangleOfAMeshWithoutFinitePositionsIsNone)
+{
+    Mesh mesh;
+    ASSERT_TRUE(mesh.Create({vec3(NAN, 0, 0), vec3(NAN, 1, 0), vec3(NAN, 0, 1)}, {0, 1, 2}));
+    vec2 uv(7, 7);
+    float distance = 7.0f;
+    EXPECT_EQ(mesh.GetClosestTriangle(vec3(0, 0, 0), uv, distance), -1);
+    EXPECT_EQ(uv, vec2(7, 7));
+    EXPECT_EQ(distance, 7.0f);
+}
+
 TEST(Mesh, CentreTriangleTransformAndMovement)
 {
     Mesh mesh = MakeMesh(MeshFixtures::Grid(3, 3));

@@ -17,6 +17,10 @@ TEST(SkinMesh, MovementIsTheStepSincePreStatus)
     EXPECT_FLOAT_EQ(mesh.GetStaticFrictionCoefficient(), 0.8f);
     EXPECT_FLOAT_EQ(mesh.GetKineticFrictionCoefficient(), 0.05f);
     mesh.SetSkinOffset(3.0f);
+    mesh.SetOwnerValue(1, 42);
+    SkinMesh copy = mesh;
+    EXPECT_EQ(copy.GetOwnerValue(1), 42u);
+    EXPECT_EQ(copy.GetOwnerValue(0), 0u);
     EXPECT_FLOAT_EQ(mesh.GetSkinOffset(), 3.0f);
 
     mesh.SavePreStatus();
