@@ -4,9 +4,7 @@
 #include "core/SafeDelete.h"
 #include "mathsim/TSVariantMap.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
 
 namespace Tessaline {
 
@@ -57,8 +55,8 @@ void SkinController::Copy(SkinController* source, Transformer*)
     m_ItoL = source->m_ItoL;
     m_RootJointList = source->m_RootJointList;
     m_JointTable = source->m_JointTable;
-    std::copy(std::begin(source->m_OwnerValue), std::end(source->m_OwnerValue),
-              std::begin(m_OwnerValue));
+    for (int i = 0; i < 2; ++i)
+        SetOwnerValue(i, source->GetOwnerValue(i));
 }
 
 void SkinController::LoadSkinControllerBetween2_5_61and2_5_67(

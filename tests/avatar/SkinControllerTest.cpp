@@ -65,8 +65,8 @@ TEST(SkinControllerJoints, ACopyTakesTheJointsButNotTheWeights)
         source.SetRootJointList({&hip});
         source.SetJointsNamedByName(false);
         source.SetJointWeight(new JointWeight[4]);
-        source.m_OwnerValue[0] = 11;
-        source.m_OwnerValue[1] = 12;
+        source.SetOwnerValue(0, 11);
+        source.SetOwnerValue(1, 12);
         source.SetSkinOffset(3.0f);
 
         copy.Copy(&source, nullptr);
@@ -84,8 +84,8 @@ TEST(SkinControllerJoints, ACopyTakesTheJointsButNotTheWeights)
     EXPECT_EQ(copy.GetRootJointList(), std::vector<Transformer3D*>{&hip});
     EXPECT_FALSE(copy.IsJointsNamedByName());
     EXPECT_EQ(copy.GetJointWeight(), nullptr);
-    EXPECT_EQ(copy.m_OwnerValue[0], 11u);
-    EXPECT_EQ(copy.m_OwnerValue[1], 12u);
+    EXPECT_EQ(copy.GetOwnerValue(0), 11u);
+    EXPECT_EQ(copy.GetOwnerValue(1), 12u);
     // The skin itself is not copied; the caller gives the copy its offset.
     EXPECT_FLOAT_EQ(copy.GetSkinOffset(), 0.0f);
 
