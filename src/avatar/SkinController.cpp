@@ -3,6 +3,7 @@
 #include "avatar/JointWeight.h"
 #include "core/SafeDelete.h"
 #include "mathsim/TSVariantMap.h"
+#include "scene/Transformer3D.h"
 
 #include <cstdint>
 
@@ -61,20 +62,38 @@ void SkinController::Copy(SkinController* source, Transformer*)
 
 bool SkinController::IsDeformed()
 {
+    if (m_bShapeChanged)
+        return true;
+    for (Transformer3D* root : m_RootJointList) {
+        if (root && root->IsMatrixModifiedDescendant())
+            return true;
+    }
     return false;
 }
 
 bool SkinController::Run(float, void*)
 {
-    // No skin mesh is bound yet, so there is no skin to recompute.
     return false;
 }
 
-void SkinController::UpdateDeformedAtCurrentFrame() {}
+void SkinController::UpdateDeformedAtCurrentFrame()
+{
+    if (IsDeformed())
+        SetDeformedAtCurrentFrame(true);
+}
 
-void SkinController::ResetShapeChanged() {}
+void SkinController::ResetShapeChanged()
+{
+    m_bShapeChanged = false;
+}
 
-void SkinController::ResetMatrixModification() {}
+void SkinController::ResetMatrixModification()
+{
+    for (Transformer3D* root : m_RootJointList) {
+        if (root)
+            root->ResetMatrixModificationDescendant();
+    }
+}
 
 void SkinController::LoadSkinControllerBetween2_5_61and2_5_67(
     const TSVariantMap& map, unsigned int version,

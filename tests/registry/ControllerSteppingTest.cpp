@@ -9,6 +9,7 @@
 #include "mathsim/BoundingTriangle.h"
 #include "mathsim/SkinMesh.h"
 #include "pattern/PatternList.h"
+#include "scene/Transformer3D.h"
 #include "support/RegistryFixture.h"
 
 #include <gtest/gtest.h>
@@ -388,4 +389,29 @@ TEST_F(ControllerSteppingTest, DeletingAControllerForgetsEveryCurrentControllerI
     // A tick after the sweep touches nothing that was deleted.
     Tick(1);
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ControllerSteppingTest, SkinIsDeformedByItsShapeOrAMovedJointUntilTheStepResetsIt)
+{
+    Tessaline::Transformer3D root;
+    Tessaline::Transformer3D joint;
+    root.AddChild(&joint);
+    auto* skin = new Tessaline::SkinController;
+    skin->SetRootJointList({&root});
+    library->AddController(skin);
+    EXPECT_TRUE(skin->IsDeformed()); // a new skin counts its shape as changed
+
+    library->RunSkinController();
+    EXPECT_FALSE(skin->IsDeformed());
+    EXPECT_FALSE(joint.IsMatrixModified());
+
+    mat4 moved;
+    moved.set_translation(vec3(0, 5, 0));
+    joint.SetMatrix(moved);
+    EXPECT_TRUE(skin->IsDeformed());
+    skin->UpdateDeformedAtCurrentFrame();
+    EXPECT_TRUE(skin->IsDeformedAtCurrentFrame());
+    library->RunSkinController();
+    EXPECT_FALSE(skin->IsDeformed());
+    joint.Detach();
 }
