@@ -155,6 +155,7 @@ void Library::Initialize()
     m_SketchEditorList.clear();
     m_pAvatar = std::make_unique<Avatar>();
     m_pClothController = nullptr;
+    InitializeWorkingState();
 }
 
 void Library::Clear()

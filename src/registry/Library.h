@@ -12,6 +12,7 @@
 // material shapes of the scene.
 
 #include "core/ModeNames.h"
+#include "core/UnitUtility.h"
 #include "scene/ControllerLibrary.h"
 #include "scene/SceneObjectVector.h"
 #include "sewingstyle/PuckeringPropertyLibrary.h"
@@ -251,6 +252,27 @@ class Library {
     // The material shapes of the scene, owned by the registry.
     SceneObjectVector<MatShape*>& GetMatShapeList() { return m_MatShapeList; }
 
+    // Display units. Lengths are stored in millimetres; the user sees and types them in the
+    // current unit (inch, centimetre or millimetre, the initial unit). Only the host
+    // changes the unit.
+    TSUnit& GetCurrentUnit() { return m_CurrentUnit; }
+    void SetCurrentUnit(TSUnit unit) { m_CurrentUnit = unit; }
+    // Millimetres to the current unit, or to the given one.
+    float ToDisplayUnit(float length) const;
+    float ToDisplayUnit(float length, const TSUnit& unit) const;
+    // The current unit to millimetres.
+    float ToSystemUnit(float length) const;
+    // Decimals shown and the smallest input step of the current unit: 3 and 0.001 for inch,
+    // 2 and 0.01 for centimetre, 1 and 0.1 for millimetre. Any other unit fails an
+    // assertion and gives 0.
+    int GetDecimalForUnit() const;
+    float GetMinimumForUnit() const;
+    // "in", "cm" or "mm"; empty for any other unit.
+    QString GetCurrentUnitString() const;
+    // "L" while button sizes are shown in lignes, else the unit's symbol.
+    QString GetCurrentButtonUnitString() const;
+    void SetUseLigneSize(const bool& use) { m_bUseLigneSize = use; }
+    bool IsUsingLigneSize() const { return m_bUseLigneSize; }
   private:
     Library();
     Library(const Library&) = delete;
@@ -258,6 +280,9 @@ class Library {
 
     // Appends the pattern editor's undo stack, when there is a pattern editor.
     void WriteUndoLog(std::FILE* file) const;
+    // Gives the user's working state (units, modes, selection lists, views, pans,
+    // autosave) its initial values.
+    void InitializeWorkingState();
 
     static Library* s_pInstance;
 
@@ -297,6 +322,8 @@ class Library {
     // Owning; made in the constructor, where MatShape is complete.
     SceneObjectVector<MatShape*> m_MatShapeList;
 
+    TSUnit m_CurrentUnit = UNIT_MILLIMETER;
+    bool m_bUseLigneSize = false;
     static constexpr unsigned int FIRST_FOLDER_NUMBER = 1000;
 };
 
