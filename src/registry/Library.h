@@ -13,6 +13,8 @@
 
 #include "core/ModeNames.h"
 #include "core/UnitUtility.h"
+#include "mathsim/vec3.h"
+#include "registry/LibraryModeTypes.h"
 #include "scene/ControllerLibrary.h"
 #include "scene/SceneObjectVector.h"
 #include "sewingstyle/PuckeringPropertyLibrary.h"
@@ -28,6 +30,7 @@
 #include <vector>
 
 class QAction;
+class QDialog;
 struct vec2;
 struct vec3;
 
@@ -273,6 +276,88 @@ class Library {
     QString GetCurrentButtonUnitString() const;
     void SetUseLigneSize(const bool& use) { m_bUseLigneSize = use; }
     bool IsUsingLigneSize() const { return m_bUseLigneSize; }
+    // Preferences and working flags. The setters store without checks.
+    TSMeshType GetCurrentMeshTypePreference() const { return m_MeshTypePreference; }
+    void SetCurrentMeshTypePreference(TSMeshType type) { m_MeshTypePreference = type; }
+    TSAutoSaveFileType GetCurrentAutosaveFileType() const { return m_AutoSaveFileType; }
+    void SetCurrentAutosaveFileType(TSAutoSaveFileType type) { m_AutoSaveFileType = type; }
+    GizmoRenderType GetGizmoRenderType() const { return m_GizmoRenderType; }
+    // Stores the type. The gizmo of the current 3D tool would take it too; the host cannot
+    // give the registry a 3D view yet.
+    void SetGizmoRenderType(GizmoRenderType type);
+    // 1 when the "Etc" preference "GizmoType" is "Divided" (exactly), else 0; read anew at
+    // every call.
+    int GetCurrentGizmoTypePreference() const;
+    // Takes the gizmo look from the preferences.
+    void SetCurrentGizmoRenderType();
+    float GetGizmoIncrement() const { return m_GizmoIncrement; }
+    void SetGizmoIncrement(float increment) { m_GizmoIncrement = increment; }
+    bool IsPatternSnapShot() const { return m_bPatternSnapShotMode; }
+    void SetPatternSnapShotMode(bool on) { m_bPatternSnapShotMode = on; }
+    bool IsScreenCaptureMode3D() const { return m_bScreenCaptureMode3D; }
+    void SetScreenCaptureMode3D(bool on) { m_bScreenCaptureMode3D = on; }
+    bool IsSmartPanningUseMode() const { return m_bUseSmartPanning; }
+    void SetSmartPannningUseMode(bool on) { m_bUseSmartPanning = on; }
+    bool IsAutoFocusModeUse() const { return m_bUseAutoFocus; }
+    void SetAutoFocusModeUse(bool on) { m_bUseAutoFocus = on; }
+    bool IsSwitchBackWithAutoFocusModeUse() const { return m_bSwitchBackWithAutoFocus; }
+    void SetSwitchBackWithAutoFocusModeUse(bool on) { m_bSwitchBackWithAutoFocus = on; }
+    bool IsMultiViewCaptureClipboardCopy() const { return m_bMultiViewCaptureClipboardCopy; }
+    void SetMultiViewCaptureClipboardCopy(bool on) { m_bMultiViewCaptureClipboardCopy = on; }
+    bool IsSpreadCutPatternsOn() const { return m_bSpreadCutPatterns; }
+    void SetSpreadCutPatternFlag(bool on) { m_bSpreadCutPatterns = on; }
+    bool IsFoldArrangementAngleSyncOn() const { return m_bFoldArrangementAngleSync; }
+    void SetFoldArrangementAngleSyncFlag(bool on) { m_bFoldArrangementAngleSync = on; }
+    bool GetWarningMessageForTIFFOnMac() const { return m_bWarningMessageForTIFFOnMac; }
+    void SetWarningMessageForTIFFOnMac(bool on) { m_bWarningMessageForTIFFOnMac = on; }
+    // The dialog the host reports as active (not owned).
+    void SetCurrentActivatedDialog(QDialog* dialog) { m_pCurrentActivatedDialog = dialog; }
+    // Whether the active dialog's class is exactly the named one; false without one.
+    bool CheckCurrentActivatedDialogWithClassName(const QString& className) const;
+    // Sewing entries with an unknown stitch-line kind met while a garment is read.
+    void IncreaseInvalidThickLineTypeCount() { ++m_InvalidThickLineTypeCount; }
+    void ResetInvalidThickLineTypeCount() { m_InvalidThickLineTypeCount = 0; }
+    unsigned int GetInvalidThickLIneTypeCount() const { return m_InvalidThickLineTypeCount; }
+    // The next colour of the sewing palette (colours 1 to 23, cycled); advance moves on to
+    // the one after.
+    vec3 GetColorForCurrentSLPGroup(bool advance);
+    // Reads six lines "<word> <word> <number>" into the skinning settings; a file that
+    // cannot be opened changes nothing.
+    void LoadSkinningSetting(const QString& path);
+    static constexpr int SKINNING_SETTING_COUNT = 6;
+    const float* GetSkinningSettings() const { return m_SkinningSettings; }
+
+    // Mode predicates: of the given 3D mode, or of the current one.
+    static bool IsMultipleSelectionMode(MODE_3D mode);
+    static bool IsMultiplePinningMode(MODE_3D mode);
+    static bool IsClothEditingMode(MODE_3D mode);
+    bool IsCurrentModeMultipleSelection() const;
+    bool IsCurrentModeMultiplePinning() const;
+    bool IsCurrentModeClothEditing() const;
+    bool IsMode3DUsingPatternEditorInterface() const;
+    bool IsCurrentModeButtonEditing3D() const;
+    bool IsCurrentModeCutLine3DOnPattern() const;
+    bool IsCurrentModeCutLine3DOnAvatar() const;
+    bool IsCurrentModeCutLine3DOnSeam() const;
+    bool IsCurrentModeCutLine3D() const;
+    bool IsCurrentModeFlattening() const;
+    bool IsCurrentModeDrawLineTack3DOnPattern() const;
+    bool IsCurrentModeDrawLineTack3DOnAvatar() const;
+    bool IsCurrentModeEditLineTack3D() const;
+    bool IsCurrentModeLineTack3D() const;
+    bool IsCurrentMode3DEditing() const;
+    // Play-mode predicates: print layout (3), UV editor (8), and a pattern snapshot taken in
+    // print layout.
+    bool IsPrintLayoutMode() const { return m_PlayMode == PLAY_MODE_PRINT_LAYOUT; }
+    bool IsUVEditorMode() const { return m_PlayMode == PLAY_MODE_UV_EDITOR; }
+    bool IsPatternSnapShotOnPrintLayoutMode() const
+    {
+        return IsPrintLayoutMode() && m_bPatternSnapShotMode;
+    }
+    // The surface the current 3D line tool draws on: 1 pattern, 2 avatar, 4 seam, 0 none.
+    // Drawing a line tack on the avatar asks the current 3D tool, which the host cannot
+    // give the registry yet: 0 then.
+    int GetCutLineDomainType() const;
   private:
     Library();
     Library(const Library&) = delete;
@@ -324,6 +409,25 @@ class Library {
 
     TSUnit m_CurrentUnit = UNIT_MILLIMETER;
     bool m_bUseLigneSize = false;
+    static constexpr int PLAY_MODE_PRINT_LAYOUT = 3;
+    static constexpr int PLAY_MODE_UV_EDITOR = 8;
+    TSMeshType m_MeshTypePreference = TS_MESH_TYPE_DEFAULT;
+    TSAutoSaveFileType m_AutoSaveFileType = TS_AUTOSAVE_PROJECT;
+    GizmoRenderType m_GizmoRenderType = GIZMO_RENDER_DEFAULT;
+    float m_GizmoIncrement = 1.0f;
+    bool m_bPatternSnapShotMode = false;
+    bool m_bScreenCaptureMode3D = false;
+    bool m_bUseSmartPanning = true;
+    bool m_bUseAutoFocus = true;
+    bool m_bSwitchBackWithAutoFocus = true;
+    bool m_bMultiViewCaptureClipboardCopy = false;
+    bool m_bSpreadCutPatterns = true;
+    bool m_bFoldArrangementAngleSync = true;
+    bool m_bWarningMessageForTIFFOnMac = true;
+    QDialog* m_pCurrentActivatedDialog = nullptr;
+    unsigned int m_InvalidThickLineTypeCount = 0;
+    unsigned int m_SeamLinePairGroupColorIndex = 0;
+    float m_SkinningSettings[SKINNING_SETTING_COUNT] = {};
     static constexpr unsigned int FIRST_FOLDER_NUMBER = 1000;
 };
 
