@@ -60,5 +60,9 @@ QPixmap* MainFrameBase::CaptureScreenForThumbnail(const QSize& /*size*/, bool /*
 void MainFrameBase::TitleBarToolButtonClicked(QString /*modeName*/, bool /*checked*/) {}
 void MainFrameBase::UpdateAllGradingRuleTableTreeItemStatus() {}
 void MainFrameBase::UpdateGLTextFontSize() {}
+void MainFrameBase::OnSelectionCleared() {}
+void MainFrameBase::RenewModularGLWidget() {}
+void MainFrameBase::RefreshModularGLWidget(bool) {}
+void MainFrameBase::ReinitConfigurator() {}
 
 } // namespace Tessaline

@@ -74,6 +74,12 @@ class MainFrameBase {
     // Called after the registry has (re)created the fonts of the global OpenGL text labels.
     virtual void UpdateGLTextFontSize();
 
+    // Told after the registry cleared the selection in the animation play mode.
+    virtual void OnSelectionCleared();
+    // The modular configurator's view and set-up.
+    virtual void RenewModularGLWidget();
+    virtual void RefreshModularGLWidget(bool flag);
+    virtual void ReinitConfigurator();
     // The names under which the core helpers call three of the operations above.
     void DoBeforeFileDlg(unsigned int& state) { DoBeforeFileDialog(state); }
     void DoAfterFileDlg(unsigned int& state) { DoAfterFileDialog(state); }

@@ -170,6 +170,8 @@ void Library::Clear()
     // records the leak in it.
     m_pClothController = nullptr;
     m_ControllerList.DeleteAll(false);
+    m_PatternList.DeleteAll(false);
+    m_SeamLinePairGroupList.DeleteAll(false);
     m_MatShapeList.DeleteAll(false);
 }
 
@@ -223,7 +225,10 @@ void Library::SetAuthDNSServer()
 
 void Library::NewGarmentFile()
 {
-    // Nothing of a garment is held by the registry yet.
+    // The colourways, the pattern editor and the host's panels are reset here once the
+    // registry holds them; what it holds now is unselected and swept.
+    ClearSelection();
+    ClearDangling();
 }
 
 void Library::LoadTrimObjectForZipperSliderCapture(const QString&, float, bool, int, int, int, bool,
@@ -423,14 +428,6 @@ QString Library::GetCurrentMode() const
     const QString mode2D;
     return QStringLiteral("2D Mode : ") + mode2D + QStringLiteral("\n 3D Mode : ") +
            GetMode3DEnumToString(m_MainMode3D);
-}
-
-void Library::ClearSelection()
-{
-    // Unselecting creates and destroys no element, so the registry's map stays valid
-    // while it is walked.
-    for (const auto& entry : UIDElement::GetInstance()->GetElementMap())
-        entry.second->Unselect();
 }
 
 QString Library::SaveUnReStackLogFile(bool keep, const char* file, int line)

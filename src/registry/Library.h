@@ -14,9 +14,11 @@
 #include "core/ModeNames.h"
 #include "core/UnitUtility.h"
 #include "mathsim/vec3.h"
+#include "pattern/PatternList.h"
 #include "registry/LibraryModeTypes.h"
 #include "scene/ControllerLibrary.h"
 #include "scene/SceneObjectVector.h"
+#include "sewing/SeamLinePairGroupList.h"
 #include "sewingstyle/PuckeringPropertyLibrary.h"
 #include "sewingstyle/TopStitchStylePropertyLibrary.h"
 
@@ -44,6 +46,7 @@ class ErrorReportHook;
 class MainFrameBase;
 class MatShape;
 class PatternEditor;
+class SelectedElement;
 class SketchEditor;
 
 class Library {
@@ -128,7 +131,8 @@ class Library {
     // a pattern editor.
     QString GetCurrentMode() const;
 
-    // Unselects every live element of the process (the identity registry's elements).
+    // Unselects every live element of the process (the identity registry's elements);
+    // in the animation play mode (0) the main frame is told.
     void ClearSelection();
 
     // The progress of long work. No progress manager can be given to the registry yet, so
@@ -191,8 +195,8 @@ class Library {
     const QString& GetCurrentAuthServerDNS() const { return m_currentAuthServerDNS; }
     const QStringList& GetAuthServerDNSList() const { return m_authServerDNSList; }
 
-    // Starts a new, empty garment. The registry holds no garment content yet (no
-    // selection, colourways or pattern editor), so there is nothing to clear.
+    // Starts a new, empty garment: clears the selection and deletes every registered item
+    // that nothing refers to any more.
     void NewGarmentFile();
     // Loads an OBJ (or a zip holding one) as a trim object into a new garment of the 3D
     // scene, for a thumbnail capture. Does nothing unless the path ends in ".obj" or
@@ -358,6 +362,48 @@ class Library {
     // Drawing a line tack on the avatar asks the current 3D tool, which the host cannot
     // give the registry yet: 0 then.
     int GetCutLineDomainType() const;
+    // Selection over every live element of the process (the identity registry), in the
+    // registry's order. The lists are appended to, never emptied.
+    void GetSelectedElementList(std::vector<SelectedElement>& out) const;
+    // A record of each selectable element of which it, a symmetric or an instance twin is
+    // selected.
+    void GetSelectedElementListIncludingSymmetry(std::vector<SelectedElement>& out) const;
+    bool IsSelectedElement() const;
+    // The patterns of the pattern editor's and of the current garment's garment, each once,
+    // in ascending address order.
+    void GetPatternList(std::vector<Pattern*>& out) const;
+
+    // Registration of the garment's shared items; null is ignored. The registry owns the
+    // patterns and sewings and deletes each when its last owner lets go (Unlink).
+    void AddPattern(Pattern* pattern);
+    void AddSeamLinePairGroup(SeamLinePairGroup* group);
+    PatternList& GetRegisteredPatternList() { return m_PatternList; }
+    SeamLinePairGroupList& GetRegisteredSeamLinePairGroupList() { return m_SeamLinePairGroupList; }
+    // Each lowers the item's reference count by one, then deletes what nothing refers to.
+    void UnlinkPattern(Pattern* pattern);
+    void UnlinkSeamLinePairGroup(SeamLinePairGroup* group);
+    void ClearDanglingAllPatternRelated();
+    // Deletes the unreferenced items of every registry list: controllers, patterns,
+    // sewings, material shapes, then the topstitch styles.
+    void ClearDangling();
+
+    // Removes the shape from the list, deletes it and nulls the caller's pointer.
+    void DeleteMatShape(MatShape*& shape);
+    void DoAfterDeleteMatShape();
+    // Whether each material shape is visible, in list order; with the two setters the
+    // visible shapes are hidden for a capture and shown again after. The vectors must not
+    // be longer than the list.
+    std::vector<bool> GetBoolListCurrentVisibleMatShape() const;
+    void SetHideMatShapeCurrentVisible(std::vector<bool> visible);
+    void SetVisibleMatShapeCurrentHide(std::vector<bool> hidden);
+
+    // Whether there is a garment controller or an avatar body.
+    bool HasClothOrAvatar() const;
+    // Forwarded to the main frame; the first two only in the modular configurator (play
+    // mode 6).
+    void RenewModularGLWidget();
+    void RefreshModularGLWidget(bool flag);
+    void ReinitConfigurator();
   private:
     Library();
     Library(const Library&) = delete;
@@ -428,6 +474,11 @@ class Library {
     unsigned int m_InvalidThickLineTypeCount = 0;
     unsigned int m_SeamLinePairGroupColorIndex = 0;
     float m_SkinningSettings[SKINNING_SETTING_COUNT] = {};
+    static constexpr int PLAY_MODE_ANIMATION = 0;
+    static constexpr int PLAY_MODE_MODULAR = 6;
+    // Owning; elements are deleted when nothing refers to them any more (ClearDangling).
+    PatternList m_PatternList{true};
+    SeamLinePairGroupList m_SeamLinePairGroupList{true};
     static constexpr unsigned int FIRST_FOLDER_NUMBER = 1000;
 };
 
