@@ -16,6 +16,8 @@
 #include "mathsim/vec3.h"
 #include "pattern/PatternList.h"
 #include "registry/LibraryModeTypes.h"
+#include "registry/UniqueName.h"
+#include "scene/ElementType.h"
 #include "scene/ControllerLibrary.h"
 #include "scene/SceneObjectVector.h"
 #include "sewing/SeamLinePairGroupList.h"
@@ -404,6 +406,14 @@ class Library {
     void RenewModularGLWidget();
     void RefreshModularGLWidget(bool flag);
     void ReinitConfigurator();
+    // Names for new elements and copies, unique in the lists the user sees (fabrics 34,
+    // button head styles 51, buttonhole styles 52); see UniqueName.
+    static QString ComputeBaseName(const QString& name);
+    // "FABRIC <n>", "Button <n>" or "Buttonhole <n>" ("Default Button", "Default
+    // Buttonhole" for an empty list); a null string for any other type.
+    QString MakeName(ElementType type) const;
+    // The base name of the copied element followed by the next free number.
+    QString MakeName(ElementType type, const QString& name) const;
   private:
     Library();
     Library(const Library&) = delete;
@@ -415,6 +425,9 @@ class Library {
     // autosave) its initial values.
     void InitializeWorkingState();
 
+    // The names in the list the user sees of elements of the type, with whether each is
+    // shown; empty for a type without such a list.
+    std::vector<UniqueName::Entry> GetNamingEntries(ElementType type) const;
     static Library* s_pInstance;
 
     MainFrameBase* m_pMainFrame = nullptr;
