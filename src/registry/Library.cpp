@@ -1,6 +1,8 @@
 #include "registry/Library.h"
 
+#include "annotation/CustomViewData.h"
 #include "annotation/SketchEditor.h"
+#include "avatar/SceneProp.h"
 #include "avatar/Avatar.h"
 #include "cloth/ClothController.h"
 #include "core/ApplicationBundle.h"
@@ -122,7 +124,7 @@ void Library::DestroyAllInstances()
     UIDElement::DestroyInstance();
 }
 
-Library::Library() : m_MatShapeList(true)
+Library::Library() : m_MatShapeList(true), m_CustomViewDataList(true)
 {
     Initialize();
 }

@@ -12,10 +12,12 @@
 // material shapes of the scene.
 
 #include "core/ModeNames.h"
+#include "core/SuperVector.h"
 #include "core/UnitUtility.h"
 #include "mathsim/vec3.h"
 #include "pattern/PatternList.h"
 #include "registry/LibraryModeTypes.h"
+#include "registry/TSFileInfo.h"
 #include "registry/UniqueName.h"
 #include "scene/ElementType.h"
 #include "scene/ControllerLibrary.h"
@@ -44,10 +46,12 @@ enum TSGothicTextType : int;
 
 class Avatar;
 class ClothController;
+class CustomViewData;
 class ErrorReportHook;
 class MainFrameBase;
 class MatShape;
 class PatternEditor;
+class SceneProp;
 class SelectedElement;
 class SketchEditor;
 
@@ -414,6 +418,30 @@ class Library {
     QString MakeName(ElementType type) const;
     // The base name of the copied element followed by the next free number.
     QString MakeName(ElementType type, const QString& name) const;
+    // Scene props by the identity of their root element, with the file each came from.
+    // AddSceneProp stores a new empty prop (replacing one stored under the identity).
+    void AddSceneProp(unsigned int id, const QString& path);
+    // Null when none is stored under the identity.
+    SceneProp* GetSceneProp(unsigned int id) const;
+    unsigned int GetScenePropCount() const { return static_cast<unsigned int>(m_ScenePropMap.size()); }
+    // The root identity of the index-th prop in ascending identity order; 0 past the end.
+    unsigned int GetScenePropID(unsigned int index) const;
+    // The prop's file record under the identity; null when none is stored.
+    const TSFileInfo* GetScenePropFileInfo(unsigned int id) const;
+    // Removes the file record, deletes the prop's tree and the prop; without a prop the
+    // user is told that there is none.
+    void DeleteSceneProp(unsigned int id);
+    void DeleteAllSceneProp();
+    bool IsAnySceneProp() const;
+
+    // The user's saved camera views, owned, in creation order.
+    SuperVector<CustomViewData*>& GetCustomViewDataList() { return m_CustomViewDataList; }
+    void AddCustomViewData(CustomViewData* view);
+    // Deletes the view; one the registry does not hold fails an assertion.
+    void DeleteCustomViewData(CustomViewData* view);
+    // The replacement takes the old view's place and the old view is deleted; nothing
+    // when the old view is not held.
+    void ChangeCustomViewData(CustomViewData* old, CustomViewData* replacement);
   private:
     Library();
     Library(const Library&) = delete;
@@ -492,6 +520,10 @@ class Library {
     // Owning; elements are deleted when nothing refers to them any more (ClearDangling).
     PatternList m_PatternList{true};
     SeamLinePairGroupList m_SeamLinePairGroupList{true};
+    std::map<unsigned int, std::unique_ptr<SceneProp>> m_ScenePropMap;
+    std::map<unsigned int, TSFileInfo> m_ScenePropFileInfoMap;
+    // Owning; made in the constructor, where CustomViewData is complete.
+    SuperVector<CustomViewData*> m_CustomViewDataList;
     static constexpr unsigned int FIRST_FOLDER_NUMBER = 1000;
 };
 

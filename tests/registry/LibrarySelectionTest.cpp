@@ -17,7 +17,7 @@ using Tessaline::Element;
 using Tessaline::Library;
 using Tessaline::SelectedElement;
 
-namespace {
+namespace LibrarySelectionTestSupport {
 
 // A main frame that counts what the registry tells it.
 struct CountingMainFrame : Tessaline::MainFrameBase {
@@ -44,7 +44,9 @@ std::vector<Element*> ElementsOf(const std::vector<SelectedElement>& records)
     return elements;
 }
 
-} // namespace
+} // namespace LibrarySelectionTestSupport
+
+using namespace LibrarySelectionTestSupport;
 
 struct LibrarySelectionTest : ::testing::Test {
     void SetUp() override
