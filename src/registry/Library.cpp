@@ -3,7 +3,9 @@
 #include "annotation/CustomViewData.h"
 #include "annotation/SketchEditor.h"
 #include "avatar/SceneProp.h"
+#include "avatar/Arrangement.h"
 #include "avatar/Avatar.h"
+#include "avatar/Pan.h"
 #include "cloth/ClothController.h"
 #include "core/ApplicationBundle.h"
 #include "core/BugReportFile.h"
@@ -124,7 +126,9 @@ void Library::DestroyAllInstances()
     UIDElement::DestroyInstance();
 }
 
-Library::Library() : m_MatShapeList(true), m_CustomViewDataList(true)
+Library::Library()
+    : m_MatShapeList(true), m_CustomViewDataList(true), m_PanList(false),
+      m_PreviousPanList(false), m_ArrangementList(false), m_PreviousArrangementList(false)
 {
     Initialize();
 }

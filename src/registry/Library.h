@@ -20,6 +20,7 @@
 #include "registry/TSFileInfo.h"
 #include "registry/UniqueName.h"
 #include "scene/ElementType.h"
+#include "scene/ElementVector.h"
 #include "scene/ControllerLibrary.h"
 #include "scene/SceneObjectVector.h"
 #include "sewing/SeamLinePairGroupList.h"
@@ -44,12 +45,14 @@ namespace Tessaline {
 
 enum TSGothicTextType : int;
 
+class Arrangement;
 class Avatar;
 class ClothController;
 class CustomViewData;
 class ErrorReportHook;
 class MainFrameBase;
 class MatShape;
+class Pan;
 class PatternEditor;
 class SceneProp;
 class SelectedElement;
@@ -442,6 +445,47 @@ class Library {
     // The replacement takes the old view's place and the old view is deleted; nothing
     // when the old view is not held.
     void ChangeCustomViewData(CustomViewData* old, CustomViewData* replacement);
+    // Arrangement pans and points of the current avatar, in load order (not owned: their
+    // creators and the previous lists own them).
+    ElementVector<Pan*>& GetPanList() { return m_PanList; }
+    ElementVector<Arrangement*>& GetArrangementList() { return m_ArrangementList; }
+    // Clears the selection, appends the pan or point and selects it.
+    void AddPan(Pan* pan);
+    void AddArrangement(Arrangement* point);
+    // Removes the given pans or points from the list (none is deleted); a point loses its
+    // symmetric twin.
+    void DeletePan(const std::vector<Element*>& pans);
+    void DeleteArrangement(const std::vector<Element*>& points);
+    void GetSelectedPanList(std::vector<Element*>& out);
+    void GetSelectedArrangementList(std::vector<Element*>& out);
+    void SetArrangementMouseOver(bool over);
+    // The first pan of the name, case ignored; null when none.
+    Pan* FindPan(const QString& name) const;
+    // Links left and right twins by their names ("_L", "_R"); the right pan is mirrored.
+    void SetSymmetricArrangementPan();
+    void SetSymmetricArrangementPoint();
+
+    // The pan list file (kind 11) and the arrangement list file (kind 10). A save whose
+    // file cannot be written in full removes it and returns false. A load replaces the
+    // list and returns true when the file was read; a refused or unreadable file leaves
+    // the lists as they were. The replaced pans or points are kept until the next load.
+    bool SavePanList(const QString& path);
+    bool LoadPanList(const QString& path);
+    bool SaveArrangementList(const QString& path);
+    bool LoadArrangementList(const QString& path);
+    const TSFileInfo& GetCurrentPanFileInfo() const { return m_CurrentPanFileInfo; }
+    const TSFileInfo& GetCurrentArrangementFileInfo() const { return m_CurrentArrangementFileInfo; }
+    void InitCurrentPanFileInfo();
+    void InitCurrentArrangementFileInfo();
+
+    int GetDefaultArrangementType() const { return m_DefaultArrangementType; }
+    float GetArrangementPointSize() const { return m_ArrangementPointSize; }
+    void SetAvtHandsOn(bool on) { m_bAvtHandsOn = on; }
+    bool GetAvtHandsOn() const { return m_bAvtHandsOn; }
+    void SetAvtFeetOn(bool on) { m_bAvtFeetOn = on; }
+    bool GetAvtFeetOn() const { return m_bAvtFeetOn; }
+    void SetAutomaticPanArrangement(bool on) { m_bAutomaticPanArrangement = on; }
+    bool IsAutomaticPanArrangement() const { return m_bAutomaticPanArrangement; }
   private:
     Library();
     Library(const Library&) = delete;
@@ -524,6 +568,19 @@ class Library {
     std::map<unsigned int, TSFileInfo> m_ScenePropFileInfoMap;
     // Owning; made in the constructor, where CustomViewData is complete.
     SuperVector<CustomViewData*> m_CustomViewDataList;
+    // Not owning (the previous lists own once a load stored them); made in the
+    // constructor, where Pan and Arrangement are complete.
+    ElementVector<Pan*> m_PanList;
+    ElementVector<Pan*> m_PreviousPanList;
+    ElementVector<Arrangement*> m_ArrangementList;
+    ElementVector<Arrangement*> m_PreviousArrangementList;
+    TSFileInfo m_CurrentPanFileInfo;
+    TSFileInfo m_CurrentArrangementFileInfo;
+    int m_DefaultArrangementType = 1;
+    float m_ArrangementPointSize = 18.0f;
+    bool m_bAvtHandsOn = false;
+    bool m_bAvtFeetOn = false;
+    bool m_bAutomaticPanArrangement = false;
     static constexpr unsigned int FIRST_FOLDER_NUMBER = 1000;
 };
 

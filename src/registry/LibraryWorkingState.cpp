@@ -30,6 +30,14 @@ void Library::InitializeWorkingState()
     m_SeamLinePairGroupColorIndex = 0;
     const float skinning[SKINNING_SETTING_COUNT] = {100.0f, 200.0f, 10.0f, 7000.0f, 5000.0f, 0.05f};
     std::copy(std::begin(skinning), std::end(skinning), std::begin(m_SkinningSettings));
+
+    InitCurrentPanFileInfo();
+    InitCurrentArrangementFileInfo();
+    m_DefaultArrangementType = 1;
+    m_ArrangementPointSize = 18.0f;
+    m_bAvtHandsOn = false;
+    m_bAvtFeetOn = false;
+    m_bAutomaticPanArrangement = false;
 }
 
 } // namespace Tessaline
