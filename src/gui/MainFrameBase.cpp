@@ -65,4 +65,14 @@ void MainFrameBase::RenewModularGLWidget() {}
 void MainFrameBase::RefreshModularGLWidget(bool) {}
 void MainFrameBase::ReinitConfigurator() {}
 
+bool MainFrameBase::SaveZPac(const QString&, const QString&, bool)
+{
+    return false;
+}
+
+bool MainFrameBase::SaveProject(const QString&, const QString&, bool, bool, bool, int)
+{
+    return false;
+}
+
 } // namespace Tessaline

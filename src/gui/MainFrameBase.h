@@ -80,6 +80,10 @@ class MainFrameBase {
     virtual void RenewModularGLWidget();
     virtual void RefreshModularGLWidget(bool flag);
     virtual void ReinitConfigurator();
+    // The host's saves used by autosave; true when the file was written.
+    virtual bool SaveZPac(const QString& path, const QString& thumbnailPath, bool flag);
+    virtual bool SaveProject(const QString& path, const QString& folder, bool flagA, bool flagB,
+                             bool flagC, int option);
     // The names under which the core helpers call three of the operations above.
     void DoBeforeFileDlg(unsigned int& state) { DoBeforeFileDialog(state); }
     void DoAfterFileDlg(unsigned int& state) { DoAfterFileDialog(state); }

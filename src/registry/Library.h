@@ -486,6 +486,25 @@ class Library {
     bool GetAvtFeetOn() const { return m_bAvtFeetOn; }
     void SetAutomaticPanArrangement(bool on) { m_bAutomaticPanArrangement = on; }
     bool IsAutomaticPanArrangement() const { return m_bAutomaticPanArrangement; }
+    // Autosave. After every large edit the garment or the project is written to this
+    // process's autosave folder, at most once per interval (minutes, kept between 0.5 and
+    // 60). Nothing is written without a main frame, while autosave is switched off, or in
+    // play mode 5.
+    void AutoSave();
+    void SetAutoSaveTimeInterVal(double minutes);
+    double GetAutoSaveTimeInterval() const { return m_AutoSaveTimeInterval; }
+    // When the last autosave ran (GetCurrentTime milliseconds); the registry's
+    // initialisation starts the clock.
+    double GetLastAutoSaveTime() const { return m_LastAutoSaveTime; }
+    void SetLastAutoSaveTime(double milliseconds) { m_LastAutoSaveTime = milliseconds; }
+    // Milliseconds of the system's monotonic clock, with a float's precision.
+    static double GetCurrentTime();
+
+    // Removes the working folders under the assets folder that a marker file ("*.cer":
+    // process id, product id) gives to this product and to a process that no longer runs
+    // (this process counts as running). Links and folders without such a marker stay;
+    // nothing is removed when the running processes cannot be listed.
+    void RemoveAssetTemporaryFolder();
   private:
     Library();
     Library(const Library&) = delete;
@@ -581,6 +600,9 @@ class Library {
     bool m_bAvtHandsOn = false;
     bool m_bAvtFeetOn = false;
     bool m_bAutomaticPanArrangement = false;
+    static constexpr int PLAY_MODE_WITHOUT_AUTOSAVE = 5;
+    double m_AutoSaveTimeInterval = 0.0;
+    double m_LastAutoSaveTime = 0.0;
     static constexpr unsigned int FIRST_FOLDER_NUMBER = 1000;
 };
 

@@ -38,6 +38,9 @@ void Library::InitializeWorkingState()
     m_bAvtHandsOn = false;
     m_bAvtFeetOn = false;
     m_bAutomaticPanArrangement = false;
+
+    m_AutoSaveTimeInterval = 0.0;
+    m_LastAutoSaveTime = GetCurrentTime();
 }
 
 } // namespace Tessaline
