@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+class FileUpload;
 class QAction;
 class QDialog;
 struct vec2;
@@ -505,6 +506,10 @@ class Library {
     // (this process counts as running). Links and folders without such a marker stay;
     // nothing is removed when the running processes cannot be listed.
     void RemoveAssetTemporaryFolder();
+    // The uploader of error reports (request mode 0), made on the first call.
+    FileUpload* GetSendDataToServer();
+    // Whether an OpenGL context is current on this thread.
+    bool IsContextCurrented() const;
   private:
     Library();
     Library(const Library&) = delete;
@@ -603,6 +608,7 @@ class Library {
     static constexpr int PLAY_MODE_WITHOUT_AUTOSAVE = 5;
     double m_AutoSaveTimeInterval = 0.0;
     double m_LastAutoSaveTime = 0.0;
+    std::unique_ptr<FileUpload> m_pSendDataToServer;
     static constexpr unsigned int FIRST_FOLDER_NUMBER = 1000;
 };
 

@@ -8,6 +8,7 @@
 #include "core/ProductInfo.h"
 #include "core/RunningProcesses.h"
 #include "gui/MainFrameBase.h"
+#include "online/FileUpload.h"
 #include "registry/Library.h"
 
 #include <QtCore/QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QtEndian>
+#include <QtGui/QOpenGLContext>
 
 #include <algorithm>
 #include <chrono>
@@ -70,6 +72,18 @@ void Library::AutoSave()
         }
     }
     m_LastAutoSaveTime = GetCurrentTime();
+}
+
+FileUpload* Library::GetSendDataToServer()
+{
+    if (!m_pSendDataToServer)
+        m_pSendDataToServer = std::make_unique<FileUpload>(0);
+    return m_pSendDataToServer.get();
+}
+
+bool Library::IsContextCurrented() const
+{
+    return QOpenGLContext::currentContext() != nullptr;
 }
 
 namespace LibraryAssetFolders {

@@ -2,6 +2,7 @@
 #include "core/ProcessTestSupport.h"
 #include "core/ProductInfo.h"
 #include "gui/MainFrameBase.h"
+#include "online/FileUpload.h"
 #include "registry/Library.h"
 #include "support/PreferencesSandbox.h"
 #include "support/ScopedEnvironmentVariable.h"
@@ -193,4 +194,12 @@ TEST_F(LibraryAssetFolderTest, OnlyFoldersOfThisProductLeftByEndedProcessesGo)
     EXPECT_TRUE(QFileInfo::exists(otherProduct));
     EXPECT_TRUE(QFileInfo::exists(unmarked));
     EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/owner.cer")));
+}
+
+TEST_F(LibraryAutoSaveTest, ReportUploaderIsMadeOnceAndKept)
+{
+    FileUpload* uploader = library->GetSendDataToServer();
+    ASSERT_NE(uploader, nullptr);
+    EXPECT_EQ(library->GetSendDataToServer(), uploader);
+    EXPECT_FALSE(library->IsContextCurrented());
 }
