@@ -36,9 +36,18 @@ class Avatar {
     // node; null when none does or there is no holder.
     AvatarRoot* GetAvatarRoot(Transformer3D* node) const;
 
+    // Whether the registry's arrangement pans (volumes) and points are shown; setting a
+    // switch shows or hides every pan or point of the registry's lists at once.
+    void ShowArrangementVolume(bool show);
+    bool IsShowArrangementVolume() const { return m_bShowArrangementVolume; }
+    void ShowArrangementPoint(bool show);
+    bool IsShowArrangementPoint() const { return m_bShowArrangementPoint; }
+
   private:
     Transformer3D* m_pRoot = nullptr;
     JointTransformSolver m_Solver = JOINT_TRANSFORM_SOLVER_FK;
+    bool m_bShowArrangementVolume = false;
+    bool m_bShowArrangementPoint = false;
 };
 
 } // namespace Tessaline

@@ -450,11 +450,12 @@ class Library {
     // creators and the previous lists own them).
     ElementVector<Pan*>& GetPanList() { return m_PanList; }
     ElementVector<Arrangement*>& GetArrangementList() { return m_ArrangementList; }
-    // Clears the selection, appends the pan or point and selects it.
+    // Clears the selection, appends the pan or point, selects it and shows the pans (the
+    // points).
     void AddPan(Pan* pan);
     void AddArrangement(Arrangement* point);
-    // Removes the given pans or points from the list (none is deleted); a point loses its
-    // symmetric twin.
+    // Removes the given pans or points from the list (none is deleted) and shows the
+    // others; a point loses its symmetric twin.
     void DeletePan(const std::vector<Element*>& pans);
     void DeleteArrangement(const std::vector<Element*>& points);
     void GetSelectedPanList(std::vector<Element*>& out);

@@ -2,6 +2,7 @@
 // and their list files.
 
 #include "avatar/Arrangement.h"
+#include "avatar/Avatar.h"
 #include "avatar/Pan.h"
 #include "core/GzipFile.h"
 #include "core/MessageBox.h"
@@ -179,6 +180,7 @@ void Library::AddPan(Pan* pan)
     m_PanList.push_back(pan);
     if (pan)
         pan->Select();
+    m_pAvatar->ShowArrangementVolume(true);
 }
 
 void Library::AddArrangement(Arrangement* point)
@@ -187,11 +189,13 @@ void Library::AddArrangement(Arrangement* point)
     m_ArrangementList.push_back(point);
     if (point)
         point->Select();
+    m_pAvatar->ShowArrangementPoint(true);
 }
 
 void Library::DeletePan(const std::vector<Element*>& pans)
 {
     LibraryPans::RemoveFrom(m_PanList, pans);
+    m_pAvatar->ShowArrangementVolume(true);
 }
 
 void Library::DeleteArrangement(const std::vector<Element*>& points)
@@ -211,6 +215,7 @@ void Library::DeleteArrangement(const std::vector<Element*>& points)
             std::remove(m_ArrangementList.begin(), m_ArrangementList.end(), point),
             m_ArrangementList.end());
     }
+    m_pAvatar->ShowArrangementPoint(true);
 }
 
 void Library::GetSelectedPanList(std::vector<Element*>& out)
@@ -321,6 +326,8 @@ bool Library::LoadPanList(const QString& path)
                         [&](Pan& pan) { return pan.Load(file, version, joints); }))
         return false;
     ReplaceItems(m_PanList, m_PreviousPanList, loaded);
+    // The new pans take the visibility the old ones had.
+    m_pAvatar->ShowArrangementVolume(m_pAvatar->IsShowArrangementVolume());
     m_CurrentPanFileInfo.setFile(path);
     SetSymmetricArrangementPan();
     return true;
@@ -352,6 +359,7 @@ bool Library::LoadArrangementList(const QString& path)
                                 [&](Arrangement& point) { return point.Load(file, version); }))
         return false;
     ReplaceItems(m_ArrangementList, m_PreviousArrangementList, loaded);
+    m_pAvatar->ShowArrangementPoint(m_pAvatar->IsShowArrangementPoint());
     m_CurrentArrangementFileInfo.setFile(path);
     SetSymmetricArrangementPoint();
     return true;

@@ -1,4 +1,5 @@
 #include "avatar/Arrangement.h"
+#include "avatar/Avatar.h"
 #include "avatar/Pan.h"
 #include "registry/Library.h"
 #include "registry/UIDElement.h"
@@ -291,7 +292,22 @@ TEST_F(LibraryPansTest, AddedItemsAreSelectedAloneAndCollected)
     std::vector<Tessaline::Element*> selected;
     library->GetSelectedPanList(selected);
     EXPECT_EQ(selected, std::vector<Tessaline::Element*>{second});
+    EXPECT_TRUE(library->GetAvatar()->IsShowArrangementVolume());
     library->DeletePan({second});
     EXPECT_EQ(library->GetPanList().size(), 1u);
     delete second;
+}
+
+TEST_F(LibraryPansTest, LoadedPansTakeTheVisibilityOfTheReplacedOnes)
+{
+    AddOwnedPans({PanSupport::MakePan("Torso", 100.0f, 0.0f)});
+    const QString path = PathOf("one.pan");
+    ASSERT_TRUE(library->SavePanList(path));
+    library->GetAvatar()->ShowArrangementVolume(false);
+    EXPECT_FALSE(library->GetPanList()[0]->IsVisible());
+    ASSERT_TRUE(library->LoadPanList(path));
+    EXPECT_FALSE(library->GetPanList()[0]->IsVisible());
+    library->GetAvatar()->ShowArrangementVolume(true);
+    ASSERT_TRUE(library->LoadPanList(path));
+    EXPECT_TRUE(library->GetPanList()[0]->IsVisible());
 }
