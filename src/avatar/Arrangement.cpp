@@ -76,8 +76,8 @@ bool Arrangement::Save(FILE* file)
     const std::uint32_t spiral = m_SpiralType;
     return WriteString(file, GetName()) && WriteString(file, m_PanName) && Put(file, type) &&
            Put(file, m_NormalizedArcLength) && Put(file, m_NormalizedHeight) &&
-           Put(file, m_Offset) && Put(file, m_Angle) && Put(file, upDown) &&
-           Put(file, leftRight) && Put(file, spiral);
+           Put(file, m_Offset) && Put(file, m_Angle) && Put(file, upDown) && Put(file, leftRight) &&
+           Put(file, spiral);
 }
 
 bool Arrangement::LoadBinary(FILE* file, unsigned int version)
@@ -88,8 +88,7 @@ bool Arrangement::LoadBinary(FILE* file, unsigned int version)
     std::uint8_t upDown = 0, leftRight = 0;
     if (!ReadString(file, name) || !ReadString(file, m_PanName) || !Get(file, type) ||
         !Get(file, m_NormalizedArcLength) || !Get(file, m_NormalizedHeight) ||
-        !Get(file, m_Offset) || !Get(file, m_Angle) || !Get(file, upDown) ||
-        !Get(file, leftRight))
+        !Get(file, m_Offset) || !Get(file, m_Angle) || !Get(file, upDown) || !Get(file, leftRight))
         return false;
     SetName(name);
     m_Type = static_cast<ArrangementType>(type);

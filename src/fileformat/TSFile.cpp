@@ -203,8 +203,8 @@ bool TSFile::WriteStreamedHeader()
     constexpr std::uint32_t osCode = 0;
     // Fixed fields (4 + 4 + 4 + 4 + 8 + 4 + 8 + 4 + four version numbers + the region
     // pairs of versions 2 to 5 and the fabric entry count) and the five strings.
-    m_HeaderSize = 136 - 5 * 4 + StringBytes(userID) + 3 * StringBytes(QString()) +
-                   StringBytes(productName);
+    m_HeaderSize =
+        136 - 5 * 4 + StringBytes(userID) + 3 * StringBytes(QString()) + StringBytes(productName);
     m_Version = WRITTEN_VERSION;
     m_FileContentOffset = std::uint32_t(PREFIX_BYTES) + m_HeaderSize;
     m_FileContentSize = 0;
@@ -240,8 +240,8 @@ bool TSFile::SaveFile(FILE* file)
     ok = ok && end >= long(m_FileContentOffset);
     if (ok) {
         m_FileContentSize = std::uint32_t(end - long(m_FileContentOffset));
-        ok = std::fseek(file, CONTENT_SIZE_OFFSET, SEEK_SET) == 0 &&
-             PutU32(file, m_FileContentSize);
+        ok =
+            std::fseek(file, CONTENT_SIZE_OFFSET, SEEK_SET) == 0 && PutU32(file, m_FileContentSize);
     }
     // A failed flush on closing is a file that was not written in full.
     const bool closed = std::fclose(file) == 0;

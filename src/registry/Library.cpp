@@ -127,8 +127,8 @@ void Library::DestroyAllInstances()
 }
 
 Library::Library()
-    : m_MatShapeList(true), m_CustomViewDataList(true), m_PanList(false),
-      m_PreviousPanList(false), m_ArrangementList(false), m_PreviousArrangementList(false)
+    : m_MatShapeList(true), m_CustomViewDataList(true), m_PanList(false), m_PreviousPanList(false),
+      m_ArrangementList(false), m_PreviousArrangementList(false)
 {
     Initialize();
 }

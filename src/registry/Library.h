@@ -290,6 +290,7 @@ class Library {
     QString GetCurrentButtonUnitString() const;
     void SetUseLigneSize(const bool& use) { m_bUseLigneSize = use; }
     bool IsUsingLigneSize() const { return m_bUseLigneSize; }
+
     // Preferences and working flags. The setters store without checks.
     TSMeshType GetCurrentMeshTypePreference() const { return m_MeshTypePreference; }
     void SetCurrentMeshTypePreference(TSMeshType type) { m_MeshTypePreference = type; }
@@ -372,6 +373,7 @@ class Library {
     // Drawing a line tack on the avatar asks the current 3D tool, which the host cannot
     // give the registry yet: 0 then.
     int GetCutLineDomainType() const;
+
     // Selection over every live element of the process (the identity registry), in the
     // registry's order. The lists are appended to, never emptied.
     void GetSelectedElementList(std::vector<SelectedElement>& out) const;
@@ -414,6 +416,7 @@ class Library {
     void RenewModularGLWidget();
     void RefreshModularGLWidget(bool flag);
     void ReinitConfigurator();
+
     // Names for new elements and copies, unique in the lists the user sees (fabrics 34,
     // button head styles 51, buttonhole styles 52); see UniqueName.
     static QString ComputeBaseName(const QString& name);
@@ -422,12 +425,16 @@ class Library {
     QString MakeName(ElementType type) const;
     // The base name of the copied element followed by the next free number.
     QString MakeName(ElementType type, const QString& name) const;
+
     // Scene props by the identity of their root element, with the file each came from.
     // AddSceneProp stores a new empty prop (replacing one stored under the identity).
     void AddSceneProp(unsigned int id, const QString& path);
     // Null when none is stored under the identity.
     SceneProp* GetSceneProp(unsigned int id) const;
-    unsigned int GetScenePropCount() const { return static_cast<unsigned int>(m_ScenePropMap.size()); }
+    unsigned int GetScenePropCount() const
+    {
+        return static_cast<unsigned int>(m_ScenePropMap.size());
+    }
     // The root identity of the index-th prop in ascending identity order; 0 past the end.
     unsigned int GetScenePropID(unsigned int index) const;
     // The prop's file record under the identity; null when none is stored.
@@ -446,8 +453,10 @@ class Library {
     // The replacement takes the old view's place and the old view is deleted; nothing
     // when the old view is not held.
     void ChangeCustomViewData(CustomViewData* old, CustomViewData* replacement);
-    // Arrangement pans and points of the current avatar, in load order (not owned: their
-    // creators and the previous lists own them).
+
+    // Arrangement pans and points of the current avatar, in load order. The lists own the
+    // items once a load filled them; the items they replaced stay alive until the next
+    // load.
     ElementVector<Pan*>& GetPanList() { return m_PanList; }
     ElementVector<Arrangement*>& GetArrangementList() { return m_ArrangementList; }
     // Clears the selection, appends the pan or point, selects it and shows the pans (the
@@ -488,6 +497,7 @@ class Library {
     bool GetAvtFeetOn() const { return m_bAvtFeetOn; }
     void SetAutomaticPanArrangement(bool on) { m_bAutomaticPanArrangement = on; }
     bool IsAutomaticPanArrangement() const { return m_bAutomaticPanArrangement; }
+
     // Autosave. After every large edit the garment or the project is written to this
     // process's autosave folder, at most once per interval (minutes, kept between 0.5 and
     // 60). Nothing is written without a main frame, while autosave is switched off, or in
@@ -511,6 +521,7 @@ class Library {
     FileUpload* GetSendDataToServer();
     // Whether an OpenGL context is current on this thread.
     bool IsContextCurrented() const;
+
   private:
     Library();
     Library(const Library&) = delete;
@@ -525,6 +536,7 @@ class Library {
     // The names in the list the user sees of elements of the type, with whether each is
     // shown; empty for a type without such a list.
     std::vector<UniqueName::Entry> GetNamingEntries(ElementType type) const;
+
     static Library* s_pInstance;
 
     MainFrameBase* m_pMainFrame = nullptr;
@@ -565,6 +577,7 @@ class Library {
 
     TSUnit m_CurrentUnit = UNIT_MILLIMETER;
     bool m_bUseLigneSize = false;
+
     static constexpr int PLAY_MODE_PRINT_LAYOUT = 3;
     static constexpr int PLAY_MODE_UV_EDITOR = 8;
     TSMeshType m_MeshTypePreference = TS_MESH_TYPE_DEFAULT;
@@ -584,16 +597,19 @@ class Library {
     unsigned int m_InvalidThickLineTypeCount = 0;
     unsigned int m_SeamLinePairGroupColorIndex = 0;
     float m_SkinningSettings[SKINNING_SETTING_COUNT] = {};
+
     static constexpr int PLAY_MODE_ANIMATION = 0;
     static constexpr int PLAY_MODE_MODULAR = 6;
     // Owning; elements are deleted when nothing refers to them any more (ClearDangling).
     PatternList m_PatternList{true};
     SeamLinePairGroupList m_SeamLinePairGroupList{true};
+
     std::map<unsigned int, std::unique_ptr<SceneProp>> m_ScenePropMap;
     std::map<unsigned int, TSFileInfo> m_ScenePropFileInfoMap;
     // Owning; made in the constructor, where CustomViewData is complete.
     SuperVector<CustomViewData*> m_CustomViewDataList;
-    // Not owning (the previous lists own once a load stored them); made in the
+
+    // Owning once a load filled them (the registry made those items); made in the
     // constructor, where Pan and Arrangement are complete.
     ElementVector<Pan*> m_PanList;
     ElementVector<Pan*> m_PreviousPanList;
@@ -606,10 +622,12 @@ class Library {
     bool m_bAvtHandsOn = false;
     bool m_bAvtFeetOn = false;
     bool m_bAutomaticPanArrangement = false;
+
     static constexpr int PLAY_MODE_WITHOUT_AUTOSAVE = 5;
     double m_AutoSaveTimeInterval = 0.0;
     double m_LastAutoSaveTime = 0.0;
     std::unique_ptr<FileUpload> m_pSendDataToServer;
+
     static constexpr unsigned int FIRST_FOLDER_NUMBER = 1000;
 };
 

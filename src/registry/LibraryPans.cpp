@@ -66,8 +66,8 @@ bool SaveList(const QString& path, unsigned int kind, std::uint32_t version,
 class ListFile {
   public:
     ListFile(const QString& path, unsigned int kind)
-        : m_Container(std::make_unique<TSFile>(path, TSFILE_USING_FILEPOINTER, kind,
-                                               QStringLiteral("r")))
+        : m_Container(
+              std::make_unique<TSFile>(path, TSFILE_USING_FILEPOINTER, kind, QStringLiteral("r")))
     {
         if (m_Container->HasHeader()) {
             if (!m_Container->GetFilePointer(&m_File))

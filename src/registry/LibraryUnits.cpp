@@ -29,8 +29,9 @@ constexpr DisplayUnit kDisplayUnits[] = {
 
 const DisplayUnit* Find(TSUnit unit)
 {
-    const auto found = std::find_if(std::begin(kDisplayUnits), std::end(kDisplayUnits),
-                                    [unit](const DisplayUnit& entry) { return entry.unit == unit; });
+    const auto found =
+        std::find_if(std::begin(kDisplayUnits), std::end(kDisplayUnits),
+                     [unit](const DisplayUnit& entry) { return entry.unit == unit; });
     return found == std::end(kDisplayUnits) ? nullptr : found;
 }
 

@@ -36,7 +36,8 @@ TEST(UniqueNameTest, BaseNameOfACopy)
         {"   ", "   "},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(UniqueName::ComputeBaseName(QString::fromUtf8(c.first)), QString::fromUtf8(c.second))
+        EXPECT_EQ(UniqueName::ComputeBaseName(QString::fromUtf8(c.first)),
+                  QString::fromUtf8(c.second))
             << '"' << c.first << '"';
 }
 
@@ -57,7 +58,8 @@ TEST(UniqueNameTest, CopyTakesTheNumberAfterTheHighestShownCopy)
 
 TEST(UniqueNameTest, DefaultNameCountsShownEntriesOfThePrefix)
 {
-    std::vector<UniqueName::Entry> fabrics = Shown({"FABRIC 1", "FABRIC 7", "FABRIC 9", "fabric 12"});
+    std::vector<UniqueName::Entry> fabrics =
+        Shown({"FABRIC 1", "FABRIC 7", "FABRIC 9", "fabric 12"});
     fabrics[2].present = false;
     EXPECT_EQ(UniqueName::MakeDefaultName(QStringLiteral("FABRIC"), QString(), fabrics),
               QStringLiteral("FABRIC 8"));
@@ -72,8 +74,8 @@ TEST(UniqueNameTest, DefaultNameCountsShownEntriesOfThePrefix)
     // Only hidden entries: the list is not empty, but nothing is counted.
     std::vector<UniqueName::Entry> hidden = Shown({"Button 4"});
     hidden[0].present = false;
-    EXPECT_EQ(UniqueName::MakeDefaultName(QStringLiteral("Button"), QStringLiteral("Default Button"),
-                                          hidden),
+    EXPECT_EQ(UniqueName::MakeDefaultName(QStringLiteral("Button"),
+                                          QStringLiteral("Default Button"), hidden),
               QStringLiteral("Button 1"));
 }
 
@@ -99,5 +101,6 @@ TEST_F(LibraryNamingTest, NamesOverEmptyListsAndOtherTypes)
               QStringLiteral("Denim Copy 1"));
     EXPECT_EQ(library->MakeName(static_cast<Tessaline::ElementType>(15), QStringLiteral("Shirt")),
               QStringLiteral("Shirt Copy 1"));
-    EXPECT_EQ(Library::ComputeBaseName(QStringLiteral("Shirt Copy 3")), QStringLiteral("Shirt Copy"));
+    EXPECT_EQ(Library::ComputeBaseName(QStringLiteral("Shirt Copy 3")),
+              QStringLiteral("Shirt Copy"));
 }

@@ -108,7 +108,8 @@ struct LibraryPansTest : ::testing::Test {
 
 TEST_F(LibraryPansTest, PanListRoundTripsThroughItsContainerFile)
 {
-    AddOwnedPans({PanSupport::MakePan("Torso", 140.0f, 5.0f), PanSupport::MakePan("Arm_L", 45.0f, -300.0f)});
+    AddOwnedPans(
+        {PanSupport::MakePan("Torso", 140.0f, 5.0f), PanSupport::MakePan("Arm_L", 45.0f, -300.0f)});
     const QString path = PathOf("avatar.pan");
     ASSERT_TRUE(library->SavePanList(path));
     EXPECT_EQ(library->GetCurrentPanFileInfo().filePath(), path);
@@ -174,9 +175,10 @@ TEST_F(LibraryPansTest, RefusedOrBrokenPanFilesLeaveThePansAlone)
     PanSupport::WriteFile(PathOf("v4.pan"), "Tesaline Pan File Format 4|^^|0|^^|");
     EXPECT_FALSE(library->LoadPanList(PathOf("v4.pan")));
     // Two pans announced, one and a half written.
-    const QByteArray record = PanSupport::Text("Arm_L") + PanSupport::Text("A") + PanSupport::Text("B") +
-                              QByteArray(32 * 4 + 4 + 4 * 4, '\0');
-    PanSupport::WriteFile(PathOf("short.pan"), "Tesaline Pan File Format 3|^^|2|^^|" + record + record.left(9));
+    const QByteArray record = PanSupport::Text("Arm_L") + PanSupport::Text("A") +
+                              PanSupport::Text("B") + QByteArray(32 * 4 + 4 + 4 * 4, '\0');
+    PanSupport::WriteFile(PathOf("short.pan"),
+                          "Tesaline Pan File Format 3|^^|2|^^|" + record + record.left(9));
     EXPECT_FALSE(library->LoadPanList(PathOf("short.pan")));
     EXPECT_FALSE(library->LoadPanList(PathOf("missing.pan")));
     ASSERT_EQ(library->GetPanList().size(), 1u);
@@ -257,8 +259,10 @@ TEST_F(LibraryPansTest, ArrangementListRoundTripsAndPairsTwins)
 TEST_F(LibraryPansTest, OlderArrangementFilesAndRefusals)
 {
     // Binary without container, version 87: no spiral type.
-    const QByteArray record = PanSupport::Text("Hip") + PanSupport::Text("Leg_L") + PanSupport::U32(1) + PanSupport::F32(0.5f) +
-                              PanSupport::F32(0.1f) + PanSupport::F32(3.0f) + PanSupport::F32(45.0f) + QByteArray("\1\1", 2);
+    const QByteArray record = PanSupport::Text("Hip") + PanSupport::Text("Leg_L") +
+                              PanSupport::U32(1) + PanSupport::F32(0.5f) + PanSupport::F32(0.1f) +
+                              PanSupport::F32(3.0f) + PanSupport::F32(45.0f) +
+                              QByteArray("\1\1", 2);
     PanSupport::WriteFile(PathOf("v87.arr"), PanSupport::U32(87) + PanSupport::U32(1) + record);
     ASSERT_TRUE(library->LoadArrangementList(PathOf("v87.arr")));
     ASSERT_EQ(library->GetArrangementList().size(), 1u);
@@ -268,7 +272,8 @@ TEST_F(LibraryPansTest, OlderArrangementFilesAndRefusals)
     EXPECT_EQ(point->GetSpiralType(), 1u) << "left at its default";
 
     // Text records, version 40.
-    PanSupport::WriteFile(PathOf("v40.arr"), PanSupport::U32(40) + PanSupport::U32(1) + "\"Knee\" \"Leg_R\" 0 0.5 0.25 2 10 1 0\n");
+    PanSupport::WriteFile(PathOf("v40.arr"), PanSupport::U32(40) + PanSupport::U32(1) +
+                                                 "\"Knee\" \"Leg_R\" 0 0.5 0.25 2 10 1 0\n");
     ASSERT_TRUE(library->LoadArrangementList(PathOf("v40.arr")));
     EXPECT_EQ(library->GetArrangementList()[0]->GetName(), QStringLiteral("Knee"));
     EXPECT_TRUE(library->GetArrangementList()[0]->IsUpDownReverse());

@@ -149,7 +149,8 @@ struct LibraryAssetFolderTest : ::testing::Test {
     void TearDown() override { Library::DestroyInstance(); }
 
     // A working folder with one marker of the process and product.
-    static QString MakeMarkedFolder(const char* name, std::uint32_t processID, std::uint32_t product)
+    static QString MakeMarkedFolder(const char* name, std::uint32_t processID,
+                                    std::uint32_t product)
     {
         const QString folder = Tessaline::GetAssetsFolderPath() + QString::fromLatin1(name);
         QDir().mkpath(folder);

@@ -191,7 +191,8 @@ TEST_F(LibrarySelectionTest, VisibleMaterialShapesAreHiddenAndShownAgain)
     EXPECT_EQ(visible, (std::vector<bool>{true, false, true}));
 
     library->SetHideMatShapeCurrentVisible(visible);
-    EXPECT_EQ(library->GetBoolListCurrentVisibleMatShape(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(library->GetBoolListCurrentVisibleMatShape(),
+              (std::vector<bool>{false, false, false}));
     library->SetVisibleMatShapeCurrentHide(visible);
     EXPECT_EQ(library->GetBoolListCurrentVisibleMatShape(), visible);
 

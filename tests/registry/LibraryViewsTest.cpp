@@ -101,7 +101,8 @@ TEST(CustomViewDataTest, EmptyIconStaysNull)
 
 TEST(CustomViewDataTest, StoredProjectionThatNamesNoneKeepsTheCurrentOne)
 {
-    for (const TSVariant& stored : {TSVariant(int32_t(7)), TSVariant(int32_t(-1)), TSVariant(2.0f)}) {
+    for (const TSVariant& stored :
+         {TSVariant(int32_t(7)), TSVariant(int32_t(-1)), TSVariant(2.0f)}) {
         TSVariantMap map;
         map.addKeyVal("CameraProjectionMode", stored);
         CustomViewData view(QStringLiteral("view"));
