@@ -12,7 +12,9 @@
 #include "scene/LinkedPrimitive.h"
 #include "scene/SymmetryPairVector.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QObject>
 
 #include <algorithm>
@@ -75,19 +77,23 @@ class ListFile {
             return;
         }
         m_Container.reset();
-        GetTmpFilePath(path, m_TemporaryPath);
+        // An inflated copy goes only into a fresh folder of this process's own, never
+        // beside the user's file.
+        m_TemporaryFolder = GetUniqueTemporaryFolder();
+        const QString inflated =
+            m_TemporaryFolder.isEmpty()
+                ? QString()
+                : m_TemporaryFolder + QFileInfo(path).fileName() + QLatin1String(".tmp");
         bool compressed = false;
-        m_File = DecompressFile(path, m_TemporaryPath, compressed);
+        m_File = DecompressFile(path, inflated, compressed);
         m_bOwnsFile = m_File != nullptr;
-        if (!compressed)
-            m_TemporaryPath.clear();
     }
     ~ListFile()
     {
         if (m_bOwnsFile)
             std::fclose(m_File);
-        if (!m_TemporaryPath.isEmpty())
-            QFile::remove(m_TemporaryPath);
+        if (!m_TemporaryFolder.isEmpty())
+            QDir(m_TemporaryFolder).removeRecursively();
     }
     ListFile(const ListFile&) = delete;
     ListFile& operator=(const ListFile&) = delete;
@@ -99,7 +105,7 @@ class ListFile {
     std::unique_ptr<TSFile> m_Container;
     FILE* m_File = nullptr;
     bool m_bOwnsFile = false;
-    QString m_TemporaryPath;
+    QString m_TemporaryFolder;
 };
 
 // The header of an older pan file: "Tesaline Pan File Format <version>", then the count

@@ -4,14 +4,17 @@
 #include "registry/Library.h"
 #include "registry/UIDElement.h"
 #include "scene/LinkedPrimitive.h"
+#include "support/ScopedEnvironmentVariable.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 #include <cstdint>
 #include <cstring>
+#include <zlib.h>
 
 using Tessaline::Arrangement;
 using Tessaline::Library;
@@ -315,4 +318,32 @@ TEST_F(LibraryPansTest, LoadedPansTakeTheVisibilityOfTheReplacedOnes)
     library->GetAvatar()->ShowArrangementVolume(true);
     ASSERT_TRUE(library->LoadPanList(path));
     EXPECT_TRUE(library->GetPanList()[0]->IsVisible());
+}
+
+TEST_F(LibraryPansTest, CompressedOlderPanFileIsInflatedPrivatelyAndCleanedUp)
+{
+    QTemporaryDir data;
+    ScopedEnvironmentVariable dataHome("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    Library::DestroyInstance();
+    library = Library::GetInstance();
+    library->SetShowMessageBox(false);
+
+    const QByteArray text =
+        QByteArray("Tesaline Pan File Format 2|^^|1|^^|\"Torso\" \"A\" \"B\" ") +
+        "1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 " + "0 800 120 90 1|^^|";
+    const QString path = PathOf("zipped.pan");
+    gzFile out = gzopen(QFile::encodeName(path).constData(), "wb");
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(gzwrite(out, text.constData(), unsigned(text.size())), text.size());
+    ASSERT_EQ(gzclose(out), Z_OK);
+
+    ASSERT_TRUE(library->LoadPanList(path));
+    ASSERT_EQ(library->GetPanList().size(), 1u);
+    EXPECT_FLOAT_EQ(library->GetPanList()[0]->GetRadiusX(), 120.0f);
+    // Nothing inflated is left, neither beside the file nor in the temporary folders.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("zipped.pan")});
+    QDirIterator left(data.path(), {QStringLiteral("*.tmp")}, QDir::Files,
+                      QDirIterator::Subdirectories);
+    EXPECT_FALSE(left.hasNext()) << left.next().toStdString();
 }
