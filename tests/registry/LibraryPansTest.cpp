@@ -253,10 +253,13 @@ TEST_F(LibraryPansTest, ArrangementListRoundTripsAndPairsTwins)
     EXPECT_EQ(Tessaline::LinkedPrimitive::GetSymmetry(points[0], false), points[1]);
     EXPECT_EQ(library->GetCurrentArrangementFileInfo().filePath(), path);
 
-    // Removing a point breaks its twin link.
-    library->DeleteArrangement({points[0]});
+    // Removing a point breaks its twin link; the removed point is the caller's.
+    Arrangement* removed = points[0];
+    library->DeleteArrangement({removed});
     ASSERT_EQ(points.size(), 1u);
     EXPECT_EQ(Tessaline::LinkedPrimitive::GetSymmetry(points[0], false), nullptr);
+    EXPECT_EQ(Tessaline::LinkedPrimitive::GetSymmetry(removed, false), nullptr);
+    delete removed;
 }
 
 TEST_F(LibraryPansTest, OlderArrangementFilesAndRefusals)
