@@ -75,4 +75,11 @@ bool MainFrameBase::SaveProject(const QString&, const QString&, bool, bool, bool
     return false;
 }
 
+bool MainFrameBase::IsSimulationTimerActive()
+{
+    return false;
+}
+
+void MainFrameBase::SetSimulationTimerActive(bool) {}
+
 } // namespace Tessaline

@@ -84,6 +84,9 @@ class MainFrameBase {
     virtual bool SaveZPac(const QString& path, const QString& thumbnailPath, bool flag);
     virtual bool SaveProject(const QString& path, const QString& folder, bool flagA, bool flagB,
                              bool flagC, int option);
+    // The host's simulation timer, paused by the progress manager while a modal bar is up.
+    virtual bool IsSimulationTimerActive();
+    virtual void SetSimulationTimerActive(bool active);
     // The names under which the core helpers call three of the operations above.
     void DoBeforeFileDlg(unsigned int& state) { DoBeforeFileDialog(state); }
     void DoAfterFileDlg(unsigned int& state) { DoAfterFileDialog(state); }

@@ -17,6 +17,7 @@
 #include "core/TemporaryFolder.h"
 #include "core/Text.h"
 #include "gui/MainFrameBase.h"
+#include "gui/TSProgressManager.h"
 #include "online/FileUpload.h"
 #include "registry/UIDElement.h"
 #include "render/MatShape.h"
@@ -408,24 +409,6 @@ PatternEditor* Library::GetPatternEditor() const
 {
     // No pattern editor can be added to the registry yet.
     return nullptr;
-}
-
-void Library::SetProgress(const QString& text, int value)
-{
-    // Without a progress manager there is nothing to hand the progress to.
-    Q_UNUSED(text);
-    Q_UNUSED(value);
-}
-
-void Library::SetMinMaxProgress(const int& minimum, const int& maximum)
-{
-    Q_UNUSED(minimum);
-    Q_UNUSED(maximum);
-}
-
-int Library::GetCurrentProgress() const
-{
-    return -1;
 }
 
 QString Library::GetCurrentMode() const

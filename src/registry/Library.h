@@ -39,6 +39,8 @@
 class FileUpload;
 class QAction;
 class QDialog;
+class QWidget;
+class TSProgressBar;
 struct vec2;
 struct vec3;
 
@@ -58,6 +60,8 @@ class PatternEditor;
 class SceneProp;
 class SelectedElement;
 class SketchEditor;
+class TSProgressManager;
+enum TSProgress_Type : int;
 
 class Library {
   public:
@@ -145,8 +149,8 @@ class Library {
     // in the animation play mode (0) the main frame is told.
     void ClearSelection();
 
-    // The progress of long work. No progress manager can be given to the registry yet, so
-    // the text and value go nowhere and the current value is -1 (no progress manager).
+    // The progress of long work, forwarded to the progress manager; without one the text
+    // and value go nowhere and the current value is -1.
     void SetProgress(const QString& text, int value);
     void SetMinMaxProgress(const int& minimum, const int& maximum);
     int GetCurrentProgress() const;
@@ -498,6 +502,23 @@ class Library {
     void SetAutomaticPanArrangement(bool on) { m_bAutomaticPanArrangement = on; }
     bool IsAutomaticPanArrangement() const { return m_bAutomaticPanArrangement; }
 
+    // The progress manager the host creates once on a widget of its main window; the calls
+    // below forward to it and do nothing (false, null) without one.
+    void CreateProgressManager(QWidget* parent);
+    TSProgressManager* GetProgressManager() const { return m_pProgressManager.get(); }
+    // A modal bar without cancel button, its sub-range reset.
+    void CreateProgressBar();
+    // A modal bar, keeping the sub-range; the bar, to connect its canceled().
+    TSProgressBar* CreateProgressBar(bool cancelAvailable);
+    void CreateModelessProgressBar();
+    void DeleteProgressBar(bool all);
+    void SetProgressBarType(const TSProgress_Type& type);
+    void SetProgress(int value);
+    // Replaces the text at the current value; the number is not used.
+    void AddProgress(const QString& text, int);
+    void ClearMinMaxProgress();
+    bool IsProgressBarShown() const;
+
     // Autosave. After every large edit the garment or the project is written to this
     // process's autosave folder, at most once per interval (minutes, kept between 0.5 and
     // 60). Nothing is written without a main frame, while autosave is switched off, or in
@@ -627,6 +648,7 @@ class Library {
     double m_AutoSaveTimeInterval = 0.0;
     double m_LastAutoSaveTime = 0.0;
     std::unique_ptr<FileUpload> m_pSendDataToServer;
+    std::unique_ptr<TSProgressManager> m_pProgressManager;
 
     static constexpr unsigned int FIRST_FOLDER_NUMBER = 1000;
 };

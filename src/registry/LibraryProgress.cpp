@@ -8,6 +8,8 @@
 #include "core/ProductInfo.h"
 #include "core/RunningProcesses.h"
 #include "gui/MainFrameBase.h"
+#include "gui/TSProgressBar.h"
+#include "gui/TSProgressManager.h"
 #include "online/FileUpload.h"
 #include "registry/Library.h"
 
@@ -33,6 +35,87 @@ constexpr char kGarmentFile[] = "autosave.zpac";
 constexpr char kProjectFile[] = "autosave.ZPrj";
 
 } // namespace LibraryAutoSave
+
+void Library::CreateProgressManager(QWidget* parent)
+{
+    m_pProgressManager = std::make_unique<TSProgressManager>(parent);
+}
+
+void Library::CreateProgressBar()
+{
+    if (m_pProgressManager)
+        m_pProgressManager->CreateProgressBar(true);
+}
+
+TSProgressBar* Library::CreateProgressBar(bool cancelAvailable)
+{
+    if (!m_pProgressManager)
+        return nullptr;
+    m_pProgressManager->CreateProgressBar(true, cancelAvailable);
+    return m_pProgressManager->GetProgressBar();
+}
+
+void Library::CreateModelessProgressBar()
+{
+    if (m_pProgressManager)
+        m_pProgressManager->CreateProgressBar(false);
+}
+
+void Library::DeleteProgressBar(bool all)
+{
+    if (m_pProgressManager)
+        m_pProgressManager->DeleteProgressBar(all);
+}
+
+void Library::SetProgressBarType(const TSProgress_Type& type)
+{
+    if (m_pProgressManager)
+        m_pProgressManager->SetProgressBarType(type);
+}
+
+void Library::SetProgress(int value)
+{
+    if (m_pProgressManager)
+        m_pProgressManager->SetProgress(value);
+}
+
+void Library::SetProgress(const QString& text, int value)
+{
+    if (m_pProgressManager)
+        m_pProgressManager->SetProgress(text, value);
+}
+
+void Library::AddProgress(const QString& text, int)
+{
+    // The current value is already mapped into the sub-range: handed back to the manager it
+    // would be mapped a second time and move, so the text is put on the bar directly.
+    if (TSProgressBar* bar = m_pProgressManager ? m_pProgressManager->GetProgressBar() : nullptr)
+        bar->SetProgress(text, m_pProgressManager->GetCurrentProgress());
+}
+
+void Library::ClearMinMaxProgress()
+{
+    if (m_pProgressManager)
+        m_pProgressManager->ClearMinMaxProgress();
+}
+
+void Library::SetMinMaxProgress(const int& minimum, const int& maximum)
+{
+    if (!m_pProgressManager)
+        return;
+    m_pProgressManager->SetMaximumProgress(maximum);
+    m_pProgressManager->SetMinimumProgress(minimum);
+}
+
+int Library::GetCurrentProgress() const
+{
+    return m_pProgressManager ? m_pProgressManager->GetCurrentProgress() : -1;
+}
+
+bool Library::IsProgressBarShown() const
+{
+    return m_pProgressManager && m_pProgressManager->IsShow();
+}
 
 double Library::GetCurrentTime()
 {

@@ -2,6 +2,7 @@
 #include "core/ProcessTestSupport.h"
 #include "core/ProductInfo.h"
 #include "gui/MainFrameBase.h"
+#include "gui/TSProgressBar.h"
 #include "online/FileUpload.h"
 #include "registry/Library.h"
 #include "support/PreferencesSandbox.h"
@@ -14,6 +15,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
+#include <QtWidgets/QWidget>
 
 #include <unistd.h>
 
@@ -203,4 +205,36 @@ TEST_F(LibraryAutoSaveTest, ReportUploaderIsMadeOnceAndKept)
     ASSERT_NE(uploader, nullptr);
     EXPECT_EQ(library->GetSendDataToServer(), uploader);
     EXPECT_FALSE(library->IsContextCurrented());
+}
+
+TEST(LibraryProgressTest, ProgressGoesToTheManagerOnceThereIsOne)
+{
+    Library::DestroyInstance();
+    Library* library = Library::GetInstance();
+    EXPECT_EQ(library->GetCurrentProgress(), -1);
+    EXPECT_EQ(library->CreateProgressBar(true), nullptr);
+    library->SetProgress(QStringLiteral("Loading"), 30);
+    EXPECT_FALSE(library->IsProgressBarShown());
+
+    QWidget window;
+    LibraryProgressTestSupport::SavingMainFrame mainFrame;
+    library->SetMainFrameBase(&mainFrame);
+    library->CreateProgressManager(&window);
+    library->SetMinMaxProgress(60, 90);
+    TSProgressBar* bar = library->CreateProgressBar(true);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(library->IsProgressBarShown());
+    library->SetProgress(QStringLiteral("Loading"), 50);
+    EXPECT_EQ(library->GetCurrentProgress(), 75);
+    library->AddProgress(QStringLiteral("Still loading"), 10);
+    EXPECT_EQ(library->GetCurrentProgress(), 75) << "the number is not used";
+    EXPECT_EQ(bar->GetLabelText(), QStringLiteral("Still loading... 75%"));
+    library->DeleteProgressBar(true);
+    EXPECT_FALSE(library->IsProgressBarShown());
+    // A plain bar starts with the whole range again.
+    library->CreateProgressBar();
+    library->SetProgress(50);
+    EXPECT_EQ(library->GetCurrentProgress(), 50);
+    library->DeleteProgressBar(true);
+    Library::DestroyInstance();
 }
