@@ -81,5 +81,12 @@ bool MainFrameBase::IsSimulationTimerActive()
 }
 
 void MainFrameBase::SetSimulationTimerActive(bool) {}
+void MainFrameBase::ResetPanelsForNewFile() {}
+void MainFrameBase::ResetViewsForNewFile() {}
+void MainFrameBase::SetGarmentLoadedState(bool) {}
+void MainFrameBase::RefreshObjectBrowser(Element*) {}
+void MainFrameBase::RefreshNewFileState(bool) {}
+void MainFrameBase::RefreshWidgets(bool) {}
+void MainFrameBase::FinishNewFile() {}
 
 } // namespace Tessaline

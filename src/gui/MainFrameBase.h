@@ -87,6 +87,14 @@ class MainFrameBase {
     // The host's simulation timer, paused by the progress manager while a modal bar is up.
     virtual bool IsSimulationTimerActive();
     virtual void SetSimulationTimerActive(bool active);
+    // Steps of a new, empty garment file, in the order the registry calls them.
+    virtual void ResetPanelsForNewFile();
+    virtual void ResetViewsForNewFile();
+    virtual void SetGarmentLoadedState(bool loaded);
+    virtual void RefreshObjectBrowser(Element* element);
+    virtual void RefreshNewFileState(bool flag);
+    virtual void RefreshWidgets(bool flag);
+    virtual void FinishNewFile();
     // The names under which the core helpers call three of the operations above.
     void DoBeforeFileDlg(unsigned int& state) { DoBeforeFileDialog(state); }
     void DoAfterFileDlg(unsigned int& state) { DoAfterFileDialog(state); }

@@ -232,10 +232,23 @@ void Library::SetAuthDNSServer()
 
 void Library::NewGarmentFile()
 {
-    // The colourways, the pattern editor and the host's panels are reset here once the
-    // registry holds them; what it holds now is unselected and swept.
+    // The colourways, the pattern editor, the sketch editors and the animation timeline
+    // are reset here once the registry holds them.
     ClearSelection();
+    if (m_pMainFrame) {
+        m_pMainFrame->ResetPanelsForNewFile();
+        m_pMainFrame->ResetViewsForNewFile();
+    }
     ClearDangling();
+    if (!m_pMainFrame)
+        return;
+    m_pMainFrame->SetGarmentLoadedState(false);
+    m_pMainFrame->RenewFabricListWidget(true);
+    m_pMainFrame->RenewTopStitchStyleListWidget();
+    m_pMainFrame->RefreshObjectBrowser(nullptr);
+    m_pMainFrame->RefreshNewFileState(true);
+    m_pMainFrame->RefreshWidgets(true);
+    m_pMainFrame->FinishNewFile();
 }
 
 void Library::LoadTrimObjectForZipperSliderCapture(const QString&, float, bool, int, int, int, bool,

@@ -209,8 +209,10 @@ class Library {
     const QString& GetCurrentAuthServerDNS() const { return m_currentAuthServerDNS; }
     const QStringList& GetAuthServerDNSList() const { return m_authServerDNSList; }
 
-    // Starts a new, empty garment: clears the selection and deletes every registered item
-    // that nothing refers to any more.
+    // Starts a new, empty garment: clears the selection, lets the host reset its panels and
+    // views, deletes every registered item that nothing refers to any more, and then tells
+    // the host step by step (loaded state, fabric and topstitch lists, object browser,
+    // new-file state, widgets, finish).
     void NewGarmentFile();
     // Loads an OBJ (or a zip holding one) as a trim object into a new garment of the 3D
     // scene, for a thumbnail capture. Does nothing unless the path ends in ".obj" or

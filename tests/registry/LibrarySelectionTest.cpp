@@ -44,6 +44,29 @@ std::vector<Element*> ElementsOf(const std::vector<SelectedElement>& records)
     return elements;
 }
 
+// A main frame that lists the new-file steps it is asked for.
+struct NewFileMainFrame : Tessaline::MainFrameBase {
+    QStringList steps;
+    void ResetPanelsForNewFile() override { steps << QStringLiteral("panels"); }
+    void ResetViewsForNewFile() override { steps << QStringLiteral("views"); }
+    void SetGarmentLoadedState(bool loaded) override
+    {
+        steps << QStringLiteral("loaded %1").arg(loaded);
+    }
+    void RenewFabricListWidget(bool flag) override
+    {
+        steps << QStringLiteral("fabrics %1").arg(flag);
+    }
+    void RenewTopStitchStyleListWidget() override { steps << QStringLiteral("topstitches"); }
+    void RefreshObjectBrowser(Tessaline::Element* element) override
+    {
+        steps << (element ? QStringLiteral("browser element") : QStringLiteral("browser"));
+    }
+    void RefreshNewFileState(bool flag) override { steps << QStringLiteral("state %1").arg(flag); }
+    void RefreshWidgets(bool flag) override { steps << QStringLiteral("widgets %1").arg(flag); }
+    void FinishNewFile() override { steps << QStringLiteral("finish"); }
+};
+
 } // namespace LibrarySelectionTestSupport
 
 using namespace LibrarySelectionTestSupport;
@@ -223,4 +246,22 @@ TEST_F(LibrarySelectionTest, GarmentControllerMeansClothOrAvatar)
     EXPECT_FALSE(library->HasClothOrAvatar());
     library->AddController(new Tessaline::ClothController);
     EXPECT_TRUE(library->HasClothOrAvatar());
+}
+
+TEST_F(LibrarySelectionTest, NewGarmentFileClearsAndTellsTheHostInOrder)
+{
+    LibrarySelectionTestSupport::NewFileMainFrame mainFrame;
+    library->SetMainFrameBase(&mainFrame);
+    Element selected;
+    selected.Select();
+    auto* unused = new Tessaline::Pattern;
+    const unsigned int unusedID = unused->m_ID;
+    library->AddPattern(unused);
+
+    library->NewGarmentFile();
+    EXPECT_FALSE(selected.IsSelected());
+    EXPECT_FALSE(IsLive(unusedID));
+    EXPECT_EQ(mainFrame.steps,
+              (QStringList{"panels", "views", "loaded 0", "fabrics 1", "topstitches", "browser",
+                           "state 1", "widgets 1", "finish"}));
 }
