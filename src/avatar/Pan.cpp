@@ -65,12 +65,6 @@ void Pan::Initialize()
     UpdateCylinderMesh();
 }
 
-void Pan::SetJointNames(const QString& joint0, const QString& joint1)
-{
-    m_JointName0 = joint0;
-    m_JointName1 = joint1;
-}
-
 void Pan::SetRadiusX(float radius)
 {
     m_RadiusX = radius;

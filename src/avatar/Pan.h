@@ -36,8 +36,11 @@ class Pan : public Transformer3D, public Symmetry {
 
     const QString& GetJointName0() const { return m_JointName0; }
     const QString& GetJointName1() const { return m_JointName1; }
-    // Stores the name only; the caller attaches (AttachToJoint).
-    void SetJointNames(const QString& joint0, const QString& joint1);
+    // Store the name. Choosing a joint also attaches the pan to the current avatar's
+    // joints; the avatar cannot list its joints yet, so the caller attaches
+    // (AttachToJoint).
+    void SetJointName0(const QString& name) { m_JointName0 = name; }
+    void SetJointName1(const QString& name) { m_JointName1 = name; }
 
     // Places the cylinder between the two named joints: nothing for equal names, the
     // identity base for an empty name, nothing when a name is not in joints. resetOffset

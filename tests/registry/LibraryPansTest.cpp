@@ -26,7 +26,8 @@ Pan* MakePan(const char* name, float radiusX, float translationX)
 {
     auto* pan = new Pan;
     pan->SetName(QString::fromLatin1(name));
-    pan->SetJointNames(QStringLiteral("Spine"), QStringLiteral("Neck"));
+    pan->SetJointName0(QStringLiteral("Spine"));
+    pan->SetJointName1(QStringLiteral("Neck"));
     pan->SetRadiusX(radiusX);
     pan->SetRadiusZ(radiusX * 0.5f);
     pan->SetHeight(420.0f);
