@@ -129,6 +129,9 @@ TEST_F(LibraryModesTest, CutLineDomainOfEachLineTool)
         library->SetMainMode3D(static_cast<MODE_3D>(c.first));
         EXPECT_EQ(library->GetCutLineDomainType(), c.second) << "mode " << c.first;
     }
+    // Mode 53 has no name.
+    library->SetMainMode3D(static_cast<MODE_3D>(53));
+    EXPECT_EQ(library->GetCurrentMode(), QStringLiteral("2D Mode : \n 3D Mode : "));
 }
 
 TEST_F(LibraryModesTest, PlayModePredicates)
