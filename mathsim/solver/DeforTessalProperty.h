@@ -1,0 +1,82 @@
+#pragma once
+
+#include "mathsim/solver/WindProperty.h"
+#include "mathsim/vec3.h"
+
+#include <cstdio>
+
+class TSVariantMap;
+
+// Settings of the cloth solver, copied into it once per sub-step. Units: mm, g, s.
+class DeforTessalProperty {
+  public:
+    // Item lists of the integer settings, in item order.
+    enum SimulationMethod : int { FEM_CPU = 0, FEM_GPU = 1 };
+    enum PBDElementType : int { PBD_EDGE = 0, PBD_TRIANGLE = 1 };
+    enum PBDRelaxMethod : int { PBD_GAUSS_SEIDEL = 0, PBD_JACOBI = 1, PBD_GAUSS_SEIDEL_GRAPH_COLORING = 2 };
+    enum PBDTimeIntegrationOrder : int { PBD_FIRST = 0, PBD_SECOND = 1 };
+    enum CGCondition : int { CG_ITERATION = 0, CG_RESIDUAL = 1 };
+
+    DeforTessalProperty();
+    DeforTessalProperty(const DeforTessalProperty&) = default;
+    DeforTessalProperty& operator=(const DeforTessalProperty&) = default;
+    virtual ~DeforTessalProperty();
+
+    bool operator==(const DeforTessalProperty& other) const;
+    bool operator!=(const DeforTessalProperty& other) const { return !(*this == other); }
+
+    // Writes the settings as keys of the given map; callers store that map under
+    // "mapDeforTessalProperty" of their own record.
+    void Save(TSVariantMap& map) const;
+    // Reads the keys written by Save (missing keys leave their value), then Update().
+    void Load(const TSVariantMap& map);
+    // Reads the text form of a preset of the given version from the current position:
+    //   " %d %d %d %d %d"  simulation method, PBD element type, PBD relaxation, PBD order,
+    //                      CG condition
+    //   " %u %f"           CG iteration count, CG tolerance
+    //   " %d %f"           ground collision, ground height
+    //   " %f %f %f"        gravity
+    //   " %f %f %d"        air damping, draping seam scale, self collision
+    // followed by the separator "|^^|" for versions above 4. False (the values read so far
+    // kept, the rest unchanged) when the stream ends or holds something else; Update() runs.
+    bool Load(FILE* stream, int version);
+
+    void Set(const DeforTessalProperty& other) { *this = other; }
+    // Brings the settings into range: items within their lists, CG iteration count at least
+    // 1, tolerance above 0, non-negative damping and seam scale, finite values.
+    void Update();
+
+    virtual void SetGroundCollision(bool on) { m_bGroundCollision = on; }
+    virtual void SetGroundHeight(float height) { m_fGroundHeight = height; }
+    void SetCGIterationCount(unsigned count) { m_uiCGIterationCount = count > 0 ? count : 1; }
+
+    // Presets. 2D deformation: flat cloth in its pattern plane, no gravity and no collision;
+    // keepBoundary holds the outline vertices, keepArea adds shear to keep triangle areas.
+    void SetFor2DDeformationSimulation(bool keepBoundary, bool keepArea);
+    // Flattening: no gravity, collision, bending or wind; a plane constraint is set by caller.
+    void SetForFlatteningSimulation();
+    // Complete nonlinear mode: stiffness curves on, tighter CG solve to a residual.
+    void SetForNonlinearCompleteSimulation();
+
+    int m_iSimulationMethod;
+    int m_iPBDElementType;
+    int m_iPBDRelaxMethod;
+    int m_iPBDTimeIntegrationOrder;
+    int m_iCGCondition;
+    unsigned m_uiCGIterationCount;
+    float m_fCGTolerance; // relative residual
+    bool m_bGroundCollision;
+    float m_fGroundHeight; // mm, y up
+    vec3 m_v3Gravity;      // mm/s^2
+    float m_fAirDamping;   // 1/s, drag on the velocity
+    // Multiplier of the seam spring stiffness; the settling sequence sets 10 for its draping
+    // ticks so that seams close quickly.
+    float m_fDrapingSeamScale;
+    bool m_bSelfCollision;
+    bool m_bUseNonlinearStiffness;
+    bool m_bBending;
+    bool m_b2DDeformation;
+    bool m_bKeepBoundary;
+    bool m_bKeepArea;
+    WindProperty m_WindProperty;
+};
