@@ -179,6 +179,7 @@ void Library::Clear()
     m_ControllerList.DeleteAll(false);
     m_PatternList.DeleteAll(false);
     m_SeamLinePairGroupList.DeleteAll(false);
+    ClearWorkingState();
     m_MatShapeList.DeleteAll(false);
 }
 

@@ -555,6 +555,8 @@ class Library {
     // Gives the user's working state (units, modes, selection lists, views, pans,
     // autosave) its initial values.
     void InitializeWorkingState();
+    // Deletes the working state's own items while the registry is whole (called by Clear).
+    void ClearWorkingState();
 
     // The names in the list the user sees of elements of the type, with whether each is
     // shown; empty for a type without such a list.

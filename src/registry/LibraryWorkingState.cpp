@@ -1,5 +1,8 @@
 // Initial values of the registry's working state.
 
+#include "avatar/Arrangement.h"
+#include "avatar/Pan.h"
+#include "gui/TSProgressManager.h"
 #include "registry/Library.h"
 
 #include <algorithm>
@@ -41,6 +44,16 @@ void Library::InitializeWorkingState()
 
     m_AutoSaveTimeInterval = 0.0;
     m_LastAutoSaveTime = GetCurrentTime();
+}
+
+void Library::ClearWorkingState()
+{
+    // Elements destroyed while still held record the leak in the registry.
+    m_PanList.DeleteAll(false);
+    m_PreviousPanList.DeleteAll(false);
+    m_ArrangementList.DeleteAll(false);
+    m_PreviousArrangementList.DeleteAll(false);
+    m_pProgressManager.reset();
 }
 
 } // namespace Tessaline
