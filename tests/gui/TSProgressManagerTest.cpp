@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
+
+#include <memory>
 
 using Tessaline::Library;
 using Tessaline::TSProgressManager;
@@ -125,4 +128,26 @@ TEST(TSProgressBarTest, FilledPartFollowsTheValue)
     EXPECT_EQ(bar.GetBarWidth(), 288);
     EXPECT_EQ(bar.GetEndPosition(), 338);
     EXPECT_EQ(bar.GetLabelText(), QStringLiteral("... 100%"));
+}
+
+TEST_F(TSProgressManagerTest, BarWithoutWidgetGoesWithItsManager)
+{
+    QPointer<TSProgressBar> bar;
+    {
+        TSProgressManager withoutWidget(nullptr);
+        withoutWidget.CreateProgressBar(false);
+        bar = withoutWidget.GetProgressBar();
+        ASSERT_FALSE(bar.isNull());
+        withoutWidget.DeleteProgressBar(false);
+    }
+    EXPECT_TRUE(bar.isNull());
+
+    // A bar deleted with its widget is not reached again.
+    auto widget = std::make_unique<QWidget>();
+    TSProgressManager owned(widget.get());
+    owned.CreateProgressBar(false);
+    ASSERT_NE(owned.GetProgressBar(), nullptr);
+    widget.reset();
+    EXPECT_EQ(owned.GetProgressBar(), nullptr);
+    EXPECT_FALSE(owned.IsShow());
 }

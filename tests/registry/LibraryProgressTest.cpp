@@ -1,4 +1,5 @@
 #include "core/AssetsFolder.h"
+#include "core/BugReportFile.h"
 #include "core/ProcessTestSupport.h"
 #include "core/ProductInfo.h"
 #include "gui/MainFrameBase.h"
@@ -237,4 +238,21 @@ TEST(LibraryProgressTest, ProgressGoesToTheManagerOnceThereIsOne)
     EXPECT_EQ(library->GetCurrentProgress(), 50);
     library->DeleteProgressBar(true);
     Library::DestroyInstance();
+}
+
+TEST_F(LibraryAutoSaveTest, NothingIsWrittenWhenTheAutosaveFolderCannotBeMade)
+{
+    // The chosen folder is a file: no autosave folder can be made inside it.
+    const QString blocked = chosen.filePath(QStringLiteral("blocked"));
+    QFile(blocked).open(QIODevice::WriteOnly);
+    QSettings settings(ProductInfo::GetInstance()->getName(), QStringLiteral("Path"));
+    settings.setValue(QStringLiteral("autosaveFilePath"), blocked);
+    settings.sync();
+
+    LastAutoSaveSecondsAgo(200.0);
+    library->AutoSave();
+    EXPECT_TRUE(mainFrame.projects.isEmpty()) << "no save into the working folder";
+    EXPECT_GT(library->GetLastAutoSaveTime(), Library::GetCurrentTime() - 1000.0)
+        << "the clock moves on all the same";
+    QDir(Tessaline::GetBugReportFolderPath()).removeRecursively();
 }
