@@ -2,10 +2,10 @@
 
 #include "annotation/CustomViewData.h"
 #include "annotation/SketchEditor.h"
-#include "avatar/SceneProp.h"
 #include "avatar/Arrangement.h"
 #include "avatar/Avatar.h"
 #include "avatar/Pan.h"
+#include "avatar/SceneProp.h"
 #include "cloth/ClothController.h"
 #include "core/ApplicationBundle.h"
 #include "core/BugReportFile.h"
