@@ -1,6 +1,9 @@
 #include "avatar/Avatar.h"
 
+#include "avatar/Arrangement.h"
 #include "avatar/AvatarRoot.h"
+#include "avatar/Pan.h"
+#include "registry/Library.h"
 
 namespace Tessaline {
 
@@ -48,6 +51,24 @@ void Avatar::Initialize()
 {
     m_pRoot = nullptr;
     m_Solver = JOINT_TRANSFORM_SOLVER_FK;
+}
+
+void Avatar::ShowArrangementVolume(bool show)
+{
+    m_bShowArrangementVolume = show;
+    for (Pan* pan : Library::GetInstance()->GetPanList()) {
+        if (pan)
+            pan->SetVisible(show);
+    }
+}
+
+void Avatar::ShowArrangementPoint(bool show)
+{
+    m_bShowArrangementPoint = show;
+    for (Arrangement* point : Library::GetInstance()->GetArrangementList()) {
+        if (point)
+            point->SetVisible(show);
+    }
 }
 
 AvatarRoot* Avatar::GetAvatarRoot(Transformer3D* node) const

@@ -51,12 +51,21 @@ class Avatar : public AvatarDisplayState {
     float GetKineticFrictionCoefficient() const;
     void SetKineticFrictionCoefficient(float coefficient);
 
+    // Whether the registry's arrangement pans (volumes) and points are shown; setting a
+    // switch shows or hides every pan or point of the registry's lists at once.
+    void ShowArrangementVolume(bool show);
+    bool IsShowArrangementVolume() const { return m_bShowArrangementVolume; }
+    void ShowArrangementPoint(bool show);
+    bool IsShowArrangementPoint() const { return m_bShowArrangementPoint; }
+
   private:
     // The avatar roots under the holder, in child order.
     std::vector<AvatarRoot*> GetAvatarRootList() const;
 
     Transformer3D* m_pRoot = nullptr;
     JointTransformSolver m_Solver = JOINT_TRANSFORM_SOLVER_FK;
+    bool m_bShowArrangementVolume = false;
+    bool m_bShowArrangementPoint = false;
 };
 
 } // namespace Tessaline

@@ -5,8 +5,12 @@
 #include "animation/MediumProperties.h"
 #include "animation/RenderingProperties.h"
 #include "animation/WindController.h"
+#include "annotation/CustomViewData.h"
 #include "annotation/SketchEditor.h"
+#include "avatar/Arrangement.h"
 #include "avatar/Avatar.h"
+#include "avatar/Pan.h"
+#include "avatar/SceneProp.h"
 #include "avataranalysis/AvatarAlignmentManager.h"
 #include "avataranalysis/FeatureAnalysis.h"
 #include "avataranalysis/FittingLibrary.h"
@@ -23,6 +27,7 @@
 #include "core/Text.h"
 #include "editor/PatternEditor.h"
 #include "gui/MainFrameBase.h"
+#include "gui/TSProgressManager.h"
 #include "material/Material.h"
 #include "meshline/MergedGraph.h"
 #include "online/FileUpload.h"
@@ -151,7 +156,10 @@ void Library::DestroyAllInstances()
     zaz::glShaderManager::DestroyInstance();
 }
 
-Library::Library() : m_MatShapeList(true), m_CameraList(true), m_ShapeList(true)
+Library::Library()
+    : m_MatShapeList(true), m_CustomViewDataList(true), m_PanList(false), m_PreviousPanList(false),
+      m_ArrangementList(false), m_PreviousArrangementList(false), m_CameraList(true),
+      m_ShapeList(true)
 {
     Initialize();
     FittingLibrary::InitializeTemplateSkinsuit();
@@ -186,6 +194,7 @@ void Library::Initialize()
     m_pAvatar = std::make_unique<Avatar>();
     m_pClothController = nullptr;
     InitializeLifecycleMembers();
+    InitializeWorkingState();
 }
 
 void Library::Clear()
@@ -205,6 +214,9 @@ void Library::Clear()
     // records the leak in it.
     m_pClothController = nullptr;
     m_ControllerList.DeleteAll(false);
+    m_PatternList.DeleteAll(false);
+    m_SeamLinePairGroupList.DeleteAll(false);
+    ClearWorkingState();
     m_MatShapeList.DeleteAll(false);
     ClearHeldObjects();
 }
@@ -267,7 +279,23 @@ void Library::SetAuthDNSServer()
 
 void Library::NewGarmentFile()
 {
-    // Nothing of a garment is held by the registry yet.
+    // The colourways, the pattern editor, the sketch editors and the animation timeline
+    // are reset here once the registry holds them.
+    ClearSelection();
+    if (m_pMainFrame) {
+        m_pMainFrame->ResetPanelsForNewFile();
+        m_pMainFrame->ResetViewsForNewFile();
+    }
+    ClearDangling();
+    if (!m_pMainFrame)
+        return;
+    m_pMainFrame->SetGarmentLoadedState(false);
+    m_pMainFrame->RenewFabricListWidget(true);
+    m_pMainFrame->RenewTopStitchStyleListWidget();
+    m_pMainFrame->RefreshObjectBrowser(nullptr);
+    m_pMainFrame->RefreshNewFileState(true);
+    m_pMainFrame->RefreshWidgets(true);
+    m_pMainFrame->FinishNewFile();
 }
 
 void Library::LoadTrimObjectForZipperSliderCapture(const QString&, float, bool, int, int, int, bool,
@@ -446,38 +474,12 @@ PatternEditor* Library::GetPatternEditor() const
     return nullptr;
 }
 
-void Library::SetProgress(const QString& text, int value)
-{
-    // Without a progress manager there is nothing to hand the progress to.
-    Q_UNUSED(text);
-    Q_UNUSED(value);
-}
-
-void Library::SetMinMaxProgress(const int& minimum, const int& maximum)
-{
-    Q_UNUSED(minimum);
-    Q_UNUSED(maximum);
-}
-
-int Library::GetCurrentProgress() const
-{
-    return -1;
-}
-
 QString Library::GetCurrentMode() const
 {
     // The 2D mode is the pattern editor's; without one its name is empty.
     const QString mode2D;
     return QStringLiteral("2D Mode : ") + mode2D + QStringLiteral("\n 3D Mode : ") +
            GetMode3DEnumToString(m_MainMode3D);
-}
-
-void Library::ClearSelection()
-{
-    // Unselecting creates and destroys no element, so the registry's map stays valid
-    // while it is walked.
-    for (const auto& entry : UIDElement::GetInstance()->GetElementMap())
-        entry.second->Unselect();
 }
 
 QString Library::SaveUnReStackLogFile(bool keep, const char* file, int line)

@@ -255,16 +255,6 @@ bool Library::PutAPIPlugInErrorMsg(const QString& message)
     return file.flush() && written;
 }
 
-double Library::GetCurrentTime()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    // Single precision on purpose: callers compare these values as the float they were.
-    const float nanoseconds =
-        static_cast<float>(static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec));
-    return static_cast<double>(nanoseconds / 1000000.0f);
-}
-
 std::vector<AssetsFileItem> Library::GetAssetsFileItemList() const
 {
     std::lock_guard<std::mutex> lock(m_AssetsMutex);
