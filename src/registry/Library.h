@@ -905,6 +905,9 @@ class Library {
     void InitializeLifecycleMembers();
     // Create's theme, palette, display states and render property sets.
     void CreateHeldObjects();
+    // Create's reading of the start-up preferences (autosave interval, view control,
+    // cutting and arrangement switches, ligne size); a missing key gives the default.
+    void ReadStartUpPreferences();
     // The held objects that Clear deletes after the topstitch and puckering libraries.
     void ClearHeldObjects();
 

@@ -110,8 +110,54 @@ void Library::LoadScreenRatioFromRegistry()
     settings.endGroup();
 }
 
+namespace LibraryStartUp {
+
+// The switches read at start-up, group by group in the order they are read.
+struct SwitchPreference {
+    const char* group;
+    const char* key;
+    bool defaultValue;
+    void (Library::*set)(bool);
+};
+
+constexpr SwitchPreference SWITCHES[] = {
+    {"View Control", "UseSmartPanning", true, &Library::SetSmartPannningUseMode},
+    {"View Control", "UseAutoFocus", true, &Library::SetAutoFocusModeUse},
+    {"View Control", "UseSwitchBackOnWithAutoFocus", true,
+     &Library::SetSwitchBackWithAutoFocusModeUse},
+    {"Others", "UseMultiViewCaptureClipboardCopy", false, &Library::SetMultiViewCaptureClipboardCopy},
+    {"Others", "SpreadCutPatternsAutomatically", true, &Library::SetSpreadCutPatternFlag},
+    {"Others", "FoldArrangementAngleSync", true, &Library::SetFoldArrangementAngleSyncFlag},
+};
+constexpr double DEFAULT_AUTOSAVE_MINUTES = 3.0;
+
+} // namespace LibraryStartUp
+
+void Library::ReadStartUpPreferences()
+{
+    using namespace LibraryStartUp;
+    QSettings settings(ProductInfo::GetInstance()->getName(),
+                       QLatin1String(LibraryLifecycle::PREFERENCE_APPLICATION));
+    settings.beginGroup(QStringLiteral("AutoSave"));
+    SetAutoSaveTimeInterVal(
+        settings.value(QStringLiteral("AutoSaveTimeInterval"), DEFAULT_AUTOSAVE_MINUTES).toDouble());
+    settings.endGroup();
+    // Each group is entered and left for each of its keys.
+    for (const SwitchPreference& preference : SWITCHES) {
+        settings.beginGroup(QLatin1String(preference.group));
+        (this->*preference.set)(
+            settings.value(QLatin1String(preference.key), preference.defaultValue).toBool());
+        settings.endGroup();
+    }
+    settings.beginGroup(QLatin1String(LibraryLifecycle::SCREEN_GROUP));
+    SetUseLigneSize(settings.value(QStringLiteral("useLigneSize"), 0).toInt() != 0);
+    settings.endGroup();
+    settings.sync();
+}
+
 void Library::CreateHeldObjects()
 {
+    ReadStartUpPreferences();
     ColorAndStyle::GetInstance()->Load(GetAssetsFolderPath() +
                                        QLatin1String(LibraryLifecycle::STYLE_FILE));
     DefineExternVariables::GetInstance()->SetDefaultPalettes();

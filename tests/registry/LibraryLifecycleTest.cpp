@@ -504,3 +504,41 @@ TEST(LibraryLifecycleRenderSetsTest, RenderDevicePreferencesAreKeptAtOnce)
     EXPECT_FALSE(next.GetHybridRendering());
     EXPECT_EQ(next.GetLightQuality(), 1);
 }
+
+TEST(LibraryLifecycleStartUpTest, PreferencesReadAtStartUpWithTheirDefaults)
+{
+    {
+        RegistrySandbox sandbox; // nothing stored
+        const Library* library = sandbox.library;
+        EXPECT_DOUBLE_EQ(library->GetAutoSaveTimeInterval(), 3.0);
+        EXPECT_TRUE(library->IsSmartPanningUseMode());
+        EXPECT_TRUE(library->IsAutoFocusModeUse());
+        EXPECT_TRUE(library->IsSwitchBackWithAutoFocusModeUse());
+        EXPECT_FALSE(library->IsMultiViewCaptureClipboardCopy());
+        EXPECT_TRUE(library->IsSpreadCutPatternsOn());
+        EXPECT_TRUE(library->IsFoldArrangementAngleSyncOn());
+        EXPECT_FALSE(library->IsUsingLigneSize());
+    }
+    RegistrySandbox sandbox(false);
+    {
+        QSettings preferences(QString::fromLatin1(PreferencesSandbox::productName),
+                              QStringLiteral("preference"));
+        preferences.setValue(QStringLiteral("AutoSave/AutoSaveTimeInterval"), 12.5);
+        preferences.setValue(QStringLiteral("View Control/UseSmartPanning"), false);
+        preferences.setValue(QStringLiteral("View Control/UseSwitchBackOnWithAutoFocus"), false);
+        preferences.setValue(QStringLiteral("Others/UseMultiViewCaptureClipboardCopy"), true);
+        preferences.setValue(QStringLiteral("Others/FoldArrangementAngleSync"), false);
+        preferences.setValue(QStringLiteral("Etc/useLigneSize"), 2);
+        preferences.sync();
+    }
+    Library* library = sandbox.library;
+    library->Create();
+    EXPECT_DOUBLE_EQ(library->GetAutoSaveTimeInterval(), 12.5);
+    EXPECT_FALSE(library->IsSmartPanningUseMode());
+    EXPECT_TRUE(library->IsAutoFocusModeUse());
+    EXPECT_FALSE(library->IsSwitchBackWithAutoFocusModeUse());
+    EXPECT_TRUE(library->IsMultiViewCaptureClipboardCopy());
+    EXPECT_TRUE(library->IsSpreadCutPatternsOn());
+    EXPECT_FALSE(library->IsFoldArrangementAngleSyncOn());
+    EXPECT_TRUE(library->IsUsingLigneSize());
+}
