@@ -20,22 +20,21 @@
 #include "cloth/ClothControllerDisplayState.h"
 #include "cloth/FitmapProperties.h"
 #include "core/ModeNames.h"
-#include "mathsim/timer.h"
-#include "online/AssetsFileItem.h"
-#include "registry/SimulationProperties.h"
 #include "core/SuperVector.h"
 #include "core/UnitUtility.h"
+#include "mathsim/timer.h"
 #include "mathsim/vec3.h"
+#include "online/AssetsFileItem.h"
 #include "pattern/PatternList.h"
 #include "registry/LibraryModeTypes.h"
+#include "registry/SimulationProperties.h"
 #include "registry/TSFileInfo.h"
 #include "registry/UniqueName.h"
+#include "scene/ControllerLibrary.h"
 #include "scene/ElementType.h"
 #include "scene/ElementVector.h"
-#include "scene/ControllerLibrary.h"
-#include "scene/ElementVector.h"
-#include "scene/Transformer.h"
 #include "scene/SceneObjectVector.h"
+#include "scene/Transformer.h"
 #include "sewing/SeamLinePairGroupList.h"
 #include "sewingstyle/PuckeringPropertyLibrary.h"
 #include "sewingstyle/TopStitchStylePropertyLibrary.h"
@@ -52,8 +51,8 @@
 #include <vector>
 
 class BoundingTriangle;
-class InteractiveMesh;
 class FileUpload;
+class InteractiveMesh;
 class QAction;
 class QDialog;
 class QWidget;
@@ -65,32 +64,37 @@ namespace Tessaline {
 
 enum TSGothicTextType : int;
 
-class AVPreset;
 class Arrangement;
 class Avatar;
+class AVPreset;
 class Camera;
 class CameraProperties;
 class ClothController;
-class DeformerController;
 class CustomViewData;
+class DeformerController;
 class ErrorReportHook;
 class LightProperties;
 class MainFrameBase;
-class MatShape;
 class Material;
+class MatShape;
 class MediumProperties;
 class MergedGraph;
+class Pan;
 class PatternBlockManager;
 class PatternEditor;
 class PatternList;
 class QORVRayRenderView;
 class RenderingProperties;
+class SceneProp;
+class SelectedElement;
 class Shape;
 class SketchEditor;
 class Transformer3D;
+class TSProgressManager;
 class View2DBase;
 class View3DBase;
 class WindController;
+enum TSProgress_Type : int;
 
 // The kinds of the host's API implementations.
 enum TS_QORAPI_IMPL_TYPE : int {
@@ -101,13 +105,6 @@ enum TS_QORAPI_IMPL_TYPE : int {
 
 // The local date and time as "%Y-%m-%d.%X", as the plug-in error log stamps its lines.
 std::string currentDateTime();
-class Pan;
-class PatternEditor;
-class SceneProp;
-class SelectedElement;
-class SketchEditor;
-class TSProgressManager;
-enum TSProgress_Type : int;
 
 class Library {
   public:
