@@ -1,5 +1,7 @@
 #include "mathsim/solver/BlockSparseMatrix.h"
 
+#include <Eigen/Dense>
+
 #include <algorithm>
 #include <cmath>
 
@@ -87,31 +89,131 @@ double FilteredDot(const std::vector<vec3>& a, const std::vector<vec3>& b)
 
 } // namespace
 
+struct BlockSparseMatrix::CoarseSpace {
+    Eigen::LLT<Eigen::MatrixXd> factor;
+    bool valid = false;
+};
+
+void BlockSparseMatrix::SetAggregates(const std::vector<uint32_t>& aggregate, uint32_t count)
+{
+    m_vAggregate = aggregate;
+    m_uiAggregateCount = aggregate.size() == GetRowCount() ? count : 0;
+}
+
+namespace {
+
+bool IsIdentity(const Block3& b)
+{
+    return b.m[0] == 1.0f && b.m[4] == 1.0f && b.m[8] == 1.0f && b.m[1] == 0.0f && b.m[2] == 0.0f &&
+           b.m[3] == 0.0f && b.m[5] == 0.0f && b.m[6] == 0.0f && b.m[7] == 0.0f;
+}
+
+Block3 MultiplyBlocks(const Block3& a, const Block3& b)
+{
+    Block3 r;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            r.m[3 * i + j] = a.m[3 * i] * b.m[j] + a.m[3 * i + 1] * b.m[3 + j] + a.m[3 * i + 2] * b.m[6 + j];
+    return r;
+}
+
+} // namespace
+
+void BlockSparseMatrix::FactorCoarse(const std::vector<Block3>& filter, CoarseSpace& coarse) const
+{
+    const uint32_t count = m_uiAggregateCount;
+    const int size = int(3 * count);
+    Eigen::MatrixXd matrix = Eigen::MatrixXd::Zero(size, size);
+    const uint32_t n = GetRowCount();
+    std::vector<uint8_t> free(n);
+    for (uint32_t i = 0; i < n; ++i)
+        free[i] = IsIdentity(filter[i]) ? 1 : 0;
+    // Galerkin product R S A S R^T: each block lands in its two aggregates.
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t ci = m_vAggregate[i];
+        for (uint32_t k = m_vRowStart[i]; k < m_vRowStart[i + 1]; ++k) {
+            const uint32_t j = m_vColumn[k];
+            Block3 block = m_vBlock[k];
+            if (!free[i])
+                block = MultiplyBlocks(filter[i], block);
+            if (!free[j])
+                block = MultiplyBlocks(block, filter[j]);
+            const uint32_t cj = m_vAggregate[j];
+            for (int a = 0; a < 3; ++a)
+                for (int b = 0; b < 3; ++b)
+                    matrix(3 * ci + a, 3 * cj + b) += block.m[3 * a + b];
+        }
+    }
+    // Aggregates whose vertices are all held have empty rows: keep the matrix definite.
+    double largest = 0.0;
+    for (int r = 0; r < size; ++r)
+        largest = std::max(largest, matrix(r, r));
+    for (int r = 0; r < size; ++r)
+        matrix(r, r) += 1e-9 * largest + 1e-30;
+    coarse.factor.compute(matrix);
+    coarse.valid = coarse.factor.info() == Eigen::Success;
+}
+
+void BlockSparseMatrix::ApplyPreconditioner(const std::vector<Block3>& jacobi, const std::vector<Block3>& filter,
+                                            const CoarseSpace& coarse, const std::vector<vec3>& r,
+                                            std::vector<vec3>& out) const
+{
+    const int n = int(GetRowCount());
+#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
+    for (int i = 0; i < n; ++i)
+        out[i] = jacobi[i] * r[i];
+    if (!coarse.valid)
+        return;
+    Eigen::VectorXd restricted = Eigen::VectorXd::Zero(3 * m_uiAggregateCount);
+    for (int i = 0; i < n; ++i)
+        for (int a = 0; a < 3; ++a)
+            restricted[3 * m_vAggregate[i] + a] += r[i][a];
+    const Eigen::VectorXd solved = coarse.factor.solve(restricted);
+#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
+    for (int i = 0; i < n; ++i) {
+        const uint32_t c = m_vAggregate[i];
+        out[i] += filter[i] * vec3(float(solved[3 * c]), float(solved[3 * c + 1]), float(solved[3 * c + 2]));
+    }
+}
+
 unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b, const std::vector<Block3>& filter,
-                                          const std::vector<vec3>& z, unsigned maxIterations, float tolerance,
+                                          const std::vector<vec3>& z, const std::vector<vec3>& guess,
+                                          unsigned maxIterations, float tolerance, double energyScale,
                                           std::vector<vec3>& dv, std::vector<vec3>& residual) const
 {
     const int n = int(GetRowCount());
-    std::vector<Block3> preconditioner(static_cast<std::size_t>(n));
+    std::vector<Block3> jacobi(static_cast<std::size_t>(n));
 #pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i)
-        preconditioner[i] = m_vBlock[std::size_t(m_vDiagonal[i])].Inverse();
+        jacobi[i] = m_vBlock[std::size_t(m_vDiagonal[i])].Inverse();
+    // Two levels: block Jacobi for the stiff local modes, and an exact solve over the
+    // translations of vertex aggregates for the smooth modes that Jacobi leaves to hundreds
+    // of iterations (light, stiff cloth falls, slides and drapes through those).
+    CoarseSpace coarse;
+    if (m_uiAggregateCount > 0)
+        FactorCoarse(filter, coarse);
 
     dv = z;
+    if (guess.size() == dv.size())
+        for (int i = 0; i < n; ++i)
+            dv[i] += filter[i] * guess[i];
     std::vector<vec3> q;
     Multiply(dv, q);
-    std::vector<vec3> r(static_cast<std::size_t>(n)), c(static_cast<std::size_t>(n)), s(static_cast<std::size_t>(n)), filteredB(static_cast<std::size_t>(n));
+    std::vector<vec3> r(static_cast<std::size_t>(n)), c(static_cast<std::size_t>(n)), s(static_cast<std::size_t>(n));
 #pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i)
         r[i] = filter[i] * (b[i] - q[i]);
-        filteredB[i] = filter[i] * b[i];
-        c[i] = filter[i] * (preconditioner[i] * r[i]);
-    }
-    const double target = double(tolerance) * double(tolerance) *
-                          std::max(FilteredDot(filteredB, filteredB), FilteredDot(r, r) * 1e-12);
+    ApplyPreconditioner(jacobi, filter, coarse, r, s);
+#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
+    for (int i = 0; i < n; ++i)
+        c[i] = filter[i] * s[i];
+    // Convergence in the energy norm: r^T P^-1 r (about the error's e^T A e) against the
+    // caller's energy scale. Float sums of stiff blocks leave a residual floor far above |b|
+    // for light cloth, so |r| against |b| would never stop.
+    const double target = double(tolerance) * double(tolerance) * std::max(energyScale, 0.0);
     double delta = FilteredDot(r, c);
     unsigned iteration = 0;
-    while (iteration < maxIterations && FilteredDot(r, r) > target && delta > 0.0) {
+    while (iteration < maxIterations && delta > target && delta > 0.0) {
         Multiply(c, q);
 #pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
         for (int i = 0; i < n; ++i)
@@ -124,8 +226,8 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b, const std:
         for (int i = 0; i < n; ++i) {
             dv[i] += c[i] * alpha;
             r[i] -= q[i] * alpha;
-            s[i] = preconditioner[i] * r[i];
         }
+        ApplyPreconditioner(jacobi, filter, coarse, r, s);
         const double next = FilteredDot(r, s);
         const float beta = float(next / delta);
         delta = next;

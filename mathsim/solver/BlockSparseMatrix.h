@@ -22,20 +22,33 @@ class BlockSparseMatrix {
     Block3& operator[](std::size_t slot) { return m_vBlock[slot]; }
     const Block3& operator[](std::size_t slot) const { return m_vBlock[slot]; }
 
+    // Groups of vertices (aggregate index per row, count) whose translations form the
+    // coarse level of the solve's preconditioner; no aggregates, no coarse level.
+    void SetAggregates(const std::vector<uint32_t>& aggregate, uint32_t count);
+
     // y = A x.
     void Multiply(const std::vector<vec3>& x, std::vector<vec3>& y) const;
 
-    // Solves A dv = b for dv under per-vertex constraints, by block-Jacobi preconditioned
-    // conjugate gradient with constraint filtering: each vertex's dv is free in the
-    // subspace of its filter S (I free, I - n n^T for a contact normal n, 0 held) and
-    // prescribed by z outside it. dv starts at z. Stops after maxIterations or when the
-    // filtered residual drops below tolerance times the filtered right-hand side.
+    // Solves A dv = b for dv under per-vertex constraints, by conjugate gradient with a
+    // two-level preconditioner (block Jacobi plus the aggregates' translations) and with
+    // constraint filtering: each vertex's dv is free in the subspace of its filter S (I free, I - n n^T for a contact normal n, 0 held) and
+    // prescribed by z outside it. dv starts at z + S guess (guess may be empty). Stops
+    // after maxIterations or when the error's energy (r^T P^-1 r, mass times velocity
+    // squared) falls below tolerance^2 times energyScale.
     // Returns the iterations done; residual receives A dv - b (the constraint impulses).
     unsigned SolveFiltered(const std::vector<vec3>& b, const std::vector<Block3>& filter,
-                           const std::vector<vec3>& z, unsigned maxIterations, float tolerance,
-                           std::vector<vec3>& dv, std::vector<vec3>& residual) const;
+                           const std::vector<vec3>& z, const std::vector<vec3>& guess, unsigned maxIterations,
+                           float tolerance, double energyScale, std::vector<vec3>& dv,
+                           std::vector<vec3>& residual) const;
 
   private:
+    struct CoarseSpace;
+    void FactorCoarse(const std::vector<Block3>& filter, CoarseSpace& coarse) const;
+    void ApplyPreconditioner(const std::vector<Block3>& jacobi, const std::vector<Block3>& filter,
+                             const CoarseSpace& coarse, const std::vector<vec3>& r, std::vector<vec3>& out) const;
+
+    std::vector<uint32_t> m_vAggregate;
+    uint32_t m_uiAggregateCount = 0;
     std::vector<uint32_t> m_vRowStart;
     std::vector<uint32_t> m_vColumn;
     std::vector<int64_t> m_vDiagonal;

@@ -147,6 +147,7 @@ void ClothPhysics::BuildStructure()
             for (int b = 0; b < e.second; ++b)
                 adjacency[m_vElementVertex[e.first + a]].push_back(m_vElementVertex[e.first + b]);
     m_Matrix.Build(adjacency);
+    BuildAggregates();
 
     m_vElementSlot.clear();
     std::size_t blockOffset = 0;
@@ -216,6 +217,46 @@ void ClothPhysics::BuildStructure()
         ComputeMass();
     m_vReleased.assign(n, 0);
     m_bStructureBuilt = true;
+}
+
+void ClothPhysics::BuildAggregates()
+{
+    // Vertices in Morton order of their positions, cut into runs of about equal size: each
+    // run is a compact patch of cloth.
+    const uint32_t n = GetVertexCount();
+    const uint32_t count = std::min<uint32_t>(std::max<uint32_t>(n / 16, 1), 160);
+    vec3 low = n > 0 ? m_vPosition[0] : vec3(), high = low;
+    for (const vec3& p : m_vPosition)
+        for (int k = 0; k < 3; ++k) {
+            low[k] = std::min(low[k], p[k]);
+            high[k] = std::max(high[k], p[k]);
+        }
+    float extent = 1e-6f;
+    for (int k = 0; k < 3; ++k)
+        extent = std::max(extent, high[k] - low[k]);
+    auto spread = [](uint32_t v) {
+        uint64_t x = v & 0x1fffff;
+        x = (x | x << 32) & 0x1f00000000ffffULL;
+        x = (x | x << 16) & 0x1f0000ff0000ffULL;
+        x = (x | x << 8) & 0x100f00f00f00f00fULL;
+        x = (x | x << 4) & 0x10c30c30c30c30c3ULL;
+        x = (x | x << 2) & 0x1249249249249249ULL;
+        return x;
+    };
+    std::vector<std::pair<uint64_t, uint32_t>> order(n);
+    for (uint32_t i = 0; i < n; ++i) {
+        uint64_t code = 0;
+        for (int k = 0; k < 3; ++k) {
+            const float t = (m_vPosition[i][k] - low[k]) / extent;
+            code |= spread(uint32_t(std::min(std::max(t, 0.0f), 1.0f) * 1048575.0f)) << k;
+        }
+        order[i] = {code, i};
+    }
+    std::sort(order.begin(), order.end());
+    std::vector<uint32_t> aggregate(n, 0);
+    for (uint32_t k = 0; k < n; ++k)
+        aggregate[order[k].second] = uint32_t(uint64_t(k) * count / std::max<uint32_t>(n, 1));
+    m_Matrix.SetAggregates(aggregate, count);
 }
 
 float ClothPhysics::DihedralAngle(const vec3 p[4], vec3 gradient[4])
@@ -593,8 +634,9 @@ void ClothPhysics::BuildColliderGrids(float margin)
         const uint32_t sample = std::min<uint32_t>(body.triangleCount, 2000);
         for (uint32_t t = 0; t < sample; ++t)
             edge += (body.positions[body.triangles[3 * t + 1]] - body.positions[body.triangles[3 * t]]).norm();
+        // Triangles go into the cells of their own box; queries pad their box instead.
         const float cell = std::max(float(edge / sample) * 1.5f, 2.0f * margin);
-        m_vColliderGrid[c].Build(body.positions, body.triangles, body.triangleCount, cell, margin);
+        m_vColliderGrid[c].Build(body.positions, body.triangles, body.triangleCount, cell, 0.0f);
     }
 }
 
@@ -604,20 +646,21 @@ ClothPhysics::Proximity ClothPhysics::FindProximity(uint32_t vertex, const vec3&
     Proximity best;
     float bestClearance = 3.4e38f;
     const float half = HalfThickness(vertex);
-    const vec3 pad(radius, radius, radius);
-    vec3 low = to, high = to;
+    vec3 swept[2] = {to, to};
     for (int k = 0; k < 3; ++k) {
-        low[k] = std::min(from[k], to[k]);
-        high[k] = std::max(from[k], to[k]);
+        swept[0][k] = std::min(from[k], to[k]);
+        swept[1][k] = std::max(from[k], to[k]);
     }
-    low -= pad;
-    high += pad;
     const vec3 motion = to - from;
     for (std::size_t c = 0; c < m_vCollider.size(); ++c) {
         const ClothCollider& body = m_vCollider[c];
         if (!body.positions || c >= m_vColliderGrid.size())
             continue;
         const float need = body.skinOffset + half;
+        // Within radius of the skin: the search reaches radius beyond the skin offset.
+        const float reach = radius + std::max(body.skinOffset, 0.0f);
+        const vec3 pad(reach, reach, reach);
+        const vec3 low = swept[0] - pad, high = swept[1] + pad;
         Proximity near;
         float nearDistance = 3.4e38f;
         float crossT = 2.0f;
@@ -662,7 +705,7 @@ ClothPhysics::Proximity ClothPhysics::FindProximity(uint32_t vertex, const vec3&
         });
         if (crossT <= 1.0f)
             near = crossing;
-        else if (nearDistance > radius)
+        else if (nearDistance > reach)
             continue;
         near.found = true;
         near.skin = body.skinOffset;
@@ -717,7 +760,7 @@ void ClothPhysics::ResolveCollisions(float h, const DeforTessalProperty& propert
         if (m_vConstraint[i] == kCodeFixed || m_vAttachment[i].collider >= 0)
             continue;
         const float half = HalfThickness(uint32_t(i));
-        const float radius = 2.0f * half + kContactMargin + 10.0f;
+        const float radius = half + kContactMargin;
         const Proximity p = FindProximity(uint32_t(i), start[i], m_vPosition[i], radius, ground, groundHeight, h);
         if (!p.found)
             continue;
@@ -816,7 +859,7 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
         }
     const std::vector<vec3> start = m_vPosition;
     if (drape)
-        BuildColliderGrids(kContactMargin + 10.0f);
+        BuildColliderGrids(kContactMargin + 2.0f);
 
     // Contacts that constrain the solve: vertices within the margin of a body's skin.
     std::vector<Contact> contact(static_cast<std::size_t>(n));
@@ -826,7 +869,7 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
             if (m_vConstraint[i] == kCodeFixed || m_vAttachment[i].collider >= 0 || m_vReleased[i])
                 continue;
             const float half = HalfThickness(uint32_t(i));
-            const Proximity p = FindProximity(uint32_t(i), m_vPosition[i], m_vPosition[i], 2.0f * half + kContactMargin,
+            const Proximity p = FindProximity(uint32_t(i), m_vPosition[i], m_vPosition[i], half + kContactMargin,
                                               property.m_bGroundCollision, property.m_fGroundHeight, h);
             if (!p.found || p.distance >= p.skin + half + kContactMargin)
                 continue;
@@ -866,12 +909,23 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
             z[i] = nc * (dot(contact[i].bodyVelocity, nc) - dot(m_vVelocity[i], nc));
         }
     }
+    // The solve starts from free fall (within each vertex's filter): exact for cloth that
+    // falls or slides freely, and a safe start otherwise, since every iteration lowers the
+    // error from there. (The last step's change would start closer for steady motion, but
+    // carries contact impulses and makes a cut-off solve overshoot.)
+    const std::vector<vec3> freeFall(static_cast<std::size_t>(n), gravity * h);
+    // The solve is accurate enough when its error is small against the kinetic energy of
+    // the cloth moving at its speed plus one step of free fall (and 1 mm/s at rest).
+    double energyScale = 0.0;
+    const double fall = double(h) * std::max(double(property.m_v3Gravity.norm()), 1000.0);
+    for (int i = 0; i < n; ++i)
+        energyScale += m_vMass[i] * (m_vVelocity[i].sq_norm() + fall * fall + 1.0);
     std::vector<vec3> dv, residual;
-    result.cgIterations = m_Matrix.SolveFiltered(b, filter, z, std::max(property.m_uiCGIterationCount, 1u),
-                                                 property.m_iCGCondition == DeforTessalProperty::CG_RESIDUAL
-                                                     ? property.m_fCGTolerance
-                                                     : 0.0f,
-                                                 dv, residual);
+    const float tolerance =
+        property.m_iCGCondition == DeforTessalProperty::CG_RESIDUAL ? property.m_fCGTolerance : 0.0f;
+    result.cgIterations = m_Matrix.SolveFiltered(b, filter, z, freeFall,
+                                                 std::max(property.m_uiCGIterationCount, 1u), tolerance,
+                                                 energyScale, dv, residual);
 
 #pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i) {

@@ -152,6 +152,7 @@ class ClothPhysics {
     void ComputeTack(uint32_t k, float h);
     void ComputeSolidTack(uint32_t k, float h);
     void Gather();
+    void BuildAggregates();
     void BuildColliderGrids(float margin);
     Proximity FindProximity(uint32_t vertex, const vec3& from, const vec3& to, float radius, bool ground,
                             float groundHeight, float h) const;
