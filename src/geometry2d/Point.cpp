@@ -1,0 +1,250 @@
+#include "geometry2d/Point.h"
+
+#include "mathsim/GeometryClosestPoints.h"
+#include "scene/LinkedPrimitive.h"
+
+#include <algorithm>
+
+namespace Tessaline {
+
+namespace {
+
+// Tolerance under which a neighbour's grading entry counts as its current position.
+constexpr float kPointCurrentSizeTolerance = 0.1f;
+
+template <typename F> void ForLinkedPoints(Point* point, bool symmetric, F apply)
+{
+    std::vector<Point*> linked;
+    LinkedPrimitive::GetLinkedElements(point, symmetric, true, linked);
+    for (Point* each : linked)
+        apply(each);
+}
+
+} // namespace
+
+Point::Point()
+{
+    Initialize();
+}
+
+void Point::InitializeWith(const vec2& position, const bool& selected)
+{
+    Initialize();
+    if (selected)
+        ForceSelect();
+    else
+        Unselect();
+    m_Position = position;
+}
+
+void Point::FinishConstruction()
+{
+    if (m_GradingPositions.empty())
+        m_GradingPositions.push_back(m_Position);
+}
+
+Point::Point(const vec2& position, const bool& selected)
+{
+    InitializeWith(position, selected);
+    FinishConstruction();
+}
+
+Point::Point(const vec2& position, const bool& selected, const int& type)
+{
+    InitializeWith(position, selected);
+    m_PointType = type;
+    FinishConstruction();
+}
+
+Point::Point(const vec2& position, const bool& selected, const int& type, bool handleShared)
+{
+    InitializeWith(position, selected);
+    m_PointType = type;
+    m_bHandleShared = handleShared;
+    FinishConstruction();
+}
+
+Point::Point(const vec2& position, const bool& selected, const std::vector<vec2>& grading)
+{
+    InitializeWith(position, selected);
+    m_GradingPositions = grading;
+    FinishConstruction();
+}
+
+Point::Point(const vec2& position, const bool& selected, const int& type,
+             const std::vector<vec2>& grading)
+{
+    InitializeWith(position, selected);
+    m_PointType = type;
+    m_GradingPositions = grading;
+    FinishConstruction();
+}
+
+Point::Point(const vec2& position, const bool& selected, const int& type, bool handleShared,
+             const std::vector<vec2>& grading)
+{
+    InitializeWith(position, selected);
+    m_PointType = type;
+    m_bHandleShared = handleShared;
+    m_GradingPositions = grading;
+    FinishConstruction();
+}
+
+Point::Point(const Point& other) : Symmetry(), Instance(), Element()
+{
+    Initialize();
+    *this = other;
+}
+
+Point::Point(const Point& other, int type) : Point(other)
+{
+    m_PointType = type;
+}
+
+Point& Point::operator=(const Point& other)
+{
+    if (this == &other)
+        return *this;
+    Element::operator=(other);
+    m_PointType = other.m_PointType;
+    m_Position = other.m_Position;
+    m_GradingPositions = other.m_GradingPositions;
+    m_Index = other.m_Index;
+    m_Spare = other.m_Spare;
+    m_ConnectedEdges = other.m_ConnectedEdges;
+    m_bHandleShared = other.m_bHandleShared;
+    m_bHandleBinded = other.m_bHandleBinded;
+    return *this;
+}
+
+Point::~Point() = default;
+
+void Point::Initialize()
+{
+    Unselect();
+    UnSelecting();
+    m_PointType = 0;
+    m_GradingPositions.clear();
+    m_bHandleShared = false;
+    m_bHandleBinded = false;
+}
+
+Pattern* Point::GetPattern()
+{
+    return nullptr;
+}
+
+void Point::GetSelectedElementList(std::vector<SelectedElement>&) {}
+
+void Point::SetPosition(const vec2& position, const bool& withSymmetry)
+{
+    ForLinkedPoints(this, withSymmetry,
+                    [&](Point* p) { p->SetPositionExceptInstance(position, withSymmetry); });
+}
+
+void Point::SetPosition(const Point* source, const bool& withSymmetry)
+{
+    ForLinkedPoints(this, withSymmetry,
+                    [&](Point* p) { p->SetPositionExceptInstance(source, withSymmetry); });
+}
+
+void Point::Translate(const vec2& offset, bool withSymmetry)
+{
+    ForLinkedPoints(this, withSymmetry,
+                    [&](Point* p) { p->TranslateExceptInstance(offset, withSymmetry); });
+}
+
+void Point::SetPositionExceptInstance(const vec2& position, const bool&)
+{
+    TranslateExceptInstance(position - m_Position, false);
+    m_Position = position;
+}
+
+void Point::SetPositionExceptInstance(const Point* source, const bool&)
+{
+    if (!source || source == this)
+        return;
+    m_Position = source->m_Position;
+    m_GradingPositions = source->m_GradingPositions;
+}
+
+void Point::TranslateExceptInstance(const vec2& offset, bool)
+{
+    m_Position += offset;
+    for (vec2& entry : m_GradingPositions)
+        entry += offset;
+}
+
+void Point::SetHandleConnection(bool shared)
+{
+    ForLinkedPoints(this, true, [&](Point* p) { p->SetHandleConnectionExceptInstane(shared); });
+}
+
+void Point::setHandleBinded(bool bound)
+{
+    ForLinkedPoints(this, true, [&](Point* p) { p->setHandleBindedExceptInstance(bound); });
+}
+
+void Point::ChangedSize(unsigned size)
+{
+    if (m_GradingPositions.empty())
+        return;
+    m_Position =
+        size < m_GradingPositions.size() ? m_GradingPositions[size] : m_GradingPositions.back();
+}
+
+vec2 Point::GetSizeSpecificPosition(unsigned size) const
+{
+    if (!HasGradingInfo())
+        return m_Position;
+    return size < m_GradingPositions.size() ? m_GradingPositions[size] : m_GradingPositions.back();
+}
+
+void Point::ResetGradingRule(unsigned count)
+{
+    m_GradingPositions.assign(count, m_Position);
+}
+
+bool Point::GetGradingPosition(int size, vec2& out) const
+{
+    if (size < 0 || !IsValidSize(unsigned(size)))
+        return false;
+    out = m_GradingPositions[size_t(size)];
+    return true;
+}
+
+void Point::SetGradingPositionExceptInstance(int size, const vec2& position)
+{
+    if (size >= 0 && IsValidSize(unsigned(size)))
+        m_GradingPositions[size_t(size)] = position;
+}
+
+void Point::UpdateGradingPosition(const Point* a, const Point* b, Point* c)
+{
+    if (!a || !b || !c)
+        return;
+    if (!a->HasGradingInfo() && !b->HasGradingInfo())
+        return;
+    const size_t na = a->m_GradingPositions.size();
+    const size_t nb = b->m_GradingPositions.size();
+    const size_t nc = c->m_GradingPositions.size();
+    if (nc == na || nc == nb)
+        return;
+    const size_t n = std::max(na, nb);
+    float t = 0.0f;
+    GetClosestPositionOnLine(a->m_Position, b->m_Position, c->m_Position, t);
+    c->m_GradingPositions.clear();
+    for (size_t i = 0; i < n; ++i) {
+        // A neighbour without any entry stays where it is in every size.
+        const vec2 ai = na ? a->m_GradingPositions[std::min(i, na - 1)] : a->m_Position;
+        const vec2 bi = nb ? b->m_GradingPositions[std::min(i, nb - 1)] : b->m_Position;
+        const vec2 da = ai - a->m_Position;
+        const vec2 db = bi - b->m_Position;
+        if (da.norm() <= kPointCurrentSizeTolerance && db.norm() <= kPointCurrentSizeTolerance)
+            c->m_GradingPositions.push_back(c->m_Position);
+        else
+            c->m_GradingPositions.push_back(c->m_Position + (1.0f - t) * da + t * db);
+    }
+}
+
+} // namespace Tessaline

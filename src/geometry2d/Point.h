@@ -1,0 +1,109 @@
+#pragma once
+// A vertex of a 2D outline: the end points of a shape's lines and the control points
+// (handles) of its curved lines. Besides its current position a point keeps one position
+// per grading size (the grading list), so that a graded pattern can be shown in any size.
+// A point is linked to its mirrored twin (Symmetry) and to its copies in linked shapes
+// (Instance); the operations without "ExceptInstance" in their name act on the linked
+// points as well, the ExceptInstance forms on this point alone.
+//
+// Point types: 0 a point at the end of a line; otherwise the kind of the line whose control
+// point it is (1 quadratic, 2 spline, 3 cubic Bezier handle, 4 arc).
+
+#include "mathsim/vec2.h"
+#include "scene/Element.h"
+#include "scene/Instance.h"
+#include "scene/Symmetry.h"
+
+#include <vector>
+
+namespace Tessaline {
+
+class Pattern;
+
+class Point : public Symmetry, public Instance, public Element {
+  public:
+    Point();
+    Point(const vec2& position, const bool& selected);
+    Point(const vec2& position, const bool& selected, const int& type);
+    Point(const vec2& position, const bool& selected, const int& type, bool handleShared);
+    Point(const vec2& position, const bool& selected, const std::vector<vec2>& grading);
+    Point(const vec2& position, const bool& selected, const int& type,
+          const std::vector<vec2>& grading);
+    Point(const vec2& position, const bool& selected, const int& type, bool handleShared,
+          const std::vector<vec2>& grading);
+    Point(const Point& other);
+    Point(const Point& other, int type);
+    // Copies the element part, type, position, grading list, index, spare value, connected
+    // edges and both handle flags.
+    Point& operator=(const Point& other);
+    ~Point() override;
+
+    // Unselected, type 0, empty grading list, no handle flags.
+    void Initialize();
+
+    // The chalk point of a pattern answers its pattern; a plain point has none.
+    virtual Pattern* GetPattern();
+    void GetSelectedElementList(std::vector<SelectedElement>& out) override;
+
+    const vec2& GetPosition() const { return m_Position; }
+    // Moves the point and its instances (and its twin when withSymmetry); the grading
+    // positions move along, so the size offsets stay.
+    void SetPosition(const vec2& position, const bool& withSymmetry);
+    // Takes the position and the whole grading list of source, on the linked points too.
+    void SetPosition(const Point* source, const bool& withSymmetry);
+    void Translate(const vec2& offset, bool withSymmetry);
+    void SetPositionExceptInstance(const vec2& position, const bool& unused);
+    void SetPositionExceptInstance(const Point* source, const bool& unused);
+    void TranslateExceptInstance(const vec2& offset, bool unused);
+
+    int GetPointType() const { return m_PointType; }
+    void SetPointType(int type) { m_PointType = type; }
+    int GetIndex() const { return m_Index; }
+    void SetIndex(int index) { m_Index = index; }
+
+    // Handle flags, set on the instances and the twin as well.
+    void SetHandleConnection(bool shared);
+    void SetHandleConnectionExceptInstane(bool shared) { m_bHandleShared = shared; }
+    void setHandleBinded(bool bound);
+    void setHandleBindedExceptInstance(bool bound) { m_bHandleBinded = bound; }
+    bool IsHandleShared() const { return m_bHandleShared; }
+    bool getHandleBinded() const { return m_bHandleBinded; }
+
+    // Grading list: one position per grading size.
+    const std::vector<vec2>& GetGradingPositionList() const { return m_GradingPositions; }
+    // Two or more entries.
+    bool HasGradingInfo() const { return m_GradingPositions.size() >= 2; }
+    bool IsValidSize(unsigned size) const { return size < m_GradingPositions.size(); }
+    // Makes a size current: its entry, the last entry when it has none; an empty list
+    // leaves the position.
+    void ChangedSize(unsigned size);
+    // With grading info entry size (the last entry when out of range); else the position.
+    vec2 GetSizeSpecificPosition(unsigned size) const;
+    void AddGradingSize() { m_GradingPositions.push_back(m_Position); }
+    // Empties the list and appends count copies of the position.
+    void ResetGradingRule(unsigned count);
+    bool GetGradingPosition(int size, vec2& out) const;
+    void SetGradingPosition(const std::vector<vec2>& grading) { m_GradingPositions = grading; }
+    void SetGradingPositionExceptInstance(int size, const vec2& position);
+
+    // Gives c, a point added on the line from a to b, grading positions that keep its place
+    // between a's and b's: in every size c moves by the offsets of a and b weighted by its
+    // parameter on a-b. Nothing when a or b is missing, neither has grading info, or c
+    // already has as many entries as a or as b.
+    static void UpdateGradingPosition(const Point* a, const Point* b, Point* c);
+
+  private:
+    void InitializeWith(const vec2& position, const bool& selected);
+    void FinishConstruction();
+
+    vec2 m_Position;
+    bool m_bHandleShared = false;
+    bool m_bHandleBinded = false;
+    std::vector<vec2> m_GradingPositions;
+    int m_PointType = 0;
+    int m_Index = 0;
+    unsigned int m_Spare = 0;
+    std::vector<unsigned int> m_ConnectedEdges;
+};
+
+} // namespace Tessaline

@@ -1,0 +1,157 @@
+#include "geometry2d/PointList.h"
+
+#include "geometry2d/Point.h"
+#include "mathsim/GeometryClosestPoints.h"
+#include "scene/Transformer2D.h"
+
+#include <algorithm>
+#include <cfloat>
+
+namespace Tessaline {
+
+void PointList::UpdateIndex()
+{
+    for (size_t i = 0; i < size(); ++i)
+        if ((*this)[i])
+            (*this)[i]->SetIndex(int(i));
+}
+
+bool PointList::IsIncluded(const Point* point) const
+{
+    return std::find(begin(), end(), point) != end();
+}
+
+bool PointList::IsAllSelected() const
+{
+    if (empty())
+        return false;
+    return std::all_of(begin(), end(), [](Point* p) { return p && p->IsSelected(); });
+}
+
+bool PointList::HasSelectedPoint() const
+{
+    return std::any_of(begin(), end(), [](Point* p) { return p && p->IsSelected(); });
+}
+
+void PointList::SelectAll()
+{
+    for (Point* p : *this)
+        if (p)
+            p->Select();
+}
+
+void PointList::UnselectAll()
+{
+    for (Point* p : *this)
+        if (p)
+            p->Unselect();
+}
+
+Point* PointList::GetClosestPoint(const vec2& position) const
+{
+    Point* best = nullptr;
+    float bestDistance = FLT_MAX;
+    for (Point* p : *this) {
+        if (!p)
+            continue;
+        const float d = (p->GetPosition() - position).norm();
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = p;
+        }
+    }
+    return best;
+}
+
+Point* PointList::GetPrePoint(const Point* point) const
+{
+    const auto found = std::find(begin(), end(), point);
+    if (found == end())
+        return nullptr;
+    return found == begin() ? back() : *(found - 1);
+}
+
+Point* PointList::GetNextPoint(const Point* point) const
+{
+    const auto found = std::find(begin(), end(), point);
+    if (found == end())
+        return nullptr;
+    return found + 1 == end() ? front() : *(found + 1);
+}
+
+Point* PointList::GetPreGradingPoint(Point* point)
+{
+    if (!IsIncluded(point))
+        return nullptr;
+    UpdateIndex();
+    for (int i = point->GetIndex() - 1; i >= 0; --i)
+        if ((*this)[size_t(i)] && (*this)[size_t(i)]->HasGradingInfo())
+            return (*this)[size_t(i)];
+    return nullptr;
+}
+
+Point* PointList::GetNextGradingPoint(Point* point)
+{
+    if (!IsIncluded(point))
+        return nullptr;
+    UpdateIndex();
+    const size_t index = size_t(point->GetIndex());
+    for (size_t i = index + 1; i < size(); ++i)
+        if ((*this)[i] && (*this)[i]->HasGradingInfo())
+            return (*this)[i];
+    if (index + 1 == size() && front() && front()->HasGradingInfo())
+        return front();
+    return nullptr;
+}
+
+void PointList::PushBackSymmetryPoint(const Transformer2D* shape, const Point* p,
+                                      const vec2& direction, const vec2& origin, int type,
+                                      bool selected)
+{
+    const mat3 toWorld = shape->GetLtoW();
+    const mat3 toLocal = shape->GetWtoL();
+    const auto mirror = [&](const vec2& local) {
+        const vec2 world = toWorld * local;
+        const vec2 foot = GetClosestPositionOnRay(origin, direction, world);
+        return toLocal * (foot - (world - foot));
+    };
+    std::vector<vec2> grading;
+    for (const vec2& entry : p->GetGradingPositionList())
+        grading.push_back(mirror(entry));
+    Point* const mirrored = new Point(mirror(p->GetPosition()), selected, type, grading);
+    mirrored->SetHandleConnection(p->IsHandleShared());
+    push_back(mirrored);
+}
+
+bool PointList::HasGradingInfo() const
+{
+    return std::any_of(begin(), end(), [](Point* p) { return p && p->HasGradingInfo(); });
+}
+
+bool PointList::IsChangedSizeOfPoint(unsigned size) const
+{
+    return std::any_of(begin(), end(), [size](Point* p) { return p && p->IsValidSize(size); });
+}
+
+void PointList::ChangedSize(unsigned size)
+{
+    for (Point* p : *this)
+        if (p)
+            p->ChangedSize(size);
+}
+
+void PointList::AddGradingSize()
+{
+    for (Point* p : *this)
+        if (p)
+            p->AddGradingSize();
+}
+
+void PointList::ResetGradingRule(unsigned count)
+{
+    for (Point* p : *this)
+        if (p)
+            p->ResetGradingRule(count);
+}
+
+} // namespace Tessaline

@@ -1,0 +1,51 @@
+#pragma once
+// An ordered list of points: the outline of a shape, the control points of a line, or a
+// temporary selection. A list built as a view does not own its points; the owned lists of
+// shapes and lines delete them (SuperVector).
+
+#include "core/SuperVector.h"
+#include "geometry2d/Point.h"
+#include "mathsim/vec2.h"
+
+namespace Tessaline {
+
+class Transformer2D;
+
+class PointList : public SuperVector<Point*> {
+  public:
+    explicit PointList(bool ownsElements = false) : SuperVector<Point*>(ownsElements) {}
+
+    // Each point's index becomes its place in the list.
+    void UpdateIndex();
+
+    bool IsIncluded(const Point* point) const;
+    // True when the list is not empty and every point is selected.
+    bool IsAllSelected() const;
+    bool HasSelectedPoint() const;
+    void SelectAll();
+    void UnselectAll();
+    // The nearest point (the first on ties); null for an empty list.
+    Point* GetClosestPoint(const vec2& position) const;
+    // Cyclic neighbours (the first and last wrap); null when the point is not listed.
+    Point* GetPrePoint(const Point* point) const;
+    Point* GetNextPoint(const Point* point) const;
+    // The nearest earlier point with grading info (no wrap), or null.
+    Point* GetPreGradingPoint(Point* point);
+    // The nearest later point with grading info; after the last point the first one when
+    // it has grading info; else null.
+    Point* GetNextGradingPoint(Point* point);
+
+    // Appends a new point, the mirror image of p (its position and every grading position)
+    // across the world-space line through origin along direction, brought back into the
+    // shape's local frame; it takes the type, the selection and p's shared-handle flag.
+    void PushBackSymmetryPoint(const Transformer2D* shape, const Point* p, const vec2& direction,
+                               const vec2& origin, int type, bool selected);
+
+    bool HasGradingInfo() const;
+    bool IsChangedSizeOfPoint(unsigned size) const;
+    void ChangedSize(unsigned size);
+    void AddGradingSize();
+    void ResetGradingRule(unsigned count);
+};
+
+} // namespace Tessaline

@@ -1,0 +1,34 @@
+#pragma once
+// One straight piece of a boundary in world coordinates (millimetres), with the axis-aligned
+// box under which the edge grid (EdgeVoxel) files it. The line edges and segment edges of
+// the meshing and snapping code derive from it.
+
+#include "mathsim/vec2.h"
+
+namespace Tessaline {
+
+class Edge {
+  public:
+    Edge() = default;
+    Edge(const vec2& start, const vec2& end, unsigned index, bool unused = false);
+    virtual ~Edge();
+
+    void Create(const vec2& start, const vec2& end, unsigned index);
+    virtual vec2 GetStartPosition() const { return m_StartPosition; }
+    virtual vec2 GetEndPosition() const { return m_EndPosition; }
+    // The box of the two end positions, widened by margin + 0.00001 on every side.
+    virtual void UpdateCornerXY(float margin);
+
+    unsigned GetIndex() const { return m_Index; }
+    const vec2& GetCornerMin() const { return m_CornerMin; }
+    const vec2& GetCornerMax() const { return m_CornerMax; }
+
+  private:
+    vec2 m_StartPosition;
+    vec2 m_EndPosition;
+    unsigned m_Index = 0;
+    vec2 m_CornerMin;
+    vec2 m_CornerMax;
+};
+
+} // namespace Tessaline
