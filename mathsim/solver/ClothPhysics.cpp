@@ -515,15 +515,8 @@ void ClothPhysics::ComputeSolidTack(uint32_t k, float h)
     const ClothSolidTackElement& tack = m_vSolidTack[k];
     const std::size_t vertexBase = m_uiSolidTackForceBase + 3 * std::size_t(k);
     const std::size_t blockBase = m_uiSolidTackBase + 9 * std::size_t(k);
-    vec3 target;
-    bool valid = tack.collider < m_vCollider.size();
-    if (valid) {
-        const ClothCollider& body = m_vCollider[tack.collider];
-        valid = body.positions && tack.colliderTriangle < body.triangleCount;
-        if (valid)
-            for (int c = 0; c < 3; ++c)
-                target += body.positions[body.triangles[3 * tack.colliderTriangle + c]] * tack.colliderWeights[c];
-    }
+    const vec3 target = tack.target;
+    const bool valid = tack.valid;
     vec3 p, vp;
     for (int c = 0; c < 3; ++c) {
         p += m_vPosition[m_vElementVertex[vertexBase + c]] * tack.weight[c];
@@ -626,7 +619,7 @@ void ClothPhysics::BuildColliderGrids(float margin)
     m_vColliderGrid.resize(m_vCollider.size());
     for (std::size_t c = 0; c < m_vCollider.size(); ++c) {
         const ClothCollider& body = m_vCollider[c];
-        if (!body.positions || body.triangleCount == 0) {
+        if (!body.positions || !body.collide || body.triangleCount == 0) {
             m_vColliderGrid[c] = TriangleGrid();
             continue;
         }
@@ -654,7 +647,7 @@ ClothPhysics::Proximity ClothPhysics::FindProximity(uint32_t vertex, const vec3&
     const vec3 motion = to - from;
     for (std::size_t c = 0; c < m_vCollider.size(); ++c) {
         const ClothCollider& body = m_vCollider[c];
-        if (!body.positions || c >= m_vColliderGrid.size())
+        if (!body.positions || !body.collide || c >= m_vColliderGrid.size())
             continue;
         const float need = body.skinOffset + half;
         // Within radius of the skin: the search reaches radius beyond the skin offset.
@@ -990,7 +983,7 @@ unsigned ClothPhysics::CountPenetrations(float tolerance) const
     unsigned count = 0;
     for (uint32_t i = 0; i < GetVertexCount(); ++i) {
         for (const ClothCollider& body : m_vCollider) {
-            if (!body.positions)
+            if (!body.positions || !body.collide)
                 continue;
             float best = 3.4e38f, signedDistance = 0.0f;
             for (uint32_t t = 0; t < body.triangleCount; ++t) {

@@ -24,6 +24,7 @@ struct ClothCollider {
     uint32_t triangleCount = 0;
     float skinOffset = 0.0f;
     float friction = 0.0f;
+    bool collide = true; // false: only attachments follow it
 };
 
 // A spring between two points on cloth triangles (weights of six vertices, the first
@@ -34,11 +35,11 @@ struct ClothTackElement {
     float length = 0.0f;
 };
 
-// A spring from a point on a collision body to a point on a cloth triangle.
+// A spring from a point on a collision body (its position for the coming step, set by the
+// owner before each step) to a point on a cloth triangle.
 struct ClothSolidTackElement {
-    uint32_t collider = 0;
-    uint32_t colliderTriangle = 0;
-    vec3 colliderWeights;
+    vec3 target;
+    bool valid = false;
     uint32_t vertex[3] = {0, 0, 0};
     float weight[3] = {0, 0, 0};
     float length = 0.0f;
