@@ -1,6 +1,7 @@
 #include "mathsim/solver/BlockSparseMatrix.h"
 
-#include <Eigen/Dense>
+#include <Eigen/Sparse>
+#include <Eigen/SparseCholesky>
 
 #include <algorithm>
 #include <cmath>
@@ -87,10 +88,20 @@ double FilteredDot(const std::vector<vec3>& a, const std::vector<vec3>& b)
     return sum;
 }
 
+float LargestNorm(const std::vector<vec3>& a)
+{
+    const int n = int(a.size());
+    float largest = 0.0f;
+#pragma omp parallel for reduction(max : largest) schedule(static) if(n > kClothParallelThreshold)
+    for (int i = 0; i < n; ++i)
+        largest = std::max(largest, a[i].sq_norm());
+    return std::sqrt(largest);
+}
+
 } // namespace
 
 struct BlockSparseMatrix::CoarseSpace {
-    Eigen::LLT<Eigen::MatrixXd> factor;
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> factor;
     bool valid = false;
 };
 
@@ -123,12 +134,15 @@ void BlockSparseMatrix::FactorCoarse(const std::vector<Block3>& filter, CoarseSp
 {
     const uint32_t count = m_uiAggregateCount;
     const int size = int(3 * count);
-    Eigen::MatrixXd matrix = Eigen::MatrixXd::Zero(size, size);
     const uint32_t n = GetRowCount();
     std::vector<uint8_t> free(n);
     for (uint32_t i = 0; i < n; ++i)
         free[i] = IsIdentity(filter[i]) ? 1 : 0;
-    // Galerkin product R S A S R^T: each block lands in its two aggregates.
+    // Galerkin product R S A S R^T: each block lands in its two aggregates. The coarse
+    // matrix couples neighbouring aggregates only, so it stays sparse.
+    std::vector<Eigen::Triplet<double>> entries;
+    entries.reserve(m_vColumn.size() * 9 / 4 + std::size_t(size));
+    std::vector<double> diagonal(std::size_t(size), 0.0);
     for (uint32_t i = 0; i < n; ++i) {
         const uint32_t ci = m_vAggregate[i];
         for (uint32_t k = m_vRowStart[i]; k < m_vRowStart[i + 1]; ++k) {
@@ -140,16 +154,24 @@ void BlockSparseMatrix::FactorCoarse(const std::vector<Block3>& filter, CoarseSp
                 block = MultiplyBlocks(block, filter[j]);
             const uint32_t cj = m_vAggregate[j];
             for (int a = 0; a < 3; ++a)
-                for (int b = 0; b < 3; ++b)
-                    matrix(3 * ci + a, 3 * cj + b) += block.m[3 * a + b];
+                for (int b = 0; b < 3; ++b) {
+                    const double value = block.m[3 * a + b];
+                    if (value == 0.0)
+                        continue;
+                    entries.emplace_back(int(3 * ci) + a, int(3 * cj) + b, value);
+                    if (ci == cj && a == b)
+                        diagonal[3 * ci + a] += value;
+                }
         }
     }
     // Aggregates whose vertices are all held have empty rows: keep the matrix definite.
     double largest = 0.0;
+    for (double d : diagonal)
+        largest = std::max(largest, d);
     for (int r = 0; r < size; ++r)
-        largest = std::max(largest, matrix(r, r));
-    for (int r = 0; r < size; ++r)
-        matrix(r, r) += 1e-9 * largest + 1e-30;
+        entries.emplace_back(r, r, 1e-9 * largest + 1e-30);
+    Eigen::SparseMatrix<double> matrix(size, size);
+    matrix.setFromTriplets(entries.begin(), entries.end());
     coarse.factor.compute(matrix);
     coarse.valid = coarse.factor.info() == Eigen::Success;
 }
@@ -178,8 +200,7 @@ void BlockSparseMatrix::ApplyPreconditioner(const std::vector<Block3>& jacobi, c
 
 unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b, const std::vector<Block3>& filter,
                                           const std::vector<vec3>& z, const std::vector<vec3>& guess,
-                                          unsigned maxIterations, float tolerance, double energyScale,
-                                          std::vector<vec3>& dv, std::vector<vec3>& residual) const
+                                          unsigned maxIterations, float tolerance, std::vector<vec3>& dv, std::vector<vec3>& residual) const
 {
     const int n = int(GetRowCount());
     std::vector<Block3> jacobi(static_cast<std::size_t>(n));
@@ -207,13 +228,14 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b, const std:
 #pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i)
         c[i] = filter[i] * s[i];
-    // Convergence in the energy norm: r^T P^-1 r (about the error's e^T A e) against the
-    // caller's energy scale. Float sums of stiff blocks leave a residual floor far above |b|
-    // for light cloth, so |r| against |b| would never stop.
-    const double target = double(tolerance) * double(tolerance) * std::max(energyScale, 0.0);
+    // Converged when no vertex's preconditioned correction P^-1 r (a velocity) exceeds the
+    // tolerance: a norm over all vertices would let a large error at a few vertices (next
+    // to a pin or a contact) pass, and float sums of stiff blocks leave a residual floor
+    // far above |b| for light cloth, so |r| against |b| would never stop.
+    const float target = std::max(tolerance, 0.0f);
     double delta = FilteredDot(r, c);
     unsigned iteration = 0;
-    while (iteration < maxIterations && delta > target && delta > 0.0) {
+    while (iteration < maxIterations && delta > 0.0 && LargestNorm(s) > target) {
         Multiply(c, q);
 #pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
         for (int i = 0; i < n; ++i)

@@ -148,6 +148,7 @@ void ClothPhysics::BuildStructure()
                 adjacency[m_vElementVertex[e.first + a]].push_back(m_vElementVertex[e.first + b]);
     m_Matrix.Build(adjacency);
     BuildAggregates();
+    BuildStrainLimits();
 
     m_vElementSlot.clear();
     std::size_t blockOffset = 0;
@@ -224,7 +225,7 @@ void ClothPhysics::BuildAggregates()
     // Vertices in Morton order of their positions, cut into runs of about equal size: each
     // run is a compact patch of cloth.
     const uint32_t n = GetVertexCount();
-    const uint32_t count = std::min<uint32_t>(std::max<uint32_t>(n / 16, 1), 160);
+    const uint32_t count = std::min<uint32_t>(std::max<uint32_t>(n / 16, 1), 4096);
     vec3 low = n > 0 ? m_vPosition[0] : vec3(), high = low;
     for (const vec3& p : m_vPosition)
         for (int k = 0; k < 3; ++k) {
@@ -257,6 +258,70 @@ void ClothPhysics::BuildAggregates()
     for (uint32_t k = 0; k < n; ++k)
         aggregate[order[k].second] = uint32_t(uint64_t(k) * count / std::max<uint32_t>(n, 1));
     m_Matrix.SetAggregates(aggregate, count);
+}
+
+void ClothPhysics::BuildStrainLimits()
+{
+    // Rest length of each edge from its triangle's rest shape: the rest edge matrix is the
+    // inverse of the shape coefficients, in the grain frame, scaled by the rest scales.
+    std::vector<EdgeLimit> edges;
+    for (uint32_t t = 0; t < GetTriangleCount(); ++t) {
+        const DeforTessalTriangle& d = m_vTriangleData[t];
+        const float det = d.m_fA[1] * d.m_fB[2] - d.m_fA[2] * d.m_fB[1];
+        if (!(std::fabs(det) > 1e-20f) || !std::isfinite(det))
+            continue;
+        // The inverse rest edge matrix is [a1 b1; a2 b2]; its inverse has the columns e01, e02.
+        const vec2 e01(d.m_fB[2] / det, -d.m_fA[2] / det);
+        const vec2 e02(-d.m_fB[1] / det, d.m_fA[1] / det);
+        const vec2 rest[3] = {e01, e02 - e01, vec2(-e02.x, -e02.y)};
+        const float su = d.m_fR0 * d.m_fShrink0, sv = d.m_fR1 * d.m_fShrink1;
+        for (int k = 0; k < 3; ++k) {
+            uint32_t a = m_vTriangle[3 * t + k], b = m_vTriangle[3 * t + (k + 1) % 3];
+            if (a > b)
+                std::swap(a, b);
+            const float length = std::sqrt(rest[k].x * rest[k].x * su * su + rest[k].y * rest[k].y * sv * sv);
+            edges.push_back({a, b, length});
+        }
+    }
+    std::sort(edges.begin(), edges.end(), [](const EdgeLimit& x, const EdgeLimit& y) {
+        return x.a != y.a ? x.a < y.a : (x.b != y.b ? x.b < y.b : x.restLength < y.restLength);
+    });
+    m_vEdgeLimit.clear();
+    for (const EdgeLimit& e : edges)
+        if (m_vEdgeLimit.empty() || m_vEdgeLimit.back().a != e.a || m_vEdgeLimit.back().b != e.b)
+            m_vEdgeLimit.push_back(e);
+}
+
+void ClothPhysics::LimitStrain(float h, const std::vector<vec3>& start)
+{
+    // A few Gauss-Seidel sweeps, in edge order, moving both ends by their share of the
+    // excess (held vertices do not move); velocities follow the moved positions.
+    const uint32_t n = GetVertexCount();
+    std::vector<float> weight(n);
+    for (uint32_t i = 0; i < n; ++i)
+        weight[i] = (m_vConstraint[i] == kCodeFixed || m_vAttachment[i].collider >= 0) ? 0.0f : 1.0f / m_vMass[i];
+    std::vector<uint8_t> moved(n, 0);
+    for (int sweep = 0; sweep < 4; ++sweep) {
+        bool any = false;
+        for (const EdgeLimit& e : m_vEdgeLimit) {
+            const float limit = e.restLength * (1.0f + kStrainLimit);
+            vec3 d = m_vPosition[e.b] - m_vPosition[e.a];
+            const float length = d.norm();
+            const float total = weight[e.a] + weight[e.b];
+            if (length <= limit || total <= 0.0f)
+                continue;
+            const vec3 correction = d * ((length - limit) / (length * total));
+            m_vPosition[e.a] += correction * weight[e.a];
+            m_vPosition[e.b] -= correction * weight[e.b];
+            moved[e.a] = moved[e.b] = 1;
+            any = true;
+        }
+        if (!any)
+            break;
+    }
+    for (uint32_t i = 0; i < n; ++i)
+        if (moved[i] && weight[i] > 0.0f)
+            m_vVelocity[i] = (m_vPosition[i] - start[i]) / h;
 }
 
 float ClothPhysics::DihedralAngle(const vec3 p[4], vec3 gradient[4])
@@ -907,18 +972,15 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
     // error from there. (The last step's change would start closer for steady motion, but
     // carries contact impulses and makes a cut-off solve overshoot.)
     const std::vector<vec3> freeFall(static_cast<std::size_t>(n), gravity * h);
-    // The solve is accurate enough when its error is small against the kinetic energy of
-    // the cloth moving at its speed plus one step of free fall (and 1 mm/s at rest).
-    double energyScale = 0.0;
-    const double fall = double(h) * std::max(double(property.m_v3Gravity.norm()), 1000.0);
-    for (int i = 0; i < n; ++i)
-        energyScale += m_vMass[i] * (m_vVelocity[i].sq_norm() + fall * fall + 1.0);
+    // The solve is accurate enough when no vertex is off by more than the tolerance times
+    // the speed one step of free fall gives (1000 mm/s^2 at least).
+    const float fall = h * std::max(property.m_v3Gravity.norm(), 1000.0f);
     std::vector<vec3> dv, residual;
     const float tolerance =
-        property.m_iCGCondition == DeforTessalProperty::CG_RESIDUAL ? property.m_fCGTolerance : 0.0f;
+        property.m_iCGCondition == DeforTessalProperty::CG_RESIDUAL ? property.m_fCGTolerance * fall : 0.0f;
     result.cgIterations = m_Matrix.SolveFiltered(b, filter, z, freeFall,
-                                                 std::max(property.m_uiCGIterationCount, 1u), tolerance,
-                                                 energyScale, dv, residual);
+                                                 std::max(property.m_uiCGIterationCount, 1u), tolerance, dv,
+                                                 residual);
 
 #pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i) {
@@ -940,6 +1002,7 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
         m_vVelocity[i] = v;
         m_vPosition[i] = start[i] + v * h;
     }
+    LimitStrain(h, start);
     if (drape) {
         if (property.m_bSelfCollision)
             ResolveSelfCollision(start);

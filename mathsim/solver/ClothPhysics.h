@@ -68,6 +68,10 @@ class ClothPhysics {
     static constexpr int kCodeFree = 0;
     static constexpr float kSeamStiffness = 100000.0f; // force per mm of seam gap
     static constexpr float kTackStiffness = 20000.0f;
+    // Largest stretch of a mesh edge after a step. One Newton step cannot see the stretch
+    // of a flat sheet moved across itself (its stiffness is zero there to first order), so
+    // edges beyond this are shortened afterwards.
+    static constexpr float kStrainLimit = 0.1f;
 
     struct StepResult {
         unsigned cgIterations = 0;
@@ -154,6 +158,8 @@ class ClothPhysics {
     void ComputeSolidTack(uint32_t k, float h);
     void Gather();
     void BuildAggregates();
+    void BuildStrainLimits();
+    void LimitStrain(float h, const std::vector<vec3>& start);
     void BuildColliderGrids(float margin);
     Proximity FindProximity(uint32_t vertex, const vec3& from, const vec3& to, float radius, bool ground,
                             float groundHeight, float h) const;
@@ -175,6 +181,11 @@ class ClothPhysics {
     std::size_t m_uiWingBase = 0, m_uiSpringBase = 0, m_uiTackBase = 0, m_uiSolidTackBase = 0;
     std::size_t m_uiWingForceBase = 0, m_uiSpringForceBase = 0, m_uiTackForceBase = 0, m_uiSolidTackForceBase = 0;
     std::vector<float> m_vWingRestCoefficient;
+    struct EdgeLimit {
+        uint32_t a, b;
+        float restLength;
+    };
+    std::vector<EdgeLimit> m_vEdgeLimit;
     std::vector<float> m_vHalfThickness;
     std::vector<float> m_vVertexFriction;
     std::vector<uint8_t> m_vReleased;
