@@ -77,6 +77,8 @@ class DeforTessal : public DeforTessalProperty, public InteractiveMesh {
     void Simulation(int mode, bool measure, float& maxVelocity, float& maxStrain);
     unsigned GetLastCGIterationCount() const { return m_uiLastCGIterations; }
 
+    // Prepares the collision meshes and takes their current state; contacts themselves are
+    // found anew in every step.
     void InitializeCollisionAndProximityDetection(bool force);
     void DetectProximityWithSolid();
 
@@ -188,7 +190,8 @@ class DeforTessal : public DeforTessalProperty, public InteractiveMesh {
     vec3 m_v3FlatteningPoint;
     vec3 m_v3FlatteningNormal = vec3(0, 0, 1);
     // The two values DoAfterPositionUpdate hands on, and the six step timings (ms) of the
-    // last step: collision set-up, element assembly, solve, contacts, self-collision, total.
+    // last step: collision set-up, (unused), the physics step, (unused), the mesh refresh,
+    // total.
     unsigned m_uiUpdateRank = 0;
     float m_fUpdateDistance = 0.0f;
     float m_fStepTiming[6] = {0, 0, 0, 0, 0, 0};
