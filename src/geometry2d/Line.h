@@ -33,14 +33,18 @@
 #include "scene/Instance.h"
 #include "scene/Symmetry.h"
 
+#include <cstdio>
 #include <set>
 #include <tuple>
 #include <vector>
 
+class QXmlStreamWriter;
+class TSVariantMap;
 struct DeforTessalSpring;
 
 namespace Tessaline {
 
+class LineElement;
 class LineList;
 class Point;
 class Segment;
@@ -333,6 +337,7 @@ class Line : public Symmetry, public Instance, public Element {
                                     DeforTessalSpring* springs);
     void UpdateRubberBandK(const vec2* meshPositions, DeforTessalSpring* springs);
     bool IsSeamTaping() const { return m_bSeamTaping; }
+    void SetSeamTaping(bool on) { m_bSeamTaping = on; }
     float GetSeamTapingWidth() const { return m_fSeamTapingWidth; }
     void SetSeamTapingWidth(float width) { m_fSeamTapingWidth = width; }
     bool IsLineSideGeometry() const { return m_bLineSideGeometry; }
@@ -377,7 +382,39 @@ class Line : public Symmetry, public Instance, public Element {
     void GetStartAlphaIfConnectedSubset(const std::vector<unsigned>& vertices, const int& count,
                                         float& alpha) const;
 
+    // ---- persistence ----
+    // The garment record of the line; point indices refer to the shape's point list (the
+    // indices its points carry). assignIds lets the identity take a missing id.
+    void SavePac(TSVariantMap& map, bool assignIds);
+    // Fill a default-constructed line; the curve is not evaluated. False, with the line
+    // emptied, for a corrupt record: a point index outside points, fewer control point
+    // entries than the stored count, or (legacy form) a stream that ends inside the record
+    // or carries records this reader cannot skip.
+    bool LoadPac(const TSVariantMap& map, unsigned version, const PointList& points,
+                 const unsigned& patternId);
+    bool LoadPac(FILE* file, unsigned version, const PointList& points,
+                 const unsigned& patternId);
+    // The PACX "Line" element: start index, one running index per control point (from
+    // nextIndex, which advances), end index.
+    void SavePacx(QXmlStreamWriter& writer, unsigned& nextIndex);
+    // The control points as PACX points, in the order SavePacx numbers them.
+    void SaveIndexPacx(QXmlStreamWriter& writer, const mat3& transform, bool applyTransform);
+    // The line of a parsed PACX element over points; an endIndex past the last point closes
+    // the outline at point 0. False for a start index outside points.
+    bool LoadPacx(LineElement* element, unsigned startIndex, unsigned endIndex,
+                  PointList& points, bool closed, bool lastElement, CombinationGID& patternGid);
+    // The mesh point indices as text.
+    void Save3D(FILE* file);
+
   private:
+    bool LoadPacControlPoints(const TSVariantMap& map, int pointKind, bool readHandles);
+    void RemoveNearDuplicateControlPoints();
+    bool LoadLegacyText(FILE* file, unsigned version, const PointList& points);
+    bool LoadLegacyBinary(FILE* file, unsigned version, const PointList& points);
+    bool LoadLegacyBinaryTail(FILE* file, unsigned version);
+    void FinishLegacyLoad(unsigned version);
+    // The control list becomes the owning storage, renumbered.
+    void AdoptControlPoints();
     void BuildMembers();
     void Create(Point* start, Point* end, Line* reference, bool selected, int kind,
                 const CombinationGID& a, const CombinationGID& b, const CombinationGID& c);
