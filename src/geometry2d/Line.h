@@ -382,6 +382,10 @@ class Line : public Symmetry, public Instance, public Element {
     void GetStartAlphaIfConnectedSubset(const std::vector<unsigned>& vertices, const int& count,
                                         float& alpha) const;
 
+    // The owning storage takes every listed control point it does not hold yet, so that
+    // points pushed onto the list are deleted with the line.
+    void KeepControlPointsInStorage();
+
     // ---- persistence ----
     // The garment record of the line; point indices refer to the shape's point list (the
     // indices its points carry). assignIds lets the identity take a missing id.

@@ -99,6 +99,14 @@ void Line::AdoptControlPoints()
     m_ControlPointStorage.SetOwnsElements(true);
 }
 
+void Line::KeepControlPointsInStorage()
+{
+    for (Point* p : m_ControlPointList)
+        if (std::find(m_ControlPointStorage.begin(), m_ControlPointStorage.end(), p) ==
+            m_ControlPointStorage.end())
+            m_ControlPointStorage.push_back(p);
+}
+
 // ---- variant map ----
 
 void Line::SavePac(TSVariantMap& map, bool assignIds)
