@@ -46,6 +46,8 @@ namespace Tessaline {
 
 class LineElement;
 class LineList;
+class Shape2D;
+class UndoLine;
 class Point;
 class Segment;
 class SymmetryPairVector;
@@ -231,7 +233,9 @@ class Line : public Symmetry, public Instance, public Element {
     void MakeDrawCurvePoints(std::vector<vec2>& positions);
     void GetDrawCurvePoint(float a, float b, std::vector<vec2>& out);
     // Inner positions of a curved line for export: the control points of a spline, the
-    // positions at 0.25, 0.5 and 0.75 of a quadratic or arc line.
+    // positions at 0.25, 0.5 and 0.75 of a quadratic or arc line, the inner positions of
+    // the refitted draw points of a Bezier line (as they are in the second form without
+    // fit; none when there are fewer than two).
     void GetCubicCurvePositionList(std::vector<vec2>& out);
     void GetCubicCurvePositionList(std::vector<vec2>& out, const unsigned& size, const bool& fit);
     // Files the draw segments, under m and widened by 1 mm, into the line's own edge grid.
@@ -386,6 +390,37 @@ class Line : public Symmetry, public Instance, public Element {
     // points pushed onto the list are deleted with the line.
     void KeepControlPointsInStorage();
 
+    // ---- lengthening and curve fitting ----
+    // Makes the line delta longer at its start (side 0), at both ends (side 1, half each) or
+    // at its end (any other side), keeping its shape; the moved points are moved at once.
+    // Quadratic and arc lines are left as they are.
+    void Lengthen(Shape2D* shape, float delta, int side);
+    // World positions that extend the spline line (under m) at one end to targetLength: a
+    // single new end position for a short extension, else the old end, the positions
+    // stepped along the extrapolated curve and the new end.
+    void LengthenForCubicSpline(float targetLength, float delta, bool atStart, const mat3& m,
+                                std::vector<vec2>& out);
+    // The four control positions of the Bezier line (under m) extended to targetLength.
+    void LengthenForCubicBezier(float targetLength, int side, const mat3& m, vec2* out);
+    static float GetLengthForCubicSpline(const std::vector<vec2>& positions);
+    static float GetLengthForCubicBezier(vec2* controls);
+    // Spline control points (new, kind 2, local under toLocal) through samples of the line
+    // whose spline keeps the line's length within tolerance, doubling the samples for at
+    // most maxRounds further rounds; out is emptied without deleting.
+    void GetControlPointListKeepingOriginalLength(const mat3& toWorld, const mat3& toLocal,
+                                                  float tolerance, unsigned maxRounds,
+                                                  PointList& out);
+    // A smooth, curvature-adapted resampling of a polyline on its interpolating spline:
+    // few positions where it is straight, more where it bends. Fewer than two positions
+    // come back unchanged.
+    static void MakeRightCurve(const std::vector<vec2>& in, std::vector<vec2>& out,
+                               float quality);
+    // Thins the control points of this spline line of shape (only when selected, with
+    // onlySelected) when the fit has fewer points; the change gets an undo record in undos
+    // and the shape goes into changed.
+    void OptimizeCurveFit(Shape2D* shape, std::vector<UndoLine*>& undos,
+                                 std::set<Shape2D*>& changed, bool onlySelected);
+
     // ---- persistence ----
     // The garment record of the line; point indices refer to the shape's point list (the
     // indices its points carry). assignIds lets the identity take a missing id.
@@ -411,6 +446,9 @@ class Line : public Symmetry, public Instance, public Element {
     void Save3D(FILE* file);
 
   private:
+    void MovePoint(Point* p, const vec2& world, const mat3& toLocal);
+    void LengthenSpline(float delta, int side, const mat3& m, const mat3& toLocal);
+    void LengthenBezier(float delta, int side, const mat3& m, const mat3& toLocal);
     bool LoadPacControlPoints(const TSVariantMap& map, int pointKind, bool readHandles);
     void RemoveNearDuplicateControlPoints();
     bool LoadLegacyText(FILE* file, unsigned version, const PointList& points);
@@ -440,7 +478,7 @@ class Line : public Symmetry, public Instance, public Element {
     bool HasDrawPolyline() const;
     void GetPolyline(const mat3& m, std::vector<vec2>& positions) const;
     float GetPolylineAlpha(unsigned i) const;
-    void AppendCubicCurvePositions(std::vector<vec2>& out, bool perSize, unsigned size);
+    void AppendCubicCurvePositions(std::vector<vec2>& out, bool perSize, unsigned size, bool fit);
     void UpdateQuadraticCurve();
     void UpdateSplineCurve();
     void UpdateBezierCurve();
