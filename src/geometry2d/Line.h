@@ -29,6 +29,7 @@
 #include "mathsim/mat3.h"
 #include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
+#include "mathsim/vec4.h"
 #include "scene/Element.h"
 #include "scene/Instance.h"
 #include "scene/Symmetry.h"
@@ -38,6 +39,7 @@
 #include <tuple>
 #include <vector>
 
+class QPainter;
 class QXmlStreamWriter;
 class TSVariantMap;
 struct DeforTessalSpring;
@@ -390,6 +392,32 @@ class Line : public Symmetry, public Instance, public Element {
     // points pushed onto the list are deleted with the line.
     void KeepControlPointsInStorage();
 
+    // ---- rendering (immediate-mode OpenGL in the caller's context) ----
+    // A line strip through the draw points, or the two-vertex chord of a line without
+    // them; under transform, or at the positions of a grading size.
+    void RenderLine();
+    void RenderLine(const mat3& transform);
+    void RenderLine(unsigned size);
+    // The line under transform in the given width and colour; the attributes are restored.
+    void Draw(const mat3& transform, float width, const vec4& colour);
+    // Vertex pairs covering the stretch from alphaA to alphaB, walking forward when alphaA
+    // is the smaller, else backward (wrapping round the draw points); the caller has begun
+    // a line primitive.
+    void Draw(float alphaA, float alphaB);
+    // The line, a marker point (type 1 at the middle, 2 at the start, others at the end)
+    // and arrowheads (at the end for types 1 and 2, at the start for types 0 and 1).
+    void DrawArrow(const mat3& transform, float pointSize, float width, float arrowLength,
+                   float arrowWidth, const vec4& lineColour, const vec4& pointColour, int type);
+    void RenderQT(QPainter* painter, const vec3& colour);
+    // The mesh edges of the line over the garment's 3D positions (by mesh point index), in
+    // the colour and width; attributes restored. Nothing without mesh points.
+    void RenderLine3D(const vec3* positions, const vec4& colour, float width);
+    // The mesh points' alphas along the 3D mesh (m_MeshPointAlphaList) and along the line
+    // (m_MeshPointMeshAlphaList: by the 2D mesh edges when they are all valid, else by
+    // projecting each point onto the line).
+    void UpdateAlphaFromMeshPointToMeshPoint(const vec3* positions3D, const vec2* positions2D,
+                                             const mat3& transform);
+
     // ---- lengthening and curve fitting ----
     // Makes the line delta longer at its start (side 0), at both ends (side 1, half each) or
     // at its end (any other side), keeping its shape; the moved points are moved at once.
@@ -446,6 +474,9 @@ class Line : public Symmetry, public Instance, public Element {
     void Save3D(FILE* file);
 
   private:
+    void EmitLineVertices(const std::vector<vec2>& positions) const;
+    vec2 DrawSegmentPosition(unsigned segment, float t) const;
+    void DrawArrowHead(const vec2& tip, const vec2& from, float length, float width) const;
     void MovePoint(Point* p, const vec2& world, const mat3& toLocal);
     void LengthenSpline(float delta, int side, const mat3& m, const mat3& toLocal);
     void LengthenBezier(float delta, int side, const mat3& m, const mat3& toLocal);
