@@ -37,6 +37,7 @@
 #include <cstdio>
 #include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -392,6 +393,40 @@ class Line : public Symmetry, public Instance, public Element {
     // points pushed onto the list are deleted with the line.
     void KeepControlPointsInStorage();
 
+    // ---- editing, notch and measure operations ----
+    // The interior draw point with the sharpest bend whose alpha lies strictly between lo
+    // and hi; -1 when there is none.
+    void GetLeastAngleIndex(const float& lo, const float& hi, int& index) const;
+    // The alphas at which curve points go when the spline is cut at alpha a (towards b)
+    // near its point i, so that the pieces keep its shape; false when it did not run.
+    bool GetInsertCurvePointAlphaList(const int& i, const float& a, const float& b,
+                                      std::set<float>& alphas) const;
+    // Control positions proposed when the curved line snaps onto an inner shape's point.
+    void GetCandidateSplineControlPointOnSnappingInnerShapePoint(std::vector<vec2>& out) const;
+    // Miter vectors for the joint of two directions; true when the joint angle (2t in
+    // degrees with flag, else 360 - 2t) exceeds 180.
+    static bool GetIntersectionVectors2D(vec2 u, vec2 v, bool flag, std::pair<vec2, vec2>& out);
+    static bool GetIntersectionVectors3D(vec3 u, vec3 v, bool flag, std::pair<vec3, vec3>& out);
+    // The inward directions at the first (last) mesh edge.
+    vec2 GetPerpendicularVectorToEdgeDirVecFromStart(const vec2* meshPositions) const;
+    vec3 GetPerpendicularVectorToEdgeDirVecFromStart(const vec3* positions,
+                                                     const vec3* normals) const;
+    vec2 GetPerpendicularVectorToEdgeDirVecFromEnd(const vec2* meshPositions) const;
+    vec3 GetPerpendicularVectorToEdgeDirVecFromEnd(const vec3* positions,
+                                                   const vec3* normals) const;
+    // The unit direction of the line at a notch's alpha.
+    vec2 GetNotchLineDirectionFromAlpha(const float& alpha) const;
+    // Appends each notch's position unless out already holds one within 1e-5.
+    void GetNotchPositionList(std::vector<vec2>& out) const;
+    // Rebuilds the line from DXF data: the given end points and a spline through m times
+    // the positions (owned by owner when given), or a straight line without positions.
+    void RefreshDXF(Point* start, Point* end, const std::vector<vec2>& positions, const mat3& m,
+                    PointList* owner);
+    void SetRotateAxis(bool on) { m_bRotateAxis = on; }
+    bool IsRotateAxis() const { return m_bRotateAxis; }
+    void SetIsLeftLineShorterInAddRPMode(bool on) { m_bLeftLineShorterInAddRPMode = on; }
+    bool IsLeftLineShorterInAddRPMode() const { return m_bLeftLineShorterInAddRPMode; }
+
     // ---- rendering (immediate-mode OpenGL in the caller's context) ----
     // A line strip through the draw points, or the two-vertex chord of a line without
     // them; under transform, or at the positions of a grading size.
@@ -474,6 +509,7 @@ class Line : public Symmetry, public Instance, public Element {
     void Save3D(FILE* file);
 
   private:
+    float NearestAlpha(const vec2& position) const;
     void EmitLineVertices(const std::vector<vec2>& positions) const;
     vec2 DrawSegmentPosition(unsigned segment, float t) const;
     void DrawArrowHead(const vec2& tip, const vec2& from, float length, float width) const;
