@@ -393,6 +393,11 @@ class Line : public Symmetry, public Instance, public Element {
     // points pushed onto the list are deleted with the line.
     void KeepControlPointsInStorage();
 
+    // ---- virtual seam points ----
+    // True when a pair already on this line connects the same two lines (either way
+    // round) at exactly the same place on one of them.
+    bool IsDuplicatedForVSP(VirtualSeamPointPair& pair);
+
     // ---- editing, notch and measure operations ----
     // The interior draw point with the sharpest bend whose alpha lies strictly between lo
     // and hi; -1 when there is none.
