@@ -27,6 +27,7 @@
 #include "geometry2d/EdgeVoxel.h"
 #include "geometry2d/PointList.h"
 #include "mathsim/mat3.h"
+#include "mathsim/mat4.h"
 #include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
 #include "mathsim/vec4.h"
@@ -452,6 +453,21 @@ class Line : public Symmetry, public Instance, public Element {
     // The mesh edges of the line over the garment's 3D positions (by mesh point index), in
     // the colour and width; attributes restored. Nothing without mesh points.
     void RenderLine3D(const vec3* positions, const vec4& colour, float width);
+    // The mesh edges drawn with every vertex moved 1 toward the camera (the translation of
+    // the inverse view); with twoLayers a vertex whose normal faces away from the viewer
+    // is taken from the back layer (its index plus backOffset).
+    void Render3D(const vec3* positions, const vec3* normals, const mat4& view, bool twoLayers,
+                  unsigned backOffset);
+    // One line strip through all mesh points from vertex and normal arrays; back faces
+    // culled unless noCulling; all attributes restored.
+    void Render3DwithSingleSurfaceAndCulling(const vec3* positions, const vec3* normals,
+                                             bool noCulling);
+    // The tangent and the 2D normal at mesh point i; before the first mesh point comes the
+    // next-to-last one of previous, after the last the second one of next.
+    vec3 GetPointTangent(unsigned i, const Line* previous, const Line* next,
+                         const vec3* positions) const;
+    vec2 GetPointNormal(unsigned i, bool flip, const Line* previous, const Line* next,
+                        const vec2* positions, bool smooth) const;
     // The mesh points' alphas along the 3D mesh (m_MeshPointAlphaList) and along the line
     // (m_MeshPointMeshAlphaList: by the 2D mesh edges when they are all valid, else by
     // projecting each point onto the line).
@@ -514,6 +530,9 @@ class Line : public Symmetry, public Instance, public Element {
     void Save3D(FILE* file);
 
   private:
+    template <typename V>
+    void GetMeshNeighbours(unsigned i, const Line* previous, const Line* next, const V* positions,
+                           V& p, V& c, V& n) const;
     float NearestAlpha(const vec2& position) const;
     void EmitLineVertices(const std::vector<vec2>& positions) const;
     vec2 DrawSegmentPosition(unsigned segment, float t) const;

@@ -242,4 +242,121 @@ void Line::UpdateAlphaFromMeshPointToMeshPoint(const vec3* positions3D, const ve
     }
 }
 
+void Line::Render3D(const vec3* positions, const vec3* normals, const mat4& view, bool twoLayers,
+                    unsigned backOffset)
+{
+    const size_t n = m_MeshPointIndexList.size();
+    if (n == 0 || !positions)
+        return;
+    const mat4 toWorld = invert(view);
+    const vec3 camera(toWorld[12], toWorld[13], toWorld[14]);
+    const auto vertex = [&](unsigned index) {
+        if (twoLayers && normals && mult_dir(view, normals[index]).z <= 0.0f)
+            index += backOffset;
+        vec3 p = positions[index];
+        vec3 toward = camera - p;
+        if (toward.norm() > 0.0f)
+            p = p + toward / toward.norm();
+        glVertex3f(p.x, p.y, p.z);
+    };
+    glBegin(GL_LINES);
+    for (size_t i = 1; i < n; ++i) {
+        if (i >= m_MeshEdgeFlagList.size() || !m_MeshEdgeFlagList[i])
+            continue;
+        vertex(m_MeshPointIndexList[i - 1]);
+        vertex(m_MeshPointIndexList[i]);
+    }
+    glEnd();
+}
+
+void Line::Render3DwithSingleSurfaceAndCulling(const vec3* positions, const vec3* normals,
+                                               bool noCulling)
+{
+    if (m_MeshPointIndexList.empty() || !positions || !normals)
+        return;
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+    if (noCulling) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glVertexPointer(3, GL_FLOAT, sizeof(vec3), positions);
+    glNormalPointer(GL_FLOAT, sizeof(vec3), normals);
+    glDrawElements(GL_LINE_STRIP, GLsizei(m_MeshPointIndexList.size()), GL_UNSIGNED_INT,
+                   m_MeshPointIndexList.data());
+    glPopClientAttrib();
+    glPopAttrib();
+}
+
+template <typename V>
+void Line::GetMeshNeighbours(unsigned i, const Line* previous, const Line* next,
+                             const V* positions, V& p, V& c, V& n) const
+{
+    const std::vector<unsigned>& mine = m_MeshPointIndexList;
+    tsAssert(i < mine.size(), kLineRenderingFile, __LINE__);
+    c = positions[mine[i]];
+    if (i > 0) {
+        p = positions[mine[i - 1]];
+    } else {
+        tsAssert(previous && previous->m_MeshPointIndexList.size() >= 2, kLineRenderingFile,
+                 __LINE__);
+        const std::vector<unsigned>& theirs = previous->m_MeshPointIndexList;
+        p = positions[theirs[theirs.size() - 2]];
+    }
+    if (i + 1 < mine.size()) {
+        n = positions[mine[i + 1]];
+    } else {
+        tsAssert(next && next->m_MeshPointIndexList.size() >= 2, kLineRenderingFile, __LINE__);
+        n = positions[next->m_MeshPointIndexList[1]];
+    }
+}
+
+vec3 Line::GetPointTangent(unsigned i, const Line* previous, const Line* next,
+                           const vec3* positions) const
+{
+    vec3 p, c, n;
+    GetMeshNeighbours(i, previous, next, positions, p, c, n);
+    vec3 a = c - p, b = n - c;
+    a.normalize();
+    b.normalize();
+    vec3 t = a + b;
+    t.normalize();
+    return t;
+}
+
+vec2 Line::GetPointNormal(unsigned i, bool flip, const Line* previous, const Line* next,
+                          const vec2* positions, bool smooth) const
+{
+    const size_t count = m_MeshPointIndexList.size();
+    vec2 p, c, n;
+    // Without smoothing the end points take their own edge only: no neighbouring line is
+    // read there.
+    const bool first = !smooth && i == 0;
+    const bool last = !smooth && i + 1 == count;
+    if (first || last) {
+        c = positions[m_MeshPointIndexList[i]];
+        p = first ? c : positions[m_MeshPointIndexList[i - 1]];
+        n = last ? c : positions[m_MeshPointIndexList[i + 1]];
+    } else {
+        GetMeshNeighbours(i, previous, next, positions, p, c, n);
+    }
+    vec2 d;
+    if (first) {
+        d = n - c;
+    } else if (last) {
+        d = c - p;
+    } else {
+        vec2 a = c - p, b = n - c;
+        a.normalize();
+        b.normalize();
+        d = a + b;
+    }
+    d.normalize();
+    return flip ? vec2(d.y, -d.x) : vec2(-d.y, d.x);
+}
+
 } // namespace Tessaline

@@ -191,4 +191,39 @@ TEST_F(LineRenderingGLTest, MeshEdgesAreDrawnIn3D)
                     .empty());
 }
 
+TEST_F(LineRenderingGLTest, MeshEdgesMoveTowardTheCameraAndPickTheirLayer)
+{
+    Line* line = Make(LINE_TYPE_STRAIGHT, {});
+    // Front layer at y = 40, back layer (offset 2) at y = 80; the camera at the origin.
+    const vec3 positions[] = {{50, 40, 0}, {100, 40, 0}, {50, 80, 0}, {100, 80, 0}};
+    const vec3 normals[] = {{0, 0, 1}, {0, 0, -1}, {0, 0, 1}, {0, 0, 1}};
+    line->GetMeshPointIndexList() = {0, 1};
+    line->GetMeshEdgeFlagList() = {true, true};
+    const auto front = CaptureFeedback([&] { line->Render3D(positions, normals, mat4(), false, 2); });
+    ASSERT_EQ(front.size(), 1u);
+    const vec3 a(50, 40, 0);
+    const vec3 moved = a - a / a.norm();
+    EXPECT_NEAR(front[0].vertices[0][0], moved.x, 1e-3f);
+    EXPECT_NEAR(front[0].vertices[0][1], moved.y, 1e-3f);
+    const auto layered = CaptureFeedback([&] { line->Render3D(positions, normals, mat4(), true, 2); });
+    ASSERT_EQ(layered.size(), 1u);
+    EXPECT_LT(layered[0].vertices[0][1], 41.0f); // its normal faces the viewer
+    EXPECT_GT(layered[0].vertices[1][1], 78.0f); // taken from the back layer
+}
+
+TEST_F(LineRenderingGLTest, SingleSurfaceStripRestoresTheState)
+{
+    Line* line = Make(LINE_TYPE_STRAIGHT, {});
+    const vec3 positions[] = {{10, 10, 0}, {60, 10, 0}, {60, 60, 0}};
+    const vec3 normals[] = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
+    line->GetMeshPointIndexList() = {0, 1, 2};
+    const GLStateSnapshot before = GLStateSnapshot::Take();
+    const auto strip = CaptureFeedback(
+        [&] { line->Render3DwithSingleSurfaceAndCulling(positions, normals, false); });
+    ExpectSameGLState(before, GLStateSnapshot::Take());
+    EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
+    ASSERT_EQ(strip.size(), 2u);
+    EXPECT_NEAR(strip[1].vertices[1][1], 60.0f, 1e-3f);
+}
+
 } // namespace
