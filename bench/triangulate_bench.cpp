@@ -1,0 +1,184 @@
+// Meshing of a garment piece by triangulate: a bodice front of about 240 x 460 mm with a curved
+// armhole and neckline, a round hole and an inner line with a corner, every boundary sampled at
+// the particle distance d as the pattern's boundary points are. Three switch strings: the pattern
+// meshing one ("pa%fzenYYQ" with the area of the equilateral triangle of side d) and quality
+// ones with a 28 degree bound and the same area, with segments kept whole (YY) and without. d is chosen for about 5,000 and
+// 50,000 triangles. Counters: the triangle count, triangles per second, and the mean and the
+// smallest of the triangles' minimum angles (an equilateral lattice has 60 everywhere).
+
+#include "mathsim/triangulate.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace TriangulateBench {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct Piece {
+    std::vector<double> points;
+    std::vector<int> segments;
+    std::vector<double> holes;
+};
+
+// Samples a quadratic Bezier from a to b with control c at about step; the end is left out.
+void Sample(std::vector<double>& ring, const double* a, const double* c, const double* b,
+            double step)
+{
+    const double length = std::hypot(c[0] - a[0], c[1] - a[1]) + std::hypot(b[0] - c[0], b[1] - c[1]);
+    const int pieces = std::max(1, int(std::ceil(length / step)));
+    for (int k = 0; k < pieces; ++k) {
+        const double t = double(k) / pieces, s = 1.0 - t;
+        ring.push_back(s * s * a[0] + 2 * s * t * c[0] + t * t * b[0]);
+        ring.push_back(s * s * a[1] + 2 * s * t * c[1] + t * t * b[1]);
+    }
+}
+
+void AddPolyline(Piece& piece, const std::vector<double>& xy, bool closed)
+{
+    const int first = int(piece.points.size() / 2);
+    const int count = int(xy.size() / 2);
+    piece.points.insert(piece.points.end(), xy.begin(), xy.end());
+    for (int k = 0; k + 1 < count + (closed ? 1 : 0); ++k)
+        piece.segments.insert(piece.segments.end(), {first + k, first + (k + 1) % count});
+}
+
+Piece Bodice(double d)
+{
+    // Outline corners and the control points of the curves (a straight line has its midpoint).
+    const double outline[][3][2] = {
+        {{0, 0}, {110, 0}, {220, 0}},
+        {{220, 0}, {230, 150}, {240, 300}},
+        {{240, 300}, {190, 320}, {180, 420}},
+        {{180, 420}, {135, 440}, {90, 460}},
+        {{90, 460}, {60, 400}, {0, 400}},
+        {{0, 400}, {0, 200}, {0, 0}},
+    };
+    Piece piece;
+    std::vector<double> ring;
+    for (const auto& curve : outline)
+        Sample(ring, curve[0], curve[1], curve[2], d);
+    AddPolyline(piece, ring, true);
+
+    ring.clear();
+    const int holePoints = std::max(8, int(std::ceil(2 * kPi * 25 / d)));
+    for (int k = 0; k < holePoints; ++k) {
+        ring.push_back(160 + 25 * std::cos(2 * kPi * k / holePoints));
+        ring.push_back(150 + 25 * std::sin(2 * kPi * k / holePoints));
+    }
+    AddPolyline(piece, ring, true);
+    piece.holes = {160, 150};
+
+    ring.clear();
+    const double line[][2] = {{60, 100}, {60, 250}, {110, 250}};
+    const double middle0[2] = {60, 175}, middle1[2] = {85, 250};
+    Sample(ring, line[0], middle0, line[1], d);
+    Sample(ring, line[1], middle1, line[2], d);
+    ring.insert(ring.end(), {line[2][0], line[2][1]});
+    AddPolyline(piece, ring, false);
+    return piece;
+}
+
+template <class T>
+T* MallocCopy(const std::vector<T>& values)
+{
+    T* copy = static_cast<T*>(std::malloc(values.size() * sizeof(T)));
+    std::memcpy(copy, values.data(), values.size() * sizeof(T));
+    return copy;
+}
+
+struct Angles {
+    double mean = 0, smallest = 180;
+};
+
+Angles MinimumAngles(const triangulateio& out)
+{
+    Angles angles;
+    for (int t = 0; t < out.numberoftriangles; ++t) {
+        double p[3][2];
+        for (int j = 0; j < 3; ++j) {
+            p[j][0] = out.pointlist[2 * out.trianglelist[3 * t + j]];
+            p[j][1] = out.pointlist[2 * out.trianglelist[3 * t + j] + 1];
+        }
+        double smallest = 180;
+        for (int j = 0; j < 3; ++j) {
+            const double* o = p[j];
+            const double* a = p[(j + 1) % 3];
+            const double* b = p[(j + 2) % 3];
+            const double cross = (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
+            const double dot = (a[0] - o[0]) * (b[0] - o[0]) + (a[1] - o[1]) * (b[1] - o[1]);
+            smallest = std::min(smallest, std::atan2(std::fabs(cross), dot) * 180 / kPi);
+        }
+        angles.mean += smallest;
+        angles.smallest = std::min(angles.smallest, smallest);
+    }
+    if (out.numberoftriangles > 0)
+        angles.mean /= out.numberoftriangles;
+    return angles;
+}
+
+// range(0): particle distance in hundredths of a millimetre; range(1): 0 pattern, 1 quality with
+// whole segments, 2 quality with segments that may be split.
+void BM_Triangulate(benchmark::State& state)
+{
+    const float d = float(state.range(0)) / 100.0f;
+    const Piece piece = Bodice(d);
+    const double area = double(d * (d * 0.43301272f));
+    char switches[512] = {};
+    const char* forms[] = {"pa%fzenYYQ", "pq28a%fzenYYQ", "pq28a%fzenQ"};
+    std::snprintf(switches, sizeof switches, forms[state.range(1)], area);
+    triangulateio in;
+    InitializeMesh(in);
+    in.pointlist = MallocCopy(piece.points);
+    in.numberofpoints = int(piece.points.size() / 2);
+    in.segmentlist = MallocCopy(piece.segments);
+    in.numberofsegments = int(piece.segments.size() / 2);
+    in.holelist = MallocCopy(piece.holes);
+    in.numberofholes = 1;
+
+    int triangles = 0;
+    Angles angles;
+    for (auto _ : state) {
+        triangulateio out;
+        InitializeMesh(out);
+        if (!triangulate(switches, &in, &out, nullptr)) {
+            state.SkipWithError("triangulate refused the piece");
+            break;
+        }
+        triangles = out.numberoftriangles;
+        state.PauseTiming();
+        angles = MinimumAngles(out);
+        out.holelist = nullptr;
+        out.regionlist = nullptr;
+        ClearMesh(out);
+        state.ResumeTiming();
+    }
+    ClearMesh(in);
+    state.counters["triangles"] = triangles;
+    state.counters["triangles_per_second"] =
+        benchmark::Counter(triangles, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["mean_min_angle"] = angles.mean;
+    state.counters["min_angle"] = angles.smallest;
+}
+
+// About 5,000 and 50,000 triangles for each switch string.
+BENCHMARK(BM_Triangulate)
+    ->ArgNames({"d_centi_mm", "quality"})
+    ->Args({710, 0})
+    ->Args({225, 0})
+    ->Args({710, 1})
+    ->Args({225, 1})
+    ->Args({710, 2})
+    ->Args({225, 2})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace TriangulateBench
+
+BENCHMARK_MAIN();
