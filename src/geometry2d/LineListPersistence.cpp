@@ -114,6 +114,9 @@ void LineList::UpdateAmx(LineList& reloaded, Shape2D* shape, bool closed, bool& 
 {
     std::vector<ReloadedLine> lines;
     for (Line* line : reloaded) {
+        // A line read from a corrupt record has no end points: there is nothing to place.
+        if (!line->GetStartPt() || !line->GetEndPt())
+            continue;
         ReloadedLine data;
         data.gid = line->GetLineGID();
         data.type = line->GetLineType();

@@ -174,6 +174,8 @@ class ReloadTest : public ::testing::Test {
     {
         Shape2D imported;
         BuildOutline(imported, corners, lines);
+        // A default line (as a corrupt record leaves) has nothing to place and is passed over.
+        imported.GetLineList().push_back(new Line());
         // The shape code empties the point list before the reload; the old points stay alive
         // until then only for the old lines' sake.
         old.push_back(std::make_unique<PointList>(true));
