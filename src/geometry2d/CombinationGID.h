@@ -8,6 +8,8 @@
 
 #include <utility>
 
+class TSVariantMap;
+
 namespace Tessaline {
 
 class CombinationGID {
@@ -36,6 +38,13 @@ class CombinationGID {
     // False for ids that come from an imported file.
     bool IsMakeFromQOR3D() const { return m_bMadeInProgram; }
     void SetMakeFromQOR3D(bool madeInProgram) { m_bMadeInProgram = madeInProgram; }
+
+    // The record's keys "sFilePath", "uiPatternGID", "uiLineGID", "bMirrorLine", "bMakeQOR".
+    // Ids are written as they are: handing out missing ids (pattern, update) needs the
+    // registry's id counter, which the caller asks for before saving.
+    void Save(TSVariantMap& map, bool pattern, bool update) const;
+    // Absent keys keep their field.
+    void Load(const TSVariantMap& map);
 
     // Identities name the same item when their ids and mirrored flag agree; the file path
     // and the made-in-program flag do not take part.

@@ -3,6 +3,8 @@
 #include "mathsim/GeometryClosestPoints.h"
 #include "scene/LinkedPrimitive.h"
 
+#include <QtCore/QXmlStreamWriter>
+
 #include <algorithm>
 
 namespace Tessaline {
@@ -245,6 +247,24 @@ void Point::UpdateGradingPosition(const Point* a, const Point* b, Point* c)
         else
             c->m_GradingPositions.push_back(c->m_Position + (1.0f - t) * da + t * db);
     }
+}
+
+void Point::SavePacx(QXmlStreamWriter& writer, const mat3& transform, bool applyTransform) const
+{
+    const auto place = [&](const vec2& p) { return applyTransform ? transform * p : p; };
+    const vec2 position = place(m_Position);
+    writer.writeStartElement(QStringLiteral("Point"));
+    writer.writeAttribute(QStringLiteral("X"), QString::number(double(position.x), 'g', 9));
+    writer.writeAttribute(QStringLiteral("Y"), QString::number(double(position.y), 'g', 9));
+    for (size_t i = 0; i < m_GradingPositions.size(); ++i) {
+        const vec2 size = place(m_GradingPositions[i]);
+        writer.writeStartElement(QStringLiteral("GradingPoint"));
+        writer.writeAttribute(QStringLiteral("GradingSizeIndex"), QString::number(i));
+        writer.writeAttribute(QStringLiteral("X"), QString::number(double(size.x), 'g', 9));
+        writer.writeAttribute(QStringLiteral("Y"), QString::number(double(size.y), 'g', 9));
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
 }
 
 } // namespace Tessaline

@@ -9,12 +9,15 @@
 // Point types: 0 a point at the end of a line; otherwise the kind of the line whose control
 // point it is (1 quadratic, 2 spline, 3 cubic Bezier handle, 4 arc).
 
+#include "mathsim/mat3.h"
 #include "mathsim/vec2.h"
 #include "scene/Element.h"
 #include "scene/Instance.h"
 #include "scene/Symmetry.h"
 
 #include <vector>
+
+class QXmlStreamWriter;
 
 namespace Tessaline {
 
@@ -85,6 +88,11 @@ class Point : public Symmetry, public Instance, public Element {
     bool GetGradingPosition(int size, vec2& out) const;
     void SetGradingPosition(const std::vector<vec2>& grading) { m_GradingPositions = grading; }
     void SetGradingPositionExceptInstance(int size, const vec2& position);
+
+    // The PACX "Point" element ("X", "Y") with one "GradingPoint" child per size
+    // ("GradingSizeIndex", "X", "Y"); with applyTransform the positions are written under
+    // transform.
+    void SavePacx(QXmlStreamWriter& writer, const mat3& transform, bool applyTransform) const;
 
     // Gives c, a point added on the line from a to b, grading positions that keep its place
     // between a's and b's: in every size c moves by the offsets of a and b weighted by its
