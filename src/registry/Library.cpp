@@ -168,6 +168,7 @@ void Library::Initialize()
 void Library::Clear()
 {
     m_pErrorReportHook = nullptr;
+    ClearStitchPresetLists();
     // The current lists go first, so that they never point to deleted styles.
     m_CurrentTopStitchStyleList.clear();
     m_CurrentPuckeringStyleList.clear();

@@ -18,6 +18,7 @@
 #include "pattern/PatternList.h"
 #include "registry/LibraryModeTypes.h"
 #include "registry/TSFileInfo.h"
+#include "registry/ThreadThicknessPreset.h"
 #include "registry/UniqueName.h"
 #include "scene/ElementType.h"
 #include "scene/ElementVector.h"
@@ -27,6 +28,7 @@
 #include "sewingstyle/PuckeringPropertyLibrary.h"
 #include "sewingstyle/TopStitchStylePropertyLibrary.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -37,6 +39,7 @@
 #include <vector>
 
 class FileUpload;
+class QIcon;
 class QAction;
 class QDialog;
 class QWidget;
@@ -545,6 +548,61 @@ class Library {
     // Whether an OpenGL context is current on this thread.
     bool IsContextCurrented() const;
 
+    // ---- Stitch and sewing preset lists (LibraryPresets.cpp) ----
+    // The preset lists the stitch, seam-allowance and puckering property editors offer,
+    // read from the program's preset folders when the default document is built. Each
+    // update appends; none empties its list first. The fabric and stitch preset files are
+    // only listed by name here, to be read when first asked for.
+    void UpdateStitchPresetLists();
+    // The fabric physical-property preset files ("*.ZFAB" of preset kind 1).
+    void UpdatePSPList();
+    // The stitch preset files ("*.STP" of the stitch preset folder).
+    void UpdateSTPList();
+    // The presets of "Preset/Sewing/Thread_Preset.txt" in the executable folder: every line
+    // after the first "[Thread Preset]" line that splits at " | " into six parts. A file
+    // that cannot be opened shows the system's error text and adds none.
+    void UpdateThreadThicknessPresetList();
+    // The puckering presets ("*.PTP" of kind 22); unreadable files are skipped. When none
+    // reads the user is told and one default preset is listed, so the list is never empty.
+    void UpdatePTPList();
+    // "None", then the multi-stitch preset file names ("*.MSTP" of kind 2).
+    void UpdateMSTPList();
+    // The sewing styles ("*.SEW" of kind 2), in name order; the first file that does not
+    // read ends the scan.
+    void UpdateSEWList();
+    // Offers the sewing styles in the topstitch style lists: each goes into the full
+    // library unless an equal style is there, and is shown in the current list (an equal
+    // style already listed is shown in its place).
+    void RefreshSEWListToListWidget();
+    void RefreshPSTListToListWidget() {}
+    // The stitch preset folder: "stpFilePath" of the "Path" settings as stored (expected to
+    // end with "/"), else the executable folder's STP_PRESET_PATH.
+    static QString GetStitchPresetFolderPath();
+    // Positions (0-based, exact comparison), -1 when absent: the fabric preset by its file
+    // name without extension, the stitch preset by its file name with extension.
+    int GetPSPIndex(const QString& name) const;
+    int GetSTPIndex(const QString& fileName) const;
+    // The puckering preset at the position; null outside the list.
+    PuckeringProperty* GetPTP(int index) const;
+    // Appends the style with one reference unless an equal style (same values and name) is
+    // listed.
+    void AddTSSPList(TopStitchStyleProperty* style);
+    // Appends the preset unless an equal preset is listed.
+    void AddPTPList(PuckeringProperty* preset);
+    // The icons of the outer seam allowance's end types (3) and corner types (6).
+    QList<QIcon> GetOuterSeamAllowanceTypeIconList() const;
+    QList<QIcon> GetOuterSeamAllowanceCornerTypeIconList() const;
+
+    QStringList m_PSPFileNameList;
+    std::vector<QString> m_STPFileNameList;
+    std::vector<ThreadThicknessPreset> m_ThreadThicknessPresetList;
+    std::vector<QString> m_MSTPFileNameList;
+    // Owned.
+    std::vector<PuckeringProperty*> m_PTPList;
+    // Each holds one reference taken when listed; owned unless the full topstitch library
+    // took it.
+    std::vector<TopStitchStyleProperty*> m_SEWList;
+
   private:
     Library();
     Library(const Library&) = delete;
@@ -561,6 +619,10 @@ class Library {
     // The names in the list the user sees of elements of the type, with whether each is
     // shown; empty for a type without such a list.
     std::vector<UniqueName::Entry> GetNamingEntries(ElementType type) const;
+
+    // Deletes the puckering presets and gives back the sewing styles' references (called
+    // by Clear before the style libraries go).
+    void ClearStitchPresetLists();
 
     static Library* s_pInstance;
 
