@@ -7,6 +7,7 @@
 #include "avatar/Pan.h"
 #include "avatar/SceneProp.h"
 #include "cloth/ClothController.h"
+#include "core/AVPreset.h"
 #include "core/ApplicationBundle.h"
 #include "core/BugReportFile.h"
 #include "core/DefineExternVariables.h"
@@ -163,6 +164,7 @@ void Library::Initialize()
     m_pAvatar = std::make_unique<Avatar>();
     m_pClothController = nullptr;
     InitializeWorkingState();
+    InitializeBindings();
 }
 
 void Library::Clear()

@@ -51,6 +51,9 @@ namespace Tessaline {
 
 enum TSGothicTextType : int;
 
+class AVPreset;
+struct ViewInputState;
+
 class Arrangement;
 class Avatar;
 class ClothController;
@@ -603,6 +606,26 @@ class Library {
     // took it.
     std::vector<TopStitchStyleProperty*> m_SEWList;
 
+    // ---- 3D-view mouse and key bindings (LibraryBindings.cpp) ----
+    // The navigation preset in force; there is always one (the built-in assignment until
+    // UpdateAVPreset reads the preferences).
+    AVPreset* GetAVPreset() const { return m_pAVPreset.get(); }
+    void UpdateAVPreset();
+    // The Qt keyboard modifiers and mouse buttons held now, and whether each key is held,
+    // as the host's views and dialogs record them from their input events.
+    unsigned int GetKeyModifierFlag() const { return m_KeyModifierFlag; }
+    void SetKeyModifierFlag(unsigned int flags) { m_KeyModifierFlag = flags; }
+    unsigned int GetMouseButtonFlag() const { return m_MouseButtonFlag; }
+    void SetMouseButtonFlag(unsigned int flags) { m_MouseButtonFlag = flags; }
+    std::map<int, bool>& GetKeyPressedMap() { return m_KeyPressedMap; }
+    // The held modifiers and buttons, for the mouse-binding tests.
+    ViewInputState GetViewInputState() const;
+    // Whether the pin-fixing key is held: 'P' with the divided gizmo preference, else 'W'.
+    // A key not yet in the map is entered as not held.
+    bool IsKeyPressFixPin();
+    // Forgets the held modifiers and buttons; the key map stays.
+    void ClearMouseButtonAndKeyFlag();
+
   private:
     Library();
     Library(const Library&) = delete;
@@ -623,6 +646,8 @@ class Library {
     // Deletes the puckering presets and gives back the sewing styles' references (called
     // by Clear before the style libraries go).
     void ClearStitchPresetLists();
+    // The built-in navigation preset and no held input (called by Initialize).
+    void InitializeBindings();
 
     static Library* s_pInstance;
 
@@ -717,6 +742,11 @@ class Library {
     std::unique_ptr<TSProgressManager> m_pProgressManager;
 
     static constexpr unsigned int FIRST_FOLDER_NUMBER = 1000;
+
+    std::unique_ptr<AVPreset> m_pAVPreset;
+    unsigned int m_KeyModifierFlag = 0;
+    unsigned int m_MouseButtonFlag = 0;
+    std::map<int, bool> m_KeyPressedMap;
 };
 
 } // namespace Tessaline
