@@ -88,5 +88,7 @@ void MainFrameBase::RefreshObjectBrowser(Element*) {}
 void MainFrameBase::RefreshNewFileState(bool) {}
 void MainFrameBase::RefreshWidgets(bool) {}
 void MainFrameBase::FinishNewFile() {}
+void MainFrameBase::OnSketchEditorUnselected(SketchEditor*) {}
+void MainFrameBase::RefreshSketchEditorList() {}
 
 } // namespace Tessaline

@@ -23,6 +23,7 @@
 #include "registry/UIDElement.h"
 #include "render/MatShape.h"
 #include "scene/Element.h"
+#include "scene/Transformer3D.h"
 
 #include <QtCore/QSettings>
 #include <QtWidgets/QAction>
@@ -165,6 +166,7 @@ void Library::Initialize()
     m_pClothController = nullptr;
     InitializeWorkingState();
     InitializeBindings();
+    InitializeSketchEditing();
 }
 
 void Library::Clear()
@@ -182,6 +184,7 @@ void Library::Clear()
     m_ControllerList.DeleteAll(false);
     m_PatternList.DeleteAll(false);
     m_SeamLinePairGroupList.DeleteAll(false);
+    ClearSketchEditorList();
     ClearWorkingState();
     m_MatShapeList.DeleteAll(false);
 }

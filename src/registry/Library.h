@@ -40,6 +40,7 @@
 
 class FileUpload;
 class QIcon;
+class TSVariantMap;
 class QAction;
 class QDialog;
 class QWidget;
@@ -52,6 +53,8 @@ namespace Tessaline {
 enum TSGothicTextType : int;
 
 class AVPreset;
+class Camera;
+class Transformer3D;
 struct ViewInputState;
 
 class Arrangement;
@@ -626,6 +629,46 @@ class Library {
     // Forgets the held modifiers and buttons; the key map stays.
     void ClearMouseButtonAndKeyFlag();
 
+    // ---- Sketch editors (LibrarySketch.cpp) ----
+    // The document's sketch layers are listed in GetSketchEditorList; the list owns them
+    // and each layer's node is a child of the sketch root while it is listed. One layer at
+    // a time is selected.
+    // Parent of the sketch editors, "2D Sketch Design", hidden; null before
+    // CreateDefaultLibrary.
+    Transformer3D* GetSketchRoot() const { return m_pSketchRoot.get(); }
+    unsigned long GetSketchEditorListSize() const { return m_SketchEditorList.size(); }
+    // Null outside the list.
+    SketchEditor* GetSketchEditor(unsigned long index) const;
+    SketchEditor* GetSelectedSketchEditor() const { return m_pSelectedSketchEditor; }
+    // The 2D tool mode of sketching, given to new layers; CREATE_FREE_PEN at first.
+    PATTERN_EDIT_MODE GetSketchEditorMode() const { return m_SketchEditorMode; }
+    void SetSketchEditorMode(PATTERN_EDIT_MODE mode);
+    // Appends the layer, selects it and puts its node under the sketch root.
+    void AddSketchEditor(SketchEditor* editor);
+    // Selects the listed layer and unselects every other; the layer that loses the
+    // selection hides its bubbles and the main frame is told. A null or unlisted layer
+    // unselects every layer and leaves the selected pointer as it was.
+    void SelectSketchEditor(SketchEditor* editor);
+    // Deletes a listed layer; the layer that took its place, else the new last one, is
+    // selected.
+    void DeleteSketchEditor(SketchEditor* editor);
+    // Deletes every layer; none is selected.
+    void ClearSketchEditorList();
+    void UnselectSketchEditorList();
+    // Flips the visibility of every bubble's widget.
+    void RefreshAllCommentSize();
+    // "listSketchEditor" (one map per layer) and "iCurrentIndex" (-1 for none).
+    void SaveSketchEditorMap(TSVariantMap& map) const;
+    // Reads the layers of the map, after the listed ones with append, else in their place.
+    // "iCurrentIndex" names the layer to select among those read; -1, a missing key or an
+    // index outside them selects none, or with append keeps the selected layer (the last
+    // one read, when any was read).
+    void LoadSketchEditorList(const TSVariantMap& map, unsigned int version, Camera* camera,
+                              bool append);
+    // The default pen thickness; values below 1 (and NaN) are ignored.
+    float GetBasicSketchThickness() const { return m_BasicSketchThickness; }
+    void SetBasicSketchThickness(float thickness);
+
   private:
     Library();
     Library(const Library&) = delete;
@@ -648,6 +691,10 @@ class Library {
     void ClearStitchPresetLists();
     // The built-in navigation preset and no held input (called by Initialize).
     void InitializeBindings();
+    // No selected sketch editor, the free-pen mode and the default pen.
+    void InitializeSketchEditing();
+    // Selects the layer that a load's stored index names among the layers it read.
+    void SelectLoadedSketchEditor(std::size_t before, int index, bool append);
 
     static Library* s_pInstance;
 
@@ -747,6 +794,11 @@ class Library {
     unsigned int m_KeyModifierFlag = 0;
     unsigned int m_MouseButtonFlag = 0;
     std::map<int, bool> m_KeyPressedMap;
+
+    std::unique_ptr<Transformer3D> m_pSketchRoot;
+    SketchEditor* m_pSelectedSketchEditor = nullptr;
+    PATTERN_EDIT_MODE m_SketchEditorMode = CREATE_FREE_PEN;
+    float m_BasicSketchThickness = 1.0f;
 };
 
 } // namespace Tessaline
