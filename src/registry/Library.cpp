@@ -173,6 +173,7 @@ void Library::Clear()
 {
     m_pErrorReportHook = nullptr;
     ClearStitchPresetLists();
+    CloseTimeRecordFile();
     // The current lists go first, so that they never point to deleted styles.
     m_CurrentTopStitchStyleList.clear();
     m_CurrentPuckeringStyleList.clear();

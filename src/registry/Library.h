@@ -16,6 +16,7 @@
 #include "core/UnitUtility.h"
 #include "mathsim/vec3.h"
 #include "pattern/PatternList.h"
+#include "registry/ClothLabelData.h"
 #include "registry/LibraryModeTypes.h"
 #include "registry/TSFileInfo.h"
 #include "registry/ThreadThicknessPreset.h"
@@ -40,6 +41,7 @@
 
 class FileUpload;
 class QIcon;
+class QImage;
 class TSVariantMap;
 class QAction;
 class QDialog;
@@ -669,6 +671,52 @@ class Library {
     float GetBasicSketchThickness() const { return m_BasicSketchThickness; }
     void SetBasicSketchThickness(float thickness);
 
+    // ---- Garment search, clipboard origin and timing record (LibraryServices.cpp) ----
+    // The experimental garment search: a categorizer tool scores a garment's front preview
+    // against the fourteen garment categories. The tool is the "CategorizerPath" of the
+    // "Garment Search" preferences, else the resources folder's "ImageCategorization.bat";
+    // the database file is that group's "DatabasePath".
+    //
+    // Runs the categorizer on the image (asked of the user when no file is there; the tool
+    // likewise when it is missing, and then remembered in the settings) and appends each
+    // category it scores. True when out then holds exactly fourteen entries.
+    bool GetClothLabelData(QString imagePath, std::vector<ClothLabelData>& out);
+    // One categorizer line: four pieces separated by spaces ("label: coat score: 0.83"),
+    // the line naming both "label" and "score"; false for any other line or word.
+    static bool ParseClothLabelLine(const QString& line, ClothLabelData& data);
+    // Per label index 0 to 13 the first entry of that label (score 0 when none).
+    static std::vector<ClothLabelData> OrderByLabel(const std::vector<ClothLabelData>& scores);
+    // Scores the garment's front preview (through image files in a temporary folder of its
+    // own) and adds it to the database; false when it gives no fourteen scores.
+    bool AddGarmentSearchEntry(const QString& filePath, const QImage& frontPreview);
+    void ClearGarmentSearchDatabase();
+    const std::vector<std::vector<ClothLabelData>>& GetGarmentSearchScoreList() const
+    {
+        return m_GarmentSearchScoreList;
+    }
+    const std::vector<QString>& GetGarmentSearchFilePathList() const
+    {
+        return m_GarmentSearchFilePathList;
+    }
+    // Writes the database as text, replacing the file: per entry each score as its label,
+    // a space, the score with five decimals and a space, then the file path.
+    bool SaveGarmentSearchDatabase() const;
+    // Scores an image the user chooses and ranks the database against it.
+    std::vector<RankFilePathData> Ranking();
+    // The database by ascending Euclidean distance of its scores from the image's.
+    std::vector<RankFilePathData> RankGarmentSearch(
+        const std::vector<ClothLabelData>& imageScores) const;
+    // Whether the clipboard's garment content was copied in another window of the program
+    // ("<product id>_copy" data whose "uiPID" is another process); canPaste turns false,
+    // and the user is told, when such content cannot be pasted here: buttons outside their
+    // own window, internal lines and graphics without their pattern.
+    bool IsExistCopiedFromOthers(bool& canPaste);
+    // Opens the timing record at the path (created or emptied), or closes the open one.
+    void RecordTimeGlintpane(const QString& path);
+    bool IsTimeRecordOpen() const { return m_pTimeRecordFile != nullptr; }
+    // A tick of the 3D view: appends "Timer: hh:mm:ss:zzz" while the record is open.
+    void RecordTimeTick();
+
   private:
     Library();
     Library(const Library&) = delete;
@@ -695,6 +743,7 @@ class Library {
     void InitializeSketchEditing();
     // Selects the layer that a load's stored index names among the layers it read.
     void SelectLoadedSketchEditor(std::size_t before, int index, bool append);
+    void CloseTimeRecordFile();
 
     static Library* s_pInstance;
 
@@ -799,6 +848,10 @@ class Library {
     SketchEditor* m_pSelectedSketchEditor = nullptr;
     PATTERN_EDIT_MODE m_SketchEditorMode = CREATE_FREE_PEN;
     float m_BasicSketchThickness = 1.0f;
+
+    std::vector<std::vector<ClothLabelData>> m_GarmentSearchScoreList;
+    std::vector<QString> m_GarmentSearchFilePathList;
+    std::FILE* m_pTimeRecordFile = nullptr;
 };
 
 } // namespace Tessaline
