@@ -704,8 +704,8 @@ class Library {
     // Scores an image the user chooses and ranks the database against it.
     std::vector<RankFilePathData> Ranking();
     // The database by ascending Euclidean distance of its scores from the image's.
-    std::vector<RankFilePathData> RankGarmentSearch(
-        const std::vector<ClothLabelData>& imageScores) const;
+    std::vector<RankFilePathData>
+    RankGarmentSearch(const std::vector<ClothLabelData>& imageScores) const;
     // Whether the clipboard's garment content was copied in another window of the program
     // ("<product id>_copy" data whose "uiPID" is another process); canPaste turns false,
     // and the user is told, when such content cannot be pasted here: buttons outside their

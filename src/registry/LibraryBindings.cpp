@@ -36,9 +36,10 @@ ViewInputState Library::GetViewInputState() const
 
 bool Library::IsKeyPressFixPin()
 {
-    const int key = GetCurrentGizmoTypePreference() == LibraryBindingsLocal::DIVIDED_GIZMO_PREFERENCE
-                        ? LibraryBindingsLocal::FIX_PIN_KEY_DIVIDED_GIZMO
-                        : LibraryBindingsLocal::FIX_PIN_KEY;
+    const int key =
+        GetCurrentGizmoTypePreference() == LibraryBindingsLocal::DIVIDED_GIZMO_PREFERENCE
+            ? LibraryBindingsLocal::FIX_PIN_KEY_DIVIDED_GIZMO
+            : LibraryBindingsLocal::FIX_PIN_KEY;
     return m_KeyPressedMap[key];
 }
 

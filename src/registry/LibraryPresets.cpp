@@ -116,8 +116,8 @@ QString Library::GetStitchPresetFolderPath()
 {
     const QSettings settings(ProductInfo::GetInstance()->getName(),
                              QLatin1String(LibraryPresetsLocal::PATH_SETTINGS));
-    const QString stored = settings.value(QLatin1String(LibraryPresetsLocal::STP_FOLDER_KEY))
-                               .toString();
+    const QString stored =
+        settings.value(QLatin1String(LibraryPresetsLocal::STP_FOLDER_KEY)).toString();
     if (!stored.isEmpty())
         return stored;
     return GetExecutableFolderPath() + STP_PRESET_PATH;

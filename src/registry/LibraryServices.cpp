@@ -119,8 +119,8 @@ bool Library::GetClothLabelData(QString imagePath, std::vector<ClothLabelData>& 
 {
     const QString resources = GetExecutableFolderPath();
     if (!QFileInfo(imagePath).isFile())
-        imagePath = TSFileDialogGetOpenFileName(nullptr, QObject::tr("Open File"), resources,
-                                                QString());
+        imagePath =
+            TSFileDialogGetOpenFileName(nullptr, QObject::tr("Open File"), resources, QString());
     if (imagePath.isEmpty())
         return false;
 
@@ -194,8 +194,8 @@ void Library::ClearGarmentSearchDatabase()
 
 bool Library::SaveGarmentSearchDatabase() const
 {
-    const QString path = LibraryServicesLocal::ReadSetting(LibraryServicesLocal::DATABASE_KEY)
-                             .toString();
+    const QString path =
+        LibraryServicesLocal::ReadSetting(LibraryServicesLocal::DATABASE_KEY).toString();
     if (path.isEmpty())
         return false;
     // Rewritten whole: a shorter database leaves nothing of the former one behind.
@@ -206,7 +206,8 @@ bool Library::SaveGarmentSearchDatabase() const
     for (std::size_t i = 0; i < m_GarmentSearchScoreList.size(); ++i) {
         for (const ClothLabelData& entry : m_GarmentSearchScoreList[i])
             stream << entry.label << ' '
-                   << QString::number(double(entry.score), 'f', LibraryServicesLocal::SCORE_DECIMALS)
+                   << QString::number(double(entry.score), 'f',
+                                      LibraryServicesLocal::SCORE_DECIMALS)
                    << ' ';
         stream << m_GarmentSearchFilePathList[i] << '\n';
     }
@@ -223,8 +224,8 @@ std::vector<RankFilePathData> Library::Ranking()
     return RankGarmentSearch(scores);
 }
 
-std::vector<RankFilePathData> Library::RankGarmentSearch(
-    const std::vector<ClothLabelData>& imageScores) const
+std::vector<RankFilePathData>
+Library::RankGarmentSearch(const std::vector<ClothLabelData>& imageScores) const
 {
     const std::vector<ClothLabelData> image = OrderByLabel(imageScores);
     std::vector<RankFilePathData> ranking;
@@ -293,9 +294,9 @@ void Library::RecordTimeTick()
 {
     if (!m_pTimeRecordFile)
         return;
-    const QByteArray now =
-        QTime::currentTime().toString(QLatin1String(LibraryServicesLocal::TIME_RECORD_FORMAT))
-            .toLatin1();
+    const QByteArray now = QTime::currentTime()
+                               .toString(QLatin1String(LibraryServicesLocal::TIME_RECORD_FORMAT))
+                               .toLatin1();
     std::fprintf(m_pTimeRecordFile, "Timer: %s\n", now.constData());
 }
 

@@ -72,15 +72,27 @@ struct PresetCase {
 };
 
 const PresetCase PRESET_CASES[] = {
-    {"regular mouse", Tessaline::SetRegularMouseDefaultViewControl, {NONE, RIGHT}, {NONE, MIDDLE},
+    {"regular mouse",
+     Tessaline::SetRegularMouseDefaultViewControl,
+     {NONE, RIGHT},
+     {NONE, MIDDLE},
      {ALT, LEFT}},
     {"maya", Tessaline::SetMayaDefaultViewControl, {ALT, LEFT}, {ALT, MIDDLE}, {ALT, RIGHT}},
-    {"max", Tessaline::SetMaxDefaultViewControl, {ALT, MIDDLE}, {NONE, MIDDLE},
+    {"max",
+     Tessaline::SetMaxDefaultViewControl,
+     {ALT, MIDDLE},
+     {NONE, MIDDLE},
      {CTRL | ALT, MIDDLE}},
-    {"stylecad", Tessaline::SetStyleCadDefaultViewControl, {NONE, RIGHT},
-     {SPACE, AVPreset::MOUSE_NO_SINGLE_BUTTON}, {CTRL, LEFT}},
+    {"stylecad",
+     Tessaline::SetStyleCadDefaultViewControl,
+     {NONE, RIGHT},
+     {SPACE, AVPreset::MOUSE_NO_SINGLE_BUTTON},
+     {CTRL, LEFT}},
     {"tablet", Tessaline::SetTabletDefaultViewControl, {ALT, RIGHT}, {ALT, LEFT}, {ALT, MIDDLE}},
-    {"magic mouse", Tessaline::SetMagicMouseDefaultViewControl, {NONE, RIGHT}, {ALT, LEFT},
+    {"magic mouse",
+     Tessaline::SetMagicMouseDefaultViewControl,
+     {NONE, RIGHT},
+     {ALT, LEFT},
      {NONE, MIDDLE}},
 };
 

@@ -69,8 +69,7 @@ TEST_F(LibraryPresetsTest, FabricPresetNamesComeFromTheRememberedFolderSortedAnd
 
     library->UpdatePSPList();
 
-    EXPECT_EQ(library->m_PSPFileNameList,
-              QStringList({"Cotton.zfab", "denim.ZFAB", "Wool.ZFAB"}));
+    EXPECT_EQ(library->m_PSPFileNameList, QStringList({"Cotton.zfab", "denim.ZFAB", "Wool.ZFAB"}));
     EXPECT_EQ(library->GetPSPIndex("Cotton"), 0);
     EXPECT_EQ(library->GetPSPIndex("cotton"), -1);
     EXPECT_EQ(library->GetPSPIndex("Cotton.zfab"), -1);
@@ -138,7 +137,8 @@ TEST_F(LibraryPresetsTest, MissingThreadPresetFileTellsTheUserAndAddsNone)
 
 TEST_F(LibraryPresetsTest, ShippedThreadPresetFileReadsIntoPresets)
 {
-    const QString shipped = QStringLiteral(QOR_SOURCE_DIR "/resources/Preset/Sewing/Thread_Preset.txt");
+    const QString shipped =
+        QStringLiteral(QOR_SOURCE_DIR "/resources/Preset/Sewing/Thread_Preset.txt");
     WriteThreadPresets(QorTestSupport::ReadFileBytes(shipped));
     library->UpdateThreadThicknessPresetList();
     ASSERT_GE(library->m_ThreadThicknessPresetList.size(), 1u);

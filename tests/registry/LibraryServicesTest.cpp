@@ -24,10 +24,9 @@ using Tessaline::Library;
 
 namespace LibraryServicesTestSupport {
 
-const char* const CATEGORIES[] = {"blouses", "coat",   "dresses",  "hoodies",
-                                  "jacket",  "jumper", "paddingwear", "pants",
-                                  "shirt",   "skirts", "sweaters", "sweatershirts",
-                                  "tshirts", "vest"};
+const char* const CATEGORIES[] = {"blouses",  "coat",          "dresses", "hoodies", "jacket",
+                                  "jumper",   "paddingwear",   "pants",   "shirt",   "skirts",
+                                  "sweaters", "sweatershirts", "tshirts", "vest"};
 
 } // namespace LibraryServicesTestSupport
 
@@ -68,8 +67,8 @@ struct LibraryServicesTest : ::testing::Test {
         int label = 0;
         for (const char* word : LibraryServicesTestSupport::CATEGORIES) {
             const QString score = label == 1 ? coat : QString::number(0.01 * label, 'f', 2);
-            script += "echo '  label: " + QByteArray(word) + "   score: " + score.toLatin1() +
-                      "'\n";
+            script +=
+                "echo '  label: " + QByteArray(word) + "   score: " + score.toLatin1() + "'\n";
             ++label;
         }
         script += "echo 'label: socks score: 0.99'\n";
@@ -162,8 +161,8 @@ TEST_F(LibraryServicesTest, DatabaseEntriesScorePreviewsInAFolderOfTheirOwn)
     const auto& entry = library->GetGarmentSearchScoreList()[0];
     for (int i = 0; i < 14; ++i)
         EXPECT_EQ(entry[std::size_t(i)].label, i);
-    const QString seen = QString::fromLocal8Bit(
-        QorTestSupport::ReadFileBytes(Path("arguments.txt")).trimmed());
+    const QString seen =
+        QString::fromLocal8Bit(QorTestSupport::ReadFileBytes(Path("arguments.txt")).trimmed());
     EXPECT_TRUE(seen.endsWith("/previewFrontImage.jpg"));
     EXPECT_FALSE(seen.startsWith(Path("garments")));
     EXPECT_FALSE(QFile::exists(seen));
@@ -201,7 +200,8 @@ TEST_F(LibraryServicesTest, RankingOrdersTheDatabaseByDistance)
     ASSERT_TRUE(library->AddGarmentSearchEntry(Path("near.zpac"), Preview()));
 
     // The image differs from "near" only in its coat score.
-    std::vector<ClothLabelData> image = Library::OrderByLabel(library->GetGarmentSearchScoreList()[1]);
+    std::vector<ClothLabelData> image =
+        Library::OrderByLabel(library->GetGarmentSearchScoreList()[1]);
     image[1].score = 0.20f;
     const auto ranking = library->RankGarmentSearch(image);
     ASSERT_EQ(ranking.size(), 2u);

@@ -181,9 +181,8 @@ TEST_F(LibrarySketchTest, OnlyTheSelectedLayerShowsItsBubbles)
     const auto editors = AddEditors(2);
     std::vector<std::unique_ptr<Tessaline::Comment>> comments;
     for (SketchEditor* editor : editors) {
-        comments.push_back(std::make_unique<Tessaline::Comment>(editor, "<p>note</p>",
-                                                               vec2(0.0f, 0.0f), 80.0f, 40.0f,
-                                                               1.0f));
+        comments.push_back(std::make_unique<Tessaline::Comment>(
+            editor, "<p>note</p>", vec2(0.0f, 0.0f), 80.0f, 40.0f, 1.0f));
         editor->GetCommentList().push_back(comments.back().get());
     }
     library->SelectSketchEditor(editors[0]);
