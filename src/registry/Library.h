@@ -689,6 +689,9 @@ class Library {
     // Scores the garment's front preview (through image files in a temporary folder of its
     // own) and adds it to the database; false when it gives no fourteen scores.
     bool AddGarmentSearchEntry(const QString& filePath, const QImage& frontPreview);
+    // Rebuilds the database from the garment and project files of the "GarmentFolder"
+    // setting and its sub-folders that carry a front preview, and writes it.
+    void GarmentSearchTest();
     void ClearGarmentSearchDatabase();
     const std::vector<std::vector<ClothLabelData>>& GetGarmentSearchScoreList() const
     {

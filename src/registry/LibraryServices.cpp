@@ -2,12 +2,14 @@
 #include "core/FileDialog.h"
 #include "core/MessageBox.h"
 #include "core/ProductInfo.h"
+#include "fileformat/TSFile.h"
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
 
 #include <FreeImage.h>
 
 #include <QtCore/QByteArray>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
@@ -20,6 +22,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +34,8 @@ constexpr char SETTINGS_FILE[] = "preference";
 constexpr char SETTINGS_GROUP[] = "Garment Search";
 constexpr char CATEGORIZER_KEY[] = "CategorizerPath";
 constexpr char DATABASE_KEY[] = "DatabasePath";
+constexpr char GARMENT_FOLDER_KEY[] = "GarmentFolder";
+constexpr const char* GARMENT_PATTERNS[] = {"*.zpac", "*.zprj", "*.Zpac", "*.Zprj"};
 constexpr char DEFAULT_CATEGORIZER[] = "ImageCategorization.bat";
 constexpr int MAX_LINE_LENGTH = 2047;
 constexpr int LINE_PIECES = 4;
@@ -184,6 +189,33 @@ bool Library::AddGarmentSearchEntry(const QString& filePath, const QImage& front
     m_GarmentSearchScoreList.push_back(OrderByLabel(scores));
     m_GarmentSearchFilePathList.push_back(filePath);
     return true;
+}
+
+void Library::GarmentSearchTest()
+{
+    ClearGarmentSearchDatabase();
+    const QString folder =
+        LibraryServicesLocal::ReadSetting(LibraryServicesLocal::GARMENT_FOLDER_KEY).toString();
+    QStringList paths;
+    if (!folder.isEmpty()) {
+        QStringList patterns;
+        for (const char* pattern : LibraryServicesLocal::GARMENT_PATTERNS)
+            patterns << QLatin1String(pattern);
+        QDirIterator files(folder, patterns, QDir::Files | QDir::CaseSensitive,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext())
+            paths << files.next();
+        paths.sort();
+    }
+    for (const QString& path : paths) {
+        TSFile container(path, TSFILE_USING_QFILE, TSFile::UNKNOWN_TYPE, QStringLiteral("r"));
+        QPixmap preview;
+        if (!container.HasHeader() || !container.HasPreviewFileType() ||
+            !container.GetPreviewFrontImage(preview) || preview.isNull())
+            continue;
+        AddGarmentSearchEntry(path, preview.toImage());
+    }
+    SaveGarmentSearchDatabase();
 }
 
 void Library::ClearGarmentSearchDatabase()

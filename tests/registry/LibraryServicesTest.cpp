@@ -1,5 +1,6 @@
 #include "core/ModeNames.h"
 #include "core/ProductInfo.h"
+#include "fileformat/TSFile.h"
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
 #include "support/FileFixtures.h"
@@ -7,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
+#include <QtCore/QtEndian>
 #include <QtCore/QFile>
 #include <QtCore/QMimeData>
 #include <QtCore/QRegExp>
@@ -83,6 +86,36 @@ struct LibraryServicesTest : ::testing::Test {
         QImage image(8, 8, QImage::Format_ARGB32);
         image.fill(Qt::darkBlue);
         return image;
+    }
+    // A container of the kind with a small content; with a preview, a PNG appended to the
+    // file and named by the header's front preview pair.
+    void WriteContainer(const QString& path, unsigned int kind, bool withPreview)
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        {
+            Tessaline::TSFile container(path, Tessaline::TSFILE_USING_FILEPOINTER, kind, "w");
+            FILE* file = nullptr;
+            ASSERT_TRUE(container.GetFilePointer(&file));
+            ASSERT_EQ(std::fwrite("content", 1, 7, file), 7u);
+            ASSERT_TRUE(container.SaveFile(file));
+        }
+        if (!withPreview)
+            return;
+        QByteArray bytes = QorTestSupport::ReadFileBytes(path);
+        // The five header strings from byte 64, then four version numbers, then the pair.
+        int at = 64;
+        for (int i = 0; i < 5; ++i)
+            at += 4 + int(qFromLittleEndian<quint32>(bytes.constData() + at));
+        at += 16;
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(Preview().save(&buffer, "PNG"));
+        const quint32 offset = quint32(bytes.size());
+        qToLittleEndian(offset, bytes.data() + at);
+        qToLittleEndian(quint32(png.size()), bytes.data() + at + 4);
+        bytes += png;
+        ASSERT_TRUE(QorTestSupport::WriteFileBytes(path, bytes));
     }
     void PutOnClipboard(const TSVariantMap& map)
     {
@@ -190,6 +223,29 @@ TEST_F(LibraryServicesTest, DatabaseIsRewrittenWhole)
     library->ClearGarmentSearchDatabase();
     ASSERT_TRUE(library->SaveGarmentSearchDatabase());
     EXPECT_TRUE(QorTestSupport::ReadFileBytes(database).isEmpty());
+}
+
+TEST_F(LibraryServicesTest, DatabaseIsBuiltFromTheGarmentsThatCarryAFrontPreview)
+{
+    WriteCategorizer();
+    const QString garments = Path("garments");
+    WriteContainer(garments + "/b/shirt.zprj", 1, true);
+    WriteContainer(garments + "/a.Zpac", 0, true);
+    WriteContainer(garments + "/bare.zpac", 0, false);
+    WriteContainer(garments + "/fabric.zprj", 9, true); // a kind without previews
+    WriteContainer(garments + "/upper.ZPRJ", 1, true);  // not one of the four patterns
+    ASSERT_TRUE(QorTestSupport::WriteFileBytes(garments + "/old.zprj", "no header"));
+    StoreSetting("GarmentFolder", garments);
+    const QString database = Path("database.txt");
+    StoreSetting("DatabasePath", database);
+
+    library->GarmentSearchTest();
+    EXPECT_EQ(library->GetGarmentSearchFilePathList(),
+              std::vector<QString>({garments + "/a.Zpac", garments + "/b/shirt.zprj"}));
+    EXPECT_EQ(QorTestSupport::ReadFileBytes(database).count('\n'), 2);
+    // No preview file is left beside the garments.
+    EXPECT_EQ(QDir(garments).entryList(QStringList{"preview*"}, QDir::Files).size(), 0);
+    EXPECT_EQ(QDir(garments + "/b").entryList(QDir::Files), QStringList({"shirt.zprj"}));
 }
 
 TEST_F(LibraryServicesTest, RankingOrdersTheDatabaseByDistance)
