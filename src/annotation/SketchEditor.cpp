@@ -7,7 +7,27 @@ SketchEditor::SketchEditor()
     SetElementType(SKETCH_EDITOR_ELEMENT_TYPE);
 }
 
+SketchEditor::SketchEditor(const TSVariantMap& /*map*/, unsigned int /*version*/,
+                           Camera* /*camera*/, PATTERN_EDIT_MODE /*mode*/)
+    : SketchEditor()
+{
+}
+
 SketchEditor::~SketchEditor() = default;
+
+void SketchEditor::Save(TSVariantMap& /*map*/) {}
+
+void SketchEditor::Select()
+{
+    Element::Select();
+    ShowComments();
+}
+
+void SketchEditor::Unselect()
+{
+    Element::Unselect();
+    HideComments();
+}
 
 void SketchEditor::ShowComments()
 {

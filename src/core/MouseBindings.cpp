@@ -1,6 +1,7 @@
 #include "core/MouseBindings.h"
 
 #include "core/AVPreset.h"
+#include "registry/Library.h"
 
 namespace MouseBindingsLocal {
 
@@ -9,6 +10,16 @@ constexpr unsigned int namedKeys = Tessaline::AVPreset::KEY_SHIFT |
                                    Tessaline::AVPreset::KEY_SPACE;
 constexpr unsigned int toleratedKeys =
     Tessaline::AVPreset::KEY_SHIFT | Tessaline::AVPreset::KEY_CONTROL;
+
+const Tessaline::AVPreset& RegistryPreset()
+{
+    return *Tessaline::Library::GetInstance()->GetAVPreset();
+}
+
+Tessaline::ViewInputState RegistryInput()
+{
+    return Tessaline::Library::GetInstance()->GetViewInputState();
+}
 
 } // namespace MouseBindingsLocal
 
@@ -81,6 +92,53 @@ bool IsOnSelectionWithMouse(const AVPreset& preset, const ViewInputState& input)
 bool IsMouseLeftDownWithAlt(const ViewInputState& input)
 {
     return input.buttonFlags == AVPreset::MOUSE_LEFT && input.keyFlags == AVPreset::KEY_ALT;
+}
+
+bool IsValidAction(unsigned int keyFlags, unsigned int buttonFlags, bool ignoreAxisMoveKey,
+                   bool ignorePanningKey)
+{
+    return IsValidAction(MouseBindingsLocal::RegistryPreset(), MouseBindingsLocal::RegistryInput(),
+                         keyFlags, buttonFlags, ignoreAxisMoveKey, ignorePanningKey);
+}
+
+bool IsOnRotationWithMouse()
+{
+    return IsOnRotationWithMouse(MouseBindingsLocal::RegistryPreset(),
+                                 MouseBindingsLocal::RegistryInput());
+}
+
+bool IsOnPanningWithMouse()
+{
+    return IsOnPanningWithMouse(MouseBindingsLocal::RegistryPreset(),
+                                MouseBindingsLocal::RegistryInput());
+}
+
+bool IsOnZoomWithMouse()
+{
+    return IsOnZoomWithMouse(MouseBindingsLocal::RegistryPreset(),
+                             MouseBindingsLocal::RegistryInput());
+}
+
+bool IsPopupMenu()
+{
+    return IsPopupMenu(MouseBindingsLocal::RegistryPreset(), MouseBindingsLocal::RegistryInput());
+}
+
+bool IsOnAxisMoveWithMouse()
+{
+    return IsOnAxisMoveWithMouse(MouseBindingsLocal::RegistryPreset(),
+                                 MouseBindingsLocal::RegistryInput());
+}
+
+bool IsOnSelectionWithMouse()
+{
+    return IsOnSelectionWithMouse(MouseBindingsLocal::RegistryPreset(),
+                                  MouseBindingsLocal::RegistryInput());
+}
+
+bool IsMouseLeftDownWithAlt()
+{
+    return IsMouseLeftDownWithAlt(MouseBindingsLocal::RegistryInput());
 }
 
 } // namespace Tessaline

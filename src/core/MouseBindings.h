@@ -37,4 +37,15 @@ bool IsOnSelectionWithMouse(const AVPreset& preset, const ViewInputState& input)
 // Exactly the left button with exactly Alt held.
 bool IsMouseLeftDownWithAlt(const ViewInputState& input);
 
+// The same tests with the registry's preset in force and its current input state.
+bool IsValidAction(unsigned int keyFlags, unsigned int buttonFlags, bool ignoreAxisMoveKey,
+                   bool ignorePanningKey);
+bool IsOnRotationWithMouse();
+bool IsOnPanningWithMouse();
+bool IsOnZoomWithMouse();
+bool IsPopupMenu();
+bool IsOnAxisMoveWithMouse();
+bool IsOnSelectionWithMouse();
+bool IsMouseLeftDownWithAlt();
+
 } // namespace Tessaline

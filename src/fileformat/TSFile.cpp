@@ -8,7 +8,9 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QtEndian>
+#include <QtGui/QPixmap>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -276,6 +278,88 @@ bool TSFile::LoadHeader()
     m_FileContentSize = ReadU32(header, 12);
     m_HasHeader = true;
     return true;
+}
+
+namespace TSFilePreviewLocal {
+
+// Kinds with front, left and back previews.
+constexpr unsigned int PREVIEW_KINDS[] = {0, 1, 2, 29, 30, 33};
+constexpr std::uint32_t FIRST_PREVIEW_VERSION = 2;
+// The user identifier, three reserved strings and the product name.
+constexpr int HEADER_STRINGS = 5;
+constexpr qint64 HEADER_STRINGS_OFFSET = 64;
+constexpr qint64 VERSION_NUMBERS_BYTES = 16;
+
+// Skips one length-prefixed string; false when the file ends first.
+bool SkipString(QFile& file)
+{
+    const QByteArray length = file.read(4);
+    if (length.size() != 4)
+        return false;
+    const std::uint32_t count = qFromLittleEndian<std::uint32_t>(length.constData());
+    return qint64(count) <= file.size() - file.pos() && file.seek(file.pos() + qint64(count));
+}
+
+} // namespace TSFilePreviewLocal
+
+bool TSFile::HasPreviewFileType() const
+{
+    return std::find(std::begin(TSFilePreviewLocal::PREVIEW_KINDS),
+                     std::end(TSFilePreviewLocal::PREVIEW_KINDS),
+                     m_Type) != std::end(TSFilePreviewLocal::PREVIEW_KINDS);
+}
+
+bool TSFile::GetPreviewImage(QPixmap& image, std::uint32_t offset, std::uint32_t size)
+{
+    if (m_mode != QLatin1String("r") || m_path.isEmpty() || !m_HasHeader || offset == 0 ||
+        size == 0)
+        return false;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(qint64(offset)))
+        return false;
+    const QByteArray bytes = file.read(qint64(size));
+    if (bytes.size() != qint64(size))
+        return false;
+    image.loadFromData(bytes);
+    return true;
+}
+
+bool TSFile::GetThumnailImage(QPixmap* image)
+{
+    return image && GetPreviewImage(*image, m_ThumbnailOffset, m_ThumbnailSize);
+}
+
+bool TSFile::GetPreviewFrontImage(QPixmap& image)
+{
+    LoadPreviewRegions();
+    if (m_Version >= TSFilePreviewLocal::FIRST_PREVIEW_VERSION &&
+        GetPreviewImage(image, m_PreviewFrontOffset, m_PreviewFrontSize))
+        return true;
+    return GetThumnailImage(&image);
+}
+
+void TSFile::LoadPreviewRegions()
+{
+    using namespace TSFilePreviewLocal;
+    if (m_bPreviewRegionsRead)
+        return;
+    m_bPreviewRegionsRead = true;
+    if (!m_HasHeader || m_Version < FIRST_PREVIEW_VERSION)
+        return;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(HEADER_STRINGS_OFFSET))
+        return;
+    for (int i = 0; i < HEADER_STRINGS; ++i) {
+        if (!SkipString(file))
+            return;
+    }
+    if (!file.seek(file.pos() + VERSION_NUMBERS_BYTES))
+        return;
+    const QByteArray pair = file.read(8);
+    if (pair.size() != 8)
+        return;
+    m_PreviewFrontOffset = qFromLittleEndian<std::uint32_t>(pair.constData());
+    m_PreviewFrontSize = qFromLittleEndian<std::uint32_t>(pair.constData() + 4);
 }
 
 } // namespace Tessaline

@@ -17,6 +17,7 @@
 #include <memory>
 
 class QByteArray;
+class QPixmap;
 
 namespace Tessaline {
 
@@ -57,11 +58,25 @@ class TSFile {
     // cannot be closed cleanly (the file is closed in every case).
     bool SaveFile(FILE* file);
 
+    // Whether the kind carries front, left and back previews (garments, projects, avatars,
+    // zipper sliders and pullers, trims).
+    bool HasPreviewFileType() const;
+    // The thumbnail region decoded; false unless the file was opened for reading with a
+    // header and the region's bytes were read in full (whether or not they decode).
+    bool GetThumnailImage(QPixmap* image);
+    // The front preview region (version 2 and later) decoded, else the thumbnail.
+    bool GetPreviewFrontImage(QPixmap& image);
+
   private:
     bool LoadHeader();
     // Writes signature, version, header length and header; false on a short write.
     bool WriteStreamedHeader();
     void CloseFilePointer();
+    // Reads the region at offset into image; false without both numbers or when the bytes
+    // cannot be read in full.
+    bool GetPreviewImage(QPixmap& image, std::uint32_t offset, std::uint32_t size);
+    // The preview pairs behind the header's strings and version numbers, read once.
+    void LoadPreviewRegions();
 
     QString m_path;
     unsigned int m_via;
@@ -76,6 +91,9 @@ class TSFile {
     std::uint32_t m_FileContentSize = 0;
     std::unique_ptr<QByteArray> m_FileContent;
     FILE* m_FilePointer = nullptr;
+    bool m_bPreviewRegionsRead = false;
+    std::uint32_t m_PreviewFrontOffset = 0;
+    std::uint32_t m_PreviewFrontSize = 0;
 };
 
 } // namespace Tessaline

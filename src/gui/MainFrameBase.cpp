@@ -88,6 +88,8 @@ void MainFrameBase::RefreshObjectBrowser(Element*) {}
 void MainFrameBase::RefreshNewFileState(bool) {}
 void MainFrameBase::RefreshWidgets(bool) {}
 void MainFrameBase::FinishNewFile() {}
+void MainFrameBase::OnSketchEditorUnselected(SketchEditor*) {}
+void MainFrameBase::RefreshSketchEditorList() {}
 
 View3DBase* MainFrameBase::GetView3DBase()
 {

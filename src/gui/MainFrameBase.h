@@ -18,6 +18,7 @@ class QORVRayRenderView;
 class SimulationProperties;
 class View2DBase;
 class View3DBase;
+class SketchEditor;
 
 class MainFrameBase {
   public:
@@ -106,6 +107,11 @@ class MainFrameBase {
     virtual void RefreshNewFileState(bool flag);
     virtual void RefreshWidgets(bool flag);
     virtual void FinishNewFile();
+
+    // The sketch editors: one lost the selection; the registry's list changed.
+    virtual void OnSketchEditorUnselected(SketchEditor* editor);
+    virtual void RefreshSketchEditorList();
+
     // The names under which the core helpers call three of the operations above.
     void DoBeforeFileDlg(unsigned int& state) { DoBeforeFileDialog(state); }
     void DoAfterFileDlg(unsigned int& state) { DoAfterFileDialog(state); }

@@ -195,6 +195,7 @@ void Library::Initialize()
     m_pClothController = nullptr;
     InitializeLifecycleMembers();
     InitializeWorkingState();
+    InitializeSketchEditing();
 }
 
 void Library::Clear()
@@ -205,6 +206,8 @@ void Library::Clear()
                                   : QStringLiteral("Library::Clear() called (Memory leak already "
                                                    "occurred).\n");
     m_pErrorReportHook = nullptr;
+    ClearStitchPresetLists();
+    CloseTimeRecordFile();
     // The current lists go first, so that they never point to deleted styles.
     m_CurrentTopStitchStyleList.clear();
     m_CurrentPuckeringStyleList.clear();
@@ -216,6 +219,7 @@ void Library::Clear()
     m_ControllerList.DeleteAll(false);
     m_PatternList.DeleteAll(false);
     m_SeamLinePairGroupList.DeleteAll(false);
+    ClearSketchEditorList();
     ClearWorkingState();
     m_MatShapeList.DeleteAll(false);
     ClearHeldObjects();

@@ -26,9 +26,11 @@
 #include "mathsim/vec3.h"
 #include "online/AssetsFileItem.h"
 #include "pattern/PatternList.h"
+#include "registry/ClothLabelData.h"
 #include "registry/LibraryModeTypes.h"
 #include "registry/SimulationProperties.h"
 #include "registry/TSFileInfo.h"
+#include "registry/ThreadThicknessPreset.h"
 #include "registry/UniqueName.h"
 #include "scene/ControllerLibrary.h"
 #include "scene/ElementType.h"
@@ -39,6 +41,7 @@
 #include "sewingstyle/PuckeringPropertyLibrary.h"
 #include "sewingstyle/TopStitchStylePropertyLibrary.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -53,6 +56,9 @@
 class BoundingTriangle;
 class FileUpload;
 class InteractiveMesh;
+class QIcon;
+class QImage;
+class TSVariantMap;
 class QAction;
 class QDialog;
 class QWidget;
@@ -63,6 +69,11 @@ struct vec3;
 namespace Tessaline {
 
 enum TSGothicTextType : int;
+
+class AVPreset;
+class Camera;
+class Transformer3D;
+struct ViewInputState;
 
 class Arrangement;
 class Avatar;
@@ -328,6 +339,8 @@ class Library {
     // Builds the default document when the first 3D scene is made: the OpenGL labels, the
     // default items, the "Root" name and the hidden sketch root under it.
     void CreateDefaultLibrary();
+    // The preset lists read from the preset folders: stitch, sewing and simulation presets.
+    void LoadDefaultPreset();
     // The default material, and the default items of the other lists as they come.
     void CreateDefaultItem();
 
@@ -786,6 +799,165 @@ class Library {
     // Whether an OpenGL context is current on this thread.
     bool IsContextCurrented() const;
 
+    // ---- Stitch and sewing preset lists (LibraryPresets.cpp) ----
+    // The preset lists the stitch, seam-allowance and puckering property editors offer,
+    // read from the program's preset folders when the default document is built. Each
+    // update appends; none empties its list first. The fabric and stitch preset files are
+    // only listed by name here, to be read when first asked for.
+    void UpdateStitchPresetLists();
+    // The fabric physical-property preset files ("*.ZFAB" of preset kind 1).
+    void UpdatePSPList();
+    // The stitch preset files ("*.STP" of the stitch preset folder).
+    void UpdateSTPList();
+    // The presets of "Preset/Sewing/Thread_Preset.txt" in the executable folder: every line
+    // after the first "[Thread Preset]" line that splits at " | " into six parts. A file
+    // that cannot be opened shows the system's error text and adds none.
+    void UpdateThreadThicknessPresetList();
+    // The puckering presets ("*.PTP" of kind 22); unreadable files are skipped. When none
+    // reads the user is told and one default preset is listed, so the list is never empty.
+    void UpdatePTPList();
+    // "None", then the multi-stitch preset file names ("*.MSTP" of kind 2).
+    void UpdateMSTPList();
+    // The sewing styles ("*.SEW" of kind 2), in name order; the first file that does not
+    // read ends the scan.
+    void UpdateSEWList();
+    // Offers the sewing styles in the topstitch style lists: each goes into the full
+    // library unless an equal style is there, and is shown in the current list (an equal
+    // style already listed is shown in its place).
+    void RefreshSEWListToListWidget();
+    void RefreshPSTListToListWidget() {}
+    // The stitch preset folder: "stpFilePath" of the "Path" settings as stored (expected to
+    // end with "/"), else the executable folder's STP_PRESET_PATH.
+    static QString GetStitchPresetFolderPath();
+    // Positions (0-based, exact comparison), -1 when absent: the fabric preset by its file
+    // name without extension, the stitch preset by its file name with extension.
+    int GetPSPIndex(const QString& name) const;
+    int GetSTPIndex(const QString& fileName) const;
+    // The puckering preset at the position; null outside the list.
+    PuckeringProperty* GetPTP(int index) const;
+    // Appends the style with one reference unless an equal style (same values and name) is
+    // listed.
+    void AddTSSPList(TopStitchStyleProperty* style);
+    // Appends the preset unless an equal preset is listed.
+    void AddPTPList(PuckeringProperty* preset);
+    // The icons of the outer seam allowance's end types (3) and corner types (6).
+    QList<QIcon> GetOuterSeamAllowanceTypeIconList() const;
+    QList<QIcon> GetOuterSeamAllowanceCornerTypeIconList() const;
+
+    QStringList m_PSPFileNameList;
+    std::vector<QString> m_STPFileNameList;
+    std::vector<ThreadThicknessPreset> m_ThreadThicknessPresetList;
+    std::vector<QString> m_MSTPFileNameList;
+    // Owned.
+    std::vector<PuckeringProperty*> m_PTPList;
+    // Each holds one reference taken when listed; owned unless the full topstitch library
+    // took it.
+    std::vector<TopStitchStyleProperty*> m_SEWList;
+
+    // ---- 3D-view mouse and key bindings (LibraryBindings.cpp) ----
+    // Reads the navigation preset in force from the preferences (GetAVPreset gives it).
+    void UpdateAVPreset();
+    // The Qt keyboard modifiers and mouse buttons held now, and whether each key is held,
+    // as the host's views and dialogs record them from their input events.
+    unsigned int GetKeyModifierFlag() const { return m_KeyModifierFlag; }
+    void SetKeyModifierFlag(unsigned int flags) { m_KeyModifierFlag = flags; }
+    unsigned int GetMouseButtonFlag() const { return m_MouseButtonFlag; }
+    void SetMouseButtonFlag(unsigned int flags) { m_MouseButtonFlag = flags; }
+    std::map<int, bool>& GetKeyPressedMap() { return m_KeyPressedMap; }
+    // The held modifiers and buttons, for the mouse-binding tests.
+    ViewInputState GetViewInputState() const;
+    // Whether the pin-fixing key is held: 'P' with the divided gizmo preference, else 'W'.
+    // A key not yet in the map is entered as not held.
+    bool IsKeyPressFixPin();
+    // Forgets the held modifiers and buttons; the key map stays.
+    void ClearMouseButtonAndKeyFlag();
+
+    // ---- Sketch editors (LibrarySketch.cpp) ----
+    // The document's sketch layers are listed in GetSketchEditorList; the list owns them
+    // and each layer's node is a child of the sketch root while it is listed. One layer at
+    // a time is selected.
+    unsigned long GetSketchEditorListSize() const { return m_SketchEditorList.size(); }
+    // Null outside the list.
+    SketchEditor* GetSketchEditor(unsigned long index) const;
+    SketchEditor* GetSelectedSketchEditor() const { return m_pSelectedSketchEditor; }
+    // The 2D tool mode of sketching, given to new layers; CREATE_FREE_PEN at first.
+    PATTERN_EDIT_MODE GetSketchEditorMode() const { return m_SketchEditorMode; }
+    void SetSketchEditorMode(PATTERN_EDIT_MODE mode);
+    // Appends the layer, selects it and puts its node under the sketch root.
+    void AddSketchEditor(SketchEditor* editor);
+    // Selects the listed layer and unselects every other; the layer that loses the
+    // selection hides its bubbles and the main frame is told. A null or unlisted layer
+    // unselects every layer and leaves the selected pointer as it was.
+    void SelectSketchEditor(SketchEditor* editor);
+    // Deletes a listed layer; the layer that took its place, else the new last one, is
+    // selected.
+    void DeleteSketchEditor(SketchEditor* editor);
+    // Deletes every layer; none is selected.
+    void ClearSketchEditorList();
+    void UnselectSketchEditorList();
+    // Flips the visibility of every bubble's widget.
+    void RefreshAllCommentSize();
+    // "listSketchEditor" (one map per layer) and "iCurrentIndex" (-1 for none).
+    void SaveSketchEditorMap(TSVariantMap& map) const;
+    // Reads the layers of the map, after the listed ones with append, else in their place.
+    // "iCurrentIndex" names the layer to select among those read; -1, a missing key or an
+    // index outside them selects none, or with append keeps the selected layer (the last
+    // one read, when any was read).
+    void LoadSketchEditorList(const TSVariantMap& map, unsigned int version, Camera* camera,
+                              bool append);
+    // The default pen thickness; values below 1 (and NaN) are ignored.
+    float GetBasicSketchThickness() const { return m_BasicSketchThickness; }
+    void SetBasicSketchThickness(float thickness);
+
+    // ---- Garment search, clipboard origin and timing record (LibraryServices.cpp) ----
+    // The experimental garment search: a categorizer tool scores a garment's front preview
+    // against the fourteen garment categories. The tool is the "CategorizerPath" of the
+    // "Garment Search" preferences, else the resources folder's "ImageCategorization.bat";
+    // the database file is that group's "DatabasePath".
+    //
+    // Runs the categorizer on the image (asked of the user when no file is there; the tool
+    // likewise when it is missing, and then remembered in the settings) and appends each
+    // category it scores. True when out then holds exactly fourteen entries.
+    bool GetClothLabelData(QString imagePath, std::vector<ClothLabelData>& out);
+    // One categorizer line: four pieces separated by spaces ("label: coat score: 0.83"),
+    // the line naming both "label" and "score"; false for any other line or word.
+    static bool ParseClothLabelLine(const QString& line, ClothLabelData& data);
+    // Per label index 0 to 13 the first entry of that label (score 0 when none).
+    static std::vector<ClothLabelData> OrderByLabel(const std::vector<ClothLabelData>& scores);
+    // Scores the garment's front preview (through image files in a temporary folder of its
+    // own) and adds it to the database; false when it gives no fourteen scores.
+    bool AddGarmentSearchEntry(const QString& filePath, const QImage& frontPreview);
+    // Rebuilds the database from the garment and project files of the "GarmentFolder"
+    // setting and its sub-folders that carry a front preview, and writes it.
+    void GarmentSearchTest();
+    void ClearGarmentSearchDatabase();
+    const std::vector<std::vector<ClothLabelData>>& GetGarmentSearchScoreList() const
+    {
+        return m_GarmentSearchScoreList;
+    }
+    const std::vector<QString>& GetGarmentSearchFilePathList() const
+    {
+        return m_GarmentSearchFilePathList;
+    }
+    // Writes the database as text, replacing the file: per entry each score as its label,
+    // a space, the score with five decimals and a space, then the file path.
+    bool SaveGarmentSearchDatabase() const;
+    // Scores an image the user chooses and ranks the database against it.
+    std::vector<RankFilePathData> Ranking();
+    // The database by ascending Euclidean distance of its scores from the image's.
+    std::vector<RankFilePathData>
+    RankGarmentSearch(const std::vector<ClothLabelData>& imageScores) const;
+    // Whether the clipboard's garment content was copied in another window of the program
+    // ("<product id>_copy" data whose "uiPID" is another process); canPaste turns false,
+    // and the user is told, when such content cannot be pasted here: buttons outside their
+    // own window, internal lines and graphics without their pattern.
+    bool IsExistCopiedFromOthers(bool& canPaste);
+    // Opens the timing record at the path (created or emptied), or closes the open one.
+    void RecordTimeGlintpane(const QString& path);
+    bool IsTimeRecordOpen() const { return m_pTimeRecordFile != nullptr; }
+    // A tick of the 3D view: appends "Timer: hh:mm:ss:zzz" while the record is open.
+    void RecordTimeTick();
+
   private:
     Library();
     Library(const Library&) = delete;
@@ -802,6 +974,15 @@ class Library {
     // The names in the list the user sees of elements of the type, with whether each is
     // shown; empty for a type without such a list.
     std::vector<UniqueName::Entry> GetNamingEntries(ElementType type) const;
+
+    // Deletes the puckering presets and gives back the sewing styles' references (called
+    // by Clear before the style libraries go).
+    void ClearStitchPresetLists();
+    // No selected sketch editor, the free-pen mode and the default pen.
+    void InitializeSketchEditing();
+    // Selects the layer that a load's stored index names among the layers it read.
+    void SelectLoadedSketchEditor(std::size_t before, int index, bool append);
+    void CloseTimeRecordFile();
 
     static Library* s_pInstance;
 
@@ -952,6 +1133,14 @@ class Library {
     SimulationProperties m_SimulationProperties;
     std::vector<SimulationProperties> m_SMPList;
     WindController* m_pWindController = nullptr;
+
+    SketchEditor* m_pSelectedSketchEditor = nullptr;
+    PATTERN_EDIT_MODE m_SketchEditorMode = CREATE_FREE_PEN;
+    float m_BasicSketchThickness = 1.0f;
+
+    std::vector<std::vector<ClothLabelData>> m_GarmentSearchScoreList;
+    std::vector<QString> m_GarmentSearchFilePathList;
+    std::FILE* m_pTimeRecordFile = nullptr;
 };
 
 } // namespace Tessaline

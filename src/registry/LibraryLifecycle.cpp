@@ -176,6 +176,7 @@ void Library::CreateHeldObjects()
 void Library::CreateDefaultLibrary()
 {
     CreateOpenGLRelated();
+    LoadDefaultPreset();
     CreateDefaultItem();
     m_Root.SetName(QLatin1String(LibraryLifecycle::ROOT_NAME));
     if (m_pSketchRoot)
@@ -184,6 +185,12 @@ void Library::CreateDefaultLibrary()
     m_pSketchRoot->SetName(QLatin1String(LibraryLifecycle::SKETCH_ROOT_NAME));
     m_pSketchRoot->SetVisible(false);
     m_Root.AddChild(m_pSketchRoot.get());
+}
+
+void Library::LoadDefaultPreset()
+{
+    UpdateStitchPresetLists();
+    UpdateSMPList();
 }
 
 void Library::CreateDefaultItem()

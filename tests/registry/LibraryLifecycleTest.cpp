@@ -152,6 +152,8 @@ TEST(LibraryLifecycleConstructionTest, RepeatedCreateAndDestroyStartsFreshEachTi
         Library* library = sandbox.library;
         EXPECT_EQ(library->GetMaxGID(), 0u) << "round " << round;
         EXPECT_NE(library->GetMediumProperties(), nullptr);
+        // The sandbox has no preset files; the notices about them are not under test here.
+        library->SetShowMessageBox(false);
         library->CreateDefaultLibrary();
         library->SetMaxGID(10u + static_cast<unsigned>(round));
         library->GetCameraList().push_back(new Tessaline::Camera);
@@ -226,6 +228,8 @@ TEST(LibraryLifecycleDisplayStateTest, DisplayStatesAreLoadedByCreateAndSavedByT
 
 TEST_F(RegistryFixture, DefaultLibraryNamesTheRootAndHidesTheSketchRootUnderIt)
 {
+    // The sandbox has no preset files; the notices about them are not under test here.
+    library->SetShowMessageBox(false);
     library->CreateDefaultLibrary();
     EXPECT_EQ(library->GetRoot().GetName(), QString("Root"));
     Tessaline::Transformer3D* sketchRoot = library->GetSketchRoot();
@@ -245,6 +249,8 @@ TEST_F(RegistryFixture, PatternEditorIsTheFirstEditorUnderTheRoot)
     EXPECT_EQ(library->GetPatternBlockManager(), nullptr);
     EXPECT_FALSE(library->Synchronize(true, false, false));
 
+    // The sandbox has no preset files; the notices about them are not under test here.
+    library->SetShowMessageBox(false);
     library->CreateDefaultLibrary(); // the sketch root comes first among the children
     Tessaline::PatternEditor first;
     Tessaline::PatternEditor second;
@@ -480,6 +486,8 @@ TEST_F(RegistryFixture, ViewsAreNullWithoutAMainFrame)
     EXPECT_EQ(library->GetView3DBase(), nullptr);
     EXPECT_EQ(library->GetView2DBase(), nullptr);
     EXPECT_EQ(library->GetQORVRayRenderView(), nullptr);
+    // The sandbox has no preset files; the notices about them are not under test here.
+    library->SetShowMessageBox(false);
     library->CreateDefaultLibrary(); // no hook to call
     EXPECT_EQ(MainFrame().glTextFontSizeUpdates, 0);
 }

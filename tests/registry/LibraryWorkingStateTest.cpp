@@ -82,13 +82,14 @@ TEST_F(LibraryWorkingStateTest, AvatarWindowFallsBackToTheFirstCheckedToolInMode
 
 TEST_F(LibraryWorkingStateTest, CommentsOfEverySketchEditorAreHidden)
 {
-    Tessaline::SketchEditor first;
-    Tessaline::SketchEditor second;
-    Tessaline::Comment a(&first, QStringLiteral("a"), vec2(0, 0), 100, 50, 1);
-    Tessaline::Comment b(&second, QStringLiteral("b"), vec2(0, 0), 100, 50, 1);
-    first.GetCommentList().push_back(&a);
-    second.GetCommentList().push_back(&b);
-    library->GetSketchEditorList() = {&first, nullptr, &second};
+    // The list owns its editors.
+    auto* first = new Tessaline::SketchEditor();
+    auto* second = new Tessaline::SketchEditor();
+    Tessaline::Comment a(first, QStringLiteral("a"), vec2(0, 0), 100, 50, 1);
+    Tessaline::Comment b(second, QStringLiteral("b"), vec2(0, 0), 100, 50, 1);
+    first->GetCommentList().push_back(&a);
+    second->GetCommentList().push_back(&b);
+    library->GetSketchEditorList() = {first, nullptr, second};
     a.Show();
     b.Show();
 

@@ -25,6 +25,12 @@ struct UnReCommentTest : UndoTest::UndoFixture {
         UndoTest::UndoFixture::SetUp();
         library->GetSketchEditorList().push_back(&sketch);
     }
+    // The registry's list owns its editors; this one is the fixture's.
+    void TearDown() override
+    {
+        library->GetSketchEditorList().clear();
+        UndoTest::UndoFixture::TearDown();
+    }
 
     // A bubble of the sketch; the caller owns it.
     Comment* NewComment(const QString& html)

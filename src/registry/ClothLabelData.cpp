@@ -1,0 +1,25 @@
+#include "registry/ClothLabelData.h"
+
+namespace ClothLabelDataLocal {
+
+// Index = label.
+constexpr const char* LABEL_WORDS[Tessaline::ClothLabelData::LABEL_COUNT] = {
+    "blouses", "coat",  "dresses", "hoodies",  "jacket",        "jumper",  "paddingwear",
+    "pants",   "shirt", "skirts",  "sweaters", "sweatershirts", "tshirts", "vest",
+};
+
+} // namespace ClothLabelDataLocal
+
+namespace Tessaline {
+
+int ClothLabelData::GetLabelIndex(const QString& word)
+{
+    for (int i = 0; i < LABEL_COUNT; ++i) {
+        if (word.compare(QLatin1String(ClothLabelDataLocal::LABEL_WORDS[i]), Qt::CaseInsensitive) ==
+            0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace Tessaline

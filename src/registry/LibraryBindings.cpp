@@ -1,0 +1,43 @@
+#include "core/AVPreset.h"
+#include "core/MouseBindings.h"
+#include "registry/Library.h"
+
+namespace LibraryBindingsLocal {
+
+constexpr int FIX_PIN_KEY_DIVIDED_GIZMO = 'P';
+constexpr int FIX_PIN_KEY = 'W';
+constexpr int DIVIDED_GIZMO_PREFERENCE = 1;
+
+} // namespace LibraryBindingsLocal
+
+namespace Tessaline {
+
+void Library::UpdateAVPreset()
+{
+    m_pAVPreset->UpdateAVPreset();
+}
+
+ViewInputState Library::GetViewInputState() const
+{
+    ViewInputState input;
+    input.keyFlags = m_KeyModifierFlag;
+    input.buttonFlags = m_MouseButtonFlag;
+    return input;
+}
+
+bool Library::IsKeyPressFixPin()
+{
+    const int key =
+        GetCurrentGizmoTypePreference() == LibraryBindingsLocal::DIVIDED_GIZMO_PREFERENCE
+            ? LibraryBindingsLocal::FIX_PIN_KEY_DIVIDED_GIZMO
+            : LibraryBindingsLocal::FIX_PIN_KEY;
+    return m_KeyPressedMap[key];
+}
+
+void Library::ClearMouseButtonAndKeyFlag()
+{
+    m_KeyModifierFlag = 0;
+    m_MouseButtonFlag = 0;
+}
+
+} // namespace Tessaline

@@ -1,0 +1,171 @@
+#include "core/AVPreset.h"
+#include "core/MouseBindings.h"
+#include "core/ViewControlPresets.h"
+#include "registry/Library.h"
+#include "support/PreferencesSandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QSettings>
+
+using Tessaline::AVPreset;
+using Tessaline::Library;
+
+struct LibraryBindingsTest : ::testing::Test {
+    PreferencesSandbox sandbox;
+    Library* library = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(sandbox.isValid());
+        Library::DestroyInstance();
+        library = Library::GetInstance();
+    }
+    void TearDown() override { Library::DestroyInstance(); }
+
+    void Hold(unsigned int keys, unsigned int buttons)
+    {
+        library->SetKeyModifierFlag(keys);
+        library->SetMouseButtonFlag(buttons);
+    }
+    // Writes a built-in preset as the preference dialog does and has the registry read it.
+    void Choose(void (*writer)(QSettings&))
+    {
+        {
+            QSettings settings(PreferencesSandbox::productName, "preference");
+            settings.beginGroup("View Control");
+            writer(settings);
+            settings.endGroup();
+        }
+        library->UpdateAVPreset();
+    }
+    static void SetGizmoType(const char* type)
+    {
+        QSettings settings(PreferencesSandbox::productName, "preference");
+        settings.setValue("Etc/GizmoType", type);
+    }
+};
+
+namespace LibraryBindingsTestSupport {
+
+constexpr unsigned int NONE = 0;
+constexpr unsigned int ALT = AVPreset::KEY_ALT;
+constexpr unsigned int CTRL = AVPreset::KEY_CONTROL;
+constexpr unsigned int SPACE = AVPreset::KEY_SPACE;
+constexpr unsigned int LEFT = AVPreset::MOUSE_LEFT;
+constexpr unsigned int RIGHT = AVPreset::MOUSE_RIGHT;
+constexpr unsigned int MIDDLE = AVPreset::MOUSE_MIDDLE;
+
+struct Gesture {
+    unsigned int keys;
+    unsigned int buttons;
+};
+
+// The gesture of each navigation of the six built-in presets, from their preference
+// tables: key and button codes turned into the held flags the views record.
+struct PresetCase {
+    const char* name;
+    void (*writer)(QSettings&);
+    Gesture rotation;
+    Gesture panning;
+    Gesture zoom;
+};
+
+const PresetCase PRESET_CASES[] = {
+    {"regular mouse",
+     Tessaline::SetRegularMouseDefaultViewControl,
+     {NONE, RIGHT},
+     {NONE, MIDDLE},
+     {ALT, LEFT}},
+    {"maya", Tessaline::SetMayaDefaultViewControl, {ALT, LEFT}, {ALT, MIDDLE}, {ALT, RIGHT}},
+    {"max",
+     Tessaline::SetMaxDefaultViewControl,
+     {ALT, MIDDLE},
+     {NONE, MIDDLE},
+     {CTRL | ALT, MIDDLE}},
+    {"stylecad",
+     Tessaline::SetStyleCadDefaultViewControl,
+     {NONE, RIGHT},
+     {SPACE, AVPreset::MOUSE_NO_SINGLE_BUTTON},
+     {CTRL, LEFT}},
+    {"tablet", Tessaline::SetTabletDefaultViewControl, {ALT, RIGHT}, {ALT, LEFT}, {ALT, MIDDLE}},
+    {"magic mouse",
+     Tessaline::SetMagicMouseDefaultViewControl,
+     {NONE, RIGHT},
+     {ALT, LEFT},
+     {NONE, MIDDLE}},
+};
+
+} // namespace LibraryBindingsTestSupport
+
+TEST_F(LibraryBindingsTest, EachPresetBindsItsGesturesThroughTheRegistry)
+{
+    using namespace LibraryBindingsTestSupport;
+    for (const PresetCase& preset : PRESET_CASES) {
+        SCOPED_TRACE(preset.name);
+        Choose(preset.writer);
+
+        Hold(preset.rotation.keys, preset.rotation.buttons);
+        EXPECT_TRUE(Tessaline::IsOnRotationWithMouse());
+        EXPECT_FALSE(Tessaline::IsOnPanningWithMouse());
+        EXPECT_FALSE(Tessaline::IsOnZoomWithMouse());
+        EXPECT_FALSE(Tessaline::IsOnSelectionWithMouse());
+
+        Hold(preset.panning.keys, preset.panning.buttons);
+        EXPECT_TRUE(Tessaline::IsOnPanningWithMouse());
+        EXPECT_FALSE(Tessaline::IsOnRotationWithMouse());
+
+        Hold(preset.zoom.keys, preset.zoom.buttons);
+        EXPECT_TRUE(Tessaline::IsOnZoomWithMouse());
+        EXPECT_FALSE(Tessaline::IsOnRotationWithMouse());
+
+        // Every preset selects with the bare left button and pans along an axis with Shift.
+        Hold(NONE, LEFT);
+        EXPECT_TRUE(Tessaline::IsOnSelectionWithMouse());
+        EXPECT_EQ(library->GetAVPreset()->GetAxisMoveKey(), AVPreset::KEY_SHIFT);
+    }
+}
+
+TEST_F(LibraryBindingsTest, BuiltInAssignmentUntilThePreferencesAreRead)
+{
+    // The initial assignment is stored unconverted: rotation "mouse" 1 is the left flag.
+    EXPECT_EQ(library->GetAVPreset()->GetAVRotationMouse(), 1u);
+    EXPECT_EQ(library->GetKeyModifierFlag(), 0u);
+    EXPECT_EQ(library->GetMouseButtonFlag(), 0u);
+
+    // With no preferences stored every action takes the left button and no key.
+    library->UpdateAVPreset();
+    const AVPreset& preset = *library->GetAVPreset();
+    EXPECT_EQ(preset.GetAVRotationMouse(), AVPreset::MOUSE_LEFT);
+    EXPECT_EQ(preset.GetAVPanningMouse(), AVPreset::MOUSE_LEFT);
+    EXPECT_EQ(preset.GetAVPanningKey(), 0u);
+    EXPECT_EQ(preset.GetAxisMoveKey(), AVPreset::KEY_SHIFT);
+}
+
+TEST_F(LibraryBindingsTest, FixPinKeyFollowsTheGizmoPreference)
+{
+    auto& keys = library->GetKeyPressedMap();
+    EXPECT_FALSE(library->IsKeyPressFixPin());
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys.begin()->first, int('W'));
+    EXPECT_FALSE(keys.begin()->second);
+
+    keys['W'] = true;
+    EXPECT_TRUE(library->IsKeyPressFixPin());
+    SetGizmoType("Divided");
+    EXPECT_FALSE(library->IsKeyPressFixPin());
+    keys['P'] = true;
+    EXPECT_TRUE(library->IsKeyPressFixPin());
+}
+
+TEST_F(LibraryBindingsTest, ClearingTheHeldInputKeepsTheKeyMap)
+{
+    Hold(AVPreset::KEY_ALT, AVPreset::MOUSE_LEFT);
+    library->GetKeyPressedMap()['W'] = true;
+    EXPECT_TRUE(Tessaline::IsMouseLeftDownWithAlt());
+    library->ClearMouseButtonAndKeyFlag();
+    EXPECT_FALSE(Tessaline::IsMouseLeftDownWithAlt());
+    EXPECT_EQ(library->GetKeyModifierFlag(), 0u);
+    EXPECT_EQ(library->GetMouseButtonFlag(), 0u);
+    EXPECT_TRUE(library->GetKeyPressedMap().at('W'));
+}
