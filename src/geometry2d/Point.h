@@ -80,6 +80,11 @@ class Point : public Symmetry, public Instance, public Element {
     // With grading info entry size (the last entry when out of range); else the position.
     vec2 GetSizeSpecificPosition(unsigned size) const;
     void AddGradingSize() { m_GradingPositions.push_back(m_Position); }
+    // Inserts the position before entry index; appends when the list is empty or index is
+    // beyond its end.
+    void InsertGradingSize(int index);
+    // Erases entry index when it exists.
+    void DeleteGradingSize(int index);
     // Empties the list and appends count copies of the position.
     void ResetGradingRule(unsigned count);
     bool GetGradingPosition(int size, vec2& out) const;

@@ -7,8 +7,14 @@
 #include "geometry2d/Point.h"
 #include "mathsim/vec2.h"
 
+#include <map>
+#include <utility>
+#include <vector>
+
 namespace Tessaline {
 
+class LineList;
+class Pattern;
 class Transformer2D;
 
 class PointList : public SuperVector<Point*> {
@@ -17,6 +23,11 @@ class PointList : public SuperVector<Point*> {
 
     // Each point's index becomes its place in the list.
     void UpdateIndex();
+
+    // The selected points of other, in its order.
+    void CreateFromSelected(const PointList& other);
+    // Empties the list (deleting nothing) and fills it with copies of other's points.
+    void CloningFrom(const PointList& other, Pattern* pattern);
 
     bool IsIncluded(const Point* point) const;
     // True when the list is not empty and every point is selected.
@@ -45,7 +56,13 @@ class PointList : public SuperVector<Point*> {
     bool IsChangedSizeOfPoint(unsigned size) const;
     void ChangedSize(unsigned size);
     void AddGradingSize();
+    void InsertGradingSize(int index);
+    void DeleteGradingSize(int index);
     void ResetGradingRule(unsigned count);
+    // out[point] = the point's grading list, for every point.
+    void GetAllGradingPositions(std::map<Point*, std::vector<vec2>>& out) const;
+    // Appends (point, entry size) for every point that has that size.
+    void GetGradingPositions(int size, std::vector<std::pair<Point*, vec2>>& out) const;
 };
 
 } // namespace Tessaline
