@@ -1,6 +1,9 @@
 #include "avatar/Avatar.h"
 
+#include "avatar/Arrangement.h"
 #include "avatar/AvatarRoot.h"
+#include "avatar/Pan.h"
+#include "registry/Library.h"
 
 namespace Tessaline {
 
@@ -20,6 +23,21 @@ bool HoldsNonAccessoryNode(Transformer3D* top, const Transformer3D* node)
     return false;
 }
 
+// The first avatar root's value, 0 without avatars.
+float FirstValue(const std::vector<AvatarRoot*>& roots, float (AvatarRoot::*get)() const)
+{
+    return roots.empty() ? 0.0f : (roots.front()->*get)();
+}
+
+// Hands value to every avatar root; a negative value is ignored.
+void SetOnEvery(const std::vector<AvatarRoot*>& roots, void (AvatarRoot::*set)(float), float value)
+{
+    if (value < 0.0f)
+        return;
+    for (AvatarRoot* root : roots)
+        (root->*set)(value);
+}
+
 } // namespace AvatarLookup
 
 Avatar::Avatar()
@@ -35,16 +53,77 @@ void Avatar::Initialize()
     m_Solver = JOINT_TRANSFORM_SOLVER_FK;
 }
 
+void Avatar::ShowArrangementVolume(bool show)
+{
+    m_bShowArrangementVolume = show;
+    for (Pan* pan : Library::GetInstance()->GetPanList()) {
+        if (pan)
+            pan->SetVisible(show);
+    }
+}
+
+void Avatar::ShowArrangementPoint(bool show)
+{
+    m_bShowArrangementPoint = show;
+    for (Arrangement* point : Library::GetInstance()->GetArrangementList()) {
+        if (point)
+            point->SetVisible(show);
+    }
+}
+
 AvatarRoot* Avatar::GetAvatarRoot(Transformer3D* node) const
 {
-    if (!m_pRoot || !node)
+    if (!node)
         return nullptr;
-    for (Transformer* child : m_pRoot->GetChildren()) {
-        auto* root = dynamic_cast<AvatarRoot*>(child);
-        if (root && AvatarLookup::HoldsNonAccessoryNode(root, node))
+    for (AvatarRoot* root : GetAvatarRootList()) {
+        if (AvatarLookup::HoldsNonAccessoryNode(root, node))
             return root;
     }
     return nullptr;
+}
+
+std::vector<AvatarRoot*> Avatar::GetAvatarRootList() const
+{
+    std::vector<AvatarRoot*> roots;
+    if (!m_pRoot)
+        return roots;
+    for (Transformer* child : m_pRoot->GetChildren())
+        if (auto* root = dynamic_cast<AvatarRoot*>(child))
+            roots.push_back(root);
+    return roots;
+}
+
+float Avatar::GetSkinOffset() const
+{
+    return AvatarLookup::FirstValue(GetAvatarRootList(), &AvatarRoot::GetSkinOffset);
+}
+
+void Avatar::SetSkinOffset(float offset)
+{
+    AvatarLookup::SetOnEvery(GetAvatarRootList(), &AvatarRoot::SetSkinOffset, offset);
+}
+
+float Avatar::GetStaticFrictionCoefficient() const
+{
+    return AvatarLookup::FirstValue(GetAvatarRootList(), &AvatarRoot::GetStaticFrictionCoefficient);
+}
+
+void Avatar::SetStaticFrictionCoefficient(float coefficient)
+{
+    AvatarLookup::SetOnEvery(GetAvatarRootList(), &AvatarRoot::SetStaticFrictionCoefficient,
+                             coefficient);
+}
+
+float Avatar::GetKineticFrictionCoefficient() const
+{
+    return AvatarLookup::FirstValue(GetAvatarRootList(),
+                                    &AvatarRoot::GetKineticFrictionCoefficient);
+}
+
+void Avatar::SetKineticFrictionCoefficient(float coefficient)
+{
+    AvatarLookup::SetOnEvery(GetAvatarRootList(), &AvatarRoot::SetKineticFrictionCoefficient,
+                             coefficient);
 }
 
 } // namespace Tessaline

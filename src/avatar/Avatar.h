@@ -3,8 +3,11 @@
 // (Library::GetAvatar). Every avatar (AvatarRoot) hangs under its holder node as a direct
 // child. Outside the avatar subsystem, avatars are reached through it.
 //
-// This holds the holder, the joint-solver choice and the look-up of the avatar a node
-// belongs to; the rest of the manager belongs to the avatar subsystem and is not here yet.
+// This holds the holder, the joint-solver choice, the look-up of the avatar a node
+// belongs to and the collision skin values of all avatars; the rest of the manager belongs to the
+// avatar subsystem and is not here yet.
+
+#include <vector>
 
 namespace Tessaline {
 
@@ -36,9 +39,31 @@ class Avatar {
     // node; null when none does or there is no holder.
     AvatarRoot* GetAvatarRoot(Transformer3D* node) const;
 
+    // Collision skin of every avatar: each getter gives the first avatar root's value (0
+    // without avatars); each setter hands a value of 0 or more to every avatar root and
+    // ignores a negative one.
+    float GetSkinOffset() const;
+    void SetSkinOffset(float offset);
+    float GetStaticFrictionCoefficient() const;
+    void SetStaticFrictionCoefficient(float coefficient);
+    float GetKineticFrictionCoefficient() const;
+    void SetKineticFrictionCoefficient(float coefficient);
+
+    // Whether the registry's arrangement pans (volumes) and points are shown; setting a
+    // switch shows or hides every pan or point of the registry's lists at once.
+    void ShowArrangementVolume(bool show);
+    bool IsShowArrangementVolume() const { return m_bShowArrangementVolume; }
+    void ShowArrangementPoint(bool show);
+    bool IsShowArrangementPoint() const { return m_bShowArrangementPoint; }
+
   private:
+    // The avatar roots under the holder, in child order.
+    std::vector<AvatarRoot*> GetAvatarRootList() const;
+
     Transformer3D* m_pRoot = nullptr;
     JointTransformSolver m_Solver = JOINT_TRANSFORM_SOLVER_FK;
+    bool m_bShowArrangementVolume = false;
+    bool m_bShowArrangementPoint = false;
 };
 
 } // namespace Tessaline

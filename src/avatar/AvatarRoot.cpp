@@ -1,10 +1,82 @@
 #include "avatar/AvatarRoot.h"
 
+#include "avatar/SkinController.h"
+#include "core/Assertion.h"
+#include "registry/UIDElement.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace Tessaline {
 
-AvatarRoot::AvatarRoot() = default;
+namespace AvatarRootKinds {
 
-AvatarRoot::~AvatarRoot() = default;
+constexpr const char* kNoAvatarID = "NULL";
+constexpr const char* kOldAvatarIDs[] = {"001", "002", "003", "004", "005"};
+constexpr const char* kOldTemplateIDs[] = {"New_001", "New_002", "New_003", "New_004"};
+
+constexpr const char* kSourceFile = "../../Source/Ingredient/Transformer3D";
+constexpr int kMissingPelvisLine = 4147;
+
+// Exact, case-sensitive comparison with the listed ids.
+template <std::size_t N> bool IsOneOf(const QString& id, const char* const (&ids)[N])
+{
+    return std::any_of(std::begin(ids), std::end(ids),
+                       [&id](const char* listed) { return id == QLatin1String(listed); });
+}
+
+} // namespace AvatarRootKinds
+
+namespace AvatarRootSkins {
+
+// The value get reads from the first skin controller of root's hierarchy, 0 without one.
+template <typename Get> float FirstValue(const AvatarRoot& root, Get get)
+{
+    std::vector<SkinController*> skins;
+    root.CollectSkinController(skins);
+    return skins.empty() ? 0.0f : get(*skins.front());
+}
+
+// Hands value to every skin controller of root's hierarchy through set; a negative value
+// is ignored.
+template <typename Set> void SetOnEvery(const AvatarRoot& root, float value, Set set)
+{
+    if (value < 0.0f)
+        return;
+    std::vector<SkinController*> skins;
+    root.CollectSkinController(skins);
+    for (SkinController* skin : skins)
+        set(*skin, value);
+}
+
+} // namespace AvatarRootSkins
+
+namespace Kinds = AvatarRootKinds;
+
+AvatarRoot::AvatarRoot()
+{
+    Initialize();
+}
+
+AvatarRoot::AvatarRoot(const QString& name) : Transformer3D(name)
+{
+    Initialize();
+}
+
+AvatarRoot::~AvatarRoot()
+{
+    DeleteTransformer3D(m_pInitPoseData);
+}
+
+void AvatarRoot::Initialize()
+{
+    // Run again on a used avatar root, it frees what it owns instead of dropping it.
+    m_pHumanIK.reset();
+    DeleteTransformer3D(m_pInitPoseData);
+    m_AvatarID = QString::fromLatin1(Kinds::kNoAvatarID);
+    m_PelvisID = -1;
+}
 
 void AvatarRoot::SetupHumanIK()
 {
@@ -23,6 +95,75 @@ void AvatarRoot::ComputeHumanIK(Transformer3D* node, const vec3& offset, const m
 {
     if (m_pHumanIK)
         m_pHumanIK->Compute(node, offset, rotation, type);
+}
+
+bool AvatarRoot::IsOldAvatar() const
+{
+    return Kinds::IsOneOf(m_AvatarID, Kinds::kOldAvatarIDs);
+}
+
+bool AvatarRoot::IsOldTemplate() const
+{
+    return Kinds::IsOneOf(m_AvatarID, Kinds::kOldTemplateIDs);
+}
+
+Transformer3D* AvatarRoot::GetPelvis() const
+{
+    Element* element =
+        m_PelvisID < 0
+            ? nullptr
+            : UIDElement::GetInstance()->GetElement(static_cast<unsigned int>(m_PelvisID));
+    auto* pelvis = dynamic_cast<Transformer3D*>(element);
+    tsAssert(pelvis != nullptr, Kinds::kSourceFile, Kinds::kMissingPelvisLine);
+    return pelvis;
+}
+
+float AvatarRoot::GetSkinOffset() const
+{
+    return AvatarRootSkins::FirstValue(
+        *this, [](const SkinController& skin) { return skin.GetSkinOffset(); });
+}
+
+void AvatarRoot::SetSkinOffset(float offset)
+{
+    AvatarRootSkins::SetOnEvery(
+        *this, offset, [](SkinController& skin, float value) { skin.SetSkinOffset(value); });
+}
+
+float AvatarRoot::GetStaticFrictionCoefficient() const
+{
+    return AvatarRootSkins::FirstValue(
+        *this, [](const SkinController& skin) { return skin.GetStaticFrictionCoefficient(); });
+}
+
+void AvatarRoot::SetStaticFrictionCoefficient(float coefficient)
+{
+    AvatarRootSkins::SetOnEvery(*this, coefficient, [](SkinController& skin, float value) {
+        skin.SetStaticFrictionCoefficient(value);
+        skin.SetNeedToUpdateVoxelGPU(true);
+    });
+}
+
+float AvatarRoot::GetKineticFrictionCoefficient() const
+{
+    return AvatarRootSkins::FirstValue(
+        *this, [](const SkinController& skin) { return skin.GetKineticFrictionCoefficient(); });
+}
+
+void AvatarRoot::SetKineticFrictionCoefficient(float coefficient)
+{
+    AvatarRootSkins::SetOnEvery(*this, coefficient, [](SkinController& skin, float value) {
+        skin.SetKineticFrictionCoefficient(value);
+        skin.SetNeedToUpdateVoxelGPU(true);
+    });
+}
+
+void AvatarRoot::SetInitPoseData(Transformer3D* initPose)
+{
+    if (initPose == m_pInitPoseData)
+        return;
+    DeleteTransformer3D(m_pInitPoseData);
+    m_pInitPoseData = initPose;
 }
 
 } // namespace Tessaline

@@ -1,5 +1,7 @@
 #include "avatar/SkinController.h"
 
+#include "avatar/JointWeight.h"
+#include "core/SafeDelete.h"
 #include "mathsim/TSVariantMap.h"
 
 #include <cstdint>
@@ -18,11 +20,43 @@ SkinController::SkinController()
     Initialize();
 }
 
-SkinController::~SkinController() = default;
+SkinController::~SkinController()
+{
+    Clear();
+}
 
 void SkinController::Initialize()
 {
     SetElementType(static_cast<ElementType>(7));
+    m_bJointsNamedByName = true;
+    m_bShapeChanged = true;
+    m_JointCount = 0;
+    m_RootJointList.clear();
+    m_JointTable.clear();
+    m_ItoL.clear();
+    m_pJointWeight = nullptr;
+}
+
+void SkinController::Clear()
+{
+    m_JointTable.clear();
+    m_ItoL.clear();
+    SafeDeleteArray(m_pJointWeight);
+    m_JointCount = 0;
+}
+
+void SkinController::Copy(SkinController* source, Transformer*)
+{
+    if (!source || source == this)
+        return;
+    SetParent(source->GetParent());
+    m_bJointsNamedByName = source->m_bJointsNamedByName;
+    m_JointCount = source->m_JointCount;
+    m_ItoL = source->m_ItoL;
+    m_RootJointList = source->m_RootJointList;
+    m_JointTable = source->m_JointTable;
+    for (int i = 0; i < 2; ++i)
+        SetOwnerValue(i, source->GetOwnerValue(i));
 }
 
 void SkinController::LoadSkinControllerBetween2_5_61and2_5_67(
@@ -36,6 +70,40 @@ void SkinController::LoadSkinControllerBetween2_5_61and2_5_67(
     uint32_t savedID = 0;
     if (map.toUInt(SkinControllerKeys::kID, savedID))
         controllers.emplace(savedID, this);
+}
+
+void SkinController::SetJointTable(const std::vector<Transformer3D*>& joints,
+                                   const std::vector<mat4>& itol)
+{
+    m_JointCount = static_cast<unsigned int>(joints.size());
+    m_JointTable = joints;
+    // The table keeps one ItoL per joint: a short list is completed with identities.
+    m_ItoL = itol;
+    m_ItoL.resize(joints.size(), mat4());
+}
+
+Transformer3D* SkinController::GetJoint(unsigned int index) const
+{
+    return index < m_JointTable.size() ? m_JointTable[index] : nullptr;
+}
+
+const mat4* SkinController::GetItoL(unsigned int index) const
+{
+    return index < m_ItoL.size() ? &m_ItoL[index] : nullptr;
+}
+
+void SkinController::SetSkinOffset(float offset)
+{
+    SkinMesh::SetSkinOffset(offset);
+    m_bShapeChanged = true;
+}
+
+void SkinController::SetJointWeight(JointWeight* weights)
+{
+    if (weights == m_pJointWeight)
+        return;
+    SafeDeleteArray(m_pJointWeight);
+    m_pJointWeight = weights;
 }
 
 } // namespace Tessaline

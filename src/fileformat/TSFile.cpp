@@ -1,6 +1,11 @@
 #include "fileformat/TSFile.h"
 
+#include "core/FileOperations.h"
+#include "core/ProductInfo.h"
+#include "core/StringIO.h"
+
 #include <QtCore/QByteArray>
+#include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QtEndian>
 
@@ -95,11 +100,23 @@ std::uint32_t ReadU32(const QByteArray& bytes, int offset)
 TSFile::TSFile(const QString& path, unsigned int via, unsigned int kind, const QString& mode)
     : m_path(path), m_via(via), m_Type(kind), m_mode(mode)
 {
-    if (m_mode == QLatin1String("r") && m_via == TSFILE_USING_QFILE)
-        LoadHeader();
+    if (m_mode != QLatin1String("r"))
+        return;
+    if (LoadHeader() && m_via == TSFILE_USING_FILEPOINTER)
+        m_FilePointer = FileOpen(&m_path, "rb");
 }
 
-TSFile::~TSFile() = default;
+TSFile::~TSFile()
+{
+    CloseFilePointer();
+}
+
+void TSFile::CloseFilePointer()
+{
+    if (m_FilePointer)
+        std::fclose(m_FilePointer);
+    m_FilePointer = nullptr;
+}
 
 bool TSFile::GetFileContent(QByteArray* bytes)
 {
@@ -119,6 +136,117 @@ bool TSFile::GetFileContent(QByteArray* bytes)
     }
     *bytes = *m_FileContent;
     return true;
+}
+
+namespace TSFileLocal {
+
+constexpr std::uint32_t WRITTEN_VERSION = 5;
+constexpr long CONTENT_SIZE_OFFSET = 36;
+
+bool PutU32(FILE* file, std::uint32_t value)
+{
+    unsigned char bytes[4];
+    qToLittleEndian(value, bytes);
+    return std::fwrite(bytes, 1, 4, file) == 4;
+}
+
+bool PutI64(FILE* file, std::int64_t value)
+{
+    unsigned char bytes[8];
+    qToLittleEndian(value, bytes);
+    return std::fwrite(bytes, 1, 8, file) == 8;
+}
+
+// Byte length of a length-prefixed string in the local 8-bit encoding.
+std::uint32_t StringBytes(const QString& text)
+{
+    return 4 + std::uint32_t(text.toLocal8Bit().size());
+}
+
+} // namespace TSFileLocal
+
+bool TSFile::GetFilePointer(FILE** file)
+{
+    if (!file || m_via != TSFILE_USING_FILEPOINTER)
+        return false;
+    if (m_mode == QLatin1String("r")) {
+        if (!m_HasHeader || !m_FilePointer ||
+            std::fseek(m_FilePointer, long(m_FileContentOffset), SEEK_SET) != 0)
+            return false;
+        *file = m_FilePointer;
+        return true;
+    }
+    if (m_mode != QLatin1String("w") || m_FilePointer)
+        return false;
+    m_FilePointer = FileOpen(&m_path, "wb");
+    if (!m_FilePointer)
+        return false;
+    if (!WriteStreamedHeader()) {
+        CloseFilePointer();
+        return false;
+    }
+    m_HasHeader = true;
+    *file = m_FilePointer;
+    return true;
+}
+
+bool TSFile::WriteStreamedHeader()
+{
+    using namespace TSFileLocal;
+    if (m_Type >= unsigned(KIND_COUNT) || !KIND_CODES[m_Type])
+        return false;
+    const ProductInfo* product = ProductInfo::GetInstance();
+    const QString productName = product->getName();
+    // The user's identifier and the machine's system code are the host's, which the
+    // library cannot ask yet: an empty identifier and code 0.
+    const QString userID;
+    constexpr std::uint32_t osCode = 0;
+    // Fixed fields (4 + 4 + 4 + 4 + 8 + 4 + 8 + 4 + four version numbers + the region
+    // pairs of versions 2 to 5 and the fabric entry count) and the five strings.
+    m_HeaderSize =
+        136 - 5 * 4 + StringBytes(userID) + 3 * StringBytes(QString()) + StringBytes(productName);
+    m_Version = WRITTEN_VERSION;
+    m_FileContentOffset = std::uint32_t(PREFIX_BYTES) + m_HeaderSize;
+    m_FileContentSize = 0;
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+
+    FILE* f = m_FilePointer;
+    const Signature signature = SignatureOf(int(m_Type));
+    bool ok = std::fwrite(signature.data(), 1, SIGNATURE_BYTES, f) == SIGNATURE_BYTES;
+    ok = ok && PutU32(f, m_Version) && PutU32(f, m_HeaderSize);
+    ok = ok && PutU32(f, 0) && PutU32(f, 0); // no thumbnail
+    ok = ok && PutU32(f, m_FileContentOffset) && PutU32(f, m_FileContentSize);
+    ok = ok && PutI64(f, now) && PutU32(f, osCode) && PutI64(f, now) && PutU32(f, osCode);
+    ok = ok && WriteString(f, userID);
+    for (int i = 0; i < 3 && ok; ++i)
+        ok = WriteString(f, QString());
+    ok = ok && WriteString(f, productName);
+    ok = ok && PutU32(f, product->getMajorVersion()) && PutU32(f, product->getMinorVersion()) &&
+         PutU32(f, product->getPatchVersion()) && PutU32(f, product->getRevisionVersion());
+    // Three preview pairs, the fabric thumbnail pair, no fabric entries, two topstitch
+    // pairs and the customer description pair: all absent.
+    for (int i = 0; i < 6 + 2 + 1 + 4 + 2 && ok; ++i)
+        ok = PutU32(f, 0);
+    return ok;
+}
+
+bool TSFile::SaveFile(FILE* file)
+{
+    using namespace TSFileLocal;
+    if (!file || file != m_FilePointer || m_mode != QLatin1String("w"))
+        return false;
+    bool ok = std::fseek(file, 0, SEEK_END) == 0;
+    const long end = ok ? std::ftell(file) : -1;
+    ok = ok && end >= long(m_FileContentOffset);
+    if (ok) {
+        m_FileContentSize = std::uint32_t(end - long(m_FileContentOffset));
+        ok =
+            std::fseek(file, CONTENT_SIZE_OFFSET, SEEK_SET) == 0 && PutU32(file, m_FileContentSize);
+    }
+    // A failed flush on closing is a file that was not written in full.
+    const bool closed = std::fclose(file) == 0;
+    m_FilePointer = nullptr;
+    return ok && closed;
 }
 
 bool TSFile::LoadHeader()

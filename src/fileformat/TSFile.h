@@ -1,7 +1,8 @@
 #pragma once
-// The document container, as far as reading its content needs it: the kind signature,
-// the container version, the header length and the content region. The previews, the
-// writing side and the streamed (FILE*) mode come with the container format itself.
+// The document container, as far as reading its content and streaming a kind's own
+// content need it: the kind signature, the container version, the header length and the
+// content region. The previews and the whole (zip content) writing come with the
+// container format itself.
 //
 // A container file begins with a 16-byte kind signature, the version (u32) and the
 // header length (u32); the header's fields at file offsets 24 to 39 are the thumbnail
@@ -12,6 +13,7 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 
 class QByteArray;
@@ -26,9 +28,11 @@ class TSFile {
     // The kind the reading constructors start with until the file tells its own.
     static constexpr unsigned int UNKNOWN_TYPE = 999;
 
-    // Opens the container at path. With mode "r" and access TSFILE_USING_QFILE the header
-    // is read, and the kind found in the file replaces kind; nothing else is read here.
+    // Opens the container at path. With mode "r" the header is read, and the kind found in
+    // the file replaces kind; with TSFILE_USING_FILEPOINTER the file stays open for
+    // GetFilePointer. Mode "w" writes nothing until GetFilePointer.
     TSFile(const QString& path, unsigned int via, unsigned int kind, const QString& mode);
+    // Closes a FILE* still open (a streamed write then keeps its provisional content size).
     virtual ~TSFile();
     TSFile(const TSFile&) = delete;
     TSFile& operator=(const TSFile&) = delete;
@@ -42,8 +46,22 @@ class TSFile {
     // region could be read in full.
     bool GetFileContent(QByteArray* bytes);
 
+    // Streamed content (TSFILE_USING_FILEPOINTER). Mode "r": the open file, positioned at
+    // the content start (again at every call); false without a header. Mode "w": writes the
+    // signature and a version 5 header and hands out the file positioned where the content
+    // goes; false when the file cannot be opened or was already handed out. The container
+    // keeps owning the file.
+    bool GetFilePointer(FILE** file);
+    // Finishes a streamed write: records the content size in the header and closes the
+    // file. False without an open file, or when the size cannot be written or the file
+    // cannot be closed cleanly (the file is closed in every case).
+    bool SaveFile(FILE* file);
+
   private:
     bool LoadHeader();
+    // Writes signature, version, header length and header; false on a short write.
+    bool WriteStreamedHeader();
+    void CloseFilePointer();
 
     QString m_path;
     unsigned int m_via;
@@ -57,6 +75,7 @@ class TSFile {
     std::uint32_t m_FileContentOffset = 0;
     std::uint32_t m_FileContentSize = 0;
     std::unique_ptr<QByteArray> m_FileContent;
+    FILE* m_FilePointer = nullptr;
 };
 
 } // namespace Tessaline

@@ -60,5 +60,33 @@ QPixmap* MainFrameBase::CaptureScreenForThumbnail(const QSize& /*size*/, bool /*
 void MainFrameBase::TitleBarToolButtonClicked(QString /*modeName*/, bool /*checked*/) {}
 void MainFrameBase::UpdateAllGradingRuleTableTreeItemStatus() {}
 void MainFrameBase::UpdateGLTextFontSize() {}
+void MainFrameBase::OnSelectionCleared() {}
+void MainFrameBase::RenewModularGLWidget() {}
+void MainFrameBase::RefreshModularGLWidget(bool) {}
+void MainFrameBase::ReinitConfigurator() {}
+
+bool MainFrameBase::SaveZPac(const QString&, const QString&, bool)
+{
+    return false;
+}
+
+bool MainFrameBase::SaveProject(const QString&, const QString&, bool, bool, bool, int)
+{
+    return false;
+}
+
+bool MainFrameBase::IsSimulationTimerActive()
+{
+    return false;
+}
+
+void MainFrameBase::SetSimulationTimerActive(bool) {}
+void MainFrameBase::ResetPanelsForNewFile() {}
+void MainFrameBase::ResetViewsForNewFile() {}
+void MainFrameBase::SetGarmentLoadedState(bool) {}
+void MainFrameBase::RefreshObjectBrowser(Element*) {}
+void MainFrameBase::RefreshNewFileState(bool) {}
+void MainFrameBase::RefreshWidgets(bool) {}
+void MainFrameBase::FinishNewFile() {}
 
 } // namespace Tessaline

@@ -74,6 +74,27 @@ class MainFrameBase {
     // Called after the registry has (re)created the fonts of the global OpenGL text labels.
     virtual void UpdateGLTextFontSize();
 
+    // Told after the registry cleared the selection in the animation play mode.
+    virtual void OnSelectionCleared();
+    // The modular configurator's view and set-up.
+    virtual void RenewModularGLWidget();
+    virtual void RefreshModularGLWidget(bool flag);
+    virtual void ReinitConfigurator();
+    // The host's saves used by autosave; true when the file was written.
+    virtual bool SaveZPac(const QString& path, const QString& thumbnailPath, bool flag);
+    virtual bool SaveProject(const QString& path, const QString& folder, bool flagA, bool flagB,
+                             bool flagC, int option);
+    // The host's simulation timer, paused by the progress manager while a modal bar is up.
+    virtual bool IsSimulationTimerActive();
+    virtual void SetSimulationTimerActive(bool active);
+    // Steps of a new, empty garment file, in the order the registry calls them.
+    virtual void ResetPanelsForNewFile();
+    virtual void ResetViewsForNewFile();
+    virtual void SetGarmentLoadedState(bool loaded);
+    virtual void RefreshObjectBrowser(Element* element);
+    virtual void RefreshNewFileState(bool flag);
+    virtual void RefreshWidgets(bool flag);
+    virtual void FinishNewFile();
     // The names under which the core helpers call three of the operations above.
     void DoBeforeFileDlg(unsigned int& state) { DoBeforeFileDialog(state); }
     void DoAfterFileDlg(unsigned int& state) { DoAfterFileDialog(state); }

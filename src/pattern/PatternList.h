@@ -2,14 +2,14 @@
 // The ordered list of the garment's patterns. Whether it owns them is given at
 // construction; assignment copies the pointers, never the patterns.
 
-#include "core/SuperVector.h"
 #include "pattern/Pattern.h"
+#include "scene/TransformerVector.h"
 
 namespace Tessaline {
 
-class PatternList : public SuperVector<Pattern*> {
+class PatternList : public TransformerVector<Pattern*> {
   public:
-    explicit PatternList(bool ownsElements) : SuperVector<Pattern*>(ownsElements) {}
+    explicit PatternList(bool ownsElements) : TransformerVector<Pattern*>(ownsElements) {}
 };
 
 } // namespace Tessaline

@@ -1,7 +1,11 @@
 #include "registry/Library.h"
 
+#include "annotation/CustomViewData.h"
 #include "annotation/SketchEditor.h"
+#include "avatar/Arrangement.h"
 #include "avatar/Avatar.h"
+#include "avatar/Pan.h"
+#include "avatar/SceneProp.h"
 #include "cloth/ClothController.h"
 #include "core/ApplicationBundle.h"
 #include "core/BugReportFile.h"
@@ -13,6 +17,7 @@
 #include "core/TemporaryFolder.h"
 #include "core/Text.h"
 #include "gui/MainFrameBase.h"
+#include "gui/TSProgressManager.h"
 #include "online/FileUpload.h"
 #include "registry/UIDElement.h"
 #include "render/MatShape.h"
@@ -122,7 +127,9 @@ void Library::DestroyAllInstances()
     UIDElement::DestroyInstance();
 }
 
-Library::Library() : m_MatShapeList(true)
+Library::Library()
+    : m_MatShapeList(true), m_CustomViewDataList(true), m_PanList(false), m_PreviousPanList(false),
+      m_ArrangementList(false), m_PreviousArrangementList(false)
 {
     Initialize();
 }
@@ -156,6 +163,7 @@ void Library::Initialize()
     m_SketchEditorList.clear();
     m_pAvatar = std::make_unique<Avatar>();
     m_pClothController = nullptr;
+    InitializeWorkingState();
 }
 
 void Library::Clear()
@@ -170,6 +178,9 @@ void Library::Clear()
     // records the leak in it.
     m_pClothController = nullptr;
     m_ControllerList.DeleteAll(false);
+    m_PatternList.DeleteAll(false);
+    m_SeamLinePairGroupList.DeleteAll(false);
+    ClearWorkingState();
     m_MatShapeList.DeleteAll(false);
 }
 
@@ -223,7 +234,23 @@ void Library::SetAuthDNSServer()
 
 void Library::NewGarmentFile()
 {
-    // Nothing of a garment is held by the registry yet.
+    // The colourways, the pattern editor, the sketch editors and the animation timeline
+    // are reset here once the registry holds them.
+    ClearSelection();
+    if (m_pMainFrame) {
+        m_pMainFrame->ResetPanelsForNewFile();
+        m_pMainFrame->ResetViewsForNewFile();
+    }
+    ClearDangling();
+    if (!m_pMainFrame)
+        return;
+    m_pMainFrame->SetGarmentLoadedState(false);
+    m_pMainFrame->RenewFabricListWidget(true);
+    m_pMainFrame->RenewTopStitchStyleListWidget();
+    m_pMainFrame->RefreshObjectBrowser(nullptr);
+    m_pMainFrame->RefreshNewFileState(true);
+    m_pMainFrame->RefreshWidgets(true);
+    m_pMainFrame->FinishNewFile();
 }
 
 void Library::LoadTrimObjectForZipperSliderCapture(const QString&, float, bool, int, int, int, bool,
@@ -399,38 +426,12 @@ PatternEditor* Library::GetPatternEditor() const
     return nullptr;
 }
 
-void Library::SetProgress(const QString& text, int value)
-{
-    // Without a progress manager there is nothing to hand the progress to.
-    Q_UNUSED(text);
-    Q_UNUSED(value);
-}
-
-void Library::SetMinMaxProgress(const int& minimum, const int& maximum)
-{
-    Q_UNUSED(minimum);
-    Q_UNUSED(maximum);
-}
-
-int Library::GetCurrentProgress() const
-{
-    return -1;
-}
-
 QString Library::GetCurrentMode() const
 {
     // The 2D mode is the pattern editor's; without one its name is empty.
     const QString mode2D;
     return QStringLiteral("2D Mode : ") + mode2D + QStringLiteral("\n 3D Mode : ") +
            GetMode3DEnumToString(m_MainMode3D);
-}
-
-void Library::ClearSelection()
-{
-    // Unselecting creates and destroys no element, so the registry's map stays valid
-    // while it is walked.
-    for (const auto& entry : UIDElement::GetInstance()->GetElementMap())
-        entry.second->Unselect();
 }
 
 QString Library::SaveUnReStackLogFile(bool keep, const char* file, int line)

@@ -12,8 +12,18 @@
 // material shapes of the scene.
 
 #include "core/ModeNames.h"
+#include "core/SuperVector.h"
+#include "core/UnitUtility.h"
+#include "mathsim/vec3.h"
+#include "pattern/PatternList.h"
+#include "registry/LibraryModeTypes.h"
+#include "registry/TSFileInfo.h"
+#include "registry/UniqueName.h"
+#include "scene/ElementType.h"
+#include "scene/ElementVector.h"
 #include "scene/ControllerLibrary.h"
 #include "scene/SceneObjectVector.h"
+#include "sewing/SeamLinePairGroupList.h"
 #include "sewingstyle/PuckeringPropertyLibrary.h"
 #include "sewingstyle/TopStitchStylePropertyLibrary.h"
 
@@ -26,7 +36,11 @@
 #include <string>
 #include <vector>
 
+class FileUpload;
 class QAction;
+class QDialog;
+class QWidget;
+class TSProgressBar;
 struct vec2;
 struct vec3;
 
@@ -34,13 +48,20 @@ namespace Tessaline {
 
 enum TSGothicTextType : int;
 
+class Arrangement;
 class Avatar;
 class ClothController;
+class CustomViewData;
 class ErrorReportHook;
 class MainFrameBase;
 class MatShape;
+class Pan;
 class PatternEditor;
+class SceneProp;
+class SelectedElement;
 class SketchEditor;
+class TSProgressManager;
+enum TSProgress_Type : int;
 
 class Library {
   public:
@@ -130,11 +151,12 @@ class Library {
     // a pattern editor.
     QString GetCurrentMode() const;
 
-    // Unselects every live element of the process (the identity registry's elements).
+    // Unselects every live element of the process (the identity registry's elements);
+    // in the animation play mode (0) the main frame is told.
     void ClearSelection();
 
-    // The progress of long work. No progress manager can be given to the registry yet, so
-    // the text and value go nowhere and the current value is -1 (no progress manager).
+    // The progress of long work, forwarded to the progress manager; without one the text
+    // and value go nowhere and the current value is -1.
     void SetProgress(const QString& text, int value);
     void SetMinMaxProgress(const int& minimum, const int& maximum);
     int GetCurrentProgress() const;
@@ -193,8 +215,10 @@ class Library {
     const QString& GetCurrentAuthServerDNS() const { return m_currentAuthServerDNS; }
     const QStringList& GetAuthServerDNSList() const { return m_authServerDNSList; }
 
-    // Starts a new, empty garment. The registry holds no garment content yet (no
-    // selection, colourways or pattern editor), so there is nothing to clear.
+    // Starts a new, empty garment: clears the selection, lets the host reset its panels and
+    // views, deletes every registered item that nothing refers to any more, and then tells
+    // the host step by step (loaded state, fabric and topstitch lists, object browser,
+    // new-file state, widgets, finish).
     void NewGarmentFile();
     // Loads an OBJ (or a zip holding one) as a trim object into a new garment of the 3D
     // scene, for a thumbnail capture. Does nothing unless the path ends in ".obj" or
@@ -257,6 +281,276 @@ class Library {
     // The material shapes of the scene, owned by the registry.
     SceneObjectVector<MatShape*>& GetMatShapeList() { return m_MatShapeList; }
 
+    // Display units. Lengths are stored in millimetres; the user sees and types them in the
+    // current unit (inch, centimetre or millimetre, the initial unit). Only the host
+    // changes the unit.
+    TSUnit& GetCurrentUnit() { return m_CurrentUnit; }
+    void SetCurrentUnit(TSUnit unit) { m_CurrentUnit = unit; }
+    // Millimetres to the current unit, or to the given one.
+    float ToDisplayUnit(float length) const;
+    float ToDisplayUnit(float length, const TSUnit& unit) const;
+    // The current unit to millimetres.
+    float ToSystemUnit(float length) const;
+    // Decimals shown and the smallest input step of the current unit: 3 and 0.001 for inch,
+    // 2 and 0.01 for centimetre, 1 and 0.1 for millimetre. Any other unit fails an
+    // assertion and gives 0.
+    int GetDecimalForUnit() const;
+    float GetMinimumForUnit() const;
+    // "in", "cm" or "mm"; empty for any other unit.
+    QString GetCurrentUnitString() const;
+    // "L" while button sizes are shown in lignes, else the unit's symbol.
+    QString GetCurrentButtonUnitString() const;
+    void SetUseLigneSize(const bool& use) { m_bUseLigneSize = use; }
+    bool IsUsingLigneSize() const { return m_bUseLigneSize; }
+
+    // Preferences and working flags. The setters store without checks.
+    TSMeshType GetCurrentMeshTypePreference() const { return m_MeshTypePreference; }
+    void SetCurrentMeshTypePreference(TSMeshType type) { m_MeshTypePreference = type; }
+    TSAutoSaveFileType GetCurrentAutosaveFileType() const { return m_AutoSaveFileType; }
+    void SetCurrentAutosaveFileType(TSAutoSaveFileType type) { m_AutoSaveFileType = type; }
+    GizmoRenderType GetGizmoRenderType() const { return m_GizmoRenderType; }
+    // Stores the type. The gizmo of the current 3D tool would take it too; the host cannot
+    // give the registry a 3D view yet.
+    void SetGizmoRenderType(GizmoRenderType type);
+    // 1 when the "Etc" preference "GizmoType" is "Divided" (exactly), else 0; read anew at
+    // every call.
+    int GetCurrentGizmoTypePreference() const;
+    // Takes the gizmo look from the preferences.
+    void SetCurrentGizmoRenderType();
+    float GetGizmoIncrement() const { return m_GizmoIncrement; }
+    void SetGizmoIncrement(float increment) { m_GizmoIncrement = increment; }
+    bool IsPatternSnapShot() const { return m_bPatternSnapShotMode; }
+    void SetPatternSnapShotMode(bool on) { m_bPatternSnapShotMode = on; }
+    bool IsScreenCaptureMode3D() const { return m_bScreenCaptureMode3D; }
+    void SetScreenCaptureMode3D(bool on) { m_bScreenCaptureMode3D = on; }
+    bool IsSmartPanningUseMode() const { return m_bUseSmartPanning; }
+    void SetSmartPannningUseMode(bool on) { m_bUseSmartPanning = on; }
+    bool IsAutoFocusModeUse() const { return m_bUseAutoFocus; }
+    void SetAutoFocusModeUse(bool on) { m_bUseAutoFocus = on; }
+    bool IsSwitchBackWithAutoFocusModeUse() const { return m_bSwitchBackWithAutoFocus; }
+    void SetSwitchBackWithAutoFocusModeUse(bool on) { m_bSwitchBackWithAutoFocus = on; }
+    bool IsMultiViewCaptureClipboardCopy() const { return m_bMultiViewCaptureClipboardCopy; }
+    void SetMultiViewCaptureClipboardCopy(bool on) { m_bMultiViewCaptureClipboardCopy = on; }
+    bool IsSpreadCutPatternsOn() const { return m_bSpreadCutPatterns; }
+    void SetSpreadCutPatternFlag(bool on) { m_bSpreadCutPatterns = on; }
+    bool IsFoldArrangementAngleSyncOn() const { return m_bFoldArrangementAngleSync; }
+    void SetFoldArrangementAngleSyncFlag(bool on) { m_bFoldArrangementAngleSync = on; }
+    bool GetWarningMessageForTIFFOnMac() const { return m_bWarningMessageForTIFFOnMac; }
+    void SetWarningMessageForTIFFOnMac(bool on) { m_bWarningMessageForTIFFOnMac = on; }
+    // The dialog the host reports as active (not owned).
+    void SetCurrentActivatedDialog(QDialog* dialog) { m_pCurrentActivatedDialog = dialog; }
+    // Whether the active dialog's class is exactly the named one; false without one.
+    bool CheckCurrentActivatedDialogWithClassName(const QString& className) const;
+    // Sewing entries with an unknown stitch-line kind met while a garment is read.
+    void IncreaseInvalidThickLineTypeCount() { ++m_InvalidThickLineTypeCount; }
+    void ResetInvalidThickLineTypeCount() { m_InvalidThickLineTypeCount = 0; }
+    unsigned int GetInvalidThickLIneTypeCount() const { return m_InvalidThickLineTypeCount; }
+    // The next colour of the sewing palette (colours 1 to 23, cycled); advance moves on to
+    // the one after.
+    vec3 GetColorForCurrentSLPGroup(bool advance);
+    // Reads six lines "<word> <word> <number>" into the skinning settings; a file that
+    // cannot be opened changes nothing.
+    void LoadSkinningSetting(const QString& path);
+    static constexpr int SKINNING_SETTING_COUNT = 6;
+    const float* GetSkinningSettings() const { return m_SkinningSettings; }
+
+    // Mode predicates: of the given 3D mode, or of the current one.
+    static bool IsMultipleSelectionMode(MODE_3D mode);
+    static bool IsMultiplePinningMode(MODE_3D mode);
+    static bool IsClothEditingMode(MODE_3D mode);
+    bool IsCurrentModeMultipleSelection() const;
+    bool IsCurrentModeMultiplePinning() const;
+    bool IsCurrentModeClothEditing() const;
+    bool IsMode3DUsingPatternEditorInterface() const;
+    bool IsCurrentModeButtonEditing3D() const;
+    bool IsCurrentModeCutLine3DOnPattern() const;
+    bool IsCurrentModeCutLine3DOnAvatar() const;
+    bool IsCurrentModeCutLine3DOnSeam() const;
+    bool IsCurrentModeCutLine3D() const;
+    bool IsCurrentModeFlattening() const;
+    bool IsCurrentModeDrawLineTack3DOnPattern() const;
+    bool IsCurrentModeDrawLineTack3DOnAvatar() const;
+    bool IsCurrentModeEditLineTack3D() const;
+    bool IsCurrentModeLineTack3D() const;
+    bool IsCurrentMode3DEditing() const;
+    // Play-mode predicates: print layout (3), UV editor (8), and a pattern snapshot taken in
+    // print layout.
+    bool IsPrintLayoutMode() const { return m_PlayMode == PLAY_MODE_PRINT_LAYOUT; }
+    bool IsUVEditorMode() const { return m_PlayMode == PLAY_MODE_UV_EDITOR; }
+    bool IsPatternSnapShotOnPrintLayoutMode() const
+    {
+        return IsPrintLayoutMode() && m_bPatternSnapShotMode;
+    }
+    // The surface the current 3D line tool draws on: 1 pattern, 2 avatar, 4 seam, 0 none.
+    // Drawing a line tack on the avatar asks the current 3D tool, which the host cannot
+    // give the registry yet: 0 then.
+    int GetCutLineDomainType() const;
+
+    // Selection over every live element of the process (the identity registry), in the
+    // registry's order. The lists are appended to, never emptied.
+    void GetSelectedElementList(std::vector<SelectedElement>& out) const;
+    // A record of each selectable element of which it, a symmetric or an instance twin is
+    // selected.
+    void GetSelectedElementListIncludingSymmetry(std::vector<SelectedElement>& out) const;
+    bool IsSelectedElement() const;
+    // The patterns of the pattern editor's and of the current garment's garment, each once,
+    // in ascending address order.
+    void GetPatternList(std::vector<Pattern*>& out) const;
+
+    // Registration of the garment's shared items; null is ignored. The registry owns the
+    // patterns and sewings and deletes each when its last owner lets go (Unlink).
+    void AddPattern(Pattern* pattern);
+    void AddSeamLinePairGroup(SeamLinePairGroup* group);
+    PatternList& GetRegisteredPatternList() { return m_PatternList; }
+    SeamLinePairGroupList& GetRegisteredSeamLinePairGroupList() { return m_SeamLinePairGroupList; }
+    // Each lowers the item's reference count by one, then deletes what nothing refers to.
+    void UnlinkPattern(Pattern* pattern);
+    void UnlinkSeamLinePairGroup(SeamLinePairGroup* group);
+    void ClearDanglingAllPatternRelated();
+    // Deletes the unreferenced items of every registry list: controllers, patterns,
+    // sewings, material shapes, then the topstitch styles.
+    void ClearDangling();
+
+    // Removes the shape from the list, deletes it and nulls the caller's pointer.
+    void DeleteMatShape(MatShape*& shape);
+    void DoAfterDeleteMatShape();
+    // Whether each material shape is visible, in list order; with the two setters the
+    // visible shapes are hidden for a capture and shown again after. The vectors must not
+    // be longer than the list.
+    std::vector<bool> GetBoolListCurrentVisibleMatShape() const;
+    void SetHideMatShapeCurrentVisible(std::vector<bool> visible);
+    void SetVisibleMatShapeCurrentHide(std::vector<bool> hidden);
+
+    // Whether there is a garment controller or an avatar body.
+    bool HasClothOrAvatar() const;
+    // Forwarded to the main frame; the first two only in the modular configurator (play
+    // mode 6).
+    void RenewModularGLWidget();
+    void RefreshModularGLWidget(bool flag);
+    void ReinitConfigurator();
+
+    // Names for new elements and copies, unique in the lists the user sees (fabrics 34,
+    // button head styles 51, buttonhole styles 52); see UniqueName.
+    static QString ComputeBaseName(const QString& name);
+    // "FABRIC <n>", "Button <n>" or "Buttonhole <n>" ("Default Button", "Default
+    // Buttonhole" for an empty list); a null string for any other type.
+    QString MakeName(ElementType type) const;
+    // The base name of the copied element followed by the next free number.
+    QString MakeName(ElementType type, const QString& name) const;
+
+    // Scene props by the identity of their root element, with the file each came from.
+    // AddSceneProp stores a new empty prop (replacing one stored under the identity).
+    void AddSceneProp(unsigned int id, const QString& path);
+    // Null when none is stored under the identity.
+    SceneProp* GetSceneProp(unsigned int id) const;
+    unsigned int GetScenePropCount() const
+    {
+        return static_cast<unsigned int>(m_ScenePropMap.size());
+    }
+    // The root identity of the index-th prop in ascending identity order; 0 past the end.
+    unsigned int GetScenePropID(unsigned int index) const;
+    // The prop's file record under the identity; null when none is stored.
+    const TSFileInfo* GetScenePropFileInfo(unsigned int id) const;
+    // Removes the file record, deletes the prop's tree and the prop; without a prop the
+    // user is told that there is none.
+    void DeleteSceneProp(unsigned int id);
+    void DeleteAllSceneProp();
+    bool IsAnySceneProp() const;
+
+    // The user's saved camera views, owned, in creation order.
+    SuperVector<CustomViewData*>& GetCustomViewDataList() { return m_CustomViewDataList; }
+    void AddCustomViewData(CustomViewData* view);
+    // Deletes the view; one the registry does not hold fails an assertion.
+    void DeleteCustomViewData(CustomViewData* view);
+    // The replacement takes the old view's place and the old view is deleted; nothing
+    // when the old view is not held.
+    void ChangeCustomViewData(CustomViewData* old, CustomViewData* replacement);
+
+    // Arrangement pans and points of the current avatar, in load order. The lists own the
+    // items once a load filled them; the items they replaced stay alive until the next
+    // load.
+    ElementVector<Pan*>& GetPanList() { return m_PanList; }
+    ElementVector<Arrangement*>& GetArrangementList() { return m_ArrangementList; }
+    // Clears the selection, appends the pan or point, selects it and shows the pans (the
+    // points).
+    void AddPan(Pan* pan);
+    void AddArrangement(Arrangement* point);
+    // Removes the given pans or points from the list (none is deleted) and shows the
+    // others; a point loses its symmetric twin.
+    void DeletePan(const std::vector<Element*>& pans);
+    void DeleteArrangement(const std::vector<Element*>& points);
+    void GetSelectedPanList(std::vector<Element*>& out);
+    void GetSelectedArrangementList(std::vector<Element*>& out);
+    void SetArrangementMouseOver(bool over);
+    // The first pan of the name, case ignored; null when none.
+    Pan* FindPan(const QString& name) const;
+    // Links left and right twins by their names ("_L", "_R"); the right pan is mirrored.
+    void SetSymmetricArrangementPan();
+    void SetSymmetricArrangementPoint();
+
+    // The pan list file (kind 11) and the arrangement list file (kind 10). A save whose
+    // file cannot be written in full removes it and returns false. A load replaces the
+    // list and returns true when the file was read; a refused or unreadable file leaves
+    // the lists as they were. The replaced pans or points are kept until the next load.
+    bool SavePanList(const QString& path);
+    bool LoadPanList(const QString& path);
+    bool SaveArrangementList(const QString& path);
+    bool LoadArrangementList(const QString& path);
+    const TSFileInfo& GetCurrentPanFileInfo() const { return m_CurrentPanFileInfo; }
+    const TSFileInfo& GetCurrentArrangementFileInfo() const { return m_CurrentArrangementFileInfo; }
+    void InitCurrentPanFileInfo();
+    void InitCurrentArrangementFileInfo();
+
+    int GetDefaultArrangementType() const { return m_DefaultArrangementType; }
+    float GetArrangementPointSize() const { return m_ArrangementPointSize; }
+    void SetAvtHandsOn(bool on) { m_bAvtHandsOn = on; }
+    bool GetAvtHandsOn() const { return m_bAvtHandsOn; }
+    void SetAvtFeetOn(bool on) { m_bAvtFeetOn = on; }
+    bool GetAvtFeetOn() const { return m_bAvtFeetOn; }
+    void SetAutomaticPanArrangement(bool on) { m_bAutomaticPanArrangement = on; }
+    bool IsAutomaticPanArrangement() const { return m_bAutomaticPanArrangement; }
+
+    // The progress manager the host creates once on a widget of its main window; the calls
+    // below forward to it and do nothing (false, null) without one.
+    void CreateProgressManager(QWidget* parent);
+    TSProgressManager* GetProgressManager() const { return m_pProgressManager.get(); }
+    // A modal bar without cancel button, its sub-range reset.
+    void CreateProgressBar();
+    // A modal bar, keeping the sub-range; the bar, to connect its canceled().
+    TSProgressBar* CreateProgressBar(bool cancelAvailable);
+    void CreateModelessProgressBar();
+    void DeleteProgressBar(bool all);
+    void SetProgressBarType(const TSProgress_Type& type);
+    void SetProgress(int value);
+    // Replaces the text at the current value; the number is not used.
+    void AddProgress(const QString& text, int);
+    void ClearMinMaxProgress();
+    bool IsProgressBarShown() const;
+
+    // Autosave. After every large edit the garment or the project is written to this
+    // process's autosave folder, at most once per interval (minutes, kept between 0.5 and
+    // 60). Nothing is written without a main frame, while autosave is switched off, or in
+    // play mode 5.
+    void AutoSave();
+    void SetAutoSaveTimeInterVal(double minutes);
+    double GetAutoSaveTimeInterval() const { return m_AutoSaveTimeInterval; }
+    // When the last autosave ran (GetCurrentTime milliseconds); the registry's
+    // initialisation starts the clock.
+    double GetLastAutoSaveTime() const { return m_LastAutoSaveTime; }
+    void SetLastAutoSaveTime(double milliseconds) { m_LastAutoSaveTime = milliseconds; }
+    // Milliseconds of the system's monotonic clock, with a float's precision.
+    static double GetCurrentTime();
+
+    // Removes the working folders under the assets folder that a marker file ("*.cer":
+    // process id, product id) gives to this product and to a process that no longer runs
+    // (this process counts as running). Links and folders without such a marker stay;
+    // nothing is removed when the running processes cannot be listed.
+    void RemoveAssetTemporaryFolder();
+    // The uploader of error reports (request mode 0), made on the first call.
+    FileUpload* GetSendDataToServer();
+    // Whether an OpenGL context is current on this thread.
+    bool IsContextCurrented() const;
+
   private:
     Library();
     Library(const Library&) = delete;
@@ -264,6 +558,15 @@ class Library {
 
     // Appends the pattern editor's undo stack, when there is a pattern editor.
     void WriteUndoLog(std::FILE* file) const;
+    // Gives the user's working state (units, modes, selection lists, views, pans,
+    // autosave) its initial values.
+    void InitializeWorkingState();
+    // Deletes the working state's own items while the registry is whole (called by Clear).
+    void ClearWorkingState();
+
+    // The names in the list the user sees of elements of the type, with whether each is
+    // shown; empty for a type without such a list.
+    std::vector<UniqueName::Entry> GetNamingEntries(ElementType type) const;
 
     static Library* s_pInstance;
 
@@ -303,6 +606,60 @@ class Library {
     ClothController* m_pClothController = nullptr;
     // Owning; made in the constructor, where MatShape is complete.
     SceneObjectVector<MatShape*> m_MatShapeList;
+
+    TSUnit m_CurrentUnit = UNIT_MILLIMETER;
+    bool m_bUseLigneSize = false;
+
+    static constexpr int PLAY_MODE_PRINT_LAYOUT = 3;
+    static constexpr int PLAY_MODE_UV_EDITOR = 8;
+    TSMeshType m_MeshTypePreference = TS_MESH_TYPE_DEFAULT;
+    TSAutoSaveFileType m_AutoSaveFileType = TS_AUTOSAVE_PROJECT;
+    GizmoRenderType m_GizmoRenderType = GIZMO_RENDER_DEFAULT;
+    float m_GizmoIncrement = 1.0f;
+    bool m_bPatternSnapShotMode = false;
+    bool m_bScreenCaptureMode3D = false;
+    bool m_bUseSmartPanning = true;
+    bool m_bUseAutoFocus = true;
+    bool m_bSwitchBackWithAutoFocus = true;
+    bool m_bMultiViewCaptureClipboardCopy = false;
+    bool m_bSpreadCutPatterns = true;
+    bool m_bFoldArrangementAngleSync = true;
+    bool m_bWarningMessageForTIFFOnMac = true;
+    QDialog* m_pCurrentActivatedDialog = nullptr;
+    unsigned int m_InvalidThickLineTypeCount = 0;
+    unsigned int m_SeamLinePairGroupColorIndex = 0;
+    float m_SkinningSettings[SKINNING_SETTING_COUNT] = {};
+
+    static constexpr int PLAY_MODE_ANIMATION = 0;
+    static constexpr int PLAY_MODE_MODULAR = 6;
+    // Owning; elements are deleted when nothing refers to them any more (ClearDangling).
+    PatternList m_PatternList{true};
+    SeamLinePairGroupList m_SeamLinePairGroupList{true};
+
+    std::map<unsigned int, std::unique_ptr<SceneProp>> m_ScenePropMap;
+    std::map<unsigned int, TSFileInfo> m_ScenePropFileInfoMap;
+    // Owning; made in the constructor, where CustomViewData is complete.
+    SuperVector<CustomViewData*> m_CustomViewDataList;
+
+    // Owning once a load filled them (the registry made those items); made in the
+    // constructor, where Pan and Arrangement are complete.
+    ElementVector<Pan*> m_PanList;
+    ElementVector<Pan*> m_PreviousPanList;
+    ElementVector<Arrangement*> m_ArrangementList;
+    ElementVector<Arrangement*> m_PreviousArrangementList;
+    TSFileInfo m_CurrentPanFileInfo;
+    TSFileInfo m_CurrentArrangementFileInfo;
+    int m_DefaultArrangementType = 1;
+    float m_ArrangementPointSize = 18.0f;
+    bool m_bAvtHandsOn = false;
+    bool m_bAvtFeetOn = false;
+    bool m_bAutomaticPanArrangement = false;
+
+    static constexpr int PLAY_MODE_WITHOUT_AUTOSAVE = 5;
+    double m_AutoSaveTimeInterval = 0.0;
+    double m_LastAutoSaveTime = 0.0;
+    std::unique_ptr<FileUpload> m_pSendDataToServer;
+    std::unique_ptr<TSProgressManager> m_pProgressManager;
 
     static constexpr unsigned int FIRST_FOLDER_NUMBER = 1000;
 };

@@ -35,11 +35,13 @@ class TSVariantMap;
 
 namespace Tessaline {
 
+class AvatarRoot;
 class JointWeight;
 class MatShape;
 class PatternList;
 class Shape;
 class SkinController;
+class UnReMultipleOperations;
 
 class Transformer3D : public Transformer, public GlueData {
   public:
@@ -276,8 +278,52 @@ class Transformer3D : public Transformer, public GlueData {
     // Deletes node with its subtree and clears the pointer.
     static void DeleteTransformer3D(Transformer3D*& node);
 
+    // Animation matrices. Per frame the timeline offers each animated node matrices with
+    // an update priority and a time distance; the node keeps the best offer and applies it
+    // when the frame is processed. An offer wins over the kept one with a greater
+    // priority, or an equal priority and a time distance not greater; a losing offer
+    // changes nothing. A unified offer is the whole matrix; otherwise it is entry index of
+    // a list (extended with identities as needed) whose product, in index order, is the
+    // matrix.
+    void SetAM(unsigned int index, const mat4& matrix, bool unified, unsigned int priority,
+               float time);
+    // The matrix to apply now; the offer is consumed. List form: the product of the list,
+    // or the local matrix for an empty list. Unified form: the offered matrix while an
+    // offer is pending, else the local matrix.
+    mat4 GetProcessedAM();
+    // Applies a pending offer as the local matrix; joints of the built-in avatars keep
+    // their bone lengths (see the .cpp). Nothing when no offer is pending.
+    void ProcessAM();
+    // Every list matrix becomes the identity; the list keeps its length.
+    void ResetAM();
     // The pending animation matrices, in index order.
     const std::vector<mat4>& GetAnimationMatrixList() const { return m_AnimationMatrixList; }
+    bool IsAnimationPending() const { return m_bAnimationPending; }
+
+    // The skin controllers attached to this node and its 3D descendants, pre-order (a
+    // node's controllers in list order before its children), each once, appended to list.
+    void CollectSkinController(std::vector<SkinController*>& list) const;
+    // Starts or stops every collected skin controller.
+    void PlaySkinController(bool play);
+    // Stores a copy of the count weights at slot of the original (unsmoothed) joint
+    // weights, replacing an earlier copy there. A slot outside the list, which is as long as
+    // the controller list when smoothing runs, or null weights store nothing.
+    void SetOriginalJointWeight(JointWeight* weights, unsigned int count, int slot);
+    // The original weights kept at slot; null when none.
+    const JointWeight* GetOriginalJointWeight(unsigned int slot) const;
+
+    // Gives avatar root i the skin offset offsets[i] (both lists of one length) and records
+    // one undo command for all of them in group. Nothing for no roots; without a group the
+    // offsets change and no undo step is recorded.
+    static void ChangeSkinOffset(const std::vector<AvatarRoot*>& roots,
+                                 const std::vector<float>& offsets, UnReMultipleOperations* group);
+    // The collision skin values of the registry's avatar, as the property panel shows them.
+    static float GetSkinOffsetByProperty();
+    static void SetSkinOffsetByProperty(float offset);
+    static float GetStaticFrictionByProperty();
+    static void SetStaticFrictionByProperty(float coefficient);
+    static float GetKineticFrictionByProperty();
+    static void SetKineticFrictionByProperty(float coefficient);
 
   private:
     // Stores world as the local matrix in the parent's frame and refreshes the subtree.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 using ElementContainerTestSupport::TrackedElement;
@@ -15,20 +16,21 @@ using Tessaline::ElementVector;
 // deleted at the end.
 struct ElementVectorTest : ::testing::Test {
     std::vector<char> deleted;
-    std::vector<std::unique_ptr<TrackedElement>> pool;
+    // Each element with its tag, so that a deleted element is recognised without reading it.
+    std::vector<std::pair<char, std::unique_ptr<TrackedElement>>> pool;
 
     TrackedElement* Make(char tag)
     {
-        pool.push_back(std::make_unique<TrackedElement>(tag, deleted));
-        return pool.back().get();
+        pool.emplace_back(tag, std::make_unique<TrackedElement>(tag, deleted));
+        return pool.back().second.get();
     }
     // The pool forgets an element that a vector deleted.
     void ForgetDeleted()
     {
-        for (auto& element : pool) {
-            if (element &&
-                std::find(deleted.begin(), deleted.end(), element->Tag()) != deleted.end())
-                element.release();
+        for (auto& entry : pool) {
+            if (entry.second &&
+                std::find(deleted.begin(), deleted.end(), entry.first) != deleted.end())
+                entry.second.release();
         }
     }
     static std::vector<char> Tags(const ElementVector<TrackedElement*>& vector)
@@ -124,12 +126,15 @@ TEST_F(ElementVectorTest, ClearDanglingDeletesUnreferencedEntriesOwnedOrNot)
             EXPECT_EQ(Tags(vector), (std::vector<char>{'a', 'd'}));
             EXPECT_EQ(deleted, (std::vector<char>{'b', 'c'}));
             ForgetDeleted();
-            if (owns)
+            a->MinusRefer();
+            d->MinusRefer();
+            d->MinusRefer();
+            if (owns) {
+                // An owning vector deletes what it still holds when it is cleared.
                 vector.clear();
+                ForgetDeleted();
+            }
         }
-        a->MinusRefer();
-        d->MinusRefer();
-        d->MinusRefer();
     }
 }
 

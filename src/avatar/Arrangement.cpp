@@ -1,0 +1,136 @@
+#include "avatar/Arrangement.h"
+
+#include "core/StringIO.h"
+#include "registry/Library.h"
+
+#include <cstdint>
+
+namespace Tessaline {
+
+namespace ArrangementFile {
+
+constexpr ElementType kArrangement = static_cast<ElementType>(41);
+constexpr unsigned int kFirstBinaryVersion = 50;
+constexpr unsigned int kFirstMirrorTextVersion = 40;
+constexpr unsigned int kLastVersionWithoutSpiral = 87;
+
+template <typename T> bool Put(FILE* file, const T& value)
+{
+    return std::fwrite(&value, sizeof value, 1, file) == 1;
+}
+
+template <typename T> bool Get(FILE* file, T& value)
+{
+    return std::fread(&value, sizeof value, 1, file) == 1;
+}
+
+bool Contains(const QString& name, const char* mark)
+{
+    return name.contains(QLatin1String(mark), Qt::CaseInsensitive);
+}
+
+} // namespace ArrangementFile
+
+Arrangement::Arrangement()
+{
+    Initialize();
+}
+
+Arrangement::~Arrangement() = default;
+
+void Arrangement::Initialize()
+{
+    SetElementType(ArrangementFile::kArrangement);
+    SetName(QStringLiteral("Arrangement Point"));
+    m_PanName.clear();
+    m_Type = static_cast<ArrangementType>(Library::GetInstance()->GetDefaultArrangementType());
+    m_NormalizedArcLength = m_NormalizedHeight = m_Offset = m_Angle = 0.0f;
+    m_bUpDownReverse = m_bLeftRightReverse = false;
+    m_SpiralType = 1;
+    m_bMouseOver = false;
+}
+
+bool Arrangement::IsSymmetricPointByName(const Arrangement& a, const Arrangement& b)
+{
+    using ArrangementFile::Contains;
+    const QString name = a.GetName();
+    const char* twinMark = nullptr;
+    if (Contains(name, "_R"))
+        twinMark = "_L";
+    else if (Contains(name, "_L"))
+        twinMark = "_R";
+    else
+        return false;
+    const QString stem = name.left(name.size() - 2);
+    return b.GetName().contains(stem, Qt::CaseInsensitive) && Contains(b.GetName(), twinMark);
+}
+
+bool Arrangement::Save(FILE* file)
+{
+    using ArrangementFile::Put;
+    if (!file)
+        return false;
+    const std::int32_t type = m_Type;
+    const std::uint8_t upDown = m_bUpDownReverse ? 1 : 0;
+    const std::uint8_t leftRight = m_bLeftRightReverse ? 1 : 0;
+    const std::uint32_t spiral = m_SpiralType;
+    return WriteString(file, GetName()) && WriteString(file, m_PanName) && Put(file, type) &&
+           Put(file, m_NormalizedArcLength) && Put(file, m_NormalizedHeight) &&
+           Put(file, m_Offset) && Put(file, m_Angle) && Put(file, upDown) && Put(file, leftRight) &&
+           Put(file, spiral);
+}
+
+bool Arrangement::LoadBinary(FILE* file, unsigned int version)
+{
+    using ArrangementFile::Get;
+    QString name;
+    std::int32_t type = 0;
+    std::uint8_t upDown = 0, leftRight = 0;
+    if (!ReadString(file, name) || !ReadString(file, m_PanName) || !Get(file, type) ||
+        !Get(file, m_NormalizedArcLength) || !Get(file, m_NormalizedHeight) ||
+        !Get(file, m_Offset) || !Get(file, m_Angle) || !Get(file, upDown) || !Get(file, leftRight))
+        return false;
+    SetName(name);
+    m_Type = static_cast<ArrangementType>(type);
+    m_bUpDownReverse = upDown != 0;
+    m_bLeftRightReverse = leftRight != 0;
+    if (version <= ArrangementFile::kLastVersionWithoutSpiral)
+        return true;
+    std::uint32_t spiral = 0;
+    if (!Get(file, spiral))
+        return false;
+    m_SpiralType = spiral;
+    return true;
+}
+
+bool Arrangement::LoadText(FILE* file, unsigned int version)
+{
+    QString name;
+    GetString(file, name);
+    GetString(file, m_PanName);
+    SetName(name);
+    int type = 0;
+    if (std::fscanf(file, "%d %f %f %f %f", &type, &m_NormalizedArcLength, &m_NormalizedHeight,
+                    &m_Offset, &m_Angle) != 5)
+        return false;
+    m_Type = static_cast<ArrangementType>(type);
+    if (version >= ArrangementFile::kFirstMirrorTextVersion) {
+        int upDown = 0, leftRight = 0;
+        if (std::fscanf(file, " %d %d", &upDown, &leftRight) != 2)
+            return false;
+        m_bUpDownReverse = upDown != 0;
+        m_bLeftRightReverse = leftRight != 0;
+    }
+    std::fscanf(file, "\n");
+    return true;
+}
+
+bool Arrangement::Load(FILE* file, unsigned int version)
+{
+    if (!file)
+        return false;
+    return version >= ArrangementFile::kFirstBinaryVersion ? LoadBinary(file, version)
+                                                           : LoadText(file, version);
+}
+
+} // namespace Tessaline

@@ -1,0 +1,216 @@
+#include "avatar/Pan.h"
+
+#include "core/StringIO.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tessaline {
+
+namespace PanFile {
+
+constexpr ElementType kPan = static_cast<ElementType>(40);
+constexpr float kDefaultRadius = 50.0f;
+constexpr float kDefaultHeight = 1000.0f;
+constexpr int kProfileSegments = 50;
+constexpr float kProfileStep = 0.12566371f; // 2 pi / 50
+constexpr float kQuarterTurn = 1.5707964f;
+// The text record of the pan files before version 3 ends its pans with this separator.
+constexpr char kTextSeparator[] = "|^^|";
+
+bool PutFloats(FILE* file, const float* values, std::size_t count)
+{
+    return std::fwrite(values, sizeof(float), count, file) == count;
+}
+
+bool GetFloats(FILE* file, float* values, std::size_t count)
+{
+    return std::fread(values, sizeof(float), count, file) == count;
+}
+
+bool ReadTextMatrix(FILE* file, mat4& matrix)
+{
+    for (float& value : matrix.m) {
+        if (std::fscanf(file, "%f ", &value) != 1)
+            return false;
+    }
+    return true;
+}
+
+vec3 Column(const mat4& matrix, int column)
+{
+    return vec3(matrix(0, column), matrix(1, column), matrix(2, column));
+}
+
+} // namespace PanFile
+
+Pan::Pan()
+{
+    Initialize();
+}
+
+Pan::~Pan() = default;
+
+void Pan::Initialize()
+{
+    SetElementType(PanFile::kPan);
+    SetName(QStringLiteral("Pan"));
+    m_RadiusX = PanFile::kDefaultRadius;
+    m_RadiusZ = PanFile::kDefaultRadius;
+    m_Height = PanFile::kDefaultHeight;
+    m_bMirrored = false;
+    SetVisible(true);
+    m_BaseMatrix = mat4();
+    m_OffsetMatrix = mat4();
+    UpdateCylinderMesh();
+}
+
+void Pan::SetRadiusX(float radius)
+{
+    m_RadiusX = radius;
+    UpdateCylinderMesh();
+}
+
+void Pan::SetRadiusZ(float radius)
+{
+    m_RadiusZ = radius;
+    UpdateCylinderMesh();
+}
+
+void Pan::UpdateCylinderMesh()
+{
+    m_ProfilePoints.clear();
+    m_ArcLength.clear();
+    float angle = PanFile::kQuarterTurn;
+    for (int k = 0; k < PanFile::kProfileSegments; ++k) {
+        m_ProfilePoints.emplace_back(m_RadiusX * std::cos(angle), m_RadiusZ * std::sin(angle));
+        angle += PanFile::kProfileStep;
+    }
+    // The loop closes on the first point, on local +z.
+    m_ProfilePoints.emplace_back(0.0f, m_RadiusZ);
+    m_ArcLength.push_back(0.0f);
+    for (std::size_t i = 1; i < m_ProfilePoints.size(); ++i)
+        m_ArcLength.push_back(m_ArcLength.back() +
+                              (m_ProfilePoints[i] - m_ProfilePoints[i - 1]).norm());
+}
+
+void Pan::UpdateBaseMatrix(const vec3& p0, const vec3& p1, const vec3& up)
+{
+    vec3 y = p1 - p0;
+    y.normalize();
+    vec3 x = cross(y, up);
+    x.normalize();
+    vec3 z = cross(x, y);
+    z.normalize();
+    const vec3 centre = (p0 + p1) * 0.5f;
+    m_BaseMatrix = mat4();
+    const vec3 columns[] = {x, y, z, centre};
+    for (int c = 0; c < 4; ++c) {
+        m_BaseMatrix(0, c) = columns[c].x;
+        m_BaseMatrix(1, c) = columns[c].y;
+        m_BaseMatrix(2, c) = columns[c].z;
+    }
+}
+
+void Pan::AttachToJoint(bool resetOffset, const JointMap& joints)
+{
+    if (m_JointName0 == m_JointName1)
+        return;
+    if (m_JointName0.isEmpty() || m_JointName1.isEmpty()) {
+        m_BaseMatrix = mat4();
+        return;
+    }
+    const auto first = joints.find(m_JointName0);
+    const auto second = joints.find(m_JointName1);
+    if (first == joints.end() || second == joints.end() || !first->second || !second->second)
+        return;
+    const vec3 p0 = first->second->GetTranslationInWorld();
+    const vec3 p1 = second->second->GetTranslationInWorld();
+    vec3 up = PanFile::Column(first->second->GetLocalToWorldMatrix(), 1);
+    up.normalize();
+    UpdateBaseMatrix(p0, p1, up);
+    if (resetOffset) {
+        m_OffsetMatrix = mat4();
+        m_Height = (p1 - p0).norm();
+    }
+    SetMatrix(m_BaseMatrix * m_OffsetMatrix);
+}
+
+vec3 Pan::GetTFCenter()
+{
+    return PanFile::Column(GetMatrix(), 3);
+}
+
+float Pan::GetBoundingSphereRadius()
+{
+    return std::max({m_RadiusZ, m_RadiusX, m_Height * 0.5f});
+}
+
+bool Pan::Save(FILE* file)
+{
+    if (!file)
+        return false;
+    const std::int32_t reservedInt = 0;
+    const float reservedFloat = 1.0f;
+    const float size[] = {m_Height, m_RadiusX, m_RadiusZ, reservedFloat};
+    return WriteString(file, GetName()) && WriteString(file, m_JointName0) &&
+           WriteString(file, m_JointName1) && PanFile::PutFloats(file, m_OffsetMatrix.m, 16) &&
+           PanFile::PutFloats(file, GetMatrix().m, 16) &&
+           std::fwrite(&reservedInt, sizeof reservedInt, 1, file) == 1 &&
+           PanFile::PutFloats(file, size, 4);
+}
+
+bool Pan::LoadBinary(FILE* file)
+{
+    QString name;
+    mat4 matrix;
+    std::int32_t reservedInt = 0;
+    float size[4] = {};
+    if (!ReadString(file, name) || !ReadString(file, m_JointName0) ||
+        !ReadString(file, m_JointName1) || !PanFile::GetFloats(file, m_OffsetMatrix.m, 16) ||
+        !PanFile::GetFloats(file, matrix.m, 16) ||
+        std::fread(&reservedInt, sizeof reservedInt, 1, file) != 1 ||
+        !PanFile::GetFloats(file, size, 4))
+        return false;
+    SetName(name);
+    SetMatrix(matrix);
+    m_Height = size[0];
+    m_RadiusX = size[1];
+    m_RadiusZ = size[2];
+    return true;
+}
+
+bool Pan::LoadText(FILE* file, unsigned int version)
+{
+    QString name;
+    GetString(file, name);
+    GetString(file, m_JointName0);
+    GetString(file, m_JointName1);
+    SetName(name);
+    mat4 matrix;
+    if (!PanFile::ReadTextMatrix(file, m_OffsetMatrix) || !PanFile::ReadTextMatrix(file, matrix))
+        return false;
+    SetMatrix(matrix);
+    int reservedInt = 0;
+    float reservedFloat = 0.0f;
+    if (std::fscanf(file, "%d %f %f %f %f", &reservedInt, &m_Height, &m_RadiusX, &m_RadiusZ,
+                    &reservedFloat) != 5)
+        return false;
+    if (version == 1)
+        return std::fscanf(file, "%d", &reservedInt) == 1;
+    char separator[sizeof PanFile::kTextSeparator] = {};
+    return std::fscanf(file, " %4c", separator) == 1 &&
+           QByteArray(separator) == PanFile::kTextSeparator;
+}
+
+bool Pan::Load(FILE* file, unsigned int version, const JointMap& joints)
+{
+    if (!file)
+        return false;
+    const bool read = version > 2 ? LoadBinary(file) : LoadText(file, version);
+    AttachToJoint(false, joints);
+    UpdateCylinderMesh();
+    return read;
+}
+
+} // namespace Tessaline

@@ -1,0 +1,58 @@
+// The registry's naming of new elements and copies over the lists the user sees.
+
+#include "registry/Library.h"
+
+namespace Tessaline {
+
+namespace LibraryNaming {
+
+constexpr ElementType kFabric = static_cast<ElementType>(34);
+constexpr ElementType kButtonHeadStyle = static_cast<ElementType>(51);
+constexpr ElementType kButtonHoleStyle = static_cast<ElementType>(52);
+
+// The default name of each named type: the word counted and the name of a first element.
+struct DefaultName {
+    ElementType type;
+    const char* prefix;
+    const char* emptyListName; // null: no special name for an empty list
+};
+
+constexpr DefaultName kDefaultNames[] = {
+    {kButtonHoleStyle, "Buttonhole", "Default Buttonhole"},
+    {kButtonHeadStyle, "Button", "Default Button"},
+    {kFabric, "FABRIC", nullptr},
+};
+
+} // namespace LibraryNaming
+
+QString Library::ComputeBaseName(const QString& name)
+{
+    return UniqueName::ComputeBaseName(name);
+}
+
+std::vector<UniqueName::Entry> Library::GetNamingEntries(ElementType) const
+{
+    // The fabric list and the button style lists are not held by the registry yet, so
+    // every list searched is empty.
+    return {};
+}
+
+QString Library::MakeName(ElementType type) const
+{
+    for (const LibraryNaming::DefaultName& entry : LibraryNaming::kDefaultNames) {
+        if (entry.type == type) {
+            const QString emptyListName =
+                entry.emptyListName ? QString::fromLatin1(entry.emptyListName) : QString();
+            return UniqueName::MakeDefaultName(QString::fromLatin1(entry.prefix), emptyListName,
+                                               GetNamingEntries(type));
+        }
+    }
+    return QString();
+}
+
+QString Library::MakeName(ElementType type, const QString& name) const
+{
+    return UniqueName::MakeCopyName(ComputeBaseName(name), GetNamingEntries(type));
+}
+
+} // namespace Tessaline

@@ -1,0 +1,182 @@
+// The registry's selection queries over the identity registry, the registration of the
+// garment's shared items with their deletion once nothing refers to them, and the
+// material-shape visibility snapshot.
+
+#include "avatar/Avatar.h"
+#include "cloth/ClothController.h"
+#include "gui/MainFrameBase.h"
+#include "registry/Library.h"
+#include "registry/UIDElement.h"
+#include "render/MatShape.h"
+#include "scene/Element.h"
+#include "scene/SelectedElement.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Tessaline {
+
+void Library::GetSelectedElementList(std::vector<SelectedElement>& out) const
+{
+    for (const auto& entry : UIDElement::GetInstance()->GetElementMap())
+        entry.second->GetSelectedElementList(out);
+}
+
+void Library::GetSelectedElementListIncludingSymmetry(std::vector<SelectedElement>& out) const
+{
+    for (const auto& entry : UIDElement::GetInstance()->GetElementMap()) {
+        Element* element = entry.second;
+        if (element->IsSelectable() && element->IsRelatedSelected(true, true, true))
+            out.emplace_back(element);
+    }
+}
+
+bool Library::IsSelectedElement() const
+{
+    std::vector<SelectedElement> selected;
+    GetSelectedElementList(selected);
+    return !selected.empty();
+}
+
+void Library::ClearSelection()
+{
+    // Unselecting creates and destroys no element, so the registry's map stays valid
+    // while it is walked.
+    for (const auto& entry : UIDElement::GetInstance()->GetElementMap())
+        entry.second->Unselect();
+    if (m_PlayMode == PLAY_MODE_ANIMATION && m_pMainFrame)
+        m_pMainFrame->OnSelectionCleared();
+}
+
+void Library::GetPatternList(std::vector<Pattern*>& out) const
+{
+    // The pattern editor cannot be held by the registry yet: only the garment's patterns.
+    std::set<Pattern*> patterns;
+    if (m_pClothController) {
+        for (Pattern* pattern : m_pClothController->GetPatternList()) {
+            if (pattern)
+                patterns.insert(pattern);
+        }
+    }
+    out.insert(out.end(), patterns.begin(), patterns.end());
+}
+
+void Library::AddPattern(Pattern* pattern)
+{
+    if (pattern)
+        m_PatternList.push_back(pattern);
+}
+
+void Library::AddSeamLinePairGroup(SeamLinePairGroup* group)
+{
+    if (group)
+        m_SeamLinePairGroupList.push_back(group);
+}
+
+void Library::UnlinkPattern(Pattern* pattern)
+{
+    if (!pattern)
+        return;
+    pattern->MinusRefer();
+    ClearDanglingAllPatternRelated();
+}
+
+void Library::UnlinkSeamLinePairGroup(SeamLinePairGroup* group)
+{
+    if (!group)
+        return;
+    group->MinusRefer();
+    m_SeamLinePairGroupList.ClearDangling();
+}
+
+void Library::ClearDanglingAllPatternRelated()
+{
+    m_PatternList.ClearDangling();
+}
+
+void Library::ClearDangling()
+{
+    m_ControllerList.ClearDangling();
+    m_PatternList.ClearDangling();
+    m_SeamLinePairGroupList.ClearDangling();
+    m_MatShapeList.ClearDangling();
+    if (m_pTopStitchStyleContainerLibrary)
+        m_pTopStitchStyleContainerLibrary->ClearDangling();
+}
+
+void Library::DeleteMatShape(MatShape*& shape)
+{
+    const auto found = std::find(m_MatShapeList.begin(), m_MatShapeList.end(), shape);
+    if (found != m_MatShapeList.end())
+        m_MatShapeList.erase(found);
+    delete shape;
+    shape = nullptr;
+    DoAfterDeleteMatShape();
+}
+
+void Library::DoAfterDeleteMatShape()
+{
+    // The render shapes, materials and textures that the shape held are cleaned with their
+    // lists, which the registry does not hold yet.
+}
+
+std::vector<bool> Library::GetBoolListCurrentVisibleMatShape() const
+{
+    std::vector<bool> visible;
+    visible.reserve(m_MatShapeList.size());
+    for (MatShape* shape : m_MatShapeList)
+        visible.push_back(shape && shape->IsVisible());
+    return visible;
+}
+
+namespace LibrarySelection {
+
+// Sets the visibility of every shape whose entry is true.
+void SetVisibleWhere(SceneObjectVector<MatShape*>& shapes, const std::vector<bool>& marked,
+                     bool visible)
+{
+    const std::size_t count = std::min(marked.size(), shapes.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (marked[i] && shapes[i])
+            shapes[i]->SetVisible(visible);
+    }
+}
+
+} // namespace LibrarySelection
+
+void Library::SetHideMatShapeCurrentVisible(std::vector<bool> visible)
+{
+    LibrarySelection::SetVisibleWhere(m_MatShapeList, visible, false);
+}
+
+void Library::SetVisibleMatShapeCurrentHide(std::vector<bool> hidden)
+{
+    LibrarySelection::SetVisibleWhere(m_MatShapeList, hidden, true);
+}
+
+bool Library::HasClothOrAvatar() const
+{
+    // A modular garment of the pattern editor's block manager counts too, once the
+    // registry can hold a pattern editor.
+    return m_pClothController || (m_pAvatar && m_pAvatar->GetRoot());
+}
+
+void Library::RenewModularGLWidget()
+{
+    if (m_pMainFrame && m_PlayMode == PLAY_MODE_MODULAR)
+        m_pMainFrame->RenewModularGLWidget();
+}
+
+void Library::RefreshModularGLWidget(bool flag)
+{
+    if (m_pMainFrame && m_PlayMode == PLAY_MODE_MODULAR)
+        m_pMainFrame->RefreshModularGLWidget(flag);
+}
+
+void Library::ReinitConfigurator()
+{
+    if (m_pMainFrame)
+        m_pMainFrame->ReinitConfigurator();
+}
+
+} // namespace Tessaline

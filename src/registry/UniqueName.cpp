@@ -1,0 +1,73 @@
+#include "registry/UniqueName.h"
+
+#include <QtCore/QStringList>
+
+#include <algorithm>
+
+namespace Tessaline {
+
+namespace UniqueNameText {
+
+const QString& Space()
+{
+    static const QString space = QStringLiteral(" ");
+    return space;
+}
+
+bool IsDecimal(const QString& text)
+{
+    bool ok = false;
+    text.toInt(&ok, 10);
+    return ok;
+}
+
+} // namespace UniqueNameText
+
+QString UniqueName::ComputeBaseName(const QString& name)
+{
+    const QString copySuffix = QStringLiteral(" Copy");
+    const QStringList pieces = name.split(UniqueNameText::Space(), Qt::SkipEmptyParts);
+    if (pieces.isEmpty())
+        return name;
+    const int count = pieces.size();
+    if (count == 1 || !UniqueNameText::IsDecimal(pieces.last()))
+        return name + copySuffix;
+    if (pieces[count - 2].compare(QLatin1String("Copy"), Qt::CaseInsensitive) == 0)
+        return name.section(UniqueNameText::Space(), 0, count - 2);
+    return name + copySuffix;
+}
+
+int UniqueName::NumberAfterFirstWord(const QString& text)
+{
+    bool ok = false;
+    const int number = text.section(UniqueNameText::Space(), 1, 1).toInt(&ok, 10);
+    return ok ? number : 0;
+}
+
+QString UniqueName::MakeCopyName(const QString& base, const std::vector<Entry>& entries)
+{
+    int highest = 0;
+    for (const Entry& entry : entries) {
+        if (!entry.present)
+            continue;
+        const QString rest = entry.name.section(base, 1, 1);
+        if (!rest.isEmpty())
+            highest = std::max(highest, NumberAfterFirstWord(rest));
+    }
+    return base + UniqueNameText::Space() + QString::number(highest + 1);
+}
+
+QString UniqueName::MakeDefaultName(const QString& prefix, const QString& emptyName,
+                                    const std::vector<Entry>& entries)
+{
+    if (entries.empty() && !emptyName.isNull())
+        return emptyName;
+    int highest = 0;
+    for (const Entry& entry : entries) {
+        if (entry.present && entry.name.section(UniqueNameText::Space(), 0, 0) == prefix)
+            highest = std::max(highest, NumberAfterFirstWord(entry.name));
+    }
+    return prefix + UniqueNameText::Space() + QString::number(highest + 1);
+}
+
+} // namespace Tessaline

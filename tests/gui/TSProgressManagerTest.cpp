@@ -1,0 +1,153 @@
+#include "gui/MainFrameBase.h"
+#include "gui/TSProgressBar.h"
+#include "gui/TSProgressManager.h"
+#include "registry/Library.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+#include <memory>
+
+using Tessaline::Library;
+using Tessaline::TSProgressManager;
+
+namespace TSProgressManagerTestSupport {
+
+// A host whose simulation timer a test can watch.
+struct TimerMainFrame : Tessaline::MainFrameBase {
+    bool timerActive = true;
+    bool IsSimulationTimerActive() override { return timerActive; }
+    void SetSimulationTimerActive(bool active) override { timerActive = active; }
+};
+
+} // namespace TSProgressManagerTestSupport
+
+struct TSProgressManagerTest : ::testing::Test {
+    void SetUp() override
+    {
+        Library::DestroyInstance();
+        library = Library::GetInstance();
+        library->SetMainFrameBase(&mainFrame);
+    }
+    void TearDown() override { Library::DestroyInstance(); }
+
+    Library* library = nullptr;
+    TSProgressManagerTestSupport::TimerMainFrame mainFrame;
+    QWidget window;
+    TSProgressManager manager{&window};
+};
+
+TEST_F(TSProgressManagerTest, ValuesAreMappedIntoTheSubRange)
+{
+    manager.SetMinimumProgress(60);
+    manager.SetMaximumProgress(90);
+    const std::pair<int, int> cases[] = {{-5, 60}, {0, 60}, {50, 75}, {100, 90}, {120, 90}};
+    for (const auto& c : cases)
+        EXPECT_EQ(manager.InterpolateProgress(c.first), c.second) << c.first;
+    manager.ClearMinMaxProgress();
+    EXPECT_EQ(manager.InterpolateProgress(37), 37);
+}
+
+TEST_F(TSProgressManagerTest, ModalBarPausesTheHostAndRestoresIt)
+{
+    manager.CreateProgressBar(true);
+    ASSERT_NE(manager.GetProgressBar(), nullptr);
+    EXPECT_TRUE(manager.IsShow());
+    EXPECT_FALSE(mainFrame.timerActive);
+    EXPECT_FALSE(library->IsCallPaintEvent());
+    manager.SetProgress(QStringLiteral("Saving"), 40);
+    EXPECT_EQ(manager.GetProgressBar()->GetLabelText(), QStringLiteral("Saving... 40%"));
+    EXPECT_EQ(manager.GetCurrentProgress(), 40);
+    // The same value again changes nothing, not even the text.
+    manager.SetProgress(QStringLiteral("Other"), 40);
+    EXPECT_EQ(manager.GetProgressBar()->GetLabelText(), QStringLiteral("Saving... 40%"));
+
+    manager.DeleteProgressBar(false);
+    EXPECT_TRUE(mainFrame.timerActive);
+    EXPECT_TRUE(library->IsCallPaintEvent());
+    EXPECT_FALSE(manager.IsShow());
+    EXPECT_NE(manager.GetProgressBar(), nullptr) << "kept for the next bar";
+}
+
+TEST_F(TSProgressManagerTest, NestedLevelsCloseInOrderOrAllAtOnce)
+{
+    for (bool all : {false, true}) {
+        SCOPED_TRACE(all ? "all at once" : "one by one");
+        manager.CreateProgressBar(true);
+        manager.CreateProgressBar(true);
+        if (!all) {
+            manager.DeleteProgressBar(false);
+            EXPECT_FALSE(mainFrame.timerActive);
+            EXPECT_TRUE(manager.IsShow());
+        }
+        manager.DeleteProgressBar(all);
+        EXPECT_TRUE(mainFrame.timerActive);
+        EXPECT_TRUE(library->IsCallPaintEvent());
+        EXPECT_FALSE(manager.IsShow());
+    }
+}
+
+TEST_F(TSProgressManagerTest, ReusedBarKeepsItsCancelButton)
+{
+    manager.CreateProgressBar(true, true);
+    manager.CreateProgressBar(true, false);
+    EXPECT_TRUE(manager.GetProgressBar()->IsCancelAvailable());
+    manager.DeleteProgressBar(true);
+}
+
+TEST_F(TSProgressManagerTest, PlayModeFiveShowsNothingAndLeavesTheTimer)
+{
+    library->SetPlayMode(5);
+    manager.CreateProgressBar(true);
+    EXPECT_EQ(manager.GetProgressBar(), nullptr);
+    EXPECT_TRUE(mainFrame.timerActive);
+    EXPECT_TRUE(library->IsCallPaintEvent());
+    EXPECT_FALSE(manager.CheckProgressBarManager());
+}
+
+TEST_F(TSProgressManagerTest, WithoutHostNoBarIsMadeButValuesAreKept)
+{
+    library->SetMainFrameBase(nullptr);
+    manager.CreateProgressBar(true);
+    EXPECT_EQ(manager.GetProgressBar(), nullptr);
+    EXPECT_TRUE(manager.CheckProgressBarManager()) << "a level without a bar";
+    manager.SetProgress(25);
+    EXPECT_EQ(manager.GetCurrentProgress(), 25);
+    manager.DeleteProgressBar(false);
+    EXPECT_FALSE(manager.CheckProgressBarManager());
+}
+
+TEST(TSProgressBarTest, FilledPartFollowsTheValue)
+{
+    TSProgressBar bar(nullptr);
+    bar.SetProgress(QStringLiteral("Loading"), 14);
+    EXPECT_EQ(bar.GetBarWidth(), -2) << "ends before the bar starts: nothing drawn";
+    bar.SetProgress(100);
+    EXPECT_EQ(bar.GetBarWidth(), 288);
+    EXPECT_EQ(bar.GetEndPosition(), 338);
+    EXPECT_EQ(bar.GetLabelText(), QStringLiteral("... 100%"));
+}
+
+TEST_F(TSProgressManagerTest, BarWithoutWidgetGoesWithItsManager)
+{
+    QPointer<TSProgressBar> bar;
+    {
+        TSProgressManager withoutWidget(nullptr);
+        withoutWidget.CreateProgressBar(false);
+        bar = withoutWidget.GetProgressBar();
+        ASSERT_FALSE(bar.isNull());
+        withoutWidget.DeleteProgressBar(false);
+    }
+    EXPECT_TRUE(bar.isNull());
+
+    // A bar deleted with its widget is not reached again.
+    auto widget = std::make_unique<QWidget>();
+    TSProgressManager owned(widget.get());
+    owned.CreateProgressBar(false);
+    ASSERT_NE(owned.GetProgressBar(), nullptr);
+    widget.reset();
+    EXPECT_EQ(owned.GetProgressBar(), nullptr);
+    EXPECT_FALSE(owned.IsShow());
+}
