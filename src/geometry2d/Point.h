@@ -14,7 +14,12 @@
 #include "scene/Instance.h"
 #include "scene/Symmetry.h"
 
+#include <cstdio>
 #include <vector>
+
+class QXmlStreamWriter;
+class TSVariantMap;
+struct mat3;
 
 namespace Tessaline {
 
@@ -90,6 +95,26 @@ class Point : public Symmetry, public Instance, public Element {
     bool GetGradingPosition(int size, vec2& out) const;
     void SetGradingPosition(const std::vector<vec2>& grading) { m_GradingPositions = grading; }
     void SetGradingPositionExceptInstance(int size, const vec2& position);
+
+    // ---- persistence ----
+    // "v2Position", "arrSizeSpecificPosition", "bHandleShared". The point type, the index
+    // and the bound flag are restored by the line records.
+    void Save(TSVariantMap& map) override;
+    // Missing keys leave the defaults; a grading list of one entry (or none) becomes the
+    // position.
+    virtual void Load(const TSVariantMap& map, unsigned int version, Pattern* pattern);
+    // Takes "v2Position" when the map holds it; nothing else changes.
+    void ReplacePB(const TSVariantMap& map);
+    // The legacy record: the position, a 32-bit count and count grading positions, raw.
+    // False when the stream took less than the whole record.
+    virtual bool Save(FILE* file);
+    // Reads the legacy record of the file version (the position as text before version 50,
+    // the grading list from version 91). False, with the point left at its defaults plus
+    // what was read whole, when the record is short or its count is negative.
+    virtual bool Load(FILE* file, unsigned int version, Pattern* pattern);
+    // A "Point" element with "X" and "Y" and one "GradingPoint" child per grading entry;
+    // with transform every position is first taken through m.
+    void SavePacx(QXmlStreamWriter& writer, const mat3& m, bool transform) const;
 
     // Gives c, a point added on the line from a to b, grading positions that keep its place
     // between a's and b's: in every size c moves by the offsets of a and b weighted by its
