@@ -17,6 +17,7 @@
 
 #include "geometry2d/LineList.h"
 #include "geometry2d/PointList.h"
+#include "geometry2d/SegmentList.h"
 #include "mathsim/mat3.h"
 #include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
@@ -36,6 +37,8 @@ namespace Tessaline {
 
 class CombinationGID;
 class Pattern;
+class SegmentSetList;
+class UBPList;
 
 class Shape2D : public Transformer2D, public Symmetry, public Instance {
   public:
@@ -143,6 +146,38 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void UpdateLengthParam(bool withInner);
     // 0xFFFFFFFF when the line is not in the line list.
     unsigned long GetLineIndex(Line* line) const;
+
+    // ---- preparing the outline for meshing (a pattern also visits its inner shapes) ----
+    // A pattern outline or a hole.
+    bool IsBoundary() const;
+    // Breaks at every line end and every seam break (the lines' segmentation alphas).
+    void InsertPointToSegmentList();
+    // Breaks at evenly spaced places along every line instead.
+    void InsertPointToSegmentList(float spacing);
+    // A segment between consecutive breaks, each in a set of its own appended to sets.
+    void MakeSegmentList(SegmentSetList* sets);
+    bool IsOrderedSegmentList() const;
+    // Each segment takes the line that contains it.
+    void ConnectSegmentAndLine(bool forMesh);
+    // Erases segments of one entry or of two entries on one real UBP.
+    void DeleteInvalidSegment();
+    void DeleteSegmentList();
+    // The UBPs of the outline (segment ends and boundary points) into list, and the
+    // segments' entries; neighbouring UBPs are chained along the outline.
+    void MakeUBPListAndUBPOnSegmentList(UBPList& list);
+    void DeleteUBPListAndUBPOnSegmentList();
+    void UpdateLineToSegment();
+    void UpdateProximateUBPOnSegmentList();
+    // Splits segments at their interior entries marked split.
+    void SplitSegmentByNewAddedUBPOnSegment(bool second);
+    // The outline's length along its UBPs.
+    void UpdateLengthForMesh();
+    void UpdateLengthParamForMesh();
+    // False when a segment has fewer than two entries.
+    bool IsValidSegmentList() const;
+    void ClearDataForLineMeshing();
+    SegmentList& GetSegmentList() { return m_SegmentList; }
+    const SegmentList& GetSegmentList() const { return m_SegmentList; }
 
     // ---- bounding rectangles and centres ----
     // Both boxes from the world positions: vertices and line ends into both, handles of
@@ -274,6 +309,11 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void EraseOnLinkedShapes(unsigned long index, bool withSymmetry,
                              void (Shape2D::*erase)(unsigned long));
     void ForEachControlPointList(const std::function<void(PointList&)>& action);
+    // The inner shapes of a pattern; none for any other shape.
+    std::vector<Shape2D*> GetInnerShapesOfPattern() const;
+    void InsertPointToSegmentListOfThisShape();
+    void DeleteInvalidSegmentOfThisShape();
+    bool SplitSegmentsAtSplitEntries();
 
     PointList m_PointList{false};
     LineList m_LineList;
@@ -290,6 +330,7 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool m_bPickFlag = false;
     float m_fPickedDistance = 3.4028235e38f;
 
+    SegmentList m_SegmentList;
     std::set<float> m_SegmentBreakParams;
     std::vector<unsigned int> m_BWIndexList;
 
