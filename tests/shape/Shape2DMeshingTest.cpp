@@ -4,6 +4,7 @@
 #include "ShapeTestSupport.h"
 
 #include "geometry2d/SegmentSet.h"
+#include "geometry2d/VirtualSeamPoint.h"
 #include "meshing/UBPList.h"
 #include "pattern/Pattern.h"
 
@@ -254,4 +255,45 @@ TEST(Shape2DMeshingTest, DegenerateSegmentsAreErasedIntoTheirNeighbour)
     EXPECT_TRUE(shape.IsValidSegmentList());
     segments[1]->GetUBPOnSegmentList().Delete(0ul);
     EXPECT_FALSE(shape.IsValidSegmentList());
+}
+
+TEST(Shape2DMeshingTest, VirtualSeamPointJoinsAnInnerLineEndWithTheOutline)
+{
+    Pattern pattern;
+    pattern.Shape2D::Create(Square(100), nullptr, true, false, false);
+    // The inner line stops 0.5 mm short of the lower side: no merge by distance.
+    Shape2D inner({{50, 0.5f}, {50, 50}}, {0, 0}, &pattern, false, false, false);
+    Line* const lower = pattern.GetLineList()[0];
+    Line* const innerLine = inner.GetLineList()[0];
+    const VirtualSeamPoint points[] = {VirtualSeamPoint(&pattern, lower, 0.5f),
+                                       VirtualSeamPoint(&inner, innerLine, 0.0f)};
+    VirtualSeamPointPair pair(points);
+    lower->GetSewingEndAlphaList().push_back(0.5f);
+
+    SegmentSetList sets;
+    CutIntoSegments(pattern, sets);
+    CutIntoSegments(inner, sets);
+    UBPList list;
+    pattern.MakeUBPListAndUBPOnSegmentList(list);
+    inner.MakeUBPListAndUBPOnSegmentList(list);
+    pattern.UpdateLineToSegment();
+    inner.UpdateLineToSegment();
+
+    UBP* const onOutline = pair.GetFirst().GetUBP();
+    ASSERT_NE(onOutline, nullptr);
+    EXPECT_EQ(onOutline->GetPosition(), vec2(50, 0));
+    EXPECT_NE(pair.GetSecond().GetUBP()->GetRealUBP(), onOutline);
+    EXPECT_TRUE(pair.ConnectUBP());
+    EXPECT_EQ(pair.GetSecond().GetUBP()->GetRealUBP(), onOutline);
+    EXPECT_TRUE(onOutline->IsReal());
+
+    // Two outline points that are no neighbours are never joined.
+    const VirtualSeamPoint corners[] = {VirtualSeamPoint(&pattern, lower, 0.0f),
+                                        VirtualSeamPoint(&pattern, pattern.GetLineList()[2], 0.0f)};
+    VirtualSeamPointPair across(corners);
+    EXPECT_FALSE(across.ConnectUBP());
+    // Neighbours on one outline count as joined already.
+    const VirtualSeamPoint neighbours[] = {VirtualSeamPoint(&pattern, lower, 0.0f),
+                                           VirtualSeamPoint(&pattern, lower, 0.5f)};
+    EXPECT_TRUE(VirtualSeamPointPair(neighbours).ConnectUBP());
 }
