@@ -39,6 +39,7 @@ class CombinationGID;
 class Pattern;
 class SegmentSetList;
 class UBPList;
+struct CheckOutShapeInfo;
 
 class Shape2D : public Transformer2D, public Symmetry, public Instance {
   public:
@@ -176,6 +177,15 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // False when a segment has fewer than two entries.
     bool IsValidSegmentList() const;
     void ClearDataForLineMeshing();
+    // The drawn outline as triangulator input for the outline check: counts, then points
+    // (world positions, two doubles each) and segments (two indices each); a pattern adds
+    // its inner shapes (only its holes when holesOnly).
+    void GetBPCount(unsigned& points, unsigned& segments, bool holesOnly) const;
+    void FillPointAndSegmentFromBP(unsigned& nextPoint, unsigned& nextSegment, double* points,
+                                   int* segments, std::vector<CheckOutShapeInfo>& infos,
+                                   int& shapeNumber, bool holesOnly) const;
+    // A position inside the drawn outline (world coordinates).
+    vec2 GetHolePositionFromPointList() const;
     SegmentList& GetSegmentList() { return m_SegmentList; }
     const SegmentList& GetSegmentList() const { return m_SegmentList; }
 
@@ -280,6 +290,10 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void SetPickedPosition(const vec2& position) { m_PickedPosition = position; }
     const std::set<float>& GetSegmentBreakParams() const { return m_SegmentBreakParams; }
 
+  protected:
+    // The inner shapes of a pattern (its 2D shape children); none for any other shape.
+    std::vector<Shape2D*> GetInnerShapesOfPattern() const;
+
   private:
     // Steps 2 to 4 of every construction: the points, the handle marks and the hole flag.
     struct HandleMarking {
@@ -309,8 +323,6 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void EraseOnLinkedShapes(unsigned long index, bool withSymmetry,
                              void (Shape2D::*erase)(unsigned long));
     void ForEachControlPointList(const std::function<void(PointList&)>& action);
-    // The inner shapes of a pattern; none for any other shape.
-    std::vector<Shape2D*> GetInnerShapesOfPattern() const;
     void InsertPointToSegmentListOfThisShape();
     void DeleteInvalidSegmentOfThisShape();
     bool SplitSegmentsAtSplitEntries();
