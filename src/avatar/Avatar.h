@@ -9,6 +9,8 @@
 
 #include <vector>
 
+#include "avatar/AvatarDisplayState.h"
+
 namespace Tessaline {
 
 class AvatarRoot;
@@ -20,10 +22,10 @@ enum JointTransformSolver : int {
     JOINT_TRANSFORM_SOLVER_IK = 1,
 };
 
-class Avatar {
+class Avatar : public AvatarDisplayState {
   public:
     Avatar();
-    virtual ~Avatar();
+    ~Avatar() override;
 
     // No holder, forward kinematics.
     void Initialize();

@@ -3,6 +3,7 @@
 #include "avatar/JointWeight.h"
 #include "core/SafeDelete.h"
 #include "mathsim/TSVariantMap.h"
+#include "scene/Transformer3D.h"
 
 #include <cstdint>
 
@@ -57,6 +58,41 @@ void SkinController::Copy(SkinController* source, Transformer*)
     m_JointTable = source->m_JointTable;
     for (int i = 0; i < 2; ++i)
         SetOwnerValue(i, source->GetOwnerValue(i));
+}
+
+bool SkinController::IsDeformed()
+{
+    if (m_bShapeChanged)
+        return true;
+    for (Transformer3D* root : m_RootJointList) {
+        if (root && root->IsMatrixModifiedDescendant())
+            return true;
+    }
+    return false;
+}
+
+bool SkinController::Run(float, void*)
+{
+    return false;
+}
+
+void SkinController::UpdateDeformedAtCurrentFrame()
+{
+    if (IsDeformed())
+        SetDeformedAtCurrentFrame(true);
+}
+
+void SkinController::ResetShapeChanged()
+{
+    m_bShapeChanged = false;
+}
+
+void SkinController::ResetMatrixModification()
+{
+    for (Transformer3D* root : m_RootJointList) {
+        if (root)
+            root->ResetMatrixModificationDescendant();
+    }
 }
 
 void SkinController::LoadSkinControllerBetween2_5_61and2_5_67(

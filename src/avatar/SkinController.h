@@ -52,6 +52,19 @@ class SkinController : public Controller, public SkinMesh {
     // caller gives the copy new ones. parent is not used. Nothing for a null source.
     void Copy(SkinController* source, Transformer* parent);
 
+    // Whether the skin must be recomputed: its shape changed, or a joint under one of the
+    // root joints changed its matrix.
+    virtual bool IsDeformed();
+    // Recomputes the skin; the registry runs skin controllers with a step of 0. Skinning
+    // comes with the avatar subsystem: nothing is recomputed yet.
+    bool Run(float step, void* data) override;
+    // Marks the skin mesh deformed at the current frame when it is deformed.
+    virtual void UpdateDeformedAtCurrentFrame();
+    // Clears the shape-changed flag; clears the matrix-modified marks of the joints under
+    // the root joints.
+    virtual void ResetShapeChanged();
+    virtual void ResetMatrixModification();
+
     // Reads a controller record of the layout written by versions 2.5.61 to 2.5.67: the
     // element record ("mapElement") and the saved identity ("uiID"), entered into
     // controllers unless that identity is there already. The controller is not attached
@@ -79,7 +92,6 @@ class SkinController : public Controller, public SkinMesh {
     // so that the skin counts as deformed until the step clears the mark.
     void SetSkinOffset(float offset) override;
     bool IsShapeChanged() const { return m_bShapeChanged; }
-    void ResetShapeChanged() { m_bShapeChanged = false; }
 
     // One record per skin vertex (an owned array); null when there are none.
     JointWeight* GetJointWeight() const { return m_pJointWeight; }

@@ -21,4 +21,19 @@ void ClothController::Initialize()
     m_PatternList.clear();
 }
 
+bool ClothController::IsDeforTessalCreated() const
+{
+    return false;
+}
+
+void ClothController::InitializeAllCollisionAndProximityDetection(bool) {}
+
+void ClothController::ClearDeforTessal() {}
+
+bool ClothController::Run(float, void*)
+{
+    // Without a solver there is nothing to advance.
+    return false;
+}
+
 } // namespace Tessaline

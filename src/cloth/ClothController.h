@@ -11,6 +11,8 @@
 
 #include <vector>
 
+class InteractiveMesh;
+
 namespace Tessaline {
 
 class Pattern;
@@ -27,8 +29,31 @@ class ClothController : public Controller {
     std::vector<Pattern*>& GetPatternList() { return m_PatternList; }
     const std::vector<Pattern*>& GetPatternList() const { return m_PatternList; }
 
+    // Whether the solver's mesh exists (solver made and the pattern-to-simulation indices
+    // filled). The solver comes with the garment subsystem: false until then.
+    virtual bool IsDeforTessalCreated() const;
+    // (Re)initialises the collision and proximity detection of the solver and of every
+    // collision mesh, once or when forced.
+    virtual void InitializeAllCollisionAndProximityDetection(bool force);
+    // Tears the solver down; the next run rebuilds it.
+    virtual void ClearDeforTessal();
+    // One solver sub-step of step seconds; data points to the solver property record
+    // (DeforTessalProperty) to use.
+    bool Run(float step, void* data) override;
+
+    // The solver's collision meshes (not owned): the skin meshes of the skin controllers,
+    // which each simulation step updates.
+    std::vector<InteractiveMesh*>& GetCollisionMeshList() { return m_CollisionMeshList; }
+
+    // Whether the registry's cached seam graph still matches the garment; the registry sets
+    // it when it builds a new graph, the garment clears it when its seams change.
+    bool IsMergedGraphValid() const { return m_bMergedGraphValid; }
+    void SetMergedGraphValid(bool valid) { m_bMergedGraphValid = valid; }
+
   private:
     std::vector<Pattern*> m_PatternList;
+    bool m_bMergedGraphValid = false;
+    std::vector<InteractiveMesh*> m_CollisionMeshList;
 };
 
 } // namespace Tessaline

@@ -89,4 +89,21 @@ void MainFrameBase::RefreshNewFileState(bool) {}
 void MainFrameBase::RefreshWidgets(bool) {}
 void MainFrameBase::FinishNewFile() {}
 
+View3DBase* MainFrameBase::GetView3DBase()
+{
+    return nullptr;
+}
+
+View2DBase* MainFrameBase::GetView2DBase()
+{
+    return nullptr;
+}
+
+QORVRayRenderView* MainFrameBase::GetQORVRayRenderView()
+{
+    return nullptr;
+}
+
+void MainFrameBase::UpdateSimulationProperties(SimulationProperties*) {}
+
 } // namespace Tessaline

@@ -14,6 +14,10 @@ class QSize;
 namespace Tessaline {
 
 class Element;
+class QORVRayRenderView;
+class SimulationProperties;
+class View2DBase;
+class View3DBase;
 
 class MainFrameBase {
   public:
@@ -73,6 +77,13 @@ class MainFrameBase {
 
     // Called after the registry has (re)created the fonts of the global OpenGL text labels.
     virtual void UpdateGLTextFontSize();
+
+    // The host's views (not owned); null by default.
+    virtual View3DBase* GetView3DBase();
+    virtual View2DBase* GetView2DBase();
+    virtual QORVRayRenderView* GetQORVRayRenderView();
+    // Called after the registry changed the simulation type, with the new settings.
+    virtual void UpdateSimulationProperties(SimulationProperties* properties);
 
     // Told after the registry cleared the selection in the animation play mode.
     virtual void OnSelectionCleared();

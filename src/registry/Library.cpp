@@ -1,12 +1,21 @@
 #include "registry/Library.h"
 
+#include "animation/CameraProperties.h"
+#include "animation/LightProperties.h"
+#include "animation/MediumProperties.h"
+#include "animation/RenderingProperties.h"
+#include "animation/WindController.h"
 #include "annotation/CustomViewData.h"
 #include "annotation/SketchEditor.h"
 #include "avatar/Arrangement.h"
 #include "avatar/Avatar.h"
 #include "avatar/Pan.h"
 #include "avatar/SceneProp.h"
+#include "avataranalysis/AvatarAlignmentManager.h"
+#include "avataranalysis/FeatureAnalysis.h"
+#include "avataranalysis/FittingLibrary.h"
 #include "cloth/ClothController.h"
+#include "core/AVPreset.h"
 #include "core/ApplicationBundle.h"
 #include "core/BugReportFile.h"
 #include "core/DefineExternVariables.h"
@@ -16,12 +25,23 @@
 #include "core/ProductInfo.h"
 #include "core/TemporaryFolder.h"
 #include "core/Text.h"
+#include "editor/PatternEditor.h"
 #include "gui/MainFrameBase.h"
 #include "gui/TSProgressManager.h"
+#include "material/Material.h"
+#include "meshline/MergedGraph.h"
 #include "online/FileUpload.h"
 #include "registry/UIDElement.h"
+#include "render/GraphicOptions.h"
 #include "render/MatShape.h"
+#include "render/Shape.h"
+#include "render/glShaderManager.h"
 #include "scene/Element.h"
+#include "scene/Transformer3D.h"
+#include "scenegraph/Camera.h"
+#include "theme/ColorAndStyle.h"
+#include "theme/ColorAndStyleSheet.h"
+#include "tool/BrushLibrary.h"
 
 #include <QtCore/QSettings>
 #include <QtWidgets/QAction>
@@ -114,24 +134,35 @@ void Library::DestroyInstance()
 {
     delete s_pInstance;
     s_pInstance = nullptr;
+    FittingLibrary::FinalizeTemplateSkinsuit();
 }
 
 void Library::DestroyAllInstances()
 {
-    // The registry goes first: its content may still use the other singletons.
+    // The registry goes first: its content may still use the other singletons, and its
+    // elements leave the identity registry while they are destroyed.
     DestroyInstance();
-    LanguageTranslator::DestroyInstance();
+    TessalineAvatar::FeatureAnalysis::DestroyInstance();
+    TessalineAvatar::AvatarAlignmentManager::DestroyInstance();
+    BrushLibrary::DestroyInstance();
     ProductInfo::DestroyInstance();
+    GraphicOptions::DestroyInstance();
+    LanguageTranslator::DestroyInstance();
+    ColorAndStyleSheet::DestroyInstance();
+    ColorAndStyle::DestroyInstance();
     DefineExternVariables::DestroyInstance();
-    // Last: the registry's elements leave the identity registry while they are destroyed.
     UIDElement::DestroyInstance();
+    // Last: a shader program may be held until everything above is gone.
+    zaz::glShaderManager::DestroyInstance();
 }
 
 Library::Library()
     : m_MatShapeList(true), m_CustomViewDataList(true), m_PanList(false), m_PreviousPanList(false),
-      m_ArrangementList(false), m_PreviousArrangementList(false)
+      m_ArrangementList(false), m_PreviousArrangementList(false), m_CameraList(true),
+      m_ShapeList(true)
 {
     Initialize();
+    FittingLibrary::InitializeTemplateSkinsuit();
 }
 
 Library::~Library()
@@ -163,11 +194,17 @@ void Library::Initialize()
     m_SketchEditorList.clear();
     m_pAvatar = std::make_unique<Avatar>();
     m_pClothController = nullptr;
+    InitializeLifecycleMembers();
     InitializeWorkingState();
 }
 
 void Library::Clear()
 {
+    m_ElementMemoryLeakLog += m_ElementMemoryLeakInfoList.empty()
+                                  ? QStringLiteral("Library::Clear() called (No memory leak "
+                                                   "occurred until this time).\n")
+                                  : QStringLiteral("Library::Clear() called (Memory leak already "
+                                                   "occurred).\n");
     m_pErrorReportHook = nullptr;
     // The current lists go first, so that they never point to deleted styles.
     m_CurrentTopStitchStyleList.clear();
@@ -182,6 +219,7 @@ void Library::Clear()
     m_SeamLinePairGroupList.DeleteAll(false);
     ClearWorkingState();
     m_MatShapeList.DeleteAll(false);
+    ClearHeldObjects();
 }
 
 void Library::AddController(Controller* controller)
@@ -190,6 +228,8 @@ void Library::AddController(Controller* controller)
         return;
     if (auto* garment = dynamic_cast<ClothController*>(controller))
         m_pClothController = garment;
+    else if (auto* wind = dynamic_cast<WindController*>(controller))
+        m_pWindController = wind;
     m_ControllerList.push_back(controller);
 }
 
@@ -197,10 +237,15 @@ void Library::DeleteController(Controller* controller)
 {
     if (!controller)
         return;
-    if (controller == m_pClothController)
+    if (controller == m_pClothController) {
+        DeleteClothRelatedData();
         m_pClothController = nullptr;
+    }
     controller->Detach();
     m_ControllerList.ClearDangling();
+    // The sweep deletes every controller nothing refers to, not only this one: the current
+    // garment and wind must not be left pointing at a deleted controller.
+    ForgetDeletedCurrentControllers();
 }
 
 void Library::Create()
@@ -220,6 +265,7 @@ void Library::Create()
 
     SetAuthDNSServer();
     FileUpload::SetReportAddress(GetCrashReportURLFromFile());
+    CreateHeldObjects();
 }
 
 void Library::SetAuthDNSServer()
@@ -422,7 +468,10 @@ void Library::UpdateTopStitchStyleThumbnailAll()
 
 PatternEditor* Library::GetPatternEditor() const
 {
-    // No pattern editor can be added to the registry yet.
+    for (Transformer* child : m_Root.GetChildren()) {
+        if (auto* editor = dynamic_cast<PatternEditor*>(child))
+            return editor;
+    }
     return nullptr;
 }
 
@@ -473,11 +522,10 @@ QString Library::GetElementMemoryLeakLog()
     return m_ElementMemoryLeakLog;
 }
 
-void Library::WriteUndoLog(std::FILE* /*file*/) const
+void Library::WriteUndoLog(std::FILE* file) const
 {
-    // The undo log is the pattern editor's dump of its undo stack. The registry cannot
-    // hold a pattern editor yet (GetPatternEditor is always null): there is no log to
-    // write.
+    if (PatternEditor* editor = GetPatternEditor())
+        editor->SaveUnReStackLogFile(file);
 }
 
 void Library::CreateOpenGLRelated()

@@ -10,19 +10,31 @@
 // action and the tool actions that name undo commands; the sketch editors; and the
 // avatar manager, the controllers with the current garment controller, and the
 // material shapes of the scene.
+//
+// Its lifecycle (the held objects, start-up, default document, teardown in a fixed order)
+// is in LibraryLifecycle.cpp, the simulation settings and presets in
+// LibrarySimulation.cpp, the controller stepping in LibraryStepping.cpp.
 
+#include "animation/AnimationController.h"
+#include "animation/RenderProperties.h"
+#include "cloth/ClothControllerDisplayState.h"
+#include "cloth/FitmapProperties.h"
 #include "core/ModeNames.h"
 #include "core/SuperVector.h"
 #include "core/UnitUtility.h"
+#include "mathsim/timer.h"
 #include "mathsim/vec3.h"
+#include "online/AssetsFileItem.h"
 #include "pattern/PatternList.h"
 #include "registry/LibraryModeTypes.h"
+#include "registry/SimulationProperties.h"
 #include "registry/TSFileInfo.h"
 #include "registry/UniqueName.h"
+#include "scene/ControllerLibrary.h"
 #include "scene/ElementType.h"
 #include "scene/ElementVector.h"
-#include "scene/ControllerLibrary.h"
 #include "scene/SceneObjectVector.h"
+#include "scene/Transformer.h"
 #include "sewing/SeamLinePairGroupList.h"
 #include "sewingstyle/PuckeringPropertyLibrary.h"
 #include "sewingstyle/TopStitchStylePropertyLibrary.h"
@@ -30,13 +42,17 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <atomic>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+class BoundingTriangle;
 class FileUpload;
+class InteractiveMesh;
 class QAction;
 class QDialog;
 class QWidget;
@@ -50,18 +66,45 @@ enum TSGothicTextType : int;
 
 class Arrangement;
 class Avatar;
+class AVPreset;
+class Camera;
+class CameraProperties;
 class ClothController;
 class CustomViewData;
+class DeformerController;
 class ErrorReportHook;
+class LightProperties;
 class MainFrameBase;
+class Material;
 class MatShape;
+class MediumProperties;
+class MergedGraph;
 class Pan;
+class PatternBlockManager;
 class PatternEditor;
+class PatternList;
+class QORVRayRenderView;
+class RenderingProperties;
 class SceneProp;
 class SelectedElement;
+class Shape;
 class SketchEditor;
+class Transformer3D;
 class TSProgressManager;
+class View2DBase;
+class View3DBase;
+class WindController;
 enum TSProgress_Type : int;
+
+// The kinds of the host's API implementations.
+enum TS_QORAPI_IMPL_TYPE : int {
+    TS_QORAPI_IMPL_LOCAL = 0,
+    TS_QORAPI_IMPL_ONLINE = 1,
+    TS_QORAPI_IMPL_PLUGIN = 2,
+};
+
+// The local date and time as "%Y-%m-%d.%X", as the plug-in error log stamps its lines.
+std::string currentDateTime();
 
 class Library {
   public:
@@ -269,11 +312,13 @@ class Library {
 
     // Every controller of the document, owned by the registry, in the order added.
     ControllerLibrary& GetControllerList() { return m_ControllerList; }
-    // Appends the controller; a garment controller also becomes the current one. Null is
-    // ignored.
+    // Appends the controller; a garment or wind controller also becomes the current one.
+    // Null is ignored.
     void AddController(Controller* controller);
     // Detaches the controller from its node (the garment controller also stops being the
-    // current one), then deletes every controller that nothing refers to any more.
+    // current one and its recorded animations go), then deletes every controller that
+    // nothing refers to any more; a current garment or wind controller deleted so is
+    // forgotten.
     void DeleteController(Controller* controller);
     // The current garment controller; null when there is none.
     ClothController* GetClothController() const { return m_pClothController; }
@@ -281,6 +326,202 @@ class Library {
     // The material shapes of the scene, owned by the registry.
     SceneObjectVector<MatShape*>& GetMatShapeList() { return m_MatShapeList; }
 
+    // ---- Lifecycle and held objects ----
+
+    // Installs library as the registry; a different current registry is destroyed first,
+    // null leaves none.
+    static void SetMainApplicationLibraryInstance(Library* library);
+    // Builds the default document when the first 3D scene is made: the OpenGL labels, the
+    // default items, the "Root" name and the hidden sketch root under it.
+    void CreateDefaultLibrary();
+    // The default material, and the default items of the other lists as they come.
+    void CreateDefaultItem();
+
+    // The root of the registry's scene tree: the host's pattern editor and the sketch root
+    // hang under it.
+    Transformer& GetRoot() { return m_Root; }
+    // Parent of the sketch editors, "2D Sketch Design", hidden; null before
+    // CreateDefaultLibrary.
+    Transformer3D* GetSketchRoot() const { return m_pSketchRoot.get(); }
+    // The host's views, asked of the main frame; null without a main frame.
+    View3DBase* GetView3DBase() const;
+    View2DBase* GetView2DBase() const;
+    QORVRayRenderView* GetQORVRayRenderView() const;
+    // The block manager of the pattern editor; null without a pattern editor.
+    PatternBlockManager* GetPatternBlockManager() const;
+    // Null before CreateDefaultItem.
+    Material* GetDefaultMaterial() const { return m_pDefaultMaterial.get(); }
+    SceneObjectVector<Camera*>& GetCameraList() { return m_CameraList; }
+    ElementVector<Shape*>& GetShapeList() { return m_ShapeList; }
+
+    AnimationController* GetAnimationController() { return &m_AnimationController; }
+    AnimationController* GetRecordingAnimationController()
+    {
+        return &m_RecordingAnimationController;
+    }
+    FitmapProperties& GetFitmapProperties() { return m_FitmapProperties; }
+    RenderProperties& GetRenderProperties() { return m_RenderProperties; }
+    ClothControllerDisplayState& GetClothDisplayState() { return m_ClothDisplayState; }
+    // The four render property sets; null before Create.
+    MediumProperties* GetMediumProperties() const { return m_pMediumProperties.get(); }
+    LightProperties* GetLightProperties() const { return m_pLightProperties.get(); }
+    CameraProperties* GetCameraProperties() const { return m_pCameraProperties.get(); }
+    RenderingProperties* GetRenderingProperties() const { return m_pRenderingProperties.get(); }
+    // The 3D view's mouse and key bindings; there is always one.
+    AVPreset* GetAVPreset() const { return m_pAVPreset.get(); }
+
+    // The seam graph of the garment. Without a garment controller: null. A cached graph
+    // that the garment still marks valid is returned as it is; otherwise (after
+    // Synchronize(true, false, false) when synchronize) a new empty graph replaces the
+    // cache, the garment marks it valid and built is set: the caller fills it.
+    MergedGraph* GetMergedGraph(bool& built, bool synchronize);
+    MergedGraph* GetMergedGraph() const { return m_pMergedGraph.get(); }
+    void DeleteMergedGraph();
+    // The pattern editor's hand-off to the 3D garment (false without a pattern editor).
+    bool Synchronize(bool flag1, bool flag2, bool resetSeamed);
+
+    // The host's API implementation of a kind (not owned); null for other kinds.
+    void* GetLibraryAPIInstance(TS_QORAPI_IMPL_TYPE kind) const;
+    void SetLibraryAPIInstance(TS_QORAPI_IMPL_TYPE kind, void* instance);
+
+    // The working folder the V-Ray bridge writes; empty until then.
+    QString GetVRayTempFolder() const { return m_VRayTempFolder; }
+    void SetVRayTempFolder(const QString& folder) { m_VRayTempFolder = folder; }
+    // The assets folder's "Render/HDRI/Studio.hdr" and the bundle's preset copy of it.
+    QString GetRenderDefaultHDRIPath() const;
+    QString GetRenderDefaultPresetHDRIPath() const;
+
+    // The highest garment identity handed out; a new one is UpdateMaxGID then GetMaxGID.
+    void SetMaxGID(unsigned int maxGID) { m_MaxGID = maxGID; }
+    unsigned int GetMaxGID() const { return m_MaxGID; }
+    void UpdateMaxGID() { ++m_MaxGID; }
+    // The pin group counter.
+    int GetPinGroupIndex() const { return m_PinGroupIndex; }
+    void SetPinGroupIndex(int index) { m_PinGroupIndex = index; }
+
+    // Appends "<date and time> <message>\n" to the plug-in error log and rewrites the log
+    // file "api_plugin_log.txt" of the assets folder with the whole log (UTF-8). The line
+    // stays in the log either way; false when the file could not be written.
+    bool PutAPIPlugInErrorMsg(const QString& message);
+    const QString& GetAPIPlugInErrorLog() const { return m_APIPlugInErrorLog; }
+
+    // Screen settings of the UI scaling; LoadScreenRatioFromRegistry resets them to ratio
+    // 1, no automatic resolution and no resizing.
+    void LoadScreenRatioFromRegistry();
+    float GetScreenRatioFromRegistry() const { return m_ScreenRatio; }
+    void SetScreenRatioFromRegistry(float ratio) { m_ScreenRatio = ratio; }
+    bool GetAutoScreenResolutionEnableFromRegistry() const { return m_bAutoScreenResolutionEnable; }
+    void SetAutoScreenResolutionEnableFromRegistry(bool enable)
+    {
+        m_bAutoScreenResolutionEnable = enable;
+    }
+    bool GetResizingUIEnableFromRegistry() const { return m_bResizingUIEnable; }
+    void SetResizingUIEnableFromRegistry(bool enable) { m_bResizingUIEnable = enable; }
+    int GetBeforeMinimumWindowScreenNumber() const { return m_BeforeMinimumWindowScreenNumber; }
+    void SetBeforeMinimumWindowScreenNumber(int screen) { m_BeforeMinimumWindowScreenNumber = screen; }
+
+    // The sewing length checks: a sewing is marked when its sides differ by at least the
+    // limit (millimetres) or by at least the ratio of the longer side, each when on.
+    float m_SeamLengthDiffLimit = 5.0f;
+    float m_SeamLengthDiffRatioLimit = 0.1f;
+    bool m_bCheckSeamLengthDiff = true;
+    bool m_bCheckSeamLengthDiffRatio = true;
+    // Set while the simulation preset folder has not been read yet.
+    bool m_bReadingSMPPresets = true;
+    // Set by the render settings when the render resolution or window changes.
+    bool m_bRenderSettingChanged = false;
+    // Pattern shapes draw their points.
+    bool m_bShowPatternPoints = false;
+    // Read by the pattern block manager's key handling.
+    bool m_bBlockKeyMode = false;
+    // Millimetres; given to every new pattern.
+    float m_DefaultParticleDistance = 20.0f;
+    // Notches drawn and picked with one common length (else each with its own).
+    bool m_bFixedNotchDisplayLength = true;
+    // Raised by every new animation.
+    int m_AnimationCount = 0;
+    // The Qt keyboard modifiers and mouse buttons held now, and the keys held now.
+    unsigned int m_KeyModifierFlag = 0;
+    unsigned int m_MouseButtonFlag = 0;
+    std::map<int, bool> m_KeyPressedMap;
+    // Time the skin controllers took in the latest sub-step.
+    double m_LastSkinRunDuration = 0.0;
+
+    // The items of the running asset download, shared with the download thread: every
+    // access goes through these calls, which copy under a lock, so neither thread ever sees
+    // a list half-written. Index and count are atomic.
+    std::vector<AssetsFileItem> GetAssetsFileItemList() const;
+    void SetAssetsFileItemList(std::vector<AssetsFileItem> items);
+    // False, with item unchanged, when index is outside the list.
+    bool GetAssetsFileItem(int index, AssetsFileItem& item) const;
+    bool SetAssetsFileItem(int index, const AssetsFileItem& item);
+    int GetAssetsItemIndex() const { return m_AssetsItemIndex.load(); }
+    void SetAssetsItemIndex(int index) { m_AssetsItemIndex.store(index); }
+    int GetAssetsItemCount() const { return m_AssetsItemCount.load(); }
+    void SetAssetsItemCount(int count) { m_AssetsItemCount.store(count); }
+
+    // ---- Simulation properties and presets ----
+
+    // The current simulation settings.
+    SimulationProperties& GetSimulationProperties() { return m_SimulationProperties; }
+    // The presets of the preset folder in name order, then "Custom".
+    std::vector<SimulationProperties>& GetSMPList() { return m_SMPList; }
+    // Appends the presets of the executable folder's "Preset/Simulation_Property/" (files
+    // "*.smp", by name ignoring case) and a default "Custom"; ends the preset reading.
+    void UpdateSMPList();
+    // The first preset of the name (ignoring case); else the last "Custom" one; else -1.
+    int GetSMPIndex(const QString& name) const;
+    // Applies the preset of the index to the current settings; nothing past the list.
+    void SetSMP(unsigned int index);
+    void SetSMP(SimulationProperties& preset);
+    // Every "Custom" preset takes the settings' values.
+    void UpdateCustomSMP(SimulationProperties& settings);
+    SimulationType GetSimulationType() const { return m_SimulationProperties.GetSimulationType(); }
+    // Applies the type's preset ("Custom" when the folder has none), tells the main frame,
+    // and with recordUndo pushes the switch on the pattern editor's undo stack.
+    void ChangeSimulationType(SimulationType type, bool recordUndo);
+
+    // ---- Controller stepping ----
+
+    // The wind controller; null until one is added.
+    WindController* GetWindController() const { return m_pWindController; }
+    // Deletes the garment controller; with the flag the 3D view also deletes the garment's
+    // scene objects.
+    void DeleteClothController(bool deleteSceneObjects);
+    // The one deformer controller (kind 77), or null; two are an internal error.
+    DeformerController* GetDeformerController() const;
+    // Each deformer controller pushes its undo information and is deleted.
+    void DeleteDeformerController();
+    // DeformerController::Run of the deformer controller; false without one.
+    bool RunDeformerController(const PatternList& patterns, const bool& flag);
+    // Runs every controller of the kind, in list order: skin controllers (7) only when
+    // deformed and with a step of 0, the garment (8) with the current simulation settings
+    // and wind, the others with the step. The skin controllers are reset afterwards.
+    void RunController(ElementType kind, float step);
+    void RunSkinController();
+    bool IsSkinDeformed() const;
+    // One simulation tick: the deformers once, then per sub-step the timeline, the skin,
+    // the wind and the garment. animationEnded is set when the avatar animation ends. The
+    // play mode and the transformer are not used.
+    void RunAllController(unsigned int subStepCount, float subStep, int playMode,
+                          bool& animationEnded, Transformer3D* transformer);
+    // The sub-steps of the next tick: time step / sub-step count, or while recording fitted
+    // to the next key; never below 0.000333333 s.
+    void GetContextOptimalTimeStep(float& subStep, unsigned int& subStepCount, float& nextTime);
+
+    // The collision triangles, owned; the first is the ground, made by Initialize.
+    const std::vector<BoundingTriangle*>& GetCollisionTriangleList() const
+    {
+        return m_CollisionTriangleList;
+    }
+    // The ground: the first collision triangle, or null once deleted.
+    BoundingTriangle* GetGroundTriangle() const;
+    void AddCollisionTriangle(BoundingTriangle* triangle);
+    // Deletes and removes the triangle; false when it is not in the list.
+    bool DeleteCollisionTriangle(BoundingTriangle* triangle);
+    void CreateGroundTriangle();
+    // Processors less one, at least 1.
+    static void SetOptimizedOpenMPThreadCount();
     // Display units. Lengths are stored in millimetres; the user sees and types them in the
     // current unit (inch, centimetre or millimetre, the initial unit). Only the host
     // changes the unit.
@@ -662,6 +903,62 @@ class Library {
     std::unique_ptr<TSProgressManager> m_pProgressManager;
 
     static constexpr unsigned int FIRST_FOLDER_NUMBER = 1000;
+
+    // ---- Lifecycle and held objects ----
+    // Initial values of the members above (the end of Initialize).
+    void InitializeLifecycleMembers();
+    // Create's theme, palette, display states and render property sets.
+    void CreateHeldObjects();
+    // Create's reading of the start-up preferences (autosave interval, view control,
+    // cutting and arrangement switches, ligne size); a missing key gives the default.
+    void ReadStartUpPreferences();
+    // The held objects that Clear deletes after the topstitch and puckering libraries.
+    void ClearHeldObjects();
+
+    Transformer m_Root;
+    std::unique_ptr<Material> m_pDefaultMaterial;
+    SceneObjectVector<Camera*> m_CameraList;
+    ElementVector<Shape*> m_ShapeList;
+    std::unique_ptr<MediumProperties> m_pMediumProperties;
+    std::unique_ptr<LightProperties> m_pLightProperties;
+    std::unique_ptr<CameraProperties> m_pCameraProperties;
+    std::unique_ptr<RenderingProperties> m_pRenderingProperties;
+    mutable std::mutex m_AssetsMutex;
+    std::unique_ptr<std::vector<AssetsFileItem>> m_pAssetsFileItemList;
+    std::atomic<int> m_AssetsItemIndex{0};
+    std::atomic<int> m_AssetsItemCount{0};
+    timer m_SkinTimer;
+    AnimationController m_RecordingAnimationController;
+    FitmapProperties m_FitmapProperties;
+    RenderProperties m_RenderProperties;
+    ClothControllerDisplayState m_ClothDisplayState;
+    std::vector<BoundingTriangle*> m_CollisionTriangleList;
+    QString m_VRayTempFolder;
+    std::unique_ptr<Transformer3D> m_pSketchRoot;
+    std::unique_ptr<MergedGraph> m_pMergedGraph;
+    AnimationController m_AnimationController;
+    std::unique_ptr<AVPreset> m_pAVPreset;
+    int m_BeforeMinimumWindowScreenNumber = -1;
+    float m_ScreenRatio = 1.0f;
+    bool m_bAutoScreenResolutionEnable = false;
+    bool m_bResizingUIEnable = false;
+    unsigned int m_MaxGID = 0;
+    int m_PinGroupIndex = 0;
+    void* m_pLibraryAPI[3] = {nullptr, nullptr, nullptr};
+    QString m_APIPlugInErrorLog;
+
+    // ---- Simulation properties and stepping ----
+    // Deletes the garment animations of both timelines.
+    void DeleteClothRelatedData();
+    // Clears the current garment or wind controller once it has left the controller list.
+    void ForgetDeletedCurrentControllers();
+    void ClearCollisionTriangles();
+    // The solver's collision meshes of a garment whose solver exists, else none.
+    std::vector<InteractiveMesh*> GetSolverCollisionMeshes() const;
+
+    SimulationProperties m_SimulationProperties;
+    std::vector<SimulationProperties> m_SMPList;
+    WindController* m_pWindController = nullptr;
 };
 
 } // namespace Tessaline

@@ -172,7 +172,7 @@ void Element::SetUniqueNameByProperty(QString name)
         return;
     // Without a pattern editor the name stays. With one, it becomes the editor's copied
     // pattern name for it: the name with a trailing number that no pattern, inner shape,
-    // graphic or avatar object uses yet. The registry cannot hold a pattern editor yet.
+    // graphic or avatar object uses yet. The pattern editor holds none of these yet.
     if (!Library::GetInstance()->GetPatternEditor())
         return;
 }

@@ -72,8 +72,9 @@ void UnReMultipleOperations::PushUndoFunction(UnReFunction* command)
 
 void UnReMultipleOperations::PopUndoFunction()
 {
-    // The last member is undone with the registry's pattern editor, then deleted. The
-    // registry cannot hold a pattern editor yet, and without one the group stays as it is.
+    // The last member is undone with the registry's pattern editor, then deleted; without
+    // a pattern editor the group stays as it is. The editor's undo of a group member comes
+    // with the pattern editor's undo stack.
     if (m_Members.empty() || !Library::GetInstance()->GetPatternEditor())
         return;
 }

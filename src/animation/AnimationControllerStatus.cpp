@@ -1,0 +1,7 @@
+#include "animation/AnimationControllerStatus.h"
+
+namespace Tessaline {
+
+AnimationControllerStatus::~AnimationControllerStatus() = default;
+
+} // namespace Tessaline

@@ -1,0 +1,12 @@
+#include "animation/RenderProperties.h"
+
+namespace Tessaline {
+
+RenderProperties::RenderProperties()
+{
+    SetName(QStringLiteral("Render Property"));
+}
+
+RenderProperties::~RenderProperties() = default;
+
+} // namespace Tessaline

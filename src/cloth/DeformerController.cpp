@@ -1,0 +1,24 @@
+#include "cloth/DeformerController.h"
+
+namespace Tessaline {
+
+DeformerController::DeformerController()
+{
+    Initialize();
+}
+
+DeformerController::~DeformerController() = default;
+
+void DeformerController::Initialize()
+{
+    SetElementType(static_cast<ElementType>(77));
+}
+
+bool DeformerController::Run(const PatternList&, const bool&)
+{
+    return false;
+}
+
+void DeformerController::ProcessUndoInfo() {}
+
+} // namespace Tessaline

@@ -1,0 +1,50 @@
+#pragma once
+// The editor of the pattern window (element type 1): the 2D garment, its tools and its
+// undo stack. The host makes one and adds it under the registry's root, where
+// Library::GetPatternEditor finds it.
+//
+// This holds the editor with its pattern block manager and the hand-off to the 3D garment;
+// the garment content, modes and undo stack come with the pattern editor subsystem.
+
+#include "editor/Editor2D.h"
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace Tessaline {
+
+class PatternBlockManager;
+class UnReFunction;
+
+class PatternEditor : public Editor2D {
+  public:
+    // Element type 1, with an empty block manager.
+    PatternEditor();
+    ~PatternEditor() override;
+
+    // The editor's block manager; never null.
+    PatternBlockManager* GetPatternBlockManager() const { return m_pPatternBlockManager.get(); }
+
+    // Pushes the 2D changes to the 3D garment and tells whether that succeeded. The editor
+    // holds no garment items yet, so there is nothing to push and the answer is false.
+    virtual bool SynchronizeWith3DCloth(bool flag1, bool flag2);
+
+    // Pushes a command (not null) on the undo stack, dropping the commands above the
+    // current position; the stack owns it.
+    virtual void PushBackUnReStack(UnReFunction* command);
+    // The number of commands, and the command at a position (null past the end).
+    int GetUnReStackSize() const { return static_cast<int>(m_UnReStack.size()); }
+    UnReFunction* GetUnReFunction(int position) const;
+    // Writes "stack size: <n>, curStackPos: <position>" (-1 when empty), then each command
+    // as "[<index>] " and its own log line.
+    void SaveUnReStackLogFile(FILE* file) const;
+
+  private:
+    std::unique_ptr<PatternBlockManager> m_pPatternBlockManager;
+    std::vector<std::unique_ptr<UnReFunction>> m_UnReStack;
+    // The position of the last command done; -1 when none.
+    int m_CurrentStackPos = -1;
+};
+
+} // namespace Tessaline

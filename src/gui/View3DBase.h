@@ -1,0 +1,25 @@
+#pragma once
+// The host's 3D view as the library sees it. The host derives its avatar-window view from
+// this class and hands it out through MainFrameBase::GetView3DBase; every default does
+// nothing.
+//
+// This holds the operations the registry calls; the rest comes with the host interface.
+
+namespace Tessaline {
+
+class View3DBase {
+  public:
+    View3DBase() = default;
+    virtual ~View3DBase();
+
+    // Deletes the garment's scene objects and detaches the children of the garment root.
+    virtual void DeleteClothSceneObjects();
+    // Repaints the view.
+    virtual void RefreshView(bool flag);
+
+  private:
+    View3DBase(const View3DBase&) = delete;
+    View3DBase& operator=(const View3DBase&) = delete;
+};
+
+} // namespace Tessaline

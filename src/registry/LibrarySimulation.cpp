@@ -1,0 +1,89 @@
+// The registry's simulation settings: the current set, the presets of the preset folder
+// with "Custom" at their end, and the switch between simulation types with its undo step.
+
+#include "registry/Library.h"
+
+#include "core/PresetPath.h"
+#include "editor/PatternEditor.h"
+#include "gui/MainFrameBase.h"
+#include "undo/UnReSetParameter.h"
+
+#include <QtCore/QDir>
+
+namespace Tessaline {
+
+namespace LibrarySimulation {
+
+constexpr char CUSTOM_NAME[] = "Custom";
+
+} // namespace LibrarySimulation
+
+void Library::UpdateSMPList()
+{
+    const QDir folder(GetPropertyEditorPresetPath(PATH_PRESET_SIMULATION_PROPERTY));
+    const QStringList files = folder.entryList({QStringLiteral("*.smp")}, QDir::Files,
+                                               QDir::Name | QDir::IgnoreCase);
+    for (const QString& file : files) {
+        SimulationProperties preset;
+        preset.Load(folder.filePath(file));
+        m_SMPList.push_back(preset);
+    }
+    SimulationProperties custom;
+    custom.SetPresetName(QLatin1String(LibrarySimulation::CUSTOM_NAME));
+    custom.Update();
+    m_SMPList.push_back(custom);
+    m_bReadingSMPPresets = false;
+}
+
+int Library::GetSMPIndex(const QString& name) const
+{
+    int custom = -1;
+    for (std::size_t i = 0; i < m_SMPList.size(); ++i) {
+        const QString presetName = m_SMPList[i].GetPresetName();
+        if (presetName.compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+        if (presetName.compare(QLatin1String(LibrarySimulation::CUSTOM_NAME), Qt::CaseInsensitive) == 0)
+            custom = static_cast<int>(i);
+    }
+    return custom;
+}
+
+void Library::SetSMP(unsigned int index)
+{
+    if (index < m_SMPList.size())
+        SetSMP(m_SMPList[index]);
+}
+
+void Library::SetSMP(SimulationProperties& preset)
+{
+    m_SimulationProperties.SetSMP(preset);
+}
+
+void Library::UpdateCustomSMP(SimulationProperties& settings)
+{
+    for (SimulationProperties& preset : m_SMPList) {
+        if (preset.GetPresetName().compare(QLatin1String(LibrarySimulation::CUSTOM_NAME),
+                                           Qt::CaseInsensitive) == 0)
+            preset.UpdateSMP(settings);
+    }
+}
+
+void Library::ChangeSimulationType(SimulationType type, bool recordUndo)
+{
+    const int oldIndex = m_SimulationProperties.GetSMPByProperty();
+    const int index = GetSMPIndex(SimulationProperties::GetSPName(type));
+    if (index >= 0)
+        SetSMP(static_cast<unsigned int>(index));
+    if (m_pMainFrame)
+        m_pMainFrame->UpdateSimulationProperties(&m_SimulationProperties);
+    PatternEditor* editor = GetPatternEditor();
+    if (!recordUndo || !editor)
+        return;
+    // Switching the type rebuilds nothing of the garment: modification mode 0.
+    editor->PushBackUnReStack(new UnReSetParameter<SimulationProperties, int>(
+        editor, SimulationProperties::GetSMPItemTranslatedName(SimulationProperties::GetSPName(type)),
+        {&m_SimulationProperties}, {oldIndex}, 0, &SimulationProperties::GetSMPByProperty,
+        &SimulationProperties::SetSMPByProperty));
+}
+
+} // namespace Tessaline
