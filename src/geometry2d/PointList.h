@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+class QXmlStreamWriter;
+class TSVariantList;
+struct mat3;
+
 namespace Tessaline {
 
 class LineList;
@@ -51,6 +55,23 @@ class PointList : public SuperVector<Point*> {
     // shape's local frame; it takes the type, the selection and p's shared-handle flag.
     void PushBackSymmetryPoint(const Transformer2D* shape, const Point* p, const vec2& direction,
                                const vec2& origin, int type, bool selected);
+
+    // ---- records ----
+    // One map per point, in order.
+    void Save(TSVariantList& list) const;
+    // Deletes the current points, then one new point per element (a map element loads
+    // into it; any other element leaves a default point).
+    void Load(const TSVariantList& list, unsigned int version, Pattern* pattern);
+    // Element i that is a map moves point i to its "v2Position"; extra elements are ignored.
+    void ReplacePB(const TSVariantList& list);
+    // A 32-bit count, then the points' legacy records. False when the stream took less.
+    bool Save(FILE* file) const;
+    // Deletes the current points, then reads the count (text "PointCount: %d" before
+    // version 50) and the points. False, keeping the points read whole, when the count is
+    // negative or the stream ends before the last point.
+    bool Load(FILE* file, unsigned int version, Pattern* pattern);
+    // The points' "Point" elements.
+    void SavePacx(QXmlStreamWriter& writer, const mat3& m, bool transform) const;
 
     bool HasGradingInfo() const;
     bool IsChangedSizeOfPoint(unsigned size) const;

@@ -186,7 +186,6 @@ void Library::Initialize()
     m_authServerDNSList.clear();
     m_TemporaryFolderPath.clear();
     m_CurrentFolderNumber = FIRST_FOLDER_NUMBER;
-    m_MaxGID = 0;
     m_PlayMode = INITIAL_PLAY_MODE;
     m_pRecentAction = nullptr;
     m_ToolActionMap2D.clear();

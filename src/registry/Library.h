@@ -181,12 +181,6 @@ class Library {
     // The pattern editor among the registry's children; null while there is none.
     PatternEditor* GetPatternEditor() const;
 
-    // The highest garment identity handed to the identity records of patterns and lines;
-    // a new identity is taken by UpdateMaxGID followed by GetMaxGID. 0 after Initialize.
-    void SetMaxGID(unsigned int gid) { m_MaxGID = gid; }
-    unsigned int GetMaxGID() const { return m_MaxGID; }
-    void UpdateMaxGID() { ++m_MaxGID; }
-
     MODE_3D GetMainMode3D() const { return m_MainMode3D; }
     void SetMainMode3D(MODE_3D mode) { m_MainMode3D = mode; }
 
@@ -833,7 +827,6 @@ class Library {
 
     QString m_TemporaryFolderPath;
     unsigned int m_CurrentFolderNumber = FIRST_FOLDER_NUMBER;
-    unsigned int m_MaxGID = 0;
 
     int m_PlayMode = INITIAL_PLAY_MODE;
     QAction* m_pRecentAction = nullptr;
