@@ -7,6 +7,8 @@
 
 #include <QtCore/QXmlStreamWriter>
 
+#include "TempStream.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,13 +16,10 @@
 #include <memory>
 
 using namespace Tessaline;
+using Geometry2DTestSupport::OpenTempFile;
+using Geometry2DTestSupport::TempFile;
 
 namespace {
-
-struct FileCloser {
-    void operator()(FILE* f) const { std::fclose(f); }
-};
-using TempFile = std::unique_ptr<FILE, FileCloser>;
 
 void WriteFloats(FILE* f, std::initializer_list<float> values)
 {
@@ -58,7 +57,7 @@ TEST(PointPersistenceTest, VariantMapKeepsPositionGradingAndSharedHandle)
 
 TEST(PointPersistenceTest, LegacyRecordRoundTripsAndOldVersionsReadLess)
 {
-    TempFile file(std::tmpfile());
+    TempFile file = OpenTempFile();
     ASSERT_TRUE(file);
     Point point(vec2(1, 2), false, std::vector<vec2>{{1, 2}, {3, 4}});
     ASSERT_TRUE(point.Save(file.get()));
@@ -73,7 +72,7 @@ TEST(PointPersistenceTest, LegacyRecordRoundTripsAndOldVersionsReadLess)
     ASSERT_TRUE(loaded.Load(file.get(), 60, nullptr));
     EXPECT_EQ(loaded.GetGradingPositionList(), std::vector<vec2>{vec2(1, 2)});
 
-    TempFile text(std::tmpfile());
+    TempFile text = OpenTempFile();
     std::fputs("2.5 -1 ", text.get());
     std::rewind(text.get());
     ASSERT_TRUE(loaded.Load(text.get(), 40, nullptr));
@@ -92,7 +91,7 @@ TEST(PointPersistenceTest, LegacyRecordShorterThanItsCountIsRefused)
                           {"missing count", 0, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempFile file(std::tmpfile());
+        TempFile file = OpenTempFile();
         WriteFloats(file.get(), {1, 2});
         if (c.entriesWritten >= 0) {
             std::fwrite(&c.count, sizeof c.count, 1, file.get());
