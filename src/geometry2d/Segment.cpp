@@ -110,9 +110,9 @@ float Segment::GetMinMeshEdgeDistance(bool useUBP) const
         return GetLength(false) / float(m_BoundaryPointCount + 1);
     float shortest = FLT_MAX;
     for (size_t i = 1; i < m_UBPEntries.size(); ++i)
-        shortest = std::min(shortest, (m_UBPEntries[i]->GetUBPPosition() -
-                                       m_UBPEntries[i - 1]->GetUBPPosition())
-                                          .norm());
+        shortest = std::min(
+            shortest,
+            (m_UBPEntries[i]->GetUBPPosition() - m_UBPEntries[i - 1]->GetUBPPosition()).norm());
     return shortest;
 }
 

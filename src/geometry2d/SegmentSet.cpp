@@ -23,7 +23,8 @@ SegmentSet::SegmentSet(Segment* segment)
 
 bool SegmentSet::HasSegmentWithShape(const Shape2D* shape) const
 {
-    return std::any_of(begin(), end(), [shape](const Segment* s) { return s->GetShape() == shape; });
+    return std::any_of(begin(), end(),
+                       [shape](const Segment* s) { return s->GetShape() == shape; });
 }
 
 bool SegmentSet::IsBoundary(const Pattern* pattern) const

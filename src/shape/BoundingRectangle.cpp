@@ -16,16 +16,28 @@ void GetPivotOfBR_Fixed(TransformType type, const vec2& min, const vec2& max, ve
 {
     switch (static_cast<int>(type)) {
     case 1:
-    case 11: pivot = (min + max) * 0.5f; return;
+    case 11:
+        pivot = (min + max) * 0.5f;
+        return;
     case 3:
-    case 7: pivot = max; return;
+    case 7:
+        pivot = max;
+        return;
     case 4:
     case 8:
-    case 9: pivot = vec2(min.x, max.y); return;
-    case 5: pivot = vec2(max.x, min.y); return;
+    case 9:
+        pivot = vec2(min.x, max.y);
+        return;
+    case 5:
+        pivot = vec2(max.x, min.y);
+        return;
     case 6:
-    case 10: pivot = min; return;
-    default: pivot = vec2(0.0f, 0.0f); return;
+    case 10:
+        pivot = min;
+        return;
+    default:
+        pivot = vec2(0.0f, 0.0f);
+        return;
     }
 }
 
@@ -61,9 +73,11 @@ float BoundingRectangle::GetArea() const
 bool BoundingRectangle::IsOverlapping(const BoundingRectangle& other, float eps) const
 {
     const float tolerance = -eps;
-    if (IsEpsilonLess(max.x, other.min.x, tolerance) || IsEpsilonMore(min.x, other.max.x, tolerance))
+    if (IsEpsilonLess(max.x, other.min.x, tolerance) ||
+        IsEpsilonMore(min.x, other.max.x, tolerance))
         return false;
-    if (IsEpsilonLess(max.y, other.min.y, tolerance) || IsEpsilonMore(min.y, other.max.y, tolerance))
+    if (IsEpsilonLess(max.y, other.min.y, tolerance) ||
+        IsEpsilonMore(min.y, other.max.y, tolerance))
         return false;
     return true;
 }
@@ -82,14 +96,22 @@ vec2 BoundingRectangle::GetScaleValue(TransformType type, const vec2& d) const
     const float upper = (e.y + d.y) / e.y;
     const auto uniform = [](float s) { return vec2(s, s); };
     switch (t) {
-    case 3: return uniform(std::min(left, lower));
-    case 4: return uniform(std::min(right, lower));
-    case 5: return uniform(std::min(left, upper));
-    case 6: return uniform(std::min(right, upper));
-    case 8: return vec2(right, 1.0f);
-    case 9: return vec2(1.0f, lower);
-    case 10: return vec2(1.0f, upper);
-    default: return vec2(left, 1.0f);
+    case 3:
+        return uniform(std::min(left, lower));
+    case 4:
+        return uniform(std::min(right, lower));
+    case 5:
+        return uniform(std::min(left, upper));
+    case 6:
+        return uniform(std::min(right, upper));
+    case 8:
+        return vec2(right, 1.0f);
+    case 9:
+        return vec2(1.0f, lower);
+    case 10:
+        return vec2(1.0f, upper);
+    default:
+        return vec2(left, 1.0f);
     }
 }
 

@@ -88,8 +88,8 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
                 bool hole, bool place);
     // As the grading form, then point i takes connection[i] when the counts agree.
     void Create(const std::vector<vec2>& positions, const std::vector<int>& kinds,
-                const std::vector<bool>& connection, Transformer2D* parent, bool closed,
-                bool hole, bool place, std::vector<std::vector<vec2>>& grading);
+                const std::vector<bool>& connection, Transformer2D* parent, bool closed, bool hole,
+                bool place, std::vector<std::vector<vec2>>& grading);
     // Marks connections, switches off those of the unconnected vertices and binds the
     // listed Bezier handles.
     void Create(const std::vector<vec2>& positions, const std::vector<int>& kinds,

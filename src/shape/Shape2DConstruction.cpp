@@ -37,8 +37,8 @@ mat3 TranslationMatrix(const vec2& t)
 
 } // namespace
 
-Shape2D::Shape2D(const std::vector<vec2>& positions, Transformer2D* parent, bool closed,
-                 bool hole, bool place)
+Shape2D::Shape2D(const std::vector<vec2>& positions, Transformer2D* parent, bool closed, bool hole,
+                 bool place)
     : Shape2D()
 {
     Create(positions, parent, closed, hole, place);
@@ -181,7 +181,8 @@ void Shape2D::MarkHandles(const std::vector<int>& kinds, const HandleMarking& ma
     const size_t count = m_PointList.size();
     if (marking.connection) {
         for (size_t i = 1; i + 1 < count; ++i)
-            if (kinds[i] == 0 && kinds[i - 1] == LINE_TYPE_BEZIER && kinds[i + 1] == LINE_TYPE_BEZIER)
+            if (kinds[i] == 0 && kinds[i - 1] == LINE_TYPE_BEZIER &&
+                kinds[i + 1] == LINE_TYPE_BEZIER)
                 m_PointList[i]->SetHandleConnection(true);
     }
     if (marking.unconnected) {
@@ -245,7 +246,7 @@ void Shape2D::BuildLines(const std::vector<int>& kinds, bool closed,
     size_t i = 0;
     size_t j = 1;
     size_t lineCount = 0;
-    for (size_t step = 0;; ) {
+    for (size_t step = 0;;) {
         if (lineCount < firstGIDs.size())
             first = firstGIDs[lineCount];
         if (lineCount < secondGIDs.size())

@@ -101,8 +101,8 @@ void Shape2D::InsertLine(unsigned long index, Line* line, bool /*unused*/)
         tsAssert(valid, "Shape2DEditing", 1);
         if (!valid)
             continue;
-        Line* const copy = new Line(*line, shape->m_PointList[size_t(start)],
-                                    shape->m_PointList[size_t(end)]);
+        Line* const copy =
+            new Line(*line, shape->m_PointList[size_t(start)], shape->m_PointList[size_t(end)]);
         line->AddInstanceForDeleteWithThis(copy);
         copy->UnselectThisElementOnly();
         shape->InsertLineExceptInstance(index, copy);

@@ -94,11 +94,9 @@ void Shape2D::MakeSegmentList(SegmentSetList* sets)
     if (m_SegmentBreakParams.empty())
         return;
     m_SegmentList.DeleteAll(true);
-    Pattern* const pattern = GetElementType() == kMeshingPatternType
-                                 ? dynamic_cast<Pattern*>(this)
-                                 : GetParentPattern();
-    for (auto it = m_SegmentBreakParams.begin(); std::next(it) != m_SegmentBreakParams.end();
-         ++it)
+    Pattern* const pattern =
+        GetElementType() == kMeshingPatternType ? dynamic_cast<Pattern*>(this) : GetParentPattern();
+    for (auto it = m_SegmentBreakParams.begin(); std::next(it) != m_SegmentBreakParams.end(); ++it)
         m_SegmentList.push_back(
             new Segment(*it, *std::next(it), true, pattern, this, nullptr, false, false, 0.0f));
     if (sets)
@@ -114,8 +112,8 @@ bool Shape2D::IsOrderedSegmentList() const
         const Segment* s = m_SegmentList[i];
         if (!(s->GetStartLengthParam(false) < s->GetEndLengthParam(false)))
             return false;
-        if (i > 0 && !(s->GetStartLengthParam(false) >
-                       m_SegmentList[i - 1]->GetStartLengthParam(false)))
+        if (i > 0 &&
+            !(s->GetStartLengthParam(false) > m_SegmentList[i - 1]->GetStartLengthParam(false)))
             return false;
     }
     return true;
@@ -200,9 +198,8 @@ void Shape2D::MakeUBPListAndUBPOnSegmentList(UBPList& list)
     if (closed)
         last->GetUBPOnSegmentList().Add(first, false);
     else
-        last->GetUBPOnSegmentList().Add(list.Add(atParam(last, last->GetEndLengthParam(false)),
-                                                 this, last),
-                                        false);
+        last->GetUBPOnSegmentList().Add(
+            list.Add(atParam(last, last->GetEndLengthParam(false)), this, last), false);
     const size_t added = list.size() - firstAdded;
     for (size_t i = 0; i < added; ++i) {
         UBP* const point = list[firstAdded + i];

@@ -65,10 +65,9 @@ void Shape2D::GetBPCount(unsigned& points, unsigned& segments, bool holesOnly) c
             inner->GetBPCount(points, segments, holesOnly);
 }
 
-void Shape2D::FillPointAndSegmentFromBP(unsigned& nextPoint, unsigned& nextSegment,
-                                        double* points, int* segments,
-                                        std::vector<CheckOutShapeInfo>& infos, int& shapeNumber,
-                                        bool holesOnly) const
+void Shape2D::FillPointAndSegmentFromBP(unsigned& nextPoint, unsigned& nextSegment, double* points,
+                                        int* segments, std::vector<CheckOutShapeInfo>& infos,
+                                        int& shapeNumber, bool holesOnly) const
 {
     const mat3 toWorld = GetLtoW();
     const unsigned first = nextPoint;

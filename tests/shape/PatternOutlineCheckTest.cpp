@@ -96,12 +96,16 @@ TEST(PatternOutlineCheckTest, CrossingOutlinesAndHolesAreRefused)
     const std::vector<Case> cases = {
         {"plain square", Square(100), {}, true},
         {"hole inside", Square(100), {Offset(Square(10), vec2(40, 40))}, true},
-        {"two holes apart", Square(100),
-         {Offset(Square(10), vec2(10, 10)), Offset(Square(10), vec2(60, 60))}, true},
+        {"two holes apart",
+         Square(100),
+         {Offset(Square(10), vec2(10, 10)), Offset(Square(10), vec2(60, 60))},
+         true},
         {"self-crossing outline", {{0, 0}, {100, 100}, {100, 0}, {0, 100}}, {}, false},
         {"hole across the outline", Square(100), {Offset(Square(20), vec2(90, 40))}, false},
-        {"crossing holes", Square(100),
-         {Offset(Square(20), vec2(30, 30)), Offset(Square(20), vec2(40, 40))}, false},
+        {"crossing holes",
+         Square(100),
+         {Offset(Square(20), vec2(30, 30)), Offset(Square(20), vec2(40, 40))},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

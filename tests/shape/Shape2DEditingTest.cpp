@@ -19,9 +19,8 @@ const std::vector<int> kSquareKinds = {0, 0, 0, 0};
 Point* SplitFirstLine(Shape2D& shape)
 {
     Line* const first = shape.GetLineList()[0];
-    Point* const middle =
-        new Point((first->GetStartPt()->GetPosition() + first->GetEndPt()->GetPosition()) * 0.5f,
-                  false);
+    Point* const middle = new Point(
+        (first->GetStartPt()->GetPosition() + first->GetEndPt()->GetPosition()) * 0.5f, false);
     shape.InsertPoint(1, middle, false);
     shape.AddToOwnedList(middle);
     Line* const second = new Line(middle, first->GetEndPt(), nullptr, false, CombinationGID());
@@ -170,8 +169,7 @@ TEST(Shape2DEditingTest, CopiedPositionsAndSelectionFollowTheSource)
     Shape2D source({{0, 0}, {3, 5}, {7, 5}, {10, 0}}, {0, 3, 3, 0}, nullptr, true, false, false);
     Shape2D target({{0, 0}, {3, 5}, {7, 5}, {10, 0}}, {0, 3, 3, 0}, nullptr, true, false, false);
     source.GetPointList()[1]->SetPositionExceptInstance(vec2(12, 1), false);
-    source.GetLineList()[0]->GetControlPointList()[1]->SetPositionExceptInstance(vec2(8, 9),
-                                                                                 false);
+    source.GetLineList()[0]->GetControlPointList()[1]->SetPositionExceptInstance(vec2(8, 9), false);
     source.GetPointList()[1]->ForceSelect();
     target.CopyPositionFrom(source, false, false);
     target.CopySelectionStatusFrom(&source, true);

@@ -177,8 +177,7 @@ TEST(Shape2DMeshingTest, SegmentsSplitAtEntriesMarkedSplitAndDropRepeats)
     SegmentList& segments = shape.GetSegmentList();
     UBPList list;
     // One segment 0.2-0.8 with entries E0 ... E4; E2 is marked split; E4 is repeated.
-    segments.push_back(new Segment(0.2f, 0.8f, shape.GetLineList()[0], true,
-                                              nullptr, &shape));
+    segments.push_back(new Segment(0.2f, 0.8f, shape.GetLineList()[0], true, nullptr, &shape));
     UBPOnSegmentList& entries = segments[0]->GetUBPOnSegmentList();
     for (int i = 0; i < 5; ++i)
         entries.Add(list.Add(vec2(20.0f + 15.0f * float(i), 0), &shape, segments[0]), false);
@@ -202,10 +201,8 @@ TEST(Shape2DMeshingTest, LengthForMeshFollowsTheBoundaryPolyline)
     SegmentList& segments = shape.GetSegmentList();
     UBPList list;
     const vec2 corners[] = {{0, 0}, {3, 0}, {3, 4}, {6, 8}};
-    segments.push_back(
-        new Segment(0.0f, 0.5f, shape.GetLineList()[0], true, nullptr, &shape));
-    segments.push_back(
-        new Segment(0.5f, 1.0f, shape.GetLineList()[2], true, nullptr, &shape));
+    segments.push_back(new Segment(0.0f, 0.5f, shape.GetLineList()[0], true, nullptr, &shape));
+    segments.push_back(new Segment(0.5f, 1.0f, shape.GetLineList()[2], true, nullptr, &shape));
     UBP* points[4];
     for (int i = 0; i < 4; ++i)
         points[i] = list.Add(corners[i], &shape, nullptr);
@@ -237,8 +234,7 @@ TEST(Shape2DMeshingTest, DegenerateSegmentsAreErasedIntoTheirNeighbour)
     UBPList list;
     const float ranges[][2] = {{0.0f, 0.3f}, {0.3f, 0.6f}, {0.6f, 1.0f}};
     for (const auto& r : ranges)
-        segments.push_back(
-            new Segment(r[0], r[1], shape.GetLineList()[0], true, nullptr, &shape));
+        segments.push_back(new Segment(r[0], r[1], shape.GetLineList()[0], true, nullptr, &shape));
     UBP* const a = list.Add(vec2(0, 0), &shape, nullptr);
     UBP* const b = list.Add(vec2(30, 0), &shape, nullptr);
     UBP* const c = list.Add(vec2(100, 0), &shape, nullptr);
