@@ -189,6 +189,16 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     SegmentList& GetSegmentList() { return m_SegmentList; }
     const SegmentList& GetSegmentList() const { return m_SegmentList; }
 
+    // ---- the garment-file record ----
+    // The shape's own values, its identity (plain shapes and patterns), its transform and
+    // its points. The line and thick-line records, the sketch style, the fabrics and the
+    // measure are not part of this record yet.
+    void SavePac(TSVariantMap& map);
+    // Reads what SavePac writes; absent keys keep their values. The bending-wing indices are
+    // shifted by bendingIndexOffset.
+    void LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern,
+                 unsigned int bendingIndexOffset);
+
     // ---- bounding rectangles and centres ----
     // Both boxes from the world positions: vertices and line ends into both, handles of
     // quadratic and Bezier lines into the bounding rectangle, drawn curve points into both.
