@@ -5,6 +5,8 @@
 #include "registry/UIDElement.h"
 #include "scene/LinkedPrimitive.h"
 
+#include <algorithm>
+
 namespace Tessaline {
 
 namespace {
@@ -184,6 +186,31 @@ void Shape2D::UpdateIndex()
 bool Shape2D::IsPartialFabricAvailable() const
 {
     return m_LineList.IsClosed() && !m_bHole;
+}
+
+unsigned int Shape2D::GetShapeIndex() const
+{
+    const Shape2D* const parent = dynamic_cast<const Shape2D*>(GetParent());
+    if (!parent || parent->GetElementType() != kPatternType)
+        return 0xFFFFFFFFu;
+    const std::vector<Shape2D*> inner = parent->GetInnerShapesOfPattern();
+    for (size_t i = 0; i < inner.size(); ++i)
+        if (inner[i] == this)
+            return unsigned(i);
+    return 0xFFFFFFFFu;
+}
+
+std::vector<vec2> _getGradingPositionList(const Point* p, int count, const mat3& M, const mat3& N,
+                                          const vec2& t)
+{
+    std::vector<vec2> out;
+    const std::vector<vec2>& grading = p->GetGradingPositionList();
+    for (int i = 0; i < count; ++i) {
+        const vec2 g =
+            grading.empty() ? p->GetPosition() : grading[std::min(size_t(i), grading.size() - 1)];
+        out.push_back(M * ((N * g) + t));
+    }
+    return out;
 }
 
 Shape2D* Shape2D::GetCopiedShape2D() const

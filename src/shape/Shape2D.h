@@ -237,6 +237,9 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // Null changes nothing.
     void SetParentPattern(Pattern* pattern);
     void UpdateIndex() override;
+    // The shape's place among the inner shapes of its parent pattern; 0xFFFFFFFF without
+    // a pattern parent or when it is not listed there.
+    unsigned int GetShapeIndex() const;
     virtual bool IsBindingShape() const { return false; }
 
     // ---- lists and flags ----
@@ -385,5 +388,10 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool m_bAllSelected = false;
     bool m_bIsLinking = false;
 };
+
+// count positions M * (N * g_i + t), g_i being p's grading entry i (its last entry beyond
+// the end).
+std::vector<vec2> _getGradingPositionList(const Point* p, int count, const mat3& M, const mat3& N,
+                                          const vec2& t);
 
 } // namespace Tessaline

@@ -179,3 +179,32 @@ TEST(Shape2DEditingTest, CopiedPositionsAndSelectionFollowTheSource)
     EXPECT_FALSE(target.GetPointList()[0]->IsSelected());
     EXPECT_FLOAT_EQ(target.GetBoundingRectangle().GetMax().x, 12.0f);
 }
+
+TEST(Shape2DEditingTest, ShapeIndexCountsInnerShapesOfThePatternParentOnly)
+{
+    Pattern pattern;
+    Shape2D first(Square(10), nullptr, true, false, false);
+    Shape2D second(Square(10), nullptr, true, false, false);
+    pattern.AddChild(&first);
+    pattern.AddChild(&second);
+    EXPECT_EQ(second.GetShapeIndex(), 1u);
+    Shape2D loose(Square(10), nullptr, true, false, false);
+    EXPECT_EQ(loose.GetShapeIndex(), 0xFFFFFFFFu);
+    Transformer2D plain;
+    plain.AddChild(&loose);
+    EXPECT_EQ(loose.GetShapeIndex(), 0xFFFFFFFFu);
+    plain.DetachAllChildren();
+    pattern.DetachAllChildren();
+}
+
+TEST(Shape2DEditingTest, GradingPositionListMapsEverySizeAndRepeatsTheLast)
+{
+    const Point p(vec2(0, 0), false, std::vector<vec2>{{0, 0}, {1, 0}});
+    mat3 shift;
+    shift.setTranslation(vec3(10, 0, 0));
+    const std::vector<vec2> list = _getGradingPositionList(&p, 3, shift, mat3(), vec2(0, 5));
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0], vec2(10, 5));
+    EXPECT_EQ(list[1], vec2(11, 5));
+    EXPECT_EQ(list[2], vec2(11, 5));
+}
