@@ -26,7 +26,7 @@ constexpr const char* kKeyBending = "bBending";
 constexpr const char* kKeyWind = "mapWind";
 
 constexpr unsigned kCGIterationCount = 50;
-constexpr float kCGTolerance = 1e-4f;
+constexpr float kCGTolerance = 1e-3f;
 constexpr float kAirDamping = 0.1f;
 const vec3 kGravity(0.0f, -9806.65f, 0.0f);
 
@@ -215,6 +215,6 @@ void DeforTessalProperty::SetForNonlinearCompleteSimulation()
 {
     m_bUseNonlinearStiffness = true;
     m_iCGCondition = CG_RESIDUAL;
-    m_fCGTolerance = 1e-5f;
+    m_fCGTolerance = 1e-4f;
     m_uiCGIterationCount = std::max(m_uiCGIterationCount, 200u);
 }

@@ -64,7 +64,7 @@ class DeforTessalProperty {
     int m_iPBDTimeIntegrationOrder;
     int m_iCGCondition;
     unsigned m_uiCGIterationCount;
-    float m_fCGTolerance; // relative residual
+    float m_fCGTolerance; // largest velocity error, as a share of one step of free fall
     bool m_bGroundCollision;
     float m_fGroundHeight; // mm, y up
     vec3 m_v3Gravity;      // mm/s^2

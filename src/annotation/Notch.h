@@ -17,9 +17,13 @@ class Line;
 class Notch : public Symmetry, public Instance, public Element {
   public:
     Notch(Line* line, float alpha);
+    // A notch loaded from its record ("qsName", "fAlpha").
+    Notch(Line* line, const TSVariantMap& map);
     // A copy of source placed on line.
     Notch(Line* line, const Notch& source);
     ~Notch() override;
+
+    void Save(TSVariantMap& map) override;
 
     // 0 at the line's start, 1 at its end.
     float GetAlpha() const { return m_fAlpha; }

@@ -27,21 +27,31 @@
 #include "geometry2d/EdgeVoxel.h"
 #include "geometry2d/PointList.h"
 #include "mathsim/mat3.h"
+#include "mathsim/mat4.h"
 #include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
+#include "mathsim/vec4.h"
 #include "scene/Element.h"
 #include "scene/Instance.h"
 #include "scene/Symmetry.h"
 
+#include <cstdio>
 #include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+class QPainter;
+class QXmlStreamWriter;
+class TSVariantMap;
 struct DeforTessalSpring;
 
 namespace Tessaline {
 
+class LineElement;
 class LineList;
+class Shape2D;
+class UndoLine;
 class Point;
 class Segment;
 class SymmetryPairVector;
@@ -231,7 +241,9 @@ class Line : public Symmetry, public Instance, public Element {
     void MakeDrawCurvePoints(std::vector<vec2>& positions);
     void GetDrawCurvePoint(float a, float b, std::vector<vec2>& out);
     // Inner positions of a curved line for export: the control points of a spline, the
-    // positions at 0.25, 0.5 and 0.75 of a quadratic or arc line.
+    // positions at 0.25, 0.5 and 0.75 of a quadratic or arc line, the inner positions of
+    // the refitted draw points of a Bezier line (as they are in the second form without
+    // fit; none when there are fewer than two).
     void GetCubicCurvePositionList(std::vector<vec2>& out);
     void GetCubicCurvePositionList(std::vector<vec2>& out, const unsigned& size, const bool& fit);
     // Files the draw segments, under m and widened by 1 mm, into the line's own edge grid.
@@ -337,6 +349,7 @@ class Line : public Symmetry, public Instance, public Element {
                                     DeforTessalSpring* springs);
     void UpdateRubberBandK(const vec2* meshPositions, DeforTessalSpring* springs);
     bool IsSeamTaping() const { return m_bSeamTaping; }
+    void SetSeamTaping(bool on) { m_bSeamTaping = on; }
     float GetSeamTapingWidth() const { return m_fSeamTapingWidth; }
     void SetSeamTapingWidth(float width) { m_fSeamTapingWidth = width; }
     bool IsLineSideGeometry() const { return m_bLineSideGeometry; }
@@ -381,7 +394,164 @@ class Line : public Symmetry, public Instance, public Element {
     void GetStartAlphaIfConnectedSubset(const std::vector<unsigned>& vertices, const int& count,
                                         float& alpha) const;
 
+    // The owning storage takes every listed control point it does not hold yet, so that
+    // points pushed onto the list are deleted with the line.
+    void KeepControlPointsInStorage();
+
+    // ---- virtual seam points ----
+    // True when a pair already on this line connects the same two lines (either way
+    // round) at exactly the same place on one of them.
+    bool IsDuplicatedForVSP(VirtualSeamPointPair& pair);
+
+    // ---- editing, notch and measure operations ----
+    // The interior draw point with the sharpest bend whose alpha lies strictly between lo
+    // and hi; -1 when there is none.
+    void GetLeastAngleIndex(const float& lo, const float& hi, int& index) const;
+    // The alphas at which curve points go when the spline is cut at alpha a (towards b)
+    // near its point i, so that the pieces keep its shape; false when it did not run.
+    bool GetInsertCurvePointAlphaList(const int& i, const float& a, const float& b,
+                                      std::set<float>& alphas) const;
+    // Control positions proposed when the curved line snaps onto an inner shape's point.
+    void GetCandidateSplineControlPointOnSnappingInnerShapePoint(std::vector<vec2>& out) const;
+    // Miter vectors for the joint of two directions; true when the joint angle (2t in
+    // degrees with flag, else 360 - 2t) exceeds 180.
+    static bool GetIntersectionVectors2D(vec2 u, vec2 v, bool flag, std::pair<vec2, vec2>& out);
+    static bool GetIntersectionVectors3D(vec3 u, vec3 v, bool flag, std::pair<vec3, vec3>& out);
+    // The inward directions at the first (last) mesh edge.
+    vec2 GetPerpendicularVectorToEdgeDirVecFromStart(const vec2* meshPositions) const;
+    vec3 GetPerpendicularVectorToEdgeDirVecFromStart(const vec3* positions,
+                                                     const vec3* normals) const;
+    vec2 GetPerpendicularVectorToEdgeDirVecFromEnd(const vec2* meshPositions) const;
+    vec3 GetPerpendicularVectorToEdgeDirVecFromEnd(const vec3* positions,
+                                                   const vec3* normals) const;
+    // The unit direction of the line at a notch's alpha.
+    vec2 GetNotchLineDirectionFromAlpha(const float& alpha) const;
+    // Appends each notch's position unless out already holds one within 1e-5.
+    void GetNotchPositionList(std::vector<vec2>& out) const;
+    // Rebuilds the line from DXF data: the given end points and a spline through m times
+    // the positions (owned by owner when given), or a straight line without positions.
+    void RefreshDXF(Point* start, Point* end, const std::vector<vec2>& positions, const mat3& m,
+                    PointList* owner);
+    void SetRotateAxis(bool on) { m_bRotateAxis = on; }
+    bool IsRotateAxis() const { return m_bRotateAxis; }
+    void SetIsLeftLineShorterInAddRPMode(bool on) { m_bLeftLineShorterInAddRPMode = on; }
+    bool IsLeftLineShorterInAddRPMode() const { return m_bLeftLineShorterInAddRPMode; }
+
+    // ---- rendering (immediate-mode OpenGL in the caller's context) ----
+    // A line strip through the draw points, or the two-vertex chord of a line without
+    // them; under transform, or at the positions of a grading size.
+    void RenderLine();
+    void RenderLine(const mat3& transform);
+    void RenderLine(unsigned size);
+    // The line under transform in the given width and colour; the attributes are restored.
+    void Draw(const mat3& transform, float width, const vec4& colour);
+    // Vertex pairs covering the stretch from alphaA to alphaB, walking forward when alphaA
+    // is the smaller, else backward (wrapping round the draw points); the caller has begun
+    // a line primitive.
+    void Draw(float alphaA, float alphaB);
+    // The line, a marker point (type 1 at the middle, 2 at the start, others at the end)
+    // and arrowheads (at the end for types 1 and 2, at the start for types 0 and 1).
+    void DrawArrow(const mat3& transform, float pointSize, float width, float arrowLength,
+                   float arrowWidth, const vec4& lineColour, const vec4& pointColour, int type);
+    void RenderQT(QPainter* painter, const vec3& colour);
+    // The mesh edges of the line over the garment's 3D positions (by mesh point index), in
+    // the colour and width; attributes restored. Nothing without mesh points.
+    void RenderLine3D(const vec3* positions, const vec4& colour, float width);
+    // The mesh edges drawn with every vertex moved 1 toward the camera (the translation of
+    // the inverse view); with twoLayers a vertex whose normal faces away from the viewer
+    // is taken from the back layer (its index plus backOffset).
+    void Render3D(const vec3* positions, const vec3* normals, const mat4& view, bool twoLayers,
+                  unsigned backOffset);
+    // One line strip through all mesh points from vertex and normal arrays; back faces
+    // culled unless noCulling; all attributes restored.
+    void Render3DwithSingleSurfaceAndCulling(const vec3* positions, const vec3* normals,
+                                             bool noCulling);
+    // The tangent and the 2D normal at mesh point i; before the first mesh point comes the
+    // next-to-last one of previous, after the last the second one of next.
+    vec3 GetPointTangent(unsigned i, const Line* previous, const Line* next,
+                         const vec3* positions) const;
+    vec2 GetPointNormal(unsigned i, bool flip, const Line* previous, const Line* next,
+                        const vec2* positions, bool smooth) const;
+    // The mesh points' alphas along the 3D mesh (m_MeshPointAlphaList) and along the line
+    // (m_MeshPointMeshAlphaList: by the 2D mesh edges when they are all valid, else by
+    // projecting each point onto the line).
+    void UpdateAlphaFromMeshPointToMeshPoint(const vec3* positions3D, const vec2* positions2D,
+                                             const mat3& transform);
+
+    // ---- lengthening and curve fitting ----
+    // Makes the line delta longer at its start (side 0), at both ends (side 1, half each) or
+    // at its end (any other side), keeping its shape; the moved points are moved at once.
+    // Quadratic and arc lines are left as they are.
+    void Lengthen(Shape2D* shape, float delta, int side);
+    // World positions that extend the spline line (under m) at one end to targetLength: a
+    // single new end position for a short extension, else the old end, the positions
+    // stepped along the extrapolated curve and the new end.
+    void LengthenForCubicSpline(float targetLength, float delta, bool atStart, const mat3& m,
+                                std::vector<vec2>& out);
+    // The four control positions of the Bezier line (under m) extended to targetLength.
+    void LengthenForCubicBezier(float targetLength, int side, const mat3& m, vec2* out);
+    static float GetLengthForCubicSpline(const std::vector<vec2>& positions);
+    static float GetLengthForCubicBezier(vec2* controls);
+    // Spline control points (new, kind 2, local under toLocal) through samples of the line
+    // whose spline keeps the line's length within tolerance, doubling the samples for at
+    // most maxRounds further rounds; out is emptied without deleting.
+    void GetControlPointListKeepingOriginalLength(const mat3& toWorld, const mat3& toLocal,
+                                                  float tolerance, unsigned maxRounds,
+                                                  PointList& out);
+    // A smooth, curvature-adapted resampling of a polyline on its interpolating spline:
+    // few positions where it is straight, more where it bends. Fewer than two positions
+    // come back unchanged.
+    static void MakeRightCurve(const std::vector<vec2>& in, std::vector<vec2>& out,
+                               float quality);
+    // Thins the control points of this spline line of shape (only when selected, with
+    // onlySelected) when the fit has fewer points; the change gets an undo record in undos
+    // and the shape goes into changed.
+    void OptimizeCurveFit(Shape2D* shape, std::vector<UndoLine*>& undos,
+                                 std::set<Shape2D*>& changed, bool onlySelected);
+
+    // ---- persistence ----
+    // The garment record of the line; point indices refer to the shape's point list (the
+    // indices its points carry). assignIds lets the identity take a missing id.
+    void SavePac(TSVariantMap& map, bool assignIds);
+    // Fill a default-constructed line; the curve is not evaluated. False, with the line
+    // emptied, for a corrupt record: a point index outside points, fewer control point
+    // entries than the stored count, or (legacy form) a stream that ends inside the record
+    // or carries records this reader cannot skip.
+    bool LoadPac(const TSVariantMap& map, unsigned version, const PointList& points,
+                 const unsigned& patternId);
+    bool LoadPac(FILE* file, unsigned version, const PointList& points,
+                 const unsigned& patternId);
+    // The PACX "Line" element: start index, one running index per control point (from
+    // nextIndex, which advances), end index.
+    void SavePacx(QXmlStreamWriter& writer, unsigned& nextIndex);
+    // The control points as PACX points, in the order SavePacx numbers them.
+    void SaveIndexPacx(QXmlStreamWriter& writer, const mat3& transform, bool applyTransform);
+    // The line of a parsed PACX element over points; an endIndex past the last point closes
+    // the outline at point 0. False for a start index outside points.
+    bool LoadPacx(LineElement* element, unsigned startIndex, unsigned endIndex,
+                  PointList& points, bool closed, bool lastElement, CombinationGID& patternGid);
+    // The mesh point indices as text.
+    void Save3D(FILE* file);
+
   private:
+    template <typename V>
+    void GetMeshNeighbours(unsigned i, const Line* previous, const Line* next, const V* positions,
+                           V& p, V& c, V& n) const;
+    float NearestAlpha(const vec2& position) const;
+    void EmitLineVertices(const std::vector<vec2>& positions) const;
+    vec2 DrawSegmentPosition(unsigned segment, float t) const;
+    void DrawArrowHead(const vec2& tip, const vec2& from, float length, float width) const;
+    void MovePoint(Point* p, const vec2& world, const mat3& toLocal);
+    void LengthenSpline(float delta, int side, const mat3& m, const mat3& toLocal);
+    void LengthenBezier(float delta, int side, const mat3& m, const mat3& toLocal);
+    bool LoadPacControlPoints(const TSVariantMap& map, int pointKind, bool readHandles);
+    void RemoveNearDuplicateControlPoints();
+    bool LoadLegacyText(FILE* file, unsigned version, const PointList& points);
+    bool LoadLegacyBinary(FILE* file, unsigned version, const PointList& points);
+    bool LoadLegacyBinaryTail(FILE* file, unsigned version);
+    void FinishLegacyLoad(unsigned version);
+    // The control list becomes the owning storage, renumbered.
+    void AdoptControlPoints();
     void BuildMembers();
     void Create(Point* start, Point* end, Line* reference, bool selected, int kind,
                 const CombinationGID& a, const CombinationGID& b, const CombinationGID& c);
@@ -403,7 +573,7 @@ class Line : public Symmetry, public Instance, public Element {
     bool HasDrawPolyline() const;
     void GetPolyline(const mat3& m, std::vector<vec2>& positions) const;
     float GetPolylineAlpha(unsigned i) const;
-    void AppendCubicCurvePositions(std::vector<vec2>& out, bool perSize, unsigned size);
+    void AppendCubicCurvePositions(std::vector<vec2>& out, bool perSize, unsigned size, bool fit);
     void UpdateQuadraticCurve();
     void UpdateSplineCurve();
     void UpdateBezierCurve();

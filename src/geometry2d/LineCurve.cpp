@@ -621,17 +621,30 @@ void Line::GetDrawCurvePoint(float a, float b, std::vector<vec2>& out)
 
 void Line::GetCubicCurvePositionList(std::vector<vec2>& out)
 {
-    AppendCubicCurvePositions(out, false, 0);
+    AppendCubicCurvePositions(out, false, 0, true);
 }
 
-void Line::GetCubicCurvePositionList(std::vector<vec2>& out, const unsigned& size, const bool&)
+void Line::GetCubicCurvePositionList(std::vector<vec2>& out, const unsigned& size, const bool& fit)
 {
-    AppendCubicCurvePositions(out, true, size);
+    AppendCubicCurvePositions(out, true, size, fit);
 }
 
-void Line::AppendCubicCurvePositions(std::vector<vec2>& out, bool perSize, unsigned size)
+void Line::AppendCubicCurvePositions(std::vector<vec2>& out, bool perSize, unsigned size, bool fit)
 {
     switch (m_LineType) {
+    case LINE_TYPE_BEZIER: {
+        std::vector<vec2> positions, fitted;
+        for (const Point* p : m_DrawCurvePointList)
+            positions.push_back(perSize ? p->GetSizeSpecificPosition(size) : p->GetPosition());
+        if (fit)
+            MakeRightCurve(positions, fitted, 1.0f);
+        else
+            fitted = positions;
+        // Fewer than two positions (no or a single draw point) give no inner positions.
+        for (size_t i = 1; i + 1 < fitted.size(); ++i)
+            out.push_back(fitted[i]);
+        break;
+    }
     case LINE_TYPE_SPLINE:
         for (unsigned long c = 0; c < GetControlPointCount(); ++c)
             out.push_back(perSize ? m_ControlPointList[c]->GetSizeSpecificPosition(size)

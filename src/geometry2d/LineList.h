@@ -17,8 +17,13 @@
 #include <vector>
 
 class QPointF;
+class QXmlStreamWriter;
+class TSVariantList;
 
 namespace Tessaline {
+
+class LineElement;
+class Shape2D;
 
 class LineList : public SuperVector<Line*> {
   public:
@@ -123,7 +128,36 @@ class LineList : public SuperVector<Line*> {
     bool IsDisconnectedPoint(unsigned line, unsigned entry) const;
     vec3 GetPointNormal(unsigned line, unsigned entry, const vec3*& meshPositions) const;
 
+    // ---- persistence and reload ----
+    // One map per line, in order (Line::SavePac); the flag is not used.
+    void SavePac(TSVariantList& list, bool unused);
+    // Replaces the lines by the stored ones; an entry that is not a map gives a default
+    // line. False when a line record is corrupt (the lines read so far stay).
+    bool LoadPac(const TSVariantList& list, unsigned version, const PointList& points,
+                 const unsigned& patternId);
+    // The legacy form: the line count (text "LineCount: %d" up to version 49, a raw 4-byte
+    // integer after), then the line records. False for a missing count or a corrupt record.
+    bool LoadPac(FILE* file, unsigned version, const PointList& points,
+                 const unsigned& patternId);
+    void SavePacx(QXmlStreamWriter& writer, unsigned& counter);
+    void SaveIndexPacx(QXmlStreamWriter& writer, const mat3& m, bool applyTransform);
+    // Appends one line per element over consecutive ranges of points. False when an
+    // element's range starts outside points.
+    bool LoadPacx(Shape2D* shape, std::vector<LineElement*>& elements, PointList& points,
+                  bool closed, CombinationGID& gid);
+    // Rebuild the list from reloaded data, keeping the Line objects whose identity matches
+    // (their references stay attached) and appending fresh points to the shape, whose
+    // point list the caller has emptied. changed is raised when a line had no match.
+    // Unmatched old lines are deleted by UpdateAmx and only dropped by UpdatePacx; the
+    // PACX positions are those of size sizeIndex.
+    void UpdateAmx(LineList& reloaded, Shape2D* shape, bool closed, bool& changed);
+    void UpdatePacx(std::vector<LineElement*>& elements, Shape2D* shape, bool closed,
+                    bool& changed, unsigned sizeIndex);
+
   private:
+    struct ReloadedLine;
+    void Reload(const std::vector<ReloadedLine>& lines, Shape2D* shape, bool closed,
+                bool& changed, bool deleteUnmatched);
     enum class PosAndTypeForm { Base, Grading, Size };
     void AppendPosAndType(std::vector<vec2>& positions, std::vector<int>& types,
                           std::vector<std::vector<vec2>>* grading, PosAndTypeForm form,

@@ -3,6 +3,8 @@
 #include "mathsim/GeometryClosestPoints.h"
 #include "scene/LinkedPrimitive.h"
 
+#include <QtCore/QXmlStreamWriter>
+
 #include <algorithm>
 
 namespace Tessaline {
@@ -261,6 +263,24 @@ void Point::DeleteGradingSize(int index)
     if (index < 0 || static_cast<size_t>(index) >= m_GradingPositions.size())
         return;
     m_GradingPositions.erase(m_GradingPositions.begin() + index);
+}
+
+void Point::SavePacx(QXmlStreamWriter& writer, const mat3& transform, bool applyTransform) const
+{
+    const auto place = [&](const vec2& p) { return applyTransform ? transform * p : p; };
+    const vec2 position = place(m_Position);
+    writer.writeStartElement(QStringLiteral("Point"));
+    writer.writeAttribute(QStringLiteral("X"), QString::number(double(position.x), 'g', 9));
+    writer.writeAttribute(QStringLiteral("Y"), QString::number(double(position.y), 'g', 9));
+    for (size_t i = 0; i < m_GradingPositions.size(); ++i) {
+        const vec2 size = place(m_GradingPositions[i]);
+        writer.writeStartElement(QStringLiteral("GradingPoint"));
+        writer.writeAttribute(QStringLiteral("GradingSizeIndex"), QString::number(i));
+        writer.writeAttribute(QStringLiteral("X"), QString::number(double(size.x), 'g', 9));
+        writer.writeAttribute(QStringLiteral("Y"), QString::number(double(size.y), 'g', 9));
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
 }
 
 } // namespace Tessaline

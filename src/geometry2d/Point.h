@@ -9,6 +9,7 @@
 // Point types: 0 a point at the end of a line; otherwise the kind of the line whose control
 // point it is (1 quadratic, 2 spline, 3 cubic Bezier handle, 4 arc).
 
+#include "mathsim/mat3.h"
 #include "mathsim/vec2.h"
 #include "scene/Element.h"
 #include "scene/Instance.h"
@@ -112,9 +113,10 @@ class Point : public Symmetry, public Instance, public Element {
     // the grading list from version 91). False, with the point left at its defaults plus
     // what was read whole, when the record is short or its count is negative.
     virtual bool Load(FILE* file, unsigned int version, Pattern* pattern);
-    // A "Point" element with "X" and "Y" and one "GradingPoint" child per grading entry;
-    // with transform every position is first taken through m.
-    void SavePacx(QXmlStreamWriter& writer, const mat3& m, bool transform) const;
+    // The PACX "Point" element ("X", "Y") with one "GradingPoint" child per size
+    // ("GradingSizeIndex", "X", "Y"); with applyTransform the positions are written under
+    // transform.
+    void SavePacx(QXmlStreamWriter& writer, const mat3& transform, bool applyTransform) const;
 
     // Gives c, a point added on the line from a to b, grading positions that keep its place
     // between a's and b's: in every size c moves by the offsets of a and b weighted by its

@@ -7,8 +7,6 @@
 #include "mathsim/TSVariantMap.h"
 #include "mathsim/mat3.h"
 
-#include <QtCore/QXmlStreamWriter>
-
 #include <cstdint>
 
 namespace Tessaline {
@@ -23,7 +21,7 @@ constexpr const char* KEY_POINT_HANDLE_SHARED = "bHandleShared";
 constexpr unsigned int kBinaryPointVersion = 50;
 constexpr unsigned int kGradedPointVersion = 90;
 
-bool ReadVec2(FILE* file, vec2& out)
+bool ReadPointVec2(FILE* file, vec2& out)
 {
     float xy[2];
     if (std::fread(xy, sizeof(float), 2, file) != 2)
@@ -39,11 +37,6 @@ void SingleSizeAtPosition(const vec2& position, std::vector<vec2>& grading)
         grading[0] = position;
     else if (grading.empty())
         grading.push_back(position);
-}
-
-QString PacxNumber(float value)
-{
-    return QString::number(double(value), 'g', 6);
 }
 
 } // namespace
@@ -96,7 +89,7 @@ bool Point::Load(FILE* file, unsigned int version, Pattern* /*pattern*/)
     Initialize();
     bool whole = true;
     if (version >= kBinaryPointVersion) {
-        whole = ReadVec2(file, m_Position);
+        whole = ReadPointVec2(file, m_Position);
         if (whole && version > kGradedPointVersion) {
             int32_t count = 0;
             whole = std::fread(&count, sizeof(count), 1, file) == 1 && count >= 0;
@@ -104,7 +97,7 @@ bool Point::Load(FILE* file, unsigned int version, Pattern* /*pattern*/)
             // the stream's end instead of reserving or reading past it.
             for (int32_t i = 0; whole && i < count; ++i) {
                 vec2 entry;
-                whole = ReadVec2(file, entry);
+                whole = ReadPointVec2(file, entry);
                 if (whole)
                     m_GradingPositions.push_back(entry);
             }
@@ -118,24 +111,6 @@ bool Point::Load(FILE* file, unsigned int version, Pattern* /*pattern*/)
     }
     SingleSizeAtPosition(m_Position, m_GradingPositions);
     return whole;
-}
-
-void Point::SavePacx(QXmlStreamWriter& writer, const mat3& m, bool transform) const
-{
-    const auto place = [&](const vec2& p) { return transform ? m * p : p; };
-    const vec2 position = place(m_Position);
-    writer.writeStartElement(QStringLiteral("Point"));
-    writer.writeAttribute(QStringLiteral("X"), PacxNumber(position.x));
-    writer.writeAttribute(QStringLiteral("Y"), PacxNumber(position.y));
-    for (size_t i = 0; i < m_GradingPositions.size(); ++i) {
-        const vec2 entry = place(m_GradingPositions[i]);
-        writer.writeStartElement(QStringLiteral("GradingPoint"));
-        writer.writeAttribute(QStringLiteral("GradingSizeIndex"), QString::number(i));
-        writer.writeAttribute(QStringLiteral("X"), PacxNumber(entry.x));
-        writer.writeAttribute(QStringLiteral("Y"), PacxNumber(entry.y));
-        writer.writeEndElement();
-    }
-    writer.writeEndElement();
 }
 
 } // namespace Tessaline

@@ -41,20 +41,4 @@ UBP* VirtualSeamPoint::GetUBP() const
     return nullptr;
 }
 
-VirtualSeamPointPair::VirtualSeamPointPair(const VirtualSeamPoint* points)
-    : m_First(points[0]), m_Second(points[1])
-{
-}
-
-bool VirtualSeamPointPair::ConnectUBP()
-{
-    UBP* const first = m_First.GetUBP();
-    UBP* const second = m_Second.GetUBP();
-    if (!first || !second)
-        return false;
-    if (first->IsAdjacent(second))
-        return true;
-    return first->GetRealUBP()->ConnectUBP(second->GetRealUBP());
-}
-
 } // namespace Tessaline

@@ -1,7 +1,7 @@
 #pragma once
-// A place on a line of a pattern where another line of the same pattern ends or runs into
-// it: both lines get a segment end there, and after the unified boundary points are made
-// the pair joins its two points into one mesh vertex although no sewing joins them.
+// One end of a virtual seam point pair: a place (alpha) on a line of a shape where another
+// line of the same pattern ends or runs into it. The line gets a segment end there, whose
+// unified boundary point the pair joins with the other end's.
 
 namespace Tessaline {
 
@@ -32,26 +32,6 @@ class VirtualSeamPoint {
     Shape2D* m_pShape = nullptr;
     float m_fAlpha = 0.0f;
     Line* m_pLine = nullptr;
-};
-
-class VirtualSeamPointPair {
-  public:
-    VirtualSeamPointPair() = default;
-    // points[0] and points[1].
-    explicit VirtualSeamPointPair(const VirtualSeamPoint* points);
-    virtual ~VirtualSeamPointPair() = default;
-
-    // Joins the two points' UBPs; true when joined or already neighbours.
-    bool ConnectUBP();
-    const VirtualSeamPoint& GetFirst() const { return m_First; }
-    const VirtualSeamPoint& GetSecond() const { return m_Second; }
-    bool IsProcessed() const { return m_bProcessed; }
-    void SetProcessed(bool processed) { m_bProcessed = processed; }
-
-  private:
-    VirtualSeamPoint m_First;
-    VirtualSeamPoint m_Second;
-    bool m_bProcessed = false;
 };
 
 } // namespace Tessaline

@@ -17,6 +17,7 @@ constexpr ElementType kPatternType = ElementType(15);
 
 Shape2D::Shape2D()
 {
+    m_LineList.SetPointList(&m_PointList);
     m_OwnedLineList.SetOwnsElements(true);
     Initialize(false, kShapeType);
 }
@@ -181,6 +182,15 @@ void Shape2D::UpdateIndex()
     Transformer::UpdateIndex();
     m_PointList.UpdateIndex();
     m_LineList.UpdateIndex();
+}
+
+void Shape2D::GetLinkedShapes(std::vector<Shape2D*>& out) const
+{
+    std::vector<Shape2D*> linked;
+    LinkedPrimitive::GetLinkedElementsExceptMe(const_cast<Shape2D*>(this), true, true, linked);
+    for (Shape2D* shape : linked)
+        if (shape != this && std::find(out.begin(), out.end(), shape) == out.end())
+            out.push_back(shape);
 }
 
 bool Shape2D::IsPartialFabricAvailable() const

@@ -237,6 +237,8 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // Null changes nothing.
     void SetParentPattern(Pattern* pattern);
     void UpdateIndex() override;
+    // The symmetric twin and the instance copies (the twin's too), the shape excluded.
+    void GetLinkedShapes(std::vector<Shape2D*>& out) const;
     // The shape's place among the inner shapes of its parent pattern; 0xFFFFFFFF without
     // a pattern parent or when it is not listed there.
     unsigned int GetShapeIndex() const;

@@ -139,6 +139,9 @@ void Shape2D::ReflectShapeModification(bool flag, bool withSymmetry)
 void Shape2D::ReflectShapeModificationExceptInstance(bool /*flag*/)
 {
     m_LineList.UpdateCurve();
+    const mat3 toWorld = GetLtoW();
+    for (Line* line : m_LineList)
+        line->UpdateCurveAlpha(toWorld);
     UpdateLengthParam(false);
     UpdateBR(true, false);
     for (Line* line : m_LineList)

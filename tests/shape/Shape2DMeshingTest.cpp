@@ -4,7 +4,7 @@
 #include "ShapeTestSupport.h"
 
 #include "geometry2d/SegmentSet.h"
-#include "geometry2d/VirtualSeamPoint.h"
+#include "geometry2d/VirtualSeamPointPair.h"
 #include "meshing/UBPList.h"
 #include "pattern/Pattern.h"
 
@@ -261,9 +261,8 @@ TEST(Shape2DMeshingTest, VirtualSeamPointJoinsAnInnerLineEndWithTheOutline)
     Shape2D inner({{50, 0.5f}, {50, 50}}, {0, 0}, &pattern, false, false, false);
     Line* const lower = pattern.GetLineList()[0];
     Line* const innerLine = inner.GetLineList()[0];
-    const VirtualSeamPoint points[] = {VirtualSeamPoint(&pattern, lower, 0.5f),
-                                       VirtualSeamPoint(&inner, innerLine, 0.0f)};
-    VirtualSeamPointPair pair(points);
+    VirtualSeamPointPair pair(VirtualSeamPoint(&pattern, lower, 0.5f),
+                              VirtualSeamPoint(&inner, innerLine, 0.0f));
     lower->GetSewingEndAlphaList().push_back(0.5f);
 
     SegmentSetList sets;
@@ -284,12 +283,11 @@ TEST(Shape2DMeshingTest, VirtualSeamPointJoinsAnInnerLineEndWithTheOutline)
     EXPECT_TRUE(onOutline->IsReal());
 
     // Two outline points that are no neighbours are never joined.
-    const VirtualSeamPoint corners[] = {VirtualSeamPoint(&pattern, lower, 0.0f),
-                                        VirtualSeamPoint(&pattern, pattern.GetLineList()[2], 0.0f)};
-    VirtualSeamPointPair across(corners);
+    VirtualSeamPointPair across(VirtualSeamPoint(&pattern, lower, 0.0f),
+                                VirtualSeamPoint(&pattern, pattern.GetLineList()[2], 0.0f));
     EXPECT_FALSE(across.ConnectUBP());
     // Neighbours on one outline count as joined already.
-    const VirtualSeamPoint neighbours[] = {VirtualSeamPoint(&pattern, lower, 0.0f),
-                                           VirtualSeamPoint(&pattern, lower, 0.5f)};
-    EXPECT_TRUE(VirtualSeamPointPair(neighbours).ConnectUBP());
+    VirtualSeamPointPair neighbours(VirtualSeamPoint(&pattern, lower, 0.0f),
+                                    VirtualSeamPoint(&pattern, lower, 0.5f));
+    EXPECT_TRUE(neighbours.ConnectUBP());
 }

@@ -1,0 +1,266 @@
+#include "mathsim/solver/BlockSparseMatrix.h"
+
+#include <Eigen/Sparse>
+#include <Eigen/SparseCholesky>
+
+#include <algorithm>
+#include <cmath>
+
+Block3 Block3::Inverse() const
+{
+    const float* a = m;
+    const float c00 = a[4] * a[8] - a[5] * a[7];
+    const float c01 = a[5] * a[6] - a[3] * a[8];
+    const float c02 = a[3] * a[7] - a[4] * a[6];
+    const float det = a[0] * c00 + a[1] * c01 + a[2] * c02;
+    const float trace = a[0] + a[4] + a[8];
+    if (!(std::fabs(det) > 1e-30f) || !std::isfinite(det))
+        return Identity(trace > 0.0f ? 3.0f / trace : 1.0f);
+    Block3 r;
+    const float inv = 1.0f / det;
+    r.m[0] = c00 * inv;
+    r.m[1] = (a[2] * a[7] - a[1] * a[8]) * inv;
+    r.m[2] = (a[1] * a[5] - a[2] * a[4]) * inv;
+    r.m[3] = c01 * inv;
+    r.m[4] = (a[0] * a[8] - a[2] * a[6]) * inv;
+    r.m[5] = (a[2] * a[3] - a[0] * a[5]) * inv;
+    r.m[6] = c02 * inv;
+    r.m[7] = (a[1] * a[6] - a[0] * a[7]) * inv;
+    r.m[8] = (a[0] * a[4] - a[1] * a[3]) * inv;
+    return r;
+}
+
+void BlockSparseMatrix::Build(const std::vector<std::vector<uint32_t>>& adjacency)
+{
+    const std::size_t n = adjacency.size();
+    m_vRowStart.assign(n + 1, 0);
+    m_vColumn.clear();
+    m_vDiagonal.assign(n, -1);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::vector<uint32_t> row = adjacency[i];
+        row.push_back(uint32_t(i));
+        std::sort(row.begin(), row.end());
+        row.erase(std::unique(row.begin(), row.end()), row.end());
+        for (uint32_t c : row) {
+            if (c == i)
+                m_vDiagonal[i] = int64_t(m_vColumn.size());
+            m_vColumn.push_back(c);
+        }
+        m_vRowStart[i + 1] = uint32_t(m_vColumn.size());
+    }
+    m_vBlock.assign(m_vColumn.size(), Block3());
+}
+
+int64_t BlockSparseMatrix::FindSlot(uint32_t row, uint32_t column) const
+{
+    if (row + 1 >= m_vRowStart.size())
+        return -1;
+    const auto begin = m_vColumn.begin() + m_vRowStart[row];
+    const auto end = m_vColumn.begin() + m_vRowStart[row + 1];
+    const auto it = std::lower_bound(begin, end, column);
+    return it != end && *it == column ? int64_t(it - m_vColumn.begin()) : -1;
+}
+
+void BlockSparseMatrix::SetZero() { std::fill(m_vBlock.begin(), m_vBlock.end(), Block3()); }
+
+void BlockSparseMatrix::Multiply(const std::vector<vec3>& x, std::vector<vec3>& y) const
+{
+    const int n = int(GetRowCount());
+    y.resize(static_cast<std::size_t>(n));
+#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
+    for (int i = 0; i < n; ++i) {
+        vec3 sum;
+        for (uint32_t k = m_vRowStart[i]; k < m_vRowStart[i + 1]; ++k)
+            sum += m_vBlock[k] * x[m_vColumn[k]];
+        y[i] = sum;
+    }
+}
+
+namespace {
+
+double FilteredDot(const std::vector<vec3>& a, const std::vector<vec3>& b)
+{
+    const int n = int(a.size());
+    double sum = 0.0;
+#pragma omp parallel for reduction(+ : sum) schedule(static) if(n > kClothParallelThreshold)
+    for (int i = 0; i < n; ++i)
+        sum += double(a[i].x) * b[i].x + double(a[i].y) * b[i].y + double(a[i].z) * b[i].z;
+    return sum;
+}
+
+float LargestNorm(const std::vector<vec3>& a)
+{
+    const int n = int(a.size());
+    float largest = 0.0f;
+#pragma omp parallel for reduction(max : largest) schedule(static) if(n > kClothParallelThreshold)
+    for (int i = 0; i < n; ++i)
+        largest = std::max(largest, a[i].sq_norm());
+    return std::sqrt(largest);
+}
+
+} // namespace
+
+struct BlockSparseMatrix::CoarseSpace {
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> factor;
+    bool valid = false;
+};
+
+void BlockSparseMatrix::SetAggregates(const std::vector<uint32_t>& aggregate, uint32_t count)
+{
+    m_vAggregate = aggregate;
+    m_uiAggregateCount = aggregate.size() == GetRowCount() ? count : 0;
+}
+
+namespace {
+
+bool IsIdentity(const Block3& b)
+{
+    return b.m[0] == 1.0f && b.m[4] == 1.0f && b.m[8] == 1.0f && b.m[1] == 0.0f && b.m[2] == 0.0f &&
+           b.m[3] == 0.0f && b.m[5] == 0.0f && b.m[6] == 0.0f && b.m[7] == 0.0f;
+}
+
+Block3 MultiplyBlocks(const Block3& a, const Block3& b)
+{
+    Block3 r;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            r.m[3 * i + j] = a.m[3 * i] * b.m[j] + a.m[3 * i + 1] * b.m[3 + j] + a.m[3 * i + 2] * b.m[6 + j];
+    return r;
+}
+
+} // namespace
+
+void BlockSparseMatrix::FactorCoarse(const std::vector<Block3>& filter, CoarseSpace& coarse) const
+{
+    const uint32_t count = m_uiAggregateCount;
+    const int size = int(3 * count);
+    const uint32_t n = GetRowCount();
+    std::vector<uint8_t> free(n);
+    for (uint32_t i = 0; i < n; ++i)
+        free[i] = IsIdentity(filter[i]) ? 1 : 0;
+    // Galerkin product R S A S R^T: each block lands in its two aggregates. The coarse
+    // matrix couples neighbouring aggregates only, so it stays sparse.
+    std::vector<Eigen::Triplet<double>> entries;
+    entries.reserve(m_vColumn.size() * 9 / 4 + std::size_t(size));
+    std::vector<double> diagonal(std::size_t(size), 0.0);
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t ci = m_vAggregate[i];
+        for (uint32_t k = m_vRowStart[i]; k < m_vRowStart[i + 1]; ++k) {
+            const uint32_t j = m_vColumn[k];
+            Block3 block = m_vBlock[k];
+            if (!free[i])
+                block = MultiplyBlocks(filter[i], block);
+            if (!free[j])
+                block = MultiplyBlocks(block, filter[j]);
+            const uint32_t cj = m_vAggregate[j];
+            for (int a = 0; a < 3; ++a)
+                for (int b = 0; b < 3; ++b) {
+                    const double value = block.m[3 * a + b];
+                    if (value == 0.0)
+                        continue;
+                    entries.emplace_back(int(3 * ci) + a, int(3 * cj) + b, value);
+                    if (ci == cj && a == b)
+                        diagonal[3 * ci + a] += value;
+                }
+        }
+    }
+    // Aggregates whose vertices are all held have empty rows: keep the matrix definite.
+    double largest = 0.0;
+    for (double d : diagonal)
+        largest = std::max(largest, d);
+    for (int r = 0; r < size; ++r)
+        entries.emplace_back(r, r, 1e-9 * largest + 1e-30);
+    Eigen::SparseMatrix<double> matrix(size, size);
+    matrix.setFromTriplets(entries.begin(), entries.end());
+    coarse.factor.compute(matrix);
+    coarse.valid = coarse.factor.info() == Eigen::Success;
+}
+
+void BlockSparseMatrix::ApplyPreconditioner(const std::vector<Block3>& jacobi, const std::vector<Block3>& filter,
+                                            const CoarseSpace& coarse, const std::vector<vec3>& r,
+                                            std::vector<vec3>& out) const
+{
+    const int n = int(GetRowCount());
+#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
+    for (int i = 0; i < n; ++i)
+        out[i] = jacobi[i] * r[i];
+    if (!coarse.valid)
+        return;
+    Eigen::VectorXd restricted = Eigen::VectorXd::Zero(3 * m_uiAggregateCount);
+    for (int i = 0; i < n; ++i)
+        for (int a = 0; a < 3; ++a)
+            restricted[3 * m_vAggregate[i] + a] += r[i][a];
+    const Eigen::VectorXd solved = coarse.factor.solve(restricted);
+#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
+    for (int i = 0; i < n; ++i) {
+        const uint32_t c = m_vAggregate[i];
+        out[i] += filter[i] * vec3(float(solved[3 * c]), float(solved[3 * c + 1]), float(solved[3 * c + 2]));
+    }
+}
+
+unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b, const std::vector<Block3>& filter,
+                                          const std::vector<vec3>& z, const std::vector<vec3>& guess,
+                                          unsigned maxIterations, float tolerance, std::vector<vec3>& dv, std::vector<vec3>& residual) const
+{
+    const int n = int(GetRowCount());
+    std::vector<Block3> jacobi(static_cast<std::size_t>(n));
+#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
+    for (int i = 0; i < n; ++i)
+        jacobi[i] = m_vBlock[std::size_t(m_vDiagonal[i])].Inverse();
+    // Two levels: block Jacobi for the stiff local modes, and an exact solve over the
+    // translations of vertex aggregates for the smooth modes that Jacobi leaves to hundreds
+    // of iterations (light, stiff cloth falls, slides and drapes through those).
+    CoarseSpace coarse;
+    if (m_uiAggregateCount > 0)
+        FactorCoarse(filter, coarse);
+
+    dv = z;
+    if (guess.size() == dv.size())
+        for (int i = 0; i < n; ++i)
+            dv[i] += filter[i] * guess[i];
+    std::vector<vec3> q;
+    Multiply(dv, q);
+    std::vector<vec3> r(static_cast<std::size_t>(n)), c(static_cast<std::size_t>(n)), s(static_cast<std::size_t>(n));
+#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
+    for (int i = 0; i < n; ++i)
+        r[i] = filter[i] * (b[i] - q[i]);
+    ApplyPreconditioner(jacobi, filter, coarse, r, s);
+#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
+    for (int i = 0; i < n; ++i)
+        c[i] = filter[i] * s[i];
+    // Converged when no vertex's preconditioned correction P^-1 r (a velocity) exceeds the
+    // tolerance: a norm over all vertices would let a large error at a few vertices (next
+    // to a pin or a contact) pass, and float sums of stiff blocks leave a residual floor
+    // far above |b| for light cloth, so |r| against |b| would never stop.
+    const float target = std::max(tolerance, 0.0f);
+    double delta = FilteredDot(r, c);
+    unsigned iteration = 0;
+    while (iteration < maxIterations && delta > 0.0 && LargestNorm(s) > target) {
+        Multiply(c, q);
+#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
+        for (int i = 0; i < n; ++i)
+            q[i] = filter[i] * q[i];
+        const double curvature = FilteredDot(c, q);
+        if (!(curvature > 0.0))
+            break;
+        const float alpha = float(delta / curvature);
+#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
+        for (int i = 0; i < n; ++i) {
+            dv[i] += c[i] * alpha;
+            r[i] -= q[i] * alpha;
+        }
+        ApplyPreconditioner(jacobi, filter, coarse, r, s);
+        const double next = FilteredDot(r, s);
+        const float beta = float(next / delta);
+        delta = next;
+#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
+        for (int i = 0; i < n; ++i)
+            c[i] = filter[i] * (s[i] + c[i] * beta);
+        ++iteration;
+    }
+    Multiply(dv, residual);
+#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
+    for (int i = 0; i < n; ++i)
+        residual[i] -= b[i];
+    return iteration;
+}

@@ -1,0 +1,195 @@
+#pragma once
+
+#include "mathsim/solver/BendingWing.h"
+#include "mathsim/solver/Block3.h"
+#include "mathsim/solver/BlockSparseMatrix.h"
+#include "mathsim/solver/DeforTessalSpring.h"
+#include "mathsim/solver/DeforTessalTriangle.h"
+#include "mathsim/solver/TriangleGrid.h"
+#include "mathsim/vec3.h"
+
+#include <cstdint>
+#include <vector>
+
+class DeforTessalProperty;
+class PiecewiseFunction;
+
+// A collision body as the cloth step sees it: triangle soup positions at the end of the
+// step (and at its start, for the body's velocity), a skin offset and a friction.
+struct ClothCollider {
+    const vec3* positions = nullptr;
+    const vec3* previousPositions = nullptr; // null: the body does not move
+    const uint32_t* triangles = nullptr;
+    uint32_t vertexCount = 0;
+    uint32_t triangleCount = 0;
+    float skinOffset = 0.0f;
+    float friction = 0.0f;
+    bool collide = true; // false: only attachments follow it
+};
+
+// A spring between two points on cloth triangles (weights of six vertices, the first
+// three for the first point) with a rest length.
+struct ClothTackElement {
+    uint32_t vertex[6] = {0, 0, 0, 0, 0, 0};
+    float weight[6] = {0, 0, 0, 0, 0, 0};
+    float length = 0.0f;
+};
+
+// A spring from a point on a collision body (its position for the coming step, set by the
+// owner before each step) to a point on a cloth triangle.
+struct ClothSolidTackElement {
+    vec3 target;
+    bool valid = false;
+    uint32_t vertex[3] = {0, 0, 0};
+    float weight[3] = {0, 0, 0};
+    float length = 0.0f;
+};
+
+// A vertex that follows a point of a collision body.
+struct ClothAttachment {
+    int32_t collider = -1;
+    uint32_t triangle = 0;
+    vec3 weights;
+};
+
+// The physics of the cloth step on plain arrays: backward Euler with one Newton step,
+// membrane (weft, warp, shear in the grain frame), bending over wings, springs, tacks,
+// gravity, wind, damping, pins and attachments as filtered constraints of a block
+// conjugate-gradient solve, then contact with collision bodies and the cloth itself.
+//
+// Element forces and their Hessian blocks are computed in parallel into per-element
+// buffers and gathered per matrix block in a fixed order, so results do not depend on
+// the thread count except through the solver's dot products; with one thread a step is
+// fully deterministic. The matrix structure is built by BuildStructure and reused until
+// the elements change.
+class ClothPhysics {
+  public:
+    static constexpr int kCodeFixed = 12;
+    static constexpr int kCodeFree = 0;
+    static constexpr float kSeamStiffness = 100000.0f; // force per mm of seam gap
+    static constexpr float kTackStiffness = 20000.0f;
+    // Largest stretch of a mesh edge after a step. One Newton step cannot see the stretch
+    // of a flat sheet moved across itself (its stiffness is zero there to first order), so
+    // edges beyond this are shortened afterwards.
+    static constexpr float kStrainLimit = 0.1f;
+
+    struct StepResult {
+        unsigned cgIterations = 0;
+        float maxVelocity = 0.0f;
+        float maxStrain = 0.0f;
+    };
+
+    // Vertices, velocities and triangles; clears every element list.
+    void Initialize(uint32_t vertexCount, const vec3* positions, uint32_t triangleCount, const uint32_t* triangles);
+    uint32_t GetVertexCount() const { return uint32_t(m_vPosition.size()); }
+    uint32_t GetTriangleCount() const { return uint32_t(m_vTriangle.size() / 3); }
+
+    // Lumped masses from the triangles' densities and rest areas, plus the added masses.
+    void ComputeMass();
+    // Matrix structure and element-to-block maps, after elements were added or removed.
+    void BuildStructure();
+    bool IsStructureBuilt() const { return m_bStructureBuilt; }
+
+    // One step of length h. mode 0 folds (no gravity, wind or collision bodies); any other
+    // mode drapes with everything.
+    StepResult Step(float h, const DeforTessalProperty& property, int mode);
+
+    // Forces of the membrane and bending at the current positions (into m_vForce) without
+    // stepping; the stiffness multipliers of weft, warp and shear come from the given curves
+    // when they are not null (stiffness = curve(stretch ratio)).
+    void ComputeInternalForces(const PiecewiseFunction* weft, const PiecewiseFunction* warp,
+                               const PiecewiseFunction* shear);
+
+    // Largest stretch strain (weft or warp) over all triangles at the current positions.
+    float ComputeMaxStrain();
+    // Vertices that lie deeper than tolerance inside the skin of a collision body (closer
+    // to the surface than the skin offset, or behind it).
+    unsigned CountPenetrations(float tolerance) const;
+
+    // Dihedral angle of a wing (tips p[0], p[1]; edge p[2] -> p[3]) in radians, positive
+    // when the wing folds towards the first triangle's normal, and its gradient.
+    static float DihedralAngle(const vec3 p[4], vec3 gradient[4]);
+
+    // State, read and written by the solver class.
+    std::vector<vec3> m_vPosition;
+    std::vector<vec3> m_vVelocity;
+    std::vector<vec3> m_vForce;
+    std::vector<float> m_vMass;
+    std::vector<float> m_vAddedMass;
+    std::vector<uint32_t> m_vTriangle;
+    std::vector<DeforTessalTriangle> m_vTriangleData;
+    std::vector<BendingWing> m_vWing;
+    std::vector<DeforTessalSpring> m_vSpring;
+    std::vector<ClothTackElement> m_vTack;
+    std::vector<ClothSolidTackElement> m_vSolidTack;
+    std::vector<int32_t> m_vConstraint;
+    std::vector<ClothAttachment> m_vAttachment;
+    std::vector<uint8_t> m_vStopped;
+    std::vector<ClothCollider> m_vCollider;
+    // Flattening plane: when on, vertices stay on it.
+    bool m_bFlatteningPlane = false;
+    vec3 m_v3FlatteningPoint;
+    vec3 m_v3FlatteningNormal = vec3(0, 0, 1);
+
+  private:
+    struct Contact {
+        vec3 normal;
+        vec3 bodyVelocity;
+        float friction = 0.0f;
+        bool active = false;
+    };
+    struct Proximity {
+        bool found = false;
+        float distance = 0.0f; // signed, along normal
+        vec3 point;
+        vec3 normal;
+        vec3 bodyVelocity;
+        float skin = 0.0f;
+        float friction = 0.0f;
+    };
+
+    void ComputeElements(float h, const DeforTessalProperty& property, bool external,
+                         const PiecewiseFunction* const* curves);
+    void ComputeTriangle(uint32_t t, float h, const DeforTessalProperty& property, bool external,
+                         const PiecewiseFunction* const* curves);
+    void ComputeWing(uint32_t w, float h, bool bending);
+    void ComputeSpring(uint32_t s, float h, float seamScale);
+    void ComputeTack(uint32_t k, float h);
+    void ComputeSolidTack(uint32_t k, float h);
+    void Gather();
+    void BuildAggregates();
+    void BuildStrainLimits();
+    void LimitStrain(float h, const std::vector<vec3>& start);
+    void BuildColliderGrids(float margin);
+    Proximity FindProximity(uint32_t vertex, const vec3& from, const vec3& to, float radius, bool ground,
+                            float groundHeight, float h) const;
+    void ResolveCollisions(float h, const DeforTessalProperty& property, const std::vector<vec3>& start);
+    void ResolveSelfCollision(const std::vector<vec3>& start);
+    float HalfThickness(uint32_t vertex) const { return m_vHalfThickness[vertex]; }
+    vec3 AttachmentTarget(const ClothAttachment& attachment) const;
+
+    bool m_bStructureBuilt = false;
+    BlockSparseMatrix m_Matrix;
+    // Element buffers: blocks and forces per element, and per block slot / vertex the list
+    // of buffer entries that sum into it.
+    std::vector<Block3> m_vElementBlock;
+    std::vector<int64_t> m_vElementSlot;
+    std::vector<vec3> m_vElementForce;
+    std::vector<uint32_t> m_vElementVertex;
+    std::vector<uint32_t> m_vSlotSourceStart, m_vSlotSource;
+    std::vector<uint32_t> m_vVertexSourceStart, m_vVertexSource;
+    std::size_t m_uiWingBase = 0, m_uiSpringBase = 0, m_uiTackBase = 0, m_uiSolidTackBase = 0;
+    std::size_t m_uiWingForceBase = 0, m_uiSpringForceBase = 0, m_uiTackForceBase = 0, m_uiSolidTackForceBase = 0;
+    std::vector<float> m_vWingRestCoefficient;
+    struct EdgeLimit {
+        uint32_t a, b;
+        float restLength;
+    };
+    std::vector<EdgeLimit> m_vEdgeLimit;
+    std::vector<float> m_vHalfThickness;
+    std::vector<float> m_vVertexFriction;
+    std::vector<uint8_t> m_vReleased;
+    std::vector<vec3> m_vGatheredForce;
+    std::vector<TriangleGrid> m_vColliderGrid;
+    float m_fCellSize = 10.0f;
+};
