@@ -190,13 +190,14 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     const SegmentList& GetSegmentList() const { return m_SegmentList; }
 
     // ---- the garment-file record ----
-    // The shape's own values, its identity (plain shapes and patterns), its transform and
-    // its points. The line and thick-line records, the sketch style, the fabrics and the
+    // The shape's own values, its identity (plain shapes and patterns), its transform, its
+    // points and its lines. The thick-line records, the sketch style, the fabrics and the
     // measure are not part of this record yet.
     void SavePac(TSVariantMap& map);
     // Reads what SavePac writes; absent keys keep their values. The bending-wing indices are
-    // shifted by bendingIndexOffset.
-    void LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern,
+    // shifted by bendingIndexOffset. False when a line record is corrupt (the lines read
+    // before it stay).
+    bool LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern,
                  unsigned int bendingIndexOffset);
 
     // ---- bounding rectangles and centres ----

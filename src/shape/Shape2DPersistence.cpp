@@ -20,6 +20,7 @@ constexpr const char* KEY_SHAPE_INNER_REST_SINE = "fInnerRestSineAngle";
 constexpr const char* KEY_SHAPE_BW_INDEX = "arrBWIndex";
 constexpr const char* KEY_SHAPE_TRANSFORMER = "mapTransformer2D";
 constexpr const char* KEY_SHAPE_POINTS = "listPoint";
+constexpr const char* KEY_SHAPE_LINES = "listLine";
 constexpr const char* KEY_SHAPE_COUNT = "uiCount";
 constexpr const char* KEY_SHAPE_STROKE = "bStrokeShape";
 constexpr const char* KEY_SHAPE_COMMENT_POINTING = "bCommentPointingShape";
@@ -56,6 +57,9 @@ void Shape2D::SavePac(TSVariantMap& map)
     TSVariantList points;
     m_PointList.Save(points);
     map.addKeyVal(KEY_SHAPE_POINTS, std::move(points));
+    TSVariantList lines;
+    m_LineList.SavePac(lines, HasIdentityRecord(GetElementType()));
+    map.addKeyVal(KEY_SHAPE_LINES, std::move(lines));
     map.addKeyVal(KEY_SHAPE_COUNT, uint32_t(0));
     map.addKeyVal(KEY_SHAPE_STROKE, m_bStrokeShape);
     map.addKeyVal(KEY_SHAPE_COMMENT_POINTING, m_bCommentPointingShape);
@@ -66,9 +70,10 @@ void Shape2D::SavePac(TSVariantMap& map)
     map.addKeyVal(KEY_SHAPE_PARTIAL_FABRIC, false);
 }
 
-void Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern,
+bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern,
                       unsigned int bendingIndexOffset)
 {
+    bool whole = true;
     m_pParentPattern = pattern;
     if (HasIdentityRecord(GetElementType())) {
         TSVariantMap gid;
@@ -93,6 +98,12 @@ void Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pa
         m_PointList.clear();
         m_PointList.Load(points, version, pattern);
     }
+    TSVariantList lines;
+    if (map.toList(KEY_SHAPE_LINES, lines)) {
+        m_LineList.clear();
+        const unsigned int patternId = pattern ? pattern->m_ID : 0;
+        whole = m_LineList.LoadPac(lines, version, m_PointList, patternId);
+    }
     map.toBool(KEY_SHAPE_STROKE, m_bStrokeShape);
     map.toBool(KEY_SHAPE_COMMENT_POINTING, m_bCommentPointingShape);
     if (m_bCommentPointingShape)
@@ -110,6 +121,7 @@ void Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pa
     m_OwnedLineList.assign(m_LineList.begin(), m_LineList.end());
     m_OwnedLineList.SetOwnsElements(true);
     ReflectShapeModification(true, false);
+    return whole;
 }
 
 } // namespace Tessaline

@@ -76,3 +76,49 @@ TEST(Shape2DPersistenceTest, IdentityIsHandedOutOnSaveAndAbsentKeysKeepDefaults)
     empty.LoadPac(wings, 1, nullptr, 10);
     EXPECT_EQ(empty.GetBendingWingIndexList(), (std::vector<unsigned>{11, 12}));
 }
+
+TEST(Shape2DPersistenceTest, LinesOfEveryKindRoundTripWithTheirIdentities)
+{
+    const std::vector<vec2> positions = {{0, 0},   {10, -5}, {20, 0}, {25, 5},  {25, 15},
+                                         {20, 20}, {15, 25}, {5, 25}, {0, 20},  {-5, 10}};
+    const std::vector<int> kinds = {0, 1, 0, 2, 2, 0, 3, 3, 0, 4};
+    const std::vector<CombinationGID> gids = {CombinationGID(QString(), 3, 31, false, false),
+                                              CombinationGID(QString(), 3, 32, false, false),
+                                              CombinationGID(QString(), 3, 33, true, false),
+                                              CombinationGID(QString(), 3, 34, false, false)};
+    Shape2D shape(positions, kinds, nullptr, true, false, false, gids, {});
+    ASSERT_EQ(shape.GetLineList().size(), 4u);
+    Shape2D inner({{5, 5}, {10, 12}, {15, 5}}, {0, 2, 0}, nullptr, false, false, false);
+
+    for (Shape2D* source : {&shape, &inner}) {
+        TSVariantMap map;
+        source->SavePac(map);
+        std::vector<char> bytes;
+        ASSERT_TRUE(map.writeToMemory(bytes));
+        TSVariantMap read;
+        ASSERT_TRUE(read.readFromMemory(bytes));
+        Shape2D loaded;
+        ASSERT_TRUE(loaded.LoadPac(read, 1, nullptr, 0));
+        const LineList& before = source->GetLineList();
+        const LineList& after = loaded.GetLineList();
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_EQ(after.IsClosed(), before.IsClosed());
+        for (size_t i = 0; i < before.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(after[i]->GetLineType(), before[i]->GetLineType());
+            EXPECT_EQ(after[i]->GetLineGID(), before[i]->GetLineGID());
+            ASSERT_EQ(after[i]->GetControlPointList().size(),
+                      before[i]->GetControlPointList().size());
+            for (size_t c = 0; c < before[i]->GetControlPointList().size(); ++c)
+                EXPECT_EQ(after[i]->GetControlPointList()[c]->GetPosition(),
+                          before[i]->GetControlPointList()[c]->GetPosition());
+            // The lines refer to the loaded shape's own points.
+            EXPECT_TRUE(loaded.GetPointList().IsIncluded(after[i]->GetStartPt()));
+            EXPECT_TRUE(loaded.GetPointList().IsIncluded(after[i]->GetEndPt()));
+            EXPECT_NEAR(after[i]->GetEndLengthParam(), before[i]->GetEndLengthParam(), 1e-5f);
+        }
+    }
+    const int expectedKinds[] = {1, 2, 3, 4};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(shape.GetLineList()[i]->GetLineType(), expectedKinds[i]);
+}
