@@ -200,6 +200,13 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern,
                  unsigned int bendingIndexOffset);
 
+    // Rebuilds the points and lines from a re-imported outline, keeping the Line objects
+    // whose identity matches one of the reloaded lines (their attachments stay) and
+    // deleting the others; changed is raised when a line had no match. The shape is then
+    // marked for a rebuild of its 3D garment.
+    void UpdateAmx(Shape2D* shape, LineList& lines, bool unused1, bool unused2, bool lineFlag,
+                   bool& changed);
+
     // ---- bounding rectangles and centres ----
     // Both boxes from the world positions: vertices and line ends into both, handles of
     // quadratic and Bezier lines into the bounding rectangle, drawn curve points into both.
@@ -338,6 +345,8 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // Runs erase on the edit root and its instances (and, withSymmetry, on the twin side).
     void EraseOnLinkedShapes(unsigned long index, bool withSymmetry,
                              void (Shape2D::*erase)(unsigned long));
+    // The common ending of the re-import refreshes: the owned lists take the current ones.
+    void FinishRefresh();
     void ForEachControlPointList(const std::function<void(PointList&)>& action);
     void InsertPointToSegmentListOfThisShape();
     void DeleteInvalidSegmentOfThisShape();

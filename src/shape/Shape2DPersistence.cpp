@@ -124,4 +124,32 @@ bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pa
     return whole;
 }
 
+void Shape2D::UpdateAmx(Shape2D* shape, LineList& lines, bool /*unused1*/, bool /*unused2*/,
+                        bool lineFlag, bool& changed)
+{
+    m_OwnedPointList.DeleteAll(true);
+    m_PointList.clear();
+    // The lines that find no match are deleted by the line list: they leave the owned
+    // list first.
+    m_OwnedLineList.clear();
+    m_LineList.UpdateAmx(lines, shape ? shape : this, lineFlag, changed);
+    FinishRefresh();
+}
+
+void Shape2D::FinishRefresh()
+{
+    m_OwnedPointList.clear();
+    m_OwnedLineList.clear();
+    m_PointList.UpdateIndex();
+    m_LineList.UpdateIndex();
+    m_PointList.SetOwnsElements(false);
+    m_LineList.SetOwnsElements(false);
+    m_OwnedPointList.assign(m_PointList.begin(), m_PointList.end());
+    m_OwnedPointList.SetOwnsElements(true);
+    m_OwnedLineList.assign(m_LineList.begin(), m_LineList.end());
+    m_OwnedLineList.SetOwnsElements(true);
+    ReflectShapeModification(false, false);
+    SetSafeModifMode(6, true);
+}
+
 } // namespace Tessaline

@@ -122,3 +122,41 @@ TEST(Shape2DPersistenceTest, LinesOfEveryKindRoundTripWithTheirIdentities)
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(shape.GetLineList()[i]->GetLineType(), expectedKinds[i]);
 }
+
+TEST(Shape2DPersistenceTest, ReimportRefreshKeepsTheLinesWhoseIdentityMatches)
+{
+    const auto identities = [](std::initializer_list<unsigned> ids) {
+        std::vector<CombinationGID> out;
+        for (unsigned id : ids)
+            out.emplace_back(QString(), 5, id, false, false);
+        return out;
+    };
+    Shape2D shape(Square(10), {0, 0, 0, 0}, nullptr, true, false, false,
+                  identities({11, 12, 13, 14}), {});
+    const std::vector<Line*> before(shape.GetLineList().begin(), shape.GetLineList().end());
+    // The re-imported outline is larger, and its third line is a new one.
+    Shape2D imported(Square(20), {0, 0, 0, 0}, nullptr, true, false, false,
+                     identities({11, 12, 99, 14}), {});
+
+    bool changed = false;
+    shape.UpdateAmx(&shape, imported.GetLineList(), false, false, true, changed);
+    EXPECT_TRUE(changed);
+    const LineList& after = shape.GetLineList();
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[1], before[1]);
+    EXPECT_EQ(after[3], before[3]);
+    EXPECT_NE(after[2], before[2]);
+    EXPECT_EQ(after[2]->GetLineGID().GetLineGID(), 99u);
+    EXPECT_EQ(after[1]->GetEndPt()->GetPosition(), vec2(20, 20));
+    EXPECT_TRUE(after.IsClosed());
+    EXPECT_EQ(shape.GetPointList().size(), 4u);
+    EXPECT_TRUE(shape.GetOwnedPointList().IsIncluded(after[2]->GetStartPt()));
+    EXPECT_EQ(shape.GetModifMode(), 6);
+    EXPECT_FLOAT_EQ(shape.GetBoundingRectangle().GetMax().x, 20.0f);
+
+    // Refreshing from the same outline again matches every line.
+    changed = false;
+    shape.UpdateAmx(&shape, imported.GetLineList(), false, false, true, changed);
+    EXPECT_FALSE(changed);
+}
