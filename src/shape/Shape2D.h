@@ -27,6 +27,7 @@
 #include "scene/UnReFunction.h"
 #include "shape/BoundingRectangle.h"
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -200,6 +201,12 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern,
                  unsigned int bendingIndexOffset);
 
+    // Reads the legacy sequential record of an old garment file: the shape's values, its
+    // transform, its points and its lines. Records of version 53 and later continue with
+    // annotation and decor-stitch blocks that cannot be read yet: they are refused. False
+    // as well for a short record or a negative count; nothing is read past the record.
+    bool LoadPac(FILE* file, unsigned int version, Pattern* pattern,
+                 unsigned int bendingIndexOffset);
     // Rebuilds the points and lines from a re-imported outline, keeping the Line objects
     // whose identity matches one of the reloaded lines (their attachments stay) and
     // deleting the others; changed is raised when a line had no match. The shape is then
@@ -345,6 +352,9 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // Runs erase on the edit root and its instances (and, withSymmetry, on the twin side).
     void EraseOnLinkedShapes(unsigned long index, bool withSymmetry,
                              void (Shape2D::*erase)(unsigned long));
+    // The shape's own values of the legacy record, in its text and its binary form.
+    bool LoadLegacyTextValues(FILE* file, unsigned int version, unsigned int offset);
+    bool LoadLegacyBinaryValues(FILE* file, unsigned int offset);
     // The common ending of the re-import refreshes: the owned lists take the current ones.
     void FinishRefresh();
     void ForEachControlPointList(const std::function<void(PointList&)>& action);

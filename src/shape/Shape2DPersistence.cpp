@@ -8,6 +8,9 @@
 #include "mathsim/TSVariantMap.h"
 #include "pattern/Pattern.h"
 
+#include <cstdint>
+#include <cstdio>
+
 namespace Tessaline {
 
 namespace {
@@ -28,6 +31,24 @@ constexpr const char* KEY_SHAPE_COMMENT_INDEX = "uiCommentIndex";
 constexpr const char* KEY_SHAPE_SAME_FABRIC = "bUseSameFabricAsPattern";
 constexpr const char* KEY_SHAPE_FABRIC_TRIANGLES = "arrShapeFabricTriangle";
 constexpr const char* KEY_SHAPE_PARTIAL_FABRIC = "bPartialPropertyExist";
+
+// Legacy records: the text form ends at this version, the binary form starts after it.
+constexpr unsigned int kLastTextShapeVersion = 49;
+// Legacy records from this version carry annotation and decor-stitch blocks.
+constexpr unsigned int kFirstAnnotatedShapeVersion = 53;
+
+// Reads count raw 32-bit indices one by one, each shifted by offset; false at the first
+// one the stream does not hold.
+bool ReadBendingWings(FILE* file, int32_t count, unsigned int offset, std::vector<unsigned>& out)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t index = 0;
+        if (std::fread(&index, sizeof(index), 1, file) != 1)
+            return false;
+        out.push_back(unsigned(index) + offset);
+    }
+    return true;
+}
 
 // Plain shapes and patterns carry their identity record.
 bool HasIdentityRecord(ElementType type)
@@ -122,6 +143,83 @@ bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pa
     m_OwnedLineList.SetOwnsElements(true);
     ReflectShapeModification(true, false);
     return whole;
+}
+
+bool Shape2D::LoadPac(FILE* file, unsigned int version, Pattern* pattern,
+                      unsigned int bendingIndexOffset)
+{
+    m_pParentPattern = pattern;
+    if (version >= kFirstAnnotatedShapeVersion)
+        return false;
+    if (!(version <= kLastTextShapeVersion ? LoadLegacyTextValues(file, version, bendingIndexOffset)
+                                           : LoadLegacyBinaryValues(file, bendingIndexOffset)))
+        return false;
+    if (version <= 37)
+        m_fInnerBKScale = 1.0f;
+    if (!Transformer2D::Load(file, version))
+        return false;
+    m_PointList.clear();
+    m_LineList.clear();
+    bool whole = m_PointList.Load(file, version, pattern);
+    if (whole)
+        whole = m_LineList.LoadPac(file, version, m_PointList, pattern ? pattern->m_ID : 0);
+    m_OwnedPointList.assign(m_PointList.begin(), m_PointList.end());
+    m_OwnedPointList.SetOwnsElements(true);
+    m_OwnedLineList.assign(m_LineList.begin(), m_LineList.end());
+    m_OwnedLineList.SetOwnsElements(true);
+    if (whole)
+        ReflectShapeModification(true, false);
+    return whole;
+}
+
+bool Shape2D::LoadLegacyTextValues(FILE* file, unsigned int version, unsigned int offset)
+{
+    float colour[3];
+    int flag = 0;
+    if (std::fscanf(file, "Color: %f %f %f\n", &colour[0], &colour[1], &colour[2]) != 3 ||
+        std::fscanf(file, "IsHole: %d\n", &flag) != 1)
+        return false;
+    m_bHole = flag != 0;
+    if (version >= 43) {
+        if (std::fscanf(file, "Folded: %d\n", &flag) != 1)
+            return false;
+        m_bRenderFolded = flag != 0;
+    }
+    if (version >= 34) {
+        int count = 0;
+        if (std::fscanf(file, "Bending %f %f\n", &m_fInnerBKScale, &m_fInnerRestSineAngle) != 2 ||
+            std::fscanf(file, "BendingWingIndexCount: %d\n", &count) != 1 || count < 0)
+            return false;
+        for (int i = 0; i < count; ++i) {
+            int index = 0;
+            if (std::fscanf(file, "%d ", &index) != 1)
+                return false;
+            m_BWIndexList.push_back(unsigned(index) + offset);
+        }
+        std::fscanf(file, "\n");
+    }
+    if (version <= 30 && std::fscanf(file, "ModifMode: %d\n", &flag) != 1)
+        return false;
+    return true;
+}
+
+bool Shape2D::LoadLegacyBinaryValues(FILE* file, unsigned int offset)
+{
+    uint8_t hole = 0;
+    uint8_t folded = 1;
+    float scale = 1.0f;
+    float sine = 0.0f;
+    int32_t count = 0;
+    if (std::fread(&hole, 1, 1, file) != 1 || std::fread(&folded, 1, 1, file) != 1 ||
+        std::fread(&scale, sizeof(scale), 1, file) != 1 ||
+        std::fread(&sine, sizeof(sine), 1, file) != 1 ||
+        std::fread(&count, sizeof(count), 1, file) != 1 || count < 0)
+        return false;
+    m_bHole = hole != 0;
+    m_bRenderFolded = folded != 0;
+    m_fInnerBKScale = scale;
+    m_fInnerRestSineAngle = sine;
+    return ReadBendingWings(file, count, offset, m_BWIndexList);
 }
 
 void Shape2D::UpdateAmx(Shape2D* shape, LineList& lines, bool /*unused1*/, bool /*unused2*/,

@@ -79,8 +79,8 @@ TEST(Shape2DPersistenceTest, IdentityIsHandedOutOnSaveAndAbsentKeysKeepDefaults)
 
 TEST(Shape2DPersistenceTest, LinesOfEveryKindRoundTripWithTheirIdentities)
 {
-    const std::vector<vec2> positions = {{0, 0},   {10, -5}, {20, 0}, {25, 5},  {25, 15},
-                                         {20, 20}, {15, 25}, {5, 25}, {0, 20},  {-5, 10}};
+    const std::vector<vec2> positions = {{0, 0},   {10, -5}, {20, 0}, {25, 5}, {25, 15},
+                                         {20, 20}, {15, 25}, {5, 25}, {0, 20}, {-5, 10}};
     const std::vector<int> kinds = {0, 1, 0, 2, 2, 0, 3, 3, 0, 4};
     const std::vector<CombinationGID> gids = {CombinationGID(QString(), 3, 31, false, false),
                                               CombinationGID(QString(), 3, 32, false, false),
@@ -159,4 +159,88 @@ TEST(Shape2DPersistenceTest, ReimportRefreshKeepsTheLinesWhoseIdentityMatches)
     changed = false;
     shape.UpdateAmx(&shape, imported.GetLineList(), false, false, true, changed);
     EXPECT_FALSE(changed);
+}
+
+namespace {
+
+struct LegacyFile {
+    LegacyFile() : file(std::tmpfile()) {}
+    ~LegacyFile() { std::fclose(file); }
+    template <typename T> void Raw(const T& value) { std::fwrite(&value, sizeof value, 1, file); }
+    FILE* file;
+};
+
+// The binary head of a version 50 to 52 record: hole, folded, bending, wing indices.
+void WriteBinaryHead(LegacyFile& f, int32_t wingCount, int wingsWritten)
+{
+    f.Raw(uint8_t(1));
+    f.Raw(uint8_t(0));
+    f.Raw(2.0f);
+    f.Raw(0.5f);
+    f.Raw(wingCount);
+    for (int i = 0; i < wingsWritten; ++i)
+        f.Raw(int32_t(7 + i));
+}
+
+} // namespace
+
+TEST(Shape2DPersistenceTest, LegacyRecordReadsTheShapeItsPointsAndLines)
+{
+    LegacyFile f;
+    WriteBinaryHead(f, 2, 2);
+    mat3 shift;
+    shift.setTranslation(vec3(3, 4, 0));
+    for (int i = 0; i < 9; ++i)
+        f.Raw(shift[i]);
+    // Points of this version hold their position only.
+    f.Raw(int32_t(4));
+    for (const vec2& p : Square(10)) {
+        f.Raw(p.x);
+        f.Raw(p.y);
+    }
+    // No lines.
+    f.Raw(int32_t(0));
+    std::rewind(f.file);
+
+    Shape2D loaded;
+    ASSERT_TRUE(loaded.LoadPac(f.file, 52, nullptr, 100));
+    EXPECT_TRUE(loaded.IsHole());
+    EXPECT_FALSE(loaded.GetRenderFolded());
+    EXPECT_FLOAT_EQ(loaded.GetInnerBKScale(), 2.0f);
+    EXPECT_EQ(loaded.GetBendingWingIndexList(), (std::vector<unsigned>{107, 108}));
+    EXPECT_EQ(loaded.GetTranslation(), vec2(3, 4));
+    ASSERT_EQ(loaded.GetPointList().size(), 4u);
+    EXPECT_EQ(loaded.GetPointList()[2]->GetPosition(), vec2(10, 10));
+}
+
+TEST(Shape2DPersistenceTest, LegacyRecordShorterThanItsCountsIsRefused)
+{
+    struct Case {
+        const char* name;
+        int32_t wings;
+        int wingsWritten;
+        unsigned version;
+    };
+    const Case cases[] = {{"wing count beyond the stream", 1000, 3, 52},
+                          {"negative wing count", -4, 0, 52},
+                          {"annotated version", 0, 0, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LegacyFile f;
+        WriteBinaryHead(f, c.wings, c.wingsWritten);
+        std::rewind(f.file);
+        Shape2D loaded;
+        EXPECT_FALSE(loaded.LoadPac(f.file, c.version, nullptr, 0));
+        EXPECT_LE(loaded.GetBendingWingIndexList().size(), 3u);
+        EXPECT_TRUE(loaded.GetPointList().empty());
+    }
+
+    LegacyFile text;
+    std::fputs("Color: 1 0 0\nIsHole: 1\nFolded: 0\nBending 3 0.2\nBendingWingIndexCount: 2\n5 ",
+               text.file);
+    std::rewind(text.file);
+    Shape2D shortText;
+    EXPECT_FALSE(shortText.LoadPac(text.file, 45, nullptr, 0));
+    EXPECT_EQ(shortText.GetBendingWingIndexList(), std::vector<unsigned>{5});
+    EXPECT_FLOAT_EQ(shortText.GetInnerBKScale(), 3.0f);
 }
