@@ -5,18 +5,17 @@
 // every simulation vertex).
 //
 // This holds the mesh services that the scene code reads (positions from barycentric
-// weights, the 3D counts and triangles). The editable outline (Shape2D) that the fabric
-// shape derives from, the fabric link, texture placement and persistence belong to the
-// shape and fabric subsystems and are not here yet: until the outline class exists the
-// fabric shape derives from the 2D transformer directly.
+// weights, the 3D counts and triangles) over the editable outline (Shape2D). The fabric
+// link, texture placement and persistence belong to the fabric subsystem and are not here
+// yet.
 
 #include "meshing/Mesh2D.h"
 #include "meshing/Mesh3D.h"
-#include "scene/Transformer2D.h"
+#include "shape/Shape2D.h"
 
 namespace Tessaline {
 
-class FabricShape2D : public Transformer2D, public Mesh2D, public Mesh3D {
+class FabricShape2D : public Shape2D, public Mesh2D, public Mesh3D {
   public:
     FabricShape2D();
     ~FabricShape2D() override;

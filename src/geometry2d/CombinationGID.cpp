@@ -1,10 +1,21 @@
 #include "geometry2d/CombinationGID.h"
 
+#include "core/PathText.h"
 #include "mathsim/TSVariantMap.h"
+#include "registry/Library.h"
 
+#include <string>
 #include <utility>
 
 namespace Tessaline {
+
+namespace {
+constexpr const char* KEY_GID_FILE_PATH = "sFilePath";
+constexpr const char* KEY_GID_PATTERN = "uiPatternGID";
+constexpr const char* KEY_GID_LINE = "uiLineGID";
+constexpr const char* KEY_GID_MIRRORED = "bMirrorLine";
+constexpr const char* KEY_GID_MADE_IN_PROGRAM = "bMakeQOR";
+} // namespace
 
 CombinationGID::CombinationGID()
 {
@@ -37,33 +48,49 @@ void CombinationGID::Set(QString filePath, unsigned int patternGID, unsigned int
     m_bMadeInProgram = madeInProgram;
 }
 
-void CombinationGID::Save(TSVariantMap& map, bool, bool) const
+bool CombinationGID::operator==(const CombinationGID& other) const
 {
-    map.addKeyVal("sFilePath", TSVariant(m_FilePath.toStdString()));
-    map.addKeyVal("uiPatternGID", TSVariant(uint32_t(m_PatternGID)));
-    map.addKeyVal("uiLineGID", TSVariant(uint32_t(m_LineGID)));
-    map.addKeyVal("bMirrorLine", TSVariant(m_bMirroredLine));
-    map.addKeyVal("bMakeQOR", TSVariant(m_bMadeInProgram));
+    return m_PatternGID == other.m_PatternGID && m_LineGID == other.m_LineGID &&
+           m_bMirroredLine == other.m_bMirroredLine;
+}
+
+QString CombinationGID::GetFileName() const
+{
+    return GetOnlyFileName(m_FilePath);
+}
+
+void CombinationGID::UpdateGID(bool forPattern)
+{
+    if (!m_bMadeInProgram)
+        return;
+    unsigned int& gid = forPattern ? m_PatternGID : m_LineGID;
+    if (gid != 0)
+        return;
+    Library* library = Library::GetInstance();
+    library->UpdateMaxGID();
+    gid = library->GetMaxGID();
+}
+
+void CombinationGID::Save(TSVariantMap& map, bool forPattern, bool assignMissing)
+{
+    if (assignMissing)
+        UpdateGID(forPattern);
+    map.addKeyVal(KEY_GID_FILE_PATH, m_FilePath.toStdString());
+    map.addKeyVal(KEY_GID_PATTERN, m_PatternGID);
+    map.addKeyVal(KEY_GID_LINE, m_LineGID);
+    map.addKeyVal(KEY_GID_MIRRORED, m_bMirroredLine);
+    map.addKeyVal(KEY_GID_MADE_IN_PROGRAM, m_bMadeInProgram);
 }
 
 void CombinationGID::Load(const TSVariantMap& map)
 {
     std::string path;
-    if (map.toString("sFilePath", path))
-        m_FilePath = QString::fromStdString(path);
-    uint32_t value = 0;
-    if (map.toUInt("uiPatternGID", value))
-        m_PatternGID = value;
-    if (map.toUInt("uiLineGID", value))
-        m_LineGID = value;
-    map.toBool("bMirrorLine", m_bMirroredLine);
-    map.toBool("bMakeQOR", m_bMadeInProgram);
-}
-
-bool CombinationGID::operator==(const CombinationGID& other) const
-{
-    return m_PatternGID == other.m_PatternGID && m_LineGID == other.m_LineGID &&
-           m_bMirroredLine == other.m_bMirroredLine;
+    if (map.toString(KEY_GID_FILE_PATH, path))
+        m_FilePath = QString(path.c_str());
+    map.toUInt(KEY_GID_PATTERN, m_PatternGID);
+    map.toUInt(KEY_GID_LINE, m_LineGID);
+    map.toBool(KEY_GID_MIRRORED, m_bMirroredLine);
+    map.toBool(KEY_GID_MADE_IN_PROGRAM, m_bMadeInProgram);
 }
 
 } // namespace Tessaline

@@ -28,6 +28,8 @@ class CombinationGID {
 
     QString GetFilePath() const { return m_FilePath; }
     void SetFilePath(QString filePath) { m_FilePath = std::move(filePath); }
+    // The file name part of the path.
+    QString GetFileName() const;
     // 0 while no id has been handed out.
     unsigned int GetPatternGID() const { return m_PatternGID; }
     void SetPatternGID(unsigned int gid) { m_PatternGID = gid; }
@@ -39,17 +41,19 @@ class CombinationGID {
     bool IsMakeFromQOR3D() const { return m_bMadeInProgram; }
     void SetMakeFromQOR3D(bool madeInProgram) { m_bMadeInProgram = madeInProgram; }
 
-    // The record's keys "sFilePath", "uiPatternGID", "uiLineGID", "bMirrorLine", "bMakeQOR".
-    // Ids are written as they are: handing out missing ids (pattern, update) needs the
-    // registry's id counter, which the caller asks for before saving.
-    void Save(TSVariantMap& map, bool pattern, bool update) const;
-    // Absent keys keep their field.
-    void Load(const TSVariantMap& map);
-
     // Identities name the same item when their ids and mirrored flag agree; the file path
     // and the made-in-program flag do not take part.
     bool operator==(const CombinationGID& other) const;
     bool operator!=(const CombinationGID& other) const { return !(*this == other); }
+
+    // Hands out the pattern id (forPattern) or the line id from the registry's counter
+    // when it is still 0; ids of imported items are never replaced.
+    void UpdateGID(bool forPattern);
+    // Writes "sFilePath", "uiPatternGID", "uiLineGID", "bMirrorLine", "bMakeQOR", after
+    // UpdateGID(forPattern) when assignMissing.
+    void Save(TSVariantMap& map, bool forPattern, bool assignMissing);
+    // Reads the same keys; a field whose key is missing keeps its value.
+    void Load(const TSVariantMap& map);
 
   private:
     QString m_FilePath;

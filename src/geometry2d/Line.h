@@ -155,6 +155,10 @@ class Line : public Symmetry, public Instance, public Element {
     float GetEndLengthParam() const { return m_fEndLengthParam; }
     void SetLengthParam(float start, float end);
     void SetLengthParamForMesh(float start, float end);
+    float GetStartLengthParamForMesh() const;
+    float GetEndLengthParamForMesh() const;
+    void SetStartLengthParamForMesh(float param);
+    void SetEndLengthParamForMesh(float param);
 
     // Mesh data written by the meshing code.
     std::vector<unsigned>& GetMeshPointIndexList() { return m_MeshPointIndexList; }

@@ -249,6 +249,22 @@ void Point::UpdateGradingPosition(const Point* a, const Point* b, Point* c)
     }
 }
 
+void Point::InsertGradingSize(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= m_GradingPositions.size()) {
+        m_GradingPositions.push_back(m_Position);
+        return;
+    }
+    m_GradingPositions.insert(m_GradingPositions.begin() + index, m_Position);
+}
+
+void Point::DeleteGradingSize(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= m_GradingPositions.size())
+        return;
+    m_GradingPositions.erase(m_GradingPositions.begin() + index);
+}
+
 void Point::SavePacx(QXmlStreamWriter& writer, const mat3& transform, bool applyTransform) const
 {
     const auto place = [&](const vec2& p) { return applyTransform ? transform * p : p; };

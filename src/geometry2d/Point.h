@@ -15,9 +15,12 @@
 #include "scene/Instance.h"
 #include "scene/Symmetry.h"
 
+#include <cstdio>
 #include <vector>
 
 class QXmlStreamWriter;
+class TSVariantMap;
+struct mat3;
 
 namespace Tessaline {
 
@@ -83,12 +86,33 @@ class Point : public Symmetry, public Instance, public Element {
     // With grading info entry size (the last entry when out of range); else the position.
     vec2 GetSizeSpecificPosition(unsigned size) const;
     void AddGradingSize() { m_GradingPositions.push_back(m_Position); }
+    // Inserts the position before entry index; appends when the list is empty or index is
+    // beyond its end.
+    void InsertGradingSize(int index);
+    // Erases entry index when it exists.
+    void DeleteGradingSize(int index);
     // Empties the list and appends count copies of the position.
     void ResetGradingRule(unsigned count);
     bool GetGradingPosition(int size, vec2& out) const;
     void SetGradingPosition(const std::vector<vec2>& grading) { m_GradingPositions = grading; }
     void SetGradingPositionExceptInstance(int size, const vec2& position);
 
+    // ---- persistence ----
+    // "v2Position", "arrSizeSpecificPosition", "bHandleShared". The point type, the index
+    // and the bound flag are restored by the line records.
+    void Save(TSVariantMap& map) override;
+    // Missing keys leave the defaults; a grading list of one entry (or none) becomes the
+    // position.
+    virtual void Load(const TSVariantMap& map, unsigned int version, Pattern* pattern);
+    // Takes "v2Position" when the map holds it; nothing else changes.
+    void ReplacePB(const TSVariantMap& map);
+    // The legacy record: the position, a 32-bit count and count grading positions, raw.
+    // False when the stream took less than the whole record.
+    virtual bool Save(FILE* file);
+    // Reads the legacy record of the file version (the position as text before version 50,
+    // the grading list from version 91). False, with the point left at its defaults plus
+    // what was read whole, when the record is short or its count is negative.
+    virtual bool Load(FILE* file, unsigned int version, Pattern* pattern);
     // The PACX "Point" element ("X", "Y") with one "GradingPoint" child per size
     // ("GradingSizeIndex", "X", "Y"); with applyTransform the positions are written under
     // transform.

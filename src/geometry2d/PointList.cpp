@@ -154,4 +154,47 @@ void PointList::ResetGradingRule(unsigned count)
             p->ResetGradingRule(count);
 }
 
+void PointList::InsertGradingSize(int index)
+{
+    for (Point* p : *this)
+        if (p)
+            p->InsertGradingSize(index);
+}
+
+void PointList::DeleteGradingSize(int index)
+{
+    for (Point* p : *this)
+        if (p)
+            p->DeleteGradingSize(index);
+}
+
+void PointList::GetAllGradingPositions(std::map<Point*, std::vector<vec2>>& out) const
+{
+    for (Point* p : *this)
+        if (p)
+            out[p] = p->GetGradingPositionList();
+}
+
+void PointList::GetGradingPositions(int size, std::vector<std::pair<Point*, vec2>>& out) const
+{
+    vec2 entry;
+    for (Point* p : *this)
+        if (p && p->GetGradingPosition(size, entry))
+            out.emplace_back(p, entry);
+}
+
+void PointList::CreateFromSelected(const PointList& other)
+{
+    for (Point* p : other)
+        if (p && p->IsSelected())
+            push_back(p);
+}
+
+void PointList::CloningFrom(const PointList& other, Pattern* /*pattern*/)
+{
+    clear();
+    for (const Point* p : other)
+        push_back(p ? new Point(*p) : nullptr);
+}
+
 } // namespace Tessaline

@@ -7,8 +7,18 @@
 #include "geometry2d/Point.h"
 #include "mathsim/vec2.h"
 
+#include <map>
+#include <utility>
+#include <vector>
+
+class QXmlStreamWriter;
+class TSVariantList;
+struct mat3;
+
 namespace Tessaline {
 
+class LineList;
+class Pattern;
 class Transformer2D;
 
 class PointList : public SuperVector<Point*> {
@@ -17,6 +27,11 @@ class PointList : public SuperVector<Point*> {
 
     // Each point's index becomes its place in the list.
     void UpdateIndex();
+
+    // The selected points of other, in its order.
+    void CreateFromSelected(const PointList& other);
+    // Empties the list (deleting nothing) and fills it with copies of other's points.
+    void CloningFrom(const PointList& other, Pattern* pattern);
 
     bool IsIncluded(const Point* point) const;
     // True when the list is not empty and every point is selected.
@@ -41,11 +56,34 @@ class PointList : public SuperVector<Point*> {
     void PushBackSymmetryPoint(const Transformer2D* shape, const Point* p, const vec2& direction,
                                const vec2& origin, int type, bool selected);
 
+    // ---- records ----
+    // One map per point, in order.
+    void Save(TSVariantList& list) const;
+    // Deletes the current points, then one new point per element (a map element loads
+    // into it; any other element leaves a default point).
+    void Load(const TSVariantList& list, unsigned int version, Pattern* pattern);
+    // Element i that is a map moves point i to its "v2Position"; extra elements are ignored.
+    void ReplacePB(const TSVariantList& list);
+    // A 32-bit count, then the points' legacy records. False when the stream took less.
+    bool Save(FILE* file) const;
+    // Deletes the current points, then reads the count (text "PointCount: %d" before
+    // version 50) and the points. False, keeping the points read whole, when the count is
+    // negative or the stream ends before the last point.
+    bool Load(FILE* file, unsigned int version, Pattern* pattern);
+    // The points' "Point" elements.
+    void SavePacx(QXmlStreamWriter& writer, const mat3& m, bool transform) const;
+
     bool HasGradingInfo() const;
     bool IsChangedSizeOfPoint(unsigned size) const;
     void ChangedSize(unsigned size);
     void AddGradingSize();
+    void InsertGradingSize(int index);
+    void DeleteGradingSize(int index);
     void ResetGradingRule(unsigned count);
+    // out[point] = the point's grading list, for every point.
+    void GetAllGradingPositions(std::map<Point*, std::vector<vec2>>& out) const;
+    // Appends (point, entry size) for every point that has that size.
+    void GetGradingPositions(int size, std::vector<std::pair<Point*, vec2>>& out) const;
 };
 
 } // namespace Tessaline

@@ -1,6 +1,7 @@
 #include "geometry2d/VirtualSeamPointPair.h"
 
 #include "geometry2d/Line.h"
+#include "meshing/UBP.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,17 @@
 namespace Tessaline {
 
 VirtualSeamPointPair::~VirtualSeamPointPair() = default;
+
+bool VirtualSeamPointPair::ConnectUBP()
+{
+    UBP* const first = m_First.GetUBP();
+    UBP* const second = m_Second.GetUBP();
+    if (!first || !second)
+        return false;
+    if (first->IsAdjacent(second))
+        return true;
+    return first->GetRealUBP()->ConnectUBP(second->GetRealUBP());
+}
 
 bool comp(VirtualSeamPointPair* a, VirtualSeamPointPair* b)
 {

@@ -25,6 +25,9 @@ class VirtualSeamPointPair {
     const VirtualSeamPoint& GetSecond() const { return m_Second; }
     // Exchanges the two ends.
     void Swap() { std::swap(m_First, m_Second); }
+    // Joins the two ends' unified boundary points into one; true when joined or when they
+    // are neighbours already.
+    bool ConnectUBP();
     bool IsUsed() const { return m_bUsed; }
     void SetUsed(bool used) { m_bUsed = used; }
 

@@ -19,7 +19,7 @@ Pattern::~Pattern() = default;
 
 void Pattern::Initialize()
 {
-    SetElementType(PatternTypes::kPattern);
+    Shape2D::Initialize(false, PatternTypes::kPattern);
 }
 
 mat4 Pattern::GetTriangleWtoL(unsigned int triangle, const vec3& abc) const

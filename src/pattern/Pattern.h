@@ -23,6 +23,11 @@ class Pattern : public FabricShape2D {
     // point, x along the first edge, z along the normal). The identity for a triangle that
     // is not one of the 3D mesh's.
     mat4 GetTriangleWtoL(unsigned int triangle, const vec3& abc) const;
+
+    // Whether the outline and the holes can be triangulated as they are drawn: false when
+    // they cross each other (the triangulation would need a point where they meet) and,
+    // with showMessage, says so.
+    bool IsValidToBP(bool showMessage);
 };
 
 } // namespace Tessaline

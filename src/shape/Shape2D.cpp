@@ -1,63 +1,233 @@
 #include "shape/Shape2D.h"
 
+#include "core/Assertion.h"
+#include "pattern/Pattern.h"
+#include "registry/UIDElement.h"
+#include "scene/LinkedPrimitive.h"
+
 #include <algorithm>
 
 namespace Tessaline {
 
-Shape2D::Shape2D() : m_LineList(&m_PointList)
+namespace {
+constexpr const char* kAssertFile = "Shape2D";
+constexpr ElementType kShapeType = ElementType(17);
+constexpr ElementType kPatternType = ElementType(15);
+} // namespace
+
+Shape2D::Shape2D()
 {
-    m_LineList.SetOwnsElements(true);
+    m_LineList.SetPointList(&m_PointList);
+    m_OwnedLineList.SetOwnsElements(true);
+    Initialize(false, kShapeType);
 }
 
 Shape2D::~Shape2D()
 {
-    // Lines refer to the points: they go first.
-    m_LineList.DeleteAll(true);
-    m_PointList.DeleteAll(true);
+    Clear();
 }
 
-void Shape2D::AddPoint(Point* point, bool)
+void Shape2D::Initialize(bool keepName, ElementType type)
 {
-    if (point)
-        m_PointList.push_back(point);
+    if (!keepName) {
+        const QString id = QString::number(m_ID);
+        QString name = id;
+        if (type == kShapeType)
+            name = QStringLiteral("Shape2D_") + id;
+        else if (type == kPatternType)
+            name = QStringLiteral("Pattern2D_") + id;
+        Element::Create(type, name);
+        m_fInnerBKScale = 1.0f;
+        m_fInnerRestSineAngle = 0.0f;
+    }
+    m_bHole = false;
+    m_bDummy = false;
+    m_pPickedPoint = nullptr;
+    m_pPickedLine = nullptr;
+    m_bRenderFolded = true;
+    UnSelecting();
+    m_ModifMode = 0;
+    m_SegmentBreakParams.clear();
+    m_bStrokeShape = false;
+    m_bCommentPointingShape = false;
+    m_bCommentArrowGhost = false;
+    m_bButtonShape = false;
+    m_bShapeLock = false;
+    m_CopiedShapeID = 0;
+    m_CommentIndex = 0;
+    m_bPutFabricOver = true;
+    m_ShaveOffPercent = 100;
+    m_bPickFlag = false;
+    m_pParentPattern = nullptr;
+    m_bTextureSnapping = false;
+    m_bAddRPDialogOpen = false;
+    m_bRotateToAxis = false;
+    m_bRotateToAxisSymmetricShape = false;
+    m_SpareVector = vec2(0.0f, 0.0f);
+    m_bSpareFlag = false;
+    m_bAllSelected = false;
+    m_bPipingPattern = false;
+    m_bIsLinking = false;
+    m_bUseSameFabricAsPattern = true;
+}
+
+void Shape2D::Clear()
+{
+    m_PointList.clear();
+    m_LineList.clear();
+    // Lines refer to their end points: they go first.
+    m_OwnedLineList.DeleteAll(true);
+    m_OwnedPointList.DeleteAll(true);
+    m_pPickedPoint = nullptr;
+    m_pPickedLine = nullptr;
+}
+
+void Shape2D::ClearMeshRelated()
+{
+    for (Line* line : m_LineList) {
+        tsAssert(line != nullptr, kAssertFile, 1);
+        if (line)
+            line->GetMeshPointIndexList().clear();
+    }
+}
+
+void Shape2D::AddToOwnedList(Point* point)
+{
+    if (point && !m_OwnedPointList.IsIncluded(point))
+        m_OwnedPointList.push_back(point);
+}
+
+void Shape2D::AddToOwnedList(Line* line)
+{
+    if (line && m_OwnedLineList.GetIndex(line) == 0xFFFFFFFFu)
+        m_OwnedLineList.push_back(line);
+}
+
+void Shape2D::SetSafeModifModeExceptInstance(ModificationMode mode)
+{
+    if (m_ModifMode < mode)
+        SetModifMode(mode);
+    Pattern* const parent = GetParentPattern();
+    if (parent && static_cast<Shape2D*>(parent) != this && parent->GetModifMode() < mode)
+        parent->SetModifMode(mode);
+}
+
+void Shape2D::SetSafeModifMode(ModificationMode mode, bool withSymmetry)
+{
+    std::vector<Shape2D*> linked;
+    LinkedPrimitive::GetLinkedElements(this, withSymmetry, true, linked);
+    for (Shape2D* shape : linked) {
+        shape->SetSafeModifModeExceptInstance(mode);
+        if (mode == 6)
+            shape->DeleteGhostPosition();
+    }
+}
+
+void Shape2D::ForEachControlPointList(const std::function<void(PointList&)>& action)
+{
+    for (Line* line : m_LineList) {
+        if (!line || line->GetControlPointList().empty())
+            continue;
+        PointList controls(false);
+        controls.assign(line->GetControlPointList().begin(), line->GetControlPointList().end());
+        action(controls);
+    }
+}
+
+void Shape2D::AddGradingSize()
+{
+    m_PointList.AddGradingSize();
+    ForEachControlPointList([](PointList& controls) { controls.AddGradingSize(); });
+}
+
+void Shape2D::InsertGradingSize(int index)
+{
+    m_PointList.InsertGradingSize(index);
+    ForEachControlPointList([index](PointList& controls) { controls.InsertGradingSize(index); });
+}
+
+void Shape2D::DeleteGradingSize(int index)
+{
+    m_PointList.DeleteGradingSize(index);
+    ForEachControlPointList([index](PointList& controls) { controls.DeleteGradingSize(index); });
+}
+
+void Shape2D::GetAllGradingPositions(std::map<Point*, std::vector<vec2>>& out)
+{
+    m_PointList.GetAllGradingPositions(out);
+    ForEachControlPointList([&out](PointList& controls) { controls.GetAllGradingPositions(out); });
+}
+
+void Shape2D::GetGradingPositions(int size, std::vector<std::pair<Point*, vec2>>& out)
+{
+    m_PointList.GetGradingPositions(size, out);
+    ForEachControlPointList(
+        [size, &out](PointList& controls) { controls.GetGradingPositions(size, out); });
+}
+
+void Shape2D::SetParentPattern(Transformer2D* parent)
+{
+    if (Pattern* const pattern = dynamic_cast<Pattern*>(parent))
+        m_pParentPattern = pattern;
+}
+
+void Shape2D::SetParentPattern(Pattern* pattern)
+{
+    if (pattern)
+        m_pParentPattern = pattern;
 }
 
 void Shape2D::UpdateIndex()
 {
+    Transformer::UpdateIndex();
     m_PointList.UpdateIndex();
     m_LineList.UpdateIndex();
 }
 
 void Shape2D::GetLinkedShapes(std::vector<Shape2D*>& out) const
 {
-    const auto add = [&](Shape2D* shape) {
-        if (shape && shape != this && std::find(out.begin(), out.end(), shape) == out.end())
-            out.push_back(shape);
-    };
-    add(dynamic_cast<Shape2D*>(GetSymmetry()));
-    for (Instance* i = GetNextInstance(); i && i != this; i = i->GetNextInstance())
-        add(dynamic_cast<Shape2D*>(i));
-}
-
-void Shape2D::RefreshLines()
-{
-    const mat3 m = GetLtoW();
-    for (Line* line : m_LineList) {
-        line->UpdateCurve();
-        line->UpdateCurveAlpha(m);
-    }
-    m_LineList.UpdateLengthParam(m);
-}
-
-void Shape2D::ReflectShapeModification(bool withLinked, bool)
-{
-    RefreshLines();
-    if (!withLinked)
-        return;
     std::vector<Shape2D*> linked;
-    GetLinkedShapes(linked);
+    LinkedPrimitive::GetLinkedElementsExceptMe(const_cast<Shape2D*>(this), true, true, linked);
     for (Shape2D* shape : linked)
-        shape->RefreshLines();
+        if (shape != this && std::find(out.begin(), out.end(), shape) == out.end())
+            out.push_back(shape);
+}
+
+bool Shape2D::IsPartialFabricAvailable() const
+{
+    return m_LineList.IsClosed() && !m_bHole;
+}
+
+unsigned int Shape2D::GetShapeIndex() const
+{
+    const Shape2D* const parent = dynamic_cast<const Shape2D*>(GetParent());
+    if (!parent || parent->GetElementType() != kPatternType)
+        return 0xFFFFFFFFu;
+    const std::vector<Shape2D*> inner = parent->GetInnerShapesOfPattern();
+    for (size_t i = 0; i < inner.size(); ++i)
+        if (inner[i] == this)
+            return unsigned(i);
+    return 0xFFFFFFFFu;
+}
+
+std::vector<vec2> _getGradingPositionList(const Point* p, int count, const mat3& M, const mat3& N,
+                                          const vec2& t)
+{
+    std::vector<vec2> out;
+    const std::vector<vec2>& grading = p->GetGradingPositionList();
+    for (int i = 0; i < count; ++i) {
+        const vec2 g =
+            grading.empty() ? p->GetPosition() : grading[std::min(size_t(i), grading.size() - 1)];
+        out.push_back(M * ((N * g) + t));
+    }
+    return out;
+}
+
+Shape2D* Shape2D::GetCopiedShape2D() const
+{
+    if (m_CopiedShapeID == 0)
+        return nullptr;
+    return dynamic_cast<Shape2D*>(UIDElement::GetInstance()->GetElement(m_CopiedShapeID));
 }
 
 } // namespace Tessaline

@@ -1,54 +1,419 @@
 #pragma once
-// The editable 2D outline: the ordered point list and line list of a shape, its identity
-// record, and its links to a mirrored twin (Symmetry) and to its copies in linked shapes
-// (Instance).
+// The editable 2D outline from which every pattern piece, hole, inner shape and annotation
+// is built: an ordered list of points (vertices in outline order) joined by lines, with
+// their owned copies, picking state, fold and fabric settings and two bounding rectangles.
 //
-// This holds what the line code uses of a shape: the lists, appending points, renumbering
-// and refreshing the lines after an edit. Drawing, picking, meshing, seam allowances and
-// persistence of the shape belong to the shape subsystem and are not here yet.
+// Current lists do not own their elements; the owned lists do and hold every point and line
+// the shape has made or loaded, so that points and lines an edit removed from the current
+// lists stay alive for undo records until Clear or the destructor frees them.
+//
+// The plain editing operations (InsertPoint, ErasePoint, InsertLine, EraseLine,
+// ReflectShapeModification) reach the shape's instances and, where asked, its symmetric
+// twin; the ExceptInstance forms act on this shape alone.
+//
+// Point kinds of the construction lists: 0 a vertex; 1, 2, 3 a control point of a
+// quadratic, spline or cubic Bezier line. A run of control points makes one curved line
+// from the vertex before the run to the first vertex after it.
 
-#include "geometry2d/CombinationGID.h"
 #include "geometry2d/LineList.h"
 #include "geometry2d/PointList.h"
+#include "geometry2d/SegmentList.h"
+#include "mathsim/mat3.h"
+#include "mathsim/vec2.h"
+#include "mathsim/vec3.h"
 #include "scene/Instance.h"
 #include "scene/Symmetry.h"
 #include "scene/Transformer2D.h"
+#include "scene/UnReFunction.h"
+#include "shape/BoundingRectangle.h"
 
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace Tessaline {
 
+class CombinationGID;
+class Pattern;
+class SegmentSetList;
+class UBPList;
+struct CheckOutShapeInfo;
+
 class Shape2D : public Transformer2D, public Symmetry, public Instance {
   public:
+    using Transformer2D::ReflectShapeModification;
+
+    // An empty plain shape (element type 17).
     Shape2D();
+    // A shape built from its outline positions, all vertices (see Create).
+    Shape2D(const std::vector<vec2>& positions, Transformer2D* parent, bool closed, bool hole,
+            bool place);
+    Shape2D(const std::vector<vec2>& positions, const std::vector<int>& kinds,
+            Transformer2D* parent, bool closed, bool hole, bool place);
+    Shape2D(const std::vector<vec2>& positions, const std::vector<int>& kinds,
+            Transformer2D* parent, bool closed, bool hole, bool place,
+            std::vector<std::vector<vec2>>& grading);
+    Shape2D(const std::vector<vec2>& positions, const std::vector<int>& kinds,
+            Transformer2D* parent, bool closed, bool hole, bool place,
+            const std::vector<CombinationGID>& firstGIDs,
+            const std::vector<CombinationGID>& secondGIDs);
+    Shape2D(const Shape2D&) = delete;
+    Shape2D& operator=(const Shape2D&) = delete;
     ~Shape2D() override;
 
-    // The shape owns its points and lines.
+    // ---- lifecycle ----
+    // keepName false names the shape after its type and id ("Shape2D_<id>" for 17,
+    // "Pattern2D_<id>" for 15) and resets the fold values; every other member is reset
+    // either way.
+    void Initialize(bool keepName, ElementType type);
+    // Empties the current lists and frees what the owned lists hold.
+    void Clear();
+    // Empties every line's mesh-point index lists.
+    void ClearMeshRelated();
+
+    // ---- construction from positions and point kinds ----
+    void Create(const std::vector<vec2>& positions, Transformer2D* parent, bool closed, bool hole,
+                bool place);
+    void Create(const std::vector<vec2>& positions, const std::vector<int>& kinds,
+                Transformer2D* parent, bool closed, bool hole, bool place);
+    // With per-position grading lists; marks the handle connections and bound handles.
+    void Create(const std::vector<vec2>& positions, const std::vector<int>& kinds,
+                Transformer2D* parent, bool closed, bool hole, bool place,
+                std::vector<std::vector<vec2>>& grading);
+    // With per-position grading lists; no handle marking.
+    void Create(const std::vector<vec2>& positions, const std::vector<int>& kinds,
+                const std::vector<std::vector<vec2>>& grading, Transformer2D* parent, bool closed,
+                bool hole, bool place);
+    // As the grading form, then point i takes connection[i] when the counts agree.
+    void Create(const std::vector<vec2>& positions, const std::vector<int>& kinds,
+                const std::vector<bool>& connection, Transformer2D* parent, bool closed, bool hole,
+                bool place, std::vector<std::vector<vec2>>& grading);
+    // Marks connections, switches off those of the unconnected vertices and binds the
+    // listed Bezier handles.
+    void Create(const std::vector<vec2>& positions, const std::vector<int>& kinds,
+                const std::vector<int>& boundHandles, const std::vector<int>& unconnected,
+                Transformer2D* parent, bool closed, bool hole, bool place);
+    // The lines take the identities in creation order (the last one repeats).
+    void Create(const std::vector<vec2>& positions, const std::vector<int>& kinds,
+                Transformer2D* parent, bool closed, bool hole, bool place,
+                const std::vector<CombinationGID>& firstGIDs,
+                const std::vector<CombinationGID>& secondGIDs);
+    // Empties the shape, keeping its identity and name, and builds it again.
+    void ReCreate(const std::vector<vec2>& positions, const std::vector<int>& kinds,
+                  Transformer2D* parent, bool closed, bool hole, bool place,
+                  const std::vector<CombinationGID>& firstGIDs,
+                  const std::vector<CombinationGID>& secondGIDs);
+    // The line builder behind every Create: lines from the kinds, control points out of
+    // the point list, the local frame placed, owned lists filled, derived data refreshed.
+    void CreateSub(const std::vector<vec2>& positions, const std::vector<int>& kinds,
+                   Transformer2D* parent, bool closed, bool place,
+                   const std::vector<CombinationGID>& firstGIDs,
+                   const std::vector<CombinationGID>& secondGIDs);
+
+    void AddPoint(Point* point, bool unused);
+    void AddLine(Line* line, bool unused);
+    // Every point (and control point) gets count grading positions equal to its position.
+    void ResetGradingRule(unsigned count);
+    // Moves every vertex (with its links) and every control point of curved lines by m.
+    void TransformPoints(const mat3& m);
+
+    // ---- copies between shapes of the same topology ----
+    void CloningGeometryWithoutInstance(const Shape2D& source);
+    void CloningGeometry(const Shape2D& source);
+    void SetAttributes(const Shape2D* source);
+    void CopyPositionFrom(const Shape2D& source, bool withLinks, bool reflectSymmetry);
+    void CopySelectionStatusFrom(Shape2D* source, bool clearFirst);
+    Shape2D* GetCopiedShape2D() const;
+    void SetCopiedShapeID(unsigned int id) { m_CopiedShapeID = id; }
+
+    // ---- inserting and removing points and lines ----
+    void InsertPoint(unsigned long index, Point* point, bool unused);
+    void InsertPointExceptInstance(unsigned long index, Point* point);
+    void CalculateNonGradingStraightPoint(Point* point);
+    void ErasePoint(unsigned long index, bool withSymmetry);
+    void ErasePointExceptInstance(unsigned long index);
+    void InsertLine(unsigned long index, Line* line, bool unused);
+    void InsertLineExceptInstance(unsigned long index, Line* line);
+    void EraseLine(unsigned long index, bool withSymmetry);
+    void EraseLineExceptInstance(unsigned long index);
+    // Refreshes curves, length parameters, the boxes and draw-point grading on the shape,
+    // its instances and (withSymmetry) its twin, then the links.
+    virtual void ReflectShapeModification(bool flag, bool withSymmetry);
+    virtual void ReflectShapeModificationExceptInstance(bool flag);
+    virtual void InitializeMeshingData();
+    // The line list's length parameters under the local-to-world matrix.
+    void UpdateLengthParam(bool withInner);
+    // 0xFFFFFFFF when the line is not in the line list.
+    unsigned long GetLineIndex(Line* line) const;
+
+    // ---- preparing the outline for meshing (a pattern also visits its inner shapes) ----
+    // A pattern outline or a hole.
+    bool IsBoundary() const;
+    // Breaks at every line end and every seam break (the lines' segmentation alphas).
+    void InsertPointToSegmentList();
+    // Breaks at evenly spaced places along every line instead.
+    void InsertPointToSegmentList(float spacing);
+    // A segment between consecutive breaks, each in a set of its own appended to sets.
+    void MakeSegmentList(SegmentSetList* sets);
+    bool IsOrderedSegmentList() const;
+    // Each segment takes the line that contains it.
+    void ConnectSegmentAndLine(bool forMesh);
+    // Erases segments of one entry or of two entries on one real UBP.
+    void DeleteInvalidSegment();
+    void DeleteSegmentList();
+    // The UBPs of the outline (segment ends and boundary points) into list, and the
+    // segments' entries; neighbouring UBPs are chained along the outline.
+    void MakeUBPListAndUBPOnSegmentList(UBPList& list);
+    void DeleteUBPListAndUBPOnSegmentList();
+    void UpdateLineToSegment();
+    void UpdateProximateUBPOnSegmentList();
+    // Splits segments at their interior entries marked split.
+    void SplitSegmentByNewAddedUBPOnSegment(bool second);
+    // The outline's length along its UBPs.
+    void UpdateLengthForMesh();
+    void UpdateLengthParamForMesh();
+    // False when a segment has fewer than two entries.
+    bool IsValidSegmentList() const;
+    void ClearDataForLineMeshing();
+    // The drawn outline as triangulator input for the outline check: counts, then points
+    // (world positions, two doubles each) and segments (two indices each); a pattern adds
+    // its inner shapes (only its holes when holesOnly).
+    void GetBPCount(unsigned& points, unsigned& segments, bool holesOnly) const;
+    void FillPointAndSegmentFromBP(unsigned& nextPoint, unsigned& nextSegment, double* points,
+                                   int* segments, std::vector<CheckOutShapeInfo>& infos,
+                                   int& shapeNumber, bool holesOnly) const;
+    // A position inside the drawn outline (world coordinates).
+    vec2 GetHolePositionFromPointList() const;
+    SegmentList& GetSegmentList() { return m_SegmentList; }
+    const SegmentList& GetSegmentList() const { return m_SegmentList; }
+
+    // ---- the garment-file record ----
+    // The shape's own values, its identity (plain shapes and patterns), its transform, its
+    // points and its lines. The thick-line records, the sketch style, the fabrics and the
+    // measure are not part of this record yet.
+    void SavePac(TSVariantMap& map);
+    // Reads what SavePac writes; absent keys keep their values. The bending-wing indices are
+    // shifted by bendingIndexOffset. False when a line record is corrupt (the lines read
+    // before it stay).
+    bool LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern,
+                 unsigned int bendingIndexOffset);
+
+    // Reads the legacy sequential record of an old garment file: the shape's values, its
+    // transform, its points and its lines. Records of version 53 and later continue with
+    // annotation and decor-stitch blocks that cannot be read yet: they are refused. False
+    // as well for a short record or a negative count; nothing is read past the record.
+    bool LoadPac(FILE* file, unsigned int version, Pattern* pattern,
+                 unsigned int bendingIndexOffset);
+    // Rebuilds the points and lines from a re-imported outline, keeping the Line objects
+    // whose identity matches one of the reloaded lines (their attachments stay) and
+    // deleting the others; changed is raised when a line had no match. The shape is then
+    // marked for a rebuild of its 3D garment.
+    void UpdateAmx(Shape2D* shape, LineList& lines, bool unused1, bool unused2, bool lineFlag,
+                   bool& changed);
+
+    // ---- bounding rectangles and centres ----
+    // Both boxes from the world positions: vertices and line ends into both, handles of
+    // quadratic and Bezier lines into the bounding rectangle, drawn curve points into both.
+    void UpdateSelfBR(bool selectedOnly);
+    virtual void UpdateBR(bool withChildren, bool selectedOnly);
+    void GetSelectedBR(BoundingRectangle& out);
+    const BoundingRectangle& GetBoundingRectangle() const { return m_BR; }
+    const BoundingRectangle& GetTightBoundingRectangle() const { return m_TightBR; }
+    vec2 GetCenter();
+    vec2 GetThisShape2DCenterOnly();
+    vec2 GetRelatedPivotPosAtWorld(const Shape2D* other, const vec2& pivot) const;
+    vec2 GetCenterForTextureLoading() const;
+
+    // ---- modification mode ----
+    ModificationMode GetModifMode() const { return m_ModifMode; }
+    void ResetModifMode() { m_ModifMode = 0; }
+    void SetModifMode(ModificationMode mode) { m_ModifMode = mode; }
+    void SetSafeModifMode(ModificationMode mode) { SetSafeModifMode(mode, true); }
+    // Raises the mode of the shape, its instances and (withSymmetry) its twin, and of
+    // their parent patterns; at 6 the ghost positions go.
+    void SetSafeModifMode(ModificationMode mode, bool withSymmetry);
+    void SetSafeModifModeExceptInstance(ModificationMode mode);
+    virtual void DeleteGhostPosition() {}
+
+    // ---- grading sizes of the whole shape (vertices and control points) ----
+    void AddGradingSize();
+    void InsertGradingSize(int index);
+    void DeleteGradingSize(int index);
+    void GetAllGradingPositions(std::map<Point*, std::vector<vec2>>& out);
+    void GetGradingPositions(int size, std::vector<std::pair<Point*, vec2>>& out);
+
+    // ---- parent and index ----
+    virtual Pattern* GetParentPattern() { return m_pParentPattern; }
+    // A transformer that is a pattern becomes the parent pattern; others change nothing.
+    void SetParentPattern(Transformer2D* parent);
+    // Null changes nothing.
+    void SetParentPattern(Pattern* pattern);
+    void UpdateIndex() override;
+    // The symmetric twin and the instance copies (the twin's too), the shape excluded.
+    void GetLinkedShapes(std::vector<Shape2D*>& out) const;
+    // The shape's place among the inner shapes of its parent pattern; 0xFFFFFFFF without
+    // a pattern parent or when it is not listed there.
+    unsigned int GetShapeIndex() const;
+    virtual bool IsBindingShape() const { return false; }
+
+    // ---- lists and flags ----
     PointList& GetPointList() { return m_PointList; }
     const PointList& GetPointList() const { return m_PointList; }
     LineList& GetLineList() { return m_LineList; }
     const LineList& GetLineList() const { return m_LineList; }
-    const CombinationGID& GetGID() const { return m_GID; }
-    void SetGID(const CombinationGID& gid) { m_GID = gid; }
+    PointList& GetOwnedPointList() { return m_OwnedPointList; }
+    LineList& GetOwnedLineList() { return m_OwnedLineList; }
+    // Hands over an item made outside the construction paths (a split, an undo record):
+    // the shape frees it with its other items.
+    void AddToOwnedList(Point* point);
+    void AddToOwnedList(Line* line);
 
-    // Appends the point at the end of the point list.
-    void AddPoint(Point* point, bool flag);
-    // Renumbers the lines and the points.
-    void UpdateIndex();
-    // The symmetric twin and the instance copies of the shape, the shape itself excluded.
-    void GetLinkedShapes(std::vector<Shape2D*>& out) const;
+    bool IsHole() const { return m_bHole; }
+    void SetHole(bool hole) { m_bHole = hole; }
+    bool IsDummy() const { return m_bDummy; }
+    void SetDummy(bool dummy) { m_bDummy = dummy; }
+    bool GetRenderFolded() const { return m_bRenderFolded; }
+    void SetRenderFolded(bool folded) { m_bRenderFolded = folded; }
+    float GetInnerBKScale() const { return m_fInnerBKScale; }
+    void SetInnerBKScale(float scale) { m_fInnerBKScale = scale; }
+    float GetInnerRestSineAngle() const { return m_fInnerRestSineAngle; }
+    void SetInnerRestSineAngle(float angle) { m_fInnerRestSineAngle = angle; }
+    int GetShaveOffPercent() const { return m_ShaveOffPercent; }
+    void SetShaveOffPercent(int percent) { m_ShaveOffPercent = percent; }
+    bool GetUseSameFabricAsPattern() const { return m_bUseSameFabricAsPattern; }
+    // A closed outline that is not a hole.
+    bool IsPartialFabricAvailable() const;
+    bool IsShapeLock() const { return m_bShapeLock; }
+    void SetShapeLockState(bool locked) { m_bShapeLock = locked; }
+    bool IsButtonShape() const { return m_bButtonShape; }
+    void SetButtonShape(bool button) { m_bButtonShape = button; }
+    bool IsTextureSnapping() const { return m_bTextureSnapping; }
+    void SetTextureSnapping(bool snapping) { m_bTextureSnapping = snapping; }
+    bool IsAddRPDialogOpen() const { return m_bAddRPDialogOpen; }
+    void SetIsAddRPDialogOpen(bool open) { m_bAddRPDialogOpen = open; }
+    bool GetRotateToAxis() const { return m_bRotateToAxis; }
+    void SetRotateToAxis(bool rotate) { m_bRotateToAxis = rotate; }
+    bool GetRotateToAxisSymmetricShape() const { return m_bRotateToAxisSymmetricShape; }
+    void SetRotateToAxisSymmetricShape(bool rotate) { m_bRotateToAxisSymmetricShape = rotate; }
+    void setIsLinking(bool linking) { m_bIsLinking = linking; }
+    bool IsPipingPattern() const { return m_bPipingPattern; }
+    void SetPipingPattern(bool piping) { m_bPipingPattern = piping; }
+    bool IsStrokeShape() const { return m_bStrokeShape; }
+    bool IsCommentPointingShape() const { return m_bCommentPointingShape; }
+    int GetMirrorSourceLineID() const { return m_MirrorSourceLineID; }
+    void SetMirrorSourceLineID(int id) { m_MirrorSourceLineID = id; }
+    const std::vector<unsigned int>& GetBendingWingIndexList() const { return m_BWIndexList; }
+    const std::vector<unsigned int>& GetShapeFabricTriangleList() const
+    {
+        return m_ShapeFabricTriangleList;
+    }
 
-    using Transformer2D::ReflectShapeModification;
-    // Re-evaluates the curves of the lines and the outline's length parameters, on the
-    // linked shapes as well when withLinked.
-    virtual void ReflectShapeModification(bool withLinked, bool unused);
+    // ---- picking state ----
+    Point* GetPickedPoint() const { return m_pPickedPoint; }
+    void SetPickedPoint(Point* point) { m_pPickedPoint = point; }
+    Line* GetPickedLine() const { return m_pPickedLine; }
+    void SetPickedLine(Line* line) { m_pPickedLine = line; }
+    const vec2& GetPickedPosition() const { return m_PickedPosition; }
+    void SetPickedPosition(const vec2& position) { m_PickedPosition = position; }
+    const std::set<float>& GetSegmentBreakParams() const { return m_SegmentBreakParams; }
+
+  protected:
+    // The inner shapes of a pattern (its 2D shape children); none for any other shape.
+    std::vector<Shape2D*> GetInnerShapesOfPattern() const;
 
   private:
-    void RefreshLines();
+    // Steps 2 to 4 of every construction: the points, the handle marks and the hole flag.
+    struct HandleMarking {
+        bool connection = false;
+        bool binding = false;
+        const std::vector<int>* unconnected = nullptr;
+        const std::vector<int>* bound = nullptr;
+        const std::vector<bool>* mask = nullptr;
+    };
+    void MakePoints(const std::vector<vec2>& positions, const std::vector<int>& kinds,
+                    const std::vector<std::vector<vec2>>* grading, Transformer2D* parent);
+    void MarkHandles(const std::vector<int>& kinds, const HandleMarking& marking);
+    void BuildLines(const std::vector<int>& kinds, bool closed,
+                    const std::vector<CombinationGID>& firstGIDs,
+                    const std::vector<CombinationGID>& secondGIDs);
+    void RemoveControlPointsFromPointList(const std::vector<int>& kinds);
+    void PlaceLocalFrame(Transformer2D* parent, bool place);
+    void CreateWith(const std::vector<vec2>& positions, const std::vector<int>& kinds,
+                    const std::vector<std::vector<vec2>>* grading, const HandleMarking& marking,
+                    Transformer2D* parent, bool closed, bool hole, bool place,
+                    const std::vector<CombinationGID>& firstGIDs,
+                    const std::vector<CombinationGID>& secondGIDs);
+    // The shape that carries the symmetry link of this shape's instance ring, from which
+    // the erase operations act.
+    Shape2D* GetEditRoot();
+    // Runs erase on the edit root and its instances (and, withSymmetry, on the twin side).
+    void EraseOnLinkedShapes(unsigned long index, bool withSymmetry,
+                             void (Shape2D::*erase)(unsigned long));
+    // The shape's own values of the legacy record, in its text and its binary form.
+    bool LoadLegacyTextValues(FILE* file, unsigned int version, unsigned int offset);
+    bool LoadLegacyBinaryValues(FILE* file, unsigned int offset);
+    // The common ending of the re-import refreshes: the owned lists take the current ones.
+    void FinishRefresh();
+    void ForEachControlPointList(const std::function<void(PointList&)>& action);
+    void InsertPointToSegmentListOfThisShape();
+    void DeleteInvalidSegmentOfThisShape();
+    bool SplitSegmentsAtSplitEntries();
 
-    PointList m_PointList{true};
+    PointList m_PointList{false};
     LineList m_LineList;
-    CombinationGID m_GID;
+    PointList m_OwnedPointList{true};
+    LineList m_OwnedLineList;
+
+    BoundingRectangle m_BR;
+    BoundingRectangle m_TightBR;
+
+    Point* m_pPickedPoint = nullptr;
+    Line* m_pPickedLine = nullptr;
+    float m_fPickedLineParam = 0.0f;
+    vec2 m_PickedPosition;
+    bool m_bPickFlag = false;
+    float m_fPickedDistance = 3.4028235e38f;
+
+    SegmentList m_SegmentList;
+    std::set<float> m_SegmentBreakParams;
+    std::vector<unsigned int> m_BWIndexList;
+
+    bool m_bHole = false;
+    bool m_bDummy = false;
+    bool m_bRenderFolded = true;
+    bool m_bStrokeShape = false;
+    bool m_bCommentArrowGhost = false;
+    bool m_bCommentPointingShape = false;
+    unsigned int m_CommentIndex = 0;
+    int m_MirrorSourceLineID = 0;
+    unsigned int m_CopiedShapeID = 0;
+    bool m_bPipingPattern = false;
+    std::vector<unsigned int> m_ShapeFabricTriangleList;
+    ModificationMode m_ModifMode = 0;
+    int m_ShaveOffPercent = 100;
+    bool m_bPutFabricOver = true;
+    float m_fInnerBKScale = 1.0f;
+    float m_fInnerRestSineAngle = 0.0f;
+    bool m_bButtonShape = false;
+    Pattern* m_pParentPattern = nullptr;
+    bool m_bUseSameFabricAsPattern = true;
+    bool m_bShapeLock = false;
+    bool m_bTextureSnapping = false;
+    bool m_bAddRPDialogOpen = false;
+    bool m_bRotateToAxis = false;
+    bool m_bRotateToAxisSymmetricShape = false;
+    vec2 m_SpareVector;
+    bool m_bSpareFlag = false;
+    bool m_bAllSelected = false;
+    bool m_bIsLinking = false;
 };
+
+// count positions M * (N * g_i + t), g_i being p's grading entry i (its last entry beyond
+// the end).
+std::vector<vec2> _getGradingPositionList(const Point* p, int count, const mat3& M, const mat3& N,
+                                          const vec2& t);
 
 } // namespace Tessaline

@@ -1,0 +1,116 @@
+// The records of a point: the variant map of the pattern document, the legacy sequential
+// garment record and the PACX piece element.
+
+#include "geometry2d/Point.h"
+
+#include "mathsim/TSVariantArray.h"
+#include "mathsim/TSVariantMap.h"
+#include "mathsim/mat3.h"
+
+#include <cstdint>
+
+namespace Tessaline {
+
+namespace {
+
+constexpr const char* KEY_POINT_POSITION = "v2Position";
+constexpr const char* KEY_POINT_GRADING = "arrSizeSpecificPosition";
+constexpr const char* KEY_POINT_HANDLE_SHARED = "bHandleShared";
+// Legacy records hold the position as binary from this file version, the grading list
+// after the next.
+constexpr unsigned int kBinaryPointVersion = 50;
+constexpr unsigned int kGradedPointVersion = 90;
+
+bool ReadPointVec2(FILE* file, vec2& out)
+{
+    float xy[2];
+    if (std::fread(xy, sizeof(float), 2, file) != 2)
+        return false;
+    out = vec2(xy[0], xy[1]);
+    return true;
+}
+
+// A record without sizes, or with one, holds the position as its only size.
+void SingleSizeAtPosition(const vec2& position, std::vector<vec2>& grading)
+{
+    if (grading.size() == 1)
+        grading[0] = position;
+    else if (grading.empty())
+        grading.push_back(position);
+}
+
+} // namespace
+
+void Point::Save(TSVariantMap& map)
+{
+    map.addKeyVal(KEY_POINT_POSITION, m_Position);
+    map.addKeyVal(KEY_POINT_GRADING, TSVariantArray(m_GradingPositions));
+    map.addKeyVal(KEY_POINT_HANDLE_SHARED, m_bHandleShared);
+}
+
+void Point::Load(const TSVariantMap& map, unsigned int /*version*/, Pattern* /*pattern*/)
+{
+    Initialize();
+    map.toVec2(KEY_POINT_POSITION, m_Position);
+    TSVariantArray grading;
+    if (map.toArray(KEY_POINT_GRADING, grading)) {
+        std::vector<vec2> entries;
+        if (grading.toVector(entries))
+            m_GradingPositions = entries;
+    }
+    SingleSizeAtPosition(m_Position, m_GradingPositions);
+    bool shared = false;
+    map.toBool(KEY_POINT_HANDLE_SHARED, shared);
+    SetHandleConnection(shared);
+}
+
+void Point::ReplacePB(const TSVariantMap& map)
+{
+    map.toVec2(KEY_POINT_POSITION, m_Position);
+}
+
+bool Point::Save(FILE* file)
+{
+    const float position[2] = {m_Position.x, m_Position.y};
+    const int32_t count = int32_t(m_GradingPositions.size());
+    if (std::fwrite(position, sizeof(float), 2, file) != 2 ||
+        std::fwrite(&count, sizeof(count), 1, file) != 1)
+        return false;
+    for (const vec2& entry : m_GradingPositions) {
+        const float xy[2] = {entry.x, entry.y};
+        if (std::fwrite(xy, sizeof(float), 2, file) != 2)
+            return false;
+    }
+    return true;
+}
+
+bool Point::Load(FILE* file, unsigned int version, Pattern* /*pattern*/)
+{
+    Initialize();
+    bool whole = true;
+    if (version >= kBinaryPointVersion) {
+        whole = ReadPointVec2(file, m_Position);
+        if (whole && version > kGradedPointVersion) {
+            int32_t count = 0;
+            whole = std::fread(&count, sizeof(count), 1, file) == 1 && count >= 0;
+            // Entries are read one by one, so a count larger than the stream holds ends at
+            // the stream's end instead of reserving or reading past it.
+            for (int32_t i = 0; whole && i < count; ++i) {
+                vec2 entry;
+                whole = ReadPointVec2(file, entry);
+                if (whole)
+                    m_GradingPositions.push_back(entry);
+            }
+        }
+    } else {
+        float x = 0.0f;
+        float y = 0.0f;
+        whole = std::fscanf(file, "%f %f ", &x, &y) == 2;
+        if (whole)
+            m_Position = vec2(x, y);
+    }
+    SingleSizeAtPosition(m_Position, m_GradingPositions);
+    return whole;
+}
+
+} // namespace Tessaline

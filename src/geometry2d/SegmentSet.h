@@ -1,0 +1,47 @@
+#pragma once
+// The segments sewn onto each other, directly or through a chain of sewings: they get one
+// boundary point count so that both sides of every seam meet vertex for vertex. The set
+// does not own its segments (their shapes' segment lists do).
+
+#include "core/SuperVector.h"
+
+#include <set>
+
+namespace Tessaline {
+
+class Pattern;
+class Segment;
+class Shape2D;
+
+class SegmentSet : public std::set<Segment*> {
+  public:
+    SegmentSet() = default;
+    // Holds segment, whose set becomes this one.
+    explicit SegmentSet(Segment* segment);
+    SegmentSet(const SegmentSet& other) = default;
+    SegmentSet& operator=(const SegmentSet& other) = default;
+    virtual ~SegmentSet() = default;
+
+    bool HasSegment(Segment* segment) const { return count(segment) != 0; }
+    bool HasSegmentWithShape(const Shape2D* shape) const;
+    // A member on pattern that lies on a boundary shape (the pattern or a hole).
+    bool IsBoundary(const Pattern* pattern) const;
+    // The members agree on one count: the largest of the deciding members' counts, fewer
+    // when that would space the points of the shortest member closer than 0.8.
+    void ComputeBoundaryPointCount();
+};
+
+class SegmentSetList : public SuperVector<SegmentSet*> {
+  public:
+    SegmentSetList() : SuperVector<SegmentSet*>(true) {}
+    explicit SegmentSetList(SegmentSet* set) : SuperVector<SegmentSet*>(true) { push_back(set); }
+    ~SegmentSetList() override = default;
+
+    SegmentSet* FindSegmentSet(Segment* segment) const;
+    bool HasCommonSegmentSet(const SegmentSetList& other) const;
+    // Moves b's members into a (inverting their direction unless sameDirection); b is
+    // left a copy of the merged set.
+    void UnionSegmentSet(SegmentSet* a, SegmentSet* b, bool sameDirection);
+};
+
+} // namespace Tessaline

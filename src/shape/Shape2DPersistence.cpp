@@ -1,0 +1,253 @@
+// The shape's record in the garment file (variant map).
+
+#include "shape/Shape2D.h"
+
+#include "geometry2d/CombinationGID.h"
+#include "mathsim/TSVariantArray.h"
+#include "mathsim/TSVariantList.h"
+#include "mathsim/TSVariantMap.h"
+#include "pattern/Pattern.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace Tessaline {
+
+namespace {
+
+constexpr const char* KEY_SHAPE_GID = "mapGID";
+constexpr const char* KEY_SHAPE_HOLE = "bHole";
+constexpr const char* KEY_SHAPE_RENDER_FOLDED = "bRenderFolded";
+constexpr const char* KEY_SHAPE_INNER_BK_SCALE = "fInnerBKScale";
+constexpr const char* KEY_SHAPE_INNER_REST_SINE = "fInnerRestSineAngle";
+constexpr const char* KEY_SHAPE_BW_INDEX = "arrBWIndex";
+constexpr const char* KEY_SHAPE_TRANSFORMER = "mapTransformer2D";
+constexpr const char* KEY_SHAPE_POINTS = "listPoint";
+constexpr const char* KEY_SHAPE_LINES = "listLine";
+constexpr const char* KEY_SHAPE_COUNT = "uiCount";
+constexpr const char* KEY_SHAPE_STROKE = "bStrokeShape";
+constexpr const char* KEY_SHAPE_COMMENT_POINTING = "bCommentPointingShape";
+constexpr const char* KEY_SHAPE_COMMENT_INDEX = "uiCommentIndex";
+constexpr const char* KEY_SHAPE_SAME_FABRIC = "bUseSameFabricAsPattern";
+constexpr const char* KEY_SHAPE_FABRIC_TRIANGLES = "arrShapeFabricTriangle";
+constexpr const char* KEY_SHAPE_PARTIAL_FABRIC = "bPartialPropertyExist";
+
+// Legacy records: the text form ends at this version, the binary form starts after it.
+constexpr unsigned int kLastTextShapeVersion = 49;
+// Legacy records from this version carry annotation and decor-stitch blocks.
+constexpr unsigned int kFirstAnnotatedShapeVersion = 53;
+
+// Reads count raw 32-bit indices one by one, each shifted by offset; false at the first
+// one the stream does not hold.
+bool ReadBendingWings(FILE* file, int32_t count, unsigned int offset, std::vector<unsigned>& out)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t index = 0;
+        if (std::fread(&index, sizeof(index), 1, file) != 1)
+            return false;
+        out.push_back(unsigned(index) + offset);
+    }
+    return true;
+}
+
+// Plain shapes and patterns carry their identity record.
+bool HasIdentityRecord(ElementType type)
+{
+    return type == ElementType(17) || type == ElementType(15);
+}
+
+} // namespace
+
+void Shape2D::SavePac(TSVariantMap& map)
+{
+    m_PointList.UpdateIndex();
+    m_LineList.UpdateIndex();
+    if (HasIdentityRecord(GetElementType())) {
+        TSVariantMap gid;
+        GetGID().Save(gid, true, true);
+        map.addKeyVal(KEY_SHAPE_GID, std::move(gid));
+    }
+    map.addKeyVal(KEY_SHAPE_HOLE, m_bHole);
+    map.addKeyVal(KEY_SHAPE_RENDER_FOLDED, m_bRenderFolded);
+    map.addKeyVal(KEY_SHAPE_INNER_BK_SCALE, m_fInnerBKScale);
+    map.addKeyVal(KEY_SHAPE_INNER_REST_SINE, m_fInnerRestSineAngle);
+    map.addKeyVal(KEY_SHAPE_BW_INDEX, TSVariantArray(m_BWIndexList));
+    TSVariantMap transformer;
+    Transformer2D::Save(transformer);
+    map.addKeyVal(KEY_SHAPE_TRANSFORMER, std::move(transformer));
+    TSVariantList points;
+    m_PointList.Save(points);
+    map.addKeyVal(KEY_SHAPE_POINTS, std::move(points));
+    TSVariantList lines;
+    m_LineList.SavePac(lines, HasIdentityRecord(GetElementType()));
+    map.addKeyVal(KEY_SHAPE_LINES, std::move(lines));
+    map.addKeyVal(KEY_SHAPE_COUNT, uint32_t(0));
+    map.addKeyVal(KEY_SHAPE_STROKE, m_bStrokeShape);
+    map.addKeyVal(KEY_SHAPE_COMMENT_POINTING, m_bCommentPointingShape);
+    if (m_bCommentPointingShape)
+        map.addKeyVal(KEY_SHAPE_COMMENT_INDEX, m_CommentIndex);
+    map.addKeyVal(KEY_SHAPE_SAME_FABRIC, m_bUseSameFabricAsPattern);
+    map.addKeyVal(KEY_SHAPE_FABRIC_TRIANGLES, TSVariantArray(m_ShapeFabricTriangleList));
+    map.addKeyVal(KEY_SHAPE_PARTIAL_FABRIC, false);
+}
+
+bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern,
+                      unsigned int bendingIndexOffset)
+{
+    bool whole = true;
+    m_pParentPattern = pattern;
+    if (HasIdentityRecord(GetElementType())) {
+        TSVariantMap gid;
+        if (map.toMap(KEY_SHAPE_GID, gid))
+            GetGID().Load(gid);
+    }
+    map.toBool(KEY_SHAPE_HOLE, m_bHole);
+    map.toBool(KEY_SHAPE_RENDER_FOLDED, m_bRenderFolded);
+    map.toFloat(KEY_SHAPE_INNER_BK_SCALE, m_fInnerBKScale);
+    map.toFloat(KEY_SHAPE_INNER_REST_SINE, m_fInnerRestSineAngle);
+    TSVariantArray bendingWings;
+    std::vector<uint32_t> indices;
+    if (map.toArray(KEY_SHAPE_BW_INDEX, bendingWings) && bendingWings.toVector(indices))
+        for (uint32_t index : indices)
+            m_BWIndexList.push_back(index + bendingIndexOffset);
+    m_ModifMode = 0;
+    TSVariantMap transformer;
+    if (map.toMap(KEY_SHAPE_TRANSFORMER, transformer))
+        Transformer2D::Load(transformer, version);
+    TSVariantList points;
+    if (map.toList(KEY_SHAPE_POINTS, points)) {
+        m_PointList.clear();
+        m_PointList.Load(points, version, pattern);
+    }
+    TSVariantList lines;
+    if (map.toList(KEY_SHAPE_LINES, lines)) {
+        m_LineList.clear();
+        const unsigned int patternId = pattern ? pattern->m_ID : 0;
+        whole = m_LineList.LoadPac(lines, version, m_PointList, patternId);
+    }
+    map.toBool(KEY_SHAPE_STROKE, m_bStrokeShape);
+    map.toBool(KEY_SHAPE_COMMENT_POINTING, m_bCommentPointingShape);
+    if (m_bCommentPointingShape)
+        map.toUInt(KEY_SHAPE_COMMENT_INDEX, m_CommentIndex);
+    map.toBool(KEY_SHAPE_SAME_FABRIC, m_bUseSameFabricAsPattern);
+    TSVariantArray triangles;
+    std::vector<uint32_t> triangleIndices;
+    if (map.toArray(KEY_SHAPE_FABRIC_TRIANGLES, triangles) && triangles.toVector(triangleIndices))
+        m_ShapeFabricTriangleList.assign(triangleIndices.begin(), triangleIndices.end());
+
+    m_PointList.UpdateIndex();
+    m_OwnedPointList.assign(m_PointList.begin(), m_PointList.end());
+    m_OwnedPointList.SetOwnsElements(true);
+    m_PointList.SetOwnsElements(false);
+    m_OwnedLineList.assign(m_LineList.begin(), m_LineList.end());
+    m_OwnedLineList.SetOwnsElements(true);
+    ReflectShapeModification(true, false);
+    return whole;
+}
+
+bool Shape2D::LoadPac(FILE* file, unsigned int version, Pattern* pattern,
+                      unsigned int bendingIndexOffset)
+{
+    m_pParentPattern = pattern;
+    if (version >= kFirstAnnotatedShapeVersion)
+        return false;
+    if (!(version <= kLastTextShapeVersion ? LoadLegacyTextValues(file, version, bendingIndexOffset)
+                                           : LoadLegacyBinaryValues(file, bendingIndexOffset)))
+        return false;
+    if (version <= 37)
+        m_fInnerBKScale = 1.0f;
+    if (!Transformer2D::Load(file, version))
+        return false;
+    m_PointList.clear();
+    m_LineList.clear();
+    bool whole = m_PointList.Load(file, version, pattern);
+    if (whole)
+        whole = m_LineList.LoadPac(file, version, m_PointList, pattern ? pattern->m_ID : 0);
+    m_OwnedPointList.assign(m_PointList.begin(), m_PointList.end());
+    m_OwnedPointList.SetOwnsElements(true);
+    m_OwnedLineList.assign(m_LineList.begin(), m_LineList.end());
+    m_OwnedLineList.SetOwnsElements(true);
+    if (whole)
+        ReflectShapeModification(true, false);
+    return whole;
+}
+
+bool Shape2D::LoadLegacyTextValues(FILE* file, unsigned int version, unsigned int offset)
+{
+    float colour[3];
+    int flag = 0;
+    if (std::fscanf(file, "Color: %f %f %f\n", &colour[0], &colour[1], &colour[2]) != 3 ||
+        std::fscanf(file, "IsHole: %d\n", &flag) != 1)
+        return false;
+    m_bHole = flag != 0;
+    if (version >= 43) {
+        if (std::fscanf(file, "Folded: %d\n", &flag) != 1)
+            return false;
+        m_bRenderFolded = flag != 0;
+    }
+    if (version >= 34) {
+        int count = 0;
+        if (std::fscanf(file, "Bending %f %f\n", &m_fInnerBKScale, &m_fInnerRestSineAngle) != 2 ||
+            std::fscanf(file, "BendingWingIndexCount: %d\n", &count) != 1 || count < 0)
+            return false;
+        for (int i = 0; i < count; ++i) {
+            int index = 0;
+            if (std::fscanf(file, "%d ", &index) != 1)
+                return false;
+            m_BWIndexList.push_back(unsigned(index) + offset);
+        }
+        std::fscanf(file, "\n");
+    }
+    if (version <= 30 && std::fscanf(file, "ModifMode: %d\n", &flag) != 1)
+        return false;
+    return true;
+}
+
+bool Shape2D::LoadLegacyBinaryValues(FILE* file, unsigned int offset)
+{
+    uint8_t hole = 0;
+    uint8_t folded = 1;
+    float scale = 1.0f;
+    float sine = 0.0f;
+    int32_t count = 0;
+    if (std::fread(&hole, 1, 1, file) != 1 || std::fread(&folded, 1, 1, file) != 1 ||
+        std::fread(&scale, sizeof(scale), 1, file) != 1 ||
+        std::fread(&sine, sizeof(sine), 1, file) != 1 ||
+        std::fread(&count, sizeof(count), 1, file) != 1 || count < 0)
+        return false;
+    m_bHole = hole != 0;
+    m_bRenderFolded = folded != 0;
+    m_fInnerBKScale = scale;
+    m_fInnerRestSineAngle = sine;
+    return ReadBendingWings(file, count, offset, m_BWIndexList);
+}
+
+void Shape2D::UpdateAmx(Shape2D* shape, LineList& lines, bool /*unused1*/, bool /*unused2*/,
+                        bool lineFlag, bool& changed)
+{
+    m_OwnedPointList.DeleteAll(true);
+    m_PointList.clear();
+    // The lines that find no match are deleted by the line list: they leave the owned
+    // list first.
+    m_OwnedLineList.clear();
+    m_LineList.UpdateAmx(lines, shape ? shape : this, lineFlag, changed);
+    FinishRefresh();
+}
+
+void Shape2D::FinishRefresh()
+{
+    m_OwnedPointList.clear();
+    m_OwnedLineList.clear();
+    m_PointList.UpdateIndex();
+    m_LineList.UpdateIndex();
+    m_PointList.SetOwnsElements(false);
+    m_LineList.SetOwnsElements(false);
+    m_OwnedPointList.assign(m_PointList.begin(), m_PointList.end());
+    m_OwnedPointList.SetOwnsElements(true);
+    m_OwnedLineList.assign(m_LineList.begin(), m_LineList.end());
+    m_OwnedLineList.SetOwnsElements(true);
+    ReflectShapeModification(false, false);
+    SetSafeModifMode(6, true);
+}
+
+} // namespace Tessaline
