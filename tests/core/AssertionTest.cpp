@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 
 #include <cstdlib>
 #include <exception>
@@ -94,7 +96,19 @@ TEST_F(AssertionTest, FailedAssertionEndsTheProcessWithoutTheSwitch)
 TEST_F(AssertionTest, AssertionWithoutDialogWritesAndReturnsWithoutThrowing)
 {
     CommonUtility::EnableThrowWhenAssert(true);
-    EXPECT_NO_THROW(Tessaline::tsAssertWithoutDialog(false, "src/leak.cpp", 5, "leaked: 2"));
+    // The quit it asks for must meet a running main loop, as in the program: asked with no
+    // loop running, Qt keeps it pending and every later modal dialog of this process
+    // would return at once.
+    bool returned = false;
+    QTimer::singleShot(0, [&returned] {
+        EXPECT_NO_THROW(Tessaline::tsAssertWithoutDialog(false, "src/leak.cpp", 5, "leaked: 2"));
+        returned = true;
+    });
+    QTimer hang;
+    QObject::connect(&hang, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    hang.start(10000);
+    EXPECT_EQ(QCoreApplication::exec(), 0); // ended by the assertion's quit
+    EXPECT_TRUE(returned);
     const QStringList reports = BugReportFiles();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(ReadFile(reports[0]), QByteArray("tsAssert filePath = src/leak.cpp, line = 5\n"
