@@ -4,13 +4,12 @@
 #include "registry/ErrorReportHook.h"
 #include "registry/Library.h"
 #include "support/DialogDriver.h"
+#include "support/MainLoop.h"
 #include "support/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTimer>
 
 #include <cstdlib>
 #include <exception>
@@ -96,18 +95,13 @@ TEST_F(AssertionTest, FailedAssertionEndsTheProcessWithoutTheSwitch)
 TEST_F(AssertionTest, AssertionWithoutDialogWritesAndReturnsWithoutThrowing)
 {
     CommonUtility::EnableThrowWhenAssert(true);
-    // The quit it asks for must meet a running main loop, as in the program: asked with no
-    // loop running, Qt keeps it pending and every later modal dialog of this process
-    // would return at once.
     bool returned = false;
-    QTimer::singleShot(0, [&returned] {
-        EXPECT_NO_THROW(Tessaline::tsAssertWithoutDialog(false, "src/leak.cpp", 5, "leaked: 2"));
-        returned = true;
-    });
-    QTimer hang;
-    QObject::connect(&hang, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    hang.start(10000);
-    EXPECT_EQ(QCoreApplication::exec(), 0); // ended by the assertion's quit
+    EXPECT_EQ(QorTestSupport::RunUntilQuit([&returned] {
+                  EXPECT_NO_THROW(
+                      Tessaline::tsAssertWithoutDialog(false, "src/leak.cpp", 5, "leaked: 2"));
+                  returned = true;
+              }),
+              0);
     EXPECT_TRUE(returned);
     const QStringList reports = BugReportFiles();
     ASSERT_EQ(reports.size(), 1);
