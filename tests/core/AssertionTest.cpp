@@ -4,6 +4,7 @@
 #include "registry/ErrorReportHook.h"
 #include "registry/Library.h"
 #include "support/DialogDriver.h"
+#include "support/MainLoop.h"
 #include "support/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,14 @@ TEST_F(AssertionTest, FailedAssertionEndsTheProcessWithoutTheSwitch)
 TEST_F(AssertionTest, AssertionWithoutDialogWritesAndReturnsWithoutThrowing)
 {
     CommonUtility::EnableThrowWhenAssert(true);
-    EXPECT_NO_THROW(Tessaline::tsAssertWithoutDialog(false, "src/leak.cpp", 5, "leaked: 2"));
+    bool returned = false;
+    EXPECT_EQ(QorTestSupport::RunUntilQuit([&returned] {
+                  EXPECT_NO_THROW(
+                      Tessaline::tsAssertWithoutDialog(false, "src/leak.cpp", 5, "leaked: 2"));
+                  returned = true;
+              }),
+              0);
+    EXPECT_TRUE(returned);
     const QStringList reports = BugReportFiles();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(ReadFile(reports[0]), QByteArray("tsAssert filePath = src/leak.cpp, line = 5\n"

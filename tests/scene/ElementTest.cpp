@@ -5,6 +5,7 @@
 #include "registry/UIDElement.h"
 #include "scene/Element.h"
 #include "scene/SelectedElement.h"
+#include "support/MainLoop.h"
 
 #include "mathsim/TSVariantMap.h"
 
@@ -313,6 +314,8 @@ TEST_F(ElementTest, DestroyingAHeldElementRecordsOneLeakWithItsStateLog)
     EXPECT_EQ(library->GetElementMemoryLeakLog(), line);
     // Every read appends the records again.
     EXPECT_EQ(library->GetElementMemoryLeakLog(), line + line);
+    // The registry's end finds the leak and asks the program to end.
+    EXPECT_EQ(QorTestSupport::RunUntilQuit([] { Library::DestroyInstance(); }), 0);
 }
 
 TEST_F(ElementTest, UniqueNameStaysWithoutAPatternEditor)

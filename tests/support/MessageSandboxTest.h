@@ -1,13 +1,17 @@
 #pragma once
 // A fixture for tests of file work that may show messages: a temporary folder, message
-// boxes switched on, and a driver that answers every dialog with "Cancel".
+// boxes switched on, and a driver that answers every dialog with "Cancel". What the code
+// under test leaves in the process's temporary folder (unpacked documents, archives made
+// there) is removed afterwards, so no later test of the program meets it.
 
+#include "core/TemporaryFolder.h"
 #include "registry/Library.h"
 #include "support/DialogDriver.h"
 #include "support/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 
 #include <memory>
@@ -25,6 +29,9 @@ struct MessageSandboxTest : ::testing::Test {
     void TearDown() override
     {
         driver.reset();
+        const QString temporary = Tessaline::GetTmpDirPath(false);
+        if (!temporary.isEmpty())
+            QDir(temporary).removeRecursively();
         ResetReportState();
     }
     QString Path(const QString& name) const { return sandbox.filePath(name); }
