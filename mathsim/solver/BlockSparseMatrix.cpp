@@ -3,6 +3,8 @@
 #include <Eigen/Sparse>
 #include <Eigen/SparseCholesky>
 
+#include <omp.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -75,30 +77,6 @@ void BlockSparseMatrix::Multiply(const std::vector<vec3>& x, std::vector<vec3>& 
         y[i] = sum;
     }
 }
-
-namespace {
-
-double FilteredDot(const std::vector<vec3>& a, const std::vector<vec3>& b)
-{
-    const int n = int(a.size());
-    double sum = 0.0;
-#pragma omp parallel for reduction(+ : sum) schedule(static) if(n > kClothParallelThreshold)
-    for (int i = 0; i < n; ++i)
-        sum += double(a[i].x) * b[i].x + double(a[i].y) * b[i].y + double(a[i].z) * b[i].z;
-    return sum;
-}
-
-float LargestNorm(const std::vector<vec3>& a)
-{
-    const int n = int(a.size());
-    float largest = 0.0f;
-#pragma omp parallel for reduction(max : largest) schedule(static) if(n > kClothParallelThreshold)
-    for (int i = 0; i < n; ++i)
-        largest = std::max(largest, a[i].sq_norm());
-    return std::sqrt(largest);
-}
-
-} // namespace
 
 struct BlockSparseMatrix::CoarseSpace {
     Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> factor;
@@ -176,91 +154,163 @@ void BlockSparseMatrix::FactorCoarse(const std::vector<Block3>& filter, CoarseSp
     coarse.valid = coarse.factor.info() == Eigen::Success;
 }
 
-void BlockSparseMatrix::ApplyPreconditioner(const std::vector<Block3>& jacobi, const std::vector<Block3>& filter,
-                                            const CoarseSpace& coarse, const std::vector<vec3>& r,
-                                            std::vector<vec3>& out) const
-{
-    const int n = int(GetRowCount());
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
-    for (int i = 0; i < n; ++i)
-        out[i] = jacobi[i] * r[i];
-    if (!coarse.valid)
-        return;
-    Eigen::VectorXd restricted = Eigen::VectorXd::Zero(3 * m_uiAggregateCount);
-    for (int i = 0; i < n; ++i)
-        for (int a = 0; a < 3; ++a)
-            restricted[3 * m_vAggregate[i] + a] += r[i][a];
-    const Eigen::VectorXd solved = coarse.factor.solve(restricted);
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
-    for (int i = 0; i < n; ++i) {
-        const uint32_t c = m_vAggregate[i];
-        out[i] += filter[i] * vec3(float(solved[3 * c]), float(solved[3 * c + 1]), float(solved[3 * c + 2]));
+namespace {
+
+// Per-thread partial results of one reduction, on separate cache lines; every thread sums
+// them in thread order, so all threads see the same value and a run with a given thread
+// count is deterministic.
+class PartialSums {
+  public:
+    explicit PartialSums(int threads) : m_value(std::size_t(threads) * kStride, 0.0) {}
+    void Set(int thread, double value) { m_value[std::size_t(thread) * kStride] = value; }
+    double Sum(int threads) const
+    {
+        double sum = 0.0;
+        for (int t = 0; t < threads; ++t)
+            sum += m_value[std::size_t(t) * kStride];
+        return sum;
     }
-}
+    double Max(int threads) const
+    {
+        double largest = 0.0;
+        for (int t = 0; t < threads; ++t)
+            largest = std::max(largest, m_value[std::size_t(t) * kStride]);
+        return largest;
+    }
+
+  private:
+    static constexpr std::size_t kStride = 8;
+    std::vector<double> m_value;
+};
+
+double Dot(const vec3& a, const vec3& b) { return double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z; }
+
+} // namespace
 
 unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b, const std::vector<Block3>& filter,
                                           const std::vector<vec3>& z, const std::vector<vec3>& guess,
-                                          unsigned maxIterations, float tolerance, std::vector<vec3>& dv, std::vector<vec3>& residual) const
+                                          unsigned maxIterations, float tolerance, std::vector<vec3>& dv,
+                                          std::vector<vec3>& residual) const
 {
     const int n = int(GetRowCount());
-    std::vector<Block3> jacobi(static_cast<std::size_t>(n));
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
-    for (int i = 0; i < n; ++i)
-        jacobi[i] = m_vBlock[std::size_t(m_vDiagonal[i])].Inverse();
     // Two levels: block Jacobi for the stiff local modes, and an exact solve over the
     // translations of vertex aggregates for the smooth modes that Jacobi leaves to hundreds
     // of iterations (light, stiff cloth falls, slides and drapes through those).
     CoarseSpace coarse;
     if (m_uiAggregateCount > 0)
         FactorCoarse(filter, coarse);
-
-    dv = z;
-    if (guess.size() == dv.size())
-        for (int i = 0; i < n; ++i)
-            dv[i] += filter[i] * guess[i];
-    std::vector<vec3> q;
-    Multiply(dv, q);
-    std::vector<vec3> r(static_cast<std::size_t>(n)), c(static_cast<std::size_t>(n)), s(static_cast<std::size_t>(n));
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
-    for (int i = 0; i < n; ++i)
-        r[i] = filter[i] * (b[i] - q[i]);
-    ApplyPreconditioner(jacobi, filter, coarse, r, s);
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
-    for (int i = 0; i < n; ++i)
-        c[i] = filter[i] * s[i];
+    const bool withGuess = guess.size() == std::size_t(n);
+    std::vector<Block3> jacobi(static_cast<std::size_t>(n));
+    std::vector<vec3> r(static_cast<std::size_t>(n)), c(static_cast<std::size_t>(n)), s(static_cast<std::size_t>(n)),
+        q(static_cast<std::size_t>(n));
+    dv.resize(static_cast<std::size_t>(n));
+    residual.resize(static_cast<std::size_t>(n));
     // Converged when no vertex's preconditioned correction P^-1 r (a velocity) exceeds the
     // tolerance: a norm over all vertices would let a large error at a few vertices (next
     // to a pin or a contact) pass, and float sums of stiff blocks leave a residual floor
     // far above |b| for light cloth, so |r| against |b| would never stop.
-    const float target = std::max(tolerance, 0.0f);
-    double delta = FilteredDot(r, c);
+    const double target = double(std::max(tolerance, 0.0f));
+    Eigen::VectorXd restricted, solved;
     unsigned iteration = 0;
-    while (iteration < maxIterations && delta > 0.0 && LargestNorm(s) > target) {
-        Multiply(c, q);
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
-        for (int i = 0; i < n; ++i)
-            q[i] = filter[i] * q[i];
-        const double curvature = FilteredDot(c, q);
-        if (!(curvature > 0.0))
-            break;
-        const float alpha = float(delta / curvature);
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
-        for (int i = 0; i < n; ++i) {
-            dv[i] += c[i] * alpha;
-            r[i] -= q[i] * alpha;
+    const bool parallel = n > kClothParallelThreshold;
+    const int threads = parallel ? std::max(omp_get_max_threads(), 1) : 1;
+    PartialSums curvatureSums(threads), deltaSums(threads), largestSums(threads);
+
+    // The whole solve runs in one parallel region: each thread owns a fixed range of rows
+    // and the threads meet three times per iteration (after the product, after the update
+    // and after the new direction) instead of once per vector operation.
+#pragma omp parallel num_threads(threads) if(parallel)
+    {
+        const int thread = omp_get_thread_num();
+        const int count = omp_get_num_threads();
+        const int lo = int(int64_t(n) * thread / count), hi = int(int64_t(n) * (thread + 1) / count);
+        auto product = [&](const std::vector<vec3>& x, int i) {
+            vec3 sum;
+            for (uint32_t k = m_vRowStart[i]; k < m_vRowStart[i + 1]; ++k)
+                sum += m_vBlock[k] * x[m_vColumn[k]];
+            return sum;
+        };
+        // s = P r on this thread's rows, then the coarse correction (a serial solve).
+        auto precondition = [&]() {
+            for (int i = lo; i < hi; ++i)
+                s[i] = jacobi[i] * r[i];
+            if (!coarse.valid)
+                return;
+#pragma omp barrier
+#pragma omp single
+            {
+                restricted = Eigen::VectorXd::Zero(3 * m_uiAggregateCount);
+                for (int i = 0; i < n; ++i)
+                    for (int a = 0; a < 3; ++a)
+                        restricted[3 * m_vAggregate[i] + a] += r[i][a];
+                solved = coarse.factor.solve(restricted);
+            }
+            for (int i = lo; i < hi; ++i) {
+                const uint32_t a = m_vAggregate[i];
+                s[i] += filter[i] * vec3(float(solved[3 * a]), float(solved[3 * a + 1]), float(solved[3 * a + 2]));
+            }
+        };
+
+        for (int i = lo; i < hi; ++i) {
+            jacobi[i] = m_vBlock[std::size_t(m_vDiagonal[i])].Inverse();
+            dv[i] = withGuess ? z[i] + filter[i] * guess[i] : z[i];
         }
-        ApplyPreconditioner(jacobi, filter, coarse, r, s);
-        const double next = FilteredDot(r, s);
-        const float beta = float(next / delta);
-        delta = next;
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
-        for (int i = 0; i < n; ++i)
-            c[i] = filter[i] * (s[i] + c[i] * beta);
-        ++iteration;
+#pragma omp barrier
+        for (int i = lo; i < hi; ++i)
+            r[i] = filter[i] * (b[i] - product(dv, i));
+        precondition();
+        double delta = 0.0, largest = 0.0;
+        for (int i = lo; i < hi; ++i) {
+            c[i] = filter[i] * s[i];
+            delta += Dot(r[i], c[i]);
+            largest = std::max(largest, double(s[i].sq_norm()));
+        }
+        deltaSums.Set(thread, delta);
+        largestSums.Set(thread, largest);
+#pragma omp barrier
+        delta = deltaSums.Sum(count);
+        largest = largestSums.Max(count);
+        unsigned done = 0;
+        while (done < maxIterations && delta > 0.0 && std::sqrt(largest) > target) {
+            double curvature = 0.0;
+            for (int i = lo; i < hi; ++i) {
+                q[i] = filter[i] * product(c, i);
+                curvature += Dot(c[i], q[i]);
+            }
+            curvatureSums.Set(thread, curvature);
+#pragma omp barrier
+            curvature = curvatureSums.Sum(count);
+            if (!(curvature > 0.0))
+                break;
+            const float alpha = float(delta / curvature);
+            for (int i = lo; i < hi; ++i) {
+                dv[i] += c[i] * alpha;
+                r[i] -= q[i] * alpha;
+            }
+            precondition();
+            double next = 0.0;
+            largest = 0.0;
+            for (int i = lo; i < hi; ++i) {
+                next += Dot(r[i], s[i]);
+                largest = std::max(largest, double(s[i].sq_norm()));
+            }
+            deltaSums.Set(thread, next);
+            largestSums.Set(thread, largest);
+#pragma omp barrier
+            next = deltaSums.Sum(count);
+            largest = largestSums.Max(count);
+            const float beta = float(next / delta);
+            delta = next;
+            for (int i = lo; i < hi; ++i)
+                c[i] = filter[i] * (s[i] + c[i] * beta);
+            ++done;
+#pragma omp barrier
+        }
+#pragma omp barrier
+        for (int i = lo; i < hi; ++i)
+            residual[i] = product(dv, i) - b[i];
+        if (thread == 0)
+            iteration = done;
     }
-    Multiply(dv, residual);
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
-    for (int i = 0; i < n; ++i)
-        residual[i] -= b[i];
     return iteration;
 }

@@ -43,8 +43,6 @@ class BlockSparseMatrix {
   private:
     struct CoarseSpace;
     void FactorCoarse(const std::vector<Block3>& filter, CoarseSpace& coarse) const;
-    void ApplyPreconditioner(const std::vector<Block3>& jacobi, const std::vector<Block3>& filter,
-                             const CoarseSpace& coarse, const std::vector<vec3>& r, std::vector<vec3>& out) const;
 
     std::vector<uint32_t> m_vAggregate;
     uint32_t m_uiAggregateCount = 0;
