@@ -223,9 +223,10 @@ void ClothPhysics::BuildStructure()
 void ClothPhysics::BuildAggregates()
 {
     // Vertices in Morton order of their positions, cut into runs of about equal size: each
-    // run is a compact patch of cloth.
+    // run is a compact patch of cloth. At most 512 patches: the coarse solve is serial, and
+    // more patches cost more in its factorisation than they save in iterations.
     const uint32_t n = GetVertexCount();
-    const uint32_t count = std::min<uint32_t>(std::max<uint32_t>(n / 16, 1), 4096);
+    const uint32_t count = std::min<uint32_t>(std::max<uint32_t>(n / 16, 1), 512);
     vec3 low = n > 0 ? m_vPosition[0] : vec3(), high = low;
     for (const vec3& p : m_vPosition)
         for (int k = 0; k < 3; ++k) {
