@@ -3,7 +3,10 @@
 #include <Eigen/Sparse>
 #include <Eigen/SparseCholesky>
 
+#include <omp.h>
+
 #include <algorithm>
+#include <memory>
 #include <cmath>
 
 Block3 Block3::Inverse() const
@@ -49,6 +52,9 @@ void BlockSparseMatrix::Build(const std::vector<std::vector<uint32_t>>& adjacenc
         m_vRowStart[i + 1] = uint32_t(m_vColumn.size());
     }
     m_vBlock.assign(m_vColumn.size(), Block3());
+    m_vAggregate.clear();
+    m_uiAggregateCount = 0;
+    m_Coarse.space.reset();
 }
 
 int64_t BlockSparseMatrix::FindSlot(uint32_t row, uint32_t column) const
@@ -76,39 +82,98 @@ void BlockSparseMatrix::Multiply(const std::vector<vec3>& x, std::vector<vec3>& 
     }
 }
 
-namespace {
-
-double FilteredDot(const std::vector<vec3>& a, const std::vector<vec3>& b)
-{
-    const int n = int(a.size());
-    double sum = 0.0;
-#pragma omp parallel for reduction(+ : sum) schedule(static) if(n > kClothParallelThreshold)
-    for (int i = 0; i < n; ++i)
-        sum += double(a[i].x) * b[i].x + double(a[i].y) * b[i].y + double(a[i].z) * b[i].z;
-    return sum;
-}
-
-float LargestNorm(const std::vector<vec3>& a)
-{
-    const int n = int(a.size());
-    float largest = 0.0f;
-#pragma omp parallel for reduction(max : largest) schedule(static) if(n > kClothParallelThreshold)
-    for (int i = 0; i < n; ++i)
-        largest = std::max(largest, a[i].sq_norm());
-    return std::sqrt(largest);
-}
-
-} // namespace
-
+// The coarse matrix R S A S R^T over the aggregates' translations, with a fixed pattern
+// (every entry of each coupled aggregate pair, zero or not) so that the ordering and the
+// symbolic factorisation are computed once per structure and only the values change.
 struct BlockSparseMatrix::CoarseSpace {
+    Eigen::SparseMatrix<double> matrix;
     Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> factor;
+    std::vector<uint32_t> blockStart;  // per aggregate: first entry of its list of coupled aggregates
+    std::vector<uint32_t> blockColumn; // coupled aggregates, sorted
+    std::vector<uint32_t> fineBlock;   // per fine block slot: its coarse block
+    std::vector<uint32_t> diagonalBlock;
+    bool analysed = false;
     bool valid = false;
+
+    // Index in matrix.valuePtr() of entry (a, b) of coarse block k, which lies in block
+    // column c: columns are stored one after the other, each with the rows of its blocks.
+    std::size_t Entry(uint32_t k, uint32_t c, int a, int b) const
+    {
+        const uint32_t begin = blockStart[c], degree = blockStart[c + 1] - begin;
+        return 9 * std::size_t(begin) + 3 * std::size_t(degree) * std::size_t(b) + 3 * std::size_t(k - begin) +
+               std::size_t(a);
+    }
 };
+
+BlockSparseMatrix::CoarseHolder::CoarseHolder() = default;
+BlockSparseMatrix::CoarseHolder::~CoarseHolder() = default;
+BlockSparseMatrix::CoarseHolder::CoarseHolder(const CoarseHolder&) {}
+BlockSparseMatrix::CoarseHolder& BlockSparseMatrix::CoarseHolder::operator=(const CoarseHolder&)
+{
+    space.reset();
+    return *this;
+}
 
 void BlockSparseMatrix::SetAggregates(const std::vector<uint32_t>& aggregate, uint32_t count)
 {
     m_vAggregate = aggregate;
     m_uiAggregateCount = aggregate.size() == GetRowCount() ? count : 0;
+    m_Coarse.space.reset();
+    BuildCoarse();
+}
+
+void BlockSparseMatrix::BuildCoarse() const
+{
+    const uint32_t count = m_uiAggregateCount;
+    if (count == 0)
+        return;
+    auto coarse = std::make_unique<CoarseSpace>();
+    const uint32_t n = GetRowCount();
+    std::vector<std::vector<uint32_t>> coupled(count);
+    for (uint32_t i = 0; i < n; ++i) {
+        coupled[m_vAggregate[i]].push_back(m_vAggregate[i]);
+        for (uint32_t k = m_vRowStart[i]; k < m_vRowStart[i + 1]; ++k)
+            coupled[m_vAggregate[i]].push_back(m_vAggregate[m_vColumn[k]]);
+    }
+    coarse->blockStart.assign(count + 1, 0);
+    coarse->diagonalBlock.assign(count, 0);
+    for (uint32_t c = 0; c < count; ++c) {
+        std::vector<uint32_t>& list = coupled[c];
+        list.push_back(c);
+        std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+        for (uint32_t d : list) {
+            if (d == c)
+                coarse->diagonalBlock[c] = uint32_t(coarse->blockColumn.size());
+            coarse->blockColumn.push_back(d);
+        }
+        coarse->blockStart[c + 1] = uint32_t(coarse->blockColumn.size());
+    }
+    // Fine block (i, j) adds to coarse block (aggregate i, aggregate j), kept in the list of
+    // block column aggregate j.
+    coarse->fineBlock.assign(m_vColumn.size(), 0);
+    for (uint32_t i = 0; i < n; ++i)
+        for (uint32_t k = m_vRowStart[i]; k < m_vRowStart[i + 1]; ++k) {
+            const uint32_t ci = m_vAggregate[i], cj = m_vAggregate[m_vColumn[k]];
+            const auto begin = coarse->blockColumn.begin() + coarse->blockStart[cj];
+            const auto end = coarse->blockColumn.begin() + coarse->blockStart[cj + 1];
+            coarse->fineBlock[k] = uint32_t(std::lower_bound(begin, end, ci) - coarse->blockColumn.begin());
+        }
+    const int size = int(3 * count);
+    Eigen::SparseMatrix<double>& matrix = coarse->matrix;
+    matrix.resize(size, size);
+    matrix.resizeNonZeros(Eigen::Index(9 * coarse->blockColumn.size()));
+    int* outer = matrix.outerIndexPtr();
+    int* inner = matrix.innerIndexPtr();
+    for (uint32_t c = 0; c < count; ++c)
+        for (int b = 0; b < 3; ++b) {
+            outer[3 * c + b] = int(coarse->Entry(coarse->blockStart[c], c, 0, b));
+            for (uint32_t k = coarse->blockStart[c]; k < coarse->blockStart[c + 1]; ++k)
+                for (int a = 0; a < 3; ++a)
+                    inner[coarse->Entry(k, c, a, b)] = int(3 * coarse->blockColumn[k]) + a;
+        }
+    outer[size] = int(9 * coarse->blockColumn.size());
+    m_Coarse.space = std::move(coarse);
 }
 
 namespace {
@@ -133,18 +198,14 @@ Block3 MultiplyBlocks(const Block3& a, const Block3& b)
 void BlockSparseMatrix::FactorCoarse(const std::vector<Block3>& filter, CoarseSpace& coarse) const
 {
     const uint32_t count = m_uiAggregateCount;
-    const int size = int(3 * count);
     const uint32_t n = GetRowCount();
     std::vector<uint8_t> free(n);
     for (uint32_t i = 0; i < n; ++i)
         free[i] = IsIdentity(filter[i]) ? 1 : 0;
-    // Galerkin product R S A S R^T: each block lands in its two aggregates. The coarse
-    // matrix couples neighbouring aggregates only, so it stays sparse.
-    std::vector<Eigen::Triplet<double>> entries;
-    entries.reserve(m_vColumn.size() * 9 / 4 + std::size_t(size));
-    std::vector<double> diagonal(std::size_t(size), 0.0);
-    for (uint32_t i = 0; i < n; ++i) {
-        const uint32_t ci = m_vAggregate[i];
+    // Galerkin product R S A S R^T: each block lands in the block of its two aggregates.
+    double* value = coarse.matrix.valuePtr();
+    std::fill(value, value + coarse.matrix.nonZeros(), 0.0);
+    for (uint32_t i = 0; i < n; ++i)
         for (uint32_t k = m_vRowStart[i]; k < m_vRowStart[i + 1]; ++k) {
             const uint32_t j = m_vColumn[k];
             Block3 block = m_vBlock[k];
@@ -152,115 +213,185 @@ void BlockSparseMatrix::FactorCoarse(const std::vector<Block3>& filter, CoarseSp
                 block = MultiplyBlocks(filter[i], block);
             if (!free[j])
                 block = MultiplyBlocks(block, filter[j]);
-            const uint32_t cj = m_vAggregate[j];
+            const uint32_t target = coarse.fineBlock[k], cj = m_vAggregate[j];
             for (int a = 0; a < 3; ++a)
-                for (int b = 0; b < 3; ++b) {
-                    const double value = block.m[3 * a + b];
-                    if (value == 0.0)
-                        continue;
-                    entries.emplace_back(int(3 * ci) + a, int(3 * cj) + b, value);
-                    if (ci == cj && a == b)
-                        diagonal[3 * ci + a] += value;
-                }
+                for (int b = 0; b < 3; ++b)
+                    value[coarse.Entry(target, cj, a, b)] += double(block.m[3 * a + b]);
         }
-    }
     // Aggregates whose vertices are all held have empty rows: keep the matrix definite.
     double largest = 0.0;
-    for (double d : diagonal)
-        largest = std::max(largest, d);
-    for (int r = 0; r < size; ++r)
-        entries.emplace_back(r, r, 1e-9 * largest + 1e-30);
-    Eigen::SparseMatrix<double> matrix(size, size);
-    matrix.setFromTriplets(entries.begin(), entries.end());
-    coarse.factor.compute(matrix);
+    for (uint32_t c = 0; c < count; ++c)
+        for (int a = 0; a < 3; ++a)
+            largest = std::max(largest, value[coarse.Entry(coarse.diagonalBlock[c], c, a, a)]);
+    for (uint32_t c = 0; c < count; ++c)
+        for (int a = 0; a < 3; ++a)
+            value[coarse.Entry(coarse.diagonalBlock[c], c, a, a)] += 1e-9 * largest + 1e-30;
+    if (!coarse.analysed) {
+        coarse.factor.analyzePattern(coarse.matrix);
+        coarse.analysed = true;
+    }
+    coarse.factor.factorize(coarse.matrix);
     coarse.valid = coarse.factor.info() == Eigen::Success;
 }
 
-void BlockSparseMatrix::ApplyPreconditioner(const std::vector<Block3>& jacobi, const std::vector<Block3>& filter,
-                                            const CoarseSpace& coarse, const std::vector<vec3>& r,
-                                            std::vector<vec3>& out) const
-{
-    const int n = int(GetRowCount());
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
-    for (int i = 0; i < n; ++i)
-        out[i] = jacobi[i] * r[i];
-    if (!coarse.valid)
-        return;
-    Eigen::VectorXd restricted = Eigen::VectorXd::Zero(3 * m_uiAggregateCount);
-    for (int i = 0; i < n; ++i)
-        for (int a = 0; a < 3; ++a)
-            restricted[3 * m_vAggregate[i] + a] += r[i][a];
-    const Eigen::VectorXd solved = coarse.factor.solve(restricted);
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
-    for (int i = 0; i < n; ++i) {
-        const uint32_t c = m_vAggregate[i];
-        out[i] += filter[i] * vec3(float(solved[3 * c]), float(solved[3 * c + 1]), float(solved[3 * c + 2]));
+namespace {
+
+// Per-thread partial results of one reduction, on separate cache lines; every thread sums
+// them in thread order, so all threads see the same value and a run with a given thread
+// count is deterministic.
+class PartialSums {
+  public:
+    explicit PartialSums(int threads) : m_value(std::size_t(threads) * kStride, 0.0) {}
+    void Set(int thread, double value) { m_value[std::size_t(thread) * kStride] = value; }
+    double Sum(int threads) const
+    {
+        double sum = 0.0;
+        for (int t = 0; t < threads; ++t)
+            sum += m_value[std::size_t(t) * kStride];
+        return sum;
     }
-}
+    double Max(int threads) const
+    {
+        double largest = 0.0;
+        for (int t = 0; t < threads; ++t)
+            largest = std::max(largest, m_value[std::size_t(t) * kStride]);
+        return largest;
+    }
+
+  private:
+    static constexpr std::size_t kStride = 8;
+    std::vector<double> m_value;
+};
+
+double Dot(const vec3& a, const vec3& b) { return double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z; }
+
+} // namespace
 
 unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b, const std::vector<Block3>& filter,
                                           const std::vector<vec3>& z, const std::vector<vec3>& guess,
-                                          unsigned maxIterations, float tolerance, std::vector<vec3>& dv, std::vector<vec3>& residual) const
+                                          unsigned maxIterations, float tolerance, std::vector<vec3>& dv,
+                                          std::vector<vec3>& residual) const
 {
     const int n = int(GetRowCount());
-    std::vector<Block3> jacobi(static_cast<std::size_t>(n));
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
-    for (int i = 0; i < n; ++i)
-        jacobi[i] = m_vBlock[std::size_t(m_vDiagonal[i])].Inverse();
     // Two levels: block Jacobi for the stiff local modes, and an exact solve over the
     // translations of vertex aggregates for the smooth modes that Jacobi leaves to hundreds
     // of iterations (light, stiff cloth falls, slides and drapes through those).
-    CoarseSpace coarse;
-    if (m_uiAggregateCount > 0)
-        FactorCoarse(filter, coarse);
-
-    dv = z;
-    if (guess.size() == dv.size())
-        for (int i = 0; i < n; ++i)
-            dv[i] += filter[i] * guess[i];
-    std::vector<vec3> q;
-    Multiply(dv, q);
-    std::vector<vec3> r(static_cast<std::size_t>(n)), c(static_cast<std::size_t>(n)), s(static_cast<std::size_t>(n));
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
-    for (int i = 0; i < n; ++i)
-        r[i] = filter[i] * (b[i] - q[i]);
-    ApplyPreconditioner(jacobi, filter, coarse, r, s);
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
-    for (int i = 0; i < n; ++i)
-        c[i] = filter[i] * s[i];
+    if (!m_Coarse.space)
+        BuildCoarse();
+    CoarseSpace* space = m_Coarse.space.get();
+    if (space)
+        FactorCoarse(filter, *space);
+    const bool coarseValid = space && space->valid;
+    const bool withGuess = guess.size() == std::size_t(n);
+    std::vector<Block3> jacobi(static_cast<std::size_t>(n));
+    std::vector<vec3> r(static_cast<std::size_t>(n)), c(static_cast<std::size_t>(n)), s(static_cast<std::size_t>(n)),
+        q(static_cast<std::size_t>(n));
+    dv.resize(static_cast<std::size_t>(n));
+    residual.resize(static_cast<std::size_t>(n));
     // Converged when no vertex's preconditioned correction P^-1 r (a velocity) exceeds the
     // tolerance: a norm over all vertices would let a large error at a few vertices (next
     // to a pin or a contact) pass, and float sums of stiff blocks leave a residual floor
     // far above |b| for light cloth, so |r| against |b| would never stop.
-    const float target = std::max(tolerance, 0.0f);
-    double delta = FilteredDot(r, c);
+    const double target = double(std::max(tolerance, 0.0f));
+    Eigen::VectorXd restricted, solved;
     unsigned iteration = 0;
-    while (iteration < maxIterations && delta > 0.0 && LargestNorm(s) > target) {
-        Multiply(c, q);
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
-        for (int i = 0; i < n; ++i)
-            q[i] = filter[i] * q[i];
-        const double curvature = FilteredDot(c, q);
-        if (!(curvature > 0.0))
-            break;
-        const float alpha = float(delta / curvature);
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
-        for (int i = 0; i < n; ++i) {
-            dv[i] += c[i] * alpha;
-            r[i] -= q[i] * alpha;
+    const bool parallel = n > kClothParallelThreshold;
+    const int threads = parallel ? std::max(omp_get_max_threads(), 1) : 1;
+    PartialSums curvatureSums(threads), deltaSums(threads), largestSums(threads);
+
+    // The whole solve runs in one parallel region: each thread owns a fixed range of rows
+    // and the threads meet three times per iteration (after the product, after the update
+    // and after the new direction) instead of once per vector operation.
+#pragma omp parallel num_threads(threads) if(parallel)
+    {
+        const int thread = omp_get_thread_num();
+        const int count = omp_get_num_threads();
+        const int lo = int(int64_t(n) * thread / count), hi = int(int64_t(n) * (thread + 1) / count);
+        auto product = [&](const std::vector<vec3>& x, int i) {
+            vec3 sum;
+            for (uint32_t k = m_vRowStart[i]; k < m_vRowStart[i + 1]; ++k)
+                sum += m_vBlock[k] * x[m_vColumn[k]];
+            return sum;
+        };
+        // s = P r on this thread's rows, then the coarse correction (a serial solve).
+        auto precondition = [&]() {
+            for (int i = lo; i < hi; ++i)
+                s[i] = jacobi[i] * r[i];
+            if (!coarseValid)
+                return;
+#pragma omp barrier
+#pragma omp single
+            {
+                restricted = Eigen::VectorXd::Zero(3 * m_uiAggregateCount);
+                for (int i = 0; i < n; ++i)
+                    for (int a = 0; a < 3; ++a)
+                        restricted[3 * m_vAggregate[i] + a] += r[i][a];
+                solved = space->factor.solve(restricted);
+            }
+            for (int i = lo; i < hi; ++i) {
+                const uint32_t a = m_vAggregate[i];
+                s[i] += filter[i] * vec3(float(solved[3 * a]), float(solved[3 * a + 1]), float(solved[3 * a + 2]));
+            }
+        };
+
+        for (int i = lo; i < hi; ++i) {
+            jacobi[i] = m_vBlock[std::size_t(m_vDiagonal[i])].Inverse();
+            dv[i] = withGuess ? z[i] + filter[i] * guess[i] : z[i];
         }
-        ApplyPreconditioner(jacobi, filter, coarse, r, s);
-        const double next = FilteredDot(r, s);
-        const float beta = float(next / delta);
-        delta = next;
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
-        for (int i = 0; i < n; ++i)
-            c[i] = filter[i] * (s[i] + c[i] * beta);
-        ++iteration;
+#pragma omp barrier
+        for (int i = lo; i < hi; ++i)
+            r[i] = filter[i] * (b[i] - product(dv, i));
+        // r . s and the largest correction |s|^2 over all rows (s is filtered where it counts).
+        double delta = 0.0, largest = 0.0;
+        auto measure = [&](double& dot, double& top) {
+            dot = 0.0;
+            top = 0.0;
+            for (int i = lo; i < hi; ++i) {
+                dot += Dot(r[i], filter[i] * s[i]);
+                top = std::max(top, double(s[i].sq_norm()));
+            }
+            deltaSums.Set(thread, dot);
+            largestSums.Set(thread, top);
+#pragma omp barrier
+            dot = deltaSums.Sum(count);
+            top = largestSums.Max(count);
+        };
+        precondition();
+        for (int i = lo; i < hi; ++i)
+            c[i] = filter[i] * s[i];
+        measure(delta, largest);
+        unsigned done = 0;
+        while (done < maxIterations && delta > 0.0 && std::sqrt(largest) > target) {
+            double curvature = 0.0;
+            for (int i = lo; i < hi; ++i) {
+                q[i] = filter[i] * product(c, i);
+                curvature += Dot(c[i], q[i]);
+            }
+            curvatureSums.Set(thread, curvature);
+#pragma omp barrier
+            curvature = curvatureSums.Sum(count);
+            if (!(curvature > 0.0))
+                break;
+            const float alpha = float(delta / curvature);
+            for (int i = lo; i < hi; ++i) {
+                dv[i] += c[i] * alpha;
+                r[i] -= q[i] * alpha;
+            }
+            precondition();
+            double next = 0.0;
+            measure(next, largest);
+            const float beta = float(next / delta);
+            delta = next;
+            for (int i = lo; i < hi; ++i)
+                c[i] = filter[i] * (s[i] + c[i] * beta);
+            ++done;
+#pragma omp barrier
+        }
+#pragma omp barrier
+        for (int i = lo; i < hi; ++i)
+            residual[i] = product(dv, i) - b[i];
+        if (thread == 0)
+            iteration = done;
     }
-    Multiply(dv, residual);
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
-    for (int i = 0; i < n; ++i)
-        residual[i] -= b[i];
     return iteration;
 }

@@ -3,6 +3,7 @@
 #include "mathsim/solver/Block3.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Symmetric sparse matrix of 3x3 blocks, one block row per cloth vertex, with a fixed
@@ -42,9 +43,19 @@ class BlockSparseMatrix {
 
   private:
     struct CoarseSpace;
+    // Owns the coarse level's structure and factor; a copy of the matrix starts without
+    // them and builds its own on its first solve.
+    struct CoarseHolder {
+        CoarseHolder();
+        ~CoarseHolder();
+        CoarseHolder(const CoarseHolder&);
+        CoarseHolder& operator=(const CoarseHolder&);
+        CoarseHolder(CoarseHolder&&) noexcept = default;
+        CoarseHolder& operator=(CoarseHolder&&) noexcept = default;
+        std::unique_ptr<CoarseSpace> space;
+    };
+    void BuildCoarse() const;
     void FactorCoarse(const std::vector<Block3>& filter, CoarseSpace& coarse) const;
-    void ApplyPreconditioner(const std::vector<Block3>& jacobi, const std::vector<Block3>& filter,
-                             const CoarseSpace& coarse, const std::vector<vec3>& r, std::vector<vec3>& out) const;
 
     std::vector<uint32_t> m_vAggregate;
     uint32_t m_uiAggregateCount = 0;
@@ -52,4 +63,5 @@ class BlockSparseMatrix {
     std::vector<uint32_t> m_vColumn;
     std::vector<int64_t> m_vDiagonal;
     std::vector<Block3> m_vBlock;
+    mutable CoarseHolder m_Coarse;
 };

@@ -148,7 +148,6 @@ void ClothPhysics::BuildStructure()
                 adjacency[m_vElementVertex[e.first + a]].push_back(m_vElementVertex[e.first + b]);
     m_Matrix.Build(adjacency);
     BuildAggregates();
-    BuildStrainLimits();
 
     m_vElementSlot.clear();
     std::size_t blockOffset = 0;
@@ -223,9 +222,10 @@ void ClothPhysics::BuildStructure()
 void ClothPhysics::BuildAggregates()
 {
     // Vertices in Morton order of their positions, cut into runs of about equal size: each
-    // run is a compact patch of cloth.
+    // run is a compact patch of cloth. At most 512 patches: the coarse solve is serial, and
+    // more patches cost more in its factorisation than they save in iterations.
     const uint32_t n = GetVertexCount();
-    const uint32_t count = std::min<uint32_t>(std::max<uint32_t>(n / 16, 1), 4096);
+    const uint32_t count = std::min<uint32_t>(std::max<uint32_t>(n / 16, 1), 512);
     vec3 low = n > 0 ? m_vPosition[0] : vec3(), high = low;
     for (const vec3& p : m_vPosition)
         for (int k = 0; k < 3; ++k) {
@@ -260,61 +260,55 @@ void ClothPhysics::BuildAggregates()
     m_Matrix.SetAggregates(aggregate, count);
 }
 
-void ClothPhysics::BuildStrainLimits()
+float ClothPhysics::StrainLimit(float stiffness)
 {
-    // Rest length of each edge from its triangle's rest shape: the rest edge matrix is the
-    // inverse of the shape coefficients, in the grain frame, scaled by the rest scales.
-    std::vector<EdgeLimit> edges;
-    for (uint32_t t = 0; t < GetTriangleCount(); ++t) {
-        const DeforTessalTriangle& d = m_vTriangleData[t];
-        const float det = d.m_fA[1] * d.m_fB[2] - d.m_fA[2] * d.m_fB[1];
-        if (!(std::fabs(det) > 1e-20f) || !std::isfinite(det))
-            continue;
-        // The inverse rest edge matrix is [a1 b1; a2 b2]; its inverse has the columns e01, e02.
-        const vec2 e01(d.m_fB[2] / det, -d.m_fA[2] / det);
-        const vec2 e02(-d.m_fB[1] / det, d.m_fA[1] / det);
-        const vec2 rest[3] = {e01, e02 - e01, vec2(-e02.x, -e02.y)};
-        const float su = d.m_fR0 * d.m_fShrink0, sv = d.m_fR1 * d.m_fShrink1;
-        for (int k = 0; k < 3; ++k) {
-            uint32_t a = m_vTriangle[3 * t + k], b = m_vTriangle[3 * t + (k + 1) % 3];
-            if (a > b)
-                std::swap(a, b);
-            const float length = std::sqrt(rest[k].x * rest[k].x * su * su + rest[k].y * rest[k].y * sv * sv);
-            edges.push_back({a, b, length});
-        }
-    }
-    std::sort(edges.begin(), edges.end(), [](const EdgeLimit& x, const EdgeLimit& y) {
-        return x.a != y.a ? x.a < y.a : (x.b != y.b ? x.b < y.b : x.restLength < y.restLength);
-    });
-    m_vEdgeLimit.clear();
-    for (const EdgeLimit& e : edges)
-        if (m_vEdgeLimit.empty() || m_vEdgeLimit.back().a != e.a || m_vEdgeLimit.back().b != e.b)
-            m_vEdgeLimit.push_back(e);
+    const float limit = kStrainLimitTension / std::max(stiffness, 1.0f);
+    return Clamp(limit, kStrainLimitLowest, kStrainLimit);
 }
 
 void ClothPhysics::LimitStrain(float h, const std::vector<vec3>& start)
 {
-    // A few Gauss-Seidel sweeps, in edge order, moving both ends by their share of the
-    // excess (held vertices do not move); velocities follow the moved positions.
+    // Gauss-Seidel projections of each triangle's weft and warp stretch |F_u|, |F_v| back
+    // to its limit, sweeping forwards and backwards until no triangle is over it (shear is
+    // left alone: draping over a curved body needs it). A constraint C = |F| - L with
+    // F = sum c_k x_k moves corner k by -C w_k c_k u / sum w_j c_j^2 (w: inverse mass, 0
+    // for held vertices); velocities follow the moved positions.
     const uint32_t n = GetVertexCount();
+    const uint32_t triangleCount = GetTriangleCount();
     std::vector<float> weight(n);
     for (uint32_t i = 0; i < n; ++i)
         weight[i] = (m_vConstraint[i] == kCodeFixed || m_vAttachment[i].collider >= 0) ? 0.0f : 1.0f / m_vMass[i];
     std::vector<uint8_t> moved(n, 0);
-    for (int sweep = 0; sweep < 4; ++sweep) {
+    auto project = [&](const uint32_t* corner, const float* c, float rest, float limit) {
+        vec3 f;
+        for (int k = 0; k < 3; ++k)
+            f += m_vPosition[corner[k]] * c[k];
+        const float length = f.norm();
+        const float allowed = rest * (1.0f + limit);
+        if (length <= allowed * (1.0f + kStrainLimitSlack))
+            return false;
+        float total = 0.0f;
+        for (int k = 0; k < 3; ++k)
+            total += weight[corner[k]] * c[k] * c[k];
+        if (total <= 0.0f)
+            return false;
+        const vec3 step = f * ((length - allowed) / (length * total));
+        for (int k = 0; k < 3; ++k) {
+            m_vPosition[corner[k]] -= step * (weight[corner[k]] * c[k]);
+            moved[corner[k]] = 1;
+        }
+        return true;
+    };
+    for (int sweep = 0; sweep < kStrainLimitSweeps; ++sweep) {
         bool any = false;
-        for (const EdgeLimit& e : m_vEdgeLimit) {
-            const float limit = e.restLength * (1.0f + kStrainLimit);
-            vec3 d = m_vPosition[e.b] - m_vPosition[e.a];
-            const float length = d.norm();
-            const float total = weight[e.a] + weight[e.b];
-            if (length <= limit || total <= 0.0f)
-                continue;
-            const vec3 correction = d * ((length - limit) / (length * total));
-            m_vPosition[e.a] += correction * weight[e.a];
-            m_vPosition[e.b] -= correction * weight[e.b];
-            moved[e.a] = moved[e.b] = 1;
-            any = true;
+        for (uint32_t k = 0; k < triangleCount; ++k) {
+            const uint32_t t = sweep % 2 ? triangleCount - 1 - k : k;
+            const DeforTessalTriangle& d = m_vTriangleData[t];
+            const uint32_t* corner = &m_vTriangle[3 * std::size_t(t)];
+            const float restU = std::max(d.m_fR0 * d.m_fShrink0, 1e-3f);
+            const float restV = std::max(d.m_fR1 * d.m_fShrink1, 1e-3f);
+            any = project(corner, d.m_fA, restU, StrainLimit(d.m_fSuK)) || any;
+            any = project(corner, d.m_fB, restV, StrainLimit(d.m_fSvK)) || any;
         }
         if (!any)
             break;
@@ -1006,6 +1000,10 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
     if (drape) {
         if (property.m_bSelfCollision)
             ResolveSelfCollision(start);
+        ResolveCollisions(h, property, start);
+        // Contacts move vertices after the limit: limit once more, and keep the vertices
+        // that this moves out of the bodies.
+        LimitStrain(h, start);
         ResolveCollisions(h, property, start);
     }
     // Held vertices end exactly where they were or where their body point is.

@@ -68,10 +68,20 @@ class ClothPhysics {
     static constexpr int kCodeFree = 0;
     static constexpr float kSeamStiffness = 100000.0f; // force per mm of seam gap
     static constexpr float kTackStiffness = 20000.0f;
-    // Largest stretch of a mesh edge after a step. One Newton step cannot see the stretch
-    // of a flat sheet moved across itself (its stiffness is zero there to first order), so
-    // edges beyond this are shortened afterwards.
+    // Largest weft or warp stretch of a triangle after a step. One Newton step cannot see
+    // the stretch of a flat sheet moved across itself (its stiffness is zero there to first
+    // order), so triangles beyond their limit are shortened afterwards. The limit of a
+    // direction is the strain at which the fabric carries kStrainLimitTension (force per mm
+    // of width; a garment's own weight gives well under a tenth of it), between
+    // kStrainLimitLowest and kStrainLimit: woven fabric stiffens sharply there, which the
+    // linear stiffness of the solve does not see.
     static constexpr float kStrainLimit = 0.1f;
+    static constexpr float kStrainLimitLowest = 0.01f;
+    static constexpr float kStrainLimitTension = 3000.0f; // g/s^2 = mN/m
+    static constexpr int kStrainLimitSweeps = 16;
+    static constexpr float kStrainLimitSlack = 1e-3f; // relative length ignored above the limit
+    // Strain limit of a direction of the given stretch stiffness (g/s^2).
+    static float StrainLimit(float stiffness);
 
     struct StepResult {
         unsigned cgIterations = 0;
@@ -158,7 +168,6 @@ class ClothPhysics {
     void ComputeSolidTack(uint32_t k, float h);
     void Gather();
     void BuildAggregates();
-    void BuildStrainLimits();
     void LimitStrain(float h, const std::vector<vec3>& start);
     void BuildColliderGrids(float margin);
     Proximity FindProximity(uint32_t vertex, const vec3& from, const vec3& to, float radius, bool ground,
@@ -181,11 +190,6 @@ class ClothPhysics {
     std::size_t m_uiWingBase = 0, m_uiSpringBase = 0, m_uiTackBase = 0, m_uiSolidTackBase = 0;
     std::size_t m_uiWingForceBase = 0, m_uiSpringForceBase = 0, m_uiTackForceBase = 0, m_uiSolidTackForceBase = 0;
     std::vector<float> m_vWingRestCoefficient;
-    struct EdgeLimit {
-        uint32_t a, b;
-        float restLength;
-    };
-    std::vector<EdgeLimit> m_vEdgeLimit;
     std::vector<float> m_vHalfThickness;
     std::vector<float> m_vVertexFriction;
     std::vector<uint8_t> m_vReleased;

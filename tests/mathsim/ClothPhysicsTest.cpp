@@ -106,16 +106,16 @@ TEST(ClothPhysicsTest, PinnedSquareSagsAndComesToRestWithPinsExact)
 
 namespace {
 
-// A 40 x 100 mm strip hanging from its top row with a load on its bottom row; returns the
-// elongation of its centre line.
-float HangingStripElongation(const PhysicalProperty& fabric, float grainAngle)
+// A 40 x 100 mm strip hanging from its top row with a load on its bottom row (load per
+// bottom vertex, g); returns the elongation of its centre line.
+float HangingStripElongation(const PhysicalProperty& fabric, float grainAngle, float load = 2.0f)
 {
     ClothPhysics cloth;
     const TriangleMesh strip = Grid(4, 10, 10.0f, vec3(0, 1000, 0), vec3(1, 0, 0), vec3(0, -1, 0));
     MakeCloth(cloth, strip, fabric, grainAngle);
     for (uint32_t i = 0; i <= 4; ++i) {
         cloth.m_vConstraint[i] = ClothPhysics::kCodeFixed;
-        cloth.m_vAddedMass[50 + i] = 2.0f; // 10 g on the bottom row
+        cloth.m_vAddedMass[50 + i] = load; // 10 g on the bottom row by default
     }
     cloth.ComputeMass();
     DeforTessalProperty property = NoGround();
@@ -145,6 +145,24 @@ TEST(ClothPhysicsTest, StifferFabricStretchesLessAndWarpDiffersFromWeft)
     EXPECT_NEAR(warpLoaded, 100.0f * 98066.5f / 40.0f / 80000.0f, 0.15f);
     EXPECT_NEAR(weftLoaded / warpLoaded, 4.0f, 0.8f);
     EXPECT_NEAR(warpLoaded / stiffWarp, 4.0f, 0.8f);
+}
+
+TEST(ClothPhysicsTest, StretchBeyondTheFabricsLimitIsTakenBackWithinTheStep)
+{
+    // The strip's own 0.6 g hang from its top with 147 g/s^2 (mN/m) over its 40 mm of
+    // width: a warp of 100 g/s^2 would stretch by more than 100 % at the top; the limit of
+    // so limp a fabric is 10 %. The sweeps of one step take back most of the excess (along
+    // a strip of ten rows Gauss-Seidel leaves some for the next steps), so the strip ends
+    // within twice its limit instead of more than doubling its length.
+    PhysicalProperty limp;
+    limp.m_fSvK = 100.0f;
+    const float elongation = HangingStripElongation(limp, 0.0f, 0.0f);
+    EXPECT_GT(elongation, 3.0f);
+    EXPECT_LT(elongation, 2.0f * 100.0f * ClothPhysics::kStrainLimit);
+    // Stiff fabric is limited closer to its rest length, but never below what it carries.
+    EXPECT_NEAR(ClothPhysics::StrainLimit(2000.0f), ClothPhysics::kStrainLimit, 1e-6f);
+    EXPECT_NEAR(ClothPhysics::StrainLimit(1e8f), ClothPhysics::kStrainLimitLowest, 1e-6f);
+    EXPECT_LT(ClothPhysics::StrainLimit(PhysicalProperty().m_fSuK), 0.02f);
 }
 
 namespace {
