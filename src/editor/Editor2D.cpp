@@ -11,4 +11,6 @@ Editor2D::~Editor2D() = default;
 
 void Editor2D::UpdateSelectionChangedElementListOn3D() {}
 
+void Editor2D::StartOverOperation() {}
+
 } // namespace Tessaline

@@ -1,11 +1,13 @@
 #pragma once
-// The state every 2D editor shares: its place in the scene tree (a 2D node), the host's
-// main window it works with, and the pivots of the bounding rectangle around its
-// selection. The pattern editor (element type 1) and the sketch editor derive from it.
+// The state every 2D editor shares: its place in the scene tree (a 2D node), its garment
+// (the garment item lists), the host's main window it works with, and the pivots of the
+// bounding rectangle around its selection. The pattern editor (element type 1) and the
+// sketch editor derive from it.
 //
-// This holds what the undo commands use of an editor; the garment container, modes,
-// undo stack and input handling come with the pattern editor.
+// This holds what the undo commands use of an editor; modes, undo stack and input
+// handling come with the pattern editor.
 
+#include "editor/ClothItems.h"
 #include "mathsim/vec2.h"
 #include "scene/Transformer2D.h"
 
@@ -13,7 +15,7 @@ namespace Tessaline {
 
 class MainFrameBase;
 
-class Editor2D : public Transformer2D {
+class Editor2D : public Transformer2D, public ClothItems {
   public:
     // The element type of the pattern editor, the editor of the pattern window.
     static constexpr ElementType PATTERN_EDITOR_ELEMENT_TYPE = static_cast<ElementType>(1);
@@ -38,6 +40,11 @@ class Editor2D : public Transformer2D {
 
     // Tells the 3D view which garment items changed their selection; nothing here.
     virtual void UpdateSelectionChangedElementListOn3D();
+
+    // Abandons the operation under way and resets the interaction state; run after every
+    // undo and redo. The interaction state comes with the editor's input handling: here
+    // there is none to reset yet.
+    virtual void StartOverOperation();
 
   private:
     MainFrameBase* m_pMainFrame = nullptr;
