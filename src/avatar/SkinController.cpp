@@ -3,6 +3,8 @@
 #include "avatar/JointWeight.h"
 #include "core/SafeDelete.h"
 #include "mathsim/TSVariantMap.h"
+#include "registry/Library.h"
+#include "render/Shape.h"
 #include "scene/Transformer3D.h"
 
 #include <cstdint>
@@ -29,6 +31,8 @@ SkinController::~SkinController()
 void SkinController::Initialize()
 {
     SetElementType(static_cast<ElementType>(7));
+    m_bCreated = false;
+    m_pShape = nullptr;
     m_bJointsNamedByName = true;
     m_bShapeChanged = true;
     m_JointCount = 0;
@@ -58,6 +62,26 @@ void SkinController::Copy(SkinController* source, Transformer*)
     m_JointTable = source->m_JointTable;
     for (int i = 0; i < 2; ++i)
         SetOwnerValue(i, source->GetOwnerValue(i));
+}
+
+bool SkinController::AttachShape(Shape* shape)
+{
+    m_pShape = shape;
+    if (!shape)
+        return false;
+    unsigned int vertexCount = 0;
+    unsigned int triangleCount = 0;
+    vec3* positions = nullptr;
+    unsigned int* indices = nullptr;
+    if (!shape->MakeSkinControllerShape(this, vertexCount, positions, triangleCount, indices, true))
+        return false;
+    m_bCreated = true;
+    SkinMesh::Create(vertexCount, positions, triangleCount, indices,
+                     Library::GetInstance()->GetSimulationProperties().GetThreadCount());
+    m_bShapeChanged = true;
+    SafeDeleteArray(positions);
+    SafeDeleteArray(indices);
+    return true;
 }
 
 bool SkinController::IsDeformed()

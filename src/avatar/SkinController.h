@@ -10,10 +10,10 @@
 // frame; the root joints are the tops of the joint subtrees that drive the skin. Every
 // vertex of the skin has one JointWeight. The arrays are the controller's own.
 //
-// This holds the joint table, the weights, the skin offset, the copy that smoothing makes
-// and the reading of the older record layout as far as the element record and the saved
-// identity go; skinning and the rest of the record belong to the avatar subsystem and are
-// not here yet.
+// This holds the joint table, the weights, the skin offset, the render shape it drives,
+// the copy that smoothing makes and the reading of the older record layout as far as the
+// element record and the saved identity go; skinning and the rest of the record belong to
+// the avatar subsystem and are not here yet.
 
 #include "mathsim/SkinMesh.h"
 #include "mathsim/mat4.h"
@@ -51,6 +51,15 @@ class SkinController : public Controller, public SkinMesh {
     // their own. Weights and the skin are not copied: the
     // caller gives the copy new ones. parent is not used. Nothing for a null source.
     void Copy(SkinController* source, Transformer* parent);
+
+    // Builds the skin mesh from the render shape, which this controller then drives (its
+    // joints and weights are filled by the caller). False when the shape cannot hand its
+    // mesh over.
+    bool AttachShape(Shape* shape);
+    // The render shape whose positions the controller drives (not owned); null when none.
+    Shape* GetShape() const { return m_pShape; }
+    // True once the skin mesh exists.
+    bool IsCreated() const { return m_bCreated; }
 
     // Whether the skin must be recomputed: its shape changed, or a joint under one of the
     // root joints changed its matrix.
@@ -99,6 +108,7 @@ class SkinController : public Controller, public SkinMesh {
     void SetJointWeight(JointWeight* weights);
 
   private:
+    bool m_bCreated = false;
     bool m_bJointsNamedByName = true;
     bool m_bShapeChanged = true;
     unsigned int m_JointCount = 0;
@@ -107,6 +117,7 @@ class SkinController : public Controller, public SkinMesh {
     std::vector<Transformer3D*> m_JointTable;
     std::vector<mat4> m_ItoL;
     JointWeight* m_pJointWeight = nullptr;
+    Shape* m_pShape = nullptr;
 };
 
 } // namespace Tessaline

@@ -1,7 +1,18 @@
 #include "render/MatShape.h"
 
+#include "avatar/SkinController.h"
+#include "avataranalysis/AvatarSubdivision.h"
+#include "avataranalysis/RefinerShape.h"
 #include "mathsim/TSVariantMap.h"
+#include "registry/Library.h"
 #include "render/Shape.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <opensubdiv/far/topologyRefiner.h>
+
+#include <memory>
+#include <numeric>
 
 namespace Tessaline {
 
@@ -10,6 +21,23 @@ namespace MatShapeKeys {
 constexpr const char* kElement = "mapElement";
 
 } // namespace MatShapeKeys
+
+namespace MatShapeSmoothing {
+
+void ReportProgress(int value)
+{
+    Library::GetInstance()->SetProgress(QCoreApplication::translate("MatShape", "Mesh Smoothing"),
+                                        value);
+}
+
+// The skin controller that drives the shape, with the joint count that makes its added
+// vertices need their parents (two or more joints).
+SkinController* SkinControllerOf(const Shape* shape)
+{
+    return shape ? dynamic_cast<SkinController*>(shape->GetController()) : nullptr;
+}
+
+} // namespace MatShapeSmoothing
 
 MatShape::MatShape()
 {
@@ -40,8 +68,160 @@ void MatShape::CreateShape(Shape* shape, bool)
         return;
     Clear();
     m_pShape = shape;
-    if (m_pShape)
+    if (m_pShape) {
         m_pShape->PlusRefer();
+        m_pShape->SetMatShape(this);
+    }
+}
+
+bool MatShape::SetAvatarSmooth(int level)
+{
+    if (!m_pShape)
+        return false;
+    if (!HasOriginalShapeData())
+        UpdateOriginalShapeData();
+    if (level != 0)
+        return SmoothFromOriginal(level);
+    RestoreOriginal();
+    return true;
+}
+
+void MatShape::UpdateOriginalShapeData()
+{
+    SkinController* const skin = MatShapeSmoothing::SkinControllerOf(m_pShape);
+    if (!skin)
+        return;
+    m_OriginalVertexCount = skin->GetVertexCount();
+    m_OriginalTriangleCount = skin->GetTriangleCount();
+    m_OriginalPosition.assign(skin->GetPositions(), skin->GetPositions() + m_OriginalVertexCount);
+    m_OriginalIndex.assign(skin->GetIndices(), skin->GetIndices() + 3 * m_OriginalTriangleCount);
+    m_OriginalRenderToSkinPos = m_pShape->GetRenderToPhysicalPosIndex();
+    for (unsigned int k = 0; k < m_pShape->GetIndexedMeshCount(); ++k) {
+        const std::vector<unsigned int>& mesh = m_pShape->GetIndexedMesh(k);
+        SetOriginalPositionIndexList(k, mesh.data(), static_cast<unsigned int>(mesh.size()));
+    }
+}
+
+void MatShape::DeleteOriginalSourceData()
+{
+    m_OriginalVertexCount = 0;
+    m_OriginalTriangleCount = 0;
+    m_OriginalPosition.clear();
+    m_OriginalIndex.clear();
+    m_OriginalRenderToSkinPos.clear();
+    m_OriginalTexcoordCountMap.clear();
+    m_OriginalPositionIndexListMap.clear();
+}
+
+void MatShape::SetOriginalPositionIndexList(unsigned int mesh, const unsigned int* indices,
+                                            unsigned int count)
+{
+    m_OriginalPositionIndexListMap[mesh].assign(indices, indices + (indices ? count : 0));
+    m_OriginalTexcoordCountMap[mesh] = count;
+}
+
+bool MatShape::SmoothFromOriginal(int level)
+{
+    MatShapeSmoothing::ReportProgress(0);
+    const std::unique_ptr<RefinerShape> mesh(
+        GetRefinerShape(m_OriginalVertexCount, 0, m_OriginalTriangleCount,
+                        m_OriginalPosition.data(), nullptr, m_OriginalIndex.data(), {}, {}));
+    const std::unique_ptr<TopologyRefiner> refiner(CreateRefiner(mesh.get()));
+    MatShapeSmoothing::ReportProgress(20);
+    if (!refiner) {
+        DeleteOriginalSourceData();
+        return false;
+    }
+    DeletePreShape();
+    RefineUniform(level, refiner.get());
+    MatShapeSmoothing::ReportProgress(40);
+    const int total = refiner->GetNumVerticesTotal();
+    std::vector<Vertex> vertices(static_cast<std::size_t>(total));
+    GetVertex(mesh.get(), refiner.get(), vertices.data());
+    const int first = GetFirstVertex(refiner.get());
+    const std::unique_ptr<vec3[]> positions(
+        GetSmoothPosition(level, total, first, refiner.get(), vertices.data()));
+    MatShapeSmoothing::ReportProgress(60);
+    const std::unique_ptr<int[]> indices(GetSmoothVertexIndexes(level, refiner.get()));
+    CreateNewShape(std::vector<vec3>(positions.get(), positions.get() + (total - first)), {});
+    const std::vector<std::vector<unsigned int>> lists = GetNewIndexesList(level, indices.get());
+    const SkinController* const skin = MatShapeSmoothing::SkinControllerOf(m_pShape);
+    if (skin && skin->GetJointCount() >= 2)
+        CreateVertexWeightMap(m_VertexWeightMap, refiner.get());
+    for (const std::vector<unsigned int>& list : lists) {
+        if (!list.empty())
+            m_pShape->AddIndexedMesh(list);
+    }
+    MatShapeSmoothing::ReportProgress(100);
+    return true;
+}
+
+void MatShape::RestoreOriginal()
+{
+    DeletePreShape();
+    MatShapeSmoothing::ReportProgress(20);
+    CreateNewShape(m_OriginalPosition, m_OriginalRenderToSkinPos);
+    MatShapeSmoothing::ReportProgress(40);
+    // Each kept index mesh names render vertices; the restored shape shows skin vertices.
+    const std::vector<unsigned int>& renderToSkin = m_OriginalRenderToSkinPos;
+    for (const auto& entry : m_OriginalPositionIndexListMap) {
+        if (entry.first >= m_OriginalTexcoordCountMap.size())
+            continue;
+        const unsigned int count = m_OriginalTexcoordCountMap[entry.first];
+        std::vector<unsigned int> list(entry.second.begin(),
+                                       entry.second.begin() +
+                                           std::min<std::size_t>(count, entry.second.size()));
+        for (unsigned int& index : list) {
+            if (index < renderToSkin.size())
+                index = renderToSkin[index];
+        }
+        if (!list.empty())
+            m_pShape->AddIndexedMesh(list);
+    }
+    MatShapeSmoothing::ReportProgress(100);
+}
+
+void MatShape::DeletePreShape()
+{
+    m_pShape->ClearSourceList();
+    m_pShape->DeleteAllIndexedMeshes();
+    m_pShape->SetRenderToPhysicalPosIndex({});
+}
+
+void MatShape::CreateNewShape(const std::vector<vec3>& positions,
+                              const std::vector<unsigned int>& renderToSkin)
+{
+    const auto count = static_cast<unsigned int>(positions.size());
+    m_pShape->SetPositionAsDeepCopy(count, positions.data());
+    std::vector<unsigned int> map(count);
+    if (renderToSkin.empty()) {
+        std::iota(map.begin(), map.end(), 0u);
+    } else {
+        std::copy(renderToSkin.begin(),
+                  renderToSkin.begin() + std::min<std::size_t>(count, renderToSkin.size()),
+                  map.begin());
+    }
+    m_pShape->SetRenderToPhysicalPosIndex(map);
+}
+
+std::vector<std::vector<unsigned int>> MatShape::GetNewIndexesList(int level,
+                                                                   const int* indices) const
+{
+    std::vector<std::vector<unsigned int>> lists;
+    if (!indices)
+        return lists;
+    std::size_t factor = 1;
+    for (int i = 0; i < level; ++i)
+        factor *= 4;
+    const int* next = indices;
+    for (unsigned int k = 0; k < m_OriginalTexcoordCountMap.size(); ++k) {
+        const auto count = m_OriginalTexcoordCountMap.find(k);
+        const std::size_t size =
+            count == m_OriginalTexcoordCountMap.end() ? 0 : count->second * factor;
+        lists.emplace_back(next, next + size);
+        next += size;
+    }
+    return lists;
 }
 
 void MatShape::Save(TSVariantMap& map)

@@ -3,15 +3,19 @@
 // piece, trim, avatar body part and imported object is drawn through one. It hangs under
 // a 3D transformer and holds a counted reference on its shape.
 //
-// This holds the shape link and the element part of the record, which the 3D hierarchy
-// records need; the material meshes, drawing and the rest of the record belong to the
-// rendering subsystem and are not here yet.
+// This holds the shape link, the element part of the record, which the 3D hierarchy
+// records need, and the smoothing of an avatar body: the body mesh as it came from its
+// skin controller is kept, subdivided (Loop) to a chosen level into the render shape, and
+// restored from the copy for level 0. The material meshes, texture coordinates, drawing
+// and the rest of the record belong to the rendering subsystem and are not here yet.
 
+#include "mathsim/vec3.h"
 #include "scene/SceneObject.h"
 
 #include <QtCore/QString>
 
 #include <map>
+#include <vector>
 
 class TSVariantMap;
 
@@ -31,8 +35,9 @@ class MatShape : public SceneObject {
     // Drops the reference on the shape.
     void Clear();
 
-    // Takes shape (a counted reference; the shape stays the registry's). registerInLibrary
-    // would also list it among the registry's shapes, which are not kept yet.
+    // Takes shape (a counted reference; the shape stays the registry's) and becomes its
+    // material shape. registerInLibrary would also list it among the registry's shapes,
+    // which are not kept yet.
     void CreateShape(Shape* shape, bool registerInLibrary);
     // The render geometry; null for an object without geometry.
     Shape* GetShape() const { return m_pShape; }
@@ -44,8 +49,66 @@ class MatShape : public SceneObject {
     virtual void Load(const TSVariantMap& map, unsigned int version,
                       std::map<unsigned int, Shape*>& shapes, const QString& folder);
 
+    // Smooths the render shape to the subdivision level from the kept copy of the body
+    // (taken first when there is none), or restores the copy for level 0. Every vertex the
+    // subdivision adds is entered in the vertex weight map with the two vertices of its
+    // edge, when a skin controller with at least two joints drives the shape. False
+    // without render shape, or when the copy cannot be subdivided (the copy is then
+    // dropped and the render shape left as it was).
+    bool SetAvatarSmooth(int level);
+    // Takes the copy of the body from the skin controller that drives the render shape:
+    // its skin mesh's vertices and triangles, the render-to-skin map and the render
+    // shape's index meshes. Nothing without a skin controller.
+    void UpdateOriginalShapeData();
+    // Drops the copy.
+    void DeleteOriginalSourceData();
+
+    // The kept copy; 0 or empty while there is none.
+    unsigned int GetOriginalVertexCount() const { return m_OriginalVertexCount; }
+    unsigned int GetOriginalTriangleCount() const { return m_OriginalTriangleCount; }
+    void SetOriginalVertexCount(unsigned int count) { m_OriginalVertexCount = count; }
+    void SetOriginalTriangleCount(unsigned int count) { m_OriginalTriangleCount = count; }
+    const std::vector<vec3>& GetOriginalPosition() const { return m_OriginalPosition; }
+    const std::vector<unsigned int>& GetOriginalIndex() const { return m_OriginalIndex; }
+    const std::map<unsigned int, unsigned int>& GetOriginalTexcoordCountMap() const
+    {
+        return m_OriginalTexcoordCountMap;
+    }
+    // Copies count indices as the kept index mesh number mesh.
+    void SetOriginalPositionIndexList(unsigned int mesh, const unsigned int* indices,
+                                      unsigned int count);
+    // Per level, each vertex added up to that level and the two vertices of its edge.
+    std::map<int, std::map<int, std::vector<int>>>& GetVertexWeightMap()
+    {
+        return m_VertexWeightMap;
+    }
+
   private:
+    bool HasOriginalShapeData() const
+    {
+        return !m_OriginalPosition.empty() || !m_OriginalIndex.empty();
+    }
+    bool SmoothFromOriginal(int level);
+    void RestoreOriginal();
+    // Empties the render shape: positions, index meshes and its maps.
+    void DeletePreShape();
+    // Gives the render shape new positions and its render-to-physical map (the identity
+    // when renderToSkin is empty).
+    void CreateNewShape(const std::vector<vec3>& positions,
+                        const std::vector<unsigned int>& renderToSkin);
+    // The refined indices cut into one list per kept index mesh (4^level triangles for
+    // each kept one, in order).
+    std::vector<std::vector<unsigned int>> GetNewIndexesList(int level, const int* indices) const;
+
     Shape* m_pShape = nullptr;
+    unsigned int m_OriginalVertexCount = 0;
+    unsigned int m_OriginalTriangleCount = 0;
+    std::vector<vec3> m_OriginalPosition;
+    std::vector<unsigned int> m_OriginalIndex;
+    std::vector<unsigned int> m_OriginalRenderToSkinPos;
+    std::map<unsigned int, unsigned int> m_OriginalTexcoordCountMap;
+    std::map<unsigned int, std::vector<unsigned int>> m_OriginalPositionIndexListMap;
+    std::map<int, std::map<int, std::vector<int>>> m_VertexWeightMap;
 };
 
 } // namespace Tessaline

@@ -309,6 +309,15 @@ class Transformer3D : public Transformer, public GlueData {
     // weights, replacing an earlier copy there. A slot outside the list, which is as long as
     // the controller list when smoothing runs, or null weights store nothing.
     void SetOriginalJointWeight(JointWeight* weights, unsigned int count, int slot);
+    // Rebuilds the skin controllers of the subtree for a new subdivision level of the avatar
+    // mesh: every skin controller whose material shape was subdivided to the level gets a
+    // new controller (appended to created, attached to its node and registered) with the
+    // weights for the new mesh. Original vertices keep their weights; each added vertex
+    // takes half the weight of each of its two parent vertices, joint by joint (with fewer
+    // than two joints the weights of vertex 0). Level 0 restores the weights kept from
+    // before the first smoothing. The old controllers stay attached: the caller removes
+    // them.
+    void SetAvatarSmooth(int level, std::vector<SkinController*>& created);
     // The original weights kept at slot; null when none.
     const JointWeight* GetOriginalJointWeight(unsigned int slot) const;
 

@@ -5,10 +5,13 @@
 #include "avatar/Avatar.h"
 #include "avatar/AvatarRoot.h"
 #include "avatar/JointWeight.h"
+#include "avatar/JointWeightSmoothing.h"
 #include "avatar/SkinController.h"
 #include "core/Assertion.h"
 #include "core/SafeDelete.h"
 #include "registry/Library.h"
+#include "render/MatShape.h"
+#include "render/Shape.h"
 #include "scene/UnReMultipleOperations.h"
 #include "undo/UnReChangeSkinOffset.h"
 
@@ -51,6 +54,29 @@ mat4 RetargetedToSkeleton(const AvatarRoot& root, const mat4& animation, const m
         SetTranslation(result, current);
     }
     return result;
+}
+
+// A new array of count weights copied from weights.
+JointWeight* CopyOfJointWeights(JointWeight* weights, unsigned int count)
+{
+    auto* copy = new JointWeight[count];
+    for (unsigned int i = 0; weights && i < count; ++i)
+        copy[i].Copy(weights[i]);
+    return copy;
+}
+
+// The added vertices of the level with their parents; empty when the level has none.
+const std::map<int, std::vector<int>>& ParentsAtLevel(MatShape& matShape, int level)
+{
+    static const std::map<int, std::vector<int>> kNone;
+    const auto& map = matShape.GetVertexWeightMap();
+    const auto found = map.find(level);
+    return found == map.end() ? kNone : found->second;
+}
+
+void ReportProgress(const char* text, int value)
+{
+    Library::GetInstance()->SetProgress(QString::fromLatin1(text), value);
 }
 
 } // namespace Transformer3DAnimation
@@ -154,6 +180,50 @@ void Transformer3D::SetOriginalJointWeight(JointWeight* weights, unsigned int co
     JointWeight*& stored = m_OriginalJointWeightList[static_cast<std::size_t>(slot)];
     SafeDeleteArray(stored);
     stored = copy;
+}
+
+void Transformer3D::SetAvatarSmooth(int level, std::vector<SkinController*>& created)
+{
+    // Controllers added during the run are not visited.
+    const std::vector<Controller*> controllers(m_ControllerList.begin(), m_ControllerList.end());
+    m_OriginalJointWeightList.resize(controllers.size(), nullptr);
+    for (std::size_t i = 0; i < controllers.size(); ++i) {
+        Anim::ReportProgress("Controller Smoothing",
+                             static_cast<int>(static_cast<float>(i) /
+                                              static_cast<float>(controllers.size()) * 100.0f));
+        auto* old = dynamic_cast<SkinController*>(controllers[i]);
+        Shape* const shape = old ? old->GetShape() : nullptr;
+        MatShape* const matShape = shape ? shape->GetMatShape() : nullptr;
+        if (!matShape || !matShape->SetAvatarSmooth(level))
+            continue;
+        if (!m_OriginalJointWeightList[i])
+            SetOriginalJointWeight(old->GetJointWeight(), old->GetVertexCount(),
+                                   static_cast<int>(i));
+        Anim::ReportProgress("Skin Smoothing", 0);
+        auto* smoothed = new SkinController;
+        smoothed->Copy(old, this);
+        const unsigned int originalCount = matShape->GetOriginalVertexCount();
+        if (level == 0) {
+            smoothed->SetJointWeight(
+                Anim::CopyOfJointWeights(m_OriginalJointWeightList[i], originalCount));
+        } else {
+            // Only the weights the old controller has can be kept.
+            const unsigned int kept = std::min(originalCount, old->GetVertexCount());
+            smoothed->SetJointWeight(CreateSmoothedJointWeight(
+                old->GetJointWeight(), kept, shape->GetVertexCount(), old->GetJointCount(),
+                Anim::ParentsAtLevel(*matShape, level)));
+        }
+        Anim::ReportProgress("Skin Smoothing", 80);
+        smoothed->AttachShape(shape);
+        smoothed->SetSkinOffset(old->GetSkinOffset());
+        created.push_back(smoothed);
+        shape->OptimizeForUnifiedIndex(false);
+        AddController(smoothed);
+        Library::GetInstance()->AddController(smoothed);
+    }
+    for (unsigned int i = 0; i < GetChildCount(); ++i)
+        if (Transformer3D* child = GetChildrenByTransformer3D(static_cast<int>(i)))
+            child->SetAvatarSmooth(level, created);
 }
 
 const JointWeight* Transformer3D::GetOriginalJointWeight(unsigned int slot) const
