@@ -9,6 +9,7 @@
 #include "avatar/SkinController.h"
 #include "core/Assertion.h"
 #include "core/SafeDelete.h"
+#include "editor/PatternEditor.h"
 #include "registry/Library.h"
 #include "render/MatShape.h"
 #include "render/Shape.h"
@@ -249,9 +250,8 @@ void Transformer3D::ChangeSkinOffset(const std::vector<AvatarRoot*>& roots,
     }
     if (!group)
         return;
-    // The command keeps no editor. The registry's pattern editor is the one to name; it
-    // cannot be held yet, so none is given.
-    group->PushUndoFunction(new UnReChangeSkinOffset(nullptr, roots, before));
+    group->PushUndoFunction(
+        new UnReChangeSkinOffset(Library::GetInstance()->GetPatternEditor(), roots, before));
 }
 
 float Transformer3D::GetSkinOffsetByProperty()

@@ -4,6 +4,7 @@
 #include "core/SafeDelete.h"
 #include "editor/Editor2D.h"
 #include "gui/MainFrameBase.h"
+#include "pattern/Pattern.h"
 #include "scene/HierarchyDeposit.h"
 
 #include <QtCore/QCoreApplication>
@@ -50,9 +51,10 @@ ModificationMode UnReChangeOrder::GetModifMode()
 
 ModificationMode UnReChangeOrder::UpdateModifMode()
 {
-    // Every pattern of the stored list is to be marked with level 6 (with its linked
-    // and instance copies), which needs the pattern class; until then only the level is
-    // reported, and the synchronisation rebuilds the whole garment all the same.
+    for (Pattern* pattern : m_Patterns) {
+        if (pattern)
+            pattern->SetSafeModifMode(UnReChangeOrderLevel::REORDER_LEVEL);
+    }
     return GetModifMode();
 }
 
@@ -65,8 +67,9 @@ void UnReChangeOrder::Restore(Editor2D* editor, HierarchyDeposit* hierarchy)
 {
     if (hierarchy)
         hierarchy->Restore();
-    // The stored list is swapped with the pattern editor's pattern list here, once the
-    // registry can hold a pattern editor.
+    // The stored list always holds the order that is not current.
+    if (editor)
+        static_cast<std::vector<Pattern*>&>(editor->patternList).swap(m_Patterns);
     RenewObjectBrowser(editor);
 }
 

@@ -1,5 +1,7 @@
 #include "UndoTestSupport.h"
 
+#include "pattern/Pattern.h"
+
 #include "scene/HierarchyDeposit.h"
 #include "scene/Transformer2D.h"
 #include "scene/UnReChangeOrder.h"
@@ -86,4 +88,32 @@ TEST_F(UnReChangeOrderTest, ObjectBrowserIsRenewedWhenMadeUndoneAndRedone)
     command->Undo(nullptr);
     EXPECT_EQ(Order(), "123") << "the tree is restored without an editor too";
     EXPECT_EQ(mainFrame.calls.size(), 3);
+}
+
+TEST_F(UnReChangeOrderTest, PatternListOfTheEditorTakesEachSidesOrderAndEveryPatternIsMarked)
+{
+    Tessaline::Pattern first;
+    Tessaline::Pattern second;
+    Tessaline::Pattern instanceOfFirst;
+    first.LinkInstance(&instanceOfFirst);
+    editor.patternList.assign({&second, &first});
+    UnReChangeOrder order(&editor, new HierarchyDeposit(&editor), new HierarchyDeposit(&editor),
+                          {&first, &second});
+
+    order.Undo(&editor);
+    EXPECT_EQ(
+        std::vector<Tessaline::Pattern*>(editor.patternList.begin(), editor.patternList.end()),
+        (std::vector<Tessaline::Pattern*>{&first, &second}));
+    EXPECT_EQ(order.GetPatternList(), (std::vector<Tessaline::Pattern*>{&second, &first}));
+    order.Redo(&editor);
+    EXPECT_EQ(
+        std::vector<Tessaline::Pattern*>(editor.patternList.begin(), editor.patternList.end()),
+        (std::vector<Tessaline::Pattern*>{&second, &first}));
+
+    EXPECT_EQ(order.UpdateModifMode(), 6);
+    EXPECT_EQ(first.GetModifMode(), 6);
+    EXPECT_EQ(second.GetModifMode(), 6);
+    EXPECT_EQ(instanceOfFirst.GetModifMode(), 6);
+    instanceOfFirst.DeleteInstance();
+    editor.patternList.clear();
 }
