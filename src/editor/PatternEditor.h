@@ -3,8 +3,9 @@
 // undo stack. The host makes one and adds it under the registry's root, where
 // Library::GetPatternEditor finds it.
 //
-// This holds the editor with its pattern block manager and the hand-off to the 3D garment;
-// the garment content, modes and undo stack come with the pattern editor subsystem.
+// This holds the editor with its garment lists (through Editor2D), its pattern block
+// manager and the hand-off to the 3D garment; modes and the rest of the undo handling
+// come with the pattern editor subsystem.
 
 #include "editor/Editor2D.h"
 
@@ -26,8 +27,9 @@ class PatternEditor : public Editor2D {
     // The editor's block manager; never null.
     PatternBlockManager* GetPatternBlockManager() const { return m_pPatternBlockManager.get(); }
 
-    // Pushes the 2D changes to the 3D garment and tells whether that succeeded. The editor
-    // holds no garment items yet, so there is nothing to push and the answer is false.
+    // Pushes the 2D changes to the 3D garment and tells whether that succeeded. The
+    // synchronisation comes with the pattern editor subsystem: nothing is pushed yet and
+    // the answer is false.
     virtual bool SynchronizeWith3DCloth(bool flag1, bool flag2);
 
     // Pushes a command (not null) on the undo stack, dropping the commands above the
