@@ -4,6 +4,7 @@
 
 #include "avatar/Avatar.h"
 #include "cloth/ClothController.h"
+#include "editor/PatternEditor.h"
 #include "gui/MainFrameBase.h"
 #include "registry/Library.h"
 #include "registry/UIDElement.h"
@@ -50,8 +51,14 @@ void Library::ClearSelection()
 
 void Library::GetPatternList(std::vector<Pattern*>& out) const
 {
-    // The pattern editor cannot be held by the registry yet: only the garment's patterns.
+    // The editor's and the current garment's patterns, each once, ordered by address.
     std::set<Pattern*> patterns;
+    if (PatternEditor* editor = GetPatternEditor()) {
+        for (Pattern* pattern : editor->patternList) {
+            if (pattern)
+                patterns.insert(pattern);
+        }
+    }
     if (m_pClothController) {
         for (Pattern* pattern : m_pClothController->GetPatternList()) {
             if (pattern)

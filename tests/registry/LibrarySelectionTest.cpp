@@ -1,6 +1,7 @@
 #include "cloth/ClothController.h"
 #include "gui/MainFrameBase.h"
 #include "pattern/Pattern.h"
+#include "editor/PatternEditor.h"
 #include "registry/Library.h"
 #include "registry/UIDElement.h"
 #include "render/MatShape.h"
@@ -201,6 +202,21 @@ TEST_F(LibrarySelectionTest, PatternListGivesEachGarmentPatternOnceByAddress)
     ASSERT_EQ(patterns.size(), 2u);
     EXPECT_LT(patterns[0], patterns[1]);
     EXPECT_EQ(std::count(patterns.begin(), patterns.end(), &first), 1);
+
+    // A pattern held by both the pattern editor and the garment is listed once.
+    Tessaline::Pattern third;
+    Tessaline::PatternEditor editor;
+    editor.patternList.push_back(&first);
+    editor.patternList.push_back(&third);
+    library->GetRoot().AddChild(&editor);
+    patterns.clear();
+    library->GetPatternList(patterns);
+    EXPECT_EQ(patterns.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(patterns.begin(), patterns.end()));
+    EXPECT_EQ(std::count(patterns.begin(), patterns.end(), &first), 1);
+    EXPECT_EQ(std::count(patterns.begin(), patterns.end(), &third), 1);
+    editor.Detach();
+    editor.patternList.clear();
     garment->GetPatternList().clear();
 }
 
