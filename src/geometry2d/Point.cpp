@@ -138,6 +138,25 @@ Pattern* Point::GetPattern()
 
 void Point::GetSelectedElementList(std::vector<SelectedElement>&) {}
 
+void Point::UpdateBarycentricCoord(mat3& /*toMesh*/) {}
+
+void Point::UpdateLocalPosition(const mat3& /*toLocal*/) {}
+
+bool Point::IsVisible() const
+{
+    return false;
+}
+
+vec2 Point::GetWorldPosition2D() const
+{
+    return vec2(0.0f, 0.0f);
+}
+
+vec3 Point::GetWorldPosition3D() const
+{
+    return vec3(0.0f, 0.0f, 0.0f);
+}
+
 void Point::SetPosition(const vec2& position, const bool& withSymmetry)
 {
     ForLinkedPoints(this, withSymmetry,

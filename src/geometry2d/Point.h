@@ -11,6 +11,7 @@
 
 #include "mathsim/mat3.h"
 #include "mathsim/vec2.h"
+#include "mathsim/vec3.h"
 #include "scene/Element.h"
 #include "scene/Instance.h"
 #include "scene/Symmetry.h"
@@ -49,6 +50,16 @@ class Point : public Symmetry, public Instance, public Element {
 
     // The chalk point of a pattern answers its pattern; a plain point has none.
     virtual Pattern* GetPattern();
+
+    // ---- hooks of points anchored on a pattern's mesh (a plain point does nothing) ----
+    virtual void UpdateBarycentricCoord(mat3& toMesh);
+    virtual void UpdateLocalPosition(const mat3& toLocal);
+    // A plain point is never drawn on the cloth.
+    bool IsVisible() const override;
+    virtual vec2 GetWorldPosition2D() const;
+    virtual vec3 GetWorldPosition3D() const;
+    virtual void Render2D() const {}
+    virtual void Render3D() const {}
     void GetSelectedElementList(std::vector<SelectedElement>& out) override;
 
     const vec2& GetPosition() const { return m_Position; }
