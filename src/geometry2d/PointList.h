@@ -18,6 +18,7 @@ struct mat3;
 namespace Tessaline {
 
 class LineList;
+class PointElement;
 class Pattern;
 class Transformer2D;
 
@@ -72,6 +73,8 @@ class PointList : public SuperVector<Point*> {
     bool Load(FILE* file, unsigned int version, Pattern* pattern);
     // The points' "Point" elements.
     void SavePacx(QXmlStreamWriter& writer, const mat3& m, bool transform) const;
+    // Appends a new unselected point per element, at its position with its grading list.
+    void LoadPacx(const std::vector<PointElement*>& elements);
 
     bool HasGradingInfo() const;
     bool IsChangedSizeOfPoint(unsigned size) const;

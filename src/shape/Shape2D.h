@@ -18,6 +18,7 @@
 #include "geometry2d/LineList.h"
 #include "geometry2d/PointList.h"
 #include "geometry2d/SegmentList.h"
+#include "mathsim/PLIndex.h"
 #include "mathsim/mat3.h"
 #include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
@@ -34,10 +35,16 @@
 #include <utility>
 #include <vector>
 
+class QXmlStreamWriter;
+
 namespace Tessaline {
 
 class CombinationGID;
+class LineElement;
+class NotchElement;
 class Pattern;
+class PatternEditor;
+class ThickParametricLineElement;
 class SegmentSetList;
 class UBPList;
 struct CheckOutShapeInfo;
@@ -213,6 +220,33 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // marked for a rebuild of its 3D garment.
     void UpdateAmx(Shape2D* shape, LineList& lines, bool unused1, bool unused2, bool lineFlag,
                    bool& changed);
+
+    // ---- the PACX exchange piece ----
+    // asInternalShape wraps the piece in "InternalShape" (GID, hole, transform); world
+    // writes the points in world coordinates under an identity transform.
+    void SavePacx(QXmlStreamWriter& writer, bool asInternalShape, bool world);
+    // Builds the points and lines from the parsed line elements (each holding its start and
+    // control points; the last of an open outline also its end) and puts the notches on
+    // the lines of their line identity. The thick-line lists and the float are read by the
+    // shape list, not here. False, with the shape left empty, when an element holds fewer
+    // points than its line needs.
+    bool LoadPacx(PatternEditor* editor, CombinationGID& gid, mat3& matrix,
+                  std::vector<LineElement*>& lines, std::vector<NotchElement*>& notches,
+                  std::vector<ThickParametricLineElement*>& decorStitches,
+                  std::vector<ThickParametricLineElement*>& seamAllowances, float unused,
+                  bool setHole, bool hole, bool lineFlag);
+    // Refreshes the points and lines from a re-import when the identity equals gid: the
+    // Line objects whose identity matches an element stay (with their attachments), the
+    // others leave the outline; positions are those of grading size index. The points and
+    // lines taken out stay owned by the shape. The matrix is not used.
+    void UpdatePacx(CombinationGID& gid, mat3& matrix, std::vector<LineElement*>& lines,
+                    bool isInternalShape, bool hole, bool lineFlag, bool& changed,
+                    unsigned int index);
+    // The "InternalShape" piece of the material shape's metadata: fold, hole, render-fold
+    // and bending scale, and the 1-based mesh-point indices of every line that has two or
+    // more (offset by the parent pattern's vertex offset, or mapped through indexMap).
+    void SaveMetatData(QXmlStreamWriter& writer, std::map<unsigned, unsigned>& vertexOffsets,
+                       std::map<PLIndex, unsigned>& indexMap, bool useOffsets);
 
     // ---- bounding rectangles and centres ----
     // Both boxes from the world positions: vertices and line ends into both, handles of
