@@ -26,6 +26,7 @@
 #include "scene/Symmetry.h"
 #include "scene/Transformer2D.h"
 #include "scene/UnReFunction.h"
+#include "animation/TSColor.h"
 #include "shape/BoundingRectangle.h"
 
 #include <cstdio>
@@ -45,6 +46,7 @@ class NotchElement;
 class Pattern;
 class PatternEditor;
 class ThickParametricLineElement;
+class TopStitchStyleProperty;
 class SegmentSetList;
 class UBPList;
 struct CheckOutShapeInfo;
@@ -203,17 +205,22 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // measure are not part of this record yet.
     void SavePac(TSVariantMap& map);
     // Reads what SavePac writes; absent keys keep their values. The bending-wing indices are
-    // shifted by bendingIndexOffset. False when a line record is corrupt (the lines read
-    // before it stay).
-    bool LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern,
+    // shifted by bendingIndexOffset. A non-sewn shape (type 31) reads its points as chalk
+    // points. False when a line record is corrupt (the lines read before it stay).
+    bool LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern, QString& folder,
                  unsigned int bendingIndexOffset);
+    bool LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern, QString& folder,
+                 unsigned int bendingIndexOffset, unsigned int fabricIndexOffset);
 
     // Reads the legacy sequential record of an old garment file: the shape's values, its
-    // transform, its points and its lines. Records of version 53 and later continue with
-    // annotation and decor-stitch blocks that cannot be read yet: they are refused. False
-    // as well for a short record or a negative count; nothing is read past the record.
-    bool LoadPac(FILE* file, unsigned int version, Pattern* pattern,
-                 unsigned int bendingIndexOffset);
+    // transform, its points (chalk points for a non-sewn shape), its lines and, from version
+    // 53, the blocks that follow them and the sketch, comment and partial-fabric fields.
+    // Annotations, decor stitches, outline puckering and partial fabrics cannot be read
+    // here yet: a record whose block holds any, or that has a partial fabric, is refused.
+    // False as well for a short record or a negative count; nothing is read past the field
+    // that failed.
+    bool LoadPac(FILE* file, unsigned int version, Pattern* pattern, QString& folder,
+                 unsigned int bendingIndexOffset, std::vector<TopStitchStyleProperty*>& styles);
     // Rebuilds the points and lines from a re-imported outline, keeping the Line objects
     // whose identity matches one of the reloaded lines (their attachments stay) and
     // deleting the others; changed is raised when a line had no match. The shape is then
@@ -336,6 +343,13 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool IsPipingPattern() const { return m_bPipingPattern; }
     void SetPipingPattern(bool piping) { m_bPipingPattern = piping; }
     bool IsStrokeShape() const { return m_bStrokeShape; }
+    float GetSketchThickness() const { return m_fSketchThickness; }
+    void SetSketchThickness(float thickness) { m_fSketchThickness = thickness; }
+    const TSColor& GetSketchColor() const { return m_SketchColor; }
+    void SetSketchColor(const TSColor& color) { m_SketchColor = color; }
+    int GetSketchLineType() const { return m_SketchLineType; }
+    void SetSketchLineType(int type) { m_SketchLineType = type; }
+    unsigned int GetCommentIndex() const { return m_CommentIndex; }
     bool IsCommentPointingShape() const { return m_bCommentPointingShape; }
     int GetMirrorSourceLineID() const { return m_MirrorSourceLineID; }
     void SetMirrorSourceLineID(int id) { m_MirrorSourceLineID = id; }
@@ -389,6 +403,12 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // The shape's own values of the legacy record, in its text and its binary form.
     bool LoadLegacyTextValues(FILE* file, unsigned int version, unsigned int offset);
     bool LoadLegacyBinaryValues(FILE* file, unsigned int offset);
+    bool LoadLegacyPoints(FILE* file, unsigned int version, Pattern* pattern);
+    // The blocks and fields after the lines (version 53 and later).
+    bool LoadLegacyTail(FILE* file, unsigned int version);
+    // The common ending of the garment-file readers: the owned lists take what was read;
+    // with reflect the derived data is refreshed.
+    void FinishLoad(bool reflect);
     // The common ending of the re-import refreshes: the owned lists take the current ones.
     void FinishRefresh();
     void ForEachControlPointList(const std::function<void(PointList&)>& action);
@@ -419,6 +439,9 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool m_bDummy = false;
     bool m_bRenderFolded = true;
     bool m_bStrokeShape = false;
+    float m_fSketchThickness = 1.0f;
+    TSColor m_SketchColor;
+    int m_SketchLineType = 0;
     bool m_bCommentArrowGhost = false;
     bool m_bCommentPointingShape = false;
     unsigned int m_CommentIndex = 0;
