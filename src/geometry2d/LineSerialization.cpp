@@ -165,6 +165,9 @@ void Line::SavePac(TSVariantMap& map, bool assignIds)
     map.addKeyVal("bShowStyleLine", TSVariant(m_bShowStyleLine));
     map.addKeyVal("bSideGeometry", TSVariant(m_bLineSideGeometry));
     map.addKeyVal("fSeamTapingWidth", TSVariant(m_fSeamTapingWidth));
+    TSVariantMap measure;
+    m_Measure.Save(measure);
+    map.addKeyVal("measure2D", TSVariant(std::move(measure)));
 }
 
 bool Line::LoadPacControlPoints(const TSVariantMap& map, int pointKind, bool readHandles)
@@ -308,6 +311,9 @@ bool Line::LoadPac(const TSVariantMap& map, unsigned version, const PointList& p
     map.toBool("bShowStyleLine", m_bShowStyleLine);
     map.toBool("bSideGeometry", m_bLineSideGeometry);
     map.toFloat("fSeamTapingWidth", m_fSeamTapingWidth);
+    TSVariantMap measure;
+    if (map.toMap("measure2D", measure))
+        m_Measure.Load(measure);
     return true;
 }
 

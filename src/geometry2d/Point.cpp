@@ -2,6 +2,7 @@
 
 #include "mathsim/GeometryClosestPoints.h"
 #include "scene/LinkedPrimitive.h"
+#include "shape/Shape2D.h"
 
 #include <QtCore/QXmlStreamWriter>
 
@@ -129,6 +130,20 @@ void Point::Initialize()
     m_GradingPositions.clear();
     m_bHandleShared = false;
     m_bHandleBinded = false;
+    m_Measure.Initialize();
+}
+
+void Point::Update2DMeasure(Shape2D* shape)
+{
+    if (shape)
+        m_Measure.UpdateMeasureToPosition(shape, shape->GetLtoW() * m_Position, false);
+}
+
+void Point::GetMeasureTextAndLines(std::vector<std::pair<QString, vec2>>& texts,
+                                   std::vector<std::vector<vec2>>& lines) const
+{
+    m_Measure.GetMeasureLineList(lines);
+    m_Measure.GetMeasureTextStrAndPos(texts);
 }
 
 Pattern* Point::GetPattern()

@@ -9,6 +9,7 @@
 // Point types: 0 a point at the end of a line; otherwise the kind of the line whose control
 // point it is (1 quadratic, 2 spline, 3 cubic Bezier handle, 4 arc).
 
+#include "annotation/Measure2D.h"
 #include "mathsim/mat3.h"
 #include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
@@ -26,6 +27,7 @@ struct mat3;
 namespace Tessaline {
 
 class Pattern;
+class Shape2D;
 
 class Point : public Symmetry, public Instance, public Element {
   public:
@@ -108,9 +110,16 @@ class Point : public Symmetry, public Instance, public Element {
     void SetGradingPosition(const std::vector<vec2>& grading) { m_GradingPositions = grading; }
     void SetGradingPositionExceptInstance(int size, const vec2& position);
 
+    // ---- 2D measure guides of the point, within shape ----
+    Measure2D& GetMeasure2D() { return m_Measure; }
+    void Update2DMeasure(Shape2D* shape);
+    void Render2DMeasureGuide() const { m_Measure.Render(); }
+    void GetMeasureTextAndLines(std::vector<std::pair<QString, vec2>>& texts,
+                                std::vector<std::vector<vec2>>& lines) const;
+
     // ---- persistence ----
-    // "v2Position", "arrSizeSpecificPosition", "bHandleShared". The point type, the index
-    // and the bound flag are restored by the line records.
+    // "v2Position", "arrSizeSpecificPosition", "measure2D", "bHandleShared". The point type, the
+    // index and the bound flag are restored by the line records.
     void Save(TSVariantMap& map) override;
     // Missing keys leave the defaults; a grading list of one entry (or none) becomes the
     // position.
@@ -147,6 +156,7 @@ class Point : public Symmetry, public Instance, public Element {
     int m_Index = 0;
     unsigned int m_Spare = 0;
     std::vector<unsigned int> m_ConnectedEdges;
+    Measure2D m_Measure;
 };
 
 } // namespace Tessaline

@@ -74,6 +74,7 @@ void Shape2D::Initialize(bool keepName, ElementType type)
     m_bPipingPattern = false;
     m_bIsLinking = false;
     m_bUseSameFabricAsPattern = true;
+    m_Measure.Initialize();
 }
 
 void Shape2D::Clear()

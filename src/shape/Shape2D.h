@@ -26,6 +26,7 @@
 #include "scene/Symmetry.h"
 #include "scene/Transformer2D.h"
 #include "scene/UnReFunction.h"
+#include "annotation/Measure2D.h"
 #include "animation/TSColor.h"
 #include "shape/BoundingRectangle.h"
 
@@ -255,6 +256,48 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void SaveMetatData(QXmlStreamWriter& writer, std::map<unsigned, unsigned>& vertexOffsets,
                        std::map<PLIndex, unsigned>& indexMap, bool useOffsets);
 
+    // ---- inside and boundary tests (local positions) ----
+    // The even-odd test of a closed outline; false for an open one.
+    bool IsInside(const vec2& local) const;
+    // Within tolerance of the outline, measured in world coordinates.
+    bool IsOnBoundary(const vec2& local, float tolerance) const;
+    bool IsOnBoundary(const vec2& local) const { return IsOnBoundary(local, 0.001f); }
+    // Neither inside nor on the boundary.
+    bool IsOutside(const vec2& local) const { return !IsInside(local) && !IsOnBoundary(local); }
+
+    // ---- 2D measures (directions 0 up, 1 left, 2 down, 3 right, 4 to 7 the out measures) ----
+    // The flag of the first selected element's record: the whole shape's when all its
+    // points and lines are selected, else the first selected line's or, on a line that is
+    // not selected, its first selected point's. False without a pattern editor.
+    bool GetMeasure(int direction);
+    // Sets the flag on the selected elements and recomputes their measures; the control
+    // points of a selected line are left alone. Nothing without a pattern editor.
+    void SetMeasure(int direction, bool show);
+    bool GetMeasureUp() { return GetMeasure(0); }
+    bool GetMeasureLeft() { return GetMeasure(1); }
+    bool GetMeasureDown() { return GetMeasure(2); }
+    bool GetMeasureRight() { return GetMeasure(3); }
+    bool GetOutMeasureUp() { return GetMeasure(4); }
+    bool GetOutMeasureLeft() { return GetMeasure(5); }
+    bool GetOutMeasureDown() { return GetMeasure(6); }
+    bool GetOutMeasureRight() { return GetMeasure(7); }
+    void SetMeasureUp(bool show) { SetMeasure(0, show); }
+    void SetMeasureLeft(bool show) { SetMeasure(1, show); }
+    void SetMeasureDown(bool show) { SetMeasure(2, show); }
+    void SetMeasureRight(bool show) { SetMeasure(3, show); }
+    void SetOutMeasureUp(bool show) { SetMeasure(4, show); }
+    void SetOutMeasureLeft(bool show) { SetMeasure(5, show); }
+    void SetOutMeasureDown(bool show) { SetMeasure(6, show); }
+    void SetOutMeasureRight(bool show) { SetMeasure(7, show); }
+    // Whether an inner shape of the parent pattern is closed and wholly selected (the out
+    // measures apply). The shape must have a parent pattern.
+    virtual bool IsOutMeasureMode();
+    void Update2DMeasure();
+    void Render2DMeasureGuide();
+    void GetMeasureTextAndLines(std::vector<std::pair<QString, vec2>>& texts,
+                                std::vector<std::vector<vec2>>& lines);
+    Measure2D& GetMeasure2D() { return m_Measure; }
+
     // ---- bounding rectangles and centres ----
     // Both boxes from the world positions: vertices and line ends into both, handles of
     // quadratic and Bezier lines into the bounding rectangle, drawn curve points into both.
@@ -415,6 +458,8 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void InsertPointToSegmentListOfThisShape();
     void DeleteInvalidSegmentOfThisShape();
     bool SplitSegmentsAtSplitEntries();
+    // Every point and every line selected (the all-selected test without children).
+    bool AreAllPointsAndLinesSelected() const;
 
     PointList m_PointList{false};
     LineList m_LineList;
@@ -466,6 +511,7 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool m_bSpareFlag = false;
     bool m_bAllSelected = false;
     bool m_bIsLinking = false;
+    Measure2D m_Measure;
 };
 
 // count positions M * (N * g_i + t), g_i being p's grading entry i (its last entry beyond

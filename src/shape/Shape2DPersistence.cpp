@@ -36,6 +36,7 @@ constexpr const char* KEY_SHAPE_COMMENT_INDEX = "uiCommentIndex";
 constexpr const char* KEY_SHAPE_SAME_FABRIC = "bUseSameFabricAsPattern";
 constexpr const char* KEY_SHAPE_FABRIC_TRIANGLES = "arrShapeFabricTriangle";
 constexpr const char* KEY_SHAPE_PARTIAL_FABRIC = "bPartialPropertyExist";
+constexpr const char* KEY_SHAPE_MEASURE = "measure2D";
 
 // Legacy records: the text form ends at this version, the binary form starts after it.
 constexpr unsigned int kLastTextShapeVersion = 49;
@@ -121,6 +122,9 @@ void Shape2D::SavePac(TSVariantMap& map)
     map.addKeyVal(KEY_SHAPE_SAME_FABRIC, m_bUseSameFabricAsPattern);
     map.addKeyVal(KEY_SHAPE_FABRIC_TRIANGLES, TSVariantArray(m_ShapeFabricTriangleList));
     map.addKeyVal(KEY_SHAPE_PARTIAL_FABRIC, false);
+    TSVariantMap measure;
+    m_Measure.Save(measure);
+    map.addKeyVal(KEY_SHAPE_MEASURE, std::move(measure));
 }
 
 bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern,
@@ -191,6 +195,9 @@ bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pa
     std::vector<uint32_t> triangleIndices;
     if (map.toArray(KEY_SHAPE_FABRIC_TRIANGLES, triangles) && triangles.toVector(triangleIndices))
         m_ShapeFabricTriangleList.assign(triangleIndices.begin(), triangleIndices.end());
+    TSVariantMap measure;
+    if (map.toMap(KEY_SHAPE_MEASURE, measure))
+        m_Measure.Load(measure);
 
     m_PointList.UpdateIndex();
     FinishLoad(true);
