@@ -255,6 +255,78 @@ void Point::SetGradingPositionExceptInstance(int size, const vec2& position)
         m_GradingPositions[size_t(size)] = position;
 }
 
+void Point::SetGradingPosition(int size, const vec2& position)
+{
+    ForLinkedPoints(this, true,
+                    [&](Point* p) { p->SetGradingPositionExceptInstance(size, position); });
+}
+
+void Point::SetGradingPosition(int index, int from, const vec2& offset)
+{
+    if (index >= 0 && from >= 0 && IsValidSize(unsigned(index)) && IsValidSize(unsigned(from)))
+        m_GradingPositions[size_t(index)] = m_GradingPositions[size_t(from)] + offset;
+}
+
+void Point::SetGradingPosition(int size, std::vector<std::pair<unsigned, vec2>>& deltas,
+                               bool unused, mat3& m, bool relative)
+{
+    SetGradingPosition(size, deltas, 1.0f, unused, m, relative);
+}
+
+void Point::SetGradingPosition(int size, std::vector<std::pair<unsigned, vec2>>& deltas,
+                               float scale, bool /*unused*/, mat3& m, bool relative)
+{
+    ForLinkedPoints(this, true, [&](Point* p) {
+        p->SetGradingPositionExceptInstance(size, deltas, scale, m, relative);
+    });
+}
+
+void Point::SetGradingPositionExceptInstance(int size,
+                                             std::vector<std::pair<unsigned, vec2>>& deltas,
+                                             mat3& m, bool relative)
+{
+    SetGradingPositionExceptInstance(size, deltas, 1.0f, m, relative);
+}
+
+void Point::SetGradingPositionExceptInstance(int size,
+                                             std::vector<std::pair<unsigned, vec2>>& deltas,
+                                             float scale, mat3& m, bool relative)
+{
+    const bool hasBase = size >= 0 && IsValidSize(unsigned(size));
+    for (const auto& [entry, delta] : deltas) {
+        if (int(entry) == size || !IsValidSize(entry) || (relative && !hasBase))
+            continue;
+        const vec3 turned = m * vec3(delta.x, delta.y, 0.0f);
+        const vec2 step = vec2(turned.x, turned.y) * scale;
+        vec2& target = m_GradingPositions[entry];
+        target = relative ? m_GradingPositions[size_t(size)] + step : target + step;
+    }
+}
+
+void Point::ResizeGradingPosition(unsigned count, unsigned index, const vec2& value)
+{
+    m_GradingPositions.assign(count, vec2(0.0f, 0.0f));
+    if (index < count)
+        m_GradingPositions[index] = value;
+}
+
+vec2 Point::GetFlipGradingPosition(const vec2& origin, const vec2& direction, int size,
+                                   const mat3& m) const
+{
+    if (size < 0 || !IsValidSize(unsigned(size)))
+        return vec2(0.0f, 0.0f);
+    const vec2 p = m * m_GradingPositions[size_t(size)];
+    const vec2 c = GetClosestPositionOnRay(origin, direction, p);
+    return c + (c - p);
+}
+
+void Point::MultMatrix(mat3& m)
+{
+    m_Position = m * m_Position;
+    for (vec2& entry : m_GradingPositions)
+        entry = m * entry;
+}
+
 void Point::UpdateGradingPosition(const Point* a, const Point* b, Point* c)
 {
     if (!a || !b || !c)

@@ -18,6 +18,7 @@
 #include "scene/Symmetry.h"
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 class QXmlStreamWriter;
@@ -109,6 +110,36 @@ class Point : public Symmetry, public Instance, public Element {
     bool GetGradingPosition(int size, vec2& out) const;
     void SetGradingPosition(const std::vector<vec2>& grading) { m_GradingPositions = grading; }
     void SetGradingPositionExceptInstance(int size, const vec2& position);
+    // Entry size = position, on the instances and the twin as well.
+    void SetGradingPosition(int size, const vec2& position);
+    // Entry index = entry from + offset, when both exist.
+    void SetGradingPosition(int index, int from, const vec2& offset);
+    // For each (j, d): d taken through m as a direction (times scale) sets entry j to
+    // entry size plus it (relative) or adds it to entry j; pairs naming size or a missing
+    // entry are skipped. The point and its linked points.
+    void SetGradingPosition(int size, std::vector<std::pair<unsigned, vec2>>& deltas, bool unused,
+                            mat3& m, bool relative);
+    void SetGradingPosition(int size, std::vector<std::pair<unsigned, vec2>>& deltas, float scale,
+                            bool unused, mat3& m, bool relative);
+    void SetGradingPositionExceptInstance(int size, std::vector<std::pair<unsigned, vec2>>& deltas,
+                                          mat3& m, bool relative);
+    void SetGradingPositionExceptInstance(int size, std::vector<std::pair<unsigned, vec2>>& deltas,
+                                          float scale, mat3& m, bool relative);
+    // count entries of (0, 0), entry index = value when index < count.
+    void ResizeGradingPosition(unsigned count, unsigned index, const vec2& value);
+    // The mirror image of m * entry size about the ray through origin along direction;
+    // (0, 0) without that entry.
+    vec2 GetFlipGradingPosition(const vec2& origin, const vec2& direction, int size,
+                                const mat3& m) const;
+    // The position and every grading position through m.
+    void MultMatrix(mat3& m);
+
+    // ---- drawing (one OpenGL point at the position) ----
+    void Render(const vec3& colour) const { Render(colour, 6.0f); }
+    void Render(const vec3& colour, float size) const;
+    // A ring: size + border in the outer colour, then size in the inner colour.
+    static void Render(const vec2& position, const vec3& inner, const vec3& outer, float size,
+                       float border);
 
     // ---- 2D measure guides of the point, within shape ----
     Measure2D& GetMeasure2D() { return m_Measure; }
