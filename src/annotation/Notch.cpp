@@ -3,6 +3,8 @@
 #include "geometry2d/Line.h"
 #include "mathsim/TSVariantMap.h"
 
+#include <QtCore/QXmlStreamWriter>
+
 #include <cmath>
 
 namespace Tessaline {
@@ -36,6 +38,19 @@ Notch::~Notch() = default;
 void Notch::SetAlpha(float alpha)
 {
     m_fAlpha = std::isnan(alpha) ? 0.0f : alpha;
+}
+
+void Notch::SavePacx(QXmlStreamWriter& writer, const CombinationGID& lineGID,
+                     const vec2& worldPosition) const
+{
+    writer.writeEmptyElement(QStringLiteral("Notch"));
+    writer.writeAttribute(QStringLiteral("RefPatternGID"),
+                          QString::number(lineGID.GetPatternGID()));
+    writer.writeAttribute(QStringLiteral("RefLineGID"), QString::number(lineGID.GetLineGID()));
+    writer.writeAttribute(QStringLiteral("GID"), QString::number(GetGID().GetPatternGID()));
+    writer.writeAttribute(QStringLiteral("X"), QString::number(double(worldPosition.x), 'g', 6));
+    writer.writeAttribute(QStringLiteral("Y"), QString::number(double(worldPosition.y), 'g', 6));
+    writer.writeAttribute(QStringLiteral("Alpha"), QString::number(double(m_fAlpha), 'g', 6));
 }
 
 vec2 Notch::GetPosition() const

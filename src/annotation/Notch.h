@@ -10,8 +10,11 @@
 #include "scene/Instance.h"
 #include "scene/Symmetry.h"
 
+class QXmlStreamWriter;
+
 namespace Tessaline {
 
+class CombinationGID;
 class Line;
 
 class Notch : public Symmetry, public Instance, public Element {
@@ -24,6 +27,10 @@ class Notch : public Symmetry, public Instance, public Element {
     ~Notch() override;
 
     void Save(TSVariantMap& map) override;
+    // The PACX "Notch" element: "RefPatternGID" and "RefLineGID" of the line's identity,
+    // "GID" (the notch's pattern GID), "X", "Y" (the given window position) and "Alpha".
+    void SavePacx(QXmlStreamWriter& writer, const CombinationGID& lineGID,
+                  const vec2& worldPosition) const;
 
     // 0 at the line's start, 1 at its end.
     float GetAlpha() const { return m_fAlpha; }

@@ -15,6 +15,8 @@
 
 namespace Tessaline {
 
+class MatShape;
+
 class FabricShape2D : public Shape2D, public Mesh2D, public Mesh3D {
   public:
     FabricShape2D();
@@ -33,6 +35,13 @@ class FabricShape2D : public Shape2D, public Mesh2D, public Mesh3D {
     vec3 GetPosition3D(unsigned int triangle, const vec3& abc) const;
     // Whether the 3D triangle exists and its corners have 3D positions.
     bool IsValidTriangle3D(unsigned int triangle) const;
+
+    // The material shape that shows the piece in 3D (not owned); null when none.
+    MatShape* GetMatShape() const { return m_pMatShape; }
+    void SetMatShape(MatShape* shape) { m_pMatShape = shape; }
+
+  private:
+    MatShape* m_pMatShape = nullptr;
 };
 
 } // namespace Tessaline

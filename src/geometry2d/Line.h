@@ -22,6 +22,7 @@
 // collinear arc, a Bezier line without handles) keeps no draw points and is read through
 // its chord.
 
+#include "annotation/Measure2D.h"
 #include "annotation/Notch.h"
 #include "geometry2d/CombinationGID.h"
 #include "geometry2d/EdgeVoxel.h"
@@ -177,6 +178,13 @@ class Line : public Symmetry, public Instance, public Element {
     {
         return m_OverlappedSeamRangeList;
     }
+    // The 2D measure guides of the line and of its points, within shape.
+    Measure2D& GetMeasure2D() { return m_Measure; }
+    void Update2DMeasure(Shape2D* shape);
+    void Render2DMeasureGuide();
+    void GetMeasureTextAndLines(std::vector<std::pair<QString, vec2>>& texts,
+                                std::vector<std::vector<vec2>>& lines);
+
     std::vector<Notch*>& GetNotchList() { return m_NotchList; }
     const std::vector<Notch*>& GetNotchList() const { return m_NotchList; }
 
@@ -501,13 +509,12 @@ class Line : public Symmetry, public Instance, public Element {
     // A smooth, curvature-adapted resampling of a polyline on its interpolating spline:
     // few positions where it is straight, more where it bends. Fewer than two positions
     // come back unchanged.
-    static void MakeRightCurve(const std::vector<vec2>& in, std::vector<vec2>& out,
-                               float quality);
+    static void MakeRightCurve(const std::vector<vec2>& in, std::vector<vec2>& out, float quality);
     // Thins the control points of this spline line of shape (only when selected, with
     // onlySelected) when the fit has fewer points; the change gets an undo record in undos
     // and the shape goes into changed.
     void OptimizeCurveFit(Shape2D* shape, std::vector<UndoLine*>& undos,
-                                 std::set<Shape2D*>& changed, bool onlySelected);
+                          std::set<Shape2D*>& changed, bool onlySelected);
 
     // ---- persistence ----
     // The garment record of the line; point indices refer to the shape's point list (the
@@ -519,8 +526,7 @@ class Line : public Symmetry, public Instance, public Element {
     // or carries records this reader cannot skip.
     bool LoadPac(const TSVariantMap& map, unsigned version, const PointList& points,
                  const unsigned& patternId);
-    bool LoadPac(FILE* file, unsigned version, const PointList& points,
-                 const unsigned& patternId);
+    bool LoadPac(FILE* file, unsigned version, const PointList& points, const unsigned& patternId);
     // The PACX "Line" element: start index, one running index per control point (from
     // nextIndex, which advances), end index.
     void SavePacx(QXmlStreamWriter& writer, unsigned& nextIndex);
@@ -528,8 +534,8 @@ class Line : public Symmetry, public Instance, public Element {
     void SaveIndexPacx(QXmlStreamWriter& writer, const mat3& transform, bool applyTransform);
     // The line of a parsed PACX element over points; an endIndex past the last point closes
     // the outline at point 0. False for a start index outside points.
-    bool LoadPacx(LineElement* element, unsigned startIndex, unsigned endIndex,
-                  PointList& points, bool closed, bool lastElement, CombinationGID& patternGid);
+    bool LoadPacx(LineElement* element, unsigned startIndex, unsigned endIndex, PointList& points,
+                  bool closed, bool lastElement, CombinationGID& patternGid);
     // The mesh point indices as text.
     void Save3D(FILE* file);
 
@@ -606,6 +612,7 @@ class Line : public Symmetry, public Instance, public Element {
     PointList m_TraceSplitPointList{false};
     std::vector<Notch*> m_NotchStorage;
     std::vector<Notch*> m_NotchList;
+    Measure2D m_Measure;
     int m_AvatarTapeIndex = -1;
     unsigned m_AvatarTapeVertexCount = 0;
     std::vector<std::tuple<float, float, int>> m_OverlappedSeamRangeList;

@@ -165,6 +165,9 @@ void Line::SavePac(TSVariantMap& map, bool assignIds)
     map.addKeyVal("bShowStyleLine", TSVariant(m_bShowStyleLine));
     map.addKeyVal("bSideGeometry", TSVariant(m_bLineSideGeometry));
     map.addKeyVal("fSeamTapingWidth", TSVariant(m_fSeamTapingWidth));
+    TSVariantMap measure;
+    m_Measure.Save(measure);
+    map.addKeyVal("measure2D", TSVariant(std::move(measure)));
 }
 
 bool Line::LoadPacControlPoints(const TSVariantMap& map, int pointKind, bool readHandles)
@@ -308,6 +311,9 @@ bool Line::LoadPac(const TSVariantMap& map, unsigned version, const PointList& p
     map.toBool("bShowStyleLine", m_bShowStyleLine);
     map.toBool("bSideGeometry", m_bLineSideGeometry);
     map.toFloat("fSeamTapingWidth", m_fSeamTapingWidth);
+    TSVariantMap measure;
+    if (map.toMap("measure2D", measure))
+        m_Measure.Load(measure);
     return true;
 }
 
@@ -407,7 +413,8 @@ bool Line::LoadLegacyBinary(FILE* file, unsigned version, const PointList& point
         vec2 position;
         if (!ReadVec2(file, position))
             return Warn("the stream ends inside the control points", version);
-        Point* const p = new Point(position, false, splineOrBezier ? LINE_TYPE_SPLINE : LINE_TYPE_ARC);
+        Point* const p =
+            new Point(position, false, splineOrBezier ? LINE_TYPE_SPLINE : LINE_TYPE_ARC);
         m_ControlPointList.push_back(p);
         if (version < 91)
             continue;
@@ -539,6 +546,8 @@ bool Line::LoadPac(FILE* file, unsigned version, const PointList& points,
 
 void Line::SavePacx(QXmlStreamWriter& writer, unsigned& nextIndex)
 {
+    // A line without an id gets one, so that a re-import can find it again.
+    m_LineGID.UpdateGID(false);
     writer.writeStartElement(QStringLiteral("Line"));
     writer.writeAttribute(QStringLiteral("GID"), QString::number(m_LineGID.GetLineGID()));
     writer.writeAttribute(QStringLiteral("PatternGID"), QString::number(m_LineGID.GetPatternGID()));
@@ -561,8 +570,8 @@ void Line::SaveIndexPacx(QXmlStreamWriter& writer, const mat3& transform, bool a
         p->SavePacx(writer, transform, applyTransform);
 }
 
-bool Line::LoadPacx(LineElement* element, unsigned startIndex, unsigned endIndex,
-                    PointList& points, bool closed, bool lastElement, CombinationGID& patternGid)
+bool Line::LoadPacx(LineElement* element, unsigned startIndex, unsigned endIndex, PointList& points,
+                    bool closed, bool lastElement, CombinationGID& patternGid)
 {
     Initialize();
     if (!element)

@@ -2,6 +2,7 @@
 
 #include "mathsim/GeometryClosestPoints.h"
 #include "scene/LinkedPrimitive.h"
+#include "shape/Shape2D.h"
 
 #include <QtCore/QXmlStreamWriter>
 
@@ -129,6 +130,20 @@ void Point::Initialize()
     m_GradingPositions.clear();
     m_bHandleShared = false;
     m_bHandleBinded = false;
+    m_Measure.Initialize();
+}
+
+void Point::Update2DMeasure(Shape2D* shape)
+{
+    if (shape)
+        m_Measure.UpdateMeasureToPosition(shape, shape->GetLtoW() * m_Position, false);
+}
+
+void Point::GetMeasureTextAndLines(std::vector<std::pair<QString, vec2>>& texts,
+                                   std::vector<std::vector<vec2>>& lines) const
+{
+    m_Measure.GetMeasureLineList(lines);
+    m_Measure.GetMeasureTextStrAndPos(texts);
 }
 
 Pattern* Point::GetPattern()
@@ -137,6 +152,25 @@ Pattern* Point::GetPattern()
 }
 
 void Point::GetSelectedElementList(std::vector<SelectedElement>&) {}
+
+void Point::UpdateBarycentricCoord(mat3& /*toMesh*/) {}
+
+void Point::UpdateLocalPosition(const mat3& /*toLocal*/) {}
+
+bool Point::IsVisible() const
+{
+    return false;
+}
+
+vec2 Point::GetWorldPosition2D() const
+{
+    return vec2(0.0f, 0.0f);
+}
+
+vec3 Point::GetWorldPosition3D() const
+{
+    return vec3(0.0f, 0.0f, 0.0f);
+}
 
 void Point::SetPosition(const vec2& position, const bool& withSymmetry)
 {
@@ -219,6 +253,78 @@ void Point::SetGradingPositionExceptInstance(int size, const vec2& position)
 {
     if (size >= 0 && IsValidSize(unsigned(size)))
         m_GradingPositions[size_t(size)] = position;
+}
+
+void Point::SetGradingPosition(int size, const vec2& position)
+{
+    ForLinkedPoints(this, true,
+                    [&](Point* p) { p->SetGradingPositionExceptInstance(size, position); });
+}
+
+void Point::SetGradingPosition(int index, int from, const vec2& offset)
+{
+    if (index >= 0 && from >= 0 && IsValidSize(unsigned(index)) && IsValidSize(unsigned(from)))
+        m_GradingPositions[size_t(index)] = m_GradingPositions[size_t(from)] + offset;
+}
+
+void Point::SetGradingPosition(int size, std::vector<std::pair<unsigned, vec2>>& deltas,
+                               bool unused, mat3& m, bool relative)
+{
+    SetGradingPosition(size, deltas, 1.0f, unused, m, relative);
+}
+
+void Point::SetGradingPosition(int size, std::vector<std::pair<unsigned, vec2>>& deltas,
+                               float scale, bool /*unused*/, mat3& m, bool relative)
+{
+    ForLinkedPoints(this, true, [&](Point* p) {
+        p->SetGradingPositionExceptInstance(size, deltas, scale, m, relative);
+    });
+}
+
+void Point::SetGradingPositionExceptInstance(int size,
+                                             std::vector<std::pair<unsigned, vec2>>& deltas,
+                                             mat3& m, bool relative)
+{
+    SetGradingPositionExceptInstance(size, deltas, 1.0f, m, relative);
+}
+
+void Point::SetGradingPositionExceptInstance(int size,
+                                             std::vector<std::pair<unsigned, vec2>>& deltas,
+                                             float scale, mat3& m, bool relative)
+{
+    const bool hasBase = size >= 0 && IsValidSize(unsigned(size));
+    for (const auto& [entry, delta] : deltas) {
+        if (int(entry) == size || !IsValidSize(entry) || (relative && !hasBase))
+            continue;
+        const vec3 turned = m * vec3(delta.x, delta.y, 0.0f);
+        const vec2 step = vec2(turned.x, turned.y) * scale;
+        vec2& target = m_GradingPositions[entry];
+        target = relative ? m_GradingPositions[size_t(size)] + step : target + step;
+    }
+}
+
+void Point::ResizeGradingPosition(unsigned count, unsigned index, const vec2& value)
+{
+    m_GradingPositions.assign(count, vec2(0.0f, 0.0f));
+    if (index < count)
+        m_GradingPositions[index] = value;
+}
+
+vec2 Point::GetFlipGradingPosition(const vec2& origin, const vec2& direction, int size,
+                                   const mat3& m) const
+{
+    if (size < 0 || !IsValidSize(unsigned(size)))
+        return vec2(0.0f, 0.0f);
+    const vec2 p = m * m_GradingPositions[size_t(size)];
+    const vec2 c = GetClosestPositionOnRay(origin, direction, p);
+    return c + (c - p);
+}
+
+void Point::MultMatrix(mat3& m)
+{
+    m_Position = m * m_Position;
+    for (vec2& entry : m_GradingPositions)
+        entry = m * entry;
 }
 
 void Point::UpdateGradingPosition(const Point* a, const Point* b, Point* c)

@@ -9,13 +9,16 @@
 // Point types: 0 a point at the end of a line; otherwise the kind of the line whose control
 // point it is (1 quadratic, 2 spline, 3 cubic Bezier handle, 4 arc).
 
+#include "annotation/Measure2D.h"
 #include "mathsim/mat3.h"
 #include "mathsim/vec2.h"
+#include "mathsim/vec3.h"
 #include "scene/Element.h"
 #include "scene/Instance.h"
 #include "scene/Symmetry.h"
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 class QXmlStreamWriter;
@@ -25,6 +28,7 @@ struct mat3;
 namespace Tessaline {
 
 class Pattern;
+class Shape2D;
 
 class Point : public Symmetry, public Instance, public Element {
   public:
@@ -49,6 +53,16 @@ class Point : public Symmetry, public Instance, public Element {
 
     // The chalk point of a pattern answers its pattern; a plain point has none.
     virtual Pattern* GetPattern();
+
+    // ---- hooks of points anchored on a pattern's mesh (a plain point does nothing) ----
+    virtual void UpdateBarycentricCoord(mat3& toMesh);
+    virtual void UpdateLocalPosition(const mat3& toLocal);
+    // A plain point is never drawn on the cloth.
+    bool IsVisible() const override;
+    virtual vec2 GetWorldPosition2D() const;
+    virtual vec3 GetWorldPosition3D() const;
+    virtual void Render2D() const {}
+    virtual void Render3D() const {}
     void GetSelectedElementList(std::vector<SelectedElement>& out) override;
 
     const vec2& GetPosition() const { return m_Position; }
@@ -96,10 +110,47 @@ class Point : public Symmetry, public Instance, public Element {
     bool GetGradingPosition(int size, vec2& out) const;
     void SetGradingPosition(const std::vector<vec2>& grading) { m_GradingPositions = grading; }
     void SetGradingPositionExceptInstance(int size, const vec2& position);
+    // Entry size = position, on the instances and the twin as well.
+    void SetGradingPosition(int size, const vec2& position);
+    // Entry index = entry from + offset, when both exist.
+    void SetGradingPosition(int index, int from, const vec2& offset);
+    // For each (j, d): d taken through m as a direction (times scale) sets entry j to
+    // entry size plus it (relative) or adds it to entry j; pairs naming size or a missing
+    // entry are skipped. The point and its linked points.
+    void SetGradingPosition(int size, std::vector<std::pair<unsigned, vec2>>& deltas, bool unused,
+                            mat3& m, bool relative);
+    void SetGradingPosition(int size, std::vector<std::pair<unsigned, vec2>>& deltas, float scale,
+                            bool unused, mat3& m, bool relative);
+    void SetGradingPositionExceptInstance(int size, std::vector<std::pair<unsigned, vec2>>& deltas,
+                                          mat3& m, bool relative);
+    void SetGradingPositionExceptInstance(int size, std::vector<std::pair<unsigned, vec2>>& deltas,
+                                          float scale, mat3& m, bool relative);
+    // count entries of (0, 0), entry index = value when index < count.
+    void ResizeGradingPosition(unsigned count, unsigned index, const vec2& value);
+    // The mirror image of m * entry size about the ray through origin along direction;
+    // (0, 0) without that entry.
+    vec2 GetFlipGradingPosition(const vec2& origin, const vec2& direction, int size,
+                                const mat3& m) const;
+    // The position and every grading position through m.
+    void MultMatrix(mat3& m);
+
+    // ---- drawing (one OpenGL point at the position) ----
+    void Render(const vec3& colour) const { Render(colour, 6.0f); }
+    void Render(const vec3& colour, float size) const;
+    // A ring: size + border in the outer colour, then size in the inner colour.
+    static void Render(const vec2& position, const vec3& inner, const vec3& outer, float size,
+                       float border);
+
+    // ---- 2D measure guides of the point, within shape ----
+    Measure2D& GetMeasure2D() { return m_Measure; }
+    void Update2DMeasure(Shape2D* shape);
+    void Render2DMeasureGuide() const { m_Measure.Render(); }
+    void GetMeasureTextAndLines(std::vector<std::pair<QString, vec2>>& texts,
+                                std::vector<std::vector<vec2>>& lines) const;
 
     // ---- persistence ----
-    // "v2Position", "arrSizeSpecificPosition", "bHandleShared". The point type, the index
-    // and the bound flag are restored by the line records.
+    // "v2Position", "arrSizeSpecificPosition", "measure2D", "bHandleShared". The point type, the
+    // index and the bound flag are restored by the line records.
     void Save(TSVariantMap& map) override;
     // Missing keys leave the defaults; a grading list of one entry (or none) becomes the
     // position.
@@ -136,6 +187,7 @@ class Point : public Symmetry, public Instance, public Element {
     int m_Index = 0;
     unsigned int m_Spare = 0;
     std::vector<unsigned int> m_ConnectedEdges;
+    Measure2D m_Measure;
 };
 
 } // namespace Tessaline

@@ -1,11 +1,15 @@
 #include "geometry2d/PointList.h"
 
+#include "core/Assertion.h"
+#include "geometry2d/LineList.h"
+#include "geometry2d/ParametricChalkPoint.h"
 #include "geometry2d/Point.h"
 #include "mathsim/GeometryClosestPoints.h"
 #include "scene/Transformer2D.h"
 
 #include <algorithm>
 #include <cfloat>
+#include <set>
 
 namespace Tessaline {
 
@@ -190,11 +194,141 @@ void PointList::CreateFromSelected(const PointList& other)
             push_back(p);
 }
 
-void PointList::CloningFrom(const PointList& other, Pattern* /*pattern*/)
+void PointList::CloningFrom(const PointList& other, Pattern* pattern)
 {
     clear();
-    for (const Point* p : other)
-        push_back(p ? new Point(*p) : nullptr);
+    for (const Point* p : other) {
+        if (const auto* chalk = dynamic_cast<const ParametricChalkPoint*>(p)) {
+            auto* copy = new ParametricChalkPoint(*chalk);
+            copy->SetPattern(pattern);
+            push_back(copy);
+        } else {
+            push_back(p ? new Point(*p) : nullptr);
+        }
+    }
+}
+
+void PointList::CreateFromSelectedStartPointAndEndPointOfLines(const LineList& lines)
+{
+    std::set<Point*> ends;
+    for (Line* line : lines) {
+        const bool selected = line->IsSelected();
+        for (Point* end : {line->GetStartPt(), line->GetEndPt()})
+            if (end && (selected || end->IsSelected()))
+                ends.insert(end);
+    }
+    insert(this->end(), ends.begin(), ends.end());
+}
+
+void PointList::CreateFromSelectedControlPoint(const LineList& lines)
+{
+    for (Line* line : lines) {
+        const bool selectedBezier = line->GetLineType() == LINE_TYPE_BEZIER && line->IsSelected();
+        for (Point* control : line->GetControlPointList()) {
+            if (control->IsSelected())
+                push_back(control);
+            if (selectedBezier)
+                push_back(control);
+        }
+    }
+}
+
+void PointList::CreateFromMovingControlPoint(const LineList& lines, TranslatePointLineMode mode)
+{
+    for (Line* line : lines) {
+        const int type = line->GetLineType();
+        PointList& controls = line->GetControlPointList();
+        if (mode == 2) {
+            if (type == LINE_TYPE_QUADRATIC)
+                continue;
+            for (Point* control : controls)
+                if (control->IsSelected()) {
+                    push_back(control);
+                    return;
+                }
+            continue;
+        }
+        bool moves = line->IsSelected();
+        if (type == LINE_TYPE_QUADRATIC) {
+            if (moves && !controls.empty())
+                push_back(controls.front());
+            continue;
+        }
+        if (mode == 0)
+            moves = moves || (line->GetStartPt() && line->GetStartPt()->IsSelected()) ||
+                    (line->GetEndPt() && line->GetEndPt()->IsSelected());
+        else if (type != LINE_TYPE_SPLINE && type != LINE_TYPE_BEZIER)
+            moves = false;
+        if (moves)
+            insert(end(), controls.begin(), controls.end());
+    }
+}
+
+void PointList::Translate(const LineList& lines, const vec2& offset)
+{
+    constexpr int kUnmarked = 0;
+    constexpr int kMarked = 1;
+    for (Point* p : *this)
+        p->SetIndex(kUnmarked);
+    for (Line* line : lines)
+        for (Point* end : {line->GetStartPt(), line->GetEndPt()})
+            if (end)
+                end->SetIndex(kUnmarked);
+    for (Point* p : *this) {
+        p->Translate(offset, true);
+        p->SetIndex(kMarked);
+    }
+    for (Line* line : lines) {
+        for (Point* end : {line->GetStartPt(), line->GetEndPt()})
+            if (end && end->GetIndex() != kMarked) {
+                end->Translate(offset, true);
+                end->SetIndex(kMarked);
+            }
+        if (line->GetLineType() == LINE_TYPE_SPLINE)
+            for (Point* control : line->GetControlPointList())
+                control->Translate(offset, true);
+    }
+}
+
+float PointList::GetDistanceFromPoint(const Point* point, const vec2& position) const
+{
+    return point ? (point->GetPosition() - position).getDistance() : 3.4028235e38f;
+}
+
+PointList PointList::GetSelectedPointList() const
+{
+    PointList selected(false);
+    selected.CreateFromSelected(*this);
+    return selected;
+}
+
+void PointList::SetGradingPosition(int size, std::vector<std::pair<unsigned, vec2>>& deltas,
+                                   mat3& m, bool relative)
+{
+    for (Point* p : *this)
+        p->SetGradingPosition(size, deltas, false, m, relative);
+}
+
+void PointList::SetGradingPosition(int size, std::vector<std::pair<unsigned, vec2>>& deltas,
+                                   const std::vector<float>& scales, mat3& m, bool relative)
+{
+    tsAssert(scales.size() == this->size(), __FILE__, __LINE__);
+    for (size_t i = 0; i < this->size() && i < scales.size(); ++i)
+        (*this)[i]->SetGradingPosition(size, deltas, scales[i], false, m, relative);
+}
+
+void PointList::GetGradingPosition(const std::vector<std::pair<unsigned, vec2>>& sizes,
+                                   std::vector<std::vector<vec2>>& out) const
+{
+    for (const Point* p : *this) {
+        std::vector<vec2> entries;
+        for (const auto& size : sizes) {
+            vec2 entry;
+            if (p->GetGradingPosition(int(size.first), entry))
+                entries.push_back(entry);
+        }
+        out.push_back(std::move(entries));
+    }
 }
 
 } // namespace Tessaline

@@ -17,7 +17,11 @@ struct mat3;
 
 namespace Tessaline {
 
+// The kind of a point move: 0 ordinary, 1 curvature edit, 2 curve-point move.
+using TranslatePointLineMode = int;
+
 class LineList;
+class PointElement;
 class Pattern;
 class Transformer2D;
 
@@ -30,8 +34,22 @@ class PointList : public SuperVector<Point*> {
 
     // The selected points of other, in its order.
     void CreateFromSelected(const PointList& other);
-    // Empties the list (deleting nothing) and fills it with copies of other's points.
+    // Empties the list (deleting nothing) and fills it with copies of other's points; a
+    // chalk point's copy is a chalk point on pattern.
     void CloningFrom(const PointList& other, Pattern* pattern);
+    // Appends the start and end points of the selected lines and the selected ends of the
+    // others, each once, in address order.
+    void CreateFromSelectedStartPointAndEndPointOfLines(const LineList& lines);
+    // Appends the selected control points; those of a selected Bezier line once more.
+    void CreateFromSelectedControlPoint(const LineList& lines);
+    // Appends the control points that move with an edit of the mode (0 ordinary move,
+    // 1 curvature edit, 2 curve-point move: only the first selected handle).
+    void CreateFromMovingControlPoint(const LineList& lines, TranslatePointLineMode mode);
+    // Moves the listed points and the ends of the lines once each (with links), and the
+    // control points of spline lines; the index fields are used as marks.
+    void Translate(const LineList& lines, const vec2& offset);
+    float GetDistanceFromPoint(const Point* point, const vec2& position) const;
+    PointList GetSelectedPointList() const;
 
     bool IsIncluded(const Point* point) const;
     // True when the list is not empty and every point is selected.
@@ -72,6 +90,8 @@ class PointList : public SuperVector<Point*> {
     bool Load(FILE* file, unsigned int version, Pattern* pattern);
     // The points' "Point" elements.
     void SavePacx(QXmlStreamWriter& writer, const mat3& m, bool transform) const;
+    // Appends a new unselected point per element, at its position with its grading list.
+    void LoadPacx(const std::vector<PointElement*>& elements);
 
     bool HasGradingInfo() const;
     bool IsChangedSizeOfPoint(unsigned size) const;
@@ -80,6 +100,15 @@ class PointList : public SuperVector<Point*> {
     void InsertGradingSize(int index);
     void DeleteGradingSize(int index);
     void ResetGradingRule(unsigned count);
+    // The delta forms of the points, on every point (the scaled form: point i with
+    // scales[i]; both lists have one entry per point).
+    void SetGradingPosition(int size, std::vector<std::pair<unsigned, vec2>>& deltas, mat3& m,
+                            bool relative);
+    void SetGradingPosition(int size, std::vector<std::pair<unsigned, vec2>>& deltas,
+                            const std::vector<float>& scales, mat3& m, bool relative);
+    // Per point, its entries of the listed sizes that it has.
+    void GetGradingPosition(const std::vector<std::pair<unsigned, vec2>>& sizes,
+                            std::vector<std::vector<vec2>>& out) const;
     // out[point] = the point's grading list, for every point.
     void GetAllGradingPositions(std::map<Point*, std::vector<vec2>>& out) const;
     // Appends (point, entry size) for every point that has that size.

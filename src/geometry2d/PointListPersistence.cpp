@@ -3,6 +3,7 @@
 
 #include "geometry2d/PointList.h"
 
+#include "fileformat/PointElement.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 #include "mathsim/mat3.h"
@@ -86,6 +87,13 @@ void PointList::SavePacx(QXmlStreamWriter& writer, const mat3& m, bool transform
 {
     for (const Point* point : *this)
         point->SavePacx(writer, m, transform);
+}
+
+void PointList::LoadPacx(const std::vector<PointElement*>& elements)
+{
+    for (const PointElement* element : elements)
+        if (element)
+            push_back(new Point(element->position, false, element->gradingPositions));
 }
 
 } // namespace Tessaline

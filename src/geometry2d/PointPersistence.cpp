@@ -16,6 +16,7 @@ namespace {
 constexpr const char* KEY_POINT_POSITION = "v2Position";
 constexpr const char* KEY_POINT_GRADING = "arrSizeSpecificPosition";
 constexpr const char* KEY_POINT_HANDLE_SHARED = "bHandleShared";
+constexpr const char* KEY_POINT_MEASURE = "measure2D";
 // Legacy records hold the position as binary from this file version, the grading list
 // after the next.
 constexpr unsigned int kBinaryPointVersion = 50;
@@ -45,6 +46,9 @@ void Point::Save(TSVariantMap& map)
 {
     map.addKeyVal(KEY_POINT_POSITION, m_Position);
     map.addKeyVal(KEY_POINT_GRADING, TSVariantArray(m_GradingPositions));
+    TSVariantMap measure;
+    m_Measure.Save(measure);
+    map.addKeyVal(KEY_POINT_MEASURE, std::move(measure));
     map.addKeyVal(KEY_POINT_HANDLE_SHARED, m_bHandleShared);
 }
 
@@ -59,6 +63,9 @@ void Point::Load(const TSVariantMap& map, unsigned int /*version*/, Pattern* /*p
             m_GradingPositions = entries;
     }
     SingleSizeAtPosition(m_Position, m_GradingPositions);
+    TSVariantMap measure;
+    if (map.toMap(KEY_POINT_MEASURE, measure))
+        m_Measure.Load(measure);
     bool shared = false;
     map.toBool(KEY_POINT_HANDLE_SHARED, shared);
     SetHandleConnection(shared);

@@ -6,12 +6,14 @@
 #include "core/SuperVector.h"
 
 #include <set>
+#include <vector>
 
 namespace Tessaline {
 
 class Pattern;
 class Segment;
 class Shape2D;
+class UBP;
 
 class SegmentSet : public std::set<Segment*> {
   public:
@@ -29,6 +31,15 @@ class SegmentSet : public std::set<Segment*> {
     // The members agree on one count: the largest of the deciding members' counts, fewer
     // when that would space the points of the shortest member closer than 0.8.
     void ComputeBoundaryPointCount();
+    // Cuts every member in two where a break of the sewing falls (at ratio of the member,
+    // or 1 - ratio when its direction differs from sameDirection) and returns the set of
+    // the cut-off parts, which follow or precede their members in the shapes' segment
+    // lists. With forMesh the UBP entries are divided at the entry of alpha among alphas
+    // (byInterval: a new UBP placed there, ubp serving its pattern when given). Null, with
+    // nothing changed, when ubp's own boundary shape would be split by interval.
+    SegmentSet* SplitSetWithSegment(float ratio, float alpha, bool sameDirection, bool forMesh,
+                                    bool byInterval, bool referenceDirection,
+                                    const std::vector<float>& alphas, UBP* ubp);
 };
 
 class SegmentSetList : public SuperVector<SegmentSet*> {

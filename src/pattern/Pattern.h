@@ -7,6 +7,7 @@
 // rendering and records belong to the pattern subsystem and are not here yet.
 
 #include "fabric/FabricShape2D.h"
+#include "meshing/UBPList.h"
 
 namespace Tessaline {
 
@@ -28,6 +29,12 @@ class Pattern : public FabricShape2D {
     // they cross each other (the triangulation would need a point where they meet) and,
     // with showMessage, says so.
     bool IsValidToBP(bool showMessage);
+
+    // The unified boundary points of the outline and the inner shapes (owned).
+    UBPList& GetUBPList() { return m_UBPList; }
+
+  private:
+    UBPList m_UBPList;
 };
 
 } // namespace Tessaline

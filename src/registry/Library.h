@@ -17,6 +17,7 @@
 
 #include "animation/AnimationController.h"
 #include "animation/RenderProperties.h"
+#include "animation/TSColor.h"
 #include "cloth/ClothControllerDisplayState.h"
 #include "cloth/FitmapProperties.h"
 #include "core/ModeNames.h"
@@ -425,7 +426,10 @@ class Library {
     bool GetResizingUIEnableFromRegistry() const { return m_bResizingUIEnable; }
     void SetResizingUIEnableFromRegistry(bool enable) { m_bResizingUIEnable = enable; }
     int GetBeforeMinimumWindowScreenNumber() const { return m_BeforeMinimumWindowScreenNumber; }
-    void SetBeforeMinimumWindowScreenNumber(int screen) { m_BeforeMinimumWindowScreenNumber = screen; }
+    void SetBeforeMinimumWindowScreenNumber(int screen)
+    {
+        m_BeforeMinimumWindowScreenNumber = screen;
+    }
 
     // The sewing length checks: a sewing is marked when its sides differ by at least the
     // limit (millimetres) or by at least the ratio of the longer side, each when on.
@@ -908,6 +912,11 @@ class Library {
     // The default pen thickness; values below 1 (and NaN) are ignored.
     float GetBasicSketchThickness() const { return m_BasicSketchThickness; }
     void SetBasicSketchThickness(float thickness);
+    // The default pen colour and line type of new sketch shapes.
+    TSColor GetBasicSketchColor() const { return m_BasicSketchColor; }
+    void SetBasicSketchColor(TSColor color) { m_BasicSketchColor = std::move(color); }
+    int GetBasicSketchLineType() const { return m_BasicSketchLineType; }
+    void SetBasicSketchLineType(int type) { m_BasicSketchLineType = type; }
 
     // ---- Garment search, clipboard origin and timing record (LibraryServices.cpp) ----
     // The experimental garment search: a categorizer tool scores a garment's front preview
@@ -1137,6 +1146,8 @@ class Library {
     SketchEditor* m_pSelectedSketchEditor = nullptr;
     PATTERN_EDIT_MODE m_SketchEditorMode = CREATE_FREE_PEN;
     float m_BasicSketchThickness = 1.0f;
+    TSColor m_BasicSketchColor{vec4(50.0f / 255.0f, 5.0f / 255.0f, 105.0f / 255.0f, 1.0f)};
+    int m_BasicSketchLineType = 0;
 
     std::vector<std::vector<ClothLabelData>> m_GarmentSearchScoreList;
     std::vector<QString> m_GarmentSearchFilePathList;

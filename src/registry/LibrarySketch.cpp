@@ -27,6 +27,8 @@ void Library::InitializeSketchEditing()
     m_pSelectedSketchEditor = nullptr;
     m_SketchEditorMode = CREATE_FREE_PEN;
     m_BasicSketchThickness = 1.0f;
+    m_BasicSketchColor = TSColor(vec4(50.0f / 255.0f, 5.0f / 255.0f, 105.0f / 255.0f, 1.0f));
+    m_BasicSketchLineType = 0;
 }
 
 SketchEditor* Library::GetSketchEditor(unsigned long index) const

@@ -48,6 +48,13 @@ void Camera::SetPerspectiveProjection(float fieldOfViewDegrees, float nearPlane,
     UpdateExtentsFromViewport();
 }
 
+float Camera::PixelToReal(unsigned int pixels) const
+{
+    if (m_ViewportWidth == 0)
+        return 0.0f;
+    return float(pixels) * 2.0f * m_HalfWidth / float(m_ViewportWidth);
+}
+
 void Camera::SetOrthographicProjection(float halfWidth, float halfHeight)
 {
     m_ProjectionMode = CAMERA_ORTHOGRAPHIC;

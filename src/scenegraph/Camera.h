@@ -67,6 +67,9 @@ class Camera : public Transformer3D {
     int GetViewportWidth() const { return m_ViewportWidth; }
     int GetViewportHeight() const { return m_ViewportHeight; }
     float GetHalfWidth() const { return m_HalfWidth; }
+    // The world length that pixels span at the current zoom: pixels x 2 x the half width
+    // over the viewport width; 0 for a viewport without width.
+    float PixelToReal(unsigned int pixels) const;
     float GetHalfHeight() const { return m_HalfHeight; }
     float GetNearPlane() const { return m_Near; }
 

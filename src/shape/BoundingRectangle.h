@@ -9,7 +9,12 @@
 #include "scene/TSAABB.h"
 #include "scene/TransformType.h"
 
+#include <vector>
+
 namespace Tessaline {
+
+class Camera;
+class Shape2D;
 
 // The fixed point of a scale by the handle of type: 1 and 11 the centre; 3 and 7 max;
 // 4, 8 and 9 (min.x, max.y); 5 (max.x, min.y); 6 and 10 min; any other (0, 0).
@@ -38,6 +43,23 @@ class BoundingRectangle : public TSAABB<vec2> {
     // factor.
     vec2 GetScaleValue(TransformType type, const vec2& displacement) const;
 
+    // Inside the box grown by 26 pixels, and 30 more at the top (the rotation handle).
+    bool IsIn(const vec2& p, Camera* camera) const;
+    // The handle under p: 0 to 7 around the box grown by 20 pixels, 8 the rotation handle,
+    // 9 the rendering pivot, -1 none; stored as the picked node. -1 (the picked node kept)
+    // for an invalid box.
+    int Pick(const vec2& p, Camera* camera);
+    // Within max(4 pixels, 2 mm) of the centre; the camera must be given.
+    bool IsNearCenter(Camera* camera, const vec2& p) const;
+
+    // Filled from shapes, after a reset: the union of their bounding rectangles (with
+    // selectedOnly, of their selected parts), or of their tight boxes.
+    void Update(const std::vector<Shape2D*>& shapes);
+    void Update(const std::vector<Shape2D*>& shapes, bool selectedOnly);
+    void UpdateLocal(const std::vector<Shape2D*>& shapes);
+    void UpdateTight(const std::vector<Shape2D*>& shapes);
+    void UpdateSelfTightBR(Shape2D* shape);
+
     void SetRenderingPivotPos(const vec2& pivot) { m_RenderingPivot = pivot; }
     const vec2& GetRenderingPivotPos() const { return m_RenderingPivot; }
     void SetEffectivePivotPos(const vec2& pivot) { m_EffectivePivot = pivot; }
@@ -47,6 +69,11 @@ class BoundingRectangle : public TSAABB<vec2> {
     int GetPickedNode() const { return m_PickedNode; }
 
   private:
+    // The handle positions 0 to 8 on the box grown by grow (world length) with the
+    // rotation handle lift above it.
+    void GetHandlePositions(float grow, float lift, vec2 out[9]) const;
+    void Merge(const BoundingRectangle& other);
+
     int m_SelectedNode = -1;
     int m_PickedNode = -1;
     vec2 m_RenderingPivot;

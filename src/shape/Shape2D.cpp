@@ -2,6 +2,7 @@
 
 #include "core/Assertion.h"
 #include "pattern/Pattern.h"
+#include "registry/Library.h"
 #include "registry/UIDElement.h"
 #include "scene/LinkedPrimitive.h"
 
@@ -48,6 +49,10 @@ void Shape2D::Initialize(bool keepName, ElementType type)
     UnSelecting();
     m_ModifMode = 0;
     m_SegmentBreakParams.clear();
+    const Library* library = Library::GetInstance();
+    m_fSketchThickness = library->GetBasicSketchThickness();
+    m_SketchColor = library->GetBasicSketchColor();
+    m_SketchLineType = library->GetBasicSketchLineType();
     m_bStrokeShape = false;
     m_bCommentPointingShape = false;
     m_bCommentArrowGhost = false;
@@ -69,6 +74,7 @@ void Shape2D::Initialize(bool keepName, ElementType type)
     m_bPipingPattern = false;
     m_bIsLinking = false;
     m_bUseSameFabricAsPattern = true;
+    m_Measure.Initialize();
 }
 
 void Shape2D::Clear()

@@ -18,6 +18,7 @@
 #include "geometry2d/LineList.h"
 #include "geometry2d/PointList.h"
 #include "geometry2d/SegmentList.h"
+#include "mathsim/PLIndex.h"
 #include "mathsim/mat3.h"
 #include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
@@ -25,6 +26,8 @@
 #include "scene/Symmetry.h"
 #include "scene/Transformer2D.h"
 #include "scene/UnReFunction.h"
+#include "annotation/Measure2D.h"
+#include "animation/TSColor.h"
 #include "shape/BoundingRectangle.h"
 
 #include <cstdio>
@@ -34,10 +37,17 @@
 #include <utility>
 #include <vector>
 
+class QXmlStreamWriter;
+
 namespace Tessaline {
 
 class CombinationGID;
+class LineElement;
+class NotchElement;
 class Pattern;
+class PatternEditor;
+class ThickParametricLineElement;
+class TopStitchStyleProperty;
 class SegmentSetList;
 class UBPList;
 struct CheckOutShapeInfo;
@@ -196,23 +206,97 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // measure are not part of this record yet.
     void SavePac(TSVariantMap& map);
     // Reads what SavePac writes; absent keys keep their values. The bending-wing indices are
-    // shifted by bendingIndexOffset. False when a line record is corrupt (the lines read
-    // before it stay).
-    bool LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern,
+    // shifted by bendingIndexOffset. A non-sewn shape (type 31) reads its points as chalk
+    // points. False when a line record is corrupt (the lines read before it stay).
+    bool LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern, QString& folder,
                  unsigned int bendingIndexOffset);
+    bool LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern, QString& folder,
+                 unsigned int bendingIndexOffset, unsigned int fabricIndexOffset);
 
     // Reads the legacy sequential record of an old garment file: the shape's values, its
-    // transform, its points and its lines. Records of version 53 and later continue with
-    // annotation and decor-stitch blocks that cannot be read yet: they are refused. False
-    // as well for a short record or a negative count; nothing is read past the record.
-    bool LoadPac(FILE* file, unsigned int version, Pattern* pattern,
-                 unsigned int bendingIndexOffset);
+    // transform, its points (chalk points for a non-sewn shape), its lines and, from version
+    // 53, the blocks that follow them and the sketch, comment and partial-fabric fields.
+    // Annotations, decor stitches, outline puckering and partial fabrics cannot be read
+    // here yet: a record whose block holds any, or that has a partial fabric, is refused.
+    // False as well for a short record or a negative count; nothing is read past the field
+    // that failed.
+    bool LoadPac(FILE* file, unsigned int version, Pattern* pattern, QString& folder,
+                 unsigned int bendingIndexOffset, std::vector<TopStitchStyleProperty*>& styles);
     // Rebuilds the points and lines from a re-imported outline, keeping the Line objects
     // whose identity matches one of the reloaded lines (their attachments stay) and
     // deleting the others; changed is raised when a line had no match. The shape is then
     // marked for a rebuild of its 3D garment.
     void UpdateAmx(Shape2D* shape, LineList& lines, bool unused1, bool unused2, bool lineFlag,
                    bool& changed);
+
+    // ---- the PACX exchange piece ----
+    // asInternalShape wraps the piece in "InternalShape" (GID, hole, transform); world
+    // writes the points in world coordinates under an identity transform.
+    void SavePacx(QXmlStreamWriter& writer, bool asInternalShape, bool world);
+    // Builds the points and lines from the parsed line elements (each holding its start and
+    // control points; the last of an open outline also its end) and puts the notches on
+    // the lines of their line identity. The thick-line lists and the float are read by the
+    // shape list, not here. False, with the shape left empty, when an element holds fewer
+    // points than its line needs.
+    bool LoadPacx(PatternEditor* editor, CombinationGID& gid, mat3& matrix,
+                  std::vector<LineElement*>& lines, std::vector<NotchElement*>& notches,
+                  std::vector<ThickParametricLineElement*>& decorStitches,
+                  std::vector<ThickParametricLineElement*>& seamAllowances, float unused,
+                  bool setHole, bool hole, bool lineFlag);
+    // Refreshes the points and lines from a re-import when the identity equals gid: the
+    // Line objects whose identity matches an element stay (with their attachments), the
+    // others leave the outline; positions are those of grading size index. The points and
+    // lines taken out stay owned by the shape. The matrix is not used.
+    void UpdatePacx(CombinationGID& gid, mat3& matrix, std::vector<LineElement*>& lines,
+                    bool isInternalShape, bool hole, bool lineFlag, bool& changed,
+                    unsigned int index);
+    // The "InternalShape" piece of the material shape's metadata: fold, hole, render-fold
+    // and bending scale, and the 1-based mesh-point indices of every line that has two or
+    // more (offset by the parent pattern's vertex offset, or mapped through indexMap).
+    void SaveMetatData(QXmlStreamWriter& writer, std::map<unsigned, unsigned>& vertexOffsets,
+                       std::map<PLIndex, unsigned>& indexMap, bool useOffsets);
+
+    // ---- inside and boundary tests (local positions) ----
+    // The even-odd test of a closed outline; false for an open one.
+    bool IsInside(const vec2& local) const;
+    // Within tolerance of the outline, measured in world coordinates.
+    bool IsOnBoundary(const vec2& local, float tolerance) const;
+    bool IsOnBoundary(const vec2& local) const { return IsOnBoundary(local, 0.001f); }
+    // Neither inside nor on the boundary.
+    bool IsOutside(const vec2& local) const { return !IsInside(local) && !IsOnBoundary(local); }
+
+    // ---- 2D measures (directions 0 up, 1 left, 2 down, 3 right, 4 to 7 the out measures) ----
+    // The flag of the first selected element's record: the whole shape's when all its
+    // points and lines are selected, else the first selected line's or, on a line that is
+    // not selected, its first selected point's. False without a pattern editor.
+    bool GetMeasure(int direction);
+    // Sets the flag on the selected elements and recomputes their measures; the control
+    // points of a selected line are left alone. Nothing without a pattern editor.
+    void SetMeasure(int direction, bool show);
+    bool GetMeasureUp() { return GetMeasure(0); }
+    bool GetMeasureLeft() { return GetMeasure(1); }
+    bool GetMeasureDown() { return GetMeasure(2); }
+    bool GetMeasureRight() { return GetMeasure(3); }
+    bool GetOutMeasureUp() { return GetMeasure(4); }
+    bool GetOutMeasureLeft() { return GetMeasure(5); }
+    bool GetOutMeasureDown() { return GetMeasure(6); }
+    bool GetOutMeasureRight() { return GetMeasure(7); }
+    void SetMeasureUp(bool show) { SetMeasure(0, show); }
+    void SetMeasureLeft(bool show) { SetMeasure(1, show); }
+    void SetMeasureDown(bool show) { SetMeasure(2, show); }
+    void SetMeasureRight(bool show) { SetMeasure(3, show); }
+    void SetOutMeasureUp(bool show) { SetMeasure(4, show); }
+    void SetOutMeasureLeft(bool show) { SetMeasure(5, show); }
+    void SetOutMeasureDown(bool show) { SetMeasure(6, show); }
+    void SetOutMeasureRight(bool show) { SetMeasure(7, show); }
+    // Whether an inner shape of the parent pattern is closed and wholly selected (the out
+    // measures apply). The shape must have a parent pattern.
+    virtual bool IsOutMeasureMode();
+    void Update2DMeasure();
+    void Render2DMeasureGuide();
+    void GetMeasureTextAndLines(std::vector<std::pair<QString, vec2>>& texts,
+                                std::vector<std::vector<vec2>>& lines);
+    Measure2D& GetMeasure2D() { return m_Measure; }
 
     // ---- bounding rectangles and centres ----
     // Both boxes from the world positions: vertices and line ends into both, handles of
@@ -302,6 +386,13 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool IsPipingPattern() const { return m_bPipingPattern; }
     void SetPipingPattern(bool piping) { m_bPipingPattern = piping; }
     bool IsStrokeShape() const { return m_bStrokeShape; }
+    float GetSketchThickness() const { return m_fSketchThickness; }
+    void SetSketchThickness(float thickness) { m_fSketchThickness = thickness; }
+    const TSColor& GetSketchColor() const { return m_SketchColor; }
+    void SetSketchColor(const TSColor& color) { m_SketchColor = color; }
+    int GetSketchLineType() const { return m_SketchLineType; }
+    void SetSketchLineType(int type) { m_SketchLineType = type; }
+    unsigned int GetCommentIndex() const { return m_CommentIndex; }
     bool IsCommentPointingShape() const { return m_bCommentPointingShape; }
     int GetMirrorSourceLineID() const { return m_MirrorSourceLineID; }
     void SetMirrorSourceLineID(int id) { m_MirrorSourceLineID = id; }
@@ -355,12 +446,20 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // The shape's own values of the legacy record, in its text and its binary form.
     bool LoadLegacyTextValues(FILE* file, unsigned int version, unsigned int offset);
     bool LoadLegacyBinaryValues(FILE* file, unsigned int offset);
+    bool LoadLegacyPoints(FILE* file, unsigned int version, Pattern* pattern);
+    // The blocks and fields after the lines (version 53 and later).
+    bool LoadLegacyTail(FILE* file, unsigned int version);
+    // The common ending of the garment-file readers: the owned lists take what was read;
+    // with reflect the derived data is refreshed.
+    void FinishLoad(bool reflect);
     // The common ending of the re-import refreshes: the owned lists take the current ones.
     void FinishRefresh();
     void ForEachControlPointList(const std::function<void(PointList&)>& action);
     void InsertPointToSegmentListOfThisShape();
     void DeleteInvalidSegmentOfThisShape();
     bool SplitSegmentsAtSplitEntries();
+    // Every point and every line selected (the all-selected test without children).
+    bool AreAllPointsAndLinesSelected() const;
 
     PointList m_PointList{false};
     LineList m_LineList;
@@ -385,6 +484,9 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool m_bDummy = false;
     bool m_bRenderFolded = true;
     bool m_bStrokeShape = false;
+    float m_fSketchThickness = 1.0f;
+    TSColor m_SketchColor;
+    int m_SketchLineType = 0;
     bool m_bCommentArrowGhost = false;
     bool m_bCommentPointingShape = false;
     unsigned int m_CommentIndex = 0;
@@ -409,6 +511,7 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool m_bSpareFlag = false;
     bool m_bAllSelected = false;
     bool m_bIsLinking = false;
+    Measure2D m_Measure;
 };
 
 // count positions M * (N * g_i + t), g_i being p's grading entry i (its last entry beyond

@@ -3,6 +3,7 @@
 #include "shape/Shape2D.h"
 
 #include "geometry2d/CombinationGID.h"
+#include "geometry2d/ParametricChalkPoint.h"
 #include "mathsim/TSVariantArray.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
@@ -25,17 +26,44 @@ constexpr const char* KEY_SHAPE_TRANSFORMER = "mapTransformer2D";
 constexpr const char* KEY_SHAPE_POINTS = "listPoint";
 constexpr const char* KEY_SHAPE_LINES = "listLine";
 constexpr const char* KEY_SHAPE_COUNT = "uiCount";
+constexpr const char* KEY_SHAPE_SKETCH_THICKNESS = "fSketchThickness";
+constexpr const char* KEY_SHAPE_SKETCH_COLOR = "mapSketchColor";
+constexpr const char* KEY_SHAPE_SKETCH_COLOR_VEC4 = "v4SketchColor";
+constexpr const char* KEY_SHAPE_SKETCH_LINE_TYPE = "enSketchLineType";
 constexpr const char* KEY_SHAPE_STROKE = "bStrokeShape";
 constexpr const char* KEY_SHAPE_COMMENT_POINTING = "bCommentPointingShape";
 constexpr const char* KEY_SHAPE_COMMENT_INDEX = "uiCommentIndex";
 constexpr const char* KEY_SHAPE_SAME_FABRIC = "bUseSameFabricAsPattern";
 constexpr const char* KEY_SHAPE_FABRIC_TRIANGLES = "arrShapeFabricTriangle";
 constexpr const char* KEY_SHAPE_PARTIAL_FABRIC = "bPartialPropertyExist";
+constexpr const char* KEY_SHAPE_MEASURE = "measure2D";
 
 // Legacy records: the text form ends at this version, the binary form starts after it.
 constexpr unsigned int kLastTextShapeVersion = 49;
-// Legacy records from this version carry annotation and decor-stitch blocks.
+// The element type of non-sewn shapes, whose points are chalk points.
+constexpr ElementType kNonSewnShapeType = ElementType(31);
+// Gates of the legacy record's fields after the lines.
 constexpr unsigned int kFirstAnnotatedShapeVersion = 53;
+constexpr unsigned int kLastAnnotatedShapeVersion = 264;
+constexpr unsigned int kFirstPrevStitchShapeVersion = 76;
+constexpr unsigned int kFirstSketchShapeVersion = 83;
+constexpr unsigned int kFirstCommentShapeVersion = 87;
+constexpr unsigned int kFirstStitchListShapeVersion = 228;
+constexpr unsigned int kFirstPartialFabricShapeVersion = 251;
+constexpr unsigned int kLastChalkPointOnlyVersion = 262;
+constexpr unsigned int kFirstPuckeringListShapeVersion = 277;
+
+template <typename T> bool ReadLegacyField(FILE* file, T& out)
+{
+    return std::fread(&out, sizeof(T), 1, file) == 1;
+}
+
+// A count-prefixed block whose elements cannot be read here: only an empty one is read.
+bool ReadEmptyLegacyBlock(FILE* file)
+{
+    uint32_t count = 0;
+    return ReadLegacyField(file, count) && count == 0;
+}
 
 // Reads count raw 32-bit indices one by one, each shifted by offset; false at the first
 // one the stream does not hold.
@@ -82,6 +110,11 @@ void Shape2D::SavePac(TSVariantMap& map)
     m_LineList.SavePac(lines, HasIdentityRecord(GetElementType()));
     map.addKeyVal(KEY_SHAPE_LINES, std::move(lines));
     map.addKeyVal(KEY_SHAPE_COUNT, uint32_t(0));
+    map.addKeyVal(KEY_SHAPE_SKETCH_THICKNESS, m_fSketchThickness);
+    TSVariantMap color;
+    m_SketchColor.Save(color);
+    map.addKeyVal(KEY_SHAPE_SKETCH_COLOR, std::move(color));
+    map.addKeyVal(KEY_SHAPE_SKETCH_LINE_TYPE, int32_t(m_SketchLineType));
     map.addKeyVal(KEY_SHAPE_STROKE, m_bStrokeShape);
     map.addKeyVal(KEY_SHAPE_COMMENT_POINTING, m_bCommentPointingShape);
     if (m_bCommentPointingShape)
@@ -89,10 +122,20 @@ void Shape2D::SavePac(TSVariantMap& map)
     map.addKeyVal(KEY_SHAPE_SAME_FABRIC, m_bUseSameFabricAsPattern);
     map.addKeyVal(KEY_SHAPE_FABRIC_TRIANGLES, TSVariantArray(m_ShapeFabricTriangleList));
     map.addKeyVal(KEY_SHAPE_PARTIAL_FABRIC, false);
+    TSVariantMap measure;
+    m_Measure.Save(measure);
+    map.addKeyVal(KEY_SHAPE_MEASURE, std::move(measure));
 }
 
 bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern,
-                      unsigned int bendingIndexOffset)
+                      QString& folder, unsigned int bendingIndexOffset)
+{
+    return LoadPac(map, version, pattern, folder, bendingIndexOffset, 0);
+}
+
+bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern,
+                      QString& /*folder*/, unsigned int bendingIndexOffset,
+                      unsigned int /*fabricIndexOffset*/)
 {
     bool whole = true;
     m_pParentPattern = pattern;
@@ -117,7 +160,15 @@ bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pa
     TSVariantList points;
     if (map.toList(KEY_SHAPE_POINTS, points)) {
         m_PointList.clear();
-        m_PointList.Load(points, version, pattern);
+        if (GetElementType() == kNonSewnShapeType) {
+            for (size_t i = 0; i < points.size(); ++i) {
+                TSVariantMap point;
+                if (points[i].toMap(point))
+                    AddPoint(new ParametricChalkPoint(point, version, pattern, false), true);
+            }
+        } else {
+            m_PointList.Load(points, version, pattern);
+        }
     }
     TSVariantList lines;
     if (map.toList(KEY_SHAPE_LINES, lines)) {
@@ -125,6 +176,16 @@ bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pa
         const unsigned int patternId = pattern ? pattern->m_ID : 0;
         whole = m_LineList.LoadPac(lines, version, m_PointList, patternId);
     }
+    map.toFloat(KEY_SHAPE_SKETCH_THICKNESS, m_fSketchThickness);
+    TSVariantMap color;
+    vec4 colorValue;
+    if (map.toMap(KEY_SHAPE_SKETCH_COLOR, color))
+        m_SketchColor.Load(color, version);
+    else if (map.toVec4(KEY_SHAPE_SKETCH_COLOR_VEC4, colorValue))
+        m_SketchColor.SetColor(colorValue);
+    int32_t lineType = 0;
+    if (map.toInt(KEY_SHAPE_SKETCH_LINE_TYPE, lineType))
+        m_SketchLineType = lineType;
     map.toBool(KEY_SHAPE_STROKE, m_bStrokeShape);
     map.toBool(KEY_SHAPE_COMMENT_POINTING, m_bCommentPointingShape);
     if (m_bCommentPointingShape)
@@ -134,23 +195,31 @@ bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pa
     std::vector<uint32_t> triangleIndices;
     if (map.toArray(KEY_SHAPE_FABRIC_TRIANGLES, triangles) && triangles.toVector(triangleIndices))
         m_ShapeFabricTriangleList.assign(triangleIndices.begin(), triangleIndices.end());
+    TSVariantMap measure;
+    if (map.toMap(KEY_SHAPE_MEASURE, measure))
+        m_Measure.Load(measure);
 
     m_PointList.UpdateIndex();
-    m_OwnedPointList.assign(m_PointList.begin(), m_PointList.end());
-    m_OwnedPointList.SetOwnsElements(true);
-    m_PointList.SetOwnsElements(false);
-    m_OwnedLineList.assign(m_LineList.begin(), m_LineList.end());
-    m_OwnedLineList.SetOwnsElements(true);
-    ReflectShapeModification(true, false);
+    FinishLoad(true);
     return whole;
 }
 
-bool Shape2D::LoadPac(FILE* file, unsigned int version, Pattern* pattern,
-                      unsigned int bendingIndexOffset)
+void Shape2D::FinishLoad(bool reflect)
+{
+    m_PointList.SetOwnsElements(false);
+    m_OwnedPointList.assign(m_PointList.begin(), m_PointList.end());
+    m_OwnedPointList.SetOwnsElements(true);
+    m_OwnedLineList.assign(m_LineList.begin(), m_LineList.end());
+    m_OwnedLineList.SetOwnsElements(true);
+    if (reflect)
+        ReflectShapeModification(true, false);
+}
+
+bool Shape2D::LoadPac(FILE* file, unsigned int version, Pattern* pattern, QString& /*folder*/,
+                      unsigned int bendingIndexOffset,
+                      std::vector<TopStitchStyleProperty*>& /*styles*/)
 {
     m_pParentPattern = pattern;
-    if (version >= kFirstAnnotatedShapeVersion)
-        return false;
     if (!(version <= kLastTextShapeVersion ? LoadLegacyTextValues(file, version, bendingIndexOffset)
                                            : LoadLegacyBinaryValues(file, bendingIndexOffset)))
         return false;
@@ -160,16 +229,78 @@ bool Shape2D::LoadPac(FILE* file, unsigned int version, Pattern* pattern,
         return false;
     m_PointList.clear();
     m_LineList.clear();
-    bool whole = m_PointList.Load(file, version, pattern);
+    bool whole = LoadLegacyPoints(file, version, pattern);
     if (whole)
         whole = m_LineList.LoadPac(file, version, m_PointList, pattern ? pattern->m_ID : 0);
-    m_OwnedPointList.assign(m_PointList.begin(), m_PointList.end());
-    m_OwnedPointList.SetOwnsElements(true);
-    m_OwnedLineList.assign(m_LineList.begin(), m_LineList.end());
-    m_OwnedLineList.SetOwnsElements(true);
     if (whole)
-        ReflectShapeModification(true, false);
+        whole = LoadLegacyTail(file, version);
+    // What was read stays owned by the shape, also from a refused record.
+    FinishLoad(whole);
     return whole;
+}
+
+bool Shape2D::LoadLegacyPoints(FILE* file, unsigned int version, Pattern* pattern)
+{
+    if (GetElementType() != kNonSewnShapeType)
+        return m_PointList.Load(file, version, pattern);
+    int32_t count = 0;
+    if (!ReadLegacyField(file, count) || count < 0)
+        return false;
+    const bool pointOnly = version <= kLastChalkPointOnlyVersion;
+    // Points are read one by one, so a count beyond the stream ends at the stream's end.
+    for (int32_t i = 0; i < count; ++i) {
+        auto* point = new ParametricChalkPoint(file, version, pattern, pointOnly);
+        if (!point->IsLoadedWhole()) {
+            delete point;
+            return false;
+        }
+        AddPoint(point, true);
+    }
+    return true;
+}
+
+bool Shape2D::LoadLegacyTail(FILE* file, unsigned int version)
+{
+    if (version < kFirstAnnotatedShapeVersion)
+        return true;
+    // The annotation, stitch and puckering records are not readable here: their blocks
+    // must be empty.
+    if (version <= kLastAnnotatedShapeVersion && !ReadEmptyLegacyBlock(file))
+        return false;
+    if (version >= kFirstPrevStitchShapeVersion && !ReadEmptyLegacyBlock(file))
+        return false;
+    if (version >= kFirstStitchListShapeVersion && !ReadEmptyLegacyBlock(file))
+        return false;
+    if (version >= kFirstPuckeringListShapeVersion && !ReadEmptyLegacyBlock(file))
+        return false;
+    if (version >= kFirstSketchShapeVersion) {
+        float thickness = 0.0f;
+        float color[4];
+        int32_t lineType = 0;
+        uint8_t stroke = 0;
+        if (!ReadLegacyField(file, thickness) || std::fread(color, sizeof(float), 4, file) != 4 ||
+            !ReadLegacyField(file, lineType) || !ReadLegacyField(file, stroke))
+            return false;
+        m_fSketchThickness = thickness;
+        m_SketchColor.SetColor(vec4(color[0], color[1], color[2], color[3]));
+        m_SketchLineType = lineType;
+        m_bStrokeShape = stroke != 0;
+    }
+    if (version >= kFirstCommentShapeVersion) {
+        uint8_t pointing = 0;
+        if (!ReadLegacyField(file, pointing))
+            return false;
+        m_bCommentPointingShape = pointing != 0;
+        if (m_bCommentPointingShape && !ReadLegacyField(file, m_CommentIndex))
+            return false;
+    }
+    if (version >= kFirstPartialFabricShapeVersion) {
+        // A partial fabric record cannot be read here.
+        uint8_t partial = 0;
+        if (!ReadLegacyField(file, partial) || partial != 0)
+            return false;
+    }
+    return true;
 }
 
 bool Shape2D::LoadLegacyTextValues(FILE* file, unsigned int version, unsigned int offset)

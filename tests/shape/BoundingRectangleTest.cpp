@@ -1,6 +1,11 @@
 // Scale factors of handle drags and their fixed points.
 #include "shape/BoundingRectangle.h"
 
+#include "ShapeTestSupport.h"
+#include "scenegraph/Camera.h"
+
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace Tessaline;
@@ -68,4 +73,69 @@ TEST(BoundingRectangleTest, BoxesOverlapOnlyByMoreThanTheTolerance)
     EXPECT_TRUE(a.IsOverlapping(Box(vec2(9.5f, 0), vec2(20, 10)), 0.01f));
     EXPECT_FALSE(a.IsOverlapping(Box(vec2(0, -20), vec2(10, -11)), 0.01f));
     EXPECT_TRUE(a.IsOverlapping(Box(vec2(2, 2), vec2(3, 3)), 0.01f));
+}
+
+// ---- handles, hits and boxes of shapes ----
+
+namespace {
+
+// A camera of the default 620-pixel viewport on which one pixel is one millimetre.
+std::unique_ptr<Tessaline::Camera> MillimetrePixelCamera()
+{
+    auto camera = std::make_unique<Tessaline::Camera>();
+    camera->SetOrthographicProjection(310.0f, 390.0f);
+    return camera;
+}
+
+} // namespace
+
+TEST(BoundingRectangleHandleTest, PickFindsHandlesRotationAndPivot)
+{
+    auto camera = MillimetrePixelCamera();
+    ASSERT_FLOAT_EQ(camera->PixelToReal(20), 20.0f);
+    Tessaline::Shape2D square(ShapeTestSupport::Square(100), nullptr, true, false, false);
+    Tessaline::BoundingRectangle box;
+    box.Update(std::vector<Tessaline::Shape2D*>{&square});
+    ASSERT_EQ(box.GetMin(), vec2(0, 0));
+    box.SetRenderingPivotPos(vec2(50, 50));
+    struct Case {
+        vec2 at;
+        int node;
+    };
+    const Case cases[] = {{{-18, -22}, 0}, {{120, 50}, 3}, {{50, 148}, 8},
+                          {{52, 48}, 9},   {{50, 60}, -1}, {{-26, -20}, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(box.Pick(c.at, camera.get()), c.node) << c.at.x << ", " << c.at.y;
+    EXPECT_EQ(box.GetPickedNode(), -1);
+
+    EXPECT_TRUE(box.IsIn(vec2(-26, 50), camera.get()));
+    EXPECT_TRUE(box.IsIn(vec2(50, 156), camera.get()));
+    EXPECT_FALSE(box.IsIn(vec2(50, 157), camera.get()));
+    EXPECT_TRUE(box.IsNearCenter(camera.get(), vec2(53, 50)));
+    EXPECT_FALSE(box.IsNearCenter(camera.get(), vec2(55, 50)));
+}
+
+TEST(BoundingRectangleHandleTest, ThinBoxOffersOnlyItsEdgeMiddles)
+{
+    auto camera = MillimetrePixelCamera();
+    Tessaline::Shape2D line({{0, 0}, {0, 100}}, nullptr, false, false, false);
+    Tessaline::BoundingRectangle box;
+    box.Update(std::vector<Tessaline::Shape2D*>{&line});
+    box.SetRenderingPivotPos(vec2(500, 500));
+    EXPECT_EQ(box.Pick(vec2(-20, -20), camera.get()), -1);
+    EXPECT_EQ(box.Pick(vec2(0, -20), camera.get()), 1);
+    EXPECT_EQ(box.Pick(vec2(0, 120), camera.get()), 5);
+    EXPECT_EQ(box.Pick(vec2(20, 50), camera.get()), -1);
+}
+
+TEST(BoundingRectangleHandleTest, TightBoxesOfShapesAreJoined)
+{
+    Tessaline::Shape2D first(ShapeTestSupport::Square(10), nullptr, true, false, false);
+    Tessaline::Shape2D second({{20, 30}, {40, 30}, {40, 50}}, nullptr, true, false, false);
+    Tessaline::BoundingRectangle box;
+    box.UpdateLocal({&first, &second});
+    EXPECT_EQ(box.GetMin(), vec2(0, 0));
+    EXPECT_EQ(box.GetMax(), vec2(40, 50));
+    box.UpdateSelfTightBR(&second);
+    EXPECT_EQ(box.GetMin(), vec2(20, 30));
 }

@@ -11,6 +11,14 @@
 using namespace Tessaline;
 using ShapeTestSupport::Square;
 
+namespace {
+
+// The garment folder of the readers; the records read here name no files in it.
+QString g_Folder;
+std::vector<TopStitchStyleProperty*> g_Styles;
+
+} // namespace
+
 TEST(Shape2DPersistenceTest, RecordRoundTripsThroughTheFileCodec)
 {
     std::vector<std::vector<vec2>> grading = {
@@ -33,7 +41,7 @@ TEST(Shape2DPersistenceTest, RecordRoundTripsThroughTheFileCodec)
 
     Pattern pattern;
     Shape2D loaded;
-    loaded.LoadPac(read, 1, &pattern, 0);
+    loaded.LoadPac(read, 1, &pattern, g_Folder, 0);
     EXPECT_EQ(loaded.GetParentPattern(), &pattern);
     EXPECT_TRUE(loaded.IsHole());
     EXPECT_FALSE(loaded.GetRenderFolded());
@@ -66,14 +74,14 @@ TEST(Shape2DPersistenceTest, IdentityIsHandedOutOnSaveAndAbsentKeysKeepDefaults)
     EXPECT_FALSE(map.isValid("uiCommentIndex"));
 
     Shape2D empty;
-    empty.LoadPac(TSVariantMap(), 1, nullptr, 0);
+    empty.LoadPac(TSVariantMap(), 1, nullptr, g_Folder, 0);
     EXPECT_TRUE(empty.GetRenderFolded());
     EXPECT_FLOAT_EQ(empty.GetInnerBKScale(), 1.0f);
     EXPECT_TRUE(empty.GetPointList().empty());
 
     TSVariantMap wings;
     wings.addKeyVal("arrBWIndex", TSVariantArray(std::vector<uint32_t>{1, 2}));
-    empty.LoadPac(wings, 1, nullptr, 10);
+    empty.LoadPac(wings, 1, nullptr, g_Folder, 10);
     EXPECT_EQ(empty.GetBendingWingIndexList(), (std::vector<unsigned>{11, 12}));
 }
 
@@ -98,7 +106,7 @@ TEST(Shape2DPersistenceTest, LinesOfEveryKindRoundTripWithTheirIdentities)
         TSVariantMap read;
         ASSERT_TRUE(read.readFromMemory(bytes));
         Shape2D loaded;
-        ASSERT_TRUE(loaded.LoadPac(read, 1, nullptr, 0));
+        ASSERT_TRUE(loaded.LoadPac(read, 1, nullptr, g_Folder, 0));
         const LineList& before = source->GetLineList();
         const LineList& after = loaded.GetLineList();
         ASSERT_EQ(after.size(), before.size());
@@ -203,7 +211,7 @@ TEST(Shape2DPersistenceTest, LegacyRecordReadsTheShapeItsPointsAndLines)
     std::rewind(f.file);
 
     Shape2D loaded;
-    ASSERT_TRUE(loaded.LoadPac(f.file, 52, nullptr, 100));
+    ASSERT_TRUE(loaded.LoadPac(f.file, 52, nullptr, g_Folder, 100, g_Styles));
     EXPECT_TRUE(loaded.IsHole());
     EXPECT_FALSE(loaded.GetRenderFolded());
     EXPECT_FLOAT_EQ(loaded.GetInnerBKScale(), 2.0f);
@@ -230,7 +238,7 @@ TEST(Shape2DPersistenceTest, LegacyRecordShorterThanItsCountsIsRefused)
         WriteBinaryHead(f, c.wings, c.wingsWritten);
         std::rewind(f.file);
         Shape2D loaded;
-        EXPECT_FALSE(loaded.LoadPac(f.file, c.version, nullptr, 0));
+        EXPECT_FALSE(loaded.LoadPac(f.file, c.version, nullptr, g_Folder, 0, g_Styles));
         EXPECT_LE(loaded.GetBendingWingIndexList().size(), 3u);
         EXPECT_TRUE(loaded.GetPointList().empty());
     }
@@ -240,7 +248,7 @@ TEST(Shape2DPersistenceTest, LegacyRecordShorterThanItsCountsIsRefused)
                text.file);
     std::rewind(text.file);
     Shape2D shortText;
-    EXPECT_FALSE(shortText.LoadPac(text.file, 45, nullptr, 0));
+    EXPECT_FALSE(shortText.LoadPac(text.file, 45, nullptr, g_Folder, 0, g_Styles));
     EXPECT_EQ(shortText.GetBendingWingIndexList(), std::vector<unsigned>{5});
     EXPECT_FLOAT_EQ(shortText.GetInnerBKScale(), 3.0f);
 }
