@@ -31,7 +31,9 @@ QString ImageFileKind::ResolveDocumentFilePath(const QString& stored,
     if (stored.isEmpty() || documentFolder.isEmpty())
         return stored;
     const QString folder = QDir::cleanPath(QDir(documentFolder).absolutePath());
-    const QString unixStored = QDir::fromNativeSeparators(stored);
+    // Documents written on Windows separate folders with backslashes.
+    QString unixStored = QDir::fromNativeSeparators(stored);
+    unixStored.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString byName = folder + QLatin1Char('/') + QFileInfo(unixStored).fileName();
     if (QDir::isRelativePath(unixStored) && !unixStored.startsWith(QLatin1Char('/'))) {
         const QString inside = QDir::cleanPath(folder + QLatin1Char('/') + unixStored);
