@@ -30,7 +30,8 @@ bool SameMaterial(const FaceMaterial* a, const FaceMaterial* b)
 
 ColorwayInfoList::ColorwayInfoList()
 {
-    const unsigned int count = std::max(1u, (Library::HasInstance() ? Library::GetInstance()->GetColorWayCount() : 1u));
+    const unsigned int count =
+        std::max(1u, (Library::HasInstance() ? Library::GetInstance()->GetColorWayCount() : 1u));
     for (unsigned int i = 0; i < count; ++i)
         m_ColorwayInfoList.push_back(std::make_shared<ColorwayInfo>());
 }
@@ -60,8 +61,8 @@ void ColorwayInfoList::InsertColorwayInfo(unsigned int index, std::shared_ptr<Co
 {
     if (!info)
         return;
-    const auto position = m_ColorwayInfoList.begin() +
-                          std::min<std::size_t>(index, m_ColorwayInfoList.size());
+    const auto position =
+        m_ColorwayInfoList.begin() + std::min<std::size_t>(index, m_ColorwayInfoList.size());
     m_ColorwayInfoList.insert(position, std::move(info));
 }
 

@@ -40,8 +40,7 @@ Fabric::Fabric()
     SetElementType(FABRIC_TYPE);
 }
 
-Fabric::Fabric(const QString& path, bool makeName, bool nameFromPath, bool printTextureFabric,
-               bool)
+Fabric::Fabric(const QString& path, bool makeName, bool nameFromPath, bool printTextureFabric, bool)
     : Fabric()
 {
     m_FilePath = path;
@@ -91,15 +90,17 @@ void Fabric::UpdateThumbnailImage()
     m_ThumbnailImage = QImage(THUMBNAIL_SIZE, THUMBNAIL_SIZE, QImage::Format_ARGB32);
     FaceMaterial* front = GetFaceMaterial(MATERIAL_FACE_FRONT);
     const vec4 colour = front ? front->GetBaseColor() : vec4(1.0f, 1.0f, 1.0f, 1.0f);
-    m_ThumbnailImage.fill(QColor(FabricLocal::ColourByte(colour.x), FabricLocal::ColourByte(colour.y),
+    m_ThumbnailImage.fill(QColor(FabricLocal::ColourByte(colour.x),
+                                 FabricLocal::ColourByte(colour.y),
                                  FabricLocal::ColourByte(colour.z)));
     Texture* texture = front ? front->GetBaseColorMap() : nullptr;
     if (!texture || !texture->GetImage())
         return;
     const QImage picture(texture->GetImage()->GetBitmapFilePath());
     if (!picture.isNull())
-        m_ThumbnailImage = picture.scaled(THUMBNAIL_SIZE, THUMBNAIL_SIZE, Qt::IgnoreAspectRatio,
-                                          Qt::FastTransformation)
+        m_ThumbnailImage = picture
+                               .scaled(THUMBNAIL_SIZE, THUMBNAIL_SIZE, Qt::IgnoreAspectRatio,
+                                       Qt::FastTransformation)
                                .convertToFormat(QImage::Format_ARGB32);
 }
 

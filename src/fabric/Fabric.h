@@ -17,7 +17,6 @@ class TSVariantMap;
 
 namespace Tessaline {
 
-
 class Fabric : public Element, public ColorwayInfoList {
   public:
     // A fabric with default values, unnamed.

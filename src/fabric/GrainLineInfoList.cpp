@@ -7,7 +7,8 @@
 namespace Tessaline {
 
 GrainLineInfoList::GrainLineInfoList()
-    : m_GrainLineInfoList(std::max(1u, (Library::HasInstance() ? Library::GetInstance()->GetColorWayCount() : 1u)))
+    : m_GrainLineInfoList(
+          std::max(1u, (Library::HasInstance() ? Library::GetInstance()->GetColorWayCount() : 1u)))
 {
 }
 
@@ -38,8 +39,8 @@ void GrainLineInfoList::SetGrainLineInfo(const GrainLineInfo& info)
 
 void GrainLineInfoList::InsertGrainLineInfo(unsigned int index, const GrainLineInfo& info)
 {
-    const auto position = m_GrainLineInfoList.begin() +
-                          std::min<std::size_t>(index, m_GrainLineInfoList.size());
+    const auto position =
+        m_GrainLineInfoList.begin() + std::min<std::size_t>(index, m_GrainLineInfoList.size());
     m_GrainLineInfoList.insert(position, info);
 }
 

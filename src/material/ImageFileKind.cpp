@@ -25,8 +25,7 @@ bool ImageFileKind::IsArtworkFile(const QString& path)
     return extension == QLatin1String("ai") || extension == QLatin1String("pdf");
 }
 
-QString ImageFileKind::ResolveDocumentFilePath(const QString& stored,
-                                               const QString& documentFolder)
+QString ImageFileKind::ResolveDocumentFilePath(const QString& stored, const QString& documentFolder)
 {
     if (stored.isEmpty() || documentFolder.isEmpty())
         return stored;

@@ -138,8 +138,8 @@ void Material::Load(const TSVariantMap& map, const QString& documentFolder)
             continue;
         int32_t type = TEXTURE_TYPE_BASE_COLOR;
         entry.toInt(kTextureTypeKey, type);
-        const QString file = ImageFileKind::ResolveDocumentFilePath(
-            QString::fromStdString(stored), documentFolder);
+        const QString file =
+            ImageFileKind::ResolveDocumentFilePath(QString::fromStdString(stored), documentFolder);
         Texture* texture = Library::GetInstance()->CreateTexture(file, QString());
         if (!texture)
             continue;

@@ -58,7 +58,8 @@ vec2 Texture::GetRealSize() const
 {
     if (!m_pImage)
         return vec2(0.0f, 0.0f);
-    return vec2(static_cast<float>(m_pImage->GetWidth()), static_cast<float>(m_pImage->GetHeight()));
+    return vec2(static_cast<float>(m_pImage->GetWidth()),
+                static_cast<float>(m_pImage->GetHeight()));
 }
 
 void ConvertValidTexture(Texture*& texture)

@@ -1038,7 +1038,8 @@ class Library {
     void GetSelectedFabricElementList(std::vector<Element*>& out) const;
     std::shared_ptr<Fabric> FindSameFabricInInputFabricList(const std::shared_ptr<Fabric>& fabric,
                                                             const FabricLibrary& list) const;
-    std::shared_ptr<Fabric> FindSameFabricInFabricLibrary(const std::shared_ptr<Fabric>& fabric) const;
+    std::shared_ptr<Fabric>
+    FindSameFabricInFabricLibrary(const std::shared_ptr<Fabric>& fabric) const;
     void GetAllFabricSet(std::set<std::shared_ptr<Fabric>>& out) const;
     // The fabric that holds the material in any of its colourways.
     std::shared_ptr<Fabric> GetFabricFrom(const Material* material,
@@ -1057,14 +1058,16 @@ class Library {
     void GetFabricShape2DList(std::vector<Fabric*> fabrics, std::vector<FabricShape2D*>& out) const;
     void GetFabricShape2DList(std::vector<FaceMaterial*> materials,
                               std::vector<FabricShape2D*>& out) const;
-    void GetProperMode2DFabricShape2DList(FabricShape2D* shape, std::vector<FabricShape2D*>& out) const;
+    void GetProperMode2DFabricShape2DList(FabricShape2D* shape,
+                                          std::vector<FabricShape2D*>& out) const;
 
     // ---- Fabric textures (LibraryFabricTextures.cpp) ----
     // The face materials are those of the current colourway. False, changing nothing,
     // for an unusable file or no fabric to change.
-    bool LoadFabricListTexture(FabricShape2D* shape, const QString& path, const MaterialFaceType& face);
-    bool LoadFabricListTexture(FabricShape2D* shape, const QString& path, const MaterialFaceType& face,
-                               TextureType slot, bool recordUndo);
+    bool LoadFabricListTexture(FabricShape2D* shape, const QString& path,
+                               const MaterialFaceType& face);
+    bool LoadFabricListTexture(FabricShape2D* shape, const QString& path,
+                               const MaterialFaceType& face, TextureType slot, bool recordUndo);
     bool LoadFabricListTexture(const QString& path, const FabricLibrary& fabrics,
                                const MaterialFaceType& face);
     bool LoadFabricListTexture(const QString& path, const FabricLibrary& fabrics, TextureType slot,

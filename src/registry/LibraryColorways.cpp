@@ -47,7 +47,8 @@ Coordination Library::CreateCoordination()
     tsAssert(library->GetPatternEditor() != nullptr, __FILE__, __LINE__);
     Coordination coordination{QString(), QImage()};
     for (const std::shared_ptr<Fabric>& fabric : library->m_CurrentFabricList) {
-        std::shared_ptr<ColorwayInfo> copy = LibraryColorwaysLocal::CopyOf(fabric->GetColorwayInfo());
+        std::shared_ptr<ColorwayInfo> copy =
+            LibraryColorwaysLocal::CopyOf(fabric->GetColorwayInfo());
         coordination.m_FabricInfoList.push_back(copy);
     }
     std::vector<FabricShape2D*> shapes;

@@ -151,8 +151,8 @@ void Library::GetSelectedFabricShape2DList(ElementType type, std::vector<FabricS
     std::set<FabricShape2D*> taken;
     for (const SelectedElement& record : selection) {
         auto* shape = dynamic_cast<FabricShape2D*>(record.GetElement());
-        if (shape && (type == LibraryFabricLookupsLocal::kAnyFabricShape ||
-                      shape->GetElementType() == type))
+        if (shape &&
+            (type == LibraryFabricLookupsLocal::kAnyFabricShape || shape->GetElementType() == type))
             taken.insert(shape);
     }
     for (FabricShape2D* shape : taken) {

@@ -31,7 +31,8 @@ constexpr int kSaturatedProduct = 65279;
 QImage LoadPicture(const QString& path)
 {
     QPixmap pixmap;
-    if (!QFileInfo(path).isFile() || !LoadImageAndConvertFromFreeImageToQPixmap(pixmap, path, false))
+    if (!QFileInfo(path).isFile() ||
+        !LoadImageAndConvertFromFreeImageToQPixmap(pixmap, path, false))
         return QImage();
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
 }
@@ -136,9 +137,10 @@ QPixmap* Library::CreateFabricThumbnailImage(const QString& texturePath, const v
         const QImage picture = LoadPicture(texturePath);
         if (picture.isNull())
             return nullptr;
-        texture = picture.scaled(base.width(), base.height(), Qt::IgnoreAspectRatio,
-                                 Qt::FastTransformation)
-                      .convertToFormat(QImage::Format_ARGB32);
+        texture =
+            picture
+                .scaled(base.width(), base.height(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                .convertToFormat(QImage::Format_ARGB32);
         if (desaturate)
             texture = Desaturated(texture);
     }

@@ -120,7 +120,8 @@ bool Library::LoadFabricListTextureForAI(const QString& path, const int& pageNum
         const Texture* texture = material->GetTexture(slot);
         const Image* image = texture ? texture->GetImage() : nullptr;
         const QString file =
-            !image ? QString() : (image->IsAIFile() ? image->GetAIFilePath() : image->GetBitmapFilePath());
+            !image ? QString()
+                   : (image->IsAIFile() ? image->GetAIFilePath() : image->GetBitmapFilePath());
         if (image && file == path && image->GetAIPageNumber() == pageNumber)
             unchanged.push_back(material);
         else

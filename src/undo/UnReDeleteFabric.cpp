@@ -16,7 +16,8 @@ FabricLibrary OneFabric(const std::shared_ptr<Fabric>& fabric)
 UnReDeleteFabric::UnReDeleteFabric(Editor2D* editor, const std::shared_ptr<Fabric>& fabric,
                                    bool shownBefore, const std::vector<SelectedElement>& before,
                                    const std::vector<SelectedElement>& after)
-    : UnReDeleteFabricList(editor, UnReDeleteFabricLocal::OneFabric(fabric), {shownBefore}, before, after)
+    : UnReDeleteFabricList(editor, UnReDeleteFabricLocal::OneFabric(fabric), {shownBefore}, before,
+                           after)
 {
 }
 

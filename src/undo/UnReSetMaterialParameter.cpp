@@ -11,7 +11,8 @@ UnReSetMaterialParameter::UnReSetMaterialParameter(Editor2D* editor,
                                                    const std::vector<Material*>& materials,
                                                    const std::vector<Material>& before,
                                                    ModificationMode mode)
-    : UnReFunctionCloth(editor, QCoreApplication::translate("UnReSetMaterialParameter", "Material")),
+    : UnReFunctionCloth(editor,
+                        QCoreApplication::translate("UnReSetMaterialParameter", "Material")),
       m_Materials(materials), m_Before(before), m_ModifMode(mode)
 {
     for (Material* material : m_Materials)

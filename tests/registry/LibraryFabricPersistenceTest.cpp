@@ -61,7 +61,9 @@ TEST_F(FabricDocumentFixture, FabricListRoundTripKeepsNamesColoursAndTextures)
                                                Tessaline::MATERIAL_FACE_FRONT, false));
     const std::shared_ptr<Fabric> second = NewFabric("Satin");
     library->AddFabric(second, false, false);
-    second->GetColorwayInfo(0)->GetMaterial2D()->CreateFaceMaterial(Tessaline::MATERIAL_FACE_BACK)
+    second->GetColorwayInfo(0)
+        ->GetMaterial2D()
+        ->CreateFaceMaterial(Tessaline::MATERIAL_FACE_BACK)
         ->SetBaseColor(vec4(0.9f, 0.8f, 0.7f, 1.0f));
     AddPattern(first);
     AddPattern(second);
@@ -159,8 +161,8 @@ TEST_F(FabricThumbnailFixture, SwatchTintsTheBaseWhereTheCoverIsTransparent)
     ASSERT_NE(swatch, nullptr);
     const QColor tinted = swatch->toImage().pixelColor(5, 1);
     EXPECT_EQ(tinted.red(), 255);
-    EXPECT_EQ(tinted.green(), 50);  // (128 * 100) / 255 = 50, times 255, / 255
-    EXPECT_EQ(tinted.blue(), 19);   // 127 * 40 / 255 = 19
+    EXPECT_EQ(tinted.green(), 50); // (128 * 100) / 255 = 50, times 255, / 255
+    EXPECT_EQ(tinted.blue(), 19);  // 127 * 40 / 255 = 19
     swatch.reset(library->CreateFabricThumbnailImage(WorkFolder() + "missing.png",
                                                      vec3(1.0f, 1.0f, 1.0f), false));
     EXPECT_EQ(swatch, nullptr);

@@ -21,7 +21,8 @@ TEST_F(FabricDocumentFixture, TextureOfSelectedPatternsIsLoadedWithUndo)
     AddPattern(a)->Select();
     onB->Select();
     const QString picture = WritePicture("print.png", 10, 10);
-    EXPECT_FALSE(library->LoadFabricListTexture(onA, WorkFolder() + "notes.txt", MATERIAL_FACE_FRONT));
+    EXPECT_FALSE(
+        library->LoadFabricListTexture(onA, WorkFolder() + "notes.txt", MATERIAL_FACE_FRONT));
 
     ASSERT_TRUE(library->LoadFabricListTexture(onA, picture, MATERIAL_FACE_FRONT));
     ASSERT_NE(a->GetTexture(MATERIAL_FACE_FRONT), nullptr);
@@ -61,10 +62,10 @@ TEST_F(FabricDocumentFixture, NormalMapSetsAZeroIntensityToTen)
 
     // Nothing to change, an unreadable file, an artwork the PDF layer refuses: false.
     EXPECT_FALSE(library->LoadFabricListTexture(map, FabricLibrary(), MATERIAL_FACE_FRONT));
-    EXPECT_FALSE(library->LoadFabricListTexture(WorkFolder() + "gone.png", both,
-                                                MATERIAL_FACE_FRONT));
-    EXPECT_FALSE(library->LoadFabricListTextureForAI(map, 1, both, Tessaline::TEXTURE_TYPE_BASE_COLOR,
-                                                     MATERIAL_FACE_FRONT, true));
+    EXPECT_FALSE(
+        library->LoadFabricListTexture(WorkFolder() + "gone.png", both, MATERIAL_FACE_FRONT));
+    EXPECT_FALSE(library->LoadFabricListTextureForAI(
+        map, 1, both, Tessaline::TEXTURE_TYPE_BASE_COLOR, MATERIAL_FACE_FRONT, true));
 }
 
 TEST_F(FabricDocumentFixture, DeletedTextureSlotComesBackOnUndo)
@@ -76,8 +77,8 @@ TEST_F(FabricDocumentFixture, DeletedTextureSlotComesBackOnUndo)
                                                MATERIAL_FACE_FRONT, false));
     Texture* texture = fabric->GetTexture(MATERIAL_FACE_FRONT);
     ASSERT_NE(texture, nullptr);
-    library->DeleteFabricListTexture(library->GetFabricLibrary(), Tessaline::TEXTURE_TYPE_BASE_COLOR,
-                                     {MATERIAL_FACE_FRONT});
+    library->DeleteFabricListTexture(library->GetFabricLibrary(),
+                                     Tessaline::TEXTURE_TYPE_BASE_COLOR, {MATERIAL_FACE_FRONT});
     EXPECT_EQ(fabric->GetTexture(MATERIAL_FACE_FRONT), nullptr);
     ASSERT_EQ(editor->GetUnReStackSize(), 1);
     TopCommand()->Undo(editor.get());
