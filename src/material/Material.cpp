@@ -44,6 +44,8 @@ Material& Material::operator=(const Material& other)
         return *this;
     Element::operator=(other);
     m_BaseColor = other.m_BaseColor;
+    m_Shininess = other.m_Shininess;
+    m_IlluminationMode = other.m_IlluminationMode;
     m_NormalIntensity = other.m_NormalIntensity;
     m_TextureSize = other.m_TextureSize;
     ReleaseTextures();
@@ -62,6 +64,13 @@ void Material::ReleaseTextures()
     for (Texture* texture : m_TextureList)
         texture->MinusRefer();
     m_TextureList.clear();
+}
+
+void Material::SetBaseColor(const vec3& colour)
+{
+    m_BaseColor.x = std::clamp(colour.x, 0.0f, 1.0f);
+    m_BaseColor.y = std::clamp(colour.y, 0.0f, 1.0f);
+    m_BaseColor.z = std::clamp(colour.z, 0.0f, 1.0f);
 }
 
 void Material::AddTexture(Texture* texture)

@@ -7,6 +7,7 @@
 
 #include "material/TextureType.h"
 #include "mathsim/vec2.h"
+#include "mathsim/vec3.h"
 #include "mathsim/vec4.h"
 #include "scene/Element.h"
 
@@ -34,6 +35,17 @@ class Material : public Element {
 
     const vec4& GetBaseColor() const { return m_BaseColor; }
     void SetBaseColor(const vec4& colour) { m_BaseColor = colour; }
+    // The colour, each channel clamped to 0..1; the alpha stays.
+    void SetBaseColor(const vec3& colour);
+    float GetAlpha() const { return m_BaseColor.w; }
+    void SetAlpha(float alpha) { m_BaseColor.w = alpha; }
+    float GetShininess() const { return m_Shininess; }
+    int GetIlluminationMode() const { return m_IlluminationMode; }
+    void SetShininess(float shininess, int illuminationMode)
+    {
+        m_Shininess = shininess;
+        m_IlluminationMode = illuminationMode;
+    }
     int GetNormalIntensityInPercentage() const { return m_NormalIntensity; }
     void SetNormalIntensityInPercentage(int percent) { m_NormalIntensity = percent; }
     const vec2& GetTextureSize() const { return m_TextureSize; }
@@ -63,6 +75,8 @@ class Material : public Element {
     void ReleaseTextures();
 
     vec4 m_BaseColor{1.0f, 1.0f, 1.0f, 1.0f};
+    float m_Shininess = 0.0f;
+    int m_IlluminationMode = 0;
     int m_NormalIntensity = 0;
     vec2 m_TextureSize{0.0f, 0.0f};
     std::vector<Texture*> m_TextureList;

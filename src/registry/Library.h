@@ -97,6 +97,7 @@ class FabricShape2D;
 class Image;
 class ImageLibrary;
 class MatMesh;
+class MtlMaterial;
 class Texture;
 class UnReFunction;
 class UnReMultipleOperations;
@@ -1123,6 +1124,12 @@ class Library {
     ElementVector<Texture*>& GetTextureList() { return m_TextureList; }
     ImageLibrary& GetImageLibrary() { return *m_pImageLibrary; }
     void AddMaterial(Material* material);
+    // A material of an MTL entry with the textures its maps make: with singleTexture the
+    // first map that makes one (map_Ka, map_Kd, map_Ks, map_d) in the base colour slot,
+    // else map_Ka and map_Kd as base colour, map_Ks as glossiness, map_d as transparency.
+    // A face material is returned unregistered; a plain one is registered.
+    Material* CreateMaterial(const MtlMaterial& mtl, bool singleTexture);
+    Material* CreateMaterial(const MtlMaterial& mtl, bool singleTexture, const bool& asFaceMaterial);
     Material* CreateMaterial(Texture* texture);
     void AddTexture(Texture* texture);
     // No range check: the caller keeps the index below the list size.

@@ -5,7 +5,9 @@
 
 #include "core/PathText.h"
 #include "core/ProductInfo.h"
+#include "exchange/MtlMaterial.h"
 #include "fabric/Fabric.h"
+#include "material/FaceMaterial.h"
 #include "material/Image.h"
 #include "material/ImageLibrary.h"
 #include "material/Material.h"
@@ -37,6 +39,41 @@ void Library::AddMaterial(Material* material)
     m_MaterialList.push_back(material);
     if (material)
         material->Select();
+}
+
+Material* Library::CreateMaterial(const MtlMaterial& mtl, bool singleTexture)
+{
+    return CreateMaterial(mtl, singleTexture, false);
+}
+
+Material* Library::CreateMaterial(const MtlMaterial& mtl, bool singleTexture,
+                                  const bool& asFaceMaterial)
+{
+    Material* material = asFaceMaterial ? new FaceMaterial() : new Material();
+    *material = mtl.m_Material;
+    const struct {
+        const QString& map;
+        TextureType slot;
+    } maps[] = {
+        {mtl.m_AmbientMap, TEXTURE_TYPE_BASE_COLOR},
+        {mtl.m_DiffuseMap, TEXTURE_TYPE_BASE_COLOR},
+        {mtl.m_SpecularMap, TEXTURE_TYPE_GLOSSINESS},
+        {mtl.m_OpacityMap, TEXTURE_TYPE_TRANSPARENCY},
+    };
+    for (const auto& entry : maps) {
+        if (entry.map.isEmpty())
+            continue;
+        Texture* texture = CreateTexture(entry.map, mtl.m_Folder);
+        if (!texture)
+            continue;
+        texture->SetTextureType(singleTexture ? TEXTURE_TYPE_BASE_COLOR : entry.slot);
+        material->AddTexture(texture);
+        if (singleTexture)
+            break;
+    }
+    if (!asFaceMaterial)
+        m_MaterialList.push_back(material);
+    return material;
 }
 
 Material* Library::CreateMaterial(Texture* texture)

@@ -1,6 +1,7 @@
 #include "registry/FabricDocumentFixture.h"
 
 #include "core/ProductInfo.h"
+#include "exchange/MtlLoader.h"
 #include "material/Image.h"
 #include "material/ImageFileKind.h"
 #include "material/ImageLibrary.h"
@@ -201,4 +202,77 @@ TEST_F(FabricDocumentFixture, AFabricRecordReadsItsTexturesOnlyFromAllowedFiles)
         Texture* texture = fabric.GetTexture(Tessaline::MATERIAL_FACE_FRONT);
         EXPECT_EQ(texture ? texture->GetRealImageFilePath() : QString(), c.loaded);
     }
+}
+
+TEST_F(FabricDocumentFixture, MtlMaterialsBecomeMaterialsWithTheirMapTextures)
+{
+    const QString folder = WorkFolder() + "model/";
+    QDir().mkpath(folder);
+    QImage(2, 2, QImage::Format_ARGB32).save(folder + "shine.png", "PNG");
+    QImage(2, 2, QImage::Format_ARGB32).save(folder + "colour.png", "PNG");
+    QFile mtl(folder + "model.mtl");
+    ASSERT_TRUE(mtl.open(QIODevice::WriteOnly | QIODevice::Text));
+    mtl.write("# exported\n"
+              "Kd 0.5 0.5 0.5\n" // before any material: ignored
+              "newmtl Shiny Cloth\n"
+              "Kd 0.2 1.5 -1\n"
+              "Ns 40\n"
+              "Tr 0.2\n"
+              "map_Ks shine.png\n"
+              "newmtl Opaque\n"
+              "d 0.5\n"
+              "Tr 0.2\n"
+              "map_Ka missing.png\n"
+              "map_Kd colour.png\n"
+              "map_Ks shine.png\n");
+    mtl.close();
+    Tessaline::MtlLoader loader;
+    loader.Load(folder + "model.mtl");
+    ASSERT_TRUE(loader.IsLoaded());
+    ASSERT_EQ(loader.GetMaterialList().size(), 2u);
+    const Tessaline::MtlMaterial& shiny = loader.GetMaterialList()[0];
+    EXPECT_EQ(shiny.m_Name, QString("Shiny Cloth"));
+    EXPECT_EQ(shiny.m_Material.GetName(), QString("Shiny Cloth"));
+    EXPECT_EQ(shiny.m_Folder, folder);
+    EXPECT_FLOAT_EQ(shiny.m_Material.GetBaseColor().y, 1.0f);
+    EXPECT_FLOAT_EQ(shiny.m_Material.GetBaseColor().z, 0.0f);
+    EXPECT_FLOAT_EQ(shiny.m_Material.GetShininess(), 40.0f);
+    EXPECT_FLOAT_EQ(shiny.m_Material.GetAlpha(), 0.2f);
+    EXPECT_FLOAT_EQ(loader.GetMaterialList()[1].m_Material.GetAlpha(), 0.5f);
+
+    // Only map_Ks: one base colour texture, or one glossiness texture.
+    Material* single = library->CreateMaterial(shiny, true);
+    ASSERT_EQ(single->GetTextureList().size(), 1u);
+    EXPECT_EQ(single->GetTextureList()[0]->GetTextureType(), Tessaline::TEXTURE_TYPE_BASE_COLOR);
+    const std::size_t registered = library->GetMaterialList().size();
+    Material* face = library->CreateMaterial(shiny, false, true);
+    EXPECT_EQ(library->GetMaterialList().size(), registered); // face materials stay out
+    ASSERT_EQ(face->GetTextureList().size(), 1u);
+    EXPECT_EQ(face->GetTextureList()[0]->GetTextureType(), Tessaline::TEXTURE_TYPE_GLOSSINESS);
+    EXPECT_NE(dynamic_cast<Tessaline::FaceMaterial*>(face), nullptr);
+    delete face;
+
+    // The first map that makes a texture is the single one; all maps otherwise.
+    Material* opaque = library->CreateMaterial(loader.GetMaterialList()[1], true);
+    ASSERT_EQ(opaque->GetTextureList().size(), 1u);
+    EXPECT_EQ(opaque->GetBaseColorMap()->GetRealImageFilePath(), folder + "colour.png");
+    Material* all = library->CreateMaterial(loader.GetMaterialList()[1], false);
+    EXPECT_EQ(all->GetTextureList().size(), 2u);
+    EXPECT_NE(all->GetTexture(Tessaline::TEXTURE_TYPE_GLOSSINESS), nullptr);
+}
+
+TEST(MtlLoaderTest, AMalformedNumberStopsTheReading)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile mtl(folder.path() + "/broken.mtl");
+    ASSERT_TRUE(mtl.open(QIODevice::WriteOnly | QIODevice::Text));
+    mtl.write("newmtl First\nKd 1 x 0\nnewmtl Second\n");
+    mtl.close();
+    Tessaline::MtlLoader loader;
+    loader.Load(mtl.fileName());
+    EXPECT_FALSE(loader.IsLoaded());
+    ASSERT_EQ(loader.GetMaterialList().size(), 1u);
+    loader.Load(folder.path() + "/missing.mtl");
+    EXPECT_FALSE(loader.IsLoaded());
 }
