@@ -1129,7 +1129,8 @@ class Library {
     // else map_Ka and map_Kd as base colour, map_Ks as glossiness, map_d as transparency.
     // A face material is returned unregistered; a plain one is registered.
     Material* CreateMaterial(const MtlMaterial& mtl, bool singleTexture);
-    Material* CreateMaterial(const MtlMaterial& mtl, bool singleTexture, const bool& asFaceMaterial);
+    Material* CreateMaterial(const MtlMaterial& mtl, bool singleTexture,
+                             const bool& asFaceMaterial);
     Material* CreateMaterial(Texture* texture);
     void AddTexture(Texture* texture);
     // No range check: the caller keeps the index below the list size.
@@ -1143,6 +1144,12 @@ class Library {
     void DeleteTexture(Texture* texture);
     void ClearDanglingAllMaterialRelated();
     void ClearDanglingAllTextureRelated();
+    // After the image library reloaded the pictures from disk: the theme is read again,
+    // the views repaint, and the fabrics showing a reloaded picture on their front
+    // renew their thumbnails; then the property panels of the selection are renewed.
+    void RefreshTextures(std::vector<Image*>& images);
+    // The property panel of the element, and its texture panel (with null: no element).
+    void UpdateForTextureLoad(Element* element);
     // Drops the GL side of every picture; each uploads again when next drawn.
     void DisposeAllGLTexture2D();
     bool IsTextureModeIn2D() const { return IsPrintLayoutMode() || IsUVEditorMode(); }

@@ -3,16 +3,22 @@
 
 #include "registry/Library.h"
 
+#include "core/AssetsFolder.h"
 #include "core/PathText.h"
 #include "core/ProductInfo.h"
 #include "exchange/MtlMaterial.h"
 #include "fabric/Fabric.h"
+#include "gui/MainFrameBase.h"
+#include "gui/View2DBase.h"
+#include "gui/View3DBase.h"
 #include "material/FaceMaterial.h"
 #include "material/Image.h"
 #include "material/ImageLibrary.h"
 #include "material/Material.h"
 #include "material/Texture.h"
 #include "pdfnet/PDFFileIO.h"
+#include "scene/SelectedElement.h"
+#include "theme/ColorAndStyle.h"
 
 #include <QtCore/QSettings>
 
@@ -21,6 +27,7 @@ namespace Tessaline {
 namespace LibraryMaterialsLocal {
 
 const char* const kLastTextureFolderKey = "LastLoadedTextureImageFilePath";
+const char* const kThemeFile = "Preferences/style.xml";
 
 void RememberTextureFolder(const QString& path)
 {
@@ -146,6 +153,47 @@ void Library::ClearDanglingAllTextureRelated()
 {
     m_TextureList.ClearDangling();
     m_pImageLibrary->ClearDangling();
+}
+
+void Library::RefreshTextures(std::vector<Image*>& images)
+{
+    ColorAndStyle::GetInstance()->Load(GetAssetsFolderPath() +
+                                       QLatin1String(LibraryMaterialsLocal::kThemeFile));
+    if (View2DBase* view = GetView2DBase())
+        view->RefreshView();
+    if (View3DBase* view = GetView3DBase())
+        view->RefreshView(false);
+    if (images.empty())
+        return;
+    for (const Image* image : images) {
+        for (const std::shared_ptr<Fabric>& fabric : m_FabricLibrary) {
+            const Texture* front = fabric ? fabric->GetTexture(MATERIAL_FACE_FRONT) : nullptr;
+            if (!front || front->GetImage() != image)
+                continue;
+            fabric->UpdateThumbnailImage();
+            if (m_pMainFrame) {
+                m_pMainFrame->UpdateFabricThumbnail(fabric);
+                m_pMainFrame->RefreshMaterialPropertyWidget();
+            }
+        }
+    }
+    std::vector<SelectedElement> selection;
+    GetSelectedElementList(selection);
+    if (selection.empty() || !m_pMainFrame)
+        return;
+    std::vector<Element*> elements;
+    for (const SelectedElement& record : selection)
+        elements.push_back(record.GetElement());
+    m_pMainFrame->UpdatePropertyWidgetForElements(elements);
+}
+
+void Library::UpdateForTextureLoad(Element* element)
+{
+    if (!m_pMainFrame)
+        return;
+    m_pMainFrame->UpdatePropertyWidget(element);
+    if (element)
+        m_pMainFrame->RefreshTexturePropertyWidget();
 }
 
 void Library::DisposeAllGLTexture2D()

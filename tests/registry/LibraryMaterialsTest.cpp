@@ -2,6 +2,7 @@
 
 #include "core/ProductInfo.h"
 #include "exchange/MtlLoader.h"
+#include "gui/MainFrameBase.h"
 #include "material/Image.h"
 #include "material/ImageFileKind.h"
 #include "material/ImageLibrary.h"
@@ -14,6 +15,9 @@
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 using QorTestSupport::FabricDocumentFixture;
 using Tessaline::ImageFileKind;
@@ -275,4 +279,58 @@ TEST(MtlLoaderTest, AMalformedNumberStopsTheReading)
     ASSERT_EQ(loader.GetMaterialList().size(), 1u);
     loader.Load(folder.path() + "/missing.mtl");
     EXPECT_FALSE(loader.IsLoaded());
+}
+
+namespace LibraryMaterialsTestSupport {
+
+// A main frame that counts the material and property notifications.
+struct MaterialMainFrame : Tessaline::MainFrameBase {
+    int thumbnails = 0;
+    int materialPanels = 0;
+    int texturePanels = 0;
+    int elementPanels = 0;
+    std::vector<Tessaline::Element*> propertyElements{};
+    void UpdateFabricThumbnail(const std::shared_ptr<Tessaline::Fabric>&) override { ++thumbnails; }
+    void RefreshMaterialPropertyWidget() override { ++materialPanels; }
+    void RefreshTexturePropertyWidget() override { ++texturePanels; }
+    void UpdatePropertyWidget(Tessaline::Element*) override { ++elementPanels; }
+    void UpdatePropertyWidgetForElements(const std::vector<Tessaline::Element*>& elements) override
+    {
+        propertyElements = elements;
+    }
+};
+
+} // namespace LibraryMaterialsTestSupport
+
+TEST_F(FabricDocumentFixture, ReloadedPicturesRenewTheFabricsThatShowThem)
+{
+    LibraryMaterialsTestSupport::MaterialMainFrame frame;
+    library->SetMainFrameBase(&frame);
+    // The fixture's main frame comes back however the test ends.
+    const std::unique_ptr<void, std::function<void(void*)>> restore(
+        &frame, [this](void*) { library->SetMainFrameBase(&MainFrame()); });
+    const std::shared_ptr<Tessaline::Fabric> fabric = library->GetFabric(0);
+    ASSERT_TRUE(library->LoadFabricListTexture(
+        WritePicture("reload.png", 2, 2), library->GetFabricLibrary(),
+        Tessaline::TEXTURE_TYPE_BASE_COLOR, Tessaline::MATERIAL_FACE_FRONT, false));
+    frame.materialPanels = 0;
+    std::vector<Tessaline::Image*> none;
+    fabric->Select();
+    library->RefreshTextures(none);
+    EXPECT_EQ(frame.thumbnails, 0);
+    EXPECT_TRUE(frame.propertyElements.empty());
+
+    std::vector<Tessaline::Image*> reloaded{
+        fabric->GetTexture(Tessaline::MATERIAL_FACE_FRONT)->GetImage()};
+    library->RefreshTextures(reloaded);
+    EXPECT_EQ(frame.thumbnails, 1);
+    EXPECT_EQ(frame.materialPanels, 1);
+    ASSERT_EQ(frame.propertyElements.size(), 1u);
+    EXPECT_EQ(frame.propertyElements[0], fabric.get());
+
+    library->UpdateForTextureLoad(nullptr);
+    EXPECT_EQ(frame.texturePanels, 0);
+    library->UpdateForTextureLoad(fabric.get());
+    EXPECT_EQ(frame.texturePanels, 1);
+    EXPECT_EQ(frame.elementPanels, 2);
 }
