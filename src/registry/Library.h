@@ -1175,6 +1175,9 @@ class Library {
     void SaveFabricList(TSVariantList& out);
     void SaveSelectedFabricList(TSVariantList& out);
     void SaveFabricListFromClothItems(TSVariantList& out, const std::vector<Pattern*>& items);
+    // The pattern-block form: the shown fabrics in use that a pattern of the list wears.
+    void SaveFabricList_PB(const PatternList& patterns, TSVariantList& out);
+    void GetUsingFabricList_PB(const PatternList& patterns, FabricLibrary& out);
     // Reads the fabrics of a variant list (entries that are not maps are skipped). With
     // append they follow the fabrics there (countBefore receives their number); without
     // it they replace them.

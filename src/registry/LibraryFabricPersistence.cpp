@@ -103,6 +103,22 @@ void Library::SaveFabricListFromClothItems(TSVariantList& out, const std::vector
     SaveChosenFabricList(chosen, out);
 }
 
+void Library::GetUsingFabricList_PB(const PatternList& patterns, FabricLibrary& out)
+{
+    m_FabricLibrary.UpdateReferred(false);
+    for (const std::shared_ptr<Fabric>& fabric : m_FabricLibrary) {
+        if (fabric && fabric->IsShow() && fabric->IsReferred() && patterns.IsFabricReferred(fabric))
+            out.push_back(fabric);
+    }
+}
+
+void Library::SaveFabricList_PB(const PatternList& patterns, TSVariantList& out)
+{
+    FabricLibrary chosen;
+    GetUsingFabricList_PB(patterns, chosen);
+    SaveChosenFabricList(chosen, out);
+}
+
 void Library::LoadFabricList(const TSVariantList& list, const QString& path, unsigned int version,
                              FabricLibrary& loaded, unsigned int& countBefore, bool append)
 {

@@ -50,6 +50,26 @@ TEST_F(FabricDocumentFixture, SavedFabricListHoldsTheShownWornFabricsAndShapesNa
     EXPECT_EQ(selected.size(), 1u);
 }
 
+TEST_F(FabricDocumentFixture, BlockFabricListHoldsTheUsedFabricsOfItsPatterns)
+{
+    const std::shared_ptr<Fabric> inBlock = library->GetFabric(0);
+    const std::shared_ptr<Fabric> outside = NewFabric("Outside");
+    library->AddFabric(outside, false, false);
+    Tessaline::PatternList block(false);
+    block.push_back(AddPattern(inBlock));
+    AddPattern(outside);
+    EXPECT_FALSE(block.IsFabricReferred(nullptr));
+    TSVariantList list;
+    library->SaveFabricList_PB(block, list);
+    ASSERT_EQ(list.size(), 1u);
+    ASSERT_EQ(library->GetSaveFabricList().size(), 1u);
+    EXPECT_EQ(library->GetSaveFabricList()[0], inBlock);
+    inBlock->Hide();
+    TSVariantList none;
+    library->SaveFabricList_PB(block, none);
+    EXPECT_EQ(none.size(), 0u);
+}
+
 TEST_F(FabricDocumentFixture, FabricListRoundTripKeepsNamesColoursAndTextures)
 {
     const QString picture = WritePicture("twill.png", 16, 8);
