@@ -2,6 +2,7 @@
 
 #include "fabric/FabricLibrary.h"
 #include "material/Texture.h"
+#include "scene/UnReMultipleOperations.h"
 
 #include <QtCore/QStringList>
 
@@ -221,4 +222,53 @@ TEST_F(FabricDocumentFixture, FilesBecomeFabricsInOneStepAndOthersAreSkipped)
     QStringList nothing{text};
     library->AddFabricList(nothing);
     EXPECT_EQ(editor->GetUnReStackSize(), 1);
+}
+
+TEST_F(FabricDocumentFixture, CurrentFabricSwitchIsUndoneAndSelectionListsTheShownOnes)
+{
+    const std::shared_ptr<Fabric> first = library->GetFabric(0);
+    const std::shared_ptr<Fabric> second = NewFabric("Second");
+    library->AddFabric(second, false, false);
+    library->SetCurrentFabric(first, true);
+    ASSERT_EQ(editor->GetUnReStackSize(), 1);
+    TopCommand()->Undo(editor.get());
+    EXPECT_EQ(library->GetCurrentFabric(), second);
+    TopCommand()->Redo(editor.get());
+    EXPECT_EQ(library->GetCurrentFabric(), first);
+
+    second->Select();
+    EXPECT_EQ(library->GetCurrentFabric(), second); // selecting makes it current
+    FabricLibrary selected;
+    library->GetSelectedListInCurrentFabricList(selected);
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0], second);
+    std::vector<Tessaline::Element*> elements;
+    library->GetSelectedFabricElementList(elements);
+    EXPECT_EQ(elements, std::vector<Tessaline::Element*>{second.get()});
+    second->Hide();
+    elements.clear();
+    library->GetSelectedFabricElementList(elements);
+    EXPECT_TRUE(elements.empty());
+}
+
+TEST_F(FabricDocumentFixture, DeletedFabricListGoesIntoTheGivenGroup)
+{
+    const std::shared_ptr<Fabric> a = NewFabric("A");
+    const std::shared_ptr<Fabric> b = NewFabric("B");
+    library->AddFabric(a, false, false);
+    library->AddFabric(b, false, false);
+    b->Hide(); // already hidden: undo keeps it hidden
+    FabricLibrary both;
+    both.push_back(a);
+    both.push_back(b);
+    Tessaline::UnReMultipleOperations group(editor.get(), "Delete");
+    library->DeleteFabricList(both, &group);
+    EXPECT_EQ(editor->GetUnReStackSize(), 0);
+    EXPECT_FALSE(a->IsShow());
+    group.Undo(editor.get());
+    EXPECT_TRUE(a->IsShow());
+    EXPECT_FALSE(b->IsShow());
+    FabricLibrary none;
+    library->DeleteFabricList(none, nullptr);
+    EXPECT_EQ(editor->GetUnReStackSize(), 0);
 }
