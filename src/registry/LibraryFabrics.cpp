@@ -252,9 +252,16 @@ void Library::HideFabricForDeletion(const std::shared_ptr<Fabric>& fabric)
 {
     if (fabric->IsSelected() && m_pMainFrame)
         m_pMainFrame->OnDeleteSelectedFabric();
-    if (fabric->IsCurrentStyle() && !m_CurrentFabricList.empty()) {
-        ClearSelection();
-        m_CurrentFabricList.front()->Select();
+    if (!fabric->IsCurrentStyle())
+        return;
+    // The first fabric of the list that stays shown takes over; the first of the list
+    // itself could be the one deleted.
+    for (const std::shared_ptr<Fabric>& candidate : m_CurrentFabricList) {
+        if (candidate && candidate != fabric && candidate->IsShow()) {
+            ClearSelection();
+            candidate->Select();
+            return;
+        }
     }
 }
 

@@ -272,3 +272,17 @@ TEST_F(FabricDocumentFixture, DeletedFabricListGoesIntoTheGivenGroup)
     library->DeleteFabricList(none, nullptr);
     EXPECT_EQ(editor->GetUnReStackSize(), 0);
 }
+
+TEST_F(FabricDocumentFixture, DeletingTheFirstFabricWhileCurrentHandsOverToAShownOne)
+{
+    const std::shared_ptr<Fabric> first = library->GetFabric(0);
+    const std::shared_ptr<Fabric> hidden = NewFabric("Hidden");
+    const std::shared_ptr<Fabric> shown = NewFabric("Shown");
+    library->AddFabric(hidden, false, false);
+    library->AddFabric(shown, false, false);
+    hidden->Hide();
+    library->SetCurrentFabric(first, false);
+    library->DeleteFabric(first);
+    EXPECT_FALSE(first->IsShow());
+    EXPECT_EQ(library->GetCurrentFabric(), shown);
+}
