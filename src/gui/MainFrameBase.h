@@ -8,12 +8,16 @@
 
 #include <QtCore/QString>
 
+#include <memory>
+#include <vector>
+
 class QPixmap;
 class QSize;
 
 namespace Tessaline {
 
 class Element;
+class Fabric;
 class QORVRayRenderView;
 class SimulationProperties;
 class View2DBase;
@@ -111,6 +115,20 @@ class MainFrameBase {
     // The sketch editors: one lost the selection; the registry's list changed.
     virtual void OnSketchEditorUnselected(SketchEditor* editor);
     virtual void RefreshSketchEditorList();
+
+    // The fabric list and the material panels. The row of a fabric in the fabric list
+    // (-1 when absent) and the fabric of a row (empty when none).
+    virtual void OnDeleteSelectedFabric();
+    virtual int GetFabricItemWidgetIndex(const std::shared_ptr<Fabric>& fabric);
+    virtual std::shared_ptr<Fabric> GetFabricToFabricListWidget(int row);
+    virtual void UpdateFabricThumbnail(const std::shared_ptr<Fabric>& fabric);
+    virtual void RefreshMaterialPropertyWidget();
+    virtual void RefreshTexturePropertyWidget();
+    virtual void RefreshPrintLayoutView();
+    virtual void ShowFabricInPrintLayout(const std::shared_ptr<Fabric>& fabric);
+    // The property panel of an element (null: of nothing), of several elements.
+    virtual void UpdatePropertyWidget(Element* element);
+    virtual void UpdatePropertyWidgetForElements(const std::vector<Element*>& elements);
 
     // The names under which the core helpers call three of the operations above.
     void DoBeforeFileDlg(unsigned int& state) { DoBeforeFileDialog(state); }

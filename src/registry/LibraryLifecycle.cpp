@@ -177,6 +177,7 @@ void Library::CreateDefaultLibrary()
 {
     CreateOpenGLRelated();
     LoadDefaultPreset();
+    CreateDefaultCoordination();
     CreateDefaultItem();
     m_Root.SetName(QLatin1String(LibraryLifecycle::ROOT_NAME));
     if (m_pSketchRoot)
@@ -196,6 +197,7 @@ void Library::LoadDefaultPreset()
 void Library::CreateDefaultItem()
 {
     m_pDefaultMaterial = std::make_unique<Material>();
+    CreateDefaultFabric();
 }
 
 void Library::ClearHeldObjects()
