@@ -102,6 +102,7 @@ class Shape;
 class SketchEditor;
 class Transformer3D;
 class TSProgressManager;
+class UnReMultipleOperations;
 class View2DBase;
 class View3DBase;
 class WindController;
@@ -425,7 +426,10 @@ class Library {
     bool GetResizingUIEnableFromRegistry() const { return m_bResizingUIEnable; }
     void SetResizingUIEnableFromRegistry(bool enable) { m_bResizingUIEnable = enable; }
     int GetBeforeMinimumWindowScreenNumber() const { return m_BeforeMinimumWindowScreenNumber; }
-    void SetBeforeMinimumWindowScreenNumber(int screen) { m_BeforeMinimumWindowScreenNumber = screen; }
+    void SetBeforeMinimumWindowScreenNumber(int screen)
+    {
+        m_BeforeMinimumWindowScreenNumber = screen;
+    }
 
     // The sewing length checks: a sewing is marked when its sides differ by at least the
     // limit (millimetres) or by at least the ratio of the longer side, each when on.
@@ -958,6 +962,89 @@ class Library {
     // A tick of the 3D view: appends "Timer: hh:mm:ss:zzz" while the record is open.
     void RecordTimeTick();
 
+    // ---- Topstitch and puckering style libraries (LibraryTopStitchStyles.cpp) ----
+    // A row is a position among the shown styles of a current list, counted from 0: the
+    // host's list widget shows exactly the shown styles in list order. Hidden (deleted)
+    // styles stay in the lists and in the full libraries until nothing refers to them.
+    // Queries give null, -1 or nothing rather than failing.
+    //
+    // Empties the current list; the styles stay in the full library.
+    void InitializeCurrentTopStitchStylePropertyList();
+    void InitializeCurrentPuckeringStyleList();
+    // Deletes the styles of the full library that nothing refers to any more.
+    void ClearDanglingAllTopStitchStyleRelated();
+    void ClearDanglingAllPuckeringStyleRelated();
+    // Gives back one reference of the style, deletes what is unreferenced and refreshes the
+    // current list; nothing for null.
+    void UnlinkTopStitchStyleProperty(TopStitchStyleProperty* style);
+    void UnlinkPuckeringStyle(PuckeringProperty* style);
+    // Deletes the unreferenced styles, then refreshes the current list.
+    void CleanUnreferredTopStitchStyle();
+    // The host makes the default style (the first of the full library).
+    void CreateDefaultTopStitchStyle();
+    void CreateDefaultPuckeringStyle();
+    // With a main frame, the default style gives back its reference and the unreferenced
+    // styles are deleted.
+    void DeleteDefaultTopStitchStyle();
+    void DeleteDefaultPuckeringStyle();
+    // With all, the number of styles of the current list; otherwise the number of rows.
+    int GetTopStitchStyleListSize(bool all);
+    // Every style of the current puckering list, hidden ones included.
+    int GetPuckeringStyleListSize() const
+    {
+        return static_cast<int>(m_CurrentPuckeringStyleList.size());
+    }
+    // The style at the row; null outside the rows.
+    TopStitchStyleProperty* GetTopStitchStyleProperty(int row);
+    PuckeringProperty* GetPuckeringStyle(int row);
+    // Appends the style at each row, in order, null entries included.
+    void GetTopStitchPropertyListByIndex(std::vector<int> rows,
+                                         std::vector<TopStitchStyleProperty*>& out);
+    void GetPuckeringStyleListByIndex(std::vector<int> rows, std::vector<PuckeringProperty*>& out);
+    // The row of the style (by identity) in the current list: for a hidden style the row of
+    // the last shown style before it; -1 when absent or when no shown style comes first.
+    int GetTopStitchStylePropertyIndex(TopStitchStyleProperty* style);
+    int GetPuckeringPropertyIndex(PuckeringProperty* style);
+    // The row, as above, of the first style of the current list with the same value and
+    // name.
+    int GetTopStitchSyltePropertyIndexForSameValue(TopStitchStyleProperty* style);
+    // Appends the shown styles that the garment uses (referred), in list order.
+    void GetUsingTopstitchList(TopStitchStylePropertyLibrary& out);
+    void GetUsingPuckeringList(PuckeringPropertyLibrary& out);
+    // Appends the shown styles that the selected lines use; the referred flags of the whole
+    // garment are restored afterwards.
+    void GetSelectingTopstitchList(TopStitchStylePropertyLibrary& out);
+    void GetSelectingPuckeringList(PuckeringPropertyLibrary& out);
+    // The row offsets of the running style list load: a read line finds its style at its
+    // stored row plus the offset.
+    void SetOffsetTopStitchStylePropertyIndex(unsigned int offset)
+    {
+        m_OffsetTopStitchStylePropertyIndex = offset;
+    }
+    unsigned int GetOffsetSewingStylePropertyIndex() const
+    {
+        return m_OffsetTopStitchStylePropertyIndex;
+    }
+    void SetOffsetPuckeringPropertyIndex(unsigned int offset)
+    {
+        m_OffsetPuckeringPropertyIndex = offset;
+    }
+    unsigned int GetOffsetPuckeringPropertyIndex() const { return m_OffsetPuckeringPropertyIndex; }
+    // The legacy seam-line stitch reader keeps a read style as a new one only at 1; the
+    // registry holds 0 (reuse an equal style) throughout.
+    void SetRemoveRedundantTopstitchForOldFile() { m_RemoveRedundantTopstitchForOldFile = 0; }
+    int GetRemoveRedundantTopstitchForOldFile() const
+    {
+        return m_RemoveRedundantTopstitchForOldFile;
+    }
+
+    // Hides the styles from the list widget (the full library keeps them for undo) and
+    // records the deletion on the pattern editor's undo stack, or in group when given. The
+    // default style (the first of the full library) is never hidden; when the fixed style
+    // goes, the default style becomes selected and fixed.
+    void DeleteTopstitchStyleList(std::vector<TopStitchStyleProperty*> styles,
+                                  UnReMultipleOperations* group);
+
   private:
     Library();
     Library(const Library&) = delete;
@@ -1141,6 +1228,11 @@ class Library {
     std::vector<std::vector<ClothLabelData>> m_GarmentSearchScoreList;
     std::vector<QString> m_GarmentSearchFilePathList;
     std::FILE* m_pTimeRecordFile = nullptr;
+
+    // ---- Topstitch and puckering style libraries ----
+    unsigned int m_OffsetTopStitchStylePropertyIndex = 0;
+    unsigned int m_OffsetPuckeringPropertyIndex = 0;
+    int m_RemoveRedundantTopstitchForOldFile = 0;
 };
 
 } // namespace Tessaline

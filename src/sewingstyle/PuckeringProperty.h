@@ -9,6 +9,7 @@
 // the reader exists, LoadFile loads nothing and says so.
 
 #include "scene/Element.h"
+#include "scene/ElementType.h"
 
 #include <QtCore/QString>
 
@@ -16,6 +17,9 @@ namespace Tessaline {
 
 class PuckeringProperty : public Element {
   public:
+    // The element type of puckering styles.
+    static constexpr ElementType kElementType = static_cast<ElementType>(62);
+
     PuckeringProperty();
     // sourcePath is the image the style's normal texture is made from; it also becomes
     // the element's name.

@@ -8,6 +8,7 @@
 // nothing and says so.
 
 #include "scene/Element.h"
+#include "scene/ElementType.h"
 
 #include <QtCore/QString>
 
@@ -15,6 +16,9 @@ namespace Tessaline {
 
 class TopStitchStyleProperty : public Element {
   public:
+    // The element type of topstitch styles.
+    static constexpr ElementType kElementType = static_cast<ElementType>(42);
+
     TopStitchStyleProperty();
     explicit TopStitchStyleProperty(const QString& name);
     TopStitchStyleProperty(const TopStitchStyleProperty& other);
