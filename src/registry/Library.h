@@ -58,6 +58,7 @@ class FileUpload;
 class InteractiveMesh;
 class QIcon;
 class QImage;
+class TSVariantList;
 class TSVariantMap;
 class QAction;
 class QDialog;
@@ -102,6 +103,7 @@ class Shape;
 class SketchEditor;
 class Transformer3D;
 class TSProgressManager;
+class Element;
 class UnReMultipleOperations;
 class View2DBase;
 class View3DBase;
@@ -1045,6 +1047,49 @@ class Library {
     void DeleteTopstitchStyleList(std::vector<TopStitchStyleProperty*> styles,
                                   UnReMultipleOperations* group);
 
+    // ---- Style list persistence, thumbnails and host notifications
+    // (LibraryStylePersistence.cpp) ----
+    // A style list record is a TSVariantList of one map per style, each written by the
+    // style's own Save, in current-list order: the shown styles that the garment (or the
+    // selection) uses. A topstitch style written for the garment first receives its
+    // position in the list as its temporary save index.
+    void SaveTopStitchStylePropertyList(TSVariantList& list);
+    void SaveSelectedTopStitchStylePropertyList(TSVariantList& list);
+    void SavePuckeringPropertyList(TSVariantList& list);
+    void SaveSelectedPuckeringPropertyList(TSVariantList& list);
+    // Reads a style list; loaded receives the styles added (to the current list and the
+    // full library, without a reference: the lines read afterwards take theirs). Appending
+    // keeps the styles present and sets the row offset to the rows before the read ones; a
+    // replacing read starts from the default style that the pattern editor rebuilds, and
+    // drops a first read style equal to the registry's default style.
+    void LoadTopStitchStylePropertyList(const TSVariantList& list, const QString& path,
+                                        unsigned int version, TopStitchStylePropertyLibrary& loaded,
+                                        bool append);
+    // The older sequential form: a 32-bit little-endian count, then the records; nothing is
+    // read (the position stays) for versions before 228.
+    void LoadTopStitchStylePropertyList(FILE* file, const QString& path, unsigned int version,
+                                        TopStitchStylePropertyLibrary& loaded, bool append);
+    void LoadPuckeringPropertyList(const TSVariantList& list, const QString& path,
+                                   unsigned int version, PuckeringPropertyLibrary& loaded,
+                                   bool append);
+    // Each selected topstitch (puckering) style of the pattern editor renews its thumbnail.
+    void UpdateTopStitchStyleThumbnail();
+    void UpdatePuckeringStyleThumbnail();
+    // Forwarded to the main frame; nothing without one.
+    void RenewTopStitchStyleListWidgetStyleSheet();
+    void RenewTopStitchStyleListWidgetName();
+    void RenewPuckeringStyleListWidgetStyleSheet();
+    void RenewPuckeringStyleListWidgetThumbnail();
+    void RenewPuckeringStyleListWidgetName();
+    void AddTopstitchStyleList(QStringList& paths);
+    void AddPuckeringStyleList(QStringList& paths);
+    void RenewStitchPropertyWidget(std::vector<Element*> elements);
+    void RenewPuckeringPropertyWidget(std::vector<Element*> elements);
+    // The lines of the changed styles take them again (the pattern editor's lines), then the
+    // main frame's style panel shows them.
+    void RefreshTopStitchStylePropertyToPatternEditor(bool flag);
+    void RefreshPuckeringStylePropertyToPatternEditor(bool flag);
+
   private:
     Library();
     Library(const Library&) = delete;
@@ -1070,6 +1115,10 @@ class Library {
     // Selects the layer that a load's stored index names among the layers it read.
     void SelectLoadedSketchEditor(std::size_t before, int index, bool append);
     void CloseTimeRecordFile();
+    // The start of a topstitch style list read, and the placing of one read style.
+    void BeginTopStitchStyleListLoad(bool append);
+    void AddLoadedTopStitchStyle(TopStitchStyleProperty* style, std::size_t entry, bool append,
+                                 TopStitchStylePropertyLibrary& loaded);
 
     static Library* s_pInstance;
 

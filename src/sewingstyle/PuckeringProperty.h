@@ -13,6 +13,8 @@
 
 #include <QtCore/QString>
 
+class TSVariantMap;
+
 namespace Tessaline {
 
 class PuckeringProperty : public Element {
@@ -44,6 +46,11 @@ class PuckeringProperty : public Element {
     bool LoadFile(QString path) override;
 
     QString GetPuckeringSourceFilePath() const { return m_SourcePath; }
+
+    // The keyed record: "mapElement", "qsPuckeringSourceFilePath" and "iVersion" (1).
+    void Save(TSVariantMap& map) override;
+    // Reads the keyed record; a missing key leaves its value.
+    void Load(const TSVariantMap& map, const QString& folder, unsigned int version);
 
   private:
     QString m_SourcePath;

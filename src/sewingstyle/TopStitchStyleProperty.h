@@ -12,6 +12,10 @@
 
 #include <QtCore/QString>
 
+#include <cstdio>
+
+class TSVariantMap;
+
 namespace Tessaline {
 
 class TopStitchStyleProperty : public Element {
@@ -53,12 +57,30 @@ class TopStitchStyleProperty : public Element {
     bool GetUseSameMaterial() const { return m_bUseSameMaterial; }
     void SetUseSameMaterial(bool use) { m_bUseSameMaterial = use; }
 
+    // The keyed record: "mapElement", "bIsStitchObj", "bUseSameSpecification",
+    // "bUseSameMaterial" and "bUseStitchDistance" (always true, not read back).
+    void Save(TSVariantMap& map) override;
+    // Reads the keyed record; a missing key leaves its value, except the stitch-object
+    // flag, which becomes true. Older records name the two flags
+    // "bApplyTransformationToAllTopstitches" and "bApplyMaterialToAllTopstitches". folder
+    // (ending with "/") is where the record's image files are looked for.
+    void Load(const TSVariantMap& map, const QString& folder, unsigned int version);
+    // The sequential record of older garment files: the element's record. Records of
+    // version 261 and older carry a seam-allowance block that cannot be read here: false.
+    bool Load(FILE* file, const QString& folder, unsigned int version);
+
+    // The position of the style in the list being written; the lines written after it name
+    // their style by it.
+    void SetTemporaryIndexForSave(int index) { m_TemporaryIndexForSave = index; }
+    int GetTemporaryIndexForSave() const { return m_TemporaryIndexForSave; }
+
   private:
     void SetFlagDefaults();
 
     bool m_bIsStitchObj = true;
     bool m_bUseSameSpecification = false;
     bool m_bUseSameMaterial = false;
+    int m_TemporaryIndexForSave = 0;
 };
 
 } // namespace Tessaline
