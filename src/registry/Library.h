@@ -40,6 +40,8 @@
 #include "sewing/SeamLinePairGroupList.h"
 #include "sewingstyle/PuckeringPropertyLibrary.h"
 #include "sewingstyle/TopStitchStylePropertyLibrary.h"
+#include "trim/ButtonHeadStyleLibrary.h"
+#include "trim/ButtonHoleStyleLibrary.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -50,6 +52,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1090,6 +1093,151 @@ class Library {
     void RefreshTopStitchStylePropertyToPatternEditor(bool flag);
     void RefreshPuckeringStylePropertyToPatternEditor(bool flag);
 
+    // ---- Button style libraries (LibraryButtonStyles.cpp) ----
+    // Per kind (head, hole): the whole library owns every style of the document, deleted
+    // (hidden) ones included, and a style's position in it is its style index; the current
+    // list holds the styles offered in the list widget; the save list is refilled by the
+    // writers; the presets are read from the preset folder and are no part of the document.
+    // The current style is the one a new button (buttonhole) receives.
+    ButtonHeadStyleLibrary& GetButtonHeadStyleLibrary() { return m_ButtonHeadStyleLibrary; }
+    ButtonHoleStyleLibrary& GetButtonHoleStyleLibrary() { return m_ButtonHoleStyleLibrary; }
+    const std::vector<ButtonHeadStyle*>& GetButtonHeadStylePresetList() const
+    {
+        return m_ButtonHeadStylePresetList;
+    }
+    const std::vector<ButtonHoleStyle*>& GetButtonHoleStylePresetList() const
+    {
+        return m_ButtonHoleStylePresetList;
+    }
+    // Reads the resources folder's "Preset/Button/Basic_Button.btn" ("ButtonHole01.bth")
+    // as the default style "Default Button" ("Default Buttonhole"): referenced once,
+    // added and current. A missing or unreadable file adds nothing.
+    void CreateDefaultButtonHeadStyle();
+    void CreateDefaultButtonHoleStyle();
+    // Releases every style that carries the default mark.
+    void DeleteDefaultButtonHeadStyle();
+    void DeleteDefaultButtonHoleStyle();
+    // Appends the style (not null) to the whole library and the current list; with select
+    // the selection becomes the style.
+    void AddButtonHeadStyle(ButtonHeadStyle* style, bool select, bool isCopy,
+                            UnReMultipleOperations* group);
+    void AddButtonHoleStyle(ButtonHoleStyle* style, bool select, bool isCopy,
+                            UnReMultipleOperations* group);
+    // Appends the styles, which become the selection.
+    void AddButtonHeadStyleList(const std::vector<ButtonHeadStyle*>& styles, bool isCopy);
+    void AddButtonHoleStyleList(const std::vector<ButtonHoleStyle*>& styles, bool isCopy);
+    // Reads one style per file; adds them only when every file was read.
+    void AddButtonHeadStyleList(QStringList& paths);
+    void AddButtonHoleStyleList(QStringList& paths);
+    void SetCurrentButtonHeadStyle(ButtonHeadStyle* style, bool recordUndo);
+    void SetCurrentButtonHoleStyle(ButtonHoleStyle* style, bool recordUndo);
+    ButtonStyleBase* GetCurrentButtonHeadStyle() const { return m_pCurrentButtonHeadStyle; }
+    ButtonStyleBase* GetCurrentButtonHoleStyle() const { return m_pCurrentButtonHoleStyle; }
+    // Hides the style (not null); the current style stays current, and when it is the one
+    // deleted the first style of the current list becomes the selection.
+    void DeleteButtonHeadStyle(ButtonHeadStyle* style);
+    void DeleteButtonHoleStyle(ButtonHoleStyle* style);
+    void DeleteButtonHeadStyleList(const std::vector<ButtonHeadStyle*>& styles,
+                                   UnReMultipleOperations* group);
+    void DeleteButtonHoleStyleList(const std::vector<ButtonHoleStyle*>& styles,
+                                   UnReMultipleOperations* group);
+    // Gives back one reference, then deletes the styles nothing refers to; nothing for null.
+    void UnlinkButtonHeadStyle(ButtonHeadStyle* style);
+    void UnlinkButtonHoleStyle(ButtonHoleStyle* style);
+    void ClearDanglingAllButtonHeadStyleRelated();
+    void ClearDanglingAllButtonHoleStyleRelated();
+    // The style at the index of the whole library (found set); otherwise the current style,
+    // else the first style, else null, with found false.
+    ButtonStyleBase* GetButtonHeadStyle(int index, bool& found);
+    ButtonStyleBase* GetButtonHoleStyle(int index, bool& found);
+    void GetCurrentButtonHeadStyleList(ButtonHeadStyleLibrary& out) const;
+    void SetCurrentButtonHeadStyleList(ButtonHeadStyleLibrary& in);
+    void GetCurrentButtonHoleStyleList(ButtonHoleStyleLibrary& out) const;
+    void SetCurrentButtonHoleStyleList(ButtonHoleStyleLibrary& in);
+    void GetSelectedListInCurrentButtonHeadStyleList(std::vector<ButtonHeadStyle*>& out) const;
+    void GetSelectedListInCurrentButtonHoleStyleList(std::vector<ButtonHoleStyle*>& out) const;
+    // Appends the shown and selected styles in whole-library order; both kinds: heads first.
+    void GetSelectedButtonHeadStyleElementList(std::vector<Element*>& out) const;
+    void GetSelectedButtonHoleStyleElementList(std::vector<Element*>& out) const;
+    void GetSelectedButtonStyleElementList(std::vector<Element*>& out) const;
+    // The first shown style of list equal to style; null when none.
+    ButtonHeadStyle* FindSameButtonHeadStyleInInputList(ButtonHeadStyle* style,
+                                                        std::vector<ButtonHeadStyle*>& list);
+    ButtonHoleStyle* FindSameButtonHoleStyleInInputList(ButtonHoleStyle* style,
+                                                        std::vector<ButtonHoleStyle*>& list);
+    // Empties out, then per material the first style whose material of the face it is.
+    void GetButtonHeadStyleListFromMaterial(int face, std::vector<Material*> materials,
+                                            std::vector<ButtonHeadStyle*>& out);
+    ButtonHeadStyle* GetButtonHeadStyleFromMaterial(int face, const Material* material);
+    // Forwarded to the main frame: nothing, -1 or null without one.
+    void RenewButtonHoleStyleListWidget();
+    int GetItemWidgetIndex(ButtonHeadStyle* style);
+    int GetItemWidgetIndex(ButtonHoleStyle* style);
+    ButtonHeadStyle* GetButtonHeadStyleToListWidget(int row);
+    ButtonHoleStyle* GetButtonHoleStyleToListWidget(int row);
+    void SetRegisterButtonHeadStyleCount(const int& count)
+    {
+        m_RegisterButtonHeadStyleCount = count;
+    }
+    void SetRegisterButtonHoleStyleCount(const int& count)
+    {
+        m_RegisterButtonHoleStyleCount = count;
+    }
+    // The presets of the preset folder ("*.btn", "*.bth"), by name ignoring case; files that
+    // do not read are left out.
+    void RenewButtonHeadStylePreset();
+    void RenewButtonHoleStylePreset();
+    void DeleteButtonHeadStylePresetList();
+    void DeleteButtonHoleStylePresetList();
+    // The first preset read from exactly this path, or whose OBJ file has this file name.
+    ButtonHeadStyle* GetButtonHeadStylePresetByFilePath(const QString& path) const;
+    ButtonHeadStyle* GetButtonHeadStylePresetByObjFileName(const QString& name) const;
+
+    // ---- Button style list persistence (LibraryButtonStylePersistence.cpp) ----
+    // The styles in use (shown and referred by the garment's buttons) are written as style
+    // files beside the target file P, named folder(P) + base(P) + "_" + i + ".btn" (".bth"),
+    // i counting from 0 in list order; every file written is added to written.
+    //
+    // The stream form: a 4-byte count, then the file names; the count is that of the names
+    // that follow (a style that cannot be written is reported and left out).
+    void SaveButtonHeadStyleList(FILE* file, const QString& path, std::set<QString>& written);
+    void SaveButtonHoleStyleList(FILE* file, const QString& path, std::set<QString>& written);
+    // The name form: one map per style with its file name under "qsName" (an empty map for
+    // a style that cannot be written).
+    void SaveButtonHeadStyleList(TSVariantList& list, const QString& path,
+                                 std::set<QString>& written);
+    void SaveButtonHoleStyleList(TSVariantList& list, const QString& path,
+                                 std::set<QString>& written);
+    // The map form (head styles): each style's own record.
+    void SaveButtonHeadStyleMapList(TSVariantList& list, std::set<QString>& written);
+    // The name form for the styles the selection uses, with the files in the copy folder.
+    void SaveSelectedButtonHeadStyleList(TSVariantList& list);
+    void SaveSelectedButtonHoleStyleList(TSVariantList& list);
+    // Append the styles in use, or those the selection uses.
+    void GetUsingButtonHeadStyleList(ButtonHeadStyleLibrary& out);
+    void GetUsingButtonHoleStyleList(ButtonHoleStyleLibrary& out);
+    void GetSelectingButtonHeadStyleList(ButtonHeadStyleLibrary& out);
+    void GetSelectingButtonHoleStyleList(ButtonHoleStyleLibrary& out);
+    // Read the style files named by the list, found by file name only in folder, add the
+    // styles (without undo) and append them to out. offset receives where the read styles
+    // start in the whole library; a first read style equal to the document's first style is
+    // dropped unless append.
+    void LoadButtonHeadStyleList(FILE* file, const QString& folder, unsigned int version,
+                                 ButtonHeadStyleLibrary& out, unsigned int& offset, bool append);
+    void LoadButtonHoleStyleList(FILE* file, const QString& folder, unsigned int version,
+                                 ButtonHoleStyleLibrary& out, unsigned int& offset, bool append);
+    void LoadButtonHeadStyleList(const TSVariantList& list, const QString& folder,
+                                 unsigned int version, ButtonHeadStyleLibrary& out,
+                                 unsigned int& offset, bool append);
+    void LoadButtonHoleStyleList(const TSVariantList& list, const QString& folder,
+                                 unsigned int version, ButtonHoleStyleLibrary& out,
+                                 unsigned int& offset, bool append);
+    // The map form: each style is built from its record; its packed files are unpacked from
+    // folder + base(path) + "_" + k + ".btn".
+    void LoadButtonHeadStyleMapList(const TSVariantList& list, const QString& path,
+                                    const QString& folder, unsigned int version,
+                                    ButtonHeadStyleLibrary& out, unsigned int& offset, bool append);
+
   private:
     Library();
     Library(const Library&) = delete;
@@ -1282,6 +1430,22 @@ class Library {
     unsigned int m_OffsetTopStitchStylePropertyIndex = 0;
     unsigned int m_OffsetPuckeringPropertyIndex = 0;
     int m_RemoveRedundantTopstitchForOldFile = 0;
+
+    // ---- Button style libraries ----
+    ButtonHeadStyleLibrary m_ButtonHeadStyleLibrary{true};
+    ButtonHeadStyleLibrary m_CurrentButtonHeadStyleList{false};
+    ButtonHeadStyleLibrary m_SaveButtonHeadStyleList{false};
+    std::vector<ButtonHeadStyle*> m_ButtonHeadStylePresetList;
+    ButtonStyleBase* m_pCurrentButtonHeadStyle = nullptr;
+    int m_RegisterButtonHeadStyleCount = 1;
+    ButtonHoleStyleLibrary m_ButtonHoleStyleLibrary{true};
+    ButtonHoleStyleLibrary m_CurrentButtonHoleStyleList{false};
+    ButtonHoleStyleLibrary m_SaveButtonHoleStyleList{false};
+    std::vector<ButtonHoleStyle*> m_ButtonHoleStylePresetList;
+    ButtonStyleBase* m_pCurrentButtonHoleStyle = nullptr;
+    int m_RegisterButtonHoleStyleCount = 1;
+    // Deletes the presets and every style of the two whole libraries (called by Clear).
+    void ClearButtonStyleLibraries();
 };
 
 } // namespace Tessaline
