@@ -108,6 +108,7 @@ class Transformer3D;
 class TSProgressManager;
 class Element;
 class UnReMultipleOperations;
+class ZipperSliderInfo;
 class View2DBase;
 class View3DBase;
 class WindController;
@@ -1238,6 +1239,29 @@ class Library {
                                     const QString& folder, unsigned int version,
                                     ButtonHeadStyleLibrary& out, unsigned int& offset, bool append);
 
+    // ---- Zipper presets (LibraryZipperPresets.cpp) ----
+    // Appends the slider size preset names: "Custom", "#3", "#5", "#7", "#8", "#10".
+    void UpdateZipperSizePresetList();
+    QStringList GetZipperSliderSizePresetList() const { return m_ZipperSliderSizePresetList; }
+    // The size of the preset at index (index 0 and 1 both name the first entry); 0 for
+    // "Custom" and any unknown name. The position must lie in the list.
+    float GetZipperSliderSizePreset(int index) const;
+    // The slider ("*.zsd") and puller ("*.zpl") preset files of the assets folder's
+    // "Materials/Hardware_and_Trims/Zippers/Slider" ("Puller"), by name ignoring case;
+    // files that cannot be read are left out.
+    void RenewZipperSliderThumbNailPreset();
+    void RenewZipperPullerThumbNailPreset();
+    void DeleteZipperSliderThumbNailPresetList();
+    void DeleteZipperPullerThumbNailPresetList();
+    const std::vector<ZipperSliderInfo*>& GetZipperSliderThumbNailPresetList() const
+    {
+        return m_ZipperSliderThumbNailPresetList;
+    }
+    const std::vector<ZipperSliderInfo*>& GetZipperPullerThumbNailPresetList() const
+    {
+        return m_ZipperPullerThumbNailPresetList;
+    }
+
   private:
     Library();
     Library(const Library&) = delete;
@@ -1444,8 +1468,15 @@ class Library {
     std::vector<ButtonHoleStyle*> m_ButtonHoleStylePresetList;
     ButtonStyleBase* m_pCurrentButtonHoleStyle = nullptr;
     int m_RegisterButtonHoleStyleCount = 1;
-    // Deletes the presets and every style of the two whole libraries (called by Clear).
+    // Releases the default button styles, deletes every style of the two whole libraries,
+    // then the button and zipper preset lists (called by Clear).
     void ClearButtonStyleLibraries();
+
+    // ---- Zipper presets ----
+    QStringList m_ZipperSliderSizePresetList;
+    // Owned.
+    std::vector<ZipperSliderInfo*> m_ZipperSliderThumbNailPresetList;
+    std::vector<ZipperSliderInfo*> m_ZipperPullerThumbNailPresetList;
 };
 
 } // namespace Tessaline

@@ -511,6 +511,8 @@ void Library::ClearButtonStyleLibraries()
     m_ButtonHoleStyleLibrary.DeleteAll(false);
     DeleteButtonHeadStylePresetList();
     DeleteButtonHoleStylePresetList();
+    DeleteZipperSliderThumbNailPresetList();
+    DeleteZipperPullerThumbNailPresetList();
 }
 
 } // namespace Tessaline

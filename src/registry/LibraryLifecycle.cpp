@@ -193,6 +193,7 @@ void Library::LoadDefaultPreset()
 {
     UpdateStitchPresetLists();
     UpdateSMPList();
+    UpdateZipperSizePresetList();
 }
 
 void Library::CreateDefaultItem()
