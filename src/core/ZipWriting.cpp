@@ -8,6 +8,7 @@
 #include "core/TimeTextUtility.h"
 #include "core/ZipExtraction.h"
 #include "material/Image.h"
+#include "material/ImageFileKind.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
@@ -168,6 +169,13 @@ bool AddDistinctFiles(void*& zip, const std::set<QString>& files)
     return true;
 }
 
+bool IsStorableImageFile(const Image& image, const QString& file)
+{
+    if (image.IsAIFile() && file == image.GetAIFilePath())
+        return ImageFileKind::IsArtworkFile(file);
+    return ImageFileKind::IsImageFile(file);
+}
+
 QString SourcePath(const Image& image)
 {
     return image.IsAIFile() ? image.GetAIFilePath() : image.GetBitmapFilePath();
@@ -209,7 +217,9 @@ bool AddImages(void*& zip, const std::set<Image*>& images, UseDuplicateFileName 
     const std::vector<const Image*> kept = DistinctImages(images);
     for (const Image* image : kept) {
         const QString file = bitmapPaths ? image->GetBitmapFilePath() : SourcePath(*image);
-        if (!QFile::exists(file))
+        // Only picture files (or an artwork image's artwork) go into an archive: a path
+        // read from a document must not carry any other file of the machine along.
+        if (!QFile::exists(file) || !IsStorableImageFile(*image, file))
             continue;
         const QString nameSource = image->IsDuplicatedFileName()
                                        ? DuplicatedImageNameSource(*image, file, kept, rule)

@@ -1,5 +1,10 @@
 #include "fabric/FabricShape2D.h"
 
+#include "fabric/Fabric.h"
+#include "fabric/FabricLibrary.h"
+#include "mathsim/TSVariantMap.h"
+#include "registry/Library.h"
+
 namespace Tessaline {
 
 FabricShape2D::FabricShape2D() = default;
@@ -51,6 +56,23 @@ vec3 FabricShape2D::GetPosition3D(unsigned int triangle, const vec3& abc) const
     const vec3* positions = GetPosition3DArray();
     return positions[corners[0]] * abc.x + positions[corners[1]] * abc.y +
            positions[corners[2]] * abc.z;
+}
+
+unsigned int FabricShape2D::GetFabricIndex() const
+{
+    return Library::GetInstance()->GetFabricIndex(m_pFabric);
+}
+
+Material* FabricShape2D::GetMaterial(const MaterialFaceType& face)
+{
+    return m_pFabric ? m_pFabric->GetMaterial(face) : nullptr;
+}
+
+void FabricShape2D::Save(TSVariantMap& map)
+{
+    Shape2D::Save(map);
+    const FabricLibrary& saved = Library::GetInstance()->GetSaveFabricList();
+    map.addKeyVal("iFabricIndex", static_cast<int32_t>(saved.GetIndex(m_pFabric)));
 }
 
 } // namespace Tessaline

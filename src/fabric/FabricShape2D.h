@@ -5,17 +5,22 @@
 // every simulation vertex).
 //
 // This holds the mesh services that the scene code reads (positions from barycentric
-// weights, the 3D counts and triangles) over the editable outline (Shape2D). The fabric
-// link, texture placement and persistence belong to the fabric subsystem and are not here
-// yet.
+// weights, the 3D counts and triangles) over the editable outline (Shape2D), the fabric
+// the shape wears and its grain line per colourway. Texture placement and persistence
+// belong to the fabric subsystem and are not here yet.
 
+#include "fabric/GrainLineInfoList.h"
 #include "meshing/Mesh2D.h"
 #include "meshing/Mesh3D.h"
 #include "shape/Shape2D.h"
 
+#include <memory>
+
 namespace Tessaline {
 
-class FabricShape2D : public Shape2D, public Mesh2D, public Mesh3D {
+class Fabric;
+
+class FabricShape2D : public Shape2D, public Mesh2D, public Mesh3D, public GrainLineInfoList {
   public:
     FabricShape2D();
     ~FabricShape2D() override;
@@ -33,6 +38,21 @@ class FabricShape2D : public Shape2D, public Mesh2D, public Mesh3D {
     vec3 GetPosition3D(unsigned int triangle, const vec3& abc) const;
     // Whether the 3D triangle exists and its corners have 3D positions.
     bool IsValidTriangle3D(unsigned int triangle) const;
+
+    // The fabric the shape wears; possibly empty.
+    virtual std::shared_ptr<Fabric> GetFabric() const { return m_pFabric; }
+    void SetFabric(const std::shared_ptr<Fabric>& fabric) { m_pFabric = fabric; }
+    // The position of the shape's fabric in the registry's fabric library (0xFFFFFFFF
+    // when it wears none or one the library does not hold).
+    unsigned int GetFabricIndex() const;
+    // The fabric's material of the current colourway for the face; null without fabric.
+    Material* GetMaterial(const MaterialFaceType& face) override;
+    // "iFabricIndex": the position of the fabric in the registry's last fabric-list save.
+    using Shape2D::Save;
+    void Save(TSVariantMap& map) override;
+
+  private:
+    std::shared_ptr<Fabric> m_pFabric;
 };
 
 } // namespace Tessaline

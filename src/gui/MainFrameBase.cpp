@@ -145,4 +145,30 @@ ButtonHoleStyle* MainFrameBase::GetButtonHoleStyleToListWidget(int)
     return nullptr;
 }
 
+void MainFrameBase::OnDeleteSelectedFabric() {}
+
+int MainFrameBase::GetFabricItemWidgetIndex(const std::shared_ptr<Fabric>&)
+{
+    return -1;
+}
+
+std::shared_ptr<Fabric> MainFrameBase::GetFabricToFabricListWidget(int)
+{
+    return nullptr;
+}
+
+void MainFrameBase::UpdateFabricThumbnail(const std::shared_ptr<Fabric>&) {}
+
+void MainFrameBase::RefreshMaterialPropertyWidget() {}
+
+void MainFrameBase::RefreshTexturePropertyWidget() {}
+
+void MainFrameBase::RefreshPrintLayoutView() {}
+
+void MainFrameBase::ShowFabricInPrintLayout(const std::shared_ptr<Fabric>&) {}
+
+void MainFrameBase::UpdatePropertyWidget(Element*) {}
+
+void MainFrameBase::UpdatePropertyWidgetForElements(const std::vector<Element*>&) {}
+
 } // namespace Tessaline

@@ -9,6 +9,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <memory>
 #include <vector>
 
 class QPixmap;
@@ -17,6 +18,7 @@ class QSize;
 namespace Tessaline {
 
 class Element;
+class Fabric;
 class QORVRayRenderView;
 class SimulationProperties;
 class View2DBase;
@@ -145,6 +147,19 @@ class MainFrameBase {
     // Around reading a file: the host stops and restarts the painting of its views.
     virtual void DoBeforeFileIO();
     virtual void DoAfterFileIO();
+    // The fabric list and the material panels. The row of a fabric in the fabric list
+    // (-1 when absent) and the fabric of a row (empty when none).
+    virtual void OnDeleteSelectedFabric();
+    virtual int GetFabricItemWidgetIndex(const std::shared_ptr<Fabric>& fabric);
+    virtual std::shared_ptr<Fabric> GetFabricToFabricListWidget(int row);
+    virtual void UpdateFabricThumbnail(const std::shared_ptr<Fabric>& fabric);
+    virtual void RefreshMaterialPropertyWidget();
+    virtual void RefreshTexturePropertyWidget();
+    virtual void RefreshPrintLayoutView();
+    virtual void ShowFabricInPrintLayout(const std::shared_ptr<Fabric>& fabric);
+    // The property panel of an element (null: of nothing), of several elements.
+    virtual void UpdatePropertyWidget(Element* element);
+    virtual void UpdatePropertyWidgetForElements(const std::vector<Element*>& elements);
 
     // The names under which the core helpers call three of the operations above.
     void DoBeforeFileDlg(unsigned int& state) { DoBeforeFileDialog(state); }

@@ -1,5 +1,9 @@
 #include "material/Image.h"
 
+#include <FreeImage.h>
+
+#include <QtCore/QFile>
+
 namespace Tessaline {
 
 namespace ImageLocal {
@@ -37,6 +41,24 @@ QString Image::GetSaveFilePath() const
     const QString base = fileName.left(fileName.indexOf(QLatin1Char('.')));
     return base + QLatin1Char('_') + QString::number(m_ID) + QLatin1Char('.') +
            ImageLocal::ExtensionOf(path);
+}
+
+bool Image::ReadSize()
+{
+    m_Width = 0;
+    m_Height = 0;
+    const QByteArray file = QFile::encodeName(m_BitmapFilePath);
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(file.constData(), 0);
+    if (format == FIF_UNKNOWN)
+        return false;
+    const int flags = FreeImage_FIFSupportsNoPixels(format) ? FIF_LOAD_NOPIXELS : 0;
+    FIBITMAP* bitmap = FreeImage_Load(format, file.constData(), flags);
+    if (!bitmap)
+        return false;
+    m_Width = static_cast<int>(FreeImage_GetWidth(bitmap));
+    m_Height = static_cast<int>(FreeImage_GetHeight(bitmap));
+    FreeImage_Unload(bitmap);
+    return true;
 }
 
 } // namespace Tessaline

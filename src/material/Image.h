@@ -25,6 +25,18 @@ class Image : public Element {
     // Another picture of the document had the same file name when this one was read.
     bool IsDuplicatedFileName() const { return m_bDuplicatedFileName; }
     void SetDuplicatedFileName(bool duplicated) { m_bDuplicatedFileName = duplicated; }
+    // The page of the artwork file the bitmap shows; 1 for a bitmap.
+    int GetAIPageNumber() const { return m_AIPageNumber; }
+    void SetAIPageNumber(int page) { m_AIPageNumber = page; }
+    // The picture's size in pixels, read from the file's header; 0 x 0 when unknown.
+    int GetWidth() const { return m_Width; }
+    int GetHeight() const { return m_Height; }
+    // Reads the size from the bitmap file's header; false (size 0 x 0) when FreeImage does
+    // not know the file.
+    bool ReadSize();
+    // Drops the GL side: the picture is uploaded again when next drawn.
+    void Dispose() { m_bNeedsUpload = true; }
+    bool NeedsUpload() const { return m_bNeedsUpload; }
 
     // The artwork path is set and its extension, lower-cased, is "ai" or "pdf".
     bool IsAIFile() const;
@@ -49,6 +61,10 @@ class Image : public Element {
     QString m_BitmapFilePath;
     QString m_AIFilePath;
     bool m_bDuplicatedFileName = false;
+    int m_AIPageNumber = 1;
+    int m_Width = 0;
+    int m_Height = 0;
+    bool m_bNeedsUpload = true;
 };
 
 } // namespace Tessaline

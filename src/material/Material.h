@@ -2,18 +2,84 @@
 // The surface of a rendered mesh: colours, shininess, transparency and the textures in
 // their slots. The registry keeps a default one (Library::CreateDefaultItem).
 //
-// This holds the element with its default construction; colours and textures come with
-// the materials subsystem.
+// A material holds one reference to each of its textures; the registry deletes a texture
+// once nothing refers to it any more.
 
+#include "material/TextureType.h"
+#include "mathsim/vec2.h"
+#include "mathsim/vec3.h"
+#include "mathsim/vec4.h"
 #include "scene/Element.h"
 
+#include <vector>
+
+class TSVariantMap;
+
 namespace Tessaline {
+
+class Texture;
 
 class Material : public Element {
   public:
     // Element type 38; default colours and shininess, no texture.
     Material();
+    // A material whose first texture is texture (may be null).
+    explicit Material(Texture* texture);
+    // The values and the textures (with a reference each) of other.
+    Material(const Material& other);
+    Material& operator=(const Material& other);
     ~Material() override;
+
+    // A copy of the material.
+    Material GetMaterialByVal() const { return *this; }
+
+    const vec4& GetBaseColor() const { return m_BaseColor; }
+    void SetBaseColor(const vec4& colour) { m_BaseColor = colour; }
+    // The colour, each channel clamped to 0..1; the alpha stays.
+    void SetBaseColor(const vec3& colour);
+    float GetAlpha() const { return m_BaseColor.w; }
+    void SetAlpha(float alpha) { m_BaseColor.w = alpha; }
+    float GetShininess() const { return m_Shininess; }
+    int GetIlluminationMode() const { return m_IlluminationMode; }
+    void SetShininess(float shininess, int illuminationMode)
+    {
+        m_Shininess = shininess;
+        m_IlluminationMode = illuminationMode;
+    }
+    int GetNormalIntensityInPercentage() const { return m_NormalIntensity; }
+    void SetNormalIntensityInPercentage(int percent) { m_NormalIntensity = percent; }
+    const vec2& GetTextureSize() const { return m_TextureSize; }
+    void SetTextureSize(const vec2& size) { m_TextureSize = size; }
+
+    // Appends a texture (null ignored), taking a reference.
+    void AddTexture(Texture* texture);
+    // The first texture of the slot, or null.
+    Texture* GetTexture(TextureType slot) const;
+    Texture* GetBaseColorMap() const { return GetTexture(TEXTURE_TYPE_BASE_COLOR); }
+    // Removes the textures of the slot, giving back their references.
+    void DeleteTexture(TextureType slot);
+    // Puts the texture into the slot of its type in place of the textures there (null
+    // does nothing).
+    void SetTexture(Texture* texture);
+    const std::vector<Texture*>& GetTextureList() const { return m_TextureList; }
+
+    // The colours and values; the textures' files under "listTexture" while the
+    // registry's save-texture flag is on. Load resolves the files against the document's
+    // folder (see ImageFileKind::ResolveDocumentFilePath) and keeps the textures the
+    // registry could make of them.
+    void Save(TSVariantMap& map) override;
+    using Element::Load;
+    void Load(const TSVariantMap& map, const QString& documentFolder);
+
+  private:
+    void ReleaseTextures();
+
+    vec4 m_BaseColor{1.0f, 1.0f, 1.0f, 1.0f};
+    float m_Shininess = 0.0f;
+    int m_IlluminationMode = 0;
+    int m_NormalIntensity = 0;
+    vec2 m_TextureSize{0.0f, 0.0f};
+    std::vector<Texture*> m_TextureList;
 };
 
 } // namespace Tessaline

@@ -28,7 +28,11 @@
 #include "editor/PatternEditor.h"
 #include "gui/MainFrameBase.h"
 #include "gui/TSProgressManager.h"
+#include "fabric/Fabric.h"
+#include "material/Image.h"
+#include "material/ImageLibrary.h"
 #include "material/Material.h"
+#include "material/Texture.h"
 #include "meshline/MergedGraph.h"
 #include "online/FileUpload.h"
 #include "registry/UIDElement.h"
@@ -159,7 +163,8 @@ void Library::DestroyAllInstances()
 Library::Library()
     : m_MatShapeList(true), m_CustomViewDataList(true), m_PanList(false), m_PreviousPanList(false),
       m_ArrangementList(false), m_PreviousArrangementList(false), m_CameraList(true),
-      m_ShapeList(true)
+      m_ShapeList(true), m_MaterialList(true), m_TextureList(true),
+      m_pImageLibrary(std::make_unique<ImageLibrary>())
 {
     Initialize();
     FittingLibrary::InitializeTemplateSkinsuit();
@@ -223,6 +228,7 @@ void Library::Clear()
     ClearSketchEditorList();
     ClearWorkingState();
     m_MatShapeList.DeleteAll(false);
+    ClearFabricsAndMaterials();
     ClearHeldObjects();
 }
 

@@ -22,6 +22,10 @@
 #include "core/ModeNames.h"
 #include "core/SuperVector.h"
 #include "core/UnitUtility.h"
+#include "fabric/ColorWay.h"
+#include "fabric/FabricLibrary.h"
+#include "material/MaterialFaceType.h"
+#include "material/TextureType.h"
 #include "mathsim/timer.h"
 #include "mathsim/vec3.h"
 #include "online/AssetsFileItem.h"
@@ -61,6 +65,7 @@ class FileUpload;
 class InteractiveMesh;
 class QIcon;
 class QImage;
+class QPixmap;
 class TSVariantList;
 class TSVariantMap;
 class QAction;
@@ -88,6 +93,16 @@ class ClothController;
 class CustomViewData;
 class DeformerController;
 class ErrorReportHook;
+class FaceMaterial;
+class Fabric;
+class FabricShape2D;
+class Image;
+class ImageLibrary;
+class MatMesh;
+class MtlMaterial;
+class Texture;
+class UnReFunction;
+class UnReMultipleOperations;
 class LightProperties;
 class MainFrameBase;
 class Material;
@@ -107,7 +122,6 @@ class SketchEditor;
 class Transformer3D;
 class TSProgressManager;
 class Element;
-class UnReMultipleOperations;
 class ZipperSliderInfo;
 class View2DBase;
 class View3DBase;
@@ -1261,6 +1275,212 @@ class Library {
     {
         return m_ZipperPullerThumbNailPresetList;
     }
+    // ---- Fabric library (LibraryFabrics.cpp) ----
+    // Every fabric of the document, deleted (hidden) ones included, in the order of the
+    // host's fabric list; a fabric's position is its fabric index. The current list holds
+    // the fabrics offered in the list widget. Fabrics are never destroyed here: deleting
+    // one hides it, and undo shows it again.
+    static bool HasInstance() { return s_pInstance != nullptr; }
+    std::shared_ptr<Fabric> GetCurrentFabric() const { return m_pCurrentFabric; }
+    // With recordUndo the pattern editor must exist; the switch is pushed on its stack.
+    void SetCurrentFabric(const std::shared_ptr<Fabric>& fabric, bool recordUndo);
+    void GetCurrentFabricList(FabricLibrary& out) const { out = m_CurrentFabricList; }
+    void SetCurrentFabricList(const FabricLibrary& in) { m_CurrentFabricList = in; }
+    void InitializeCurrentFabricList() { m_CurrentFabricList.clear(); }
+    void GetSelectedListInCurrentFabricList(FabricLibrary& out) const;
+    FabricLibrary& GetFabricLibrary() { return m_FabricLibrary; }
+    const FabricLibrary& GetSaveFabricList() const { return m_SaveFabricList; }
+    unsigned int GetFabricListSize() const
+    {
+        return static_cast<unsigned int>(m_FabricLibrary.size());
+    }
+    // Empty for an index outside the library.
+    std::shared_ptr<Fabric> GetFabric(int index) const;
+    std::shared_ptr<Fabric> GetFabric(const Fabric* raw) const;
+    // 0xFFFFFFFF when the library does not hold the fabric.
+    unsigned int GetFabricIndex(const std::shared_ptr<Fabric>& fabric) const;
+    int GetFabricItemWidgetIndex(const std::shared_ptr<Fabric>& fabric) const;
+    std::shared_ptr<Fabric> GetFabricToFabricListWidget(int row) const;
+
+    // The one fabric of a new document, current.
+    void CreateDefaultFabric();
+    // Empties the library, the current list and the current fabric.
+    void DeleteDefaultFabric();
+    // Appends the fabric to both lists and makes it current; with recordUndo it is also
+    // selected and one step named "Add Fabric" ("Copy Fabric" with isCopy) is recorded.
+    void AddFabric(const std::shared_ptr<Fabric>& fabric, bool recordUndo, bool isCopy);
+    // The same for several fabrics, always one undo step; the last one ends up current.
+    void AddFabricList(const FabricLibrary& fabrics, bool isCopy);
+    // Fabric files (.fab, .zfab) and pictures become fabrics, added in one step; other
+    // files are skipped.
+    void AddFabricList(QStringList& paths);
+    // A copy of the fabric (its colourway entries copied) with the next copy name of its
+    // name, added with undo as "Copy Fabric"; empty for an empty fabric.
+    std::shared_ptr<Fabric> CopyFabric(const std::shared_ptr<Fabric>& fabric);
+    // Gives the selected patterns one new fabric of their own, in one undo step.
+    void AssignToNewFabric();
+    // Hides the fabric (never the last one of the current list); the first fabric of the
+    // current list becomes current when the deleted one was.
+    void DeleteFabric(const std::shared_ptr<Fabric>& fabric);
+    void DeleteFabricList(FabricLibrary& fabrics, UnReMultipleOperations* group);
+    // Hides every shown fabric no pattern wears, in one step.
+    void DeleteUnusedFabric();
+    // Moves a fabric of the library and rebuilds the current list from the shown ones.
+    void ChangeFabricOrder(unsigned int from, unsigned int to, bool, bool);
+    void ClearDanglingAllFabricRelated();
+    void UnlinkFabric(const std::shared_ptr<Fabric>&) {}
+
+    // ---- Fabric and shape lookups (LibraryFabricLookups.cpp) ----
+    // The fabric-bearing shapes of the garment are the registry's patterns and those of
+    // the 3D garment; sets are ordered by address.
+    void GetUsingFabricList(FabricLibrary& out);
+    void GetSelectingFabricList(FabricLibrary& out) const;
+    void GetPartialFabricList(FabricLibrary& out, const std::vector<Pattern*>& items) const;
+    void GetSelectedFabricElementList(std::vector<Element*>& out) const;
+    std::shared_ptr<Fabric> FindSameFabricInInputFabricList(const std::shared_ptr<Fabric>& fabric,
+                                                            const FabricLibrary& list) const;
+    std::shared_ptr<Fabric>
+    FindSameFabricInFabricLibrary(const std::shared_ptr<Fabric>& fabric) const;
+    void GetAllFabricSet(std::set<std::shared_ptr<Fabric>>& out) const;
+    // The fabric that holds the material in any of its colourways.
+    std::shared_ptr<Fabric> GetFabricFrom(const Material* material,
+                                          const std::set<std::shared_ptr<Fabric>>& fabrics) const;
+    // Each empties out first; the fabrics of shapes each once, of materials once per
+    // material.
+    void GetFabricList(const std::vector<FabricShape2D*>& shapes, FabricLibrary& out) const;
+    void GetFabricList(const std::vector<Material*>& materials, FabricLibrary& out) const;
+    void GetFabricList(const std::vector<FaceMaterial*>& materials, FabricLibrary& out) const;
+    // Appends the selected shapes of the type (81: any), each once, in address order.
+    void GetSelectedFabricShape2DList(ElementType type, std::vector<FabricShape2D*>& out,
+                                      bool withoutButtons) const;
+    void GetAllFabricShape2DSet(std::set<FabricShape2D*>& out) const;
+    void GetAllFabricShape2DList(std::vector<FabricShape2D*>& out) const;
+    void GetFabricShape2DList(FabricLibrary fabrics, std::vector<FabricShape2D*>& out) const;
+    void GetFabricShape2DList(std::vector<Fabric*> fabrics, std::vector<FabricShape2D*>& out) const;
+    void GetFabricShape2DList(std::vector<FaceMaterial*> materials,
+                              std::vector<FabricShape2D*>& out) const;
+    void GetProperMode2DFabricShape2DList(FabricShape2D* shape,
+                                          std::vector<FabricShape2D*>& out) const;
+
+    // ---- Fabric textures (LibraryFabricTextures.cpp) ----
+    // The face materials are those of the current colourway. False, changing nothing,
+    // for an unusable file or no fabric to change.
+    bool LoadFabricListTexture(FabricShape2D* shape, const QString& path,
+                               const MaterialFaceType& face);
+    bool LoadFabricListTexture(FabricShape2D* shape, const QString& path,
+                               const MaterialFaceType& face, TextureType slot, bool recordUndo);
+    bool LoadFabricListTexture(const QString& path, const FabricLibrary& fabrics,
+                               const MaterialFaceType& face);
+    bool LoadFabricListTexture(const QString& path, const FabricLibrary& fabrics, TextureType slot,
+                               const MaterialFaceType& face, bool recordUndo);
+    bool LoadFabricListTextureForAI(const QString& path, const int& pageNumber,
+                                    const FabricLibrary& fabrics, TextureType slot,
+                                    const MaterialFaceType& face, bool recordUndo);
+    bool LoadFabricListTexture_(const std::vector<FaceMaterial*>& toChange,
+                                const std::vector<FaceMaterial*>& unchanged, const QString& path,
+                                int pageNumber, bool recordUndo, std::vector<Texture*>& oldTextures,
+                                std::vector<Texture*>& newTextures, TextureType slot,
+                                const MaterialFaceType& face);
+    // Removes one slot's texture from the face (one per fabric) of each fabric.
+    void DeleteFabricListTexture(const FabricLibrary& fabrics, TextureType slot,
+                                 const std::vector<MaterialFaceType>& faces);
+
+    // ---- Colourways (LibraryColorways.cpp) ----
+    // The document always has at least one colourway; entry i of every colourable item
+    // belongs to colourway i.
+    static constexpr const char* DEFAULT_COORDINATION_NAME = "Colorway A";
+    ColorWay& GetColorWay() { return m_ColorWay; }
+    ColorWay& GetLoadedColorWay() { return m_LoadedColorWay; }
+    unsigned int GetColorWayCount() const { return static_cast<unsigned int>(m_ColorWay.size()); }
+    void CreateDefaultCoordination();
+    // A new, unnamed colourway whose entries copy the current colourway of every item.
+    static Coordination CreateCoordination();
+    void AddCoordination(Coordination& coordination);
+    void InsertCoordination(unsigned int index, Coordination& coordination);
+    void EraseCoordination(unsigned int index);
+    void ChangeCoordination(unsigned int from, unsigned int to, bool, bool refreshHost);
+    // False, changing nothing, without a pattern editor or for an index not below the
+    // number of colourways.
+    bool SetCurrentCoordination(unsigned int index, bool recordUndo, bool renewWidgets);
+    unsigned int GetCurrentCoordinationIndex() const { return m_CurrentCoordinationIndex; }
+    unsigned int GetSavedCoordinationIndexForGrainLineInfo() const
+    {
+        return m_SavedCoordinationIndexForGrainLineInfo;
+    }
+    void SetSavedCoordinationIndexForGrainLineInfo(unsigned int index)
+    {
+        m_SavedCoordinationIndexForGrainLineInfo = index;
+    }
+    // Reads the colourways of a garment record in place of the document's.
+    void LoadColorWay(const TSVariantMap& map, unsigned int version);
+    void UpdateColorWay(bool refreshHost);
+    void UpdateColorWayRelatedFabric();
+    void UpdateColorWayRelatedGrainLineInfo();
+
+    // ---- Materials and textures (LibraryMaterials.cpp) ----
+    // The registry owns every registered material, texture and image and deletes each
+    // once nothing refers to it; materials go before textures, textures before images.
+    ElementVector<Material*>& GetMaterialList() { return m_MaterialList; }
+    ElementVector<Texture*>& GetTextureList() { return m_TextureList; }
+    ImageLibrary& GetImageLibrary() { return *m_pImageLibrary; }
+    void AddMaterial(Material* material);
+    // A material of an MTL entry with the textures its maps make: with singleTexture the
+    // first map that makes one (map_Ka, map_Kd, map_Ks, map_d) in the base colour slot,
+    // else map_Ka and map_Kd as base colour, map_Ks as glossiness, map_d as transparency.
+    // A face material is returned unregistered; a plain one is registered.
+    Material* CreateMaterial(const MtlMaterial& mtl, bool singleTexture);
+    Material* CreateMaterial(const MtlMaterial& mtl, bool singleTexture, const bool& asFaceMaterial);
+    Material* CreateMaterial(Texture* texture);
+    void AddTexture(Texture* texture);
+    // No range check: the caller keeps the index below the list size.
+    Texture* GetTexture(unsigned int index) const { return m_TextureList[index]; }
+    // The first texture whose real picture path equals path exactly; null when none.
+    Texture* GetTexture(const QString& path) const;
+    // A page of a PDF or AI file; null for a file the PDF layer refuses.
+    Texture* CreateTexture(const QString& path, int page);
+    // A picture file, looked for in folder when not at path; null when no valid picture.
+    Texture* CreateTexture(const QString& path, const QString& folder);
+    void DeleteTexture(Texture* texture);
+    void ClearDanglingAllMaterialRelated();
+    void ClearDanglingAllTextureRelated();
+    // Drops the GL side of every picture; each uploads again when next drawn.
+    void DisposeAllGLTexture2D();
+    bool IsTextureModeIn2D() const { return IsPrintLayoutMode() || IsUVEditorMode(); }
+    void BeginBakingTexture() { m_bBakingTexture = true; }
+    void EndBakingTexture() { m_bBakingTexture = false; }
+    bool IsBakingTexture() const { return m_bBakingTexture; }
+    // The counter, then moved on by one.
+    int GetTextureSnapshotNumber() { return m_TextureSnapshotNumber++; }
+    int GetMaxTextureSize() const { return m_MaxTextureSize; }
+    int GetCurrentRefreshTextureType() const { return m_CurrentRefreshTextureType; }
+    void SetCurrentRefreshTextureType(int type) { m_CurrentRefreshTextureType = type; }
+    bool DoesSaveTexture() const { return m_bSaveTexture; }
+    void SetSaveTexture(bool save) { m_bSaveTexture = save; }
+    const TSFileInfo& GetCurrentTextureFileInfo() const { return m_CurrentTextureFileInfo; }
+    // Not supported: creates nothing and returns -1.
+    int CreateImageForWebcam(int width, int height);
+    Image* GetImageForWebcam() const { return m_pImageForWebcam; }
+    void UnlinkImageForWebcam();
+
+    // ---- Fabric list persistence and thumbnails (LibraryFabricPersistence.cpp) ----
+    // Each saver fills the save list with its fabrics in library order and writes one
+    // map per fabric; shapes then save their fabric's position in that list.
+    void SaveFabricList(TSVariantList& out);
+    void SaveSelectedFabricList(TSVariantList& out);
+    void SaveFabricListFromClothItems(TSVariantList& out, const std::vector<Pattern*>& items);
+    // Reads the fabrics of a variant list (entries that are not maps are skipped). With
+    // append they follow the fabrics there (countBefore receives their number); without
+    // it they replace them.
+    void LoadFabricList(const TSVariantList& list, const QString& path, unsigned int version,
+                        FabricLibrary& loaded, unsigned int& countBefore, bool append);
+    // The swatch of a fabric file: the preset base and cover pictures with the texture
+    // (white when the path is empty) tinted by the colour. Null when a picture is missing.
+    QPixmap* CreateFabricThumbnailImage(const QString& texturePath, const vec3& colour,
+                                        bool desaturate) const;
+    // The tinted texture, 500 pixels on its longer side; an empty pixmap for an empty
+    // path, null for a picture that does not load.
+    QPixmap* CreateFabricInfoThumbnailImage(const QString& texturePath, const vec3& colour,
+                                            bool desaturate) const;
 
   private:
     Library();
@@ -1477,6 +1697,35 @@ class Library {
     // Owned.
     std::vector<ZipperSliderInfo*> m_ZipperSliderThumbNailPresetList;
     std::vector<ZipperSliderInfo*> m_ZipperPullerThumbNailPresetList;
+    // ---- Fabrics, colourways, materials and textures ----
+    // The save procedure of the fabric-list savers: the chosen fabrics in library order.
+    void SaveChosenFabricList(const FabricLibrary& chosen, TSVariantList& out);
+    // Hides the fabric as DeleteFabric steps 3 and 4 do.
+    void HideFabricForDeletion(const std::shared_ptr<Fabric>& fabric);
+    // Undo pushes on the pattern editor's stack or into the given group.
+    void PushUndo(UnReFunction* command, UnReMultipleOperations* group = nullptr);
+    // Clear's share: fabrics and colourways, then materials, textures and images.
+    void ClearFabricsAndMaterials();
+
+    std::shared_ptr<Fabric> m_pCurrentFabric;
+    FabricLibrary m_FabricLibrary;
+    FabricLibrary m_CurrentFabricList;
+    FabricLibrary m_SaveFabricList;
+    ColorWay m_ColorWay;
+    unsigned int m_CurrentCoordinationIndex = 0;
+    unsigned int m_SavedCoordinationIndexForGrainLineInfo = 0;
+    ColorWay m_LoadedColorWay;
+    // Owning; made in the constructor, where the element classes are complete.
+    ElementVector<Material*> m_MaterialList;
+    ElementVector<Texture*> m_TextureList;
+    std::unique_ptr<ImageLibrary> m_pImageLibrary;
+    Image* m_pImageForWebcam = nullptr;
+    bool m_bSaveTexture = true;
+    bool m_bBakingTexture = false;
+    int m_TextureSnapshotNumber = 1;
+    int m_MaxTextureSize = 0;
+    int m_CurrentRefreshTextureType = 1;
+    TSFileInfo m_CurrentTextureFileInfo;
 };
 
 } // namespace Tessaline

@@ -179,6 +179,7 @@ void Library::CreateDefaultLibrary()
 {
     CreateOpenGLRelated();
     LoadDefaultPreset();
+    CreateDefaultCoordination();
     CreateDefaultItem();
     m_Root.SetName(QLatin1String(LibraryLifecycle::ROOT_NAME));
     if (m_pSketchRoot)
@@ -206,6 +207,7 @@ void Library::CreateDefaultItem()
         CreateDefaultButtonHeadStyle();
     if (m_ButtonHoleStyleLibrary.empty())
         CreateDefaultButtonHoleStyle();
+    CreateDefaultFabric();
 }
 
 void Library::ClearHeldObjects()

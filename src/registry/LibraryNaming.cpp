@@ -2,6 +2,8 @@
 
 #include "registry/Library.h"
 
+#include "fabric/Fabric.h"
+
 namespace Tessaline {
 
 namespace LibraryNaming {
@@ -30,11 +32,18 @@ QString Library::ComputeBaseName(const QString& name)
     return UniqueName::ComputeBaseName(name);
 }
 
-std::vector<UniqueName::Entry> Library::GetNamingEntries(ElementType) const
+std::vector<UniqueName::Entry> Library::GetNamingEntries(ElementType type) const
 {
-    // The fabric list and the button style lists are not held by the registry yet, so
-    // every list searched is empty.
-    return {};
+    // The button style lists are not held by the registry yet: only fabrics have names
+    // to avoid, those of the whole library with whether each is shown.
+    std::vector<UniqueName::Entry> entries;
+    if (type != LibraryNaming::kFabric)
+        return entries;
+    for (const std::shared_ptr<Fabric>& fabric : m_FabricLibrary) {
+        if (fabric)
+            entries.push_back({fabric->GetName(), fabric->IsShow()});
+    }
+    return entries;
 }
 
 QString Library::MakeName(ElementType type) const

@@ -361,3 +361,19 @@ TEST_F(ZipWritingTest, ALinkToAFolderIsNotFollowedSoALoopEnds)
     EXPECT_EQ(names,
               QStringList({"tree/", "tree/file-link.txt", "tree/sub/", "tree/sub/leaf.txt"}));
 }
+
+TEST_F(ZipWritingTest, OnlyPictureFilesAreStoredForImages)
+{
+    // A document can name any file of the machine as its picture: only pictures (and an
+    // artwork image's artwork) are taken into the archive.
+    Image secret, picture, art;
+    secret.SetBitmapFilePath(MakeFile("home/notes", "private text"));
+    picture.SetBitmapFilePath(MakeFile("pictures/photo.png", "photo"));
+    art.SetAIFilePath(MakeFile("art/script.sh", "#!/bin/sh"));
+    std::set<QString> noFiles;
+    std::set<Image*> images = {&secret, &picture, &art};
+    ASSERT_TRUE(Tessaline::MakeZipFile(Path("guarded.zip"), noFiles, images,
+                                       Tessaline::USE_OWN_FILE_NAME, false));
+    EXPECT_EQ(ZipTest::EntryNames(ZipTest::ReadArchive(Path("guarded.zip"))),
+              QStringList({"photo.png"}));
+}

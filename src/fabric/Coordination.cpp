@@ -1,0 +1,50 @@
+#include "fabric/Coordination.h"
+
+#include "fabric/ColorwayInfo.h"
+#include "registry/Library.h"
+
+namespace Tessaline {
+
+namespace CoordinationLocal {
+
+constexpr ElementType kCoordinationType = static_cast<ElementType>(85);
+
+} // namespace CoordinationLocal
+
+Coordination::Coordination(const QString& name, const QImage& image) : m_SnapShotImage(image)
+{
+    SetElementType(CoordinationLocal::kCoordinationType);
+    SetName(name);
+    m_Index = Library::GetInstance()->GetColorWayCount();
+}
+
+Coordination::Coordination(const Coordination& other) : Element(other)
+{
+    *this = other;
+}
+
+Coordination& Coordination::operator=(const Coordination& other)
+{
+    if (this == &other)
+        return *this;
+    Element::operator=(other);
+    m_MainColor = other.m_MainColor;
+    m_ThumbnailImageList = other.m_ThumbnailImageList;
+    m_FabricInfoList = other.m_FabricInfoList;
+    m_GrainLineInfoList = other.m_GrainLineInfoList;
+    m_Index = other.m_Index;
+    m_SnapShotImage = other.m_SnapShotImage;
+    return *this;
+}
+
+Coordination::~Coordination() = default;
+
+void Coordination::Delete()
+{
+    m_FabricInfoList.clear();
+    m_GrainLineInfoList.clear();
+    m_ThumbnailImageList.clear();
+    m_SnapShotImage = QImage();
+}
+
+} // namespace Tessaline

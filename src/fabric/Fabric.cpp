@@ -1,0 +1,149 @@
+#include "fabric/Fabric.h"
+
+#include "fabric/ColorwayInfo.h"
+#include "material/FaceMaterial.h"
+#include "material/Image.h"
+#include "material/Texture.h"
+#include "mathsim/TSVariantMap.h"
+#include "registry/Library.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtGui/QColor>
+
+#include <algorithm>
+
+namespace Tessaline {
+
+namespace FabricLocal {
+
+const char* const kNameKey = "qsName";
+const char* const kFilePathKey = "qsFilePath";
+const char* const kPhysicalPropertyNameKey = "qsPhysicalPropertyName";
+const char* const kPrintTextureKey = "bPrintTextureFabric";
+
+QString StringOf(const TSVariantMap& map, const char* key)
+{
+    std::string text;
+    return map.toString(key, text) ? QString::fromStdString(text) : QString();
+}
+
+int ColourByte(float value)
+{
+    return std::clamp(static_cast<int>(value * 255.0f), 0, 255);
+}
+
+} // namespace FabricLocal
+
+Fabric::Fabric()
+{
+    SetElementType(FABRIC_TYPE);
+}
+
+Fabric::Fabric(const QString& path, bool makeName, bool nameFromPath, bool printTextureFabric, bool)
+    : Fabric()
+{
+    m_FilePath = path;
+    m_bPrintTextureFabric = printTextureFabric;
+    Library* library = Library::GetInstance();
+    if (!makeName)
+        SetName(QFileInfo(path).baseName());
+    else if (nameFromPath)
+        SetName(library->MakeName(FABRIC_TYPE, QFileInfo(path).baseName()));
+    else
+        SetName(library->MakeName(FABRIC_TYPE));
+}
+
+Fabric::Fabric(const TSVariantMap& map, const QString& path, unsigned int) : Fabric()
+{
+    LoadRecord(map, QFileInfo(path).absolutePath());
+}
+
+Fabric::~Fabric() = default;
+
+FaceMaterial* Fabric::GetMaterial(const MaterialFaceType& face)
+{
+    return GetFaceMaterial(face);
+}
+
+FaceMaterial* Fabric::GetMaterial(unsigned int colourway, const MaterialFaceType& face) const
+{
+    return GetFaceMaterial(colourway, face);
+}
+
+bool Fabric::IsCurrentStyle() const
+{
+    return Library::GetInstance()->GetCurrentFabric().get() == this;
+}
+
+void Fabric::Select()
+{
+    Element::Select();
+    Library* library = Library::GetInstance();
+    std::shared_ptr<Fabric> self = library->GetFabric(this);
+    if (self)
+        library->SetCurrentFabric(self, false);
+}
+
+void Fabric::UpdateThumbnailImage()
+{
+    m_ThumbnailImage = QImage(THUMBNAIL_SIZE, THUMBNAIL_SIZE, QImage::Format_ARGB32);
+    FaceMaterial* front = GetFaceMaterial(MATERIAL_FACE_FRONT);
+    const vec4 colour = front ? front->GetBaseColor() : vec4(1.0f, 1.0f, 1.0f, 1.0f);
+    m_ThumbnailImage.fill(QColor(FabricLocal::ColourByte(colour.x),
+                                 FabricLocal::ColourByte(colour.y),
+                                 FabricLocal::ColourByte(colour.z)));
+    Texture* texture = front ? front->GetBaseColorMap() : nullptr;
+    if (!texture || !texture->GetImage())
+        return;
+    const QImage picture(texture->GetImage()->GetBitmapFilePath());
+    if (!picture.isNull())
+        m_ThumbnailImage = picture
+                               .scaled(THUMBNAIL_SIZE, THUMBNAIL_SIZE, Qt::IgnoreAspectRatio,
+                                       Qt::FastTransformation)
+                               .convertToFormat(QImage::Format_ARGB32);
+}
+
+bool Fabric::operator==(Fabric& other)
+{
+    if (this == &other)
+        return true;
+    return GetName() == other.GetName() && m_PhysicalPropertyName == other.m_PhysicalPropertyName &&
+           m_FilePath == other.m_FilePath && IsEqual(other);
+}
+
+bool Fabric::LoadFile(const QString& path, bool, bool, bool)
+{
+    if (!Library::GetInstance()->GetMainFrameBase())
+        return false;
+    TSVariantMap map;
+    if (!map.readFromFile(QFile::encodeName(path).toStdString()))
+        return false;
+    LoadRecord(map, QFileInfo(path).absolutePath());
+    m_FilePath = path;
+    m_PhysicalPropertyName = QFileInfo(path).baseName();
+    return true;
+}
+
+void Fabric::Save(TSVariantMap& map)
+{
+    using namespace FabricLocal;
+    map.addKeyVal(kNameKey, GetName().toStdString());
+    map.addKeyVal(kFilePathKey, m_FilePath.toStdString());
+    map.addKeyVal(kPhysicalPropertyNameKey, m_PhysicalPropertyName.toStdString());
+    map.addKeyVal(kPrintTextureKey, m_bPrintTextureFabric);
+    SaveColorwayInfoList(map);
+}
+
+void Fabric::LoadRecord(const TSVariantMap& map, const QString& documentFolder)
+{
+    using namespace FabricLocal;
+    if (map.isValid(kNameKey))
+        SetName(StringOf(map, kNameKey));
+    m_FilePath = StringOf(map, kFilePathKey);
+    m_PhysicalPropertyName = StringOf(map, kPhysicalPropertyNameKey);
+    map.toBool(kPrintTextureKey, m_bPrintTextureFabric);
+    LoadColorwayInfoList(map, documentFolder);
+}
+
+} // namespace Tessaline

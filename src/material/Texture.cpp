@@ -1,0 +1,77 @@
+#include "material/Texture.h"
+
+#include "material/Image.h"
+#include "material/ImageLibrary.h"
+#include "registry/Library.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+namespace Tessaline {
+
+namespace TextureLocal {
+
+constexpr ElementType kTextureType = static_cast<ElementType>(24);
+
+} // namespace TextureLocal
+
+Texture::Texture(const QString& path, int page)
+{
+    SetElementType(TextureLocal::kTextureType);
+    SetName(QFileInfo(path).fileName());
+    SetImage(Library::GetInstance()->GetImageLibrary().GetArtworkImage(path, page));
+}
+
+Texture::Texture(const QString& path, const QString& folder)
+{
+    SetElementType(TextureLocal::kTextureType);
+    SetName(QFileInfo(path).fileName());
+    QString file = path;
+    if (!QFileInfo(file).isFile() && !folder.isEmpty())
+        file = QDir(folder).filePath(QFileInfo(path).fileName());
+    SetImage(Library::GetInstance()->GetImageLibrary().GetImage(file));
+}
+
+Texture::~Texture()
+{
+    if (m_pImage)
+        m_pImage->MinusRefer();
+}
+
+void Texture::SetImage(Image* image)
+{
+    m_pImage = image;
+    if (!m_pImage)
+        return;
+    m_pImage->PlusRefer();
+    m_SignedSize = GetRealSize();
+}
+
+QString Texture::GetRealImageFilePath() const
+{
+    if (!m_pImage)
+        return QString();
+    return m_pImage->IsAIFile() ? m_pImage->GetAIFilePath() : m_pImage->GetBitmapFilePath();
+}
+
+vec2 Texture::GetRealSize() const
+{
+    if (!m_pImage)
+        return vec2(0.0f, 0.0f);
+    return vec2(static_cast<float>(m_pImage->GetWidth()),
+                static_cast<float>(m_pImage->GetHeight()));
+}
+
+void ConvertValidTexture(Texture*& texture)
+{
+    if (!texture)
+        return;
+    const Image* image = texture->GetImage();
+    const QString file = image ? image->GetBitmapFilePath() : QString();
+    if (image && !file.isEmpty() && QFileInfo(file).isFile())
+        return;
+    delete texture;
+    texture = nullptr;
+}
+
+} // namespace Tessaline

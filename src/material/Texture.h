@@ -1,0 +1,48 @@
+#pragma once
+// A texture of a material slot: a picture of the registry's image library, its slot type
+// and the size it is laid out with. The texture holds one reference to its picture.
+
+#include "material/TextureType.h"
+#include "mathsim/vec2.h"
+#include "scene/Element.h"
+
+#include <QtCore/QString>
+
+namespace Tessaline {
+
+class Image;
+
+class Texture : public Element {
+  public:
+    // A page of an artwork (.ai, .pdf) file.
+    Texture(const QString& path, int page);
+    // The picture file at path; when no file is there, the file of that name in folder
+    // (which may be empty).
+    Texture(const QString& path, const QString& folder);
+    ~Texture() override;
+
+    Image* GetImage() const { return m_pImage; }
+    // The artwork file of an artwork picture, else the bitmap file; empty without picture.
+    QString GetRealImageFilePath() const;
+    // The picture's width and height in pixels; 0 x 0 without picture.
+    vec2 GetRealSize() const;
+
+    TextureType GetTextureType() const { return m_TextureType; }
+    void SetTextureType(TextureType type) { m_TextureType = type; }
+    // The size the texture is laid out with on the cloth.
+    const vec2& GetSignedSize() const { return m_SignedSize; }
+    void SetSignedSize(const vec2& size) { m_SignedSize = size; }
+
+  private:
+    void SetImage(Image* image);
+
+    Image* m_pImage = nullptr;
+    TextureType m_TextureType = TEXTURE_TYPE_BASE_COLOR;
+    vec2 m_SignedSize{0.0f, 0.0f};
+};
+
+// Deletes a texture that has no picture, or whose picture file is missing or a folder,
+// and nulls the pointer; any other texture is left as it is.
+void ConvertValidTexture(Texture*& texture);
+
+} // namespace Tessaline

@@ -1,0 +1,17 @@
+#pragma once
+// The texture slots of a material. The shader's samplers are indexed by these codes
+// ("sGlobal" 0, "sTransparent" 6, "sGlossiness" 11).
+
+namespace Tessaline {
+
+enum TextureType : int {
+    TEXTURE_TYPE_BASE_COLOR = 0,
+    TEXTURE_TYPE_NORMAL_MAP = 4,
+    TEXTURE_TYPE_TRANSPARENCY = 6,
+    TEXTURE_TYPE_DIFFUSE_OVERLAY = 7,
+    TEXTURE_TYPE_SPECULAR_OVERLAY = 8,
+    TEXTURE_TYPE_GLOSSINESS = 11,
+    TEXTURE_TYPE_METALNESS = 12,
+};
+
+} // namespace Tessaline

@@ -1,0 +1,210 @@
+// The registry's colourways: the first colourway, new colourways copied from the current
+// one, inserting, erasing and moving colourway entries across the colourable items, and
+// switching the current colourway. The colourable items the garment holds so far are the
+// fabrics of the current fabric list and the grain lines of the fabric shapes.
+
+#include "registry/Library.h"
+
+#include "core/Assertion.h"
+#include "editor/PatternEditor.h"
+#include "fabric/ColorwayInfo.h"
+#include "fabric/Fabric.h"
+#include "fabric/FabricShape2D.h"
+#include "gui/MainFrameBase.h"
+#include "material/FaceMaterial.h"
+#include "mathsim/TSVariantMap.h"
+#include "scene/SelectedElement.h"
+#include "undo/UnReAddCoordination.h"
+#include "undo/UnReSetCurrentCoordination.h"
+
+namespace Tessaline {
+
+namespace LibraryColorwaysLocal {
+
+std::shared_ptr<ColorwayInfo> CopyOf(const ColorwayInfo* source)
+{
+    auto copy = std::make_shared<ColorwayInfo>();
+    copy->Copy(source, true);
+    copy->CopyMaterialName(source);
+    return copy;
+}
+
+} // namespace LibraryColorwaysLocal
+
+void Library::CreateDefaultCoordination()
+{
+    if (!m_ColorWay.empty())
+        return;
+    Coordination first(QString::fromLatin1(DEFAULT_COORDINATION_NAME), QImage());
+    m_ColorWay.push_back(first);
+    m_ColorWay.UpdateIndex();
+    m_CurrentCoordinationIndex = 0;
+}
+
+Coordination Library::CreateCoordination()
+{
+    Library* library = GetInstance();
+    tsAssert(library->GetPatternEditor() != nullptr, __FILE__, __LINE__);
+    Coordination coordination{QString(), QImage()};
+    for (const std::shared_ptr<Fabric>& fabric : library->m_CurrentFabricList) {
+        std::shared_ptr<ColorwayInfo> copy =
+            LibraryColorwaysLocal::CopyOf(fabric->GetColorwayInfo());
+        coordination.m_FabricInfoList.push_back(copy);
+    }
+    std::vector<FabricShape2D*> shapes;
+    library->GetAllFabricShape2DList(shapes);
+    for (FabricShape2D* shape : shapes)
+        coordination.m_GrainLineInfoList.push_back(shape->GetGrainLineInfo());
+    return coordination;
+}
+
+void Library::AddCoordination(Coordination& coordination)
+{
+    PatternEditor* editor = GetPatternEditor();
+    if (!editor)
+        return;
+    const unsigned int previousIndex = m_CurrentCoordinationIndex;
+    std::vector<SelectedElement> before;
+    GetSelectedElementList(before);
+    const ColorWay colourwaysBefore = m_ColorWay;
+    ClearSelection();
+    m_ColorWay.push_back(coordination);
+    const unsigned int index = m_ColorWay.back().GetIndex();
+    InsertCoordination(index, coordination);
+    SetCurrentCoordination(index, false, true);
+    std::vector<SelectedElement> after;
+    GetSelectedElementList(after);
+    PushUndo(new UnReAddCoordination(editor, colourwaysBefore, previousIndex, coordination, before,
+                                     after));
+    UpdateColorWay(true);
+    if (m_pMainFrame)
+        m_pMainFrame->UpdatePropertyWidget(nullptr);
+}
+
+void Library::InsertCoordination(unsigned int index, Coordination& coordination)
+{
+    const std::size_t fabricCount =
+        std::min(m_CurrentFabricList.size(), coordination.m_FabricInfoList.size());
+    for (std::size_t k = 0; k < fabricCount; ++k)
+        m_CurrentFabricList[k]->InsertColorwayInfo(index, coordination.m_FabricInfoList[k]);
+    std::vector<FabricShape2D*> shapes;
+    GetAllFabricShape2DList(shapes);
+    const std::size_t shapeCount = std::min(shapes.size(), coordination.m_GrainLineInfoList.size());
+    for (std::size_t k = 0; k < shapeCount; ++k)
+        shapes[k]->InsertGrainLineInfo(index, coordination.m_GrainLineInfoList[k]);
+}
+
+void Library::EraseCoordination(unsigned int index)
+{
+    for (const std::shared_ptr<Fabric>& fabric : m_CurrentFabricList)
+        fabric->EraseColorwayInfo(index);
+    std::vector<FabricShape2D*> shapes;
+    GetAllFabricShape2DList(shapes);
+    for (FabricShape2D* shape : shapes)
+        shape->EraseGrainLineInfo(index);
+}
+
+void Library::ChangeCoordination(unsigned int from, unsigned int to, bool, bool refreshHost)
+{
+    if (from >= m_ColorWay.size() || to >= m_ColorWay.size())
+        return;
+    const Coordination moved = m_ColorWay[from];
+    m_ColorWay.EraseCoordination(from);
+    m_ColorWay.InsertCoordination(to, moved);
+    for (const std::shared_ptr<Fabric>& fabric : m_CurrentFabricList) {
+        std::shared_ptr<ColorwayInfo> entry = fabric->GetSharedColorwayInfo(from);
+        if (!entry)
+            continue;
+        fabric->EraseColorwayInfo(from);
+        fabric->InsertColorwayInfo(to, entry);
+    }
+    std::vector<FabricShape2D*> shapes;
+    GetAllFabricShape2DList(shapes);
+    for (FabricShape2D* shape : shapes) {
+        if (from >= shape->GetGrainLineInfoCount())
+            continue;
+        const GrainLineInfo entry = shape->GetGrainLineInfo(from);
+        shape->EraseGrainLineInfo(from);
+        shape->InsertGrainLineInfo(to, entry);
+    }
+    SetCurrentCoordination(to, false, true);
+    if (m_pMainFrame)
+        m_pMainFrame->RefreshWidgets(refreshHost);
+}
+
+bool Library::SetCurrentCoordination(unsigned int index, bool recordUndo, bool renewWidgets)
+{
+    PatternEditor* editor = GetPatternEditor();
+    if (!editor || index >= m_ColorWay.size())
+        return false;
+    const unsigned int previousIndex = m_CurrentCoordinationIndex;
+    m_CurrentCoordinationIndex = index;
+    if (recordUndo)
+        UpdateTopStitchStyleThumbnailAll();
+    // The meshes of the garment take their materials from the fabrics when drawn; the
+    // fabric thumbnails show the new colourway.
+    for (const std::shared_ptr<Fabric>& fabric : m_CurrentFabricList)
+        fabric->UpdateThumbnailImage();
+    if (m_pMainFrame) {
+        std::vector<SelectedElement> selection;
+        GetSelectedElementList(selection);
+        m_pMainFrame->UpdatePropertyWidget(selection.empty() ? nullptr
+                                                             : selection.front().GetElement());
+    }
+    if (recordUndo)
+        PushUndo(new UnReSetCurrentCoordination(editor, previousIndex));
+    if (renewWidgets) {
+        RenewFabricListWidget(true);
+        RenewButtonHeadStyleListWidget();
+        RenewTopStitchStyleListWidget();
+        RenewPuckeringStyleListWidget();
+    }
+    RefreshRenderers();
+    return true;
+}
+
+void Library::LoadColorWay(const TSVariantMap& map, unsigned int version)
+{
+    m_ColorWay.clear();
+    unsigned int current = 0;
+    ColorWay loaded;
+    loaded.Load(map, version, current);
+    m_ColorWay = loaded;
+    m_ColorWay.UpdateIndex();
+    m_CurrentCoordinationIndex = current;
+    UpdateColorWay(false);
+}
+
+void Library::UpdateColorWay(bool refreshHost)
+{
+    UpdateColorWayRelatedFabric();
+    UpdateColorWayRelatedGrainLineInfo();
+    if (refreshHost && m_pMainFrame)
+        m_pMainFrame->RefreshWidgets(true);
+}
+
+void Library::UpdateColorWayRelatedFabric()
+{
+    for (std::size_t c = 0; c < m_ColorWay.size(); ++c) {
+        Coordination& coordination = m_ColorWay[c];
+        coordination.m_FabricInfoList.clear();
+        for (const std::shared_ptr<Fabric>& fabric : m_CurrentFabricList)
+            coordination.m_FabricInfoList.push_back(
+                fabric->GetSharedColorwayInfo(static_cast<unsigned int>(c)));
+    }
+}
+
+void Library::UpdateColorWayRelatedGrainLineInfo()
+{
+    std::vector<FabricShape2D*> shapes;
+    GetAllFabricShape2DList(shapes);
+    for (std::size_t c = 0; c < m_ColorWay.size(); ++c) {
+        Coordination& coordination = m_ColorWay[c];
+        coordination.m_GrainLineInfoList.clear();
+        for (FabricShape2D* shape : shapes)
+            coordination.m_GrainLineInfoList.push_back(
+                shape->GetGrainLineInfo(static_cast<unsigned int>(c)));
+    }
+}
+
+} // namespace Tessaline

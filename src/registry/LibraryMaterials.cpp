@@ -1,0 +1,200 @@
+// The registry's materials, textures and images: registration, creation from files,
+// lookups and the sweeps that delete what nothing refers to any more.
+
+#include "registry/Library.h"
+
+#include "core/PathText.h"
+#include "core/ProductInfo.h"
+#include "exchange/MtlMaterial.h"
+#include "fabric/Fabric.h"
+#include "material/FaceMaterial.h"
+#include "material/Image.h"
+#include "material/ImageLibrary.h"
+#include "material/Material.h"
+#include "material/Texture.h"
+#include "pdfnet/PDFFileIO.h"
+
+#include <QtCore/QSettings>
+
+namespace Tessaline {
+
+namespace LibraryMaterialsLocal {
+
+const char* const kLastTextureFolderKey = "LastLoadedTextureImageFilePath";
+
+void RememberTextureFolder(const QString& path)
+{
+    QString folder;
+    ExtractFolderPath(path, folder);
+    const QString product = ProductInfo::GetInstance()->getName();
+    QSettings settings(product, QStringLiteral("Path"));
+    settings.setValue(QLatin1String(kLastTextureFolderKey), folder);
+}
+
+} // namespace LibraryMaterialsLocal
+
+void Library::AddMaterial(Material* material)
+{
+    m_MaterialList.UnselectAll();
+    m_MaterialList.push_back(material);
+    if (material)
+        material->Select();
+}
+
+Material* Library::CreateMaterial(const MtlMaterial& mtl, bool singleTexture)
+{
+    return CreateMaterial(mtl, singleTexture, false);
+}
+
+Material* Library::CreateMaterial(const MtlMaterial& mtl, bool singleTexture,
+                                  const bool& asFaceMaterial)
+{
+    Material* material = asFaceMaterial ? new FaceMaterial() : new Material();
+    *material = mtl.m_Material;
+    const struct {
+        const QString& map;
+        TextureType slot;
+    } maps[] = {
+        {mtl.m_AmbientMap, TEXTURE_TYPE_BASE_COLOR},
+        {mtl.m_DiffuseMap, TEXTURE_TYPE_BASE_COLOR},
+        {mtl.m_SpecularMap, TEXTURE_TYPE_GLOSSINESS},
+        {mtl.m_OpacityMap, TEXTURE_TYPE_TRANSPARENCY},
+    };
+    for (const auto& entry : maps) {
+        if (entry.map.isEmpty())
+            continue;
+        Texture* texture = CreateTexture(entry.map, mtl.m_Folder);
+        if (!texture)
+            continue;
+        texture->SetTextureType(singleTexture ? TEXTURE_TYPE_BASE_COLOR : entry.slot);
+        material->AddTexture(texture);
+        if (singleTexture)
+            break;
+    }
+    if (!asFaceMaterial)
+        m_MaterialList.push_back(material);
+    return material;
+}
+
+Material* Library::CreateMaterial(Texture* texture)
+{
+    auto* material = new Material(texture);
+    m_MaterialList.push_back(material);
+    return material;
+}
+
+void Library::AddTexture(Texture* texture)
+{
+    if (texture)
+        m_TextureList.push_back(texture);
+}
+
+Texture* Library::GetTexture(const QString& path) const
+{
+    for (Texture* texture : m_TextureList) {
+        if (texture && texture->GetRealImageFilePath() == path)
+            return texture;
+    }
+    return nullptr;
+}
+
+Texture* Library::CreateTexture(const QString& path, int page)
+{
+    if (!PDFFileIO::IsValidFile(path))
+        return nullptr;
+    auto* texture = new Texture(path, page);
+    ConvertValidTexture(texture);
+    if (!texture) {
+        ClearDanglingAllTextureRelated();
+        return nullptr;
+    }
+    AddTexture(texture);
+    LibraryMaterialsLocal::RememberTextureFolder(path);
+    m_CurrentTextureFileInfo.setFile(path);
+    return texture;
+}
+
+Texture* Library::CreateTexture(const QString& path, const QString& folder)
+{
+    auto* texture = new Texture(path, folder);
+    ConvertValidTexture(texture);
+    if (!texture) {
+        ClearDanglingAllTextureRelated();
+        return nullptr;
+    }
+    AddTexture(texture);
+    LibraryMaterialsLocal::RememberTextureFolder(path);
+    m_CurrentTextureFileInfo.setFile(path);
+    return texture;
+}
+
+void Library::DeleteTexture(Texture* texture)
+{
+    if (!texture)
+        return;
+    texture->MinusRefer();
+    ClearDanglingAllTextureRelated();
+}
+
+void Library::ClearDanglingAllMaterialRelated()
+{
+    m_MaterialList.ClearDangling();
+    ClearDanglingAllTextureRelated();
+}
+
+void Library::ClearDanglingAllTextureRelated()
+{
+    m_TextureList.ClearDangling();
+    m_pImageLibrary->ClearDangling();
+}
+
+void Library::DisposeAllGLTexture2D()
+{
+    for (Texture* texture : m_TextureList) {
+        if (texture && texture->GetImage())
+            texture->GetImage()->Dispose();
+    }
+    for (Image* image : *m_pImageLibrary) {
+        if (image)
+            image->Dispose();
+    }
+}
+
+int Library::CreateImageForWebcam(int, int)
+{
+    return -1;
+}
+
+void Library::UnlinkImageForWebcam()
+{
+    if (m_pImageForWebcam) {
+        m_pImageForWebcam->MinusRefer();
+        m_pImageLibrary->ClearDangling();
+    }
+    m_pImageForWebcam = nullptr;
+}
+
+void Library::ClearFabricsAndMaterials()
+{
+    m_SaveFabricList.clear();
+    m_CurrentFabricList.clear();
+    m_FabricLibrary.clear();
+    m_pCurrentFabric.reset();
+    m_ColorWay.clear();
+    m_LoadedColorWay.Delete();
+    m_LoadedColorWay.clear();
+    m_CurrentCoordinationIndex = 0;
+    m_SavedCoordinationIndexForGrainLineInfo = 0;
+    m_pImageForWebcam = nullptr;
+    // Materials refer to textures and textures to images.
+    m_MaterialList.DeleteAll(false);
+    m_TextureList.DeleteAll(false);
+    m_pImageLibrary->DeleteAll(false);
+    m_bSaveTexture = true;
+    m_bBakingTexture = false;
+    m_TextureSnapshotNumber = 1;
+    m_MaxTextureSize = 0;
+    m_CurrentRefreshTextureType = 1;
+}
+
+} // namespace Tessaline
