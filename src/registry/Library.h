@@ -991,7 +991,8 @@ class Library {
     // Empties the current list; the styles stay in the full library.
     void InitializeCurrentTopStitchStylePropertyList();
     void InitializeCurrentPuckeringStyleList();
-    // Deletes the styles of the full library that nothing refers to any more.
+    // Deletes the styles of the full library that nothing refers to any more, then the
+    // materials nothing uses any more.
     void ClearDanglingAllTopStitchStyleRelated();
     void ClearDanglingAllPuckeringStyleRelated();
     // Gives back one reference of the style, deletes what is unreferenced and refreshes the

@@ -80,12 +80,14 @@ void Library::ClearDanglingAllTopStitchStyleRelated()
 {
     if (m_pTopStitchStyleContainerLibrary)
         m_pTopStitchStyleContainerLibrary->ClearDangling();
+    ClearDanglingAllMaterialRelated();
 }
 
 void Library::ClearDanglingAllPuckeringStyleRelated()
 {
     if (m_pPuckeringStyleContainerLibrary)
         m_pPuckeringStyleContainerLibrary->ClearDangling();
+    ClearDanglingAllMaterialRelated();
 }
 
 void Library::UnlinkTopStitchStyleProperty(TopStitchStyleProperty* style)

@@ -1,4 +1,5 @@
 #include "editor/PatternEditor.h"
+#include "material/Material.h"
 #include "registry/Library.h"
 #include "scene/UnReDeleteElementList.h"
 #include "scene/UnReMultipleOperations.h"
@@ -67,10 +68,13 @@ TEST_F(LibraryTopStitchStylesTest, StylesAddedThroughTheCurrentListLandInBothLis
     EXPECT_TRUE(added[1]->IsSelected());
     EXPECT_FALSE(added[0]->IsSelected());
 
-    // Unreferenced: the clean-up deletes both and the current list follows.
+    // Unreferenced: the clean-up deletes both and the current list follows; materials that
+    // nothing uses go with them.
+    library->AddMaterial(new Tessaline::Material());
     library->CleanUnreferredTopStitchStyle();
     EXPECT_TRUE(library->GetTopStitchStyleContainerLibrary()->empty());
     EXPECT_TRUE(library->GetCurrentTopStitchStyleList().empty());
+    EXPECT_TRUE(library->GetMaterialList().empty());
 }
 
 TEST_F(LibraryTopStitchStylesTest, RowsCountOnlyShownStyles)
