@@ -123,6 +123,10 @@ class Transformer3D;
 class TSProgressManager;
 class Element;
 class ZipperSliderInfo;
+class MultiStitchProperty;
+class SeamAllowanceProperty;
+class StitchNormalMapProperty;
+class StitchProperty;
 class View2DBase;
 class View3DBase;
 class WindController;
@@ -1059,6 +1063,24 @@ class Library {
         return m_RemoveRedundantTopstitchForOldFile;
     }
 
+    // Append, once each and in current-list order (shown or hidden), the styles whose
+    // multi-stitch property is, or holds in one of its five slots, one of the given
+    // properties (by identity): a stitch, the multi-stitch property itself, a slot's
+    // puckering entry, a slot stitch's normal map.
+    void GetTopStitchStyleListForStitchProperty(std::vector<StitchProperty*> properties,
+                                                std::vector<TopStitchStyleProperty*>& out);
+    void GetTopStitchStyleListForMultiStitchProperty(std::vector<MultiStitchProperty*> properties,
+                                                     std::vector<TopStitchStyleProperty*>& out);
+    void GetTopStitchStyleListForPuckeringProperty(std::vector<PuckeringProperty*> properties,
+                                                   std::vector<TopStitchStyleProperty*>& out);
+    void GetTopStitchStyleListForStitchNormalMapProperty(
+        std::vector<StitchNormalMapProperty*> properties,
+        std::vector<TopStitchStyleProperty*>& out);
+    // No style uses a seam-allowance property: nothing is appended.
+    virtual void
+    GetTopStitchStyleListForSeamAllowanceProperty(std::vector<SeamAllowanceProperty*> properties,
+                                                  std::vector<TopStitchStyleProperty*>& out);
+
     // Hides the styles from the list widget (the full library keeps them for undo) and
     // records the deletion on the pattern editor's undo stack, or in group when given. The
     // default style (the first of the full library) is never hidden; when the fixed style
@@ -1104,6 +1126,10 @@ class Library {
     void AddPuckeringStyleList(QStringList& paths);
     void RenewStitchPropertyWidget(std::vector<Element*> elements);
     void RenewPuckeringPropertyWidget(std::vector<Element*> elements);
+    // The lines and seam-line stitches that use the styles take them again, then the main
+    // frame's style panel shows them (also for no style).
+    void RefreshTopStitchStyleProperty(std::vector<TopStitchStyleProperty*> styles, bool flag);
+    void RefreshPuckeringStyleProperty(std::vector<PuckeringProperty*> styles, bool flag);
     // The lines of the changed styles take them again (the pattern editor's lines), then the
     // main frame's style panel shows them.
     void RefreshTopStitchStylePropertyToPatternEditor(bool flag);
@@ -1430,7 +1456,8 @@ class Library {
     // else map_Ka and map_Kd as base colour, map_Ks as glossiness, map_d as transparency.
     // A face material is returned unregistered; a plain one is registered.
     Material* CreateMaterial(const MtlMaterial& mtl, bool singleTexture);
-    Material* CreateMaterial(const MtlMaterial& mtl, bool singleTexture, const bool& asFaceMaterial);
+    Material* CreateMaterial(const MtlMaterial& mtl, bool singleTexture,
+                             const bool& asFaceMaterial);
     Material* CreateMaterial(Texture* texture);
     void AddTexture(Texture* texture);
     // No range check: the caller keeps the index below the list size.

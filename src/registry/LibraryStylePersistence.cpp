@@ -255,6 +255,22 @@ void Library::RenewPuckeringPropertyWidget(std::vector<Element*> elements)
         m_pMainFrame->RenewPuckeringPropertyWidget(elements);
 }
 
+// The pattern editor holds no stitch lines or seam-line stitches yet, so no line takes a
+// style again; the style panel is refreshed all the same.
+void Library::RefreshTopStitchStyleProperty(std::vector<TopStitchStyleProperty*> /*styles*/,
+                                            bool /*flag*/)
+{
+    if (m_pMainFrame)
+        m_pMainFrame->UpdateTopStitchStyleProperty();
+}
+
+void Library::RefreshPuckeringStyleProperty(std::vector<PuckeringProperty*> /*styles*/,
+                                            bool /*flag*/)
+{
+    if (m_pMainFrame)
+        m_pMainFrame->UpdatePuckeringStyleProperty();
+}
+
 void Library::RefreshTopStitchStylePropertyToPatternEditor(bool /*flag*/)
 {
     // The pattern editor's lines take their styles again once it holds the garment.

@@ -5,6 +5,8 @@
 #include "gui/MainFrameBase.h"
 #include "scene/UnReDeleteElementList.h"
 #include "scene/UnReMultipleOperations.h"
+#include "sewingstyle/MultiStitchProperty.h"
+#include "sewingstyle/StitchProperty.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -64,7 +66,90 @@ template <typename T> T* FirstStyle(const ElementPointerLibrary<T>* library)
     return library && !library->empty() ? library->front() : nullptr;
 }
 
+// Appends each style of the list that matches one of the properties, once.
+template <typename P, typename Matches>
+void AppendStylesUsing(TopStitchStylePropertyLibrary& list, const std::vector<P*>& properties,
+                       Matches matches, std::vector<TopStitchStyleProperty*>& out)
+{
+    for (TopStitchStyleProperty* style : list) {
+        MultiStitchProperty* const multi = style ? style->GetMultiStitchProperty() : nullptr;
+        if (!multi)
+            continue;
+        for (P* property : properties) {
+            if (matches(*multi, property)) {
+                out.push_back(style);
+                break;
+            }
+        }
+    }
+}
+
+template <typename Item> bool AnySlotIs(const MultiStitchProperty& multi, Item item)
+{
+    for (int slot = 0; slot < MultiStitchProperty::kSlotCount; ++slot) {
+        if (item(slot))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+void Library::GetTopStitchStyleListForStitchProperty(std::vector<StitchProperty*> properties,
+                                                     std::vector<TopStitchStyleProperty*>& out)
+{
+    AppendStylesUsing(
+        m_CurrentTopStitchStyleList, properties,
+        [](const MultiStitchProperty& multi, StitchProperty* property) {
+            return AnySlotIs(
+                multi, [&](int slot) { return multi.GetStitchPropertyListItem(slot) == property; });
+        },
+        out);
+}
+
+void Library::GetTopStitchStyleListForMultiStitchProperty(
+    std::vector<MultiStitchProperty*> properties, std::vector<TopStitchStyleProperty*>& out)
+{
+    AppendStylesUsing(
+        m_CurrentTopStitchStyleList, properties,
+        [](const MultiStitchProperty& multi, MultiStitchProperty* property) {
+            return &multi == property;
+        },
+        out);
+}
+
+void Library::GetTopStitchStyleListForPuckeringProperty(std::vector<PuckeringProperty*> properties,
+                                                        std::vector<TopStitchStyleProperty*>& out)
+{
+    AppendStylesUsing(
+        m_CurrentTopStitchStyleList, properties,
+        [](const MultiStitchProperty& multi, PuckeringProperty* property) {
+            return AnySlotIs(multi, [&](int slot) {
+                return multi.GetPuckeringPropertyListItem(slot) == property;
+            });
+        },
+        out);
+}
+
+void Library::GetTopStitchStyleListForStitchNormalMapProperty(
+    std::vector<StitchNormalMapProperty*> properties, std::vector<TopStitchStyleProperty*>& out)
+{
+    AppendStylesUsing(
+        m_CurrentTopStitchStyleList, properties,
+        [](const MultiStitchProperty& multi, StitchNormalMapProperty* property) {
+            return AnySlotIs(multi, [&](int slot) {
+                const StitchProperty* const stitch = multi.GetStitchPropertyListItem(slot);
+                return stitch && stitch->GetStitchNormalMapProperty() == property;
+            });
+        },
+        out);
+}
+
+void Library::GetTopStitchStyleListForSeamAllowanceProperty(
+    std::vector<SeamAllowanceProperty*> /*properties*/,
+    std::vector<TopStitchStyleProperty*>& /*out*/)
+{
+}
 
 void Library::InitializeCurrentTopStitchStylePropertyList()
 {

@@ -1,6 +1,7 @@
 #include "sewingstyle/TopStitchStyleProperty.h"
 
 #include "mathsim/TSVariantMap.h"
+#include "sewingstyle/MultiStitchProperty.h"
 
 namespace Tessaline {
 
@@ -28,8 +29,12 @@ TopStitchStyleProperty::~TopStitchStyleProperty() = default;
 
 TopStitchStyleProperty& TopStitchStyleProperty::operator=(const TopStitchStyleProperty& other)
 {
-    if (this != &other)
-        SetName(other.GetName());
+    if (this == &other)
+        return *this;
+    SetName(other.GetName());
+    if (m_pMultiStitchProperty && other.m_pMultiStitchProperty)
+        m_pMultiStitchProperty->SetMultiStitchPresetName(
+            other.m_pMultiStitchProperty->GetMultiStitchPresetName());
     m_bIsStitchObj = other.m_bIsStitchObj;
     m_bUseSameSpecification = other.m_bUseSameSpecification;
     m_bUseSameMaterial = other.m_bUseSameMaterial;
@@ -58,6 +63,7 @@ void TopStitchStyleProperty::Create(const QString& name)
     SetExtraText(QString(""));
     SetElementType(static_cast<ElementType>(42));
     SetReferred(false);
+    m_pMultiStitchProperty = std::make_unique<MultiStitchProperty>();
     SetFlagDefaults();
 }
 

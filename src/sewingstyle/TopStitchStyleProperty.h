@@ -3,9 +3,10 @@
 // The style libraries keep, copy, reset and load these.
 //
 // This holds the element side of the style (type, name and the naming texts that the
-// style libraries use) and its three flags. The multi-stitch settings, the thumbnails and
-// the preset-file reader are not part of it yet: until the reader exists, LoadFile loads
-// nothing and says so.
+// style libraries use), its three flags and its multi-stitch property (the stitch slots
+// and their puckering entries). The stitch settings, the thumbnails and the preset-file
+// reader are not part of it yet: until the reader exists, LoadFile loads nothing and says
+// so.
 
 #include "scene/Element.h"
 #include "scene/ElementType.h"
@@ -13,10 +14,13 @@
 #include <QtCore/QString>
 
 #include <cstdio>
+#include <memory>
 
 class TSVariantMap;
 
 namespace Tessaline {
+
+class MultiStitchProperty;
 
 class TopStitchStyleProperty : public Element {
   public:
@@ -44,6 +48,9 @@ class TopStitchStyleProperty : public Element {
 
     // Loads a topstitch style preset file; true when it was loaded.
     bool LoadFile(QString path) override;
+
+    // The style's stitches, made by Create; null only before it.
+    MultiStitchProperty* GetMultiStitchProperty() const { return m_pMultiStitchProperty.get(); }
 
     // Stitch model type 0 draws the stitches as OBJ models, 1 as textures.
     int GetStitchModelType() const { return m_bIsStitchObj ? 0 : 1; }
@@ -81,6 +88,7 @@ class TopStitchStyleProperty : public Element {
     bool m_bUseSameSpecification = false;
     bool m_bUseSameMaterial = false;
     int m_TemporaryIndexForSave = 0;
+    std::unique_ptr<MultiStitchProperty> m_pMultiStitchProperty;
 };
 
 } // namespace Tessaline

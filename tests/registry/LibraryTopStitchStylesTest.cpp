@@ -2,6 +2,10 @@
 #include "material/Material.h"
 #include "registry/Library.h"
 #include "scene/UnReDeleteElementList.h"
+#include "scene/UnReHelper.h"
+#include "sewingstyle/MultiStitchProperty.h"
+#include "sewingstyle/StitchNormalMapProperty.h"
+#include "sewingstyle/StitchProperty.h"
 #include "scene/UnReMultipleOperations.h"
 #include "sewingstyle/PuckeringProperty.h"
 #include "sewingstyle/TopStitchStyleProperty.h"
@@ -260,6 +264,89 @@ TEST_F(LibraryTopStitchStylesTest, DeletionWithoutPatternEditorOnlyHides)
     EXPECT_FALSE(b->IsShowOnListWidget());
     // No command: the current list is not refreshed and still holds B, without a row.
     EXPECT_EQ(library->GetTopStitchStyleListSize(false), 1);
+}
+
+} // namespace
+
+namespace {
+
+using Tessaline::MultiStitchProperty;
+using Tessaline::StitchNormalMapProperty;
+using Tessaline::StitchProperty;
+
+class StylePanelFrame : public Tessaline::MainFrameBase {
+  public:
+    void UpdateTopStitchStyleProperty() override { ++topStitchUpdates; }
+    void UpdatePuckeringStyleProperty() override { ++puckeringUpdates; }
+    int topStitchUpdates = 0;
+    int puckeringUpdates = 0;
+};
+
+TEST_F(LibraryTopStitchStylesTest, StylesAreFoundByThePropertiesOfTheirStitches)
+{
+    TopStitchStyleProperty* const a = AddStyle("A");
+    TopStitchStyleProperty* const b = AddStyle("B", false); // hidden styles count too
+    MultiStitchProperty* const multiA = a->GetMultiStitchProperty();
+    MultiStitchProperty* const multiB = b->GetMultiStitchProperty();
+    ASSERT_NE(multiA, nullptr);
+    EXPECT_EQ(multiA->GetStitchPropertyListItem(5), nullptr);
+    EXPECT_EQ(multiA->GetPuckeringPropertyListItem(-1), nullptr);
+
+    std::vector<TopStitchStyleProperty*> out{b};
+    // Two properties of one style list it once.
+    library->GetTopStitchStyleListForStitchProperty(
+        {multiA->GetStitchPropertyListItem(0), multiA->GetStitchPropertyListItem(4)}, out);
+    EXPECT_EQ(out, (std::vector<TopStitchStyleProperty*>{b, a}));
+
+    out.clear();
+    library->GetTopStitchStyleListForMultiStitchProperty({multiB, multiA}, out);
+    EXPECT_EQ(out, (std::vector<TopStitchStyleProperty*>{a, b}));
+
+    out.clear();
+    library->GetTopStitchStyleListForPuckeringProperty({multiB->GetPuckeringPropertyListItem(3)},
+                                                       out);
+    EXPECT_EQ(out, (std::vector<TopStitchStyleProperty*>{b}));
+
+    out.clear();
+    StitchNormalMapProperty* const normalMap =
+        multiB->GetStitchPropertyListItem(2)->CreateStitchNormalMap();
+    library->GetTopStitchStyleListForStitchNormalMapProperty({normalMap}, out);
+    EXPECT_EQ(out, (std::vector<TopStitchStyleProperty*>{b}));
+
+    out.clear();
+    StitchProperty unused;
+    library->GetTopStitchStyleListForStitchProperty({&unused, nullptr}, out);
+    library->GetTopStitchStyleListForSeamAllowanceProperty({nullptr}, out);
+    EXPECT_TRUE(out.empty());
+}
+
+TEST_F(LibraryTopStitchStylesTest, ChangedStylesRefreshTheStylePanelForTheirKindOnly)
+{
+    StylePanelFrame frame;
+    library->SetMainFrameBase(&frame);
+    TopStitchStyleProperty* const a = AddStyle("A");
+    Tessaline::RefreshTopStitchStylePropertyToThickParametricLine(
+        Tessaline::UNRE_TOPSTITCH_STYLE_TYPE,
+        std::vector<StitchProperty*>{a->GetMultiStitchProperty()->GetStitchPropertyListItem(0)});
+    // No style uses a seam-allowance property; the panel is refreshed all the same.
+    Tessaline::RefreshTopStitchStylePropertyToThickParametricLine(
+        Tessaline::UNRE_TOPSTITCH_STYLE_TYPE, std::vector<Tessaline::SeamAllowanceProperty*>{});
+    Tessaline::RefreshTopStitchStylePropertyToThickParametricLine(
+        Tessaline::UNRE_PUCKERING_STYLE_TYPE, std::vector<TopStitchStyleProperty*>{a});
+    EXPECT_EQ(frame.topStitchUpdates, 2);
+
+    Tessaline::RefreshPuckeringPropertyToThickParametricLine(Tessaline::UNRE_PUCKERING_STYLE_TYPE,
+                                                             {});
+    Tessaline::RefreshPuckeringPropertyToThickParametricLine(Tessaline::UNRE_TOPSTITCH_STYLE_TYPE,
+                                                             {});
+    EXPECT_EQ(frame.puckeringUpdates, 1);
+
+    Tessaline::RefreshElementStylePropertyToPatternEditor(Tessaline::UNRE_PUCKERING_STYLE_TYPE);
+    Tessaline::RefreshElementStylePropertyToPatternEditor(Tessaline::UNRE_TOPSTITCH_STYLE_TYPE);
+    Tessaline::RefreshElementStylePropertyToPatternEditor(static_cast<Tessaline::ElementType>(17));
+    EXPECT_EQ(frame.puckeringUpdates, 2);
+    EXPECT_EQ(frame.topStitchUpdates, 3);
+    library->SetMainFrameBase(&MainFrame());
 }
 
 } // namespace
