@@ -1113,6 +1113,12 @@ class Library {
     void LoadPuckeringPropertyList(const TSVariantList& list, const QString& path,
                                    unsigned int version, PuckeringPropertyLibrary& loaded,
                                    bool append);
+    // The strip that a stitch preset shows: the picture (at most 4096 pixels a side) reduced
+    // to a tenth when both sides exceed 10 pixels, tinted by the colour where it is not
+    // transparent, ten times side by side. Null for a missing file, and for a picture
+    // FreeImage does not know ("E12005") or cannot load ("E12006"). The caller owns it.
+    QPixmap* CreateStitchThumbnailImage(const QString& imagePath, const vec3& colour,
+                                        bool desaturate);
     // Each selected topstitch (puckering) style of the pattern editor renews its thumbnail.
     void UpdateTopStitchStyleThumbnail();
     void UpdatePuckeringStyleThumbnail();

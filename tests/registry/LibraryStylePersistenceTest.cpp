@@ -1,5 +1,6 @@
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
+#include "mathsim/vec3.h"
 #include "registry/Library.h"
 #include "sewingstyle/PuckeringProperty.h"
 #include "sewingstyle/TopStitchStyleProperty.h"
@@ -7,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QtEndian>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
 
 #include <cstdio>
 #include <memory>
@@ -219,6 +223,74 @@ TEST_F(LibraryStylePersistenceTest, ForwardersReachTheMainFrameOnlyWhenThereIsOn
     library->SetMainFrameBase(&MainFrame());
     EXPECT_EQ(frame.added, paths);
     EXPECT_EQ(frame.styleUpdates, 2);
+}
+
+} // namespace
+
+namespace {
+
+class LibraryStitchThumbnailTest : public QorTestSupport::RegistryFixture {
+  protected:
+    void SetUp() override
+    {
+        RegistryFixture::SetUp();
+        library->SetShowMessageBox(false);
+    }
+
+    // Left half opaque (red 200, green 100, blue 50), right half transparent.
+    QString WritePicture(int width, int height)
+    {
+        QImage picture(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                picture.setPixel(x, y,
+                                 x < width / 2 ? qRgba(200, 100, 50, 255) : qRgba(0, 0, 0, 0));
+        const QString path =
+            WorkFolder() + QStringLiteral("stitch_%1x%2.png").arg(width).arg(height);
+        EXPECT_TRUE(picture.save(path));
+        return path;
+    }
+};
+
+TEST_F(LibraryStitchThumbnailTest, TheStripIsTenTilesOfATenthOfThePicture)
+{
+    std::unique_ptr<QPixmap> strip(
+        library->CreateStitchThumbnailImage(WritePicture(100, 40), vec3(1.0f, 0.0f, 0.0f), false));
+    ASSERT_NE(strip, nullptr);
+    const QImage image = strip->toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(image.size(), QSize(100, 4));
+    for (int repeat = 0; repeat < 10; ++repeat) {
+        const QRgb opaque = image.pixel(repeat * 10 + 1, 2);
+        EXPECT_EQ(qRed(opaque), 200);
+        EXPECT_EQ(qGreen(opaque), 0);
+        EXPECT_EQ(qBlue(opaque), 0);
+        EXPECT_EQ(qAlpha(opaque), 255);
+        EXPECT_EQ(qAlpha(image.pixel(repeat * 10 + 8, 2)), 0);
+    }
+}
+
+TEST_F(LibraryStitchThumbnailTest, ANarrowPictureIsNotReduced)
+{
+    std::unique_ptr<QPixmap> strip(
+        library->CreateStitchThumbnailImage(WritePicture(10, 200), vec3(0.5f, 1.0f, 1.0f), false));
+    ASSERT_NE(strip, nullptr);
+    const QImage image = strip->toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(image.size(), QSize(100, 200));
+    // trunc(0.5 * 255) * 200 / 255 = 127 * 200 / 255 = 99.
+    EXPECT_EQ(qRed(image.pixel(0, 0)), 99);
+    EXPECT_EQ(qGreen(image.pixel(0, 0)), 100);
+}
+
+TEST_F(LibraryStitchThumbnailTest, MissingAndUnknownFilesGiveNoStrip)
+{
+    EXPECT_EQ(library->CreateStitchThumbnailImage(QString(), vec3(1, 1, 1), false), nullptr);
+    EXPECT_EQ(library->CreateStitchThumbnailImage(WorkFolder() + "none.png", vec3(1, 1, 1), false),
+              nullptr);
+    QFile text(WorkFolder() + "text.png");
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    EXPECT_EQ(library->CreateStitchThumbnailImage(text.fileName(), vec3(1, 1, 1), false), nullptr);
 }
 
 } // namespace
