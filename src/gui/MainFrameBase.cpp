@@ -108,6 +108,43 @@ QORVRayRenderView* MainFrameBase::GetQORVRayRenderView()
 
 void MainFrameBase::UpdateSimulationProperties(SimulationProperties*) {}
 
+void MainFrameBase::CreatDefaultTopStitchStyle() {}
+void MainFrameBase::CreateDefaultPuckeringStyle() {}
+void MainFrameBase::RenewPuckeringStyleListWidgetThumbnail() {}
+void MainFrameBase::RenewTopStitchStyleListWidgetName() {}
+void MainFrameBase::RenewPuckeringStyleListWidgetName() {}
+void MainFrameBase::AddTopStitchStyleListFromFile(QStringList&) {}
+void MainFrameBase::AddPuckeringStyleListFromFile(QStringList&) {}
+void MainFrameBase::RenewStitchPropertyWidget(std::vector<Element*>) {}
+void MainFrameBase::RenewPuckeringPropertyWidget(std::vector<Element*>) {}
+void MainFrameBase::UpdateTopStitchStyleProperty() {}
+void MainFrameBase::UpdatePuckeringStyleProperty() {}
+void MainFrameBase::RenewButtonHoleStyleListWidget() {}
+void MainFrameBase::OnDeleteSelectedButtonHeadStyle() {}
+void MainFrameBase::OnDeleteSelectedButtonHoleStyle() {}
+void MainFrameBase::DoBeforeFileIO() {}
+void MainFrameBase::DoAfterFileIO() {}
+
+int MainFrameBase::GetItemWidgetIndex(ButtonHeadStyle*)
+{
+    return -1;
+}
+
+int MainFrameBase::GetItemWidgetIndex(ButtonHoleStyle*)
+{
+    return -1;
+}
+
+ButtonHeadStyle* MainFrameBase::GetButtonHeadStyleToListWidget(int)
+{
+    return nullptr;
+}
+
+ButtonHoleStyle* MainFrameBase::GetButtonHoleStyleToListWidget(int)
+{
+    return nullptr;
+}
+
 void MainFrameBase::OnDeleteSelectedFabric() {}
 
 int MainFrameBase::GetFabricItemWidgetIndex(const std::shared_ptr<Fabric>&)

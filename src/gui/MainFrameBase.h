@@ -7,6 +7,7 @@
 #include "scene/ElementType.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <memory>
 #include <vector>
@@ -23,6 +24,8 @@ class SimulationProperties;
 class View2DBase;
 class View3DBase;
 class SketchEditor;
+class ButtonHeadStyle;
+class ButtonHoleStyle;
 
 class MainFrameBase {
   public:
@@ -116,6 +119,34 @@ class MainFrameBase {
     virtual void OnSketchEditorUnselected(SketchEditor* editor);
     virtual void RefreshSketchEditorList();
 
+    // ---- Style lists of the topstitch, puckering and button styles ----
+    // The host makes the default topstitch (puckering) style and adds it to the registry's
+    // full library and current list.
+    virtual void CreatDefaultTopStitchStyle();
+    virtual void CreateDefaultPuckeringStyle();
+    virtual void RenewPuckeringStyleListWidgetThumbnail();
+    virtual void RenewTopStitchStyleListWidgetName();
+    virtual void RenewPuckeringStyleListWidgetName();
+    // The host reads the style files and adds the styles.
+    virtual void AddTopStitchStyleListFromFile(QStringList& paths);
+    virtual void AddPuckeringStyleListFromFile(QStringList& paths);
+    virtual void RenewStitchPropertyWidget(std::vector<Element*> elements);
+    virtual void RenewPuckeringPropertyWidget(std::vector<Element*> elements);
+    // The style panels show the changed styles again.
+    virtual void UpdateTopStitchStyleProperty();
+    virtual void UpdatePuckeringStyleProperty();
+    virtual void RenewButtonHoleStyleListWidget();
+    virtual void OnDeleteSelectedButtonHeadStyle();
+    virtual void OnDeleteSelectedButtonHoleStyle();
+    // The row of the style in its list widget, -1 when it is not shown there.
+    virtual int GetItemWidgetIndex(ButtonHeadStyle* style);
+    virtual int GetItemWidgetIndex(ButtonHoleStyle* style);
+    // The style at the row of the list widget, null when none.
+    virtual ButtonHeadStyle* GetButtonHeadStyleToListWidget(int row);
+    virtual ButtonHoleStyle* GetButtonHoleStyleToListWidget(int row);
+    // Around reading a file: the host stops and restarts the painting of its views.
+    virtual void DoBeforeFileIO();
+    virtual void DoAfterFileIO();
     // The fabric list and the material panels. The row of a fabric in the fabric list
     // (-1 when absent) and the fabric of a row (empty when none).
     virtual void OnDeleteSelectedFabric();

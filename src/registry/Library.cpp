@@ -218,6 +218,7 @@ void Library::Clear()
     m_CurrentPuckeringStyleList.clear();
     m_pTopStitchStyleContainerLibrary.reset();
     m_pPuckeringStyleContainerLibrary.reset();
+    ClearButtonStyleLibraries();
     // Deleted here, while the registry is whole: an element destroyed while still held
     // records the leak in it.
     m_pClothController = nullptr;

@@ -45,6 +45,8 @@
 #include "sewing/SeamLinePairGroupList.h"
 #include "sewingstyle/PuckeringPropertyLibrary.h"
 #include "sewingstyle/TopStitchStylePropertyLibrary.h"
+#include "trim/ButtonHeadStyleLibrary.h"
+#include "trim/ButtonHoleStyleLibrary.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -120,6 +122,12 @@ class Shape;
 class SketchEditor;
 class Transformer3D;
 class TSProgressManager;
+class Element;
+class ZipperSliderInfo;
+class MultiStitchProperty;
+class SeamAllowanceProperty;
+class StitchNormalMapProperty;
+class StitchProperty;
 class View2DBase;
 class View3DBase;
 class WindController;
@@ -984,6 +992,328 @@ class Library {
     // A tick of the 3D view: appends "Timer: hh:mm:ss:zzz" while the record is open.
     void RecordTimeTick();
 
+    // ---- Topstitch and puckering style libraries (LibraryTopStitchStyles.cpp) ----
+    // A row is a position among the shown styles of a current list, counted from 0: the
+    // host's list widget shows exactly the shown styles in list order. Hidden (deleted)
+    // styles stay in the lists and in the full libraries until nothing refers to them.
+    // Queries give null, -1 or nothing rather than failing.
+    //
+    // Empties the current list; the styles stay in the full library.
+    void InitializeCurrentTopStitchStylePropertyList();
+    void InitializeCurrentPuckeringStyleList();
+    // Deletes the styles of the full library that nothing refers to any more, then the
+    // materials nothing uses any more.
+    void ClearDanglingAllTopStitchStyleRelated();
+    void ClearDanglingAllPuckeringStyleRelated();
+    // Gives back one reference of the style, deletes what is unreferenced and refreshes the
+    // current list; nothing for null.
+    void UnlinkTopStitchStyleProperty(TopStitchStyleProperty* style);
+    void UnlinkPuckeringStyle(PuckeringProperty* style);
+    // Deletes the unreferenced styles, then refreshes the current list.
+    void CleanUnreferredTopStitchStyle();
+    // The host makes the default style (the first of the full library).
+    void CreateDefaultTopStitchStyle();
+    void CreateDefaultPuckeringStyle();
+    // With a main frame, the default style gives back its reference and the unreferenced
+    // styles are deleted.
+    void DeleteDefaultTopStitchStyle();
+    void DeleteDefaultPuckeringStyle();
+    // With all, the number of styles of the current list; otherwise the number of rows.
+    int GetTopStitchStyleListSize(bool all);
+    // Every style of the current puckering list, hidden ones included.
+    int GetPuckeringStyleListSize() const
+    {
+        return static_cast<int>(m_CurrentPuckeringStyleList.size());
+    }
+    // The style at the row; null outside the rows.
+    TopStitchStyleProperty* GetTopStitchStyleProperty(int row);
+    PuckeringProperty* GetPuckeringStyle(int row);
+    // Appends the style at each row, in order, null entries included.
+    void GetTopStitchPropertyListByIndex(std::vector<int> rows,
+                                         std::vector<TopStitchStyleProperty*>& out);
+    void GetPuckeringStyleListByIndex(std::vector<int> rows, std::vector<PuckeringProperty*>& out);
+    // The row of the style (by identity) in the current list: for a hidden style the row of
+    // the last shown style before it; -1 when absent or when no shown style comes first.
+    int GetTopStitchStylePropertyIndex(TopStitchStyleProperty* style);
+    int GetPuckeringPropertyIndex(PuckeringProperty* style);
+    // The row, as above, of the first style of the current list with the same value and
+    // name.
+    int GetTopStitchSyltePropertyIndexForSameValue(TopStitchStyleProperty* style);
+    // Appends the shown styles that the garment uses (referred), in list order.
+    void GetUsingTopstitchList(TopStitchStylePropertyLibrary& out);
+    void GetUsingPuckeringList(PuckeringPropertyLibrary& out);
+    // Appends the shown styles that the selected lines use; the referred flags of the whole
+    // garment are restored afterwards.
+    void GetSelectingTopstitchList(TopStitchStylePropertyLibrary& out);
+    void GetSelectingPuckeringList(PuckeringPropertyLibrary& out);
+    // The row offsets of the running style list load: a read line finds its style at its
+    // stored row plus the offset.
+    void SetOffsetTopStitchStylePropertyIndex(unsigned int offset)
+    {
+        m_OffsetTopStitchStylePropertyIndex = offset;
+    }
+    unsigned int GetOffsetSewingStylePropertyIndex() const
+    {
+        return m_OffsetTopStitchStylePropertyIndex;
+    }
+    void SetOffsetPuckeringPropertyIndex(unsigned int offset)
+    {
+        m_OffsetPuckeringPropertyIndex = offset;
+    }
+    unsigned int GetOffsetPuckeringPropertyIndex() const { return m_OffsetPuckeringPropertyIndex; }
+    // The legacy seam-line stitch reader keeps a read style as a new one only at 1; the
+    // registry holds 0 (reuse an equal style) throughout.
+    void SetRemoveRedundantTopstitchForOldFile() { m_RemoveRedundantTopstitchForOldFile = 0; }
+    int GetRemoveRedundantTopstitchForOldFile() const
+    {
+        return m_RemoveRedundantTopstitchForOldFile;
+    }
+
+    // Append, once each and in current-list order (shown or hidden), the styles whose
+    // multi-stitch property is, or holds in one of its five slots, one of the given
+    // properties (by identity): a stitch, the multi-stitch property itself, a slot's
+    // puckering entry, a slot stitch's normal map.
+    void GetTopStitchStyleListForStitchProperty(std::vector<StitchProperty*> properties,
+                                                std::vector<TopStitchStyleProperty*>& out);
+    void GetTopStitchStyleListForMultiStitchProperty(std::vector<MultiStitchProperty*> properties,
+                                                     std::vector<TopStitchStyleProperty*>& out);
+    void GetTopStitchStyleListForPuckeringProperty(std::vector<PuckeringProperty*> properties,
+                                                   std::vector<TopStitchStyleProperty*>& out);
+    void GetTopStitchStyleListForStitchNormalMapProperty(
+        std::vector<StitchNormalMapProperty*> properties,
+        std::vector<TopStitchStyleProperty*>& out);
+    // No style uses a seam-allowance property: nothing is appended.
+    virtual void
+    GetTopStitchStyleListForSeamAllowanceProperty(std::vector<SeamAllowanceProperty*> properties,
+                                                  std::vector<TopStitchStyleProperty*>& out);
+
+    // Hides the styles from the list widget (the full library keeps them for undo) and
+    // records the deletion on the pattern editor's undo stack, or in group when given. The
+    // default style (the first of the full library) is never hidden; when the fixed style
+    // goes, the default style becomes selected and fixed.
+    void DeleteTopstitchStyleList(std::vector<TopStitchStyleProperty*> styles,
+                                  UnReMultipleOperations* group);
+
+    // ---- Style list persistence, thumbnails and host notifications
+    // (LibraryStylePersistence.cpp) ----
+    // A style list record is a TSVariantList of one map per style, each written by the
+    // style's own Save, in current-list order: the shown styles that the garment (or the
+    // selection) uses. A topstitch style written for the garment first receives its
+    // position in the list as its temporary save index.
+    void SaveTopStitchStylePropertyList(TSVariantList& list);
+    void SaveSelectedTopStitchStylePropertyList(TSVariantList& list);
+    void SavePuckeringPropertyList(TSVariantList& list);
+    void SaveSelectedPuckeringPropertyList(TSVariantList& list);
+    // Reads a style list; loaded receives the styles added (to the current list and the
+    // full library, without a reference: the lines read afterwards take theirs). Appending
+    // keeps the styles present and sets the row offset to the rows before the read ones; a
+    // replacing read starts from the default style that the pattern editor rebuilds, and
+    // drops a first read style equal to the registry's default style.
+    void LoadTopStitchStylePropertyList(const TSVariantList& list, const QString& path,
+                                        unsigned int version, TopStitchStylePropertyLibrary& loaded,
+                                        bool append);
+    // The older sequential form: a 32-bit little-endian count, then the records; nothing is
+    // read (the position stays) for versions before 228.
+    void LoadTopStitchStylePropertyList(FILE* file, const QString& path, unsigned int version,
+                                        TopStitchStylePropertyLibrary& loaded, bool append);
+    void LoadPuckeringPropertyList(const TSVariantList& list, const QString& path,
+                                   unsigned int version, PuckeringPropertyLibrary& loaded,
+                                   bool append);
+    // The strip that a stitch preset shows: the picture (at most 4096 pixels a side) reduced
+    // to a tenth when both sides exceed 10 pixels, tinted by the colour where it is not
+    // transparent, ten times side by side. Null for a missing file, and for a picture
+    // FreeImage does not know ("E12005") or cannot load ("E12006"). The caller owns it.
+    QPixmap* CreateStitchThumbnailImage(const QString& imagePath, const vec3& colour,
+                                        bool desaturate);
+    // Each selected topstitch (puckering) style of the pattern editor renews its thumbnail.
+    void UpdateTopStitchStyleThumbnail();
+    void UpdatePuckeringStyleThumbnail();
+    // Forwarded to the main frame; nothing without one.
+    void RenewTopStitchStyleListWidgetStyleSheet();
+    void RenewTopStitchStyleListWidgetName();
+    void RenewPuckeringStyleListWidgetStyleSheet();
+    void RenewPuckeringStyleListWidgetThumbnail();
+    void RenewPuckeringStyleListWidgetName();
+    void AddTopstitchStyleList(QStringList& paths);
+    void AddPuckeringStyleList(QStringList& paths);
+    void RenewStitchPropertyWidget(std::vector<Element*> elements);
+    void RenewPuckeringPropertyWidget(std::vector<Element*> elements);
+    // The lines and seam-line stitches that use the styles take them again, then the main
+    // frame's style panel shows them (also for no style).
+    void RefreshTopStitchStyleProperty(std::vector<TopStitchStyleProperty*> styles, bool flag);
+    void RefreshPuckeringStyleProperty(std::vector<PuckeringProperty*> styles, bool flag);
+    // The lines of the changed styles take them again (the pattern editor's lines), then the
+    // main frame's style panel shows them.
+    void RefreshTopStitchStylePropertyToPatternEditor(bool flag);
+    void RefreshPuckeringStylePropertyToPatternEditor(bool flag);
+
+    // ---- Button style libraries (LibraryButtonStyles.cpp) ----
+    // Per kind (head, hole): the whole library owns every style of the document, deleted
+    // (hidden) ones included, and a style's position in it is its style index; the current
+    // list holds the styles offered in the list widget; the save list is refilled by the
+    // writers; the presets are read from the preset folder and are no part of the document.
+    // The current style is the one a new button (buttonhole) receives.
+    ButtonHeadStyleLibrary& GetButtonHeadStyleLibrary() { return m_ButtonHeadStyleLibrary; }
+    ButtonHoleStyleLibrary& GetButtonHoleStyleLibrary() { return m_ButtonHoleStyleLibrary; }
+    const std::vector<ButtonHeadStyle*>& GetButtonHeadStylePresetList() const
+    {
+        return m_ButtonHeadStylePresetList;
+    }
+    const std::vector<ButtonHoleStyle*>& GetButtonHoleStylePresetList() const
+    {
+        return m_ButtonHoleStylePresetList;
+    }
+    // Reads the resources folder's "Preset/Button/Basic_Button.btn" ("ButtonHole01.bth")
+    // as the default style "Default Button" ("Default Buttonhole"): referenced once,
+    // added and current. A missing or unreadable file adds nothing.
+    void CreateDefaultButtonHeadStyle();
+    void CreateDefaultButtonHoleStyle();
+    // Releases every style that carries the default mark.
+    void DeleteDefaultButtonHeadStyle();
+    void DeleteDefaultButtonHoleStyle();
+    // Appends the style (not null) to the whole library and the current list; with select
+    // the selection becomes the style.
+    void AddButtonHeadStyle(ButtonHeadStyle* style, bool select, bool isCopy,
+                            UnReMultipleOperations* group);
+    void AddButtonHoleStyle(ButtonHoleStyle* style, bool select, bool isCopy,
+                            UnReMultipleOperations* group);
+    // Appends the styles, which become the selection.
+    void AddButtonHeadStyleList(const std::vector<ButtonHeadStyle*>& styles, bool isCopy);
+    void AddButtonHoleStyleList(const std::vector<ButtonHoleStyle*>& styles, bool isCopy);
+    // Reads one style per file; adds them only when every file was read.
+    void AddButtonHeadStyleList(QStringList& paths);
+    void AddButtonHoleStyleList(QStringList& paths);
+    void SetCurrentButtonHeadStyle(ButtonHeadStyle* style, bool recordUndo);
+    void SetCurrentButtonHoleStyle(ButtonHoleStyle* style, bool recordUndo);
+    ButtonStyleBase* GetCurrentButtonHeadStyle() const { return m_pCurrentButtonHeadStyle; }
+    ButtonStyleBase* GetCurrentButtonHoleStyle() const { return m_pCurrentButtonHoleStyle; }
+    // Hides the style (not null); the current style stays current, and when it is the one
+    // deleted the first style of the current list becomes the selection.
+    void DeleteButtonHeadStyle(ButtonHeadStyle* style);
+    void DeleteButtonHoleStyle(ButtonHoleStyle* style);
+    void DeleteButtonHeadStyleList(const std::vector<ButtonHeadStyle*>& styles,
+                                   UnReMultipleOperations* group);
+    void DeleteButtonHoleStyleList(const std::vector<ButtonHoleStyle*>& styles,
+                                   UnReMultipleOperations* group);
+    // Gives back one reference, then deletes the styles nothing refers to; nothing for null.
+    void UnlinkButtonHeadStyle(ButtonHeadStyle* style);
+    void UnlinkButtonHoleStyle(ButtonHoleStyle* style);
+    void ClearDanglingAllButtonHeadStyleRelated();
+    void ClearDanglingAllButtonHoleStyleRelated();
+    // The style at the index of the whole library (found set); otherwise the current style,
+    // else the first style, else null, with found false.
+    ButtonStyleBase* GetButtonHeadStyle(int index, bool& found);
+    ButtonStyleBase* GetButtonHoleStyle(int index, bool& found);
+    void GetCurrentButtonHeadStyleList(ButtonHeadStyleLibrary& out) const;
+    void SetCurrentButtonHeadStyleList(ButtonHeadStyleLibrary& in);
+    void GetCurrentButtonHoleStyleList(ButtonHoleStyleLibrary& out) const;
+    void SetCurrentButtonHoleStyleList(ButtonHoleStyleLibrary& in);
+    void GetSelectedListInCurrentButtonHeadStyleList(std::vector<ButtonHeadStyle*>& out) const;
+    void GetSelectedListInCurrentButtonHoleStyleList(std::vector<ButtonHoleStyle*>& out) const;
+    // Appends the shown and selected styles in whole-library order; both kinds: heads first.
+    void GetSelectedButtonHeadStyleElementList(std::vector<Element*>& out) const;
+    void GetSelectedButtonHoleStyleElementList(std::vector<Element*>& out) const;
+    void GetSelectedButtonStyleElementList(std::vector<Element*>& out) const;
+    // The first shown style of list equal to style; null when none.
+    ButtonHeadStyle* FindSameButtonHeadStyleInInputList(ButtonHeadStyle* style,
+                                                        std::vector<ButtonHeadStyle*>& list);
+    ButtonHoleStyle* FindSameButtonHoleStyleInInputList(ButtonHoleStyle* style,
+                                                        std::vector<ButtonHoleStyle*>& list);
+    // Empties out, then per material the first style whose material of the face it is.
+    void GetButtonHeadStyleListFromMaterial(int face, std::vector<Material*> materials,
+                                            std::vector<ButtonHeadStyle*>& out);
+    ButtonHeadStyle* GetButtonHeadStyleFromMaterial(int face, const Material* material);
+    // Forwarded to the main frame: nothing, -1 or null without one.
+    void RenewButtonHoleStyleListWidget();
+    int GetItemWidgetIndex(ButtonHeadStyle* style);
+    int GetItemWidgetIndex(ButtonHoleStyle* style);
+    ButtonHeadStyle* GetButtonHeadStyleToListWidget(int row);
+    ButtonHoleStyle* GetButtonHoleStyleToListWidget(int row);
+    void SetRegisterButtonHeadStyleCount(const int& count)
+    {
+        m_RegisterButtonHeadStyleCount = count;
+    }
+    void SetRegisterButtonHoleStyleCount(const int& count)
+    {
+        m_RegisterButtonHoleStyleCount = count;
+    }
+    // The presets of the preset folder ("*.btn", "*.bth"), by name ignoring case; files that
+    // do not read are left out.
+    void RenewButtonHeadStylePreset();
+    void RenewButtonHoleStylePreset();
+    void DeleteButtonHeadStylePresetList();
+    void DeleteButtonHoleStylePresetList();
+    // The first preset read from exactly this path, or whose OBJ file has this file name.
+    ButtonHeadStyle* GetButtonHeadStylePresetByFilePath(const QString& path) const;
+    ButtonHeadStyle* GetButtonHeadStylePresetByObjFileName(const QString& name) const;
+
+    // ---- Button style list persistence (LibraryButtonStylePersistence.cpp) ----
+    // The styles in use (shown and referred by the garment's buttons) are written as style
+    // files beside the target file P, named folder(P) + base(P) + "_" + i + ".btn" (".bth"),
+    // i counting from 0 in list order; every file written is added to written.
+    //
+    // The stream form: a 4-byte count, then the file names; the count is that of the names
+    // that follow (a style that cannot be written is reported and left out).
+    void SaveButtonHeadStyleList(FILE* file, const QString& path, std::set<QString>& written);
+    void SaveButtonHoleStyleList(FILE* file, const QString& path, std::set<QString>& written);
+    // The name form: one map per style with its file name under "qsName" (an empty map for
+    // a style that cannot be written).
+    void SaveButtonHeadStyleList(TSVariantList& list, const QString& path,
+                                 std::set<QString>& written);
+    void SaveButtonHoleStyleList(TSVariantList& list, const QString& path,
+                                 std::set<QString>& written);
+    // The map form (head styles): each style's own record.
+    void SaveButtonHeadStyleMapList(TSVariantList& list, std::set<QString>& written);
+    // The name form for the styles the selection uses, with the files in the copy folder.
+    void SaveSelectedButtonHeadStyleList(TSVariantList& list);
+    void SaveSelectedButtonHoleStyleList(TSVariantList& list);
+    // Append the styles in use, or those the selection uses.
+    void GetUsingButtonHeadStyleList(ButtonHeadStyleLibrary& out);
+    void GetUsingButtonHoleStyleList(ButtonHoleStyleLibrary& out);
+    void GetSelectingButtonHeadStyleList(ButtonHeadStyleLibrary& out);
+    void GetSelectingButtonHoleStyleList(ButtonHoleStyleLibrary& out);
+    // Read the style files named by the list, found by file name only in folder, add the
+    // styles (without undo) and append them to out. offset receives where the read styles
+    // start in the whole library; a first read style equal to the document's first style is
+    // dropped unless append.
+    void LoadButtonHeadStyleList(FILE* file, const QString& folder, unsigned int version,
+                                 ButtonHeadStyleLibrary& out, unsigned int& offset, bool append);
+    void LoadButtonHoleStyleList(FILE* file, const QString& folder, unsigned int version,
+                                 ButtonHoleStyleLibrary& out, unsigned int& offset, bool append);
+    void LoadButtonHeadStyleList(const TSVariantList& list, const QString& folder,
+                                 unsigned int version, ButtonHeadStyleLibrary& out,
+                                 unsigned int& offset, bool append);
+    void LoadButtonHoleStyleList(const TSVariantList& list, const QString& folder,
+                                 unsigned int version, ButtonHoleStyleLibrary& out,
+                                 unsigned int& offset, bool append);
+    // The map form: each style is built from its record; its packed files are unpacked from
+    // folder + base(path) + "_" + k + ".btn".
+    void LoadButtonHeadStyleMapList(const TSVariantList& list, const QString& path,
+                                    const QString& folder, unsigned int version,
+                                    ButtonHeadStyleLibrary& out, unsigned int& offset, bool append);
+
+    // ---- Zipper presets (LibraryZipperPresets.cpp) ----
+    // Appends the slider size preset names: "Custom", "#3", "#5", "#7", "#8", "#10".
+    void UpdateZipperSizePresetList();
+    QStringList GetZipperSliderSizePresetList() const { return m_ZipperSliderSizePresetList; }
+    // The size of the preset at index (index 0 and 1 both name the first entry); 0 for
+    // "Custom" and any unknown name. The position must lie in the list.
+    float GetZipperSliderSizePreset(int index) const;
+    // The slider ("*.zsd") and puller ("*.zpl") preset files of the assets folder's
+    // "Materials/Hardware_and_Trims/Zippers/Slider" ("Puller"), by name ignoring case;
+    // files that cannot be read are left out.
+    void RenewZipperSliderThumbNailPreset();
+    void RenewZipperPullerThumbNailPreset();
+    void DeleteZipperSliderThumbNailPresetList();
+    void DeleteZipperPullerThumbNailPresetList();
+    const std::vector<ZipperSliderInfo*>& GetZipperSliderThumbNailPresetList() const
+    {
+        return m_ZipperSliderThumbNailPresetList;
+    }
+    const std::vector<ZipperSliderInfo*>& GetZipperPullerThumbNailPresetList() const
+    {
+        return m_ZipperPullerThumbNailPresetList;
+    }
     // ---- Fabric library (LibraryFabrics.cpp) ----
     // Every fabric of the document, deleted (hidden) ones included, in the order of the
     // host's fabric list; a fabric's position is its fabric index. The current list holds
@@ -1226,6 +1556,10 @@ class Library {
     // Selects the layer that a load's stored index names among the layers it read.
     void SelectLoadedSketchEditor(std::size_t before, int index, bool append);
     void CloseTimeRecordFile();
+    // The start of a topstitch style list read, and the placing of one read style.
+    void BeginTopStitchStyleListLoad(bool append);
+    void AddLoadedTopStitchStyle(TopStitchStyleProperty* style, std::size_t entry, bool append,
+                                 TopStitchStylePropertyLibrary& loaded);
 
     static Library* s_pInstance;
 
@@ -1387,6 +1721,33 @@ class Library {
     std::vector<QString> m_GarmentSearchFilePathList;
     std::FILE* m_pTimeRecordFile = nullptr;
 
+    // ---- Topstitch and puckering style libraries ----
+    unsigned int m_OffsetTopStitchStylePropertyIndex = 0;
+    unsigned int m_OffsetPuckeringPropertyIndex = 0;
+    int m_RemoveRedundantTopstitchForOldFile = 0;
+
+    // ---- Button style libraries ----
+    ButtonHeadStyleLibrary m_ButtonHeadStyleLibrary{true};
+    ButtonHeadStyleLibrary m_CurrentButtonHeadStyleList{false};
+    ButtonHeadStyleLibrary m_SaveButtonHeadStyleList{false};
+    std::vector<ButtonHeadStyle*> m_ButtonHeadStylePresetList;
+    ButtonStyleBase* m_pCurrentButtonHeadStyle = nullptr;
+    int m_RegisterButtonHeadStyleCount = 1;
+    ButtonHoleStyleLibrary m_ButtonHoleStyleLibrary{true};
+    ButtonHoleStyleLibrary m_CurrentButtonHoleStyleList{false};
+    ButtonHoleStyleLibrary m_SaveButtonHoleStyleList{false};
+    std::vector<ButtonHoleStyle*> m_ButtonHoleStylePresetList;
+    ButtonStyleBase* m_pCurrentButtonHoleStyle = nullptr;
+    int m_RegisterButtonHoleStyleCount = 1;
+    // Releases the default button styles, deletes every style of the two whole libraries,
+    // then the button and zipper preset lists (called by Clear).
+    void ClearButtonStyleLibraries();
+
+    // ---- Zipper presets ----
+    QStringList m_ZipperSliderSizePresetList;
+    // Owned.
+    std::vector<ZipperSliderInfo*> m_ZipperSliderThumbNailPresetList;
+    std::vector<ZipperSliderInfo*> m_ZipperPullerThumbNailPresetList;
     // ---- Fabrics, colourways, materials and textures ----
     // The save procedure of the fabric-list savers: the chosen fabrics in library order.
     void SaveChosenFabricList(const FabricLibrary& chosen, TSVariantList& out);

@@ -125,7 +125,8 @@ constexpr SwitchPreference SWITCHES[] = {
     {"View Control", "UseAutoFocus", true, &Library::SetAutoFocusModeUse},
     {"View Control", "UseSwitchBackOnWithAutoFocus", true,
      &Library::SetSwitchBackWithAutoFocusModeUse},
-    {"Others", "UseMultiViewCaptureClipboardCopy", false, &Library::SetMultiViewCaptureClipboardCopy},
+    {"Others", "UseMultiViewCaptureClipboardCopy", false,
+     &Library::SetMultiViewCaptureClipboardCopy},
     {"Others", "SpreadCutPatternsAutomatically", true, &Library::SetSpreadCutPatternFlag},
     {"Others", "FoldArrangementAngleSync", true, &Library::SetFoldArrangementAngleSyncFlag},
 };
@@ -140,7 +141,8 @@ void Library::ReadStartUpPreferences()
                        QLatin1String(LibraryLifecycle::PREFERENCE_APPLICATION));
     settings.beginGroup(QStringLiteral("AutoSave"));
     SetAutoSaveTimeInterVal(
-        settings.value(QStringLiteral("AutoSaveTimeInterval"), DEFAULT_AUTOSAVE_MINUTES).toDouble());
+        settings.value(QStringLiteral("AutoSaveTimeInterval"), DEFAULT_AUTOSAVE_MINUTES)
+            .toDouble());
     settings.endGroup();
     // Each group is entered and left for each of its keys.
     for (const SwitchPreference& preference : SWITCHES) {
@@ -192,11 +194,19 @@ void Library::LoadDefaultPreset()
 {
     UpdateStitchPresetLists();
     UpdateSMPList();
+    UpdateZipperSizePresetList();
 }
 
 void Library::CreateDefaultItem()
 {
     m_pDefaultMaterial = std::make_unique<Material>();
+    CreateDefaultTopStitchStyle();
+    CreateDefaultPuckeringStyle();
+    // A second default document keeps the default button styles it has.
+    if (m_ButtonHeadStyleLibrary.empty())
+        CreateDefaultButtonHeadStyle();
+    if (m_ButtonHoleStyleLibrary.empty())
+        CreateDefaultButtonHoleStyle();
     CreateDefaultFabric();
 }
 
@@ -300,8 +310,8 @@ QString Library::GetRenderDefaultPresetHDRIPath() const
 
 bool Library::PutAPIPlugInErrorMsg(const QString& message)
 {
-    m_APIPlugInErrorLog += QString::fromLocal8Bit(currentDateTime().c_str()) +
-                           QStringLiteral(" ") + message + QStringLiteral("\n");
+    m_APIPlugInErrorLog += QString::fromLocal8Bit(currentDateTime().c_str()) + QStringLiteral(" ") +
+                           message + QStringLiteral("\n");
     QFile file(GetAssetsFolderPath() + QLatin1String(LibraryLifecycle::PLUGIN_LOG_FILE));
     if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Text))
         return false;

@@ -125,4 +125,73 @@ void UnFixAllElement(ElementType type)
     }
 }
 
+void RefreshElementStylePropertyToPatternEditor(ElementType type)
+{
+    Library* const library = Library::GetInstance();
+    if (type == UNRE_PUCKERING_STYLE_TYPE)
+        library->RefreshPuckeringStylePropertyToPatternEditor(false);
+    else if (type == UNRE_TOPSTITCH_STYLE_TYPE)
+        library->RefreshTopStitchStylePropertyToPatternEditor(false);
+}
+
+void RefreshTopStitchStylePropertyToThickParametricLine(ElementType type,
+                                                        std::vector<TopStitchStyleProperty*> list)
+{
+    if (type == UNRE_TOPSTITCH_STYLE_TYPE)
+        Library::GetInstance()->RefreshTopStitchStyleProperty(list, false);
+}
+
+namespace UnReHelperDetail {
+
+// The topstitch styles that use the properties, re-applied.
+template <typename P>
+void RefreshStylesUsing(ElementType type, const std::vector<P*>& list,
+                        void (Library::*stylesUsing)(std::vector<P*>,
+                                                     std::vector<TopStitchStyleProperty*>&))
+{
+    if (type != UNRE_TOPSTITCH_STYLE_TYPE)
+        return;
+    Library* const library = Library::GetInstance();
+    std::vector<TopStitchStyleProperty*> styles;
+    (library->*stylesUsing)(list, styles);
+    library->RefreshTopStitchStyleProperty(styles, false);
+}
+
+} // namespace UnReHelperDetail
+
+void RefreshTopStitchStylePropertyToThickParametricLine(ElementType type,
+                                                        std::vector<StitchProperty*> list)
+{
+    UnReHelperDetail::RefreshStylesUsing(type, list,
+                                         &Library::GetTopStitchStyleListForStitchProperty);
+}
+
+void RefreshTopStitchStylePropertyToThickParametricLine(ElementType type,
+                                                        std::vector<MultiStitchProperty*> list)
+{
+    UnReHelperDetail::RefreshStylesUsing(type, list,
+                                         &Library::GetTopStitchStyleListForMultiStitchProperty);
+}
+
+void RefreshTopStitchStylePropertyToThickParametricLine(ElementType type,
+                                                        std::vector<PuckeringProperty*> list)
+{
+    UnReHelperDetail::RefreshStylesUsing(type, list,
+                                         &Library::GetTopStitchStyleListForPuckeringProperty);
+}
+
+void RefreshTopStitchStylePropertyToThickParametricLine(ElementType type,
+                                                        std::vector<SeamAllowanceProperty*> list)
+{
+    UnReHelperDetail::RefreshStylesUsing(type, list,
+                                         &Library::GetTopStitchStyleListForSeamAllowanceProperty);
+}
+
+void RefreshPuckeringPropertyToThickParametricLine(ElementType type,
+                                                   std::vector<PuckeringProperty*> list)
+{
+    if (type == UNRE_PUCKERING_STYLE_TYPE)
+        Library::GetInstance()->RefreshPuckeringStyleProperty(list, false);
+}
+
 } // namespace Tessaline

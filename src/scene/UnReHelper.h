@@ -7,10 +7,17 @@
 
 #include "scene/ElementType.h"
 
+#include <vector>
+
 namespace Tessaline {
 
 class Editor2D;
 class Element;
+class MultiStitchProperty;
+class PuckeringProperty;
+class SeamAllowanceProperty;
+class StitchProperty;
+class TopStitchStyleProperty;
 
 // The element types the style helpers act on.
 constexpr ElementType UNRE_TOPSTITCH_STYLE_TYPE = static_cast<ElementType>(42);
@@ -44,5 +51,25 @@ void UpdatePuckeringStyleThumbnailOnListWidget();
 void RenewColorWayDialog();
 // Clears the fixed flag of every style of the kind's full library.
 void UnFixAllElement(ElementType type);
+
+// The changed styles of the kind reach the pattern editor's lines and the style panel.
+void RefreshElementStylePropertyToPatternEditor(ElementType type);
+// Type 42 only: the topstitch styles concerned (the listed ones, or those whose stitches
+// use the listed properties; no style uses a seam-allowance property) are re-applied to
+// the lines that use them, and the main frame's style panel is refreshed, also when no
+// style is concerned.
+void RefreshTopStitchStylePropertyToThickParametricLine(ElementType type,
+                                                        std::vector<TopStitchStyleProperty*> list);
+void RefreshTopStitchStylePropertyToThickParametricLine(ElementType type,
+                                                        std::vector<StitchProperty*> list);
+void RefreshTopStitchStylePropertyToThickParametricLine(ElementType type,
+                                                        std::vector<MultiStitchProperty*> list);
+void RefreshTopStitchStylePropertyToThickParametricLine(ElementType type,
+                                                        std::vector<PuckeringProperty*> list);
+void RefreshTopStitchStylePropertyToThickParametricLine(ElementType type,
+                                                        std::vector<SeamAllowanceProperty*> list);
+// Type 62 only: the puckering styles are re-applied to the lines that use them.
+void RefreshPuckeringPropertyToThickParametricLine(ElementType type,
+                                                   std::vector<PuckeringProperty*> list);
 
 } // namespace Tessaline

@@ -1,5 +1,8 @@
 #include "sewingstyle/PuckeringProperty.h"
 
+#include "core/StringIO.h"
+#include "mathsim/TSVariantMap.h"
+
 namespace Tessaline {
 
 PuckeringProperty::PuckeringProperty()
@@ -65,6 +68,24 @@ bool PuckeringProperty::LoadFile(QString /*path*/)
 {
     // The preset-file reader is not built yet: nothing is loaded, and the caller is told.
     return false;
+}
+
+void PuckeringProperty::Save(TSVariantMap& map)
+{
+    TSVariantMap element;
+    Element::Save(element);
+    map.addKeyVal("mapElement", TSVariant(std::move(element)));
+    WriteString(map, "qsPuckeringSourceFilePath", m_SourcePath);
+    map.addKeyVal("iVersion", TSVariant(int32_t(1)));
+}
+
+void PuckeringProperty::Load(const TSVariantMap& map, const QString& /*folder*/,
+                             unsigned int version)
+{
+    TSVariantMap element;
+    if (map.toMap("mapElement", element))
+        Element::Load(element, version);
+    ReadString(map, "qsPuckeringSourceFilePath", m_SourcePath);
 }
 
 } // namespace Tessaline

@@ -9,13 +9,19 @@
 // the reader exists, LoadFile loads nothing and says so.
 
 #include "scene/Element.h"
+#include "scene/ElementType.h"
 
 #include <QtCore/QString>
+
+class TSVariantMap;
 
 namespace Tessaline {
 
 class PuckeringProperty : public Element {
   public:
+    // The element type of puckering styles.
+    static constexpr ElementType kElementType = static_cast<ElementType>(62);
+
     PuckeringProperty();
     // sourcePath is the image the style's normal texture is made from; it also becomes
     // the element's name.
@@ -40,6 +46,11 @@ class PuckeringProperty : public Element {
     bool LoadFile(QString path) override;
 
     QString GetPuckeringSourceFilePath() const { return m_SourcePath; }
+
+    // The keyed record: "mapElement", "qsPuckeringSourceFilePath" and "iVersion" (1).
+    void Save(TSVariantMap& map) override;
+    // Reads the keyed record; a missing key leaves its value.
+    void Load(const TSVariantMap& map, const QString& folder, unsigned int version);
 
   private:
     QString m_SourcePath;

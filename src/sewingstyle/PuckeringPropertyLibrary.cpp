@@ -32,4 +32,14 @@ void PuckeringPropertyLibrary::UpdateReferred()
     // no style is referred.
 }
 
+void PuckeringPropertyLibrary::UpdateReferred_Selected()
+{
+    for (PuckeringProperty* style : *this) {
+        if (style)
+            style->SetReferred(false);
+    }
+    // The selected lines are the pattern editor's, which the registry cannot hold yet: no
+    // style is referred.
+}
+
 } // namespace Tessaline

@@ -20,6 +20,9 @@ class PuckeringPropertyLibrary : public ElementPointerLibrary<PuckeringProperty>
     // Clears the referred flag of the styles here, then sets it on the styles that the
     // garment's lines use.
     void UpdateReferred() override;
+    // Clears the referred flag of the styles here, then sets it on the styles that the
+    // selected puckering lines use.
+    void UpdateReferred_Selected();
 };
 
 } // namespace Tessaline

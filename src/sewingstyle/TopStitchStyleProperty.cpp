@@ -1,5 +1,8 @@
 #include "sewingstyle/TopStitchStyleProperty.h"
 
+#include "mathsim/TSVariantMap.h"
+#include "sewingstyle/MultiStitchProperty.h"
+
 namespace Tessaline {
 
 TopStitchStyleProperty::TopStitchStyleProperty()
@@ -26,8 +29,12 @@ TopStitchStyleProperty::~TopStitchStyleProperty() = default;
 
 TopStitchStyleProperty& TopStitchStyleProperty::operator=(const TopStitchStyleProperty& other)
 {
-    if (this != &other)
-        SetName(other.GetName());
+    if (this == &other)
+        return *this;
+    SetName(other.GetName());
+    if (m_pMultiStitchProperty && other.m_pMultiStitchProperty)
+        m_pMultiStitchProperty->SetMultiStitchPresetName(
+            other.m_pMultiStitchProperty->GetMultiStitchPresetName());
     m_bIsStitchObj = other.m_bIsStitchObj;
     m_bUseSameSpecification = other.m_bUseSameSpecification;
     m_bUseSameMaterial = other.m_bUseSameMaterial;
@@ -56,6 +63,7 @@ void TopStitchStyleProperty::Create(const QString& name)
     SetExtraText(QString(""));
     SetElementType(static_cast<ElementType>(42));
     SetReferred(false);
+    m_pMultiStitchProperty = std::make_unique<MultiStitchProperty>();
     SetFlagDefaults();
 }
 
@@ -75,6 +83,47 @@ void TopStitchStyleProperty::SetFlagDefaults()
     m_bIsStitchObj = true;
     m_bUseSameSpecification = false;
     m_bUseSameMaterial = false;
+}
+
+namespace {
+
+// The last version whose sequential record carries the old seam-allowance block.
+constexpr unsigned int kLastSeamAllowanceBlockVersion = 261;
+
+} // namespace
+
+void TopStitchStyleProperty::Save(TSVariantMap& map)
+{
+    TSVariantMap element;
+    Element::Save(element);
+    map.addKeyVal("mapElement", TSVariant(std::move(element)));
+    map.addKeyVal("bIsStitchObj", TSVariant(m_bIsStitchObj));
+    map.addKeyVal("bUseSameSpecification", TSVariant(m_bUseSameSpecification));
+    map.addKeyVal("bUseSameMaterial", TSVariant(m_bUseSameMaterial));
+    map.addKeyVal("bUseStitchDistance", TSVariant(true));
+}
+
+void TopStitchStyleProperty::Load(const TSVariantMap& map, const QString& /*folder*/,
+                                  unsigned int version)
+{
+    TSVariantMap element;
+    if (map.toMap("mapElement", element))
+        Element::Load(element, version);
+    m_bIsStitchObj = true;
+    map.toBool("bIsStitchObj", m_bIsStitchObj);
+    map.toBool("bUseSameSpecification", m_bUseSameSpecification);
+    map.toBool("bUseSameMaterial", m_bUseSameMaterial);
+    if (!m_bUseSameSpecification)
+        map.toBool("bApplyTransformationToAllTopstitches", m_bUseSameSpecification);
+    if (!m_bUseSameMaterial)
+        map.toBool("bApplyMaterialToAllTopstitches", m_bUseSameMaterial);
+}
+
+bool TopStitchStyleProperty::Load(FILE* file, const QString& /*folder*/, unsigned int version)
+{
+    if (!Element::Load(file, version))
+        return false;
+    return version > kLastSeamAllowanceBlockVersion;
 }
 
 } // namespace Tessaline

@@ -3,18 +3,30 @@
 // The style libraries keep, copy, reset and load these.
 //
 // This holds the element side of the style (type, name and the naming texts that the
-// style libraries use) and its three flags. The multi-stitch settings, the thumbnails and
-// the preset-file reader are not part of it yet: until the reader exists, LoadFile loads
-// nothing and says so.
+// style libraries use), its three flags and its multi-stitch property (the stitch slots
+// and their puckering entries). The stitch settings, the thumbnails and the preset-file
+// reader are not part of it yet: until the reader exists, LoadFile loads nothing and says
+// so.
 
 #include "scene/Element.h"
+#include "scene/ElementType.h"
 
 #include <QtCore/QString>
 
+#include <cstdio>
+#include <memory>
+
+class TSVariantMap;
+
 namespace Tessaline {
+
+class MultiStitchProperty;
 
 class TopStitchStyleProperty : public Element {
   public:
+    // The element type of topstitch styles.
+    static constexpr ElementType kElementType = static_cast<ElementType>(42);
+
     TopStitchStyleProperty();
     explicit TopStitchStyleProperty(const QString& name);
     TopStitchStyleProperty(const TopStitchStyleProperty& other);
@@ -37,6 +49,9 @@ class TopStitchStyleProperty : public Element {
     // Loads a topstitch style preset file; true when it was loaded.
     bool LoadFile(QString path) override;
 
+    // The style's stitches, made by Create; null only before it.
+    MultiStitchProperty* GetMultiStitchProperty() const { return m_pMultiStitchProperty.get(); }
+
     // Stitch model type 0 draws the stitches as OBJ models, 1 as textures.
     int GetStitchModelType() const { return m_bIsStitchObj ? 0 : 1; }
     void SetStitchModelType(int type) { m_bIsStitchObj = (type == 0); }
@@ -49,12 +64,31 @@ class TopStitchStyleProperty : public Element {
     bool GetUseSameMaterial() const { return m_bUseSameMaterial; }
     void SetUseSameMaterial(bool use) { m_bUseSameMaterial = use; }
 
+    // The keyed record: "mapElement", "bIsStitchObj", "bUseSameSpecification",
+    // "bUseSameMaterial" and "bUseStitchDistance" (always true, not read back).
+    void Save(TSVariantMap& map) override;
+    // Reads the keyed record; a missing key leaves its value, except the stitch-object
+    // flag, which becomes true. Older records name the two flags
+    // "bApplyTransformationToAllTopstitches" and "bApplyMaterialToAllTopstitches". folder
+    // (ending with "/") is where the record's image files are looked for.
+    void Load(const TSVariantMap& map, const QString& folder, unsigned int version);
+    // The sequential record of older garment files: the element's record. Records of
+    // version 261 and older carry a seam-allowance block that cannot be read here: false.
+    bool Load(FILE* file, const QString& folder, unsigned int version);
+
+    // The position of the style in the list being written; the lines written after it name
+    // their style by it.
+    void SetTemporaryIndexForSave(int index) { m_TemporaryIndexForSave = index; }
+    int GetTemporaryIndexForSave() const { return m_TemporaryIndexForSave; }
+
   private:
     void SetFlagDefaults();
 
     bool m_bIsStitchObj = true;
     bool m_bUseSameSpecification = false;
     bool m_bUseSameMaterial = false;
+    int m_TemporaryIndexForSave = 0;
+    std::unique_ptr<MultiStitchProperty> m_pMultiStitchProperty;
 };
 
 } // namespace Tessaline

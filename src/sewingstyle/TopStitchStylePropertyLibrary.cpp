@@ -32,4 +32,14 @@ void TopStitchStylePropertyLibrary::UpdateReferred()
     // no style is referred.
 }
 
+void TopStitchStylePropertyLibrary::UpdateReferred_Selected()
+{
+    for (TopStitchStyleProperty* style : *this) {
+        if (style)
+            style->SetReferred(false);
+    }
+    // The selected lines are the pattern editor's, which the registry cannot hold yet: no
+    // style is referred.
+}
+
 } // namespace Tessaline

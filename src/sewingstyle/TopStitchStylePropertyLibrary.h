@@ -21,6 +21,9 @@ class TopStitchStylePropertyLibrary : public ElementPointerLibrary<TopStitchStyl
     // Clears the referred flag of the styles here, then sets it on the styles that the
     // garment's lines use.
     void UpdateReferred() override;
+    // Clears the referred flag of the styles here, then sets it on the styles that the
+    // selected stitch lines use.
+    void UpdateReferred_Selected();
 };
 
 } // namespace Tessaline

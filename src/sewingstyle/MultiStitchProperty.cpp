@@ -1,0 +1,35 @@
+#include "sewingstyle/MultiStitchProperty.h"
+
+#include "sewingstyle/PuckeringProperty.h"
+#include "sewingstyle/StitchProperty.h"
+
+namespace Tessaline {
+
+MultiStitchProperty::MultiStitchProperty() : m_PresetName(QStringLiteral("None"))
+{
+    SetName(QStringLiteral("MultiStitchProperty"));
+    SetElementType(kElementType);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        m_StitchList.push_back(std::make_unique<StitchProperty>());
+        m_PuckeringList.push_back(std::make_unique<PuckeringProperty>());
+    }
+    m_StitchList.front()->SetEnable(true);
+}
+
+MultiStitchProperty::~MultiStitchProperty() = default;
+
+StitchProperty* MultiStitchProperty::GetStitchPropertyListItem(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_StitchList.size())
+        return nullptr;
+    return m_StitchList[static_cast<std::size_t>(index)].get();
+}
+
+PuckeringProperty* MultiStitchProperty::GetPuckeringPropertyListItem(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_PuckeringList.size())
+        return nullptr;
+    return m_PuckeringList[static_cast<std::size_t>(index)].get();
+}
+
+} // namespace Tessaline

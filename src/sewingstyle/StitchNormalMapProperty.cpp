@@ -1,0 +1,12 @@
+#include "sewingstyle/StitchNormalMapProperty.h"
+
+namespace Tessaline {
+
+StitchNormalMapProperty::StitchNormalMapProperty()
+{
+    SetName(QStringLiteral("StitchNormalMapProperty"));
+}
+
+StitchNormalMapProperty::~StitchNormalMapProperty() = default;
+
+} // namespace Tessaline

@@ -1,0 +1,25 @@
+#include "sewingstyle/StitchProperty.h"
+
+#include "sewingstyle/StitchNormalMapProperty.h"
+
+namespace Tessaline {
+
+StitchProperty::StitchProperty()
+{
+    SetName(QStringLiteral("StitchProperty"));
+}
+
+StitchProperty::~StitchProperty() = default;
+
+StitchNormalMapProperty* StitchProperty::CreateStitchNormalMap()
+{
+    m_pNormalMap = std::make_unique<StitchNormalMapProperty>();
+    return m_pNormalMap.get();
+}
+
+void StitchProperty::DeleteStitchNormalMap()
+{
+    m_pNormalMap.reset();
+}
+
+} // namespace Tessaline

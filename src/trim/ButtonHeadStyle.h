@@ -1,0 +1,42 @@
+#pragma once
+// A button head style: the shared look of one kind of button, read from and written to its .btn
+// file and kept in the registry's head style libraries.
+
+#include "trim/ButtonStyleBase.h"
+
+#include <QtCore/QString>
+
+#include <set>
+
+class TSVariantMap;
+
+namespace Tessaline {
+
+class ButtonHeadStyle : public ButtonStyleBase {
+  public:
+    // The container kind of the style file.
+    static constexpr unsigned int kFileKind = 20;
+
+    ButtonHeadStyle();
+    // From the style's record inside a garment file ("mapButtonStyleBase").
+    ButtonHeadStyle(const TSVariantMap& map, unsigned int version, const QString& folder);
+    // Reads the .btn file at path; ok tells success. isDefault marks the registry's
+    // default style; notifyHost brackets the reading with the host's file-I/O calls;
+    // version is the garment file's when the style is read as part of one (inGarment).
+    ButtonHeadStyle(const QString& path, bool isDefault, bool notifyHost, unsigned int version,
+                    bool& ok, bool inGarment, bool flag);
+    ~ButtonHeadStyle() override;
+
+    // Writes the .btn file; failure texts are appended to log.
+    bool Save(const QString& path, QString& log, const bool& resetMaterials);
+    // The style's record inside a garment file; the existing thumbnail file is added to
+    // files.
+    void SaveMap(TSVariantMap& map, std::set<QString>& files) { SaveStyleMap(map, files); }
+
+    // The position of the style in the registry's whole library of its kind; the largest
+    // 32-bit value when it is not there.
+    unsigned int GetIndex() const;
+    // The common values are equal and both styles have the same fabric (none yet).
+    bool IsEqual(ButtonHeadStyle* other) const { return ButtonStyleBase::IsEqual(other); }
+};
+} // namespace Tessaline
