@@ -1532,6 +1532,8 @@ class Library {
                                             bool desaturate) const;
 
   private:
+    // Validates a new texture and registers it, remembering its folder; null when invalid.
+    Texture* RegisterCreatedTexture(Texture* texture, const QString& path);
     Library();
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;

@@ -109,21 +109,17 @@ Texture* Library::CreateTexture(const QString& path, int page)
 {
     if (!PDFFileIO::IsValidFile(path))
         return nullptr;
-    auto* texture = new Texture(path, page);
-    ConvertValidTexture(texture);
-    if (!texture) {
-        ClearDanglingAllTextureRelated();
-        return nullptr;
-    }
-    AddTexture(texture);
-    LibraryMaterialsLocal::RememberTextureFolder(path);
-    m_CurrentTextureFileInfo.setFile(path);
-    return texture;
+    return RegisterCreatedTexture(new Texture(path, page), path);
 }
 
 Texture* Library::CreateTexture(const QString& path, const QString& folder)
 {
-    auto* texture = new Texture(path, folder);
+    return RegisterCreatedTexture(new Texture(path, folder), path);
+}
+
+Texture* Library::RegisterCreatedTexture(Texture* texture, const QString& path)
+{
+    // An invalid picture comes back null; the sweep releases what it left behind.
     ConvertValidTexture(texture);
     if (!texture) {
         ClearDanglingAllTextureRelated();

@@ -84,7 +84,7 @@ void AppendStylesUsing(TopStitchStylePropertyLibrary& list, const std::vector<P*
     }
 }
 
-template <typename Item> bool AnySlotIs(const MultiStitchProperty& multi, Item item)
+template <typename Item> bool AnySlotIs(const MultiStitchProperty&, Item item)
 {
     for (int slot = 0; slot < MultiStitchProperty::kSlotCount; ++slot) {
         if (item(slot))

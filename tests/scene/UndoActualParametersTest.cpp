@@ -18,7 +18,7 @@ using Tessaline::SubLayer;
 using Tessaline::Transformer;
 using Tessaline::UndoActualParameters;
 
-namespace {
+namespace undo_actual_parameters_test {
 
 // A pattern editor that counts how often its operation was started over.
 struct CountingPatternEditor : Tessaline::PatternEditor {
@@ -35,7 +35,9 @@ std::vector<Transformer*> RecordedChildren(const HierarchyDeposit* record)
     return children;
 }
 
-} // namespace
+} // namespace undo_actual_parameters_test
+using undo_actual_parameters_test::CountingPatternEditor;
+using undo_actual_parameters_test::RecordedChildren;
 
 // An editor with patterns a and b under it (in both its tree and its pattern list), one
 // sewing and one sub-layer relation of b on a.

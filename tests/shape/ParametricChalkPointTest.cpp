@@ -34,13 +34,13 @@ void ExpectVec3(const vec3& actual, const vec3& expected)
     EXPECT_NEAR(actual.z, expected.z, 1e-5f);
 }
 
+} // namespace
+
 class ChalkPointTest : public ::testing::Test {
   protected:
     void SetUp() override { MakeChalkMesh(m_Pattern, 5.0f); }
     Pattern m_Pattern;
 };
-
-} // namespace
 
 TEST_F(ChalkPointTest, AnchorFollowsTheClothAndIsFoundAgain)
 {
