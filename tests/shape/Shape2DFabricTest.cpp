@@ -257,3 +257,24 @@ TEST_F(Shape2DFabricTest, FabricIndexOutsideTheLibraryGivesNoFabric)
         EXPECT_EQ(loaded.GetShapeFabric(), c.keepsFabric ? kept : nullptr);
     }
 }
+
+TEST_F(Shape2DFabricTest, InitializeAndClearReleaseBothFabrics)
+{
+    auto own = NewFabric("Own");
+    for (const bool viaClear : {false, true}) {
+        SCOPED_TRACE(viaClear ? "Clear" : "Initialize");
+        Shape2D shape;
+        shape.LoadPac(RecordWithPartialFabric("Patch", false, 30), 1, nullptr, g_FabricFolder, 0);
+        shape.SetUseSameFabricAsPattern(false);
+        shape.SetShapeFabric(own);
+        ASSERT_NE(shape.GetPartialFabric(), nullptr);
+        const std::weak_ptr<Fabric> partial = shape.GetPartialFabric();
+        if (viaClear)
+            shape.Clear();
+        else
+            shape.Initialize(true, ElementType(17));
+        EXPECT_EQ(shape.GetShapeFabric(), nullptr);
+        EXPECT_TRUE(partial.expired());
+        EXPECT_EQ(own.use_count(), 1);
+    }
+}
