@@ -54,9 +54,9 @@ Fabric::Fabric(const QString& path, bool makeName, bool nameFromPath, bool print
         SetName(library->MakeName(FABRIC_TYPE));
 }
 
-Fabric::Fabric(const TSVariantMap& map, const QString& path, unsigned int) : Fabric()
+Fabric::Fabric(const TSVariantMap& map, const QString& path, unsigned int version) : Fabric()
 {
-    LoadRecord(map, QFileInfo(path).absolutePath());
+    Load(map, QFileInfo(path).absolutePath(), version);
 }
 
 Fabric::~Fabric() = default;
@@ -133,6 +133,11 @@ void Fabric::Save(TSVariantMap& map)
     map.addKeyVal(kPhysicalPropertyNameKey, m_PhysicalPropertyName.toStdString());
     map.addKeyVal(kPrintTextureKey, m_bPrintTextureFabric);
     SaveColorwayInfoList(map);
+}
+
+void Fabric::Load(const TSVariantMap& map, const QString& folder, unsigned int)
+{
+    LoadRecord(map, folder);
 }
 
 void Fabric::LoadRecord(const TSVariantMap& map, const QString& documentFolder)

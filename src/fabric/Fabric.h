@@ -63,6 +63,9 @@ class Fabric : public Element, public ColorwayInfoList {
 
     // The fabric's record: name, file path and the colourway entries.
     void Save(TSVariantMap& map) override;
+    using Element::Load;
+    // Reads the record that Save writes; texture files are looked for in folder.
+    void Load(const TSVariantMap& map, const QString& folder, unsigned int version);
 
     static constexpr ElementType FABRIC_TYPE = static_cast<ElementType>(34);
     static constexpr int THUMBNAIL_SIZE = 64;

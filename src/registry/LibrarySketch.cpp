@@ -3,6 +3,7 @@
 #include "gui/MainFrameBase.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
+#include "registry/BasicSketchDefaults.h"
 #include "registry/Library.h"
 #include "scene/Transformer3D.h"
 
@@ -26,9 +27,9 @@ void Library::InitializeSketchEditing()
 {
     m_pSelectedSketchEditor = nullptr;
     m_SketchEditorMode = CREATE_FREE_PEN;
-    m_BasicSketchThickness = 1.0f;
-    m_BasicSketchColor = TSColor(vec4(50.0f / 255.0f, 5.0f / 255.0f, 105.0f / 255.0f, 1.0f));
-    m_BasicSketchLineType = 0;
+    m_BasicSketchThickness = BasicSketchDefaults::kThickness;
+    m_BasicSketchColor = BasicSketchDefaults::Color();
+    m_BasicSketchLineType = BasicSketchDefaults::kLineType;
 }
 
 SketchEditor* Library::GetSketchEditor(unsigned long index) const

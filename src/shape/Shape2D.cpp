@@ -2,6 +2,7 @@
 
 #include "core/Assertion.h"
 #include "pattern/Pattern.h"
+#include "registry/BasicSketchDefaults.h"
 #include "registry/Library.h"
 #include "registry/UIDElement.h"
 #include "scene/LinkedPrimitive.h"
@@ -49,10 +50,7 @@ void Shape2D::Initialize(bool keepName, ElementType type)
     UnSelecting();
     m_ModifMode = 0;
     m_SegmentBreakParams.clear();
-    const Library* library = Library::GetInstance();
-    m_fSketchThickness = library->GetBasicSketchThickness();
-    m_SketchColor = library->GetBasicSketchColor();
-    m_SketchLineType = library->GetBasicSketchLineType();
+    InitializeSketchStyle();
     m_bStrokeShape = false;
     m_bCommentPointingShape = false;
     m_bCommentArrowGhost = false;
@@ -60,6 +58,8 @@ void Shape2D::Initialize(bool keepName, ElementType type)
     m_bShapeLock = false;
     m_CopiedShapeID = 0;
     m_CommentIndex = 0;
+    m_pShapeFabric.reset();
+    m_pPartialFabric.reset();
     m_bPutFabricOver = true;
     m_ShaveOffPercent = 100;
     m_bPickFlag = false;
@@ -77,6 +77,22 @@ void Shape2D::Initialize(bool keepName, ElementType type)
     m_Measure.Initialize();
 }
 
+void Shape2D::InitializeSketchStyle()
+{
+    // Building a shape must not bring a registry into being: without one the built-in
+    // settings apply.
+    if (!Library::HasInstance()) {
+        m_fSketchThickness = BasicSketchDefaults::kThickness;
+        m_SketchColor = BasicSketchDefaults::Color();
+        m_SketchLineType = BasicSketchDefaults::kLineType;
+        return;
+    }
+    const Library* library = Library::GetInstance();
+    m_fSketchThickness = library->GetBasicSketchThickness();
+    m_SketchColor = library->GetBasicSketchColor();
+    m_SketchLineType = library->GetBasicSketchLineType();
+}
+
 void Shape2D::Clear()
 {
     m_PointList.clear();
@@ -86,6 +102,8 @@ void Shape2D::Clear()
     m_OwnedPointList.DeleteAll(true);
     m_pPickedPoint = nullptr;
     m_pPickedLine = nullptr;
+    m_pShapeFabric.reset();
+    m_pPartialFabric.reset();
 }
 
 void Shape2D::ClearMeshRelated()
@@ -202,6 +220,33 @@ void Shape2D::GetLinkedShapes(std::vector<Shape2D*>& out) const
 bool Shape2D::IsPartialFabricAvailable() const
 {
     return m_LineList.IsClosed() && !m_bHole;
+}
+
+std::shared_ptr<Fabric> Shape2D::GetShapeFabric() const
+{
+    if (m_pParentPattern && IsPartialFabricAvailable() && m_bUseSameFabricAsPattern)
+        return m_pParentPattern->GetFabric();
+    return m_pShapeFabric;
+}
+
+void Shape2D::SetShapeFabric(std::shared_ptr<Fabric> fabric)
+{
+    m_pShapeFabric = std::move(fabric);
+}
+
+void Shape2D::SetUseSameFabricAsPattern(bool same)
+{
+    m_bUseSameFabricAsPattern = same;
+    if (!m_pParentPattern || !IsPartialFabricAvailable())
+        return;
+    if (!same)
+        m_pShapeFabric = m_pParentPattern->GetFabric();
+    SetShapeFabric(GetShapeFabric());
+}
+
+std::shared_ptr<Fabric> Shape2D::GetPartialFabric() const
+{
+    return IsPartialFabricAvailable() ? m_pPartialFabric : nullptr;
 }
 
 unsigned int Shape2D::GetShapeIndex() const

@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -42,6 +43,7 @@ class QXmlStreamWriter;
 namespace Tessaline {
 
 class CombinationGID;
+class Fabric;
 class LineElement;
 class NotchElement;
 class Pattern;
@@ -202,8 +204,9 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
 
     // ---- the garment-file record ----
     // The shape's own values, its identity (plain shapes and patterns), its transform, its
-    // points and its lines. The thick-line records, the sketch style, the fabrics and the
-    // measure are not part of this record yet.
+    // points and its lines, the sketch style, the fabrics and the measure. The shape fabric
+    // is saved as its place in the registry's fabric library (-1 for none). The thick-line
+    // records are not part of this record yet.
     void SavePac(TSVariantMap& map);
     // Reads what SavePac writes; absent keys keep their values. The bending-wing indices are
     // shifted by bendingIndexOffset. A non-sewn shape (type 31) reads its points as chalk
@@ -368,8 +371,20 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     int GetShaveOffPercent() const { return m_ShaveOffPercent; }
     void SetShaveOffPercent(int percent) { m_ShaveOffPercent = percent; }
     bool GetUseSameFabricAsPattern() const { return m_bUseSameFabricAsPattern; }
+    // Clearing the flag on a closed inner shape of a pattern gives the shape the pattern's
+    // fabric as its own; either way the shape fabric is then set again.
+    void SetUseSameFabricAsPattern(bool same);
     // A closed outline that is not a hole.
     bool IsPartialFabricAvailable() const;
+    // The pattern's fabric for a closed inner shape that uses the pattern's fabric,
+    // otherwise the shape's own (possibly empty).
+    std::shared_ptr<Fabric> GetShapeFabric() const;
+    void SetShapeFabric(std::shared_ptr<Fabric> fabric);
+    // The partial fabric while partial fabric is available; empty otherwise.
+    std::shared_ptr<Fabric> GetPartialFabric() const;
+    // A partial fabric is held and is laid over the pattern (shaves it off).
+    bool GetPutFabricOver() const { return m_pPartialFabric && m_bPutFabricOver; }
+    bool GetShaveFabricOff() const { return m_pPartialFabric && !m_bPutFabricOver; }
     bool IsShapeLock() const { return m_bShapeLock; }
     void SetShapeLockState(bool locked) { m_bShapeLock = locked; }
     bool IsButtonShape() const { return m_bButtonShape; }
@@ -416,6 +431,8 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     std::vector<Shape2D*> GetInnerShapesOfPattern() const;
 
   private:
+    // The registry's basic sketch settings; the built-in ones while no registry exists.
+    void InitializeSketchStyle();
     // Steps 2 to 4 of every construction: the points, the handle marks and the hole flag.
     struct HandleMarking {
         bool connection = false;
@@ -447,6 +464,12 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool LoadLegacyTextValues(FILE* file, unsigned int version, unsigned int offset);
     bool LoadLegacyBinaryValues(FILE* file, unsigned int offset);
     bool LoadLegacyPoints(FILE* file, unsigned int version, Pattern* pattern);
+    // The partial-fabric keys of the record.
+    void SavePartialFabric(TSVariantMap& map);
+    // The shape fabric (from the registry's fabric library), the triangles under the shape
+    // and the partial fabric of the record.
+    void LoadFabrics(const TSVariantMap& map, unsigned int version, const QString& folder,
+                     unsigned int fabricIndexOffset);
     // The blocks and fields after the lines (version 53 and later).
     bool LoadLegacyTail(FILE* file, unsigned int version);
     // The common ending of the garment-file readers: the owned lists take what was read;
@@ -494,6 +517,8 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     unsigned int m_CopiedShapeID = 0;
     bool m_bPipingPattern = false;
     std::vector<unsigned int> m_ShapeFabricTriangleList;
+    std::shared_ptr<Fabric> m_pShapeFabric;
+    std::shared_ptr<Fabric> m_pPartialFabric;
     ModificationMode m_ModifMode = 0;
     int m_ShaveOffPercent = 100;
     bool m_bPutFabricOver = true;

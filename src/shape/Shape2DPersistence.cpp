@@ -2,12 +2,17 @@
 
 #include "shape/Shape2D.h"
 
+#include "core/Assertion.h"
+#include "fabric/Fabric.h"
 #include "geometry2d/CombinationGID.h"
 #include "geometry2d/ParametricChalkPoint.h"
 #include "mathsim/TSVariantArray.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 #include "pattern/Pattern.h"
+#include "registry/Library.h"
+
+#include <QtCore/QtGlobal>
 
 #include <cstdint>
 #include <cstdio>
@@ -34,8 +39,12 @@ constexpr const char* KEY_SHAPE_STROKE = "bStrokeShape";
 constexpr const char* KEY_SHAPE_COMMENT_POINTING = "bCommentPointingShape";
 constexpr const char* KEY_SHAPE_COMMENT_INDEX = "uiCommentIndex";
 constexpr const char* KEY_SHAPE_SAME_FABRIC = "bUseSameFabricAsPattern";
+constexpr const char* KEY_SHAPE_FABRIC_INDEX = "iFabricIndex";
 constexpr const char* KEY_SHAPE_FABRIC_TRIANGLES = "arrShapeFabricTriangle";
 constexpr const char* KEY_SHAPE_PARTIAL_FABRIC = "bPartialPropertyExist";
+constexpr const char* KEY_SHAPE_ADD_PARTIAL_FABRIC = "bAddPartialFabric";
+constexpr const char* KEY_SHAPE_SHAVE_OFF_PERCENT = "iShaveOffPercent";
+constexpr const char* KEY_SHAPE_PARTIAL_FABRIC_RECORD = "mapPartialFabric";
 constexpr const char* KEY_SHAPE_MEASURE = "measure2D";
 
 // Legacy records: the text form ends at this version, the binary form starts after it.
@@ -76,6 +85,33 @@ bool ReadBendingWings(FILE* file, int32_t count, unsigned int offset, std::vecto
         out.push_back(unsigned(index) + offset);
     }
     return true;
+}
+
+constexpr const char* kPersistenceAssertFile = "Shape2DPersistence";
+
+// The place of the fabric in the registry's fabric library; -1 for none, for one the
+// library does not hold, and while no registry exists.
+int32_t FabricIndexInRegistry(const std::shared_ptr<Fabric>& fabric)
+{
+    if (!fabric || !Library::HasInstance())
+        return -1;
+    const unsigned int index = Library::GetInstance()->GetFabricIndex(fabric);
+    return index == FabricLibrary::NOT_FOUND ? -1 : int32_t(index);
+}
+
+// The registry's fabric at offset + index; empty when that lies beyond the library (or no
+// registry exists). The offset is the caller's count of fabrics before this document's.
+std::shared_ptr<Fabric> FabricOfRegistry(int32_t index, unsigned int offset)
+{
+    const unsigned int count =
+        Library::HasInstance() ? Library::GetInstance()->GetFabricListSize() : 0u;
+    tsAssert(count >= offset, kPersistenceAssertFile, 1);
+    const uint64_t place = uint64_t(offset) + uint64_t(index);
+    if (index < 0 || place >= count)
+        return nullptr;
+    std::shared_ptr<Fabric> fabric = Library::GetInstance()->GetFabric(int(place));
+    tsAssert(fabric != nullptr, kPersistenceAssertFile, 2);
+    return fabric;
 }
 
 // Plain shapes and patterns carry their identity record.
@@ -120,11 +156,50 @@ void Shape2D::SavePac(TSVariantMap& map)
     if (m_bCommentPointingShape)
         map.addKeyVal(KEY_SHAPE_COMMENT_INDEX, m_CommentIndex);
     map.addKeyVal(KEY_SHAPE_SAME_FABRIC, m_bUseSameFabricAsPattern);
+    map.addKeyVal(KEY_SHAPE_FABRIC_INDEX, FabricIndexInRegistry(m_pShapeFabric));
     map.addKeyVal(KEY_SHAPE_FABRIC_TRIANGLES, TSVariantArray(m_ShapeFabricTriangleList));
-    map.addKeyVal(KEY_SHAPE_PARTIAL_FABRIC, false);
+    SavePartialFabric(map);
     TSVariantMap measure;
     m_Measure.Save(measure);
     map.addKeyVal(KEY_SHAPE_MEASURE, std::move(measure));
+}
+
+void Shape2D::SavePartialFabric(TSVariantMap& map)
+{
+    map.addKeyVal(KEY_SHAPE_PARTIAL_FABRIC, m_pPartialFabric != nullptr);
+    if (!m_pPartialFabric)
+        return;
+    map.addKeyVal(KEY_SHAPE_ADD_PARTIAL_FABRIC, m_bPutFabricOver);
+    map.addKeyVal(KEY_SHAPE_SHAVE_OFF_PERCENT, int32_t(m_ShaveOffPercent));
+    TSVariantMap fabric;
+    m_pPartialFabric->Save(fabric);
+    map.addKeyVal(KEY_SHAPE_PARTIAL_FABRIC_RECORD, std::move(fabric));
+}
+
+void Shape2D::LoadFabrics(const TSVariantMap& map, unsigned int version, const QString& folder,
+                          unsigned int fabricIndexOffset)
+{
+    int32_t fabricIndex = -1;
+    map.toInt(KEY_SHAPE_FABRIC_INDEX, fabricIndex);
+    if (fabricIndex < 0)
+        m_pShapeFabric.reset();
+    else if (std::shared_ptr<Fabric> fabric = FabricOfRegistry(fabricIndex, fabricIndexOffset))
+        m_pShapeFabric = std::move(fabric);
+    TSVariantArray triangles;
+    std::vector<uint32_t> triangleIndices;
+    if (map.toArray(KEY_SHAPE_FABRIC_TRIANGLES, triangles) && triangles.toVector(triangleIndices))
+        m_ShapeFabricTriangleList.assign(triangleIndices.begin(), triangleIndices.end());
+    bool partial = false;
+    if (!map.toBool(KEY_SHAPE_PARTIAL_FABRIC, partial) || !partial)
+        return;
+    map.toBool(KEY_SHAPE_ADD_PARTIAL_FABRIC, m_bPutFabricOver);
+    int32_t percent = m_ShaveOffPercent;
+    if (map.toInt(KEY_SHAPE_SHAVE_OFF_PERCENT, percent))
+        m_ShaveOffPercent = percent;
+    m_pPartialFabric = std::make_shared<Fabric>();
+    TSVariantMap record;
+    if (map.toMap(KEY_SHAPE_PARTIAL_FABRIC_RECORD, record))
+        m_pPartialFabric->Load(record, folder, version);
 }
 
 bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern,
@@ -134,8 +209,8 @@ bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pa
 }
 
 bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern,
-                      QString& /*folder*/, unsigned int bendingIndexOffset,
-                      unsigned int /*fabricIndexOffset*/)
+                      QString& folder, unsigned int bendingIndexOffset,
+                      unsigned int fabricIndexOffset)
 {
     bool whole = true;
     m_pParentPattern = pattern;
@@ -191,10 +266,7 @@ bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pa
     if (m_bCommentPointingShape)
         map.toUInt(KEY_SHAPE_COMMENT_INDEX, m_CommentIndex);
     map.toBool(KEY_SHAPE_SAME_FABRIC, m_bUseSameFabricAsPattern);
-    TSVariantArray triangles;
-    std::vector<uint32_t> triangleIndices;
-    if (map.toArray(KEY_SHAPE_FABRIC_TRIANGLES, triangles) && triangles.toVector(triangleIndices))
-        m_ShapeFabricTriangleList.assign(triangleIndices.begin(), triangleIndices.end());
+    LoadFabrics(map, version, folder, fabricIndexOffset);
     TSVariantMap measure;
     if (map.toMap(KEY_SHAPE_MEASURE, measure))
         m_Measure.Load(measure);
@@ -295,10 +367,17 @@ bool Shape2D::LoadLegacyTail(FILE* file, unsigned int version)
             return false;
     }
     if (version >= kFirstPartialFabricShapeVersion) {
-        // A partial fabric record cannot be read here.
         uint8_t partial = 0;
-        if (!ReadLegacyField(file, partial) || partial != 0)
+        if (!ReadLegacyField(file, partial))
             return false;
+        // The fabric's legacy garment record is not readable yet: a shape that carries one
+        // is refused rather than read with its partial fabric missing.
+        if (partial != 0) {
+            qWarning("Shape record refused (version %u): its partial fabric is in the legacy "
+                     "fabric form, which cannot be read",
+                     version);
+            return false;
+        }
     }
     return true;
 }
