@@ -22,6 +22,8 @@ std::vector<vec2> Rectangle(float x0, float y0, float x1, float y1)
     return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
 }
 
+} // namespace
+
 // A 140 mm square pattern holding a 100 mm square 20 mm inside its edges, whose centre lies
 // 70 mm from each pattern edge.
 class MeasureTest : public ::testing::Test {
@@ -44,6 +46,8 @@ class MeasureTest : public ::testing::Test {
     std::unique_ptr<Shape2D> m_Inner;
     PatternEditor m_Editor;
 };
+
+namespace {
 
 float PairLength(const std::vector<vec2>& lines, size_t pair)
 {
