@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr float kAirDensity = 1.2e-6f;     // g/mm^3
-constexpr float kMinimumMass = 1e-7f;      // g
+constexpr float kAirDensity = 1.2e-6f; // g/mm^3
+constexpr float kMinimumMass = 1e-7f;  // g
 constexpr float kMinimumHalfThickness = 0.25f;
-constexpr float kContactMargin = 1.0f;     // mm beyond the skin in which contacts constrain
-constexpr float kDampingUnit = 1e-3f;      // internal damping is given in milliseconds
+constexpr float kContactMargin = 1.0f; // mm beyond the skin in which contacts constrain
+constexpr float kDampingUnit = 1e-3f;  // internal damping is given in milliseconds
 
 // Hessian block of a spring of stiffness k with current vector d (length L) and rest L0.
 Block3 SpringBlock(const vec3& d, float length, float restLength, float k)
@@ -47,7 +47,10 @@ Block3 Filter(const vec3& n)
     return s;
 }
 
-float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
+float Clamp(float v, float lo, float hi)
+{
+    return std::min(std::max(v, lo), hi);
+}
 
 } // namespace
 
@@ -129,7 +132,8 @@ void ClothPhysics::BuildStructure()
 
     // Element sizes in element order: triangles 3, wings 4, springs 2, tacks 6, solid tacks 3.
     std::vector<std::pair<std::size_t, int>> elements; // (first vertex entry, vertex count)
-    elements.reserve(triangleCount + m_vWing.size() + m_vSpring.size() + m_vTack.size() + m_vSolidTack.size());
+    elements.reserve(triangleCount + m_vWing.size() + m_vSpring.size() + m_vTack.size() +
+                     m_vSolidTack.size());
     for (uint32_t t = 0; t < triangleCount; ++t)
         elements.emplace_back(3 * std::size_t(t), 3);
     for (std::size_t w = 0; w < m_vWing.size(); ++w)
@@ -163,8 +167,8 @@ void ClothPhysics::BuildStructure()
         const auto& e = elements[k];
         for (int a = 0; a < e.second; ++a)
             for (int b = 0; b < e.second; ++b)
-                m_vElementSlot.push_back(
-                    m_Matrix.FindSlot(m_vElementVertex[e.first + a], m_vElementVertex[e.first + b]));
+                m_vElementSlot.push_back(m_Matrix.FindSlot(m_vElementVertex[e.first + a],
+                                                           m_vElementVertex[e.first + b]));
         blockOffset += std::size_t(e.second) * e.second;
     }
     // Bases of lists that are empty still point at the end.
@@ -277,7 +281,9 @@ void ClothPhysics::LimitStrain(float h, const std::vector<vec3>& start)
     const uint32_t triangleCount = GetTriangleCount();
     std::vector<float> weight(n);
     for (uint32_t i = 0; i < n; ++i)
-        weight[i] = (m_vConstraint[i] == kCodeFixed || m_vAttachment[i].collider >= 0) ? 0.0f : 1.0f / m_vMass[i];
+        weight[i] = (m_vConstraint[i] == kCodeFixed || m_vAttachment[i].collider >= 0)
+                        ? 0.0f
+                        : 1.0f / m_vMass[i];
     std::vector<uint8_t> moved(n, 0);
     auto project = [&](const uint32_t* corner, const float* c, float rest, float limit) {
         vec3 f;
@@ -337,13 +343,15 @@ float ClothPhysics::DihedralAngle(const vec3 p[4], vec3 gradient[4])
     gradient[0] = n1 * (-el / n1s);
     gradient[1] = n2 * (-el / n2s);
     const float inv = 1.0f / (el * el);
-    gradient[2] = gradient[0] * (dot(p[0] - p[3], e) * inv) + gradient[1] * (dot(p[1] - p[3], e) * inv);
-    gradient[3] = -(gradient[0] * (dot(p[0] - p[2], e) * inv) + gradient[1] * (dot(p[1] - p[2], e) * inv));
+    gradient[2] =
+        gradient[0] * (dot(p[0] - p[3], e) * inv) + gradient[1] * (dot(p[1] - p[3], e) * inv);
+    gradient[3] =
+        -(gradient[0] * (dot(p[0] - p[2], e) * inv) + gradient[1] * (dot(p[1] - p[2], e) * inv));
     return angle;
 }
 
-void ClothPhysics::ComputeTriangle(uint32_t t, float h, const DeforTessalProperty& property, bool external,
-                                   const PiecewiseFunction* const* curves)
+void ClothPhysics::ComputeTriangle(uint32_t t, float h, const DeforTessalProperty& property,
+                                   bool external, const PiecewiseFunction* const* curves)
 {
     DeforTessalTriangle& d = m_vTriangleData[t];
     const uint32_t* idx = &m_vTriangle[3 * std::size_t(t)];
@@ -360,8 +368,8 @@ void ClothPhysics::ComputeTriangle(uint32_t t, float h, const DeforTessalPropert
 
     // Stretch along one grain direction: C = |F| - r, energy 0.5 K C^2, K = k A / r^2.
     auto stretch = [&](const float* w, const vec3& f, float rest, float k, float ratio,
-                       const std::vector<NonlinearStiffness>& curve, const PiecewiseFunction* fitted,
-                       float& strain) {
+                       const std::vector<NonlinearStiffness>& curve,
+                       const PiecewiseFunction* fitted, float& strain) {
         const float length = f.norm();
         rest = std::max(rest, 1e-3f);
         strain = length / rest - 1.0f;
@@ -391,10 +399,10 @@ void ClothPhysics::ComputeTriangle(uint32_t t, float h, const DeforTessalPropert
             }
         }
     };
-    stretch(d.m_fA, fu, d.m_fR0 * d.m_fShrink0, d.m_fSuK, d.m_fBuLR, d.m_listNonlinearSuK, curves ? curves[0] : nullptr,
-            d.m_fStrain[0]);
-    stretch(d.m_fB, fv, d.m_fR1 * d.m_fShrink1, d.m_fSvK, d.m_fBvLR, d.m_listNonlinearSvK, curves ? curves[1] : nullptr,
-            d.m_fStrain[1]);
+    stretch(d.m_fA, fu, d.m_fR0 * d.m_fShrink0, d.m_fSuK, d.m_fBuLR, d.m_listNonlinearSuK,
+            curves ? curves[0] : nullptr, d.m_fStrain[0]);
+    stretch(d.m_fB, fv, d.m_fR1 * d.m_fShrink1, d.m_fSvK, d.m_fBvLR, d.m_listNonlinearSvK,
+            curves ? curves[1] : nullptr, d.m_fStrain[1]);
 
     // Shear: C = F_u . F_v / (r0 r1), energy 0.5 K C^2 with K = k A (Gauss-Newton Hessian).
     {
@@ -432,7 +440,8 @@ void ClothPhysics::ComputeTriangle(uint32_t t, float h, const DeforTessalPropert
         vec3 load = normal * (d.m_fPressure * area);
         if (property.m_WindProperty.m_bActivate) {
             const vec3 centre = (x[0] + x[1] + x[2]) / 3.0f;
-            const vec3 relative = property.m_WindProperty.GetWindVelocityAt(centre) - (v[0] + v[1] + v[2]) / 3.0f;
+            const vec3 relative =
+                property.m_WindProperty.GetWindVelocityAt(centre) - (v[0] + v[1] + v[2]) / 3.0f;
             const float un = dot(relative, normal);
             load += normal * (0.5f * kAirDensity * area * un * std::fabs(un));
         }
@@ -478,8 +487,9 @@ void ClothPhysics::ComputeWing(uint32_t w, float h, bool bending)
             }
             // Bending across a fold whose line runs along the warp curves the weft.
             const float pu = dir.y * dir.y, pv = dir.x * dir.x;
-            float stiffness = d.m_fBuK * NonlinearBendingStiffness::Evaluate(d.m_listNonlinearBuK, degrees) * pu +
-                              d.m_fBvK * NonlinearBendingStiffness::Evaluate(d.m_listNonlinearBvK, degrees) * pv;
+            float stiffness =
+                d.m_fBuK * NonlinearBendingStiffness::Evaluate(d.m_listNonlinearBuK, degrees) * pu +
+                d.m_fBvK * NonlinearBendingStiffness::Evaluate(d.m_listNonlinearBvK, degrees) * pv;
             const float across = pu * d.m_fStrain[0] + pv * d.m_fStrain[1];
             if (across < 0.0f)
                 stiffness += d.m_fBuStiffness * pu + d.m_fBvStiffness * pv;
@@ -519,12 +529,14 @@ void ClothPhysics::ComputeSpring(uint32_t s, float h, float seamScale)
     const vec3 d = m_vPosition[j] - m_vPosition[i];
     const float length = d.norm();
     spring.m_fLength = length;
-    const bool seam = spring.m_uiKind == DeforTessalSpring::SEAM || spring.m_uiKind == DeforTessalSpring::OFFSET_SEAM;
+    const bool seam = spring.m_uiKind == DeforTessalSpring::SEAM ||
+                      spring.m_uiKind == DeforTessalSpring::OFFSET_SEAM;
     float k = seam ? (spring.m_fStiffness > 0.0f ? spring.m_fStiffness : kSeamStiffness) * seamScale
                    : spring.m_fStiffness;
     vec3 force = SpringForce(d, length, spring.m_fRestLength, k);
     Block3 block = k > 0.0f ? SpringBlock(d, length, spring.m_fRestLength, k) : Block3();
-    if (spring.m_bRubberBand && spring.m_fRubberBandK > 0.0f && length > spring.m_fRubberBandLength) {
+    if (spring.m_bRubberBand && spring.m_fRubberBandK > 0.0f &&
+        length > spring.m_fRubberBandLength) {
         force += SpringForce(d, length, spring.m_fRubberBandLength, spring.m_fRubberBandK);
         block += SpringBlock(d, length, spring.m_fRubberBandLength, spring.m_fRubberBandK);
     }
@@ -584,7 +596,8 @@ void ClothPhysics::ComputeSolidTack(uint32_t k, float h)
     const vec3 d = target - p;
     const float length = d.norm();
     const float k0 = valid ? kTackStiffness : 0.0f;
-    const vec3 force = SpringForce(d, length, tack.length, k0) - SpringBlock(d, length, tack.length, k0) * vp * h;
+    const vec3 force =
+        SpringForce(d, length, tack.length, k0) - SpringBlock(d, length, tack.length, k0) * vp * h;
     const Block3 block = SpringBlock(d, length, tack.length, k0);
     for (int a = 0; a < 3; ++a) {
         m_vElementForce[vertexBase + a] = force * tack.weight[a];
@@ -604,7 +617,7 @@ void ClothPhysics::ComputeElements(float h, const DeforTessalProperty& property,
     const int springCount = int(m_vSpring.size());
     const float seamScale = property.m_fDrapingSeamScale;
     const bool bending = property.m_bBending;
-#pragma omp parallel if(triangleCount > kClothParallelThreshold)
+#pragma omp parallel if (triangleCount > kClothParallelThreshold)
     {
         // Wings read the strains of their triangles: the triangle loop ends with a barrier.
 #pragma omp for schedule(static)
@@ -627,7 +640,7 @@ void ClothPhysics::ComputeElements(float h, const DeforTessalProperty& property,
 void ClothPhysics::Gather()
 {
     const int64_t slots = int64_t(m_Matrix.GetBlockCount());
-#pragma omp parallel for schedule(static) if(slots > kClothParallelThreshold)
+#pragma omp parallel for schedule(static) if (slots > kClothParallelThreshold)
     for (int64_t s = 0; s < slots; ++s) {
         Block3 sum;
         for (uint32_t k = m_vSlotSourceStart[s]; k < m_vSlotSourceStart[s + 1]; ++k)
@@ -636,7 +649,7 @@ void ClothPhysics::Gather()
     }
     const int n = int(GetVertexCount());
     m_vGatheredForce.resize(static_cast<std::size_t>(n));
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
+#pragma omp parallel for schedule(static) if (n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i) {
         vec3 sum;
         for (uint32_t k = m_vVertexSourceStart[i]; k < m_vVertexSourceStart[i + 1]; ++k)
@@ -645,7 +658,8 @@ void ClothPhysics::Gather()
     }
 }
 
-void ClothPhysics::ComputeInternalForces(const PiecewiseFunction* weft, const PiecewiseFunction* warp,
+void ClothPhysics::ComputeInternalForces(const PiecewiseFunction* weft,
+                                         const PiecewiseFunction* warp,
                                          const PiecewiseFunction* shear)
 {
     if (!m_bStructureBuilt)
@@ -676,24 +690,44 @@ vec3 ClothPhysics::AttachmentTarget(const ClothAttachment& a) const
 void ClothPhysics::BuildColliderGrids(float margin)
 {
     m_vColliderGrid.resize(m_vCollider.size());
+    m_vColliderFace.resize(m_vCollider.size());
     for (std::size_t c = 0; c < m_vCollider.size(); ++c) {
         const ClothCollider& body = m_vCollider[c];
         if (!body.positions || !body.collide || body.triangleCount == 0) {
             m_vColliderGrid[c] = TriangleGrid();
+            m_vColliderFace[c].clear();
             continue;
         }
         double edge = 0.0;
         const uint32_t sample = std::min<uint32_t>(body.triangleCount, 2000);
         for (uint32_t t = 0; t < sample; ++t)
-            edge += (body.positions[body.triangles[3 * t + 1]] - body.positions[body.triangles[3 * t]]).norm();
+            edge +=
+                (body.positions[body.triangles[3 * t + 1]] - body.positions[body.triangles[3 * t]])
+                    .norm();
         // Triangles go into the cells of their own box; queries pad their box instead.
         const float cell = std::max(float(edge / sample) * 1.5f, 2.0f * margin);
         m_vColliderGrid[c].Build(body.positions, body.triangles, body.triangleCount, cell, 0.0f);
+        std::vector<ColliderFace>& faces = m_vColliderFace[c];
+        faces.resize(body.triangleCount);
+        for (uint32_t t = 0; t < body.triangleCount; ++t) {
+            const uint32_t* tri = &body.triangles[3 * t];
+            const vec3& a = body.positions[tri[0]];
+            const vec3& b = body.positions[tri[1]];
+            const vec3& cc = body.positions[tri[2]];
+            ColliderFace& face = faces[t];
+            face.normal = cross(b - a, cc - a);
+            face.valid = face.normal.normalize() >= 1e-12f;
+            for (int k = 0; k < 3; ++k) {
+                face.low[k] = std::min(std::min(a[k], b[k]), cc[k]);
+                face.high[k] = std::max(std::max(a[k], b[k]), cc[k]);
+            }
+        }
     }
 }
 
-ClothPhysics::Proximity ClothPhysics::FindProximity(uint32_t vertex, const vec3& from, const vec3& to, float radius,
-                                                    bool ground, float groundHeight, float h) const
+ClothPhysics::Proximity ClothPhysics::FindProximity(uint32_t vertex, const vec3& from,
+                                                    const vec3& to, float radius, bool ground,
+                                                    float groundHeight, float h) const
 {
     Proximity best;
     float bestClearance = 3.4e38f;
@@ -717,13 +751,22 @@ ClothPhysics::Proximity ClothPhysics::FindProximity(uint32_t vertex, const vec3&
         float nearDistance = 3.4e38f;
         float crossT = 2.0f;
         Proximity crossing;
+        const std::vector<ColliderFace>& faces = m_vColliderFace[c];
         m_vColliderGrid[c].Query(low, high, [&](uint32_t t) {
+            const ColliderFace& face = faces[t];
+            if (!face.valid)
+                return;
             const uint32_t* tri = &body.triangles[3 * t];
             const vec3& a = body.positions[tri[0]];
             const vec3& b = body.positions[tri[1]];
             const vec3& cc = body.positions[tri[2]];
-            vec3 normal = cross(b - a, cc - a);
-            if (normal.normalize() < 1e-12f)
+            const vec3& normal = face.normal;
+            const bool crosses = motion.sq_norm() > 1e-12f && dot(from - a, normal) > 0.0f &&
+                                 dot(to - a, normal) < 0.0f;
+            // The distance to the face's box and plane bound its distance from below: a face
+            // farther than the nearest so far or than the reach can be neither.
+            const float bound = std::max(face.BoxDistance(to), std::fabs(dot(to - a, normal)));
+            if (!crosses && bound > std::min(nearDistance, reach) * (1.0f + 1e-5f) + 1e-4f)
                 return;
             vec3 weights;
             const float distance = GetClosestDistanceBetweenTriangleAndPoint(a, b, cc, to, weights);
@@ -744,9 +787,10 @@ ClothPhysics::Proximity ClothPhysics::FindProximity(uint32_t vertex, const vec3&
                 }
             }
             // Crossing of the surface from its front during the step.
-            if (motion.sq_norm() > 1e-12f && dot(from - a, normal) > 0.0f && dot(to - a, normal) < 0.0f) {
+            if (crosses) {
                 vec3 hit;
-                if (DetectCollisionRayToTriangle(a, b, cc, from, motion, hit) && hit.z <= 1.0f && hit.z < crossT) {
+                if (DetectCollisionRayToTriangle(a, b, cc, from, motion, hit) && hit.z <= 1.0f &&
+                    hit.z < crossT) {
                     crossT = hit.z;
                     crossing.point = from + motion * hit.z;
                     crossing.normal = normal;
@@ -802,18 +846,20 @@ vec3 ApplyFriction(const vec3& relative, const vec3& normal, float normalImpulse
 
 } // namespace
 
-void ClothPhysics::ResolveCollisions(float h, const DeforTessalProperty& property, const std::vector<vec3>& start)
+void ClothPhysics::ResolveCollisions(float h, const DeforTessalProperty& property,
+                                     const std::vector<vec3>& start)
 {
     const int n = int(GetVertexCount());
     const bool ground = property.m_bGroundCollision;
     const float groundHeight = property.m_fGroundHeight;
-#pragma omp parallel for schedule(dynamic, 256) if(n > kClothParallelThreshold)
+#pragma omp parallel for schedule(dynamic, 256) if (n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i) {
         if (m_vConstraint[i] == kCodeFixed || m_vAttachment[i].collider >= 0)
             continue;
         const float half = HalfThickness(uint32_t(i));
         const float radius = half + kContactMargin;
-        const Proximity p = FindProximity(uint32_t(i), start[i], m_vPosition[i], radius, ground, groundHeight, h);
+        const Proximity p =
+            FindProximity(uint32_t(i), start[i], m_vPosition[i], radius, ground, groundHeight, h);
         if (!p.found)
             continue;
         const float need = p.skin + half;
@@ -840,11 +886,11 @@ void ClothPhysics::ResolveSelfCollision(const std::vector<vec3>& start)
     for (float v : m_vHalfThickness)
         maxHalf = std::max(maxHalf, v);
     TriangleGrid grid;
-    grid.Build(m_vPosition.data(), m_vTriangle.data(), triangleCount, std::max(m_fCellSize, 4.0f * maxHalf),
-               2.0f * maxHalf);
+    grid.Build(m_vPosition.data(), m_vTriangle.data(), triangleCount,
+               std::max(m_fCellSize, 4.0f * maxHalf), 2.0f * maxHalf);
     std::vector<vec3> correction(static_cast<std::size_t>(n));
     std::vector<vec3> velocityCorrection(static_cast<std::size_t>(n));
-#pragma omp parallel for schedule(dynamic, 256) if(n > kClothParallelThreshold)
+#pragma omp parallel for schedule(dynamic, 256) if (n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i) {
         if (m_vConstraint[i] == kCodeFixed || m_vAttachment[i].collider >= 0)
             continue;
@@ -857,11 +903,21 @@ void ClothPhysics::ResolveSelfCollision(const std::vector<vec3>& start)
             const uint32_t* tri = &m_vTriangle[3 * std::size_t(t)];
             if (tri[0] == uint32_t(i) || tri[1] == uint32_t(i) || tri[2] == uint32_t(i))
                 return;
-            const float need = half + (HalfThickness(tri[0]) + HalfThickness(tri[1]) + HalfThickness(tri[2])) / 3.0f;
+            const float need =
+                half +
+                (HalfThickness(tri[0]) + HalfThickness(tri[1]) + HalfThickness(tri[2])) / 3.0f;
             vec3 w;
             const vec3& a = m_vPosition[tri[0]];
             const vec3& b = m_vPosition[tri[1]];
             const vec3& c = m_vPosition[tri[2]];
+            // The distance to the triangle's box bounds its distance from below.
+            vec3 outside;
+            for (int k = 0; k < 3; ++k)
+                outside[k] = std::max(std::max(std::min(std::min(a[k], b[k]), c[k]) - x[k],
+                                               x[k] - std::max(std::max(a[k], b[k]), c[k])),
+                                      0.0f);
+            if (outside.sq_norm() > need * need * (1.0f + 1e-4f) + 1e-8f)
+                return;
             const float distance = GetClosestDistanceBetweenTriangleAndPoint(a, b, c, x, w);
             if (distance >= need || w.x <= 0.0f || w.y <= 0.0f || w.z <= 0.0f)
                 return;
@@ -880,7 +936,8 @@ void ClothPhysics::ResolveSelfCollision(const std::vector<vec3>& start)
                 return;
             deepest = deficit;
             push = normal * (0.5f * deficit * side);
-            const vec3 vt = m_vVelocity[tri[0]] * w.x + m_vVelocity[tri[1]] * w.y + m_vVelocity[tri[2]] * w.z;
+            const vec3 vt =
+                m_vVelocity[tri[0]] * w.x + m_vVelocity[tri[1]] * w.y + m_vVelocity[tri[2]] * w.z;
             const float approach = dot(m_vVelocity[i] - vt, normal) * side;
             velocityPush = approach < 0.0f ? normal * (-0.5f * approach * side) : vec3();
         });
@@ -916,13 +973,14 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
     // Contacts that constrain the solve: vertices within the margin of a body's skin.
     std::vector<Contact> contact(static_cast<std::size_t>(n));
     if (drape) {
-#pragma omp parallel for schedule(dynamic, 256) if(n > kClothParallelThreshold)
+#pragma omp parallel for schedule(dynamic, 256) if (n > kClothParallelThreshold)
         for (int i = 0; i < n; ++i) {
             if (m_vConstraint[i] == kCodeFixed || m_vAttachment[i].collider >= 0 || m_vReleased[i])
                 continue;
             const float half = HalfThickness(uint32_t(i));
-            const Proximity p = FindProximity(uint32_t(i), m_vPosition[i], m_vPosition[i], half + kContactMargin,
-                                              property.m_bGroundCollision, property.m_fGroundHeight, h);
+            const Proximity p =
+                FindProximity(uint32_t(i), m_vPosition[i], m_vPosition[i], half + kContactMargin,
+                              property.m_bGroundCollision, property.m_fGroundHeight, h);
             if (!p.found || p.distance >= p.skin + half + kContactMargin)
                 continue;
             contact[i].active = true;
@@ -939,15 +997,17 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
 
     std::vector<vec3> b(static_cast<std::size_t>(n)), z(static_cast<std::size_t>(n), vec3());
     std::vector<Block3> filter(static_cast<std::size_t>(n), Block3::Identity());
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
+#pragma omp parallel for schedule(static) if (n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i) {
         const float m = m_vMass[i];
-        m_Matrix[std::size_t(m_Matrix.GetDiagonalSlot(uint32_t(i)))] += Block3::Identity((1.0f + h * alpha) * m);
+        m_Matrix[std::size_t(m_Matrix.GetDiagonalSlot(uint32_t(i)))] +=
+            Block3::Identity((1.0f + h * alpha) * m);
         b[i] = (m_vGatheredForce[i] + gravity * m - m_vVelocity[i] * (alpha * m)) * h;
         if (m_vConstraint[i] == kCodeFixed) {
             filter[i] = Block3();
             z[i] = -m_vVelocity[i];
-        } else if (m_vAttachment[i].collider >= 0 && std::size_t(m_vAttachment[i].collider) < m_vCollider.size()) {
+        } else if (m_vAttachment[i].collider >= 0 &&
+                   std::size_t(m_vAttachment[i].collider) < m_vCollider.size()) {
             filter[i] = Block3();
             z[i] = (AttachmentTarget(m_vAttachment[i]) - m_vPosition[i]) / h - m_vVelocity[i];
         } else if (m_bFlatteningPlane) {
@@ -970,13 +1030,14 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
     // the speed one step of free fall gives (1000 mm/s^2 at least).
     const float fall = h * std::max(property.m_v3Gravity.norm(), 1000.0f);
     std::vector<vec3> dv, residual;
-    const float tolerance =
-        property.m_iCGCondition == DeforTessalProperty::CG_RESIDUAL ? property.m_fCGTolerance * fall : 0.0f;
-    result.cgIterations = m_Matrix.SolveFiltered(b, filter, z, freeFall,
-                                                 std::max(property.m_uiCGIterationCount, 1u), tolerance, dv,
-                                                 residual);
+    const float tolerance = property.m_iCGCondition == DeforTessalProperty::CG_RESIDUAL
+                                ? property.m_fCGTolerance * fall
+                                : 0.0f;
+    result.cgIterations =
+        m_Matrix.SolveFiltered(b, filter, z, freeFall, std::max(property.m_uiCGIterationCount, 1u),
+                               tolerance, dv, residual);
 
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
+#pragma omp parallel for schedule(static) if (n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i) {
         vec3 v = m_vVelocity[i] + dv[i];
         if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
@@ -988,8 +1049,9 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
             m_vReleased[i] = impulse < 0.0f ? 1 : 0;
             if (impulse > 0.0f)
                 v = contact[i].bodyVelocity - nc * dot(contact[i].bodyVelocity, nc) +
-                    ApplyFriction(v - contact[i].bodyVelocity + nc * dot(contact[i].bodyVelocity, nc), nc,
-                                  impulse, contact[i].friction);
+                    ApplyFriction(v - contact[i].bodyVelocity +
+                                      nc * dot(contact[i].bodyVelocity, nc),
+                                  nc, impulse, contact[i].friction);
         } else {
             m_vReleased[i] = 0;
         }
@@ -1011,7 +1073,8 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
         if (m_vConstraint[i] == kCodeFixed) {
             m_vPosition[i] = start[i];
             m_vVelocity[i] = vec3();
-        } else if (m_vAttachment[i].collider >= 0 && std::size_t(m_vAttachment[i].collider) < m_vCollider.size()) {
+        } else if (m_vAttachment[i].collider >= 0 &&
+                   std::size_t(m_vAttachment[i].collider) < m_vCollider.size()) {
             m_vPosition[i] = AttachmentTarget(m_vAttachment[i]);
             m_vVelocity[i] = (m_vPosition[i] - start[i]) / h;
         }
@@ -1053,11 +1116,13 @@ unsigned ClothPhysics::CountPenetrations(float tolerance) const
                 const vec3& b = body.positions[tri[1]];
                 const vec3& c = body.positions[tri[2]];
                 vec3 w;
-                const float d = GetClosestDistanceBetweenTriangleAndPoint(a, b, c, m_vPosition[i], w);
+                const float d =
+                    GetClosestDistanceBetweenTriangleAndPoint(a, b, c, m_vPosition[i], w);
                 if (d < best) {
                     best = d;
                     const vec3 point = a * w.x + b * w.y + c * w.z;
-                    signedDistance = dot(m_vPosition[i] - point, cross(b - a, c - a)) >= 0.0f ? d : -d;
+                    signedDistance =
+                        dot(m_vPosition[i] - point, cross(b - a, c - a)) >= 0.0f ? d : -d;
                 }
             }
             if (best < 3.4e38f && signedDistance < body.skinOffset - tolerance)

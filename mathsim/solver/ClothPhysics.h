@@ -8,6 +8,7 @@
 #include "mathsim/solver/TriangleGrid.h"
 #include "mathsim/vec3.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -90,7 +91,8 @@ class ClothPhysics {
     };
 
     // Vertices, velocities and triangles; clears every element list.
-    void Initialize(uint32_t vertexCount, const vec3* positions, uint32_t triangleCount, const uint32_t* triangles);
+    void Initialize(uint32_t vertexCount, const vec3* positions, uint32_t triangleCount,
+                    const uint32_t* triangles);
     uint32_t GetVertexCount() const { return uint32_t(m_vPosition.size()); }
     uint32_t GetTriangleCount() const { return uint32_t(m_vTriangle.size() / 3); }
 
@@ -148,6 +150,19 @@ class ClothPhysics {
         float friction = 0.0f;
         bool active = false;
     };
+    // A collision body's triangle for the step: unit normal and box.
+    struct ColliderFace {
+        vec3 normal;
+        vec3 low, high;
+        bool valid = false;
+        float BoxDistance(const vec3& p) const
+        {
+            vec3 d;
+            for (int k = 0; k < 3; ++k)
+                d[k] = std::max(std::max(low[k] - p[k], p[k] - high[k]), 0.0f);
+            return d.norm();
+        }
+    };
     struct Proximity {
         bool found = false;
         float distance = 0.0f; // signed, along normal
@@ -170,9 +185,10 @@ class ClothPhysics {
     void BuildAggregates();
     void LimitStrain(float h, const std::vector<vec3>& start);
     void BuildColliderGrids(float margin);
-    Proximity FindProximity(uint32_t vertex, const vec3& from, const vec3& to, float radius, bool ground,
-                            float groundHeight, float h) const;
-    void ResolveCollisions(float h, const DeforTessalProperty& property, const std::vector<vec3>& start);
+    Proximity FindProximity(uint32_t vertex, const vec3& from, const vec3& to, float radius,
+                            bool ground, float groundHeight, float h) const;
+    void ResolveCollisions(float h, const DeforTessalProperty& property,
+                           const std::vector<vec3>& start);
     void ResolveSelfCollision(const std::vector<vec3>& start);
     float HalfThickness(uint32_t vertex) const { return m_vHalfThickness[vertex]; }
     vec3 AttachmentTarget(const ClothAttachment& attachment) const;
@@ -188,12 +204,14 @@ class ClothPhysics {
     std::vector<uint32_t> m_vSlotSourceStart, m_vSlotSource;
     std::vector<uint32_t> m_vVertexSourceStart, m_vVertexSource;
     std::size_t m_uiWingBase = 0, m_uiSpringBase = 0, m_uiTackBase = 0, m_uiSolidTackBase = 0;
-    std::size_t m_uiWingForceBase = 0, m_uiSpringForceBase = 0, m_uiTackForceBase = 0, m_uiSolidTackForceBase = 0;
+    std::size_t m_uiWingForceBase = 0, m_uiSpringForceBase = 0, m_uiTackForceBase = 0,
+                m_uiSolidTackForceBase = 0;
     std::vector<float> m_vWingRestCoefficient;
     std::vector<float> m_vHalfThickness;
     std::vector<float> m_vVertexFriction;
     std::vector<uint8_t> m_vReleased;
     std::vector<vec3> m_vGatheredForce;
     std::vector<TriangleGrid> m_vColliderGrid;
+    std::vector<std::vector<ColliderFace>> m_vColliderFace;
     float m_fCellSize = 10.0f;
 };
