@@ -72,6 +72,7 @@ void ClothPhysics::Initialize(uint32_t vertexCount, const vec3* positions, uint3
     m_vAttachment.assign(vertexCount, ClothAttachment());
     m_vStopped.assign(vertexCount, 0);
     m_vReleased.assign(vertexCount, 0);
+    m_vColourStart.clear();
     m_bStructureBuilt = false;
 }
 
@@ -220,6 +221,7 @@ void ClothPhysics::BuildStructure()
     if (m_vMass.size() != n || m_vHalfThickness.size() != n)
         ComputeMass();
     m_vReleased.assign(n, 0);
+    ColourTriangles();
     m_bStructureBuilt = true;
 }
 
@@ -270,58 +272,152 @@ float ClothPhysics::StrainLimit(float stiffness)
     return Clamp(limit, kStrainLimitLowest, kStrainLimit);
 }
 
+void ClothPhysics::ColourTriangles()
+{
+    // The triangles in index order are cut into a fixed number of runs (meshes are
+    // numbered row by row or patch by patch, so a run is a band of cloth); runs that share
+    // a vertex get different colours, greedily in run order. Runs of one colour can be
+    // swept at the same time, each in triangle order, and the result does not depend on
+    // the thread count.
+    const uint32_t n = GetVertexCount();
+    const uint32_t triangleCount = GetTriangleCount();
+    const uint32_t runs =
+        std::max<uint32_t>(1, std::min<uint32_t>(kStrainLimitRuns, triangleCount / 256));
+    m_vRunStart.assign(runs + 1, 0);
+    for (uint32_t r = 0; r <= runs; ++r)
+        m_vRunStart[r] = uint32_t(uint64_t(triangleCount) * r / runs);
+    std::vector<uint64_t> touched(n, 0); // runs at each vertex, one bit each
+    for (uint32_t r = 0; r < runs; ++r)
+        for (uint32_t t = m_vRunStart[r]; t < m_vRunStart[r + 1]; ++t)
+            for (int k = 0; k < 3; ++k)
+                touched[m_vTriangle[3 * std::size_t(t) + k]] |= uint64_t(1) << r;
+    std::vector<uint64_t> conflict(runs, 0);
+    for (uint32_t i = 0; i < n; ++i)
+        for (uint32_t r = 0; r < runs; ++r)
+            if (touched[i] >> r & 1u)
+                conflict[r] |= touched[i];
+    std::vector<uint32_t> colour(runs, 0);
+    uint32_t colours = 0;
+    for (uint32_t r = 0; r < runs; ++r) {
+        uint64_t taken = 0;
+        for (uint32_t q = 0; q < r; ++q)
+            if (conflict[r] >> q & 1u)
+                taken |= uint64_t(1) << colour[q];
+        uint32_t c = 0;
+        while (taken >> c & 1u)
+            ++c;
+        colour[r] = c;
+        colours = std::max(colours, c + 1);
+    }
+    m_vColourStart.assign(colours + 1, 0);
+    for (uint32_t r = 0; r < runs; ++r)
+        ++m_vColourStart[colour[r] + 1];
+    for (uint32_t c = 0; c < colours; ++c)
+        m_vColourStart[c + 1] += m_vColourStart[c];
+    m_vColourRun.assign(runs, 0);
+    std::vector<uint32_t> fill(m_vColourStart.begin(), m_vColourStart.end() - 1);
+    for (uint32_t r = 0; r < runs; ++r)
+        m_vColourRun[fill[colour[r]]++] = r;
+}
+
 void ClothPhysics::LimitStrain(float h, const std::vector<vec3>& start)
 {
     // Gauss-Seidel projections of each triangle's weft and warp stretch |F_u|, |F_v| back
-    // to its limit, sweeping forwards and backwards until no triangle is over it (shear is
-    // left alone: draping over a curved body needs it). A constraint C = |F| - L with
-    // F = sum c_k x_k moves corner k by -C w_k c_k u / sum w_j c_j^2 (w: inverse mass, 0
-    // for held vertices); velocities follow the moved positions.
-    const uint32_t n = GetVertexCount();
-    const uint32_t triangleCount = GetTriangleCount();
-    std::vector<float> weight(n);
-    for (uint32_t i = 0; i < n; ++i)
-        weight[i] = (m_vConstraint[i] == kCodeFixed || m_vAttachment[i].collider >= 0)
-                        ? 0.0f
-                        : 1.0f / m_vMass[i];
-    std::vector<uint8_t> moved(n, 0);
-    auto project = [&](const uint32_t* corner, const float* c, float rest, float limit) {
+    // to its limit, sweeping forwards and backwards over the triangles until no
+    // triangle is over it (shear is left alone: draping over a curved body needs it). A
+    // constraint C = |F| - L with F = sum c_k x_k and gradient g_k = c_k F / |F| moves
+    // corner k by -C w_k g_k / sum w_j g_j^2 (w: inverse mass, 0 for held vertices). A
+    // corner in contact with a body is not pushed into it: its move keeps to the contact
+    // plane. Runs of one colour share no vertex and are swept in parallel. Velocities
+    // follow the moved positions.
+    const int n = int(GetVertexCount());
+    const int triangleCount = int(GetTriangleCount());
+    if (m_vColourStart.empty() || m_vRunStart.empty() ||
+        m_vRunStart.back() != uint32_t(triangleCount))
+        ColourTriangles();
+    const bool parallel = triangleCount > kClothParallelThreshold;
+    std::vector<float> weight(static_cast<std::size_t>(n));
+    std::vector<uint8_t> moved(static_cast<std::size_t>(n), 0);
+    std::vector<float> allowed(2 * static_cast<std::size_t>(triangleCount));
+    const int colours = int(m_vColourStart.size()) - 1;
+    int changed[kStrainLimitSweeps] = {};
+    auto project = [&](const uint32_t* corner, const float* c, float limit) {
         vec3 f;
         for (int k = 0; k < 3; ++k)
             f += m_vPosition[corner[k]] * c[k];
         const float length = f.norm();
-        const float allowed = rest * (1.0f + limit);
-        if (length <= allowed * (1.0f + kStrainLimitSlack))
+        if (length <= limit * (1.0f + kStrainLimitSlack))
             return false;
+        const vec3 u = f / length;
+        vec3 g[3];
         float total = 0.0f;
-        for (int k = 0; k < 3; ++k)
-            total += weight[corner[k]] * c[k] * c[k];
+        for (int k = 0; k < 3; ++k) {
+            g[k] = u * c[k];
+            const vec3& normal = m_vLimitNormal[corner[k]];
+            const float into = dot(g[k], normal); // the move -g goes into the body when positive
+            if (into > 0.0f)
+                g[k] -= normal * into;
+            total += weight[corner[k]] * dot(u * c[k], g[k]);
+        }
         if (total <= 0.0f)
             return false;
-        const vec3 step = f * ((length - allowed) / (length * total));
+        const float lambda = (length - limit) / total;
         for (int k = 0; k < 3; ++k) {
-            m_vPosition[corner[k]] -= step * (weight[corner[k]] * c[k]);
+            m_vPosition[corner[k]] -= g[k] * (lambda * weight[corner[k]]);
             moved[corner[k]] = 1;
         }
         return true;
     };
-    for (int sweep = 0; sweep < kStrainLimitSweeps; ++sweep) {
-        bool any = false;
-        for (uint32_t k = 0; k < triangleCount; ++k) {
-            const uint32_t t = sweep % 2 ? triangleCount - 1 - k : k;
+#pragma omp parallel if (parallel)
+    {
+#pragma omp for schedule(static)
+        for (int i = 0; i < n; ++i)
+            weight[i] = (m_vConstraint[i] == kCodeFixed || m_vAttachment[i].collider >= 0)
+                            ? 0.0f
+                            : 1.0f / m_vMass[i];
+#pragma omp for schedule(static)
+        for (int t = 0; t < triangleCount; ++t) {
             const DeforTessalTriangle& d = m_vTriangleData[t];
-            const uint32_t* corner = &m_vTriangle[3 * std::size_t(t)];
-            const float restU = std::max(d.m_fR0 * d.m_fShrink0, 1e-3f);
-            const float restV = std::max(d.m_fR1 * d.m_fShrink1, 1e-3f);
-            any = project(corner, d.m_fA, restU, StrainLimit(d.m_fSuK)) || any;
-            any = project(corner, d.m_fB, restV, StrainLimit(d.m_fSvK)) || any;
+            allowed[2 * t] =
+                std::max(d.m_fR0 * d.m_fShrink0, 1e-3f) * (1.0f + StrainLimit(d.m_fSuK));
+            allowed[2 * t + 1] =
+                std::max(d.m_fR1 * d.m_fShrink1, 1e-3f) * (1.0f + StrainLimit(d.m_fSvK));
         }
-        if (!any)
-            break;
+        for (int sweep = 0; sweep < kStrainLimitSweeps; ++sweep) {
+            for (int k = 0; k < colours; ++k) {
+                const int colour = sweep % 2 ? colours - 1 - k : k;
+                const int begin = int(m_vColourStart[colour]),
+                          end = int(m_vColourStart[colour + 1]);
+                bool any = false;
+#pragma omp for schedule(dynamic, 1)
+                for (int e = begin; e < end; ++e) {
+                    const uint32_t run = m_vColourRun[e];
+                    const uint32_t first = m_vRunStart[run], last = m_vRunStart[run + 1];
+                    for (uint32_t j = first; j < last; ++j) {
+                        const uint32_t t = sweep % 2 ? last - 1 - (j - first) : j;
+                        const DeforTessalTriangle& d = m_vTriangleData[t];
+                        const uint32_t* corner = &m_vTriangle[3 * std::size_t(t)];
+                        any = project(corner, d.m_fA, allowed[2 * t]) || any;
+                        any = project(corner, d.m_fB, allowed[2 * t + 1]) || any;
+                    }
+                }
+                if (any) {
+#pragma omp atomic write
+                    changed[sweep] = 1;
+                }
+            }
+            // Every thread reads the flag after the barrier that ends the last colour.
+            int any = 0;
+#pragma omp atomic read
+            any = changed[sweep];
+            if (!any)
+                break;
+        }
+#pragma omp for schedule(static)
+        for (int i = 0; i < n; ++i)
+            if (moved[i] && weight[i] > 0.0f)
+                m_vVelocity[i] = (m_vPosition[i] - start[i]) / h;
     }
-    for (uint32_t i = 0; i < n; ++i)
-        if (moved[i] && weight[i] > 0.0f)
-            m_vVelocity[i] = (m_vPosition[i] - start[i]) / h;
 }
 
 float ClothPhysics::DihedralAngle(const vec3 p[4], vec3 gradient[4])
@@ -866,6 +962,7 @@ void ClothPhysics::ResolveCollisions(float h, const DeforTessalProperty& propert
         if (p.distance >= need)
             continue;
         m_vPosition[i] = p.point + p.normal * need;
+        m_vLimitNormal[i] = p.normal;
         vec3 relative = m_vVelocity[i] - p.bodyVelocity;
         const float vn = dot(relative, p.normal);
         if (vn < 0.0f) {
@@ -972,6 +1069,7 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
 
     // Contacts that constrain the solve: vertices within the margin of a body's skin.
     std::vector<Contact> contact(static_cast<std::size_t>(n));
+    m_vLimitNormal.assign(static_cast<std::size_t>(n), vec3());
     if (drape) {
 #pragma omp parallel for schedule(dynamic, 256) if (n > kClothParallelThreshold)
         for (int i = 0; i < n; ++i) {
@@ -984,6 +1082,7 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
             if (!p.found || p.distance >= p.skin + half + kContactMargin)
                 continue;
             contact[i].active = true;
+            m_vLimitNormal[i] = p.normal;
             contact[i].normal = p.normal;
             contact[i].friction = p.friction;
             // Relative normal speed that ends the step on the skin (or stays on it).

@@ -80,6 +80,7 @@ class ClothPhysics {
     static constexpr float kStrainLimitLowest = 0.01f;
     static constexpr float kStrainLimitTension = 3000.0f; // g/s^2 = mN/m
     static constexpr int kStrainLimitSweeps = 16;
+    static constexpr uint32_t kStrainLimitRuns = 32;  // at most 64
     static constexpr float kStrainLimitSlack = 1e-3f; // relative length ignored above the limit
     // Strain limit of a direction of the given stretch stiffness (g/s^2).
     static float StrainLimit(float stiffness);
@@ -183,6 +184,7 @@ class ClothPhysics {
     void ComputeSolidTack(uint32_t k, float h);
     void Gather();
     void BuildAggregates();
+    void ColourTriangles();
     void LimitStrain(float h, const std::vector<vec3>& start);
     void BuildColliderGrids(float margin);
     Proximity FindProximity(uint32_t vertex, const vec3& from, const vec3& to, float radius,
@@ -210,6 +212,11 @@ class ClothPhysics {
     std::vector<float> m_vHalfThickness;
     std::vector<float> m_vVertexFriction;
     std::vector<uint8_t> m_vReleased;
+    // Runs of consecutive triangles for the strain limit (first triangle of each), grouped
+    // by colour: runs of one colour share no vertex.
+    std::vector<uint32_t> m_vRunStart, m_vColourStart, m_vColourRun;
+    // Outward normal of the body a vertex touches this step (zero: none), for the strain limit.
+    std::vector<vec3> m_vLimitNormal;
     std::vector<vec3> m_vGatheredForce;
     std::vector<TriangleGrid> m_vColliderGrid;
     std::vector<std::vector<ColliderFace>> m_vColliderFace;
