@@ -987,6 +987,21 @@ void ClothPhysics::ResolveSelfCollision(const std::vector<vec3>& start)
                std::max(m_fCellSize, 4.0f * maxHalf), 2.0f * maxHalf);
     std::vector<vec3> correction(static_cast<std::size_t>(n));
     std::vector<vec3> velocityCorrection(static_cast<std::size_t>(n));
+    // Boxes and mean half thicknesses of the triangles, read by every query.
+    m_vSelfBox.resize(triangleCount);
+#pragma omp parallel for schedule(static) if (triangleCount > kClothParallelThreshold)
+    for (int t = 0; t < int(triangleCount); ++t) {
+        const uint32_t* tri = &m_vTriangle[3 * std::size_t(t)];
+        const vec3& a = m_vPosition[tri[0]];
+        const vec3& b = m_vPosition[tri[1]];
+        const vec3& c = m_vPosition[tri[2]];
+        SelfBox& box = m_vSelfBox[t];
+        for (int k = 0; k < 3; ++k) {
+            box.low[k] = std::min(std::min(a[k], b[k]), c[k]);
+            box.high[k] = std::max(std::max(a[k], b[k]), c[k]);
+        }
+        box.half = (HalfThickness(tri[0]) + HalfThickness(tri[1]) + HalfThickness(tri[2])) / 3.0f;
+    }
 #pragma omp parallel for schedule(dynamic, 256) if (n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i) {
         if (m_vConstraint[i] == kCodeFixed || m_vAttachment[i].collider >= 0)
@@ -997,24 +1012,21 @@ void ClothPhysics::ResolveSelfCollision(const std::vector<vec3>& start)
         float deepest = 0.0f;
         vec3 push, velocityPush;
         grid.Query(x - pad, x + pad, [&](uint32_t t) {
+            // The distance to the triangle's box bounds its distance from below.
+            const SelfBox& box = m_vSelfBox[t];
+            const float need = half + box.half;
+            vec3 outside;
+            for (int k = 0; k < 3; ++k)
+                outside[k] = std::max(std::max(box.low[k] - x[k], x[k] - box.high[k]), 0.0f);
+            if (outside.sq_norm() > need * need * (1.0f + 1e-4f) + 1e-8f)
+                return;
             const uint32_t* tri = &m_vTriangle[3 * std::size_t(t)];
             if (tri[0] == uint32_t(i) || tri[1] == uint32_t(i) || tri[2] == uint32_t(i))
                 return;
-            const float need =
-                half +
-                (HalfThickness(tri[0]) + HalfThickness(tri[1]) + HalfThickness(tri[2])) / 3.0f;
             vec3 w;
             const vec3& a = m_vPosition[tri[0]];
             const vec3& b = m_vPosition[tri[1]];
             const vec3& c = m_vPosition[tri[2]];
-            // The distance to the triangle's box bounds its distance from below.
-            vec3 outside;
-            for (int k = 0; k < 3; ++k)
-                outside[k] = std::max(std::max(std::min(std::min(a[k], b[k]), c[k]) - x[k],
-                                               x[k] - std::max(std::max(a[k], b[k]), c[k])),
-                                      0.0f);
-            if (outside.sq_norm() > need * need * (1.0f + 1e-4f) + 1e-8f)
-                return;
             const float distance = GetClosestDistanceBetweenTriangleAndPoint(a, b, c, x, w);
             if (distance >= need || w.x <= 0.0f || w.y <= 0.0f || w.z <= 0.0f)
                 return;

@@ -164,6 +164,11 @@ class ClothPhysics {
             return d.norm();
         }
     };
+    // A cloth triangle's box and mean half thickness, for the self-collision queries.
+    struct SelfBox {
+        vec3 low, high;
+        float half = 0.0f;
+    };
     struct Proximity {
         bool found = false;
         float distance = 0.0f; // signed, along normal
@@ -220,5 +225,6 @@ class ClothPhysics {
     std::vector<vec3> m_vGatheredForce;
     std::vector<TriangleGrid> m_vColliderGrid;
     std::vector<std::vector<ColliderFace>> m_vColliderFace;
+    std::vector<SelfBox> m_vSelfBox;
     float m_fCellSize = 10.0f;
 };
