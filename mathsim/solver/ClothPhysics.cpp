@@ -281,11 +281,31 @@ void ClothPhysics::ColourTriangles()
     // the thread count.
     const uint32_t n = GetVertexCount();
     const uint32_t triangleCount = GetTriangleCount();
+    if (n == 0 || triangleCount == 0) {
+        m_vRunStart.assign(2, 0);
+        m_vColourStart = {0, 1};
+        m_vColourRun = {0};
+        m_vVertexTriangleStart.assign(n + 1, 0);
+        m_vVertexTriangle.clear();
+        return;
+    }
     const uint32_t runs =
         std::max<uint32_t>(1, std::min<uint32_t>(kStrainLimitRuns, triangleCount / 256));
     m_vRunStart.assign(runs + 1, 0);
     for (uint32_t r = 0; r <= runs; ++r)
         m_vRunStart[r] = uint32_t(uint64_t(triangleCount) * r / runs);
+    m_vVertexTriangleStart.assign(n + 1, 0);
+    for (uint32_t v : m_vTriangle)
+        ++m_vVertexTriangleStart[std::min(v, n - 1) + 1];
+    for (uint32_t i = 0; i < n; ++i)
+        m_vVertexTriangleStart[i + 1] += m_vVertexTriangleStart[i];
+    m_vVertexTriangle.assign(m_vTriangle.size(), 0);
+    {
+        std::vector<uint32_t> fill(m_vVertexTriangleStart.begin(),
+                                   m_vVertexTriangleStart.end() - 1);
+        for (std::size_t e = 0; e < m_vTriangle.size(); ++e)
+            m_vVertexTriangle[fill[std::min(m_vTriangle[e], n - 1)]++] = uint32_t(e / 3);
+    }
     std::vector<uint64_t> touched(n, 0); // runs at each vertex, one bit each
     for (uint32_t r = 0; r < runs; ++r)
         for (uint32_t t = m_vRunStart[r]; t < m_vRunStart[r + 1]; ++t)
@@ -341,6 +361,7 @@ void ClothPhysics::LimitStrain(float h, const std::vector<vec3>& start)
     std::vector<float> allowed(2 * static_cast<std::size_t>(triangleCount));
     const int colours = int(m_vColourStart.size()) - 1;
     int changed[kStrainLimitSweeps] = {};
+    std::vector<uint8_t> dirty(static_cast<std::size_t>(triangleCount), 1);
     auto project = [&](const uint32_t* corner, const float* c, float limit) {
         vec3 f;
         for (int k = 0; k < 3; ++k)
@@ -365,6 +386,14 @@ void ClothPhysics::LimitStrain(float h, const std::vector<vec3>& start)
         for (int k = 0; k < 3; ++k) {
             m_vPosition[corner[k]] -= g[k] * (lambda * weight[corner[k]]);
             moved[corner[k]] = 1;
+            // The triangles at a moved corner are looked at again. Only runs of other
+            // colours can hold them besides this one, so the stores do not race with
+            // reads; two threads may mark one triangle.
+            for (uint32_t e = m_vVertexTriangleStart[corner[k]];
+                 e < m_vVertexTriangleStart[corner[k] + 1]; ++e) {
+#pragma omp atomic write
+                dirty[m_vVertexTriangle[e]] = 1;
+            }
         }
         return true;
     };
@@ -395,6 +424,11 @@ void ClothPhysics::LimitStrain(float h, const std::vector<vec3>& start)
                     const uint32_t first = m_vRunStart[run], last = m_vRunStart[run + 1];
                     for (uint32_t j = first; j < last; ++j) {
                         const uint32_t t = sweep % 2 ? last - 1 - (j - first) : j;
+                        // A triangle whose corners have not moved since it was last
+                        // within its limit still is.
+                        if (!dirty[t])
+                            continue;
+                        dirty[t] = 0;
                         const DeforTessalTriangle& d = m_vTriangleData[t];
                         const uint32_t* corner = &m_vTriangle[3 * std::size_t(t)];
                         any = project(corner, d.m_fA, allowed[2 * t]) || any;

@@ -220,6 +220,7 @@ class ClothPhysics {
     // Runs of consecutive triangles for the strain limit (first triangle of each), grouped
     // by colour: runs of one colour share no vertex.
     std::vector<uint32_t> m_vRunStart, m_vColourStart, m_vColourRun;
+    std::vector<uint32_t> m_vVertexTriangleStart, m_vVertexTriangle; // triangles at each vertex
     // Outward normal of the body a vertex touches this step (zero: none), for the strain limit.
     std::vector<vec3> m_vLimitNormal;
     std::vector<vec3> m_vGatheredForce;
