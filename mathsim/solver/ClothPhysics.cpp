@@ -821,6 +821,7 @@ void ClothPhysics::BuildColliderGrids(float margin)
 {
     m_vColliderGrid.resize(m_vCollider.size());
     m_vColliderFace.resize(m_vCollider.size());
+    m_vColliderBox.assign(m_vCollider.size(), ColliderFace());
     for (std::size_t c = 0; c < m_vCollider.size(); ++c) {
         const ClothCollider& body = m_vCollider[c];
         if (!body.positions || !body.collide || body.triangleCount == 0) {
@@ -847,9 +848,12 @@ void ClothPhysics::BuildColliderGrids(float margin)
             ColliderFace& face = faces[t];
             face.normal = cross(b - a, cc - a);
             face.valid = face.normal.normalize() >= 1e-12f;
+            ColliderFace& whole = m_vColliderBox[c];
             for (int k = 0; k < 3; ++k) {
                 face.low[k] = std::min(std::min(a[k], b[k]), cc[k]);
                 face.high[k] = std::max(std::max(a[k], b[k]), cc[k]);
+                whole.low[k] = t == 0 ? face.low[k] : std::min(whole.low[k], face.low[k]);
+                whole.high[k] = t == 0 ? face.high[k] : std::max(whole.high[k], face.high[k]);
             }
         }
     }
@@ -877,6 +881,11 @@ ClothPhysics::Proximity ClothPhysics::FindProximity(uint32_t vertex, const vec3&
         const float reach = radius + std::max(body.skinOffset, 0.0f);
         const vec3 pad(reach, reach, reach);
         const vec3 low = swept[0] - pad, high = swept[1] + pad;
+        // A box clear of the whole body meets none of its faces.
+        const ColliderFace& whole = m_vColliderBox[c];
+        if (low.x > whole.high.x || low.y > whole.high.y || low.z > whole.high.z ||
+            high.x < whole.low.x || high.y < whole.low.y || high.z < whole.low.z)
+            continue;
         Proximity near;
         float nearDistance = 3.4e38f;
         float crossT = 2.0f;

@@ -226,6 +226,7 @@ class ClothPhysics {
     std::vector<vec3> m_vGatheredForce;
     std::vector<TriangleGrid> m_vColliderGrid;
     std::vector<std::vector<ColliderFace>> m_vColliderFace;
+    std::vector<ColliderFace> m_vColliderBox; // box of each body (its low and high only)
     std::vector<SelfBox> m_vSelfBox;
     float m_fCellSize = 10.0f;
 };
