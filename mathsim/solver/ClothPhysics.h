@@ -84,6 +84,15 @@ class ClothPhysics {
     static constexpr float kStrainLimitSlack = 1e-3f; // relative length ignored above the limit
     // Strain limit of a direction of the given stretch stiffness (g/s^2).
     static float StrainLimit(float stiffness);
+    // A fabric without its own stiffness curve stiffens beyond its strain limit, as woven
+    // fabric does: the stiffness grows by kStrainStiffening per limit of excess strain, up
+    // to kStrainStiffeningLargest times. The solve then carries loads near the limit
+    // itself, across the whole cloth, and the limit's local sweeps only trim the rest.
+    static constexpr float kStrainStiffening = 100.0f;
+    static constexpr float kStrainStiffeningLargest = 300.0f;
+    // Factor on the stiffness (g/s^2) of a direction at the given strain, and its growth
+    // per unit of strain when slope is given.
+    static float StrainStiffening(float stiffness, float strain, float* slope = nullptr);
 
     struct StepResult {
         unsigned cgIterations = 0;
