@@ -432,11 +432,11 @@ void ClothPhysics::LimitStrain(float h, const std::vector<vec3>& start)
                 const int colour = sweep % 2 ? colours - 1 - k : k;
                 const int begin = int(m_vColourStart[colour]),
                           end = int(m_vColourStart[colour + 1]);
-                bool any = false;
 #pragma omp for schedule(dynamic, 1)
                 for (int e = begin; e < end; ++e) {
                     const uint32_t run = m_vColourRun[e];
                     const uint32_t first = m_vRunStart[run], last = m_vRunStart[run + 1];
+                    bool any = false;
                     for (uint32_t j = first; j < last; ++j) {
                         const uint32_t t = sweep % 2 ? last - 1 - (j - first) : j;
                         // A triangle whose corners have not moved since it was last
@@ -449,10 +449,11 @@ void ClothPhysics::LimitStrain(float h, const std::vector<vec3>& start)
                         any = project(corner, d.m_fA, allowed[2 * t]) || any;
                         any = project(corner, d.m_fB, allowed[2 * t + 1]) || any;
                     }
-                }
-                if (any) {
+                    // Set before the loop's closing barrier, so that every thread reads it.
+                    if (any) {
 #pragma omp atomic write
-                    changed[sweep] = 1;
+                        changed[sweep] = 1;
+                    }
                 }
             }
             // Every thread reads the flag after the barrier that ends the last colour.
