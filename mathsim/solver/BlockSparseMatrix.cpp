@@ -67,13 +67,16 @@ int64_t BlockSparseMatrix::FindSlot(uint32_t row, uint32_t column) const
     return it != end && *it == column ? int64_t(it - m_vColumn.begin()) : -1;
 }
 
-void BlockSparseMatrix::SetZero() { std::fill(m_vBlock.begin(), m_vBlock.end(), Block3()); }
+void BlockSparseMatrix::SetZero()
+{
+    std::fill(m_vBlock.begin(), m_vBlock.end(), Block3());
+}
 
 void BlockSparseMatrix::Multiply(const std::vector<vec3>& x, std::vector<vec3>& y) const
 {
     const int n = int(GetRowCount());
     y.resize(static_cast<std::size_t>(n));
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
+#pragma omp parallel for schedule(static) if (n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i) {
         vec3 sum;
         for (uint32_t k = m_vRowStart[i]; k < m_vRowStart[i + 1]; ++k)
@@ -88,10 +91,13 @@ void BlockSparseMatrix::Multiply(const std::vector<vec3>& x, std::vector<vec3>& 
 struct BlockSparseMatrix::CoarseSpace {
     Eigen::SparseMatrix<double> matrix;
     Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> factor;
-    std::vector<uint32_t> blockStart;  // per aggregate: first entry of its list of coupled aggregates
+    std::vector<uint32_t>
+        blockStart; // per aggregate: first entry of its list of coupled aggregates
     std::vector<uint32_t> blockColumn; // coupled aggregates, sorted
     std::vector<uint32_t> fineBlock;   // per fine block slot: its coarse block
     std::vector<uint32_t> diagonalBlock;
+    std::vector<uint32_t> memberStart; // per aggregate: first entry of its vertices, in index order
+    std::vector<uint32_t> member;
     bool analysed = false;
     bool valid = false;
 
@@ -100,8 +106,8 @@ struct BlockSparseMatrix::CoarseSpace {
     std::size_t Entry(uint32_t k, uint32_t c, int a, int b) const
     {
         const uint32_t begin = blockStart[c], degree = blockStart[c + 1] - begin;
-        return 9 * std::size_t(begin) + 3 * std::size_t(degree) * std::size_t(b) + 3 * std::size_t(k - begin) +
-               std::size_t(a);
+        return 9 * std::size_t(begin) + 3 * std::size_t(degree) * std::size_t(b) +
+               3 * std::size_t(k - begin) + std::size_t(a);
     }
 };
 
@@ -135,6 +141,17 @@ void BlockSparseMatrix::BuildCoarse() const
         for (uint32_t k = m_vRowStart[i]; k < m_vRowStart[i + 1]; ++k)
             coupled[m_vAggregate[i]].push_back(m_vAggregate[m_vColumn[k]]);
     }
+    coarse->memberStart.assign(count + 1, 0);
+    for (uint32_t i = 0; i < n; ++i)
+        ++coarse->memberStart[m_vAggregate[i] + 1];
+    for (uint32_t c = 0; c < count; ++c)
+        coarse->memberStart[c + 1] += coarse->memberStart[c];
+    coarse->member.assign(n, 0);
+    {
+        std::vector<uint32_t> fill(coarse->memberStart.begin(), coarse->memberStart.end() - 1);
+        for (uint32_t i = 0; i < n; ++i)
+            coarse->member[fill[m_vAggregate[i]]++] = i;
+    }
     coarse->blockStart.assign(count + 1, 0);
     coarse->diagonalBlock.assign(count, 0);
     for (uint32_t c = 0; c < count; ++c) {
@@ -157,7 +174,8 @@ void BlockSparseMatrix::BuildCoarse() const
             const uint32_t ci = m_vAggregate[i], cj = m_vAggregate[m_vColumn[k]];
             const auto begin = coarse->blockColumn.begin() + coarse->blockStart[cj];
             const auto end = coarse->blockColumn.begin() + coarse->blockStart[cj + 1];
-            coarse->fineBlock[k] = uint32_t(std::lower_bound(begin, end, ci) - coarse->blockColumn.begin());
+            coarse->fineBlock[k] =
+                uint32_t(std::lower_bound(begin, end, ci) - coarse->blockColumn.begin());
         }
     const int size = int(3 * count);
     Eigen::SparseMatrix<double>& matrix = coarse->matrix;
@@ -189,7 +207,8 @@ Block3 MultiplyBlocks(const Block3& a, const Block3& b)
     Block3 r;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            r.m[3 * i + j] = a.m[3 * i] * b.m[j] + a.m[3 * i + 1] * b.m[3 + j] + a.m[3 * i + 2] * b.m[6 + j];
+            r.m[3 * i + j] =
+                a.m[3 * i] * b.m[j] + a.m[3 * i + 1] * b.m[3 + j] + a.m[3 * i + 2] * b.m[6 + j];
     return r;
 }
 
@@ -263,13 +282,18 @@ class PartialSums {
     std::vector<double> m_value;
 };
 
-double Dot(const vec3& a, const vec3& b) { return double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z; }
+double Dot(const vec3& a, const vec3& b)
+{
+    return double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z;
+}
 
 } // namespace
 
-unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b, const std::vector<Block3>& filter,
-                                          const std::vector<vec3>& z, const std::vector<vec3>& guess,
-                                          unsigned maxIterations, float tolerance, std::vector<vec3>& dv,
+unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
+                                          const std::vector<Block3>& filter,
+                                          const std::vector<vec3>& z,
+                                          const std::vector<vec3>& guess, unsigned maxIterations,
+                                          float tolerance, std::vector<vec3>& dv,
                                           std::vector<vec3>& residual) const
 {
     const int n = int(GetRowCount());
@@ -284,8 +308,9 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b, const std:
     const bool coarseValid = space && space->valid;
     const bool withGuess = guess.size() == std::size_t(n);
     std::vector<Block3> jacobi(static_cast<std::size_t>(n));
-    std::vector<vec3> r(static_cast<std::size_t>(n)), c(static_cast<std::size_t>(n)), s(static_cast<std::size_t>(n)),
-        q(static_cast<std::size_t>(n));
+    std::vector<uint8_t> identity(static_cast<std::size_t>(n));
+    std::vector<vec3> r(static_cast<std::size_t>(n)), c(static_cast<std::size_t>(n)),
+        s(static_cast<std::size_t>(n)), q(static_cast<std::size_t>(n));
     dv.resize(static_cast<std::size_t>(n));
     residual.resize(static_cast<std::size_t>(n));
     // Converged when no vertex's preconditioned correction P^-1 r (a velocity) exceeds the
@@ -293,7 +318,8 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b, const std:
     // to a pin or a contact) pass, and float sums of stiff blocks leave a residual floor
     // far above |b| for light cloth, so |r| against |b| would never stop.
     const double target = double(std::max(tolerance, 0.0f));
-    Eigen::VectorXd restricted, solved;
+    const int aggregates = int(m_uiAggregateCount);
+    Eigen::VectorXd restricted(3 * aggregates), solved;
     unsigned iteration = 0;
     const bool parallel = n > kClothParallelThreshold;
     const int threads = parallel ? std::max(omp_get_max_threads(), 1) : 1;
@@ -302,11 +328,14 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b, const std:
     // The whole solve runs in one parallel region: each thread owns a fixed range of rows
     // and the threads meet three times per iteration (after the product, after the update
     // and after the new direction) instead of once per vector operation.
-#pragma omp parallel num_threads(threads) if(parallel)
+#pragma omp parallel num_threads(threads) if (parallel)
     {
         const int thread = omp_get_thread_num();
         const int count = omp_get_num_threads();
-        const int lo = int(int64_t(n) * thread / count), hi = int(int64_t(n) * (thread + 1) / count);
+        const int lo = int(int64_t(n) * thread / count),
+                  hi = int(int64_t(n) * (thread + 1) / count);
+        // Most vertices are free: their filter is the identity and is skipped.
+        auto apply = [&](int i, const vec3& v) { return identity[i] ? v : filter[i] * v; };
         auto product = [&](const std::vector<vec3>& x, int i) {
             vec3 sum;
             for (uint32_t k = m_vRowStart[i]; k < m_vRowStart[i + 1]; ++k)
@@ -320,34 +349,40 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b, const std:
             if (!coarseValid)
                 return;
 #pragma omp barrier
-#pragma omp single
-            {
-                restricted = Eigen::VectorXd::Zero(3 * m_uiAggregateCount);
-                for (int i = 0; i < n; ++i)
+                // Each aggregate sums its vertices in index order, as a serial pass would.
+#pragma omp for schedule(static)
+            for (int g = 0; g < aggregates; ++g) {
+                double sum[3] = {0.0, 0.0, 0.0};
+                for (uint32_t k = space->memberStart[g]; k < space->memberStart[g + 1]; ++k)
                     for (int a = 0; a < 3; ++a)
-                        restricted[3 * m_vAggregate[i] + a] += r[i][a];
-                solved = space->factor.solve(restricted);
+                        sum[a] += r[space->member[k]][a];
+                for (int a = 0; a < 3; ++a)
+                    restricted[3 * g + a] = sum[a];
             }
+#pragma omp single
+            solved = space->factor.solve(restricted);
             for (int i = lo; i < hi; ++i) {
                 const uint32_t a = m_vAggregate[i];
-                s[i] += filter[i] * vec3(float(solved[3 * a]), float(solved[3 * a + 1]), float(solved[3 * a + 2]));
+                s[i] += apply(i, vec3(float(solved[3 * a]), float(solved[3 * a + 1]),
+                                      float(solved[3 * a + 2])));
             }
         };
 
         for (int i = lo; i < hi; ++i) {
             jacobi[i] = m_vBlock[std::size_t(m_vDiagonal[i])].Inverse();
-            dv[i] = withGuess ? z[i] + filter[i] * guess[i] : z[i];
+            identity[i] = IsIdentity(filter[i]) ? 1 : 0;
+            dv[i] = withGuess ? z[i] + apply(i, guess[i]) : z[i];
         }
 #pragma omp barrier
         for (int i = lo; i < hi; ++i)
-            r[i] = filter[i] * (b[i] - product(dv, i));
+            r[i] = apply(i, b[i] - product(dv, i));
         // r . s and the largest correction |s|^2 over all rows (s is filtered where it counts).
         double delta = 0.0, largest = 0.0;
         auto measure = [&](double& dot, double& top) {
             dot = 0.0;
             top = 0.0;
             for (int i = lo; i < hi; ++i) {
-                dot += Dot(r[i], filter[i] * s[i]);
+                dot += Dot(r[i], apply(i, s[i]));
                 top = std::max(top, double(s[i].sq_norm()));
             }
             deltaSums.Set(thread, dot);
@@ -358,13 +393,13 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b, const std:
         };
         precondition();
         for (int i = lo; i < hi; ++i)
-            c[i] = filter[i] * s[i];
+            c[i] = apply(i, s[i]);
         measure(delta, largest);
         unsigned done = 0;
         while (done < maxIterations && delta > 0.0 && std::sqrt(largest) > target) {
             double curvature = 0.0;
             for (int i = lo; i < hi; ++i) {
-                q[i] = filter[i] * product(c, i);
+                q[i] = apply(i, product(c, i));
                 curvature += Dot(c[i], q[i]);
             }
             curvatureSums.Set(thread, curvature);
@@ -383,7 +418,7 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b, const std:
             const float beta = float(next / delta);
             delta = next;
             for (int i = lo; i < hi; ++i)
-                c[i] = filter[i] * (s[i] + c[i] * beta);
+                c[i] = apply(i, s[i] + c[i] * beta);
             ++done;
 #pragma omp barrier
         }

@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr float kAirDensity = 1.2e-6f;     // g/mm^3
-constexpr float kMinimumMass = 1e-7f;      // g
+constexpr float kAirDensity = 1.2e-6f; // g/mm^3
+constexpr float kMinimumMass = 1e-7f;  // g
 constexpr float kMinimumHalfThickness = 0.25f;
-constexpr float kContactMargin = 1.0f;     // mm beyond the skin in which contacts constrain
-constexpr float kDampingUnit = 1e-3f;      // internal damping is given in milliseconds
+constexpr float kContactMargin = 1.0f; // mm beyond the skin in which contacts constrain
+constexpr float kDampingUnit = 1e-3f;  // internal damping is given in milliseconds
 
 // Hessian block of a spring of stiffness k with current vector d (length L) and rest L0.
 Block3 SpringBlock(const vec3& d, float length, float restLength, float k)
@@ -47,7 +47,10 @@ Block3 Filter(const vec3& n)
     return s;
 }
 
-float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
+float Clamp(float v, float lo, float hi)
+{
+    return std::min(std::max(v, lo), hi);
+}
 
 } // namespace
 
@@ -69,6 +72,7 @@ void ClothPhysics::Initialize(uint32_t vertexCount, const vec3* positions, uint3
     m_vAttachment.assign(vertexCount, ClothAttachment());
     m_vStopped.assign(vertexCount, 0);
     m_vReleased.assign(vertexCount, 0);
+    m_vColourStart.clear();
     m_bStructureBuilt = false;
 }
 
@@ -129,7 +133,8 @@ void ClothPhysics::BuildStructure()
 
     // Element sizes in element order: triangles 3, wings 4, springs 2, tacks 6, solid tacks 3.
     std::vector<std::pair<std::size_t, int>> elements; // (first vertex entry, vertex count)
-    elements.reserve(triangleCount + m_vWing.size() + m_vSpring.size() + m_vTack.size() + m_vSolidTack.size());
+    elements.reserve(triangleCount + m_vWing.size() + m_vSpring.size() + m_vTack.size() +
+                     m_vSolidTack.size());
     for (uint32_t t = 0; t < triangleCount; ++t)
         elements.emplace_back(3 * std::size_t(t), 3);
     for (std::size_t w = 0; w < m_vWing.size(); ++w)
@@ -163,8 +168,8 @@ void ClothPhysics::BuildStructure()
         const auto& e = elements[k];
         for (int a = 0; a < e.second; ++a)
             for (int b = 0; b < e.second; ++b)
-                m_vElementSlot.push_back(
-                    m_Matrix.FindSlot(m_vElementVertex[e.first + a], m_vElementVertex[e.first + b]));
+                m_vElementSlot.push_back(m_Matrix.FindSlot(m_vElementVertex[e.first + a],
+                                                           m_vElementVertex[e.first + b]));
         blockOffset += std::size_t(e.second) * e.second;
     }
     // Bases of lists that are empty still point at the end.
@@ -216,6 +221,7 @@ void ClothPhysics::BuildStructure()
     if (m_vMass.size() != n || m_vHalfThickness.size() != n)
         ComputeMass();
     m_vReleased.assign(n, 0);
+    ColourTriangles();
     m_bStructureBuilt = true;
 }
 
@@ -260,62 +266,208 @@ void ClothPhysics::BuildAggregates()
     m_Matrix.SetAggregates(aggregate, count);
 }
 
+float ClothPhysics::StrainStiffening(float stiffness, float strain, float* slope)
+{
+    const float limit = StrainLimit(stiffness);
+    if (slope)
+        *slope = 0.0f;
+    if (!(strain > limit))
+        return 1.0f;
+    const float factor = 1.0f + kStrainStiffening * (strain - limit) / limit;
+    if (factor >= kStrainStiffeningLargest)
+        return kStrainStiffeningLargest;
+    if (slope)
+        *slope = kStrainStiffening / limit;
+    return factor;
+}
+
 float ClothPhysics::StrainLimit(float stiffness)
 {
     const float limit = kStrainLimitTension / std::max(stiffness, 1.0f);
     return Clamp(limit, kStrainLimitLowest, kStrainLimit);
 }
 
+void ClothPhysics::ColourTriangles()
+{
+    // The triangles in index order are cut into a fixed number of runs (meshes are
+    // numbered row by row or patch by patch, so a run is a band of cloth); runs that share
+    // a vertex get different colours, greedily in run order. Runs of one colour can be
+    // swept at the same time, each in triangle order, and the result does not depend on
+    // the thread count.
+    const uint32_t n = GetVertexCount();
+    const uint32_t triangleCount = GetTriangleCount();
+    if (n == 0 || triangleCount == 0) {
+        m_vRunStart.assign(2, 0);
+        m_vColourStart = {0, 1};
+        m_vColourRun = {0};
+        m_vVertexTriangleStart.assign(n + 1, 0);
+        m_vVertexTriangle.clear();
+        return;
+    }
+    const uint32_t runs =
+        std::max<uint32_t>(1, std::min<uint32_t>(kStrainLimitRuns, triangleCount / 256));
+    m_vRunStart.assign(runs + 1, 0);
+    for (uint32_t r = 0; r <= runs; ++r)
+        m_vRunStart[r] = uint32_t(uint64_t(triangleCount) * r / runs);
+    m_vVertexTriangleStart.assign(n + 1, 0);
+    for (uint32_t v : m_vTriangle)
+        ++m_vVertexTriangleStart[std::min(v, n - 1) + 1];
+    for (uint32_t i = 0; i < n; ++i)
+        m_vVertexTriangleStart[i + 1] += m_vVertexTriangleStart[i];
+    m_vVertexTriangle.assign(m_vTriangle.size(), 0);
+    {
+        std::vector<uint32_t> fill(m_vVertexTriangleStart.begin(),
+                                   m_vVertexTriangleStart.end() - 1);
+        for (std::size_t e = 0; e < m_vTriangle.size(); ++e)
+            m_vVertexTriangle[fill[std::min(m_vTriangle[e], n - 1)]++] = uint32_t(e / 3);
+    }
+    std::vector<uint64_t> touched(n, 0); // runs at each vertex, one bit each
+    for (uint32_t r = 0; r < runs; ++r)
+        for (uint32_t t = m_vRunStart[r]; t < m_vRunStart[r + 1]; ++t)
+            for (int k = 0; k < 3; ++k)
+                touched[m_vTriangle[3 * std::size_t(t) + k]] |= uint64_t(1) << r;
+    std::vector<uint64_t> conflict(runs, 0);
+    for (uint32_t i = 0; i < n; ++i)
+        for (uint32_t r = 0; r < runs; ++r)
+            if (touched[i] >> r & 1u)
+                conflict[r] |= touched[i];
+    std::vector<uint32_t> colour(runs, 0);
+    uint32_t colours = 0;
+    for (uint32_t r = 0; r < runs; ++r) {
+        uint64_t taken = 0;
+        for (uint32_t q = 0; q < r; ++q)
+            if (conflict[r] >> q & 1u)
+                taken |= uint64_t(1) << colour[q];
+        uint32_t c = 0;
+        while (taken >> c & 1u)
+            ++c;
+        colour[r] = c;
+        colours = std::max(colours, c + 1);
+    }
+    m_vColourStart.assign(colours + 1, 0);
+    for (uint32_t r = 0; r < runs; ++r)
+        ++m_vColourStart[colour[r] + 1];
+    for (uint32_t c = 0; c < colours; ++c)
+        m_vColourStart[c + 1] += m_vColourStart[c];
+    m_vColourRun.assign(runs, 0);
+    std::vector<uint32_t> fill(m_vColourStart.begin(), m_vColourStart.end() - 1);
+    for (uint32_t r = 0; r < runs; ++r)
+        m_vColourRun[fill[colour[r]]++] = r;
+}
+
 void ClothPhysics::LimitStrain(float h, const std::vector<vec3>& start)
 {
     // Gauss-Seidel projections of each triangle's weft and warp stretch |F_u|, |F_v| back
-    // to its limit, sweeping forwards and backwards until no triangle is over it (shear is
-    // left alone: draping over a curved body needs it). A constraint C = |F| - L with
-    // F = sum c_k x_k moves corner k by -C w_k c_k u / sum w_j c_j^2 (w: inverse mass, 0
-    // for held vertices); velocities follow the moved positions.
-    const uint32_t n = GetVertexCount();
-    const uint32_t triangleCount = GetTriangleCount();
-    std::vector<float> weight(n);
-    for (uint32_t i = 0; i < n; ++i)
-        weight[i] = (m_vConstraint[i] == kCodeFixed || m_vAttachment[i].collider >= 0) ? 0.0f : 1.0f / m_vMass[i];
-    std::vector<uint8_t> moved(n, 0);
-    auto project = [&](const uint32_t* corner, const float* c, float rest, float limit) {
+    // to its limit, sweeping forwards and backwards over the triangles until no
+    // triangle is over it (shear is left alone: draping over a curved body needs it). A
+    // constraint C = |F| - L with F = sum c_k x_k and gradient g_k = c_k F / |F| moves
+    // corner k by -C w_k g_k / sum w_j g_j^2 (w: inverse mass, 0 for held vertices). A
+    // corner in contact with a body is not pushed into it: its move keeps to the contact
+    // plane. Runs of one colour share no vertex and are swept in parallel. Velocities
+    // follow the moved positions.
+    const int n = int(GetVertexCount());
+    const int triangleCount = int(GetTriangleCount());
+    if (m_vColourStart.empty() || m_vRunStart.empty() ||
+        m_vRunStart.back() != uint32_t(triangleCount))
+        ColourTriangles();
+    const bool parallel = triangleCount > kClothParallelThreshold;
+    std::vector<float> weight(static_cast<std::size_t>(n));
+    std::vector<uint8_t> moved(static_cast<std::size_t>(n), 0);
+    std::vector<float> allowed(2 * static_cast<std::size_t>(triangleCount));
+    const int colours = int(m_vColourStart.size()) - 1;
+    int changed[kStrainLimitSweeps] = {};
+    std::vector<uint8_t> dirty(static_cast<std::size_t>(triangleCount), 1);
+    auto project = [&](const uint32_t* corner, const float* c, float limit) {
         vec3 f;
         for (int k = 0; k < 3; ++k)
             f += m_vPosition[corner[k]] * c[k];
         const float length = f.norm();
-        const float allowed = rest * (1.0f + limit);
-        if (length <= allowed * (1.0f + kStrainLimitSlack))
+        if (length <= limit * (1.0f + kStrainLimitSlack))
             return false;
+        const vec3 u = f / length;
+        vec3 g[3];
         float total = 0.0f;
-        for (int k = 0; k < 3; ++k)
-            total += weight[corner[k]] * c[k] * c[k];
+        for (int k = 0; k < 3; ++k) {
+            g[k] = u * c[k];
+            const vec3& normal = m_vLimitNormal[corner[k]];
+            const float into = dot(g[k], normal); // the move -g goes into the body when positive
+            if (into > 0.0f)
+                g[k] -= normal * into;
+            total += weight[corner[k]] * dot(u * c[k], g[k]);
+        }
         if (total <= 0.0f)
             return false;
-        const vec3 step = f * ((length - allowed) / (length * total));
+        const float lambda = (length - limit) / total;
         for (int k = 0; k < 3; ++k) {
-            m_vPosition[corner[k]] -= step * (weight[corner[k]] * c[k]);
+            m_vPosition[corner[k]] -= g[k] * (lambda * weight[corner[k]]);
             moved[corner[k]] = 1;
+            // The triangles at a moved corner are looked at again. Only runs of other
+            // colours can hold them besides this one, so the stores do not race with
+            // reads; two threads may mark one triangle.
+            for (uint32_t e = m_vVertexTriangleStart[corner[k]];
+                 e < m_vVertexTriangleStart[corner[k] + 1]; ++e) {
+#pragma omp atomic write
+                dirty[m_vVertexTriangle[e]] = 1;
+            }
         }
         return true;
     };
-    for (int sweep = 0; sweep < kStrainLimitSweeps; ++sweep) {
-        bool any = false;
-        for (uint32_t k = 0; k < triangleCount; ++k) {
-            const uint32_t t = sweep % 2 ? triangleCount - 1 - k : k;
+#pragma omp parallel if (parallel)
+    {
+#pragma omp for schedule(static)
+        for (int i = 0; i < n; ++i)
+            weight[i] = (m_vConstraint[i] == kCodeFixed || m_vAttachment[i].collider >= 0)
+                            ? 0.0f
+                            : 1.0f / m_vMass[i];
+#pragma omp for schedule(static)
+        for (int t = 0; t < triangleCount; ++t) {
             const DeforTessalTriangle& d = m_vTriangleData[t];
-            const uint32_t* corner = &m_vTriangle[3 * std::size_t(t)];
-            const float restU = std::max(d.m_fR0 * d.m_fShrink0, 1e-3f);
-            const float restV = std::max(d.m_fR1 * d.m_fShrink1, 1e-3f);
-            any = project(corner, d.m_fA, restU, StrainLimit(d.m_fSuK)) || any;
-            any = project(corner, d.m_fB, restV, StrainLimit(d.m_fSvK)) || any;
+            allowed[2 * t] =
+                std::max(d.m_fR0 * d.m_fShrink0, 1e-3f) * (1.0f + StrainLimit(d.m_fSuK));
+            allowed[2 * t + 1] =
+                std::max(d.m_fR1 * d.m_fShrink1, 1e-3f) * (1.0f + StrainLimit(d.m_fSvK));
         }
-        if (!any)
-            break;
+        for (int sweep = 0; sweep < kStrainLimitSweeps; ++sweep) {
+            for (int k = 0; k < colours; ++k) {
+                const int colour = sweep % 2 ? colours - 1 - k : k;
+                const int begin = int(m_vColourStart[colour]),
+                          end = int(m_vColourStart[colour + 1]);
+#pragma omp for schedule(dynamic, 1)
+                for (int e = begin; e < end; ++e) {
+                    const uint32_t run = m_vColourRun[e];
+                    const uint32_t first = m_vRunStart[run], last = m_vRunStart[run + 1];
+                    bool any = false;
+                    for (uint32_t j = first; j < last; ++j) {
+                        const uint32_t t = sweep % 2 ? last - 1 - (j - first) : j;
+                        // A triangle whose corners have not moved since it was last
+                        // within its limit still is.
+                        if (!dirty[t])
+                            continue;
+                        dirty[t] = 0;
+                        const DeforTessalTriangle& d = m_vTriangleData[t];
+                        const uint32_t* corner = &m_vTriangle[3 * std::size_t(t)];
+                        any = project(corner, d.m_fA, allowed[2 * t]) || any;
+                        any = project(corner, d.m_fB, allowed[2 * t + 1]) || any;
+                    }
+                    // Set before the loop's closing barrier, so that every thread reads it.
+                    if (any) {
+#pragma omp atomic write
+                        changed[sweep] = 1;
+                    }
+                }
+            }
+            // Every thread reads the flag after the barrier that ends the last colour.
+            int any = 0;
+#pragma omp atomic read
+            any = changed[sweep];
+            if (!any)
+                break;
+        }
+#pragma omp for schedule(static)
+        for (int i = 0; i < n; ++i)
+            if (moved[i] && weight[i] > 0.0f)
+                m_vVelocity[i] = (m_vPosition[i] - start[i]) / h;
     }
-    for (uint32_t i = 0; i < n; ++i)
-        if (moved[i] && weight[i] > 0.0f)
-            m_vVelocity[i] = (m_vPosition[i] - start[i]) / h;
 }
 
 float ClothPhysics::DihedralAngle(const vec3 p[4], vec3 gradient[4])
@@ -337,13 +489,15 @@ float ClothPhysics::DihedralAngle(const vec3 p[4], vec3 gradient[4])
     gradient[0] = n1 * (-el / n1s);
     gradient[1] = n2 * (-el / n2s);
     const float inv = 1.0f / (el * el);
-    gradient[2] = gradient[0] * (dot(p[0] - p[3], e) * inv) + gradient[1] * (dot(p[1] - p[3], e) * inv);
-    gradient[3] = -(gradient[0] * (dot(p[0] - p[2], e) * inv) + gradient[1] * (dot(p[1] - p[2], e) * inv));
+    gradient[2] =
+        gradient[0] * (dot(p[0] - p[3], e) * inv) + gradient[1] * (dot(p[1] - p[3], e) * inv);
+    gradient[3] =
+        -(gradient[0] * (dot(p[0] - p[2], e) * inv) + gradient[1] * (dot(p[1] - p[2], e) * inv));
     return angle;
 }
 
-void ClothPhysics::ComputeTriangle(uint32_t t, float h, const DeforTessalProperty& property, bool external,
-                                   const PiecewiseFunction* const* curves)
+void ClothPhysics::ComputeTriangle(uint32_t t, float h, const DeforTessalProperty& property,
+                                   bool external, const PiecewiseFunction* const* curves)
 {
     DeforTessalTriangle& d = m_vTriangleData[t];
     const uint32_t* idx = &m_vTriangle[3 * std::size_t(t)];
@@ -360,8 +514,8 @@ void ClothPhysics::ComputeTriangle(uint32_t t, float h, const DeforTessalPropert
 
     // Stretch along one grain direction: C = |F| - r, energy 0.5 K C^2, K = k A / r^2.
     auto stretch = [&](const float* w, const vec3& f, float rest, float k, float ratio,
-                       const std::vector<NonlinearStiffness>& curve, const PiecewiseFunction* fitted,
-                       float& strain) {
+                       const std::vector<NonlinearStiffness>& curve,
+                       const PiecewiseFunction* fitted, float& strain) {
         const float length = f.norm();
         rest = std::max(rest, 1e-3f);
         strain = length / rest - 1.0f;
@@ -369,6 +523,16 @@ void ClothPhysics::ComputeTriangle(uint32_t t, float h, const DeforTessalPropert
             k = fitted->GetInterpolatedValue(length / rest);
         else if (nonlinear && !curve.empty())
             k *= NonlinearStiffness::Evaluate(curve, length / rest);
+        // Along the stretch the Hessian takes the stiffening's growth as well (the tangent
+        // k (s + strain s') against the secant k s): a stiffening seen only in the force
+        // would make the step overshoot past the limit.
+        float axial = 1.0f;
+        if (!fitted && !(nonlinear && !curve.empty())) {
+            float slope = 0.0f;
+            const float factor = StrainStiffening(k, strain, &slope);
+            k *= factor;
+            axial += strain * slope / factor;
+        }
         if (strain < 0.0f)
             k *= ratio;
         const float stiffness = k * d.m_fArea / (rest * rest);
@@ -376,7 +540,7 @@ void ClothPhysics::ComputeTriangle(uint32_t t, float h, const DeforTessalPropert
             return;
         const vec3 u = f / length;
         const float c = length - rest;
-        Block3 basis = Block3::Outer(u, u, 1.0f);
+        Block3 basis = Block3::Outer(u, u, axial);
         if (c > 0.0f) {
             Block3 g = Block3::Identity(c / length);
             g += Block3::Outer(u, u, -c / length);
@@ -391,10 +555,10 @@ void ClothPhysics::ComputeTriangle(uint32_t t, float h, const DeforTessalPropert
             }
         }
     };
-    stretch(d.m_fA, fu, d.m_fR0 * d.m_fShrink0, d.m_fSuK, d.m_fBuLR, d.m_listNonlinearSuK, curves ? curves[0] : nullptr,
-            d.m_fStrain[0]);
-    stretch(d.m_fB, fv, d.m_fR1 * d.m_fShrink1, d.m_fSvK, d.m_fBvLR, d.m_listNonlinearSvK, curves ? curves[1] : nullptr,
-            d.m_fStrain[1]);
+    stretch(d.m_fA, fu, d.m_fR0 * d.m_fShrink0, d.m_fSuK, d.m_fBuLR, d.m_listNonlinearSuK,
+            curves ? curves[0] : nullptr, d.m_fStrain[0]);
+    stretch(d.m_fB, fv, d.m_fR1 * d.m_fShrink1, d.m_fSvK, d.m_fBvLR, d.m_listNonlinearSvK,
+            curves ? curves[1] : nullptr, d.m_fStrain[1]);
 
     // Shear: C = F_u . F_v / (r0 r1), energy 0.5 K C^2 with K = k A (Gauss-Newton Hessian).
     {
@@ -432,7 +596,8 @@ void ClothPhysics::ComputeTriangle(uint32_t t, float h, const DeforTessalPropert
         vec3 load = normal * (d.m_fPressure * area);
         if (property.m_WindProperty.m_bActivate) {
             const vec3 centre = (x[0] + x[1] + x[2]) / 3.0f;
-            const vec3 relative = property.m_WindProperty.GetWindVelocityAt(centre) - (v[0] + v[1] + v[2]) / 3.0f;
+            const vec3 relative =
+                property.m_WindProperty.GetWindVelocityAt(centre) - (v[0] + v[1] + v[2]) / 3.0f;
             const float un = dot(relative, normal);
             load += normal * (0.5f * kAirDensity * area * un * std::fabs(un));
         }
@@ -478,8 +643,9 @@ void ClothPhysics::ComputeWing(uint32_t w, float h, bool bending)
             }
             // Bending across a fold whose line runs along the warp curves the weft.
             const float pu = dir.y * dir.y, pv = dir.x * dir.x;
-            float stiffness = d.m_fBuK * NonlinearBendingStiffness::Evaluate(d.m_listNonlinearBuK, degrees) * pu +
-                              d.m_fBvK * NonlinearBendingStiffness::Evaluate(d.m_listNonlinearBvK, degrees) * pv;
+            float stiffness =
+                d.m_fBuK * NonlinearBendingStiffness::Evaluate(d.m_listNonlinearBuK, degrees) * pu +
+                d.m_fBvK * NonlinearBendingStiffness::Evaluate(d.m_listNonlinearBvK, degrees) * pv;
             const float across = pu * d.m_fStrain[0] + pv * d.m_fStrain[1];
             if (across < 0.0f)
                 stiffness += d.m_fBuStiffness * pu + d.m_fBvStiffness * pv;
@@ -519,12 +685,14 @@ void ClothPhysics::ComputeSpring(uint32_t s, float h, float seamScale)
     const vec3 d = m_vPosition[j] - m_vPosition[i];
     const float length = d.norm();
     spring.m_fLength = length;
-    const bool seam = spring.m_uiKind == DeforTessalSpring::SEAM || spring.m_uiKind == DeforTessalSpring::OFFSET_SEAM;
+    const bool seam = spring.m_uiKind == DeforTessalSpring::SEAM ||
+                      spring.m_uiKind == DeforTessalSpring::OFFSET_SEAM;
     float k = seam ? (spring.m_fStiffness > 0.0f ? spring.m_fStiffness : kSeamStiffness) * seamScale
                    : spring.m_fStiffness;
     vec3 force = SpringForce(d, length, spring.m_fRestLength, k);
     Block3 block = k > 0.0f ? SpringBlock(d, length, spring.m_fRestLength, k) : Block3();
-    if (spring.m_bRubberBand && spring.m_fRubberBandK > 0.0f && length > spring.m_fRubberBandLength) {
+    if (spring.m_bRubberBand && spring.m_fRubberBandK > 0.0f &&
+        length > spring.m_fRubberBandLength) {
         force += SpringForce(d, length, spring.m_fRubberBandLength, spring.m_fRubberBandK);
         block += SpringBlock(d, length, spring.m_fRubberBandLength, spring.m_fRubberBandK);
     }
@@ -584,7 +752,8 @@ void ClothPhysics::ComputeSolidTack(uint32_t k, float h)
     const vec3 d = target - p;
     const float length = d.norm();
     const float k0 = valid ? kTackStiffness : 0.0f;
-    const vec3 force = SpringForce(d, length, tack.length, k0) - SpringBlock(d, length, tack.length, k0) * vp * h;
+    const vec3 force =
+        SpringForce(d, length, tack.length, k0) - SpringBlock(d, length, tack.length, k0) * vp * h;
     const Block3 block = SpringBlock(d, length, tack.length, k0);
     for (int a = 0; a < 3; ++a) {
         m_vElementForce[vertexBase + a] = force * tack.weight[a];
@@ -604,7 +773,7 @@ void ClothPhysics::ComputeElements(float h, const DeforTessalProperty& property,
     const int springCount = int(m_vSpring.size());
     const float seamScale = property.m_fDrapingSeamScale;
     const bool bending = property.m_bBending;
-#pragma omp parallel if(triangleCount > kClothParallelThreshold)
+#pragma omp parallel if (triangleCount > kClothParallelThreshold)
     {
         // Wings read the strains of their triangles: the triangle loop ends with a barrier.
 #pragma omp for schedule(static)
@@ -627,7 +796,7 @@ void ClothPhysics::ComputeElements(float h, const DeforTessalProperty& property,
 void ClothPhysics::Gather()
 {
     const int64_t slots = int64_t(m_Matrix.GetBlockCount());
-#pragma omp parallel for schedule(static) if(slots > kClothParallelThreshold)
+#pragma omp parallel for schedule(static) if (slots > kClothParallelThreshold)
     for (int64_t s = 0; s < slots; ++s) {
         Block3 sum;
         for (uint32_t k = m_vSlotSourceStart[s]; k < m_vSlotSourceStart[s + 1]; ++k)
@@ -636,7 +805,7 @@ void ClothPhysics::Gather()
     }
     const int n = int(GetVertexCount());
     m_vGatheredForce.resize(static_cast<std::size_t>(n));
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
+#pragma omp parallel for schedule(static) if (n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i) {
         vec3 sum;
         for (uint32_t k = m_vVertexSourceStart[i]; k < m_vVertexSourceStart[i + 1]; ++k)
@@ -645,7 +814,8 @@ void ClothPhysics::Gather()
     }
 }
 
-void ClothPhysics::ComputeInternalForces(const PiecewiseFunction* weft, const PiecewiseFunction* warp,
+void ClothPhysics::ComputeInternalForces(const PiecewiseFunction* weft,
+                                         const PiecewiseFunction* warp,
                                          const PiecewiseFunction* shear)
 {
     if (!m_bStructureBuilt)
@@ -676,24 +846,48 @@ vec3 ClothPhysics::AttachmentTarget(const ClothAttachment& a) const
 void ClothPhysics::BuildColliderGrids(float margin)
 {
     m_vColliderGrid.resize(m_vCollider.size());
+    m_vColliderFace.resize(m_vCollider.size());
+    m_vColliderBox.assign(m_vCollider.size(), ColliderFace());
     for (std::size_t c = 0; c < m_vCollider.size(); ++c) {
         const ClothCollider& body = m_vCollider[c];
         if (!body.positions || !body.collide || body.triangleCount == 0) {
             m_vColliderGrid[c] = TriangleGrid();
+            m_vColliderFace[c].clear();
             continue;
         }
         double edge = 0.0;
         const uint32_t sample = std::min<uint32_t>(body.triangleCount, 2000);
         for (uint32_t t = 0; t < sample; ++t)
-            edge += (body.positions[body.triangles[3 * t + 1]] - body.positions[body.triangles[3 * t]]).norm();
+            edge +=
+                (body.positions[body.triangles[3 * t + 1]] - body.positions[body.triangles[3 * t]])
+                    .norm();
         // Triangles go into the cells of their own box; queries pad their box instead.
         const float cell = std::max(float(edge / sample) * 1.5f, 2.0f * margin);
         m_vColliderGrid[c].Build(body.positions, body.triangles, body.triangleCount, cell, 0.0f);
+        std::vector<ColliderFace>& faces = m_vColliderFace[c];
+        faces.resize(body.triangleCount);
+        for (uint32_t t = 0; t < body.triangleCount; ++t) {
+            const uint32_t* tri = &body.triangles[3 * t];
+            const vec3& a = body.positions[tri[0]];
+            const vec3& b = body.positions[tri[1]];
+            const vec3& cc = body.positions[tri[2]];
+            ColliderFace& face = faces[t];
+            face.normal = cross(b - a, cc - a);
+            face.valid = face.normal.normalize() >= 1e-12f;
+            ColliderFace& whole = m_vColliderBox[c];
+            for (int k = 0; k < 3; ++k) {
+                face.low[k] = std::min(std::min(a[k], b[k]), cc[k]);
+                face.high[k] = std::max(std::max(a[k], b[k]), cc[k]);
+                whole.low[k] = t == 0 ? face.low[k] : std::min(whole.low[k], face.low[k]);
+                whole.high[k] = t == 0 ? face.high[k] : std::max(whole.high[k], face.high[k]);
+            }
+        }
     }
 }
 
-ClothPhysics::Proximity ClothPhysics::FindProximity(uint32_t vertex, const vec3& from, const vec3& to, float radius,
-                                                    bool ground, float groundHeight, float h) const
+ClothPhysics::Proximity ClothPhysics::FindProximity(uint32_t vertex, const vec3& from,
+                                                    const vec3& to, float radius, bool ground,
+                                                    float groundHeight, float h) const
 {
     Proximity best;
     float bestClearance = 3.4e38f;
@@ -713,17 +907,31 @@ ClothPhysics::Proximity ClothPhysics::FindProximity(uint32_t vertex, const vec3&
         const float reach = radius + std::max(body.skinOffset, 0.0f);
         const vec3 pad(reach, reach, reach);
         const vec3 low = swept[0] - pad, high = swept[1] + pad;
+        // A box clear of the whole body meets none of its faces.
+        const ColliderFace& whole = m_vColliderBox[c];
+        if (low.x > whole.high.x || low.y > whole.high.y || low.z > whole.high.z ||
+            high.x < whole.low.x || high.y < whole.low.y || high.z < whole.low.z)
+            continue;
         Proximity near;
         float nearDistance = 3.4e38f;
         float crossT = 2.0f;
         Proximity crossing;
+        const std::vector<ColliderFace>& faces = m_vColliderFace[c];
         m_vColliderGrid[c].Query(low, high, [&](uint32_t t) {
+            const ColliderFace& face = faces[t];
+            if (!face.valid)
+                return;
             const uint32_t* tri = &body.triangles[3 * t];
             const vec3& a = body.positions[tri[0]];
             const vec3& b = body.positions[tri[1]];
             const vec3& cc = body.positions[tri[2]];
-            vec3 normal = cross(b - a, cc - a);
-            if (normal.normalize() < 1e-12f)
+            const vec3& normal = face.normal;
+            const bool crosses = motion.sq_norm() > 1e-12f && dot(from - a, normal) > 0.0f &&
+                                 dot(to - a, normal) < 0.0f;
+            // The distance to the face's box and plane bound its distance from below: a face
+            // farther than the nearest so far or than the reach can be neither.
+            const float bound = std::max(face.BoxDistance(to), std::fabs(dot(to - a, normal)));
+            if (!crosses && bound > std::min(nearDistance, reach) * (1.0f + 1e-5f) + 1e-4f)
                 return;
             vec3 weights;
             const float distance = GetClosestDistanceBetweenTriangleAndPoint(a, b, cc, to, weights);
@@ -744,9 +952,10 @@ ClothPhysics::Proximity ClothPhysics::FindProximity(uint32_t vertex, const vec3&
                 }
             }
             // Crossing of the surface from its front during the step.
-            if (motion.sq_norm() > 1e-12f && dot(from - a, normal) > 0.0f && dot(to - a, normal) < 0.0f) {
+            if (crosses) {
                 vec3 hit;
-                if (DetectCollisionRayToTriangle(a, b, cc, from, motion, hit) && hit.z <= 1.0f && hit.z < crossT) {
+                if (DetectCollisionRayToTriangle(a, b, cc, from, motion, hit) && hit.z <= 1.0f &&
+                    hit.z < crossT) {
                     crossT = hit.z;
                     crossing.point = from + motion * hit.z;
                     crossing.normal = normal;
@@ -802,24 +1011,27 @@ vec3 ApplyFriction(const vec3& relative, const vec3& normal, float normalImpulse
 
 } // namespace
 
-void ClothPhysics::ResolveCollisions(float h, const DeforTessalProperty& property, const std::vector<vec3>& start)
+void ClothPhysics::ResolveCollisions(float h, const DeforTessalProperty& property,
+                                     const std::vector<vec3>& start)
 {
     const int n = int(GetVertexCount());
     const bool ground = property.m_bGroundCollision;
     const float groundHeight = property.m_fGroundHeight;
-#pragma omp parallel for schedule(dynamic, 256) if(n > kClothParallelThreshold)
+#pragma omp parallel for schedule(dynamic, 256) if (n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i) {
         if (m_vConstraint[i] == kCodeFixed || m_vAttachment[i].collider >= 0)
             continue;
         const float half = HalfThickness(uint32_t(i));
         const float radius = half + kContactMargin;
-        const Proximity p = FindProximity(uint32_t(i), start[i], m_vPosition[i], radius, ground, groundHeight, h);
+        const Proximity p =
+            FindProximity(uint32_t(i), start[i], m_vPosition[i], radius, ground, groundHeight, h);
         if (!p.found)
             continue;
         const float need = p.skin + half;
         if (p.distance >= need)
             continue;
         m_vPosition[i] = p.point + p.normal * need;
+        m_vLimitNormal[i] = p.normal;
         vec3 relative = m_vVelocity[i] - p.bodyVelocity;
         const float vn = dot(relative, p.normal);
         if (vn < 0.0f) {
@@ -840,11 +1052,26 @@ void ClothPhysics::ResolveSelfCollision(const std::vector<vec3>& start)
     for (float v : m_vHalfThickness)
         maxHalf = std::max(maxHalf, v);
     TriangleGrid grid;
-    grid.Build(m_vPosition.data(), m_vTriangle.data(), triangleCount, std::max(m_fCellSize, 4.0f * maxHalf),
-               2.0f * maxHalf);
+    grid.Build(m_vPosition.data(), m_vTriangle.data(), triangleCount,
+               std::max(m_fCellSize, 4.0f * maxHalf), 2.0f * maxHalf);
     std::vector<vec3> correction(static_cast<std::size_t>(n));
     std::vector<vec3> velocityCorrection(static_cast<std::size_t>(n));
-#pragma omp parallel for schedule(dynamic, 256) if(n > kClothParallelThreshold)
+    // Boxes and mean half thicknesses of the triangles, read by every query.
+    m_vSelfBox.resize(triangleCount);
+#pragma omp parallel for schedule(static) if (triangleCount > kClothParallelThreshold)
+    for (int t = 0; t < int(triangleCount); ++t) {
+        const uint32_t* tri = &m_vTriangle[3 * std::size_t(t)];
+        const vec3& a = m_vPosition[tri[0]];
+        const vec3& b = m_vPosition[tri[1]];
+        const vec3& c = m_vPosition[tri[2]];
+        SelfBox& box = m_vSelfBox[t];
+        for (int k = 0; k < 3; ++k) {
+            box.low[k] = std::min(std::min(a[k], b[k]), c[k]);
+            box.high[k] = std::max(std::max(a[k], b[k]), c[k]);
+        }
+        box.half = (HalfThickness(tri[0]) + HalfThickness(tri[1]) + HalfThickness(tri[2])) / 3.0f;
+    }
+#pragma omp parallel for schedule(dynamic, 256) if (n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i) {
         if (m_vConstraint[i] == kCodeFixed || m_vAttachment[i].collider >= 0)
             continue;
@@ -854,10 +1081,17 @@ void ClothPhysics::ResolveSelfCollision(const std::vector<vec3>& start)
         float deepest = 0.0f;
         vec3 push, velocityPush;
         grid.Query(x - pad, x + pad, [&](uint32_t t) {
+            // The distance to the triangle's box bounds its distance from below.
+            const SelfBox& box = m_vSelfBox[t];
+            const float need = half + box.half;
+            vec3 outside;
+            for (int k = 0; k < 3; ++k)
+                outside[k] = std::max(std::max(box.low[k] - x[k], x[k] - box.high[k]), 0.0f);
+            if (outside.sq_norm() > need * need * (1.0f + 1e-4f) + 1e-8f)
+                return;
             const uint32_t* tri = &m_vTriangle[3 * std::size_t(t)];
             if (tri[0] == uint32_t(i) || tri[1] == uint32_t(i) || tri[2] == uint32_t(i))
                 return;
-            const float need = half + (HalfThickness(tri[0]) + HalfThickness(tri[1]) + HalfThickness(tri[2])) / 3.0f;
             vec3 w;
             const vec3& a = m_vPosition[tri[0]];
             const vec3& b = m_vPosition[tri[1]];
@@ -880,7 +1114,8 @@ void ClothPhysics::ResolveSelfCollision(const std::vector<vec3>& start)
                 return;
             deepest = deficit;
             push = normal * (0.5f * deficit * side);
-            const vec3 vt = m_vVelocity[tri[0]] * w.x + m_vVelocity[tri[1]] * w.y + m_vVelocity[tri[2]] * w.z;
+            const vec3 vt =
+                m_vVelocity[tri[0]] * w.x + m_vVelocity[tri[1]] * w.y + m_vVelocity[tri[2]] * w.z;
             const float approach = dot(m_vVelocity[i] - vt, normal) * side;
             velocityPush = approach < 0.0f ? normal * (-0.5f * approach * side) : vec3();
         });
@@ -915,17 +1150,20 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
 
     // Contacts that constrain the solve: vertices within the margin of a body's skin.
     std::vector<Contact> contact(static_cast<std::size_t>(n));
+    m_vLimitNormal.assign(static_cast<std::size_t>(n), vec3());
     if (drape) {
-#pragma omp parallel for schedule(dynamic, 256) if(n > kClothParallelThreshold)
+#pragma omp parallel for schedule(dynamic, 256) if (n > kClothParallelThreshold)
         for (int i = 0; i < n; ++i) {
             if (m_vConstraint[i] == kCodeFixed || m_vAttachment[i].collider >= 0 || m_vReleased[i])
                 continue;
             const float half = HalfThickness(uint32_t(i));
-            const Proximity p = FindProximity(uint32_t(i), m_vPosition[i], m_vPosition[i], half + kContactMargin,
-                                              property.m_bGroundCollision, property.m_fGroundHeight, h);
+            const Proximity p =
+                FindProximity(uint32_t(i), m_vPosition[i], m_vPosition[i], half + kContactMargin,
+                              property.m_bGroundCollision, property.m_fGroundHeight, h);
             if (!p.found || p.distance >= p.skin + half + kContactMargin)
                 continue;
             contact[i].active = true;
+            m_vLimitNormal[i] = p.normal;
             contact[i].normal = p.normal;
             contact[i].friction = p.friction;
             // Relative normal speed that ends the step on the skin (or stays on it).
@@ -939,15 +1177,17 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
 
     std::vector<vec3> b(static_cast<std::size_t>(n)), z(static_cast<std::size_t>(n), vec3());
     std::vector<Block3> filter(static_cast<std::size_t>(n), Block3::Identity());
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
+#pragma omp parallel for schedule(static) if (n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i) {
         const float m = m_vMass[i];
-        m_Matrix[std::size_t(m_Matrix.GetDiagonalSlot(uint32_t(i)))] += Block3::Identity((1.0f + h * alpha) * m);
+        m_Matrix[std::size_t(m_Matrix.GetDiagonalSlot(uint32_t(i)))] +=
+            Block3::Identity((1.0f + h * alpha) * m);
         b[i] = (m_vGatheredForce[i] + gravity * m - m_vVelocity[i] * (alpha * m)) * h;
         if (m_vConstraint[i] == kCodeFixed) {
             filter[i] = Block3();
             z[i] = -m_vVelocity[i];
-        } else if (m_vAttachment[i].collider >= 0 && std::size_t(m_vAttachment[i].collider) < m_vCollider.size()) {
+        } else if (m_vAttachment[i].collider >= 0 &&
+                   std::size_t(m_vAttachment[i].collider) < m_vCollider.size()) {
             filter[i] = Block3();
             z[i] = (AttachmentTarget(m_vAttachment[i]) - m_vPosition[i]) / h - m_vVelocity[i];
         } else if (m_bFlatteningPlane) {
@@ -970,13 +1210,14 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
     // the speed one step of free fall gives (1000 mm/s^2 at least).
     const float fall = h * std::max(property.m_v3Gravity.norm(), 1000.0f);
     std::vector<vec3> dv, residual;
-    const float tolerance =
-        property.m_iCGCondition == DeforTessalProperty::CG_RESIDUAL ? property.m_fCGTolerance * fall : 0.0f;
-    result.cgIterations = m_Matrix.SolveFiltered(b, filter, z, freeFall,
-                                                 std::max(property.m_uiCGIterationCount, 1u), tolerance, dv,
-                                                 residual);
+    const float tolerance = property.m_iCGCondition == DeforTessalProperty::CG_RESIDUAL
+                                ? property.m_fCGTolerance * fall
+                                : 0.0f;
+    result.cgIterations =
+        m_Matrix.SolveFiltered(b, filter, z, freeFall, std::max(property.m_uiCGIterationCount, 1u),
+                               tolerance, dv, residual);
 
-#pragma omp parallel for schedule(static) if(n > kClothParallelThreshold)
+#pragma omp parallel for schedule(static) if (n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i) {
         vec3 v = m_vVelocity[i] + dv[i];
         if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
@@ -988,8 +1229,9 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
             m_vReleased[i] = impulse < 0.0f ? 1 : 0;
             if (impulse > 0.0f)
                 v = contact[i].bodyVelocity - nc * dot(contact[i].bodyVelocity, nc) +
-                    ApplyFriction(v - contact[i].bodyVelocity + nc * dot(contact[i].bodyVelocity, nc), nc,
-                                  impulse, contact[i].friction);
+                    ApplyFriction(v - contact[i].bodyVelocity +
+                                      nc * dot(contact[i].bodyVelocity, nc),
+                                  nc, impulse, contact[i].friction);
         } else {
             m_vReleased[i] = 0;
         }
@@ -1011,7 +1253,8 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
         if (m_vConstraint[i] == kCodeFixed) {
             m_vPosition[i] = start[i];
             m_vVelocity[i] = vec3();
-        } else if (m_vAttachment[i].collider >= 0 && std::size_t(m_vAttachment[i].collider) < m_vCollider.size()) {
+        } else if (m_vAttachment[i].collider >= 0 &&
+                   std::size_t(m_vAttachment[i].collider) < m_vCollider.size()) {
             m_vPosition[i] = AttachmentTarget(m_vAttachment[i]);
             m_vVelocity[i] = (m_vPosition[i] - start[i]) / h;
         }
@@ -1053,11 +1296,13 @@ unsigned ClothPhysics::CountPenetrations(float tolerance) const
                 const vec3& b = body.positions[tri[1]];
                 const vec3& c = body.positions[tri[2]];
                 vec3 w;
-                const float d = GetClosestDistanceBetweenTriangleAndPoint(a, b, c, m_vPosition[i], w);
+                const float d =
+                    GetClosestDistanceBetweenTriangleAndPoint(a, b, c, m_vPosition[i], w);
                 if (d < best) {
                     best = d;
                     const vec3 point = a * w.x + b * w.y + c * w.z;
-                    signedDistance = dot(m_vPosition[i] - point, cross(b - a, c - a)) >= 0.0f ? d : -d;
+                    signedDistance =
+                        dot(m_vPosition[i] - point, cross(b - a, c - a)) >= 0.0f ? d : -d;
                 }
             }
             if (best < 3.4e38f && signedDistance < body.skinOffset - tolerance)

@@ -8,6 +8,7 @@
 #include "mathsim/solver/TriangleGrid.h"
 #include "mathsim/vec3.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -79,9 +80,19 @@ class ClothPhysics {
     static constexpr float kStrainLimitLowest = 0.01f;
     static constexpr float kStrainLimitTension = 3000.0f; // g/s^2 = mN/m
     static constexpr int kStrainLimitSweeps = 16;
+    static constexpr uint32_t kStrainLimitRuns = 32;  // at most 64
     static constexpr float kStrainLimitSlack = 1e-3f; // relative length ignored above the limit
     // Strain limit of a direction of the given stretch stiffness (g/s^2).
     static float StrainLimit(float stiffness);
+    // A fabric without its own stiffness curve stiffens beyond its strain limit, as woven
+    // fabric does: the stiffness grows by kStrainStiffening per limit of excess strain, up
+    // to kStrainStiffeningLargest times. The solve then carries loads near the limit
+    // itself, across the whole cloth, and the limit's local sweeps only trim the rest.
+    static constexpr float kStrainStiffening = 100.0f;
+    static constexpr float kStrainStiffeningLargest = 300.0f;
+    // Factor on the stiffness (g/s^2) of a direction at the given strain, and its growth
+    // per unit of strain when slope is given.
+    static float StrainStiffening(float stiffness, float strain, float* slope = nullptr);
 
     struct StepResult {
         unsigned cgIterations = 0;
@@ -90,7 +101,8 @@ class ClothPhysics {
     };
 
     // Vertices, velocities and triangles; clears every element list.
-    void Initialize(uint32_t vertexCount, const vec3* positions, uint32_t triangleCount, const uint32_t* triangles);
+    void Initialize(uint32_t vertexCount, const vec3* positions, uint32_t triangleCount,
+                    const uint32_t* triangles);
     uint32_t GetVertexCount() const { return uint32_t(m_vPosition.size()); }
     uint32_t GetTriangleCount() const { return uint32_t(m_vTriangle.size() / 3); }
 
@@ -148,6 +160,24 @@ class ClothPhysics {
         float friction = 0.0f;
         bool active = false;
     };
+    // A collision body's triangle for the step: unit normal and box.
+    struct ColliderFace {
+        vec3 normal;
+        vec3 low, high;
+        bool valid = false;
+        float BoxDistance(const vec3& p) const
+        {
+            vec3 d;
+            for (int k = 0; k < 3; ++k)
+                d[k] = std::max(std::max(low[k] - p[k], p[k] - high[k]), 0.0f);
+            return d.norm();
+        }
+    };
+    // A cloth triangle's box and mean half thickness, for the self-collision queries.
+    struct SelfBox {
+        vec3 low, high;
+        float half = 0.0f;
+    };
     struct Proximity {
         bool found = false;
         float distance = 0.0f; // signed, along normal
@@ -168,11 +198,13 @@ class ClothPhysics {
     void ComputeSolidTack(uint32_t k, float h);
     void Gather();
     void BuildAggregates();
+    void ColourTriangles();
     void LimitStrain(float h, const std::vector<vec3>& start);
     void BuildColliderGrids(float margin);
-    Proximity FindProximity(uint32_t vertex, const vec3& from, const vec3& to, float radius, bool ground,
-                            float groundHeight, float h) const;
-    void ResolveCollisions(float h, const DeforTessalProperty& property, const std::vector<vec3>& start);
+    Proximity FindProximity(uint32_t vertex, const vec3& from, const vec3& to, float radius,
+                            bool ground, float groundHeight, float h) const;
+    void ResolveCollisions(float h, const DeforTessalProperty& property,
+                           const std::vector<vec3>& start);
     void ResolveSelfCollision(const std::vector<vec3>& start);
     float HalfThickness(uint32_t vertex) const { return m_vHalfThickness[vertex]; }
     vec3 AttachmentTarget(const ClothAttachment& attachment) const;
@@ -188,12 +220,22 @@ class ClothPhysics {
     std::vector<uint32_t> m_vSlotSourceStart, m_vSlotSource;
     std::vector<uint32_t> m_vVertexSourceStart, m_vVertexSource;
     std::size_t m_uiWingBase = 0, m_uiSpringBase = 0, m_uiTackBase = 0, m_uiSolidTackBase = 0;
-    std::size_t m_uiWingForceBase = 0, m_uiSpringForceBase = 0, m_uiTackForceBase = 0, m_uiSolidTackForceBase = 0;
+    std::size_t m_uiWingForceBase = 0, m_uiSpringForceBase = 0, m_uiTackForceBase = 0,
+                m_uiSolidTackForceBase = 0;
     std::vector<float> m_vWingRestCoefficient;
     std::vector<float> m_vHalfThickness;
     std::vector<float> m_vVertexFriction;
     std::vector<uint8_t> m_vReleased;
+    // Runs of consecutive triangles for the strain limit (first triangle of each), grouped
+    // by colour: runs of one colour share no vertex.
+    std::vector<uint32_t> m_vRunStart, m_vColourStart, m_vColourRun;
+    std::vector<uint32_t> m_vVertexTriangleStart, m_vVertexTriangle; // triangles at each vertex
+    // Outward normal of the body a vertex touches this step (zero: none), for the strain limit.
+    std::vector<vec3> m_vLimitNormal;
     std::vector<vec3> m_vGatheredForce;
     std::vector<TriangleGrid> m_vColliderGrid;
+    std::vector<std::vector<ColliderFace>> m_vColliderFace;
+    std::vector<ColliderFace> m_vColliderBox; // box of each body (its low and high only)
+    std::vector<SelfBox> m_vSelfBox;
     float m_fCellSize = 10.0f;
 };

@@ -53,7 +53,8 @@ TEST(ConjugateGradientTest, SolvesWithSummedEntriesAndKeepsFixedValues)
 
 TEST(ClothPhysicsTest, DihedralGradientMatchesFiniteDifferences)
 {
-    vec3 p[4] = {vec3(0.3f, 1.0f, 0.2f), vec3(0.6f, -1.0f, 0.5f), vec3(0, 0, 0), vec3(1.0f, 0.1f, 0.0f)};
+    vec3 p[4] = {vec3(0.3f, 1.0f, 0.2f), vec3(0.6f, -1.0f, 0.5f), vec3(0, 0, 0),
+                 vec3(1.0f, 0.1f, 0.0f)};
     vec3 g[4];
     const float angle = ClothPhysics::DihedralAngle(p, g);
     EXPECT_GT(std::fabs(angle), 0.1f);
@@ -65,7 +66,8 @@ TEST(ClothPhysicsTest, DihedralGradientMatchesFiniteDifferences)
             const float plus = ClothPhysics::DihedralAngle(q, unused);
             q[v][k] -= 2 * eps;
             const float minus = ClothPhysics::DihedralAngle(q, unused);
-            EXPECT_NEAR(g[v][k], (plus - minus) / (2 * eps), 2e-3f) << "vertex " << v << " axis " << k;
+            EXPECT_NEAR(g[v][k], (plus - minus) / (2 * eps), 2e-3f)
+                << "vertex " << v << " axis " << k;
         }
     // A flat wing has angle 0.
     vec3 flat[4] = {vec3(0.5f, 1, 0), vec3(0.5f, -1, 0), vec3(0, 0, 0), vec3(1, 0, 0)};
@@ -165,12 +167,31 @@ TEST(ClothPhysicsTest, StretchBeyondTheFabricsLimitIsTakenBackWithinTheStep)
     EXPECT_LT(ClothPhysics::StrainLimit(PhysicalProperty().m_fSuK), 0.02f);
 }
 
+TEST(ClothPhysicsTest, FabricWithoutCurvesStiffensBeyondItsStrainLimit)
+{
+    // Default cotton: warp 300000 g/s^2, limit 1 %. A 50 g load over the strip's 40 mm of
+    // width pulls with 12258 g/s^2, a linear stretch of 4.1 %; the stiffened fabric carries
+    // it at about its limit (linear, it would stretch by more than 3.5 mm).
+    const PhysicalProperty cotton;
+    const float limit = ClothPhysics::StrainLimit(cotton.m_fSvK);
+    const float elongation = HangingStripElongation(cotton, 0.0f, 10.0f);
+    EXPECT_GT(elongation, 0.9f * 100.0f * limit);
+    EXPECT_LT(elongation, 1.5f * 100.0f * limit);
+    // Below the limit the stiffness is the fabric's own, beyond it it grows.
+    EXPECT_EQ(ClothPhysics::StrainStiffening(cotton.m_fSvK, 0.5f * limit), 1.0f);
+    float slope = 0.0f;
+    EXPECT_GT(ClothPhysics::StrainStiffening(cotton.m_fSvK, 1.2f * limit, &slope), 10.0f);
+    EXPECT_GT(slope, 0.0f);
+    EXPECT_EQ(ClothPhysics::StrainStiffening(cotton.m_fSvK, 100.0f * limit),
+              ClothPhysics::kStrainStiffeningLargest);
+}
+
 namespace {
 
 struct DropResult {
     unsigned penetrations = 0;
-    float lowest = 0.0f;   // lowest cloth y
-    float centreY = 0.0f;  // y of the sheet's centre vertex
+    float lowest = 0.0f;  // lowest cloth y
+    float centreY = 0.0f; // y of the sheet's centre vertex
     double energy = 0.0;
 };
 
@@ -178,7 +199,8 @@ struct DropResult {
 DropResult Drop(const TriangleMesh& body, float height, int steps)
 {
     ClothPhysics cloth;
-    const TriangleMesh sheet = Grid(16, 16, 15.0f, vec3(-120, height, -120), vec3(1, 0, 0), vec3(0, 0, 1));
+    const TriangleMesh sheet =
+        Grid(16, 16, 15.0f, vec3(-120, height, -120), vec3(1, 0, 0), vec3(0, 0, 1));
     MakeCloth(cloth, sheet, PhysicalProperty());
     cloth.m_vCollider.push_back(Collider(body, 3.0f, 0.5f));
     DeforTessalProperty property = NoGround();
@@ -227,7 +249,8 @@ float SlideOnSlope(float friction, int steps)
     const float angle = 20.0f * 3.14159265f / 180.0f;
     const vec3 down(std::cos(angle), -std::sin(angle), 0.0f); // along the slope
     const vec3 across(0, 0, 1);
-    TriangleMesh plane = Grid(2, 2, 300.0f, vec3(0, 0, 0) - down * 300.0f - across * 300.0f, down, across);
+    TriangleMesh plane =
+        Grid(2, 2, 300.0f, vec3(0, 0, 0) - down * 300.0f - across * 300.0f, down, across);
     // Grid winding gives normals along down x across; the slope's upper side is the other.
     for (std::size_t t = 0; t < plane.triangles.size(); t += 3)
         std::swap(plane.triangles[t + 1], plane.triangles[t + 2]);
