@@ -17,6 +17,7 @@
 namespace Tessaline {
 
 class ColorwayInfo;
+class Material2D;
 
 class Coordination : public Element {
   public:
@@ -36,6 +37,17 @@ class Coordination : public Element {
     std::vector<QImage> m_ThumbnailImageList;
     // One entry per fabric of the registry's current fabric list, in order.
     std::vector<std::shared_ptr<ColorwayInfo>> m_FabricInfoList;
+    // One list per button head style of the current head style list, in order, with one
+    // entry per rendering mesh of the style.
+    std::vector<std::vector<std::shared_ptr<ColorwayInfo>>> m_ButtonHeadInfoList;
+    // One entry per buttonhole style of the current hole style list that wears a fabric.
+    std::vector<std::shared_ptr<ColorwayInfo>> m_ButtonHoleInfoList;
+    // Five entries per style of the current topstitch style list (style-major, stitch kinds
+    // 0 to 4): the kind's material set, null where the style has no such stitch kind.
+    std::vector<std::shared_ptr<Material2D>> m_TopStitchMaterialList;
+    // Laid out as m_TopStitchMaterialList: the kind's colour list entry, null where the
+    // stitch kind has no colour list of its own.
+    std::vector<std::shared_ptr<ColorwayInfo>> m_StitchInfoList;
     // One entry per fabric shape of Library::GetAllFabricShape2DList, in order.
     std::vector<GrainLineInfo> m_GrainLineInfoList;
 

@@ -1454,6 +1454,9 @@ class Library {
     void LoadColorWay(const TSVariantMap& map, unsigned int version);
     void UpdateColorWay(bool refreshHost);
     void UpdateColorWayRelatedFabric();
+    void UpdateColorWayRelatedButtonHeadStyle();
+    void UpdateColorWayRelatedButtonHoleStyle();
+    void UpdateColorWayRelatedTopStitchStyleProperty();
     void UpdateColorWayRelatedGrainLineInfo();
 
     // ---- Materials and textures (LibraryMaterials.cpp) ----

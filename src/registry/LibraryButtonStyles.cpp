@@ -170,6 +170,7 @@ void Library::AddButtonHeadStyle(ButtonHeadStyle* style, bool select, bool /*isC
 {
     tsAssert(style != nullptr, __FILE__, __LINE__);
     AppendToBoth<ButtonHeadStyle>(m_ButtonHeadStyleLibrary, m_CurrentButtonHeadStyleList, style);
+    UpdateColorWayRelatedButtonHeadStyle();
     if (!select)
         return;
     ClearSelection();
@@ -181,6 +182,7 @@ void Library::AddButtonHoleStyle(ButtonHoleStyle* style, bool select, bool /*isC
 {
     tsAssert(style != nullptr, __FILE__, __LINE__);
     AppendToBoth<ButtonHoleStyle>(m_ButtonHoleStyleLibrary, m_CurrentButtonHoleStyleList, style);
+    UpdateColorWayRelatedButtonHoleStyle();
     if (!select)
         return;
     ClearSelection();
@@ -195,6 +197,7 @@ void Library::AddButtonHeadStyleList(const std::vector<ButtonHeadStyle*>& styles
         AppendToBoth<ButtonHeadStyle>(m_ButtonHeadStyleLibrary, m_CurrentButtonHeadStyleList,
                                       style);
     }
+    UpdateColorWayRelatedButtonHeadStyle();
 }
 
 void Library::AddButtonHoleStyleList(const std::vector<ButtonHoleStyle*>& styles, bool /*isCopy*/)
@@ -205,6 +208,7 @@ void Library::AddButtonHoleStyleList(const std::vector<ButtonHoleStyle*>& styles
         AppendToBoth<ButtonHoleStyle>(m_ButtonHoleStyleLibrary, m_CurrentButtonHoleStyleList,
                                       style);
     }
+    UpdateColorWayRelatedButtonHoleStyle();
 }
 
 template <typename T> static std::vector<T*> ReadAllButtonStyles(const QStringList& paths)
@@ -270,6 +274,7 @@ void Library::DeleteButtonHeadStyle(ButtonHeadStyle* style)
     ClearSelection();
     HideButtonStyle(this, style, m_CurrentButtonHeadStyleList,
                     &MainFrameBase::OnDeleteSelectedButtonHeadStyle);
+    UpdateColorWayRelatedButtonHeadStyle();
 }
 
 void Library::DeleteButtonHoleStyle(ButtonHoleStyle* style)
@@ -278,6 +283,7 @@ void Library::DeleteButtonHoleStyle(ButtonHoleStyle* style)
     ClearSelection();
     HideButtonStyle(this, style, m_CurrentButtonHoleStyleList,
                     &MainFrameBase::OnDeleteSelectedButtonHoleStyle);
+    UpdateColorWayRelatedButtonHoleStyle();
 }
 
 void Library::DeleteButtonHeadStyleList(const std::vector<ButtonHeadStyle*>& styles,
@@ -286,6 +292,7 @@ void Library::DeleteButtonHeadStyleList(const std::vector<ButtonHeadStyle*>& sty
     for (ButtonHeadStyle* style : styles)
         HideButtonStyle(this, style, m_CurrentButtonHeadStyleList,
                         &MainFrameBase::OnDeleteSelectedButtonHeadStyle);
+    UpdateColorWayRelatedButtonHeadStyle();
 }
 
 void Library::DeleteButtonHoleStyleList(const std::vector<ButtonHoleStyle*>& styles,
@@ -294,6 +301,7 @@ void Library::DeleteButtonHoleStyleList(const std::vector<ButtonHoleStyle*>& sty
     for (ButtonHoleStyle* style : styles)
         HideButtonStyle(this, style, m_CurrentButtonHoleStyleList,
                         &MainFrameBase::OnDeleteSelectedButtonHoleStyle);
+    UpdateColorWayRelatedButtonHoleStyle();
 }
 
 void Library::UnlinkButtonHeadStyle(ButtonHeadStyle* style)

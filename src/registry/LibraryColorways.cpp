@@ -1,19 +1,24 @@
 // The registry's colourways: the first colourway, new colourways copied from the current
 // one, inserting, erasing and moving colourway entries across the colourable items, and
 // switching the current colourway. The colourable items the garment holds so far are the
-// fabrics of the current fabric list and the grain lines of the fabric shapes.
+// fabrics of the current fabric list, the stitches of the topstitch styles, the button
+// styles and the grain lines of the fabric shapes.
 
 #include "registry/Library.h"
 
 #include "core/Assertion.h"
 #include "editor/PatternEditor.h"
 #include "fabric/ColorwayInfo.h"
+#include "fabric/ColorwayInfoList.h"
 #include "fabric/Fabric.h"
 #include "fabric/FabricShape2D.h"
+#include "fabric/Material2D.h"
 #include "gui/MainFrameBase.h"
 #include "material/FaceMaterial.h"
 #include "mathsim/TSVariantMap.h"
 #include "scene/SelectedElement.h"
+#include "sewingstyle/MultiStitchProperty.h"
+#include "sewingstyle/StitchProperty.h"
 #include "undo/UnReAddCoordination.h"
 #include "undo/UnReSetCurrentCoordination.h"
 
@@ -27,6 +32,37 @@ std::shared_ptr<ColorwayInfo> CopyOf(const ColorwayInfo* source)
     copy->Copy(source, true);
     copy->CopyMaterialName(source);
     return copy;
+}
+
+std::shared_ptr<Material2D> CopyOf(const Material2D* source)
+{
+    auto copy = std::make_shared<Material2D>();
+    copy->Copy(source, true);
+    copy->CopyMaterialName(source);
+    return copy;
+}
+
+// Walks the stitch kinds of the topstitch styles in the layout of the colourways'
+// topstitch lists: five positions per style of the list, style-major; the stitch is null
+// where a style has no stitches or no stitch of that kind.
+template <typename Visit>
+void ForEachStitchKind(const TopStitchStylePropertyLibrary& styles, Visit visit)
+{
+    constexpr int kinds = MultiStitchProperty::kSlotCount;
+    for (std::size_t s = 0; s < styles.size(); ++s) {
+        const MultiStitchProperty* const multi =
+            styles[s] ? styles[s]->GetMultiStitchProperty() : nullptr;
+        for (int kind = 0; kind < kinds; ++kind) {
+            StitchProperty* const stitch = multi ? multi->GetStitchPropertyListItem(kind) : nullptr;
+            visit(stitch, s * kinds + static_cast<std::size_t>(kind));
+        }
+    }
+}
+
+template <typename T>
+std::shared_ptr<T> EntryAt(const std::vector<std::shared_ptr<T>>& list, std::size_t position)
+{
+    return position < list.size() ? list[position] : nullptr;
 }
 
 } // namespace LibraryColorwaysLocal
@@ -51,6 +87,17 @@ Coordination Library::CreateCoordination()
             LibraryColorwaysLocal::CopyOf(fabric->GetColorwayInfo());
         coordination.m_FabricInfoList.push_back(copy);
     }
+    LibraryColorwaysLocal::ForEachStitchKind(
+        library->m_CurrentTopStitchStyleList, [&](StitchProperty* stitch, std::size_t) {
+            const Material2D* const material = stitch ? stitch->GetMaterial2D() : nullptr;
+            coordination.m_TopStitchMaterialList.push_back(
+                material ? LibraryColorwaysLocal::CopyOf(material) : nullptr);
+            const ColorwayInfoList* const colours =
+                stitch ? stitch->GetColorwayInfoList() : nullptr;
+            const ColorwayInfo* const info = colours ? colours->GetColorwayInfo() : nullptr;
+            coordination.m_StitchInfoList.push_back(info ? LibraryColorwaysLocal::CopyOf(info)
+                                                         : nullptr);
+        });
     std::vector<FabricShape2D*> shapes;
     library->GetAllFabricShape2DList(shapes);
     for (FabricShape2D* shape : shapes)
@@ -87,6 +134,16 @@ void Library::InsertCoordination(unsigned int index, Coordination& coordination)
         std::min(m_CurrentFabricList.size(), coordination.m_FabricInfoList.size());
     for (std::size_t k = 0; k < fabricCount; ++k)
         m_CurrentFabricList[k]->InsertColorwayInfo(index, coordination.m_FabricInfoList[k]);
+    LibraryColorwaysLocal::ForEachStitchKind(
+        m_CurrentTopStitchStyleList, [&](StitchProperty* stitch, std::size_t position) {
+            if (!stitch)
+                return;
+            stitch->InsertMaterial2D(index, LibraryColorwaysLocal::EntryAt(
+                                                coordination.m_TopStitchMaterialList, position));
+            if (ColorwayInfoList* const colours = stitch->GetColorwayInfoList())
+                colours->InsertColorwayInfo(
+                    index, LibraryColorwaysLocal::EntryAt(coordination.m_StitchInfoList, position));
+        });
     std::vector<FabricShape2D*> shapes;
     GetAllFabricShape2DList(shapes);
     const std::size_t shapeCount = std::min(shapes.size(), coordination.m_GrainLineInfoList.size());
@@ -98,6 +155,14 @@ void Library::EraseCoordination(unsigned int index)
 {
     for (const std::shared_ptr<Fabric>& fabric : m_CurrentFabricList)
         fabric->EraseColorwayInfo(index);
+    LibraryColorwaysLocal::ForEachStitchKind(
+        m_CurrentTopStitchStyleList, [&](StitchProperty* stitch, std::size_t) {
+            if (!stitch)
+                return;
+            stitch->EraseMaterial2D(index);
+            if (ColorwayInfoList* const colours = stitch->GetColorwayInfoList())
+                colours->EraseColorwayInfo(index);
+        });
     std::vector<FabricShape2D*> shapes;
     GetAllFabricShape2DList(shapes);
     for (FabricShape2D* shape : shapes)
@@ -118,6 +183,21 @@ void Library::ChangeCoordination(unsigned int from, unsigned int to, bool, bool 
         fabric->EraseColorwayInfo(from);
         fabric->InsertColorwayInfo(to, entry);
     }
+    LibraryColorwaysLocal::ForEachStitchKind(
+        m_CurrentTopStitchStyleList, [&](StitchProperty* stitch, std::size_t) {
+            if (!stitch)
+                return;
+            if (std::shared_ptr<Material2D> material = stitch->GetSharedMaterial2D(from)) {
+                stitch->EraseMaterial2D(from);
+                stitch->InsertMaterial2D(to, material);
+            }
+            ColorwayInfoList* const colours = stitch->GetColorwayInfoList();
+            if (std::shared_ptr<ColorwayInfo> info =
+                    colours ? colours->GetSharedColorwayInfo(from) : nullptr) {
+                colours->EraseColorwayInfo(from);
+                colours->InsertColorwayInfo(to, info);
+            }
+        });
     std::vector<FabricShape2D*> shapes;
     GetAllFabricShape2DList(shapes);
     for (FabricShape2D* shape : shapes) {
@@ -156,6 +236,7 @@ bool Library::SetCurrentCoordination(unsigned int index, bool recordUndo, bool r
     if (renewWidgets) {
         RenewFabricListWidget(true);
         RenewButtonHeadStyleListWidget();
+        RenewButtonHoleStyleListWidget();
         RenewTopStitchStyleListWidget();
         RenewPuckeringStyleListWidget();
     }
@@ -178,6 +259,9 @@ void Library::LoadColorWay(const TSVariantMap& map, unsigned int version)
 void Library::UpdateColorWay(bool refreshHost)
 {
     UpdateColorWayRelatedFabric();
+    UpdateColorWayRelatedButtonHeadStyle();
+    UpdateColorWayRelatedButtonHoleStyle();
+    UpdateColorWayRelatedTopStitchStyleProperty();
     UpdateColorWayRelatedGrainLineInfo();
     if (refreshHost && m_pMainFrame)
         m_pMainFrame->RefreshWidgets(true);
@@ -191,6 +275,43 @@ void Library::UpdateColorWayRelatedFabric()
         for (const std::shared_ptr<Fabric>& fabric : m_CurrentFabricList)
             coordination.m_FabricInfoList.push_back(
                 fabric->GetSharedColorwayInfo(static_cast<unsigned int>(c)));
+    }
+}
+
+void Library::UpdateColorWayRelatedButtonHeadStyle()
+{
+    // A style keeps one entry per rendering mesh; the styles have no rendering shape yet,
+    // so each style's list stays empty.
+    for (std::size_t c = 0; c < m_ColorWay.size(); ++c) {
+        Coordination& coordination = m_ColorWay[c];
+        coordination.m_ButtonHeadInfoList.clear();
+        coordination.m_ButtonHeadInfoList.resize(m_CurrentButtonHeadStyleList.size());
+    }
+}
+
+void Library::UpdateColorWayRelatedButtonHoleStyle()
+{
+    // Only styles that wear a fabric have entries; the styles have no fabric yet.
+    for (std::size_t c = 0; c < m_ColorWay.size(); ++c)
+        m_ColorWay[c].m_ButtonHoleInfoList.clear();
+}
+
+void Library::UpdateColorWayRelatedTopStitchStyleProperty()
+{
+    for (std::size_t c = 0; c < m_ColorWay.size(); ++c) {
+        Coordination& coordination = m_ColorWay[c];
+        const auto colourway = static_cast<unsigned int>(c);
+        coordination.m_TopStitchMaterialList.clear();
+        coordination.m_StitchInfoList.clear();
+        LibraryColorwaysLocal::ForEachStitchKind(
+            m_CurrentTopStitchStyleList, [&](StitchProperty* stitch, std::size_t) {
+                coordination.m_TopStitchMaterialList.push_back(
+                    stitch ? stitch->GetSharedMaterial2D(colourway) : nullptr);
+                const ColorwayInfoList* const colours =
+                    stitch ? stitch->GetColorwayInfoList() : nullptr;
+                coordination.m_StitchInfoList.push_back(
+                    colours ? colours->GetSharedColorwayInfo(colourway) : nullptr);
+            });
     }
 }
 

@@ -88,6 +88,7 @@ template <typename T> class UnReDeleteElementList : public UnReFunctionCloth {
     {
         RefreshCurrentStyleList(T::kElementType);
         RenewListWidget(editor, T::kElementType);
+        UpdateColorWay(T::kElementType);
     }
 
     std::vector<T*> m_Styles;

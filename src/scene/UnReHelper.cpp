@@ -59,6 +59,12 @@ void RefreshCurrentStyleList(ElementType type)
         library->RefreshCurrentTopstitchStyleList();
 }
 
+void UpdateColorWay(ElementType type)
+{
+    if (type == UNRE_TOPSTITCH_STYLE_TYPE)
+        Library::GetInstance()->UpdateColorWayRelatedTopStitchStyleProperty();
+}
+
 void RenewListWidget(Editor2D* editor, ElementType type)
 {
     MainFrameBase* const mainFrame = UnReHelperDetail::MainFrameOf(editor);

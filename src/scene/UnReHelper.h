@@ -34,6 +34,9 @@ void ClearSelection();
 
 // Refills the registry's current list of the style kind.
 void RefreshCurrentStyleList(ElementType type);
+// Type 42 only: the colourways' references to the topstitch styles' stitch materials are
+// rebuilt (Library::UpdateColorWayRelatedTopStitchStyleProperty).
+void UpdateColorWay(ElementType type);
 // Rebuilds the main frame's list widget of the type; nothing without an editor.
 void RenewListWidget(Editor2D* editor, ElementType type);
 

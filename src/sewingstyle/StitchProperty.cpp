@@ -1,5 +1,6 @@
 #include "sewingstyle/StitchProperty.h"
 
+#include "fabric/ColorwayInfoList.h"
 #include "sewingstyle/StitchNormalMapProperty.h"
 
 namespace Tessaline {
@@ -20,6 +21,11 @@ StitchNormalMapProperty* StitchProperty::CreateStitchNormalMap()
 void StitchProperty::DeleteStitchNormalMap()
 {
     m_pNormalMap.reset();
+}
+
+void StitchProperty::ClearStitchObjColorway()
+{
+    m_pObjColorwayInfoList.reset();
 }
 
 } // namespace Tessaline

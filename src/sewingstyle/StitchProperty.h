@@ -1,16 +1,20 @@
 #pragma once
-// One stitch of a multi-stitch property: its slot's enable flag and its normal map. The
-// stitch geometry, materials and preset records come with the stitch rendering.
+// One stitch of a multi-stitch property: its slot's enable flag, its normal map and its
+// materials, one set per colourway (the Material2DList base). A stitch drawn with an OBJ
+// stitch model also has a colour list of its own; the stitch geometry, the OBJ models and
+// the preset records come with the stitch rendering.
 
+#include "fabric/Material2DList.h"
 #include "scene/Element.h"
 
 #include <memory>
 
 namespace Tessaline {
 
+class ColorwayInfoList;
 class StitchNormalMapProperty;
 
-class StitchProperty : public Element {
+class StitchProperty : public Element, public Material2DList {
   public:
     StitchProperty();
     ~StitchProperty() override;
@@ -24,9 +28,14 @@ class StitchProperty : public Element {
     StitchNormalMapProperty* CreateStitchNormalMap();
     void DeleteStitchNormalMap();
 
+    // The colourway materials of the OBJ stitch model; null when the stitch has none.
+    ColorwayInfoList* GetColorwayInfoList() const { return m_pObjColorwayInfoList.get(); }
+    void ClearStitchObjColorway();
+
   private:
     bool m_bEnable = false;
     std::unique_ptr<StitchNormalMapProperty> m_pNormalMap;
+    std::unique_ptr<ColorwayInfoList> m_pObjColorwayInfoList;
 };
 
 } // namespace Tessaline

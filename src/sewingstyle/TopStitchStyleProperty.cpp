@@ -1,7 +1,9 @@
 #include "sewingstyle/TopStitchStyleProperty.h"
 
+#include "fabric/Material2D.h"
 #include "mathsim/TSVariantMap.h"
 #include "sewingstyle/MultiStitchProperty.h"
+#include "sewingstyle/StitchProperty.h"
 
 namespace Tessaline {
 
@@ -26,6 +28,20 @@ TopStitchStyleProperty::TopStitchStyleProperty(const TopStitchStyleProperty& oth
 }
 
 TopStitchStyleProperty::~TopStitchStyleProperty() = default;
+
+Material2D* TopStitchStyleProperty::GetMaterial2D(int kind, unsigned int colourway) const
+{
+    const StitchProperty* const stitch =
+        m_pMultiStitchProperty ? m_pMultiStitchProperty->GetStitchPropertyListItem(kind) : nullptr;
+    return stitch ? stitch->GetMaterial2D(colourway) : nullptr;
+}
+
+Material2D* TopStitchStyleProperty::GetMaterial2D(int kind) const
+{
+    const StitchProperty* const stitch =
+        m_pMultiStitchProperty ? m_pMultiStitchProperty->GetStitchPropertyListItem(kind) : nullptr;
+    return stitch ? stitch->GetMaterial2D() : nullptr;
+}
 
 TopStitchStyleProperty& TopStitchStyleProperty::operator=(const TopStitchStyleProperty& other)
 {

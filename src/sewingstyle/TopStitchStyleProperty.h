@@ -20,6 +20,7 @@ class TSVariantMap;
 
 namespace Tessaline {
 
+class Material2D;
 class MultiStitchProperty;
 
 class TopStitchStyleProperty : public Element {
@@ -51,6 +52,10 @@ class TopStitchStyleProperty : public Element {
 
     // The style's stitches, made by Create; null only before it.
     MultiStitchProperty* GetMultiStitchProperty() const { return m_pMultiStitchProperty.get(); }
+    // The material set of stitch kind 0 to 4 for the colourway, or the current one; null
+    // without stitches or without that kind.
+    Material2D* GetMaterial2D(int kind, unsigned int colourway) const;
+    Material2D* GetMaterial2D(int kind) const;
 
     // Stitch model type 0 draws the stitches as OBJ models, 1 as textures.
     int GetStitchModelType() const { return m_bIsStitchObj ? 0 : 1; }
