@@ -114,6 +114,9 @@ struct BlockSparseMatrix::CoarseSpace {
 BlockSparseMatrix::CoarseHolder::CoarseHolder() = default;
 BlockSparseMatrix::CoarseHolder::~CoarseHolder() = default;
 BlockSparseMatrix::CoarseHolder::CoarseHolder(const CoarseHolder&) {}
+BlockSparseMatrix::CoarseHolder::CoarseHolder(CoarseHolder&&) noexcept = default;
+BlockSparseMatrix::CoarseHolder&
+BlockSparseMatrix::CoarseHolder::operator=(CoarseHolder&&) noexcept = default;
 BlockSparseMatrix::CoarseHolder& BlockSparseMatrix::CoarseHolder::operator=(const CoarseHolder&)
 {
     space.reset();

@@ -50,8 +50,8 @@ class BlockSparseMatrix {
         ~CoarseHolder();
         CoarseHolder(const CoarseHolder&);
         CoarseHolder& operator=(const CoarseHolder&);
-        CoarseHolder(CoarseHolder&&) noexcept = default;
-        CoarseHolder& operator=(CoarseHolder&&) noexcept = default;
+        CoarseHolder(CoarseHolder&&) noexcept;
+        CoarseHolder& operator=(CoarseHolder&&) noexcept;
         std::unique_ptr<CoarseSpace> space;
     };
     void BuildCoarse() const;
