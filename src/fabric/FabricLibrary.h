@@ -32,6 +32,7 @@ class FabricLibrary : public std::vector<std::shared_ptr<Fabric>> {
     void ResetPtr();
     // Inserts at index (at most the size).
     void InsertFabric(unsigned int index, const std::shared_ptr<Fabric>& fabric);
+    // An index past the end (NOT_FOUND among them) changes nothing.
     void EraseFabric(unsigned int index);
     // Reads the fabric file into every fabric of the library; true when each read.
     bool LoadFile(const QString& path, bool recordUndo, bool flag2, bool flag3);

@@ -22,11 +22,9 @@ void UnReAddFabric::Undo(Editor2D* editor)
     UnReSelection::Undo(editor);
     Library* library = Library::GetInstance();
     FabricLibrary& fabrics = library->GetFabricLibrary();
-    for (auto it = m_Added.rbegin(); it != m_Added.rend(); ++it) {
-        const unsigned int index = fabrics.GetIndex(*it);
-        if (index != FabricLibrary::NOT_FOUND)
-            fabrics.EraseFabric(index);
-    }
+    // A fabric no longer in the library gives NOT_FOUND, which EraseFabric ignores.
+    for (auto it = m_Added.rbegin(); it != m_Added.rend(); ++it)
+        fabrics.EraseFabric(fabrics.GetIndex(*it));
     library->SetCurrentFabricList(m_CurrentListBefore);
     library->SetCurrentFabric(m_pCurrentBefore, false);
     library->UpdateColorWayRelatedFabric();
