@@ -52,6 +52,23 @@ void RemoveReferences(const std::vector<Texture*>& textures)
     }
 }
 
+// Splits the face materials of the fabrics into those whose texture in the slot already
+// shows the file (same) and those that must change; fabrics without the face are skipped.
+template <typename SameTexture>
+void SplitFaceMaterials(const FabricLibrary& fabrics, const MaterialFaceType& face,
+                        bool requireMaterial, SameTexture same,
+                        std::vector<FaceMaterial*>& toChange, std::vector<FaceMaterial*>& unchanged)
+{
+    for (const std::shared_ptr<Fabric>& fabric : fabrics) {
+        FaceMaterial* material = fabric ? fabric->GetFaceMaterial(face) : nullptr;
+        if (requireMaterial)
+            tsAssert(material != nullptr, __FILE__, __LINE__);
+        if (!material)
+            continue;
+        (same(*material) ? unchanged : toChange).push_back(material);
+    }
+}
+
 } // namespace LibraryFabricTexturesLocal
 
 bool Library::LoadFabricListTexture(FabricShape2D* shape, const QString& path,
@@ -86,17 +103,13 @@ bool Library::LoadFabricListTexture(const QString& path, const FabricLibrary& fa
 {
     std::vector<FaceMaterial*> toChange;
     std::vector<FaceMaterial*> unchanged;
-    for (const std::shared_ptr<Fabric>& fabric : fabrics) {
-        FaceMaterial* material = fabric ? fabric->GetFaceMaterial(face) : nullptr;
-        tsAssert(material != nullptr, __FILE__, __LINE__);
-        if (!material)
-            continue;
-        Texture* texture = material->GetTexture(slot);
-        if (texture && texture->GetRealImageFilePath() == path)
-            unchanged.push_back(material);
-        else
-            toChange.push_back(material);
-    }
+    LibraryFabricTexturesLocal::SplitFaceMaterials(
+        fabrics, face, true,
+        [&](const FaceMaterial& material) {
+            const Texture* texture = material.GetTexture(slot);
+            return texture && texture->GetRealImageFilePath() == path;
+        },
+        toChange, unchanged);
     if (toChange.empty() && unchanged.empty())
         return false;
     std::vector<Texture*> oldTextures;
@@ -113,20 +126,18 @@ bool Library::LoadFabricListTextureForAI(const QString& path, const int& pageNum
         return false;
     std::vector<FaceMaterial*> toChange;
     std::vector<FaceMaterial*> unchanged;
-    for (const std::shared_ptr<Fabric>& fabric : fabrics) {
-        FaceMaterial* material = fabric ? fabric->GetFaceMaterial(face) : nullptr;
-        if (!material)
-            continue;
-        const Texture* texture = material->GetTexture(slot);
-        const Image* image = texture ? texture->GetImage() : nullptr;
-        const QString file =
-            !image ? QString()
-                   : (image->IsAIFile() ? image->GetAIFilePath() : image->GetBitmapFilePath());
-        if (image && file == path && image->GetAIPageNumber() == pageNumber)
-            unchanged.push_back(material);
-        else
-            toChange.push_back(material);
-    }
+    LibraryFabricTexturesLocal::SplitFaceMaterials(
+        fabrics, face, false,
+        [&](const FaceMaterial& material) {
+            const Texture* texture = material.GetTexture(slot);
+            const Image* image = texture ? texture->GetImage() : nullptr;
+            if (!image)
+                return false;
+            const QString file =
+                image->IsAIFile() ? image->GetAIFilePath() : image->GetBitmapFilePath();
+            return file == path && image->GetAIPageNumber() == pageNumber;
+        },
+        toChange, unchanged);
     if (toChange.empty() && unchanged.empty())
         return false;
     std::vector<Texture*> oldTextures;
