@@ -37,6 +37,9 @@ class TriangleGrid {
   private:
     void Cell(const vec3& p, int cell[3]) const;
     uint32_t Hash(int x, int y, int z) const;
+    // The cells of triangle t's box grown by margin: low corner, then high corner.
+    void BoundTriangle(const vec3* positions, const uint32_t* triangles, uint32_t t, float margin,
+                       int cells[6]) const;
 
     float m_fInverseCell = 1.0f;
     std::vector<uint32_t> m_vStart;
