@@ -221,25 +221,36 @@ void BlockSparseMatrix::FactorCoarse(const std::vector<Block3>& filter, CoarseSp
 {
     const uint32_t count = m_uiAggregateCount;
     const uint32_t n = GetRowCount();
+    const bool parallel = n > uint32_t(kClothParallelThreshold);
     std::vector<uint8_t> free(n);
-    for (uint32_t i = 0; i < n; ++i)
-        free[i] = IsIdentity(filter[i]) ? 1 : 0;
-    // Galerkin product R S A S R^T: each block lands in the block of its two aggregates.
     double* value = coarse.matrix.valuePtr();
     std::fill(value, value + coarse.matrix.nonZeros(), 0.0);
-    for (uint32_t i = 0; i < n; ++i)
-        for (uint32_t k = m_vRowStart[i]; k < m_vRowStart[i + 1]; ++k) {
-            const uint32_t j = m_vColumn[k];
-            Block3 block = m_vBlock[k];
-            if (!free[i])
-                block = MultiplyBlocks(filter[i], block);
-            if (!free[j])
-                block = MultiplyBlocks(block, filter[j]);
-            const uint32_t target = coarse.fineBlock[k], cj = m_vAggregate[j];
-            for (int a = 0; a < 3; ++a)
-                for (int b = 0; b < 3; ++b)
-                    value[coarse.Entry(target, cj, a, b)] += double(block.m[3 * a + b]);
-        }
+    // Galerkin product R S A S R^T: each block lands in the block of its two aggregates.
+    // Coarse block (ci, cj) only takes blocks of rows in aggregate ci, so the aggregates
+    // are summed in parallel, each over its rows in index order as a serial pass would.
+#pragma omp parallel if (parallel)
+    {
+#pragma omp for schedule(static)
+        for (int i = 0; i < int(n); ++i)
+            free[i] = IsIdentity(filter[i]) ? 1 : 0;
+#pragma omp for schedule(dynamic, 8)
+        for (int c = 0; c < int(count); ++c)
+            for (uint32_t m = coarse.memberStart[c]; m < coarse.memberStart[c + 1]; ++m) {
+                const uint32_t i = coarse.member[m];
+                for (uint32_t k = m_vRowStart[i]; k < m_vRowStart[i + 1]; ++k) {
+                    const uint32_t j = m_vColumn[k];
+                    Block3 block = m_vBlock[k];
+                    if (!free[i])
+                        block = MultiplyBlocks(filter[i], block);
+                    if (!free[j])
+                        block = MultiplyBlocks(block, filter[j]);
+                    const uint32_t target = coarse.fineBlock[k], cj = m_vAggregate[j];
+                    for (int a = 0; a < 3; ++a)
+                        for (int b = 0; b < 3; ++b)
+                            value[coarse.Entry(target, cj, a, b)] += double(block.m[3 * a + b]);
+                }
+            }
+    }
     // Aggregates whose vertices are all held have empty rows: keep the matrix definite.
     double largest = 0.0;
     for (uint32_t c = 0; c < count; ++c)
@@ -295,7 +306,8 @@ double Dot(const vec3& a, const vec3& b)
 unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
                                           const std::vector<Block3>& filter,
                                           const std::vector<vec3>& z,
-                                          const std::vector<vec3>& guess, unsigned maxIterations,
+                                          const std::vector<vec3>& guess, unsigned minIterations,
+                                          unsigned maxIterations,
                                           float tolerance, std::vector<vec3>& dv,
                                           std::vector<vec3>& residual) const
 {
@@ -399,7 +411,8 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
             c[i] = apply(i, s[i]);
         measure(delta, largest);
         unsigned done = 0;
-        while (done < maxIterations && delta > 0.0 && std::sqrt(largest) > target) {
+        while (done < maxIterations && delta > 0.0 &&
+               (done < minIterations || std::sqrt(largest) > target)) {
             double curvature = 0.0;
             for (int i = lo; i < hi; ++i) {
                 q[i] = apply(i, product(c, i));

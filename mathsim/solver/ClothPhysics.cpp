@@ -228,10 +228,10 @@ void ClothPhysics::BuildStructure()
 void ClothPhysics::BuildAggregates()
 {
     // Vertices in Morton order of their positions, cut into runs of about equal size: each
-    // run is a compact patch of cloth. At most 512 patches: the coarse solve is serial, and
-    // more patches cost more in its factorisation than they save in iterations.
+    // run is a compact patch of cloth. At most 384 patches: the coarse solve is serial, and
+    // more patches cost more in its factorisation and solve than they gain in accuracy.
     const uint32_t n = GetVertexCount();
-    const uint32_t count = std::min<uint32_t>(std::max<uint32_t>(n / 16, 1), 512);
+    const uint32_t count = std::min<uint32_t>(std::max<uint32_t>(n / 16, 1), 384);
     vec3 low = n > 0 ? m_vPosition[0] : vec3(), high = low;
     for (const vec3& p : m_vPosition)
         for (int k = 0; k < 3; ++k) {
@@ -1201,11 +1201,15 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
             z[i] = nc * (dot(contact[i].bodyVelocity, nc) - dot(m_vVelocity[i], nc));
         }
     }
-    // The solve starts from free fall (within each vertex's filter): exact for cloth that
-    // falls or slides freely, and a safe start otherwise, since every iteration lowers the
-    // error from there. (The last step's change would start closer for steady motion, but
-    // carries contact impulses and makes a cut-off solve overshoot.)
-    const std::vector<vec3> freeFall(static_cast<std::size_t>(n), gravity * h);
+    // The solve starts from no change of velocity (within each vertex's filter). A start
+    // from free fall is exact only for cloth that falls freely: for cloth that hangs or
+    // rests, it stretches the stiff membrane against every held or resting vertex, and a
+    // solve cut off at its iteration limit leaves parts of that stretch behind, which the
+    // strain limit then has to take out. (The last step's change would start closer for
+    // steady motion, but carries contact impulses and makes a cut-off solve overshoot.)
+    // Every solve does a few iterations: from this start, slow motion whose correction is
+    // below the tolerance would otherwise never be damped, and resting cloth would not
+    // come to rest.
     // The solve is accurate enough when no vertex is off by more than the tolerance times
     // the speed one step of free fall gives (1000 mm/s^2 at least).
     const float fall = h * std::max(property.m_v3Gravity.norm(), 1000.0f);
@@ -1214,8 +1218,8 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
                                 ? property.m_fCGTolerance * fall
                                 : 0.0f;
     result.cgIterations =
-        m_Matrix.SolveFiltered(b, filter, z, freeFall, std::max(property.m_uiCGIterationCount, 1u),
-                               tolerance, dv, residual);
+        m_Matrix.SolveFiltered(b, filter, z, {}, kMinimumCGIterations,
+                               std::max(property.m_uiCGIterationCount, 1u), tolerance, dv, residual);
 
 #pragma omp parallel for schedule(static) if (n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i) {

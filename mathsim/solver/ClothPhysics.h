@@ -69,6 +69,8 @@ class ClothPhysics {
     static constexpr int kCodeFree = 0;
     static constexpr float kSeamStiffness = 100000.0f; // force per mm of seam gap
     static constexpr float kTackStiffness = 20000.0f;
+    // Iterations every linear solve does before its tolerance may end it.
+    static constexpr unsigned kMinimumCGIterations = 5;
     // Largest weft or warp stretch of a triangle after a step. One Newton step cannot see
     // the stretch of a flat sheet moved across itself (its stiffness is zero there to first
     // order), so triangles beyond their limit are shortened afterwards. The limit of a
