@@ -1051,6 +1051,8 @@ void ClothPhysics::ResolveSelfCollision(const std::vector<vec3>& start)
     float maxHalf = kMinimumHalfThickness;
     for (float v : m_vHalfThickness)
         maxHalf = std::max(maxHalf, v);
+    // Triangles go into the cells of their box grown by the largest reach (two half
+    // thicknesses), so a vertex finds every triangle it can touch in its own cell.
     TriangleGrid grid;
     grid.Build(m_vPosition.data(), m_vTriangle.data(), triangleCount,
                std::max(m_fCellSize, 4.0f * maxHalf), 2.0f * maxHalf);
@@ -1077,10 +1079,9 @@ void ClothPhysics::ResolveSelfCollision(const std::vector<vec3>& start)
             continue;
         const vec3 x = m_vPosition[i];
         const float half = HalfThickness(uint32_t(i));
-        const vec3 pad(2.0f * maxHalf, 2.0f * maxHalf, 2.0f * maxHalf);
         float deepest = 0.0f;
         vec3 push, velocityPush;
-        grid.Query(x - pad, x + pad, [&](uint32_t t) {
+        grid.Query(x, x, [&](uint32_t t) {
             // The distance to the triangle's box bounds its distance from below.
             const SelfBox& box = m_vSelfBox[t];
             const float need = half + box.half;
