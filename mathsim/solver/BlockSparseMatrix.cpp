@@ -1,7 +1,6 @@
 #include "mathsim/solver/BlockSparseMatrix.h"
 
-#include <Eigen/Sparse>
-#include <Eigen/SparseCholesky>
+#include "mathsim/solver/BlockCholesky.h"
 
 #include <omp.h>
 
@@ -86,11 +85,11 @@ void BlockSparseMatrix::Multiply(const std::vector<vec3>& x, std::vector<vec3>& 
 }
 
 // The coarse matrix R S A S R^T over the aggregates' translations, with a fixed pattern
-// (every entry of each coupled aggregate pair, zero or not) so that the ordering and the
+// (every block of each coupled aggregate pair, zero or not) so that the ordering and the
 // symbolic factorisation are computed once per structure and only the values change.
 struct BlockSparseMatrix::CoarseSpace {
-    Eigen::SparseMatrix<double> matrix;
-    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> factor;
+    std::vector<double> value; // per coarse block (in blockColumn order): 3x3, row-major
+    BlockCholesky factor;
     std::vector<uint32_t>
         blockStart; // per aggregate: first entry of its list of coupled aggregates
     std::vector<uint32_t> blockColumn; // coupled aggregates, sorted
@@ -101,13 +100,10 @@ struct BlockSparseMatrix::CoarseSpace {
     bool analysed = false;
     bool valid = false;
 
-    // Index in matrix.valuePtr() of entry (a, b) of coarse block k, which lies in block
-    // column c: columns are stored one after the other, each with the rows of its blocks.
-    std::size_t Entry(uint32_t k, uint32_t c, int a, int b) const
+    // Index in value of entry (a, b) of coarse block k.
+    static std::size_t Entry(uint32_t k, int a, int b)
     {
-        const uint32_t begin = blockStart[c], degree = blockStart[c + 1] - begin;
-        return 9 * std::size_t(begin) + 3 * std::size_t(degree) * std::size_t(b) +
-               3 * std::size_t(k - begin) + std::size_t(a);
+        return 9 * std::size_t(k) + 3 * std::size_t(a) + std::size_t(b);
     }
 };
 
@@ -180,20 +176,7 @@ void BlockSparseMatrix::BuildCoarse() const
             coarse->fineBlock[k] =
                 uint32_t(std::lower_bound(begin, end, ci) - coarse->blockColumn.begin());
         }
-    const int size = int(3 * count);
-    Eigen::SparseMatrix<double>& matrix = coarse->matrix;
-    matrix.resize(size, size);
-    matrix.resizeNonZeros(Eigen::Index(9 * coarse->blockColumn.size()));
-    int* outer = matrix.outerIndexPtr();
-    int* inner = matrix.innerIndexPtr();
-    for (uint32_t c = 0; c < count; ++c)
-        for (int b = 0; b < 3; ++b) {
-            outer[3 * c + b] = int(coarse->Entry(coarse->blockStart[c], c, 0, b));
-            for (uint32_t k = coarse->blockStart[c]; k < coarse->blockStart[c + 1]; ++k)
-                for (int a = 0; a < 3; ++a)
-                    inner[coarse->Entry(k, c, a, b)] = int(3 * coarse->blockColumn[k]) + a;
-        }
-    outer[size] = int(9 * coarse->blockColumn.size());
+    coarse->value.assign(9 * coarse->blockColumn.size(), 0.0);
     m_Coarse.space = std::move(coarse);
 }
 
@@ -223,8 +206,8 @@ void BlockSparseMatrix::FactorCoarse(const std::vector<Block3>& filter, CoarseSp
     const uint32_t n = GetRowCount();
     const bool parallel = n > uint32_t(kClothParallelThreshold);
     std::vector<uint8_t> free(n);
-    double* value = coarse.matrix.valuePtr();
-    std::fill(value, value + coarse.matrix.nonZeros(), 0.0);
+    double* value = coarse.value.data();
+    std::fill(coarse.value.begin(), coarse.value.end(), 0.0);
     // Galerkin product R S A S R^T: each block lands in the block of its two aggregates.
     // Coarse block (ci, cj) only takes blocks of rows in aggregate ci, so the aggregates
     // are summed in parallel, each over its rows in index order as a serial pass would.
@@ -247,7 +230,7 @@ void BlockSparseMatrix::FactorCoarse(const std::vector<Block3>& filter, CoarseSp
                     const uint32_t target = coarse.fineBlock[k], cj = m_vAggregate[j];
                     for (int a = 0; a < 3; ++a)
                         for (int b = 0; b < 3; ++b)
-                            value[coarse.Entry(target, cj, a, b)] += double(block.m[3 * a + b]);
+                            value[CoarseSpace::Entry(target, a, b)] += double(block.m[3 * a + b]);
                 }
             }
     }
@@ -255,16 +238,15 @@ void BlockSparseMatrix::FactorCoarse(const std::vector<Block3>& filter, CoarseSp
     double largest = 0.0;
     for (uint32_t c = 0; c < count; ++c)
         for (int a = 0; a < 3; ++a)
-            largest = std::max(largest, value[coarse.Entry(coarse.diagonalBlock[c], c, a, a)]);
+            largest = std::max(largest, value[CoarseSpace::Entry(coarse.diagonalBlock[c], a, a)]);
     for (uint32_t c = 0; c < count; ++c)
         for (int a = 0; a < 3; ++a)
-            value[coarse.Entry(coarse.diagonalBlock[c], c, a, a)] += 1e-9 * largest + 1e-30;
+            value[CoarseSpace::Entry(coarse.diagonalBlock[c], a, a)] += 1e-9 * largest + 1e-30;
     if (!coarse.analysed) {
-        coarse.factor.analyzePattern(coarse.matrix);
+        coarse.factor.Analyse(coarse.blockStart, coarse.blockColumn);
         coarse.analysed = true;
     }
-    coarse.factor.factorize(coarse.matrix);
-    coarse.valid = coarse.factor.info() == Eigen::Success;
+    coarse.valid = coarse.factor.Factorize(value);
 }
 
 namespace {
@@ -334,7 +316,7 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
     // far above |b| for light cloth, so |r| against |b| would never stop.
     const double target = double(std::max(tolerance, 0.0f));
     const int aggregates = int(m_uiAggregateCount);
-    Eigen::VectorXd restricted(3 * aggregates), solved;
+    std::vector<double> restricted(3 * std::size_t(aggregates)), solved;
     unsigned iteration = 0;
     const bool parallel = n > kClothParallelThreshold;
     const int threads = parallel ? std::max(omp_get_max_threads(), 1) : 1;
@@ -375,7 +357,10 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
                     restricted[3 * g + a] = sum[a];
             }
 #pragma omp single
-            solved = space->factor.solve(restricted);
+            {
+                solved = restricted;
+                space->factor.Solve(solved.data());
+            }
             for (int i = lo; i < hi; ++i) {
                 const uint32_t a = m_vAggregate[i];
                 s[i] += apply(i, vec3(float(solved[3 * a]), float(solved[3 * a + 1]),
