@@ -13,7 +13,8 @@ void SubtractProductTransposed(double* r, const double* a, const double* b)
 {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            r[3 * i + j] -= a[3 * i] * b[3 * j] + a[3 * i + 1] * b[3 * j + 1] + a[3 * i + 2] * b[3 * j + 2];
+            r[3 * i + j] -=
+                a[3 * i] * b[3 * j] + a[3 * i + 1] * b[3 * j + 1] + a[3 * i + 2] * b[3 * j + 2];
 }
 
 // A pivot of the factor: a pivot within tiny of zero (either side) belongs to a direction
@@ -146,7 +147,8 @@ bool BlockCholesky::Factorize(const double* values)
     for (std::size_t e = 0; e < m_vScatterSource.size(); ++e)
         if (m_vScatterTarget[e] == m_vColumnStart[m_vRow[m_vScatterTarget[e]]])
             for (int a = 0; a < 3; ++a)
-                scale = std::max(scale, std::fabs(m_vValue[9 * std::size_t(m_vScatterTarget[e]) + 4 * a]));
+                scale = std::max(scale,
+                                 std::fabs(m_vValue[9 * std::size_t(m_vScatterTarget[e]) + 4 * a]));
     if (!(scale > 0.0) || !std::isfinite(scale))
         return false;
     const double tiny = kTinyPivot * scale, stiff = scale / kTinyPivot;

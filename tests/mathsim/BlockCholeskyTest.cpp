@@ -114,7 +114,8 @@ TEST(BlockCholeskyTest, RefusesAMatrixThatIsNotPositiveDefinite)
     BlockSystem s;
     s.start = {0, 2, 4};
     s.row = {0, 1, 0, 1};
-    const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, coupling[9] = {2, 0, 0, 0, 2, 0, 0, 0, 2};
+    const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1},
+                 coupling[9] = {2, 0, 0, 0, 2, 0, 0, 0, 2};
     for (const double* block : {identity, coupling, coupling, identity})
         s.values.insert(s.values.end(), block, block + 9);
     BlockCholesky factor;
