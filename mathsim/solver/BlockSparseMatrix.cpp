@@ -97,7 +97,6 @@ struct BlockSparseMatrix::CoarseSpace {
     std::vector<uint32_t> diagonalBlock;
     std::vector<uint32_t> memberStart; // per aggregate: first entry of its vertices, in index order
     std::vector<uint32_t> member;
-    bool analysed = false;
     bool valid = false;
 
     // Index in value of entry (a, b) of coarse block k.
@@ -177,6 +176,7 @@ void BlockSparseMatrix::BuildCoarse() const
                 uint32_t(std::lower_bound(begin, end, ci) - coarse->blockColumn.begin());
         }
     coarse->value.assign(9 * coarse->blockColumn.size(), 0.0);
+    coarse->factor.Analyse(coarse->blockStart, coarse->blockColumn);
     m_Coarse.space = std::move(coarse);
 }
 
@@ -242,10 +242,6 @@ void BlockSparseMatrix::FactorCoarse(const std::vector<Block3>& filter, CoarseSp
     for (uint32_t c = 0; c < count; ++c)
         for (int a = 0; a < 3; ++a)
             value[CoarseSpace::Entry(coarse.diagonalBlock[c], a, a)] += 1e-9 * largest + 1e-30;
-    if (!coarse.analysed) {
-        coarse.factor.Analyse(coarse.blockStart, coarse.blockColumn);
-        coarse.analysed = true;
-    }
     coarse.valid = coarse.factor.Factorize(value);
 }
 
@@ -288,8 +284,7 @@ double Dot(const vec3& a, const vec3& b)
 unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
                                           const std::vector<Block3>& filter,
                                           const std::vector<vec3>& z,
-                                          const std::vector<vec3>& guess, unsigned minIterations,
-                                          unsigned maxIterations,
+                                          unsigned minIterations, unsigned maxIterations,
                                           float tolerance, std::vector<vec3>& dv,
                                           std::vector<vec3>& residual) const
 {
@@ -303,7 +298,6 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
     if (space)
         FactorCoarse(filter, *space);
     const bool coarseValid = space && space->valid;
-    const bool withGuess = guess.size() == std::size_t(n);
     std::vector<Block3> jacobi(static_cast<std::size_t>(n));
     std::vector<uint8_t> identity(static_cast<std::size_t>(n));
     std::vector<vec3> r(static_cast<std::size_t>(n)), c(static_cast<std::size_t>(n)),
@@ -316,7 +310,7 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
     // far above |b| for light cloth, so |r| against |b| would never stop.
     const double target = double(std::max(tolerance, 0.0f));
     const int aggregates = int(m_uiAggregateCount);
-    std::vector<double> restricted(3 * std::size_t(aggregates)), solved;
+    std::vector<double> restricted(3 * std::size_t(aggregates)); // solved in place
     unsigned iteration = 0;
     const bool parallel = n > kClothParallelThreshold;
     const int threads = parallel ? std::max(omp_get_max_threads(), 1) : 1;
@@ -357,21 +351,18 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
                     restricted[3 * g + a] = sum[a];
             }
 #pragma omp single
-            {
-                solved = restricted;
-                space->factor.Solve(solved.data());
-            }
+            space->factor.Solve(restricted.data());
             for (int i = lo; i < hi; ++i) {
                 const uint32_t a = m_vAggregate[i];
-                s[i] += apply(i, vec3(float(solved[3 * a]), float(solved[3 * a + 1]),
-                                      float(solved[3 * a + 2])));
+                s[i] += apply(i, vec3(float(restricted[3 * a]), float(restricted[3 * a + 1]),
+                                      float(restricted[3 * a + 2])));
             }
         };
 
         for (int i = lo; i < hi; ++i) {
             jacobi[i] = m_vBlock[std::size_t(m_vDiagonal[i])].Inverse();
             identity[i] = IsIdentity(filter[i]) ? 1 : 0;
-            dv[i] = withGuess ? z[i] + apply(i, guess[i]) : z[i];
+            dv[i] = z[i];
         }
 #pragma omp barrier
         for (int i = lo; i < hi; ++i)

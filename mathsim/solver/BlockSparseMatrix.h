@@ -34,14 +34,13 @@ class BlockSparseMatrix {
     // two-level preconditioner (block Jacobi plus the aggregates' translations) and with
     // constraint filtering: each vertex's dv is free in the subspace of its filter S (I free,
     // I - n n^T for a contact normal n, 0 held) and prescribed by z outside it. dv starts at
-    // z + S guess (guess may be empty). Stops after maxIterations or, once minIterations are
-    // done, when no vertex's preconditioned residual P^-1 r (a velocity correction) exceeds
-    // tolerance.
+    // z. Stops after maxIterations or, once minIterations are done, when no vertex's
+    // preconditioned residual P^-1 r (a velocity correction) exceeds tolerance.
     // Returns the iterations done; residual receives A dv - b (the constraint impulses).
     unsigned SolveFiltered(const std::vector<vec3>& b, const std::vector<Block3>& filter,
-                           const std::vector<vec3>& z, const std::vector<vec3>& guess,
-                           unsigned minIterations, unsigned maxIterations, float tolerance,
-                           std::vector<vec3>& dv, std::vector<vec3>& residual) const;
+                           const std::vector<vec3>& z, unsigned minIterations,
+                           unsigned maxIterations, float tolerance, std::vector<vec3>& dv,
+                           std::vector<vec3>& residual) const;
 
   private:
     struct CoarseSpace;

@@ -1219,7 +1219,7 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
                                 ? property.m_fCGTolerance * fall
                                 : 0.0f;
     result.cgIterations =
-        m_Matrix.SolveFiltered(b, filter, z, {}, kMinimumCGIterations,
+        m_Matrix.SolveFiltered(b, filter, z, kMinimumCGIterations,
                                std::max(property.m_uiCGIterationCount, 1u), tolerance, dv, residual);
 
 #pragma omp parallel for schedule(static) if (n > kClothParallelThreshold)
