@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kSheetCells = 140; // 141 x 141 = 19,881 vertices
 constexpr float kSheetSize = 1000.0f;
-constexpr int kSteps = 90;       // 3 s at 1/30 s
+constexpr int kSteps = 90; // 3 s at 1/30 s
 
 // An ellipsoid torso: 360 mm wide, 700 mm tall, 240 mm deep, centred at the origin.
 void Body(std::vector<vec3>& positions, std::vector<unsigned>& triangles)
@@ -35,7 +35,8 @@ void Body(std::vector<vec3>& positions, std::vector<unsigned>& triangles)
     }
     for (int j = 0; j < stacks; ++j)
         for (int i = 0; i < slices; ++i) {
-            const unsigned a = unsigned(j * slices + i), b = unsigned(j * slices + (i + 1) % slices);
+            const unsigned a = unsigned(j * slices + i),
+                           b = unsigned(j * slices + (i + 1) % slices);
             const unsigned c = a + unsigned(slices), d = b + unsigned(slices);
             if (j > 0)
                 triangles.insert(triangles.end(), {a, b, c});
@@ -49,7 +50,8 @@ void Sheet(std::vector<vec3>& positions, std::vector<unsigned>& triangles)
     const float spacing = kSheetSize / kSheetCells;
     for (int j = 0; j <= kSheetCells; ++j)
         for (int i = 0; i <= kSheetCells; ++i)
-            positions.emplace_back(-kSheetSize / 2 + spacing * i, 360.0f, -kSheetSize / 2 + spacing * j);
+            positions.emplace_back(-kSheetSize / 2 + spacing * i, 360.0f,
+                                   -kSheetSize / 2 + spacing * j);
     for (int j = 0; j < kSheetCells; ++j)
         for (int i = 0; i < kSheetCells; ++i) {
             const unsigned a = unsigned(j * (kSheetCells + 1) + i), b = a + 1;
@@ -83,7 +85,9 @@ void BM_DrapeSheetOverBody(benchmark::State& state)
             solver->Simulation(DeforTessal::kModeDraping);
             iterations += solver->GetLastCGIterationCount();
         }
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         state.PauseTiming();
         msPerStep = ms / kSteps;
         cgIterations = double(iterations) / kSteps;

@@ -2,9 +2,10 @@
 // armhole and neckline, a round hole and an inner line with a corner, every boundary sampled at
 // the particle distance d as the pattern's boundary points are. Three switch strings: the pattern
 // meshing one ("pa%fzenYYQ" with the area of the equilateral triangle of side d) and quality
-// ones with a 28 degree bound and the same area, with segments kept whole (YY) and without. d is chosen for about 5,000 and
-// 50,000 triangles. Counters: the triangle count, triangles per second, and the mean and the
-// smallest of the triangles' minimum angles (an equilateral lattice has 60 everywhere).
+// ones with a 28 degree bound and the same area, with segments kept whole (YY) and without. d is
+// chosen for about 5,000 and 50,000 triangles. Counters: the triangle count, triangles per second,
+// and the mean and the smallest of the triangles' minimum angles (an equilateral lattice has 60
+// everywhere).
 
 #include "mathsim/triangulate.h"
 
@@ -32,7 +33,8 @@ struct Piece {
 void Sample(std::vector<double>& ring, const double* a, const double* c, const double* b,
             double step)
 {
-    const double length = std::hypot(c[0] - a[0], c[1] - a[1]) + std::hypot(b[0] - c[0], b[1] - c[1]);
+    const double length =
+        std::hypot(c[0] - a[0], c[1] - a[1]) + std::hypot(b[0] - c[0], b[1] - c[1]);
     const int pieces = std::max(1, int(std::ceil(length / step)));
     for (int k = 0; k < pieces; ++k) {
         const double t = double(k) / pieces, s = 1.0 - t;
@@ -54,12 +56,9 @@ Piece Bodice(double d)
 {
     // Outline corners and the control points of the curves (a straight line has its midpoint).
     const double outline[][3][2] = {
-        {{0, 0}, {110, 0}, {220, 0}},
-        {{220, 0}, {230, 150}, {240, 300}},
-        {{240, 300}, {190, 320}, {180, 420}},
-        {{180, 420}, {135, 440}, {90, 460}},
-        {{90, 460}, {60, 400}, {0, 400}},
-        {{0, 400}, {0, 200}, {0, 0}},
+        {{0, 0}, {110, 0}, {220, 0}},         {{220, 0}, {230, 150}, {240, 300}},
+        {{240, 300}, {190, 320}, {180, 420}}, {{180, 420}, {135, 440}, {90, 460}},
+        {{90, 460}, {60, 400}, {0, 400}},     {{0, 400}, {0, 200}, {0, 0}},
     };
     Piece piece;
     std::vector<double> ring;
@@ -86,8 +85,7 @@ Piece Bodice(double d)
     return piece;
 }
 
-template <class T>
-T* MallocCopy(const std::vector<T>& values)
+template <class T> T* MallocCopy(const std::vector<T>& values)
 {
     T* copy = static_cast<T*>(std::malloc(values.size() * sizeof(T)));
     std::memcpy(copy, values.data(), values.size() * sizeof(T));

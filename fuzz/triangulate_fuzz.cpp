@@ -4,9 +4,9 @@
 // optionally made star-shaped by ordering its points by angle; the remaining points form a
 // closed hole ring with a hole point at their centroid. After each call the promises of
 // triangulate are checked: refused input leaves the output empty; otherwise the output points
-// begin with the input points, every corner index is in range (from one without z), triangles turn counter-clockwise,
-// no triangle exceeds the area bound, neighbours are mutual, and with "pzYY" no point is added.
-// A broken promise aborts.
+// begin with the input points, every corner index is in range (from one without z), triangles turn
+// counter-clockwise, no triangle exceeds the area bound, neighbours are mutual, and with "pzYY" no
+// point is added. A broken promise aborts.
 
 #include "mathsim/triangulate.h"
 
@@ -28,8 +28,7 @@ namespace TriangulateFuzz {
     std::abort();
 }
 
-template <class T>
-T* MallocCopy(const std::vector<T>& values)
+template <class T> T* MallocCopy(const std::vector<T>& values)
 {
     if (values.empty())
         return nullptr;
@@ -38,7 +37,7 @@ T* MallocCopy(const std::vector<T>& values)
     return copy;
 }
 
-constexpr const char* kSwitches[] = {"pa%fzenYYQ", "pzYY", "pzYP", "pzaqFYeBPQ",
+constexpr const char* kSwitches[] = {"pa%fzenYYQ",  "pzYY",         "pzYP",          "pzaqFYeBPQ",
                                      "pq28a%fzenQ", "pq25a%fzenYQ", "pq20a%fzenYYQ", "pa%fenQ"};
 constexpr std::size_t kHeader = 3;
 constexpr std::size_t kMaxPoints = 400;
@@ -104,8 +103,8 @@ void Check(const triangulateio& in, const triangulateio& out, bool done, const c
             if (c[j] < 0 || c[j] >= out.numberofpoints)
                 Fail("corner index out of range", switches);
         }
-        const double twice = Cross(out.pointlist + 2 * c[0], out.pointlist + 2 * c[1],
-                                   out.pointlist + 2 * c[2]);
+        const double twice =
+            Cross(out.pointlist + 2 * c[0], out.pointlist + 2 * c[1], out.pointlist + 2 * c[2]);
         if (twice < -1e-9 * extent * extent)
             Fail("a triangle turns clockwise", switches);
         if (area > 0 && twice / 2 > area * (1 + 1e-9))

@@ -47,10 +47,12 @@ int main(int argc, char** argv)
     Shape star{"star", 0x80 | 63, {}};
     for (int k = 0; k < 20; ++k) {
         const double r = (k % 2 ? 60 : 100);
-        star.xy.insert(star.xy.end(), {r * std::cos(2 * pi * k / 20), r * std::sin(2 * pi * k / 20)});
+        star.xy.insert(star.xy.end(),
+                       {r * std::cos(2 * pi * k / 20), r * std::sin(2 * pi * k / 20)});
     }
     for (int k = 0; k < 20; ++k)
-        star.xy.insert(star.xy.end(), {15 * std::cos(2 * pi * k / 20), 15 * std::sin(2 * pi * k / 20)});
+        star.xy.insert(star.xy.end(),
+                       {15 * std::cos(2 * pi * k / 20), 15 * std::sin(2 * pi * k / 20)});
     shapes.push_back(star);
     Shape bodice{"bodice", 127, {}};
     const double corners[][2] = {{0, 0}, {220, 0}, {240, 300}, {180, 420}, {90, 460}, {0, 400}};
@@ -70,8 +72,8 @@ int main(int argc, char** argv)
             std::vector<std::uint8_t> bytes = {form, 20, shape.outlineShare};
             for (std::size_t k = 0; k + 1 < shape.xy.size(); k += 2)
                 Put(bytes, shape.xy[k], shape.xy[k + 1]);
-            const std::string path = std::string(argv[1]) + "/" + shape.name + "-" +
-                                     std::to_string(form);
+            const std::string path =
+                std::string(argv[1]) + "/" + shape.name + "-" + std::to_string(form);
             if (!Write(path, bytes)) {
                 std::fprintf(stderr, "cannot write %s\n", path.c_str());
                 return 1;

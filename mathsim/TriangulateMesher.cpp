@@ -77,10 +77,10 @@ constexpr int kFrameIndex = -2; // the frame's points (see InsertFrame)
 
 struct Probe {
     enum Kind { Free, Encroaching, Unusable } kind = Unusable;
-    Face face;               // Free: where the point lies
+    Face face; // Free: where the point lies
     CDT::Locate_type type = CDT::FACE;
     int li = 0;
-    Face segmentFace;        // Encroaching: the segment, as (face, index)
+    Face segmentFace; // Encroaching: the segment, as (face, index)
     int segmentIndex = -1;
 };
 
@@ -93,7 +93,7 @@ std::uint64_t EdgeKey(Vertex u, Vertex v)
 
 // Segments and points bucketed on a square grid, for the distance test of lattice points.
 class ClearanceGrid {
-public:
+  public:
     ClearanceGrid(double x0, double y0, double cell, int columns, int rows)
         : x0_(x0), y0_(y0), cell_(cell), columns_(columns), rows_(rows),
           cells_(std::size_t(columns) * std::size_t(rows))
@@ -130,7 +130,7 @@ public:
         return false;
     }
 
-private:
+  private:
     static int Clamp(int value, int count) { return std::min(std::max(value, 0), count - 1); }
 
     std::size_t CellOf(double x, double y) const
@@ -162,7 +162,7 @@ private:
 };
 
 class Mesher {
-public:
+  public:
     Mesher(const TriangulateSwitches& switches, const TriangulateMesherInput& input)
         : switches_(switches), input_(input)
     {
@@ -191,7 +191,7 @@ public:
         return true;
     }
 
-private:
+  private:
     void InsertPoints()
     {
         const int count = input_.pointCount;
@@ -204,9 +204,9 @@ private:
         std::vector<std::size_t> order(static_cast<std::size_t>(count));
         std::iota(order.begin(), order.end(), 0);
         using Map = CGAL::Pointer_property_map<Point>::type;
-        CGAL::spatial_sort(order.begin(), order.end(),
-                           CGAL::Spatial_sort_traits_adapter_2<Kernel, Map>(
-                               CGAL::make_property_map(points_)));
+        CGAL::spatial_sort(
+            order.begin(), order.end(),
+            CGAL::Spatial_sort_traits_adapter_2<Kernel, Map>(CGAL::make_property_map(points_)));
         vertexOf_.assign(std::size_t(count), Vertex());
         Face hint;
         for (std::size_t i : order) {
@@ -229,8 +229,10 @@ private:
     {
         const double xmin = box_.xmin(), xmax = box_.xmax(), ymin = box_.ymin(), ymax = box_.ymax();
         const double margin = std::max(xmax - xmin, ymax - ymin);
-        const Point corners[] = {{xmin - margin, ymin - margin}, {xmax + margin, ymin - margin},
-                                 {xmax + margin, ymax + margin}, {xmin - margin, ymax + margin}};
+        const Point corners[] = {{xmin - margin, ymin - margin},
+                                 {xmax + margin, ymin - margin},
+                                 {xmax + margin, ymax + margin},
+                                 {xmin - margin, ymax + margin}};
         for (const Point& corner : corners)
             if (!std::isfinite(corner.x()) || !std::isfinite(corner.y()))
                 return; // coordinates near the limits of double: go without
@@ -248,8 +250,8 @@ private:
             try {
                 cdt_.insert_constraint(a, b);
             } catch (const CDT::Intersection_of_constraints_exception&) {
-                error = "segment " + std::to_string(k) +
-                        " (counted from zero) crosses another segment";
+                error =
+                    "segment " + std::to_string(k) + " (counted from zero) crosses another segment";
                 return false;
             }
             RecordSegment(a, b, input_.segmentMarkers ? input_.segmentMarkers[k] : 0);
@@ -341,13 +343,13 @@ private:
             Spread({f}, inside, remove);
         }
         for (int r = 0; r < input_.regionCount; ++r) {
-            const Face f =
-                LocateFinite(Point(input_.regions[4 * r], input_.regions[4 * r + 1]));
+            const Face f = LocateFinite(Point(input_.regions[4 * r], input_.regions[4 * r + 1]));
             if (f == Face() || !f->info().inDomain)
                 continue;
             f->info().region = r;
-            Spread({f}, [r](Face g) { return g->info().inDomain && g->info().region != r; },
-                   [r](Face g) { g->info().region = r; });
+            Spread(
+                {f}, [r](Face g) { return g->info().inDomain && g->info().region != r; },
+                [r](Face g) { g->info().region = r; });
         }
     }
 
@@ -838,14 +840,14 @@ private:
             return CGAL::orientation(p, q, r) == CGAL::LEFT_TURN;
         };
         const Vertex o1 = f->vertex(i);
-        if (cdt_.is_infinite(o1) ? CGAL::orientation(b->point(), a->point(), m) != CGAL::COLLINEAR
-                                 : !(left(o1->point(), a->point(), m) &&
-                                     left(o1->point(), m, b->point())))
+        if (cdt_.is_infinite(o1)
+                ? CGAL::orientation(b->point(), a->point(), m) != CGAL::COLLINEAR
+                : !(left(o1->point(), a->point(), m) && left(o1->point(), m, b->point())))
             return false;
         const Vertex o2 = n->vertex(n->index(f));
-        if (cdt_.is_infinite(o2) ? CGAL::orientation(a->point(), b->point(), m) != CGAL::COLLINEAR
-                                 : !(left(o2->point(), b->point(), m) &&
-                                     left(o2->point(), m, a->point())))
+        if (cdt_.is_infinite(o2)
+                ? CGAL::orientation(a->point(), b->point(), m) != CGAL::COLLINEAR
+                : !(left(o2->point(), b->point(), m) && left(o2->point(), m, a->point())))
             return false;
         FaceInfo leftInfo = cdt_.is_infinite(f) ? FaceInfo() : f->info();
         FaceInfo rightInfo = cdt_.is_infinite(n) ? FaceInfo() : n->info();
@@ -906,9 +908,8 @@ private:
             for (int j = 0; j < 3; ++j) {
                 output.triangles.push_back(f->vertex(j)->info().index);
                 if (switches_.neighbours)
-                    output.neighbours.push_back(InDomain(f->neighbor(j))
-                                                    ? f->neighbor(j)->info().outIndex
-                                                    : -1);
+                    output.neighbours.push_back(
+                        InDomain(f->neighbor(j)) ? f->neighbor(j)->info().outIndex : -1);
             }
         }
         WriteEdges(output);
@@ -970,8 +971,8 @@ private:
     std::vector<Point> points_; // every output point, by index
     CGAL::Bbox_2 box_;          // of the input points
     std::vector<int> markers_;
-    std::vector<Vertex> vertexOf_; // per input point
-    std::unordered_map<std::uint64_t, int> segmentMarkers_; // per constrained edge
+    std::vector<Vertex> vertexOf_;                             // per input point
+    std::unordered_map<std::uint64_t, int> segmentMarkers_;    // per constrained edge
     std::unordered_map<int, std::pair<int, int>> splitOrigin_; // per point added on a segment
     std::deque<Pending> queue_;
     std::vector<CDT::Edge> boundary_;

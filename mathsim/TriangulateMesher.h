@@ -8,10 +8,10 @@ struct TriangulateSwitches;
 // The input of the mesher, checked by triangulate(): finite coordinates, segment indices from
 // zero and in range, at least three points.
 struct TriangulateMesherInput {
-    const double* points = nullptr; // x, y pairs
+    const double* points = nullptr;    // x, y pairs
     const int* pointMarkers = nullptr; // or null
     int pointCount = 0;
-    const int* segments = nullptr; // index pairs from zero
+    const int* segments = nullptr;       // index pairs from zero
     const int* segmentMarkers = nullptr; // or null
     int segmentCount = 0;
     const double* holes = nullptr; // x, y pairs
@@ -36,7 +36,7 @@ struct TriangulateMesherOutput {
 // Constrained Delaunay triangulation with refinement (the only source file that sees CGAL).
 // false with error set when the input is refused.
 class TriangulateMesher {
-public:
+  public:
     static bool Run(const TriangulateSwitches& switches, const TriangulateMesherInput& input,
                     TriangulateMesherOutput& output, std::string& error);
 };

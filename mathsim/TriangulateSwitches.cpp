@@ -30,16 +30,39 @@ bool TriangulateSwitches::Parse(const char* switches)
     for (std::size_t at = 0; switches[at] != '\0'; ++at) {
         const char letter = switches[at];
         switch (letter) {
-        case '-': break;
-        case 'p': planarGraph = true; break;
-        case 'z': zeroBased = true; break;
-        case 'e': edges = true; break;
-        case 'n': neighbours = true; break;
-        case 'P': noOutputSegments = true; break;
-        case 'B': noMarkers = true; break;
-        case 'Y': ++noSteinerOnSegments; break;
-        case 'Q': quiet = true; break;
-        case 'F': case 'V': case 'i': case 'l': case 's': case 'C': break;
+        case '-':
+            break;
+        case 'p':
+            planarGraph = true;
+            break;
+        case 'z':
+            zeroBased = true;
+            break;
+        case 'e':
+            edges = true;
+            break;
+        case 'n':
+            neighbours = true;
+            break;
+        case 'P':
+            noOutputSegments = true;
+            break;
+        case 'B':
+            noMarkers = true;
+            break;
+        case 'Y':
+            ++noSteinerOnSegments;
+            break;
+        case 'Q':
+            quiet = true;
+            break;
+        case 'F':
+        case 'V':
+        case 'i':
+        case 'l':
+        case 's':
+        case 'C':
+            break;
         case 'a': {
             const std::string number = triangulate_switches::TakeNumber(switches, at);
             if (number.empty()) {

@@ -2,7 +2,7 @@
 // Stopwatch and frame-rate counter over a monotonic clock; all times in seconds.
 
 class timer {
-public:
+  public:
     timer();
 
     // Seconds on a monotonic clock with an arbitrary origin.
@@ -22,7 +22,7 @@ public:
     // Frames per second over the ticks of the last full second (0 before one has passed).
     double GetFPS() const { return m_fps; }
 
-private:
+  private:
     double m_start;
     double m_mark;
     double m_duration;

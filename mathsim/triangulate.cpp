@@ -12,8 +12,7 @@
 
 namespace triangulate_record {
 
-template <class T>
-T* MallocCopy(const T* values, std::size_t count)
+template <class T> T* MallocCopy(const T* values, std::size_t count)
 {
     if (count == 0)
         return nullptr;

@@ -26,8 +26,8 @@
 // run counter-clockwise, three corners each. Point attributes, triangle attributes and area lists
 // are not produced. Markers (unless B): input point and segment markers are kept; points and
 // sub-segments made by splitting a segment take its marker, as do segment ends whose marker is
-// 0; points, segments and edges on the mesh boundary whose marker is still 0 get 1. neighborlist holds, per triangle, the neighbour opposite
-// each corner or -1.
+// 0; points, segments and edges on the mesh boundary whose marker is still 0 get 1. neighborlist
+// holds, per triangle, the neighbour opposite each corner or -1.
 //
 // Refinement (a, q): Delaunay refinement inside the segments. Where Y or YY forbid a point on a
 // segment, a triangle that is too large gets a point inside it instead, and a triangle that is
@@ -44,7 +44,8 @@
 // each other, all points on one line, a bad switch or number) is refused: triangulate writes one
 // line "triangulate: <reason>" to stderr, leaves `out` empty (all arrays null, all counts 0) and
 // returns false. Segments that only share an end, overlap, or pass through an input point are
-// accepted (a segment through a point is split there; no point is added). On success it returns true. The voronoi record is not used.
+// accepted (a segment through a point is split there; no point is added). On success it returns
+// true. The voronoi record is not used.
 
 struct triangulateio {
     double* pointlist;

@@ -18,5 +18,5 @@ class BendingWing {
     float m_fFactor = 1.0f;         // further multiplier
     uint32_t m_uiVertex[4] = {0, 0, 0, 0};
     uint32_t m_uiTriangle[2] = {0, 0};
-    bool m_bSameDirection = true;   // both triangles wound the same way round the edge
+    bool m_bSameDirection = true; // both triangles wound the same way round the edge
 };

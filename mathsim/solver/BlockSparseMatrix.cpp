@@ -283,10 +283,9 @@ double Dot(const vec3& a, const vec3& b)
 
 unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
                                           const std::vector<Block3>& filter,
-                                          const std::vector<vec3>& z,
-                                          unsigned minIterations, unsigned maxIterations,
-                                          float tolerance, std::vector<vec3>& dv,
-                                          std::vector<vec3>& residual) const
+                                          const std::vector<vec3>& z, unsigned minIterations,
+                                          unsigned maxIterations, float tolerance,
+                                          std::vector<vec3>& dv, std::vector<vec3>& residual) const
 {
     const int n = int(GetRowCount());
     // Two levels: block Jacobi for the stiff local modes, and an exact solve over the

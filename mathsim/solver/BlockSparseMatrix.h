@@ -13,7 +13,10 @@ class BlockSparseMatrix {
   public:
     // adjacency[i] lists the vertices coupled with i (any order, duplicates allowed).
     void Build(const std::vector<std::vector<uint32_t>>& adjacency);
-    unsigned GetRowCount() const { return unsigned(m_vRowStart.empty() ? 0 : m_vRowStart.size() - 1); }
+    unsigned GetRowCount() const
+    {
+        return unsigned(m_vRowStart.empty() ? 0 : m_vRowStart.size() - 1);
+    }
     std::size_t GetBlockCount() const { return m_vColumn.size(); }
     // Slot of block (row, column); -1 when the structure has no such block.
     int64_t FindSlot(uint32_t row, uint32_t column) const;

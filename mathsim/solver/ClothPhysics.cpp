@@ -1218,9 +1218,9 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
     const float tolerance = property.m_iCGCondition == DeforTessalProperty::CG_RESIDUAL
                                 ? property.m_fCGTolerance * fall
                                 : 0.0f;
-    result.cgIterations =
-        m_Matrix.SolveFiltered(b, filter, z, kMinimumCGIterations,
-                               std::max(property.m_uiCGIterationCount, 1u), tolerance, dv, residual);
+    result.cgIterations = m_Matrix.SolveFiltered(b, filter, z, kMinimumCGIterations,
+                                                 std::max(property.m_uiCGIterationCount, 1u),
+                                                 tolerance, dv, residual);
 
 #pragma omp parallel for schedule(static) if (n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i) {

@@ -47,7 +47,8 @@ unsigned ConjugateGradient::Solve(unsigned iterations, float tolerance, bool pre
 
     // Fixed variables never change: their residual entries are filtered out.
     Vector residual = (b - a * value).cwiseProduct(free);
-    const double bNorm = (b - a * value.cwiseProduct(Vector::Ones(n) - free)).cwiseProduct(free).norm();
+    const double bNorm =
+        (b - a * value.cwiseProduct(Vector::Ones(n) - free)).cwiseProduct(free).norm();
     const double target = double(tolerance) * (bNorm > 0.0 ? bNorm : 1.0);
     const unsigned limit = iterations > 0 ? iterations : unsigned(10 * n + 100);
 

@@ -64,30 +64,32 @@ void DeforTessal::SetDeforTessalProperty(const DeforTessalProperty& properties)
     DeforTessalProperty::Set(properties);
 }
 
-bool DeforTessal::Create(unsigned simVertexCount, unsigned totalVertexCount, const vec3* positions,
-                         unsigned restPositionCount, const vec3* restPositions, unsigned simTriangleCount,
-                         unsigned totalTriangleCount, const unsigned* triangles, const unsigned* restTriangles,
-                         const float* grainAngles, unsigned wingCount, const BendingWing* wings,
-                         unsigned normalPairCount, const unsigned* normalPairIndices, const float* normalPairFloats,
-                         unsigned offsetPairCount, const unsigned* offsetPairIndices, const float* offsetPairFloats,
-                         const unsigned* layerPerTriangle, unsigned tackCount, const TackSpring* tacks,
-                         unsigned solidTackCount, const SolidTackSpring* solidTacks,
-                         const std::vector<Mesh*>& collisionMeshes,
-                         const std::vector<std::vector<SolidPointOnTriangle>>& tapePointLists,
-                         const std::vector<LinePinPair>& linePins, const std::map<int, float>& addedMassMap,
-                         const DeforTessalProperty& properties, unsigned threads)
+bool DeforTessal::Create(
+    unsigned simVertexCount, unsigned totalVertexCount, const vec3* positions,
+    unsigned restPositionCount, const vec3* restPositions, unsigned simTriangleCount,
+    unsigned totalTriangleCount, const unsigned* triangles, const unsigned* restTriangles,
+    const float* grainAngles, unsigned wingCount, const BendingWing* wings,
+    unsigned normalPairCount, const unsigned* normalPairIndices, const float* normalPairFloats,
+    unsigned offsetPairCount, const unsigned* offsetPairIndices, const float* offsetPairFloats,
+    const unsigned* layerPerTriangle, unsigned tackCount, const TackSpring* tacks,
+    unsigned solidTackCount, const SolidTackSpring* solidTacks,
+    const std::vector<Mesh*>& collisionMeshes,
+    const std::vector<std::vector<SolidPointOnTriangle>>& tapePointLists,
+    const std::vector<LinePinPair>& linePins, const std::map<int, float>& addedMassMap,
+    const DeforTessalProperty& properties, unsigned threads)
 {
     Clear();
     m_uiThreads = std::max(threads, 1u);
     DeforTessalProperty::Set(properties);
     m_ColMeshList = collisionMeshes;
-    if (!positions || !triangles || simVertexCount > totalVertexCount || simTriangleCount > totalTriangleCount ||
-        totalVertexCount == 0)
+    if (!positions || !triangles || simVertexCount > totalVertexCount ||
+        simTriangleCount > totalTriangleCount || totalVertexCount == 0)
         return false;
     for (std::size_t k = 0; k < 3 * std::size_t(totalTriangleCount); ++k)
         if (triangles[k] >= totalVertexCount)
             return false;
-    if (!InteractiveMesh::Create(totalVertexCount, positions, totalTriangleCount, triangles, m_uiThreads)) {
+    if (!InteractiveMesh::Create(totalVertexCount, positions, totalTriangleCount, triangles,
+                                 m_uiThreads)) {
         Clear();
         return false;
     }
@@ -109,7 +111,8 @@ bool DeforTessal::Create(unsigned simVertexCount, unsigned totalVertexCount, con
 
     for (unsigned w = 0; wings && w < wingCount; ++w) {
         const BendingWing& wing = wings[w];
-        bool valid = wing.m_uiTriangle[0] < simTriangleCount && wing.m_uiTriangle[1] < simTriangleCount;
+        bool valid =
+            wing.m_uiTriangle[0] < simTriangleCount && wing.m_uiTriangle[1] < simTriangleCount;
         for (uint32_t v : wing.m_uiVertex)
             valid = valid && v < totalVertexCount;
         // A wing the solver cannot use keeps its index with no stiffness.
@@ -122,8 +125,8 @@ bool DeforTessal::Create(unsigned simVertexCount, unsigned totalVertexCount, con
         }
         m_Physics.m_vWing.push_back(kept);
     }
-    BuildSprings(normalPairCount, normalPairIndices, normalPairFloats, offsetPairCount, offsetPairIndices,
-                 offsetPairFloats);
+    BuildSprings(normalPairCount, normalPairIndices, normalPairFloats, offsetPairCount,
+                 offsetPairIndices, offsetPairFloats);
     m_TapePointLists = tapePointLists;
     SetTacks(tackCount, tacks, solidTackCount, solidTacks);
     UpdateColliders();
@@ -146,7 +149,8 @@ bool DeforTessal::Create(unsigned simVertexCount, unsigned totalVertexCount, con
             }
         }
         if (nearest)
-            AttachVertexToSkin(nearest->GetMeshIndex(), pin.m_uiVertex, nearest->GetTriIndex(), nearest->GetABC());
+            AttachVertexToSkin(nearest->GetMeshIndex(), pin.m_uiVertex, nearest->GetTriIndex(),
+                               nearest->GetABC());
     }
     m_AddedMassMap = addedMassMap;
     ComputeMass();
@@ -155,17 +159,20 @@ bool DeforTessal::Create(unsigned simVertexCount, unsigned totalVertexCount, con
 }
 
 bool DeforTessal::CreateSimple(unsigned vertexCount, const vec3* positions, unsigned triangleCount,
-                               const unsigned* triangles, const std::vector<Mesh*>& collisionMeshes, unsigned threads)
+                               const unsigned* triangles, const std::vector<Mesh*>& collisionMeshes,
+                               unsigned threads)
 {
     const std::vector<float> angles(vertexCount, 0.0f);
     const std::vector<unsigned> layers(triangleCount, 1u);
-    return Create(vertexCount, vertexCount, positions, 0, nullptr, triangleCount, triangleCount, triangles, triangles,
-                  angles.data(), 0, nullptr, 0, nullptr, nullptr, 0, nullptr, nullptr, layers.data(), 0, nullptr, 0,
-                  nullptr, collisionMeshes, {}, {}, {}, DeforTessalProperty(), threads);
+    return Create(vertexCount, vertexCount, positions, 0, nullptr, triangleCount, triangleCount,
+                  triangles, triangles, angles.data(), 0, nullptr, 0, nullptr, nullptr, 0, nullptr,
+                  nullptr, layers.data(), 0, nullptr, 0, nullptr, collisionMeshes, {}, {}, {},
+                  DeforTessalProperty(), threads);
 }
 
-void DeforTessal::SetRestShape(unsigned count, const vec3* restPositions, const unsigned* restTriangles,
-                               const float* angles, bool directionsOnly)
+void DeforTessal::SetRestShape(unsigned count, const vec3* restPositions,
+                               const unsigned* restTriangles, const float* angles,
+                               bool directionsOnly)
 {
     const unsigned triangleCount = m_Physics.GetTriangleCount();
     for (unsigned t = 0; t < triangleCount; ++t) {
@@ -185,7 +192,8 @@ void DeforTessal::SetRestShape(unsigned count, const vec3* restPositions, const 
             const vec3* p = m_Physics.m_vPosition.data();
             const unsigned n = m_Physics.GetVertexCount();
             if (corner[0] < n && corner[1] < n && corner[2] < n)
-                done = shape.ComputeABCD(p[corner[0]], p[corner[1]], p[corner[2]], angles ? angles[corner[0]] : 0.0f);
+                done = shape.ComputeABCD(p[corner[0]], p[corner[1]], p[corner[2]],
+                                         angles ? angles[corner[0]] : 0.0f);
         }
         if (!done)
             continue; // a degenerate rest triangle keeps its former terms (none: no forces)
@@ -216,14 +224,16 @@ void DeforTessal::BuildSprings(unsigned normalPairCount, const unsigned* normalP
         s.m_uiKind = DeforTessalSpring::EDGE;
         s.m_uiVertex[0] = edge.vertex[0];
         s.m_uiVertex[1] = edge.vertex[1];
-        s.m_fRestLength = (m_Physics.m_vPosition[edge.vertex[0]] - m_Physics.m_vPosition[edge.vertex[1]]).norm();
+        s.m_fRestLength =
+            (m_Physics.m_vPosition[edge.vertex[0]] - m_Physics.m_vPosition[edge.vertex[1]]).norm();
         s.m_fLength = s.m_fRestLength;
         springs.push_back(s);
     }
     std::vector<float> thickness(n, 0.0f), share(n, 0.0f);
     for (unsigned t = 0; t < m_Physics.GetTriangleCount(); ++t)
         for (int k = 0; k < 3; ++k) {
-            thickness[m_Physics.m_vTriangle[3 * t + k]] += m_Physics.m_vTriangleData[t].m_fThickness;
+            thickness[m_Physics.m_vTriangle[3 * t + k]] +=
+                m_Physics.m_vTriangleData[t].m_fThickness;
             share[m_Physics.m_vTriangle[3 * t + k]] += 1.0f;
         }
     auto add = [&](uint32_t kind, unsigned count, const unsigned* pairs, const float* values) {
@@ -256,7 +266,8 @@ void DeforTessal::SetTacks(unsigned count, const TackSpring* tacks, unsigned sol
     m_Physics.m_vTack.clear();
     for (unsigned k = 0; tacks && k < count; ++k) {
         const TackSpring& tack = tacks[k];
-        if (tack.m_PointA.GetTriIndex() >= triangleCount || tack.m_PointB.GetTriIndex() >= triangleCount)
+        if (tack.m_PointA.GetTriIndex() >= triangleCount ||
+            tack.m_PointB.GetTriIndex() >= triangleCount)
             continue;
         ClothTackElement e;
         const PointOnTriangle* points[2] = {&tack.m_PointA, &tack.m_PointB};
@@ -339,12 +350,13 @@ void DeforTessal::UpdateColliders()
         }
     }
     for (std::size_t k = 0; k < m_Physics.m_vSolidTack.size(); ++k)
-        m_Physics.m_vSolidTack[k].valid =
-            SolidPointPosition(m_vSolidTackSource[k].m_SolidPoint, m_Physics.m_vSolidTack[k].target);
+        m_Physics.m_vSolidTack[k].valid = SolidPointPosition(m_vSolidTackSource[k].m_SolidPoint,
+                                                             m_Physics.m_vSolidTack[k].target);
     // Attachments to meshes that went away are dropped.
     for (ClothAttachment& a : m_Physics.m_vAttachment)
-        if (a.collider >= 0 && (std::size_t(a.collider) >= colliders.size() || !colliders[a.collider].positions ||
-                                a.triangle >= colliders[a.collider].triangleCount))
+        if (a.collider >= 0 &&
+            (std::size_t(a.collider) >= colliders.size() || !colliders[a.collider].positions ||
+             a.triangle >= colliders[a.collider].triangleCount))
             a.collider = -1;
 }
 
@@ -380,7 +392,9 @@ void DeforTessal::Simulation(int mode, bool measure, float& maxVelocity, float& 
     std::copy(m_Physics.m_vPosition.begin(), m_Physics.m_vPosition.end(), m_Positions.begin());
     DoAfterPositionUpdate(m_fTimeStep, m_uiUpdateRank, m_fUpdateDistance);
     const auto end = Clock::now();
-    auto ms = [](Clock::duration d) { return float(std::chrono::duration<double, std::milli>(d).count()); };
+    auto ms = [](Clock::duration d) {
+        return float(std::chrono::duration<double, std::milli>(d).count());
+    };
     m_fStepTiming[0] = ms(prepared - begin);
     m_fStepTiming[1] = 0.0f;
     m_fStepTiming[2] = ms(stepped - prepared);
@@ -398,7 +412,10 @@ void DeforTessal::InitializeCollisionAndProximityDetection(bool force)
     m_bCollisionInitialized = true;
 }
 
-void DeforTessal::DetectProximityWithSolid() { UpdateColliders(); }
+void DeforTessal::DetectProximityWithSolid()
+{
+    UpdateColliders();
+}
 
 void DeforTessal::RemoveAllPins()
 {
@@ -415,10 +432,11 @@ void DeforTessal::FixConstraint(unsigned vertex, int code)
         m_Physics.m_vVelocity[vertex] = vec3();
 }
 
-void DeforTessal::AttachVertexToSkin(unsigned mesh, unsigned vertex, unsigned triangle, const vec3& barycentric)
+void DeforTessal::AttachVertexToSkin(unsigned mesh, unsigned vertex, unsigned triangle,
+                                     const vec3& barycentric)
 {
-    if (vertex >= m_Physics.GetVertexCount() || mesh >= m_ColMeshList.size() || !m_ColMeshList[mesh] ||
-        triangle >= m_ColMeshList[mesh]->GetTriangleCount())
+    if (vertex >= m_Physics.GetVertexCount() || mesh >= m_ColMeshList.size() ||
+        !m_ColMeshList[mesh] || triangle >= m_ColMeshList[mesh]->GetTriangleCount())
         return;
     ClothAttachment& a = m_Physics.m_vAttachment[vertex];
     a.collider = int32_t(mesh);
@@ -433,8 +451,9 @@ void DeforTessal::DetachVertexFromSkin(unsigned vertex)
         m_Physics.m_vAttachment[vertex].collider = -1;
 }
 
-void DeforTessal::UpdateRestPosition(unsigned count, const vec3* positions, const unsigned* triangles,
-                                     const float* angles, bool, bool updateMass)
+void DeforTessal::UpdateRestPosition(unsigned count, const vec3* positions,
+                                     const unsigned* triangles, const float* angles, bool,
+                                     bool updateMass)
 {
     if (!triangles)
         return;
@@ -444,16 +463,18 @@ void DeforTessal::UpdateRestPosition(unsigned count, const vec3* positions, cons
     m_Physics.BuildStructure();
 }
 
-void DeforTessal::UpdateBuKRatio(unsigned count, const vec3* positions, const unsigned* triangles, const float* angles)
+void DeforTessal::UpdateBuKRatio(unsigned count, const vec3* positions, const unsigned* triangles,
+                                 const float* angles)
 {
     if (triangles)
         SetRestShape(positions ? count : 0, positions, triangles, angles, true);
 }
 
-void DeforTessal::UpdateSubLayerInfo(const std::map<std::pair<int, int>, int>& patternRelations,
-                                     const std::vector<unsigned>& triangleCounts,
-                                     const std::map<std::pair<unsigned, unsigned>, int>& seamRelations,
-                                     const std::vector<std::vector<unsigned>>& triangleMaps)
+void DeforTessal::UpdateSubLayerInfo(
+    const std::map<std::pair<int, int>, int>& patternRelations,
+    const std::vector<unsigned>& triangleCounts,
+    const std::map<std::pair<unsigned, unsigned>, int>& seamRelations,
+    const std::vector<std::vector<unsigned>>& triangleMaps)
 {
     m_SubLayerPatternRelations = patternRelations;
     m_SubLayerTriangleCounts = triangleCounts;
@@ -465,7 +486,8 @@ void DeforTessal::ApplyAddedMasses()
 {
     m_Physics.m_vAddedMass.assign(m_Physics.GetVertexCount(), 0.0f);
     for (const auto& entry : m_AddedMassMap)
-        if (entry.first >= 0 && unsigned(entry.first) < m_Physics.GetVertexCount() && std::isfinite(entry.second))
+        if (entry.first >= 0 && unsigned(entry.first) < m_Physics.GetVertexCount() &&
+            std::isfinite(entry.second))
             m_Physics.m_vAddedMass[unsigned(entry.first)] += std::max(entry.second, 0.0f);
 }
 
@@ -525,8 +547,9 @@ void DeforTessal::SetStopState(unsigned vertex, bool stop)
 }
 
 void DeforTessal::ComputeInternalForceBasedOnTriangle_CSR(const PiecewiseFunction& weft,
-                                                         const PiecewiseFunction& warp,
-                                                         const PiecewiseFunction& shear, bool absolute)
+                                                          const PiecewiseFunction& warp,
+                                                          const PiecewiseFunction& shear,
+                                                          bool absolute)
 {
     if (m_Physics.GetVertexCount() == 0)
         return;
@@ -552,7 +575,8 @@ void DeforTessal::ComputeInternalForceBasedOnTriangle_CSR(const PiecewiseFunctio
     m_Physics.m_vTriangleData.swap(saved);
 }
 
-template <typename Apply> void DeforTessal::ForTriangles(unsigned count, const unsigned* triangles, Apply&& apply)
+template <typename Apply>
+void DeforTessal::ForTriangles(unsigned count, const unsigned* triangles, Apply&& apply)
 {
     for (unsigned k = 0; triangles && k < count; ++k)
         if (triangles[k] < m_Physics.GetTriangleCount())
@@ -560,10 +584,10 @@ template <typename Apply> void DeforTessal::ForTriangles(unsigned count, const u
     m_bNeedToUpdatePhysicalPropertyGPU = true;
 }
 
-#define QOR_TRIANGLE_SETTER(Name, field)                                                                         \
-    void DeforTessal::Name(unsigned count, const unsigned* triangles, float value)                             \
-    {                                                                                                          \
-        ForTriangles(count, triangles, [value](DeforTessalTriangle& d) { d.field = value; });                  \
+#define QOR_TRIANGLE_SETTER(Name, field)                                                           \
+    void DeforTessal::Name(unsigned count, const unsigned* triangles, float value)                 \
+    {                                                                                              \
+        ForTriangles(count, triangles, [value](DeforTessalTriangle& d) { d.field = value; });      \
     }
 QOR_TRIANGLE_SETTER(SetLu, m_fR0)
 QOR_TRIANGLE_SETTER(SetLv, m_fR1)
@@ -597,7 +621,8 @@ void DeforTessal::SetLayer(unsigned count, const unsigned* triangles, unsigned l
 
 void DeforTessal::SetCollisionThickness(unsigned count, const unsigned* triangles, float thickness)
 {
-    ForTriangles(count, triangles, [thickness](DeforTessalTriangle& d) { d.m_fThickness = thickness; });
+    ForTriangles(count, triangles,
+                 [thickness](DeforTessalTriangle& d) { d.m_fThickness = thickness; });
     m_Physics.ComputeMass();
 }
 
@@ -628,7 +653,8 @@ void DeforTessal::SetHK(unsigned count, const unsigned* triangles, float value,
     });
 }
 
-void DeforTessal::ReplacePhysicalProperties(unsigned count, const unsigned* triangles, const PhysicalProperty& p)
+void DeforTessal::ReplacePhysicalProperties(unsigned count, const unsigned* triangles,
+                                            const PhysicalProperty& p)
 {
     ForTriangles(count, triangles, [&p](DeforTessalTriangle& d) { d.SetPhysicalProperty(p); });
     ComputeMass();
@@ -643,11 +669,13 @@ float Raised(float value, float amount, float low, float high)
 
 } // namespace
 
-#define QOR_TRIANGLE_INCREMENT(Name, field)                                                                     \
-    void DeforTessal::Name(unsigned count, const unsigned* triangles, float amount, float low, float high)    \
-    {                                                                                                         \
-        ForTriangles(count, triangles,                                                                        \
-                     [=](DeforTessalTriangle& d) { d.field = Raised(d.field, amount, low, high); });          \
+#define QOR_TRIANGLE_INCREMENT(Name, field)                                                        \
+    void DeforTessal::Name(unsigned count, const unsigned* triangles, float amount, float low,     \
+                           float high)                                                             \
+    {                                                                                              \
+        ForTriangles(count, triangles, [=](DeforTessalTriangle& d) {                               \
+            d.field = Raised(d.field, amount, low, high);                                          \
+        });                                                                                        \
     }
 QOR_TRIANGLE_INCREMENT(IncrementSuK, m_fSuK)
 QOR_TRIANGLE_INCREMENT(IncrementSvK, m_fSvK)
@@ -656,10 +684,12 @@ QOR_TRIANGLE_INCREMENT(IncrementBvK, m_fBvK)
 QOR_TRIANGLE_INCREMENT(IncrementHK, m_fHK)
 #undef QOR_TRIANGLE_INCREMENT
 
-void DeforTessal::IncrementDensity(unsigned count, const unsigned* triangles, float amount, float low, float high)
+void DeforTessal::IncrementDensity(unsigned count, const unsigned* triangles, float amount,
+                                   float low, float high)
 {
-    ForTriangles(count, triangles,
-                 [=](DeforTessalTriangle& d) { d.m_fDensity = Raised(d.m_fDensity, amount, low, high); });
+    ForTriangles(count, triangles, [=](DeforTessalTriangle& d) {
+        d.m_fDensity = Raised(d.m_fDensity, amount, low, high);
+    });
     ComputeMass();
 }
 
@@ -677,32 +707,33 @@ bool DeforTessal::SaveState(FILE* stream) const
     for (unsigned i = 0; ok && i < n; ++i) {
         const vec3& p = m_Physics.m_vPosition[i];
         const vec3& v = m_Physics.m_vVelocity[i];
-        ok = std::fprintf(stream, "%.9g %.9g %.9g %.9g %.9g %.9g %d\n", p.x, p.y, p.z, v.x, v.y, v.z,
-                          m_Physics.m_vConstraint[i]) > 0;
+        ok = std::fprintf(stream, "%.9g %.9g %.9g %.9g %.9g %.9g %d\n", p.x, p.y, p.z, v.x, v.y,
+                          v.z, m_Physics.m_vConstraint[i]) > 0;
     }
     for (unsigned k = 0; ok && k < t; ++k)
-        ok = std::fprintf(stream, "%u %u %u\n", m_Physics.m_vTriangle[3 * k], m_Physics.m_vTriangle[3 * k + 1],
-                          m_Physics.m_vTriangle[3 * k + 2]) > 0;
+        ok = std::fprintf(stream, "%u %u %u\n", m_Physics.m_vTriangle[3 * k],
+                          m_Physics.m_vTriangle[3 * k + 1], m_Physics.m_vTriangle[3 * k + 2]) > 0;
     return ok;
 }
 
-bool DeforTessal::Load(FILE* stream, int, const std::vector<Mesh*>& meshes, const DeforTessalProperty& properties,
-                       unsigned threads)
+bool DeforTessal::Load(FILE* stream, int, const std::vector<Mesh*>& meshes,
+                       const DeforTessalProperty& properties, unsigned threads)
 {
     Clear();
     if (!stream)
         return false;
     char marker[32] = {0};
     unsigned n = 0, t = 0;
-    if (std::fscanf(stream, " %31s %u %u", marker, &n, &t) != 3 || std::string(marker) != kStateMarker || n == 0 ||
-        n > (1u << 26) || t > (1u << 26))
+    if (std::fscanf(stream, " %31s %u %u", marker, &n, &t) != 3 ||
+        std::string(marker) != kStateMarker || n == 0 || n > (1u << 26) || t > (1u << 26))
         return false;
     std::vector<vec3> positions(n), velocities(n);
     std::vector<int> constraints(n);
     for (unsigned i = 0; i < n; ++i) {
         vec3& p = positions[i];
         vec3& v = velocities[i];
-        if (std::fscanf(stream, " %f %f %f %f %f %f %d", &p.x, &p.y, &p.z, &v.x, &v.y, &v.z, &constraints[i]) != 7)
+        if (std::fscanf(stream, " %f %f %f %f %f %f %d", &p.x, &p.y, &p.z, &v.x, &v.y, &v.z,
+                        &constraints[i]) != 7)
             return false;
     }
     std::vector<unsigned> triangles(3 * std::size_t(t));

@@ -45,12 +45,13 @@ class DeforTessal : public DeforTessalProperty, public InteractiveMesh {
     // an empty solver) for inconsistent counts or indices out of range.
     bool Create(unsigned simVertexCount, unsigned totalVertexCount, const vec3* positions,
                 unsigned restPositionCount, const vec3* restPositions, unsigned simTriangleCount,
-                unsigned totalTriangleCount, const unsigned* triangles, const unsigned* restTriangles,
-                const float* grainAngles, unsigned wingCount, const BendingWing* wings,
-                unsigned normalPairCount, const unsigned* normalPairIndices, const float* normalPairFloats,
-                unsigned offsetPairCount, const unsigned* offsetPairIndices, const float* offsetPairFloats,
-                const unsigned* layerPerTriangle, unsigned tackCount, const TackSpring* tacks,
-                unsigned solidTackCount, const SolidTackSpring* solidTacks,
+                unsigned totalTriangleCount, const unsigned* triangles,
+                const unsigned* restTriangles, const float* grainAngles, unsigned wingCount,
+                const BendingWing* wings, unsigned normalPairCount,
+                const unsigned* normalPairIndices, const float* normalPairFloats,
+                unsigned offsetPairCount, const unsigned* offsetPairIndices,
+                const float* offsetPairFloats, const unsigned* layerPerTriangle, unsigned tackCount,
+                const TackSpring* tacks, unsigned solidTackCount, const SolidTackSpring* solidTacks,
                 const std::vector<Mesh*>& collisionMeshes,
                 const std::vector<std::vector<SolidPointOnTriangle>>& tapePointLists,
                 const std::vector<LinePinPair>& linePins, const std::map<int, float>& addedMassMap,
@@ -58,15 +59,16 @@ class DeforTessal : public DeforTessalProperty, public InteractiveMesh {
     // The plain build: all vertices and triangles simulated, rest shape = current shape, no
     // wings, seams or tacks, layer 1, default settings.
     bool CreateSimple(unsigned vertexCount, const vec3* positions, unsigned triangleCount,
-                      const unsigned* triangles, const std::vector<Mesh*>& collisionMeshes, unsigned threads);
+                      const unsigned* triangles, const std::vector<Mesh*>& collisionMeshes,
+                      unsigned threads);
 
     void Clear();
     void ClearRecursive() { Clear(); }
     // Reads solver state written by SaveState: vertex and triangle lists, velocities and
     // holds, then builds the plain solver over them. False (solver empty) when the stream
     // holds no such state.
-    bool Load(FILE* stream, int version, const std::vector<Mesh*>& meshes, const DeforTessalProperty& properties,
-              unsigned threads);
+    bool Load(FILE* stream, int version, const std::vector<Mesh*>& meshes,
+              const DeforTessalProperty& properties, unsigned threads);
     bool SaveState(FILE* stream) const;
     void SimulationInitialize(unsigned threads);
     void SetDeforTessalProperty(const DeforTessalProperty& properties);
@@ -87,14 +89,17 @@ class DeforTessal : public DeforTessalProperty, public InteractiveMesh {
     void FixConstraint(unsigned vertex, int code);
     void ReleaseConstraint(unsigned vertex) { FixConstraint(vertex, kConstraintFree); }
     // The vertex follows the point (triangle, barycentric) of collision mesh mesh.
-    void AttachVertexToSkin(unsigned mesh, unsigned vertex, unsigned triangle, const vec3& barycentric);
+    void AttachVertexToSkin(unsigned mesh, unsigned vertex, unsigned triangle,
+                            const vec3& barycentric);
     void DetachVertexFromSkin(unsigned vertex);
 
-    void UpdateTack(unsigned count, const TackSpring* tacks, unsigned solidCount, const SolidTackSpring* solidTacks);
-    void UpdateRestPosition(unsigned count, const vec3* positions, const unsigned* triangles, const float* angles,
-                            bool updateArea, bool updateMass);
+    void UpdateTack(unsigned count, const TackSpring* tacks, unsigned solidCount,
+                    const SolidTackSpring* solidTacks);
+    void UpdateRestPosition(unsigned count, const vec3* positions, const unsigned* triangles,
+                            const float* angles, bool updateArea, bool updateMass);
     // New grain directions for the bending split between weft and warp; rest lengths stay.
-    void UpdateBuKRatio(unsigned count, const vec3* positions, const unsigned* triangles, const float* angles);
+    void UpdateBuKRatio(unsigned count, const vec3* positions, const unsigned* triangles,
+                        const float* angles);
     // Sublayers: (main pattern, sub pattern) -> direction, simulated triangles per pattern,
     // seam spring vertex pair -> face, and per pattern its simulated triangles. Kept for the
     // self-collision side of layered patterns.
@@ -118,12 +123,16 @@ class DeforTessal : public DeforTessalProperty, public InteractiveMesh {
     float GetTimeStep() const { return m_fTimeStep; }
     void SetCGIterationCount(unsigned count) { DeforTessalProperty::SetCGIterationCount(count); }
     void CreateThreadTemporary(int threads) { m_uiThreads = threads > 0 ? unsigned(threads) : 1u; }
-    void SetNeedToUpdatePhysicalPropertyGPU(bool need) { m_bNeedToUpdatePhysicalPropertyGPU = need; }
+    void SetNeedToUpdatePhysicalPropertyGPU(bool need)
+    {
+        m_bNeedToUpdatePhysicalPropertyGPU = need;
+    }
 
     // Forces of the current positions with the three curves as weft, warp and shear
     // stiffness (stiffness = curve value at the stretch ratio); no step is taken. With
     // absolute false the curves scale the triangles' own stiffness instead.
-    void ComputeInternalForceBasedOnTriangle_CSR(const PiecewiseFunction& weft, const PiecewiseFunction& warp,
+    void ComputeInternalForceBasedOnTriangle_CSR(const PiecewiseFunction& weft,
+                                                 const PiecewiseFunction& warp,
                                                  const PiecewiseFunction& shear, bool absolute);
 
     // Per-triangle fabric values; each call changes exactly the listed simulated triangles.
@@ -142,17 +151,27 @@ class DeforTessal : public DeforTessalProperty, public InteractiveMesh {
     void SetSolidifyIntensity(unsigned count, const unsigned* triangles, float value);
     virtual void SetLayer(unsigned count, const unsigned* triangles, unsigned layer);
     virtual void SetCollisionThickness(unsigned count, const unsigned* triangles, float thickness);
-    void SetSuK(unsigned count, const unsigned* triangles, float value, const std::vector<NonlinearStiffness>& curve);
-    void SetSvK(unsigned count, const unsigned* triangles, float value, const std::vector<NonlinearStiffness>& curve);
-    void SetHK(unsigned count, const unsigned* triangles, float value, const std::vector<NonlinearStiffness>& curve);
-    void ReplacePhysicalProperties(unsigned count, const unsigned* triangles, const PhysicalProperty& property);
+    void SetSuK(unsigned count, const unsigned* triangles, float value,
+                const std::vector<NonlinearStiffness>& curve);
+    void SetSvK(unsigned count, const unsigned* triangles, float value,
+                const std::vector<NonlinearStiffness>& curve);
+    void SetHK(unsigned count, const unsigned* triangles, float value,
+               const std::vector<NonlinearStiffness>& curve);
+    void ReplacePhysicalProperties(unsigned count, const unsigned* triangles,
+                                   const PhysicalProperty& property);
     // value += amount, kept within [low, high].
-    void IncrementSuK(unsigned count, const unsigned* triangles, float amount, float low, float high);
-    void IncrementSvK(unsigned count, const unsigned* triangles, float amount, float low, float high);
-    void IncrementBuK(unsigned count, const unsigned* triangles, float amount, float low, float high);
-    void IncrementBvK(unsigned count, const unsigned* triangles, float amount, float low, float high);
-    void IncrementHK(unsigned count, const unsigned* triangles, float amount, float low, float high);
-    void IncrementDensity(unsigned count, const unsigned* triangles, float amount, float low, float high);
+    void IncrementSuK(unsigned count, const unsigned* triangles, float amount, float low,
+                      float high);
+    void IncrementSvK(unsigned count, const unsigned* triangles, float amount, float low,
+                      float high);
+    void IncrementBuK(unsigned count, const unsigned* triangles, float amount, float low,
+                      float high);
+    void IncrementBvK(unsigned count, const unsigned* triangles, float amount, float low,
+                      float high);
+    void IncrementHK(unsigned count, const unsigned* triangles, float amount, float low,
+                     float high);
+    void IncrementDensity(unsigned count, const unsigned* triangles, float amount, float low,
+                          float high);
     void Solidify(unsigned count, const unsigned* triangles, float intensity = 170000.0f);
 
     unsigned GetTotalVertexCount() const override { return m_uiTotalVertexCount; }
@@ -170,7 +189,10 @@ class DeforTessal : public DeforTessalProperty, public InteractiveMesh {
     DeforTessalTriangle* GetTriangleArray() { return m_Physics.m_vTriangleData.data(); }
     // Per-edge smoothing weights of the brushes; empty means 1 for every edge.
     std::vector<float>& GetEdgeWeights() { return m_vEdgeWeight; }
-    unsigned CountPenetrations(float tolerance) const { return m_Physics.CountPenetrations(tolerance); }
+    unsigned CountPenetrations(float tolerance) const
+    {
+        return m_Physics.CountPenetrations(tolerance);
+    }
     float ComputeMaxStrain() { return m_Physics.ComputeMaxStrain(); }
 
     // Members the garment controller reads and writes directly.
@@ -197,12 +219,15 @@ class DeforTessal : public DeforTessalProperty, public InteractiveMesh {
     float m_fStepTiming[6] = {0, 0, 0, 0, 0, 0};
 
   private:
-    template <typename Apply> void ForTriangles(unsigned count, const unsigned* triangles, Apply&& apply);
-    void SetRestShape(unsigned count, const vec3* restPositions, const unsigned* restTriangles, const float* angles,
-                      bool directionsOnly);
-    void BuildSprings(unsigned normalPairCount, const unsigned* normalPairIndices, const float* normalPairFloats,
-                      unsigned offsetPairCount, const unsigned* offsetPairIndices, const float* offsetPairFloats);
-    void SetTacks(unsigned count, const TackSpring* tacks, unsigned solidCount, const SolidTackSpring* solidTacks);
+    template <typename Apply>
+    void ForTriangles(unsigned count, const unsigned* triangles, Apply&& apply);
+    void SetRestShape(unsigned count, const vec3* restPositions, const unsigned* restTriangles,
+                      const float* angles, bool directionsOnly);
+    void BuildSprings(unsigned normalPairCount, const unsigned* normalPairIndices,
+                      const float* normalPairFloats, unsigned offsetPairCount,
+                      const unsigned* offsetPairIndices, const float* offsetPairFloats);
+    void SetTacks(unsigned count, const TackSpring* tacks, unsigned solidCount,
+                  const SolidTackSpring* solidTacks);
     bool SolidPointPosition(const SolidPointOnTriangle& point, vec3& position) const;
     void UpdateColliders();
     void ApplyAddedMasses();

@@ -30,8 +30,14 @@ constexpr float kCGTolerance = 1e-3f;
 constexpr float kAirDamping = 0.1f;
 const vec3 kGravity(0.0f, -9806.65f, 0.0f);
 
-int ClampItem(int value, int last) { return std::min(std::max(value, 0), last); }
-float Finite(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+int ClampItem(int value, int last)
+{
+    return std::min(std::max(value, 0), last);
+}
+float Finite(float value, float fallback)
+{
+    return std::isfinite(value) ? value : fallback;
+}
 
 void SaveWind(const WindProperty& w, TSVariantMap& map)
 {
@@ -61,21 +67,24 @@ void LoadWind(WindProperty& w, const TSVariantMap& map)
 
 bool SameWind(const WindProperty& a, const WindProperty& b)
 {
-    return a.m_bActivate == b.m_bActivate && a.m_bWindType == b.m_bWindType && a.m_v3Position == b.m_v3Position &&
-           a.m_v3Direction == b.m_v3Direction && a.m_fStrength == b.m_fStrength && a.m_fDecay == b.m_fDecay &&
+    return a.m_bActivate == b.m_bActivate && a.m_bWindType == b.m_bWindType &&
+           a.m_v3Position == b.m_v3Position && a.m_v3Direction == b.m_v3Direction &&
+           a.m_fStrength == b.m_fStrength && a.m_fDecay == b.m_fDecay &&
            a.m_fFrequency == b.m_fFrequency && a.m_fTurbulence == b.m_fTurbulence &&
-           a.m_v3CurrentDirection == b.m_v3CurrentDirection && a.m_fCurrentStrength == b.m_fCurrentStrength;
+           a.m_v3CurrentDirection == b.m_v3CurrentDirection &&
+           a.m_fCurrentStrength == b.m_fCurrentStrength;
 }
 
 } // namespace
 
 DeforTessalProperty::DeforTessalProperty()
-    : m_iSimulationMethod(FEM_CPU), m_iPBDElementType(PBD_TRIANGLE), m_iPBDRelaxMethod(PBD_GAUSS_SEIDEL),
-      m_iPBDTimeIntegrationOrder(PBD_FIRST), m_iCGCondition(CG_RESIDUAL), m_uiCGIterationCount(kCGIterationCount),
-      m_fCGTolerance(kCGTolerance), m_bGroundCollision(true), m_fGroundHeight(0.0f), m_v3Gravity(kGravity),
-      m_fAirDamping(kAirDamping), m_fDrapingSeamScale(1.0f), m_bSelfCollision(true),
-      m_bUseNonlinearStiffness(true), m_bBending(true), m_b2DDeformation(false), m_bKeepBoundary(false),
-      m_bKeepArea(false)
+    : m_iSimulationMethod(FEM_CPU), m_iPBDElementType(PBD_TRIANGLE),
+      m_iPBDRelaxMethod(PBD_GAUSS_SEIDEL), m_iPBDTimeIntegrationOrder(PBD_FIRST),
+      m_iCGCondition(CG_RESIDUAL), m_uiCGIterationCount(kCGIterationCount),
+      m_fCGTolerance(kCGTolerance), m_bGroundCollision(true), m_fGroundHeight(0.0f),
+      m_v3Gravity(kGravity), m_fAirDamping(kAirDamping), m_fDrapingSeamScale(1.0f),
+      m_bSelfCollision(true), m_bUseNonlinearStiffness(true), m_bBending(true),
+      m_b2DDeformation(false), m_bKeepBoundary(false), m_bKeepArea(false)
 {
 }
 
@@ -83,12 +92,14 @@ DeforTessalProperty::~DeforTessalProperty() = default;
 
 bool DeforTessalProperty::operator==(const DeforTessalProperty& o) const
 {
-    return m_iSimulationMethod == o.m_iSimulationMethod && m_iPBDElementType == o.m_iPBDElementType &&
-           m_iPBDRelaxMethod == o.m_iPBDRelaxMethod && m_iPBDTimeIntegrationOrder == o.m_iPBDTimeIntegrationOrder &&
+    return m_iSimulationMethod == o.m_iSimulationMethod &&
+           m_iPBDElementType == o.m_iPBDElementType && m_iPBDRelaxMethod == o.m_iPBDRelaxMethod &&
+           m_iPBDTimeIntegrationOrder == o.m_iPBDTimeIntegrationOrder &&
            m_iCGCondition == o.m_iCGCondition && m_uiCGIterationCount == o.m_uiCGIterationCount &&
            m_fCGTolerance == o.m_fCGTolerance && m_bGroundCollision == o.m_bGroundCollision &&
-           m_fGroundHeight == o.m_fGroundHeight && m_v3Gravity == o.m_v3Gravity && m_fAirDamping == o.m_fAirDamping &&
-           m_fDrapingSeamScale == o.m_fDrapingSeamScale && m_bSelfCollision == o.m_bSelfCollision &&
+           m_fGroundHeight == o.m_fGroundHeight && m_v3Gravity == o.m_v3Gravity &&
+           m_fAirDamping == o.m_fAirDamping && m_fDrapingSeamScale == o.m_fDrapingSeamScale &&
+           m_bSelfCollision == o.m_bSelfCollision &&
            m_bUseNonlinearStiffness == o.m_bUseNonlinearStiffness && m_bBending == o.m_bBending &&
            m_b2DDeformation == o.m_b2DDeformation && m_bKeepBoundary == o.m_bKeepBoundary &&
            m_bKeepArea == o.m_bKeepArea && SameWind(m_WindProperty, o.m_WindProperty);
@@ -151,14 +162,15 @@ bool DeforTessalProperty::Load(FILE* stream, int version)
 {
     if (!stream)
         return false;
-    int items[5] = {m_iSimulationMethod, m_iPBDElementType, m_iPBDRelaxMethod, m_iPBDTimeIntegrationOrder,
-                    m_iCGCondition};
+    int items[5] = {m_iSimulationMethod, m_iPBDElementType, m_iPBDRelaxMethod,
+                    m_iPBDTimeIntegrationOrder, m_iCGCondition};
     int ground = m_bGroundCollision ? 1 : 0;
     int self = m_bSelfCollision ? 1 : 0;
-    const int read = std::fscanf(stream, " %d %d %d %d %d %u %f %d %f %f %f %f %f %f %d", &items[0], &items[1],
-                                 &items[2], &items[3], &items[4], &m_uiCGIterationCount, &m_fCGTolerance, &ground,
-                                 &m_fGroundHeight, &m_v3Gravity.x, &m_v3Gravity.y, &m_v3Gravity.z, &m_fAirDamping,
-                                 &m_fDrapingSeamScale, &self);
+    const int read =
+        std::fscanf(stream, " %d %d %d %d %d %u %f %d %f %f %f %f %f %f %d", &items[0], &items[1],
+                    &items[2], &items[3], &items[4], &m_uiCGIterationCount, &m_fCGTolerance,
+                    &ground, &m_fGroundHeight, &m_v3Gravity.x, &m_v3Gravity.y, &m_v3Gravity.z,
+                    &m_fAirDamping, &m_fDrapingSeamScale, &self);
     m_iSimulationMethod = items[0];
     m_iPBDElementType = items[1];
     m_iPBDRelaxMethod = items[2];

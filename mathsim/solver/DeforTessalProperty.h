@@ -13,7 +13,11 @@ class DeforTessalProperty {
     // Item lists of the integer settings, in item order.
     enum SimulationMethod : int { FEM_CPU = 0, FEM_GPU = 1 };
     enum PBDElementType : int { PBD_EDGE = 0, PBD_TRIANGLE = 1 };
-    enum PBDRelaxMethod : int { PBD_GAUSS_SEIDEL = 0, PBD_JACOBI = 1, PBD_GAUSS_SEIDEL_GRAPH_COLORING = 2 };
+    enum PBDRelaxMethod : int {
+        PBD_GAUSS_SEIDEL = 0,
+        PBD_JACOBI = 1,
+        PBD_GAUSS_SEIDEL_GRAPH_COLORING = 2
+    };
     enum PBDTimeIntegrationOrder : int { PBD_FIRST = 0, PBD_SECOND = 1 };
     enum CGCondition : int { CG_ITERATION = 0, CG_RESIDUAL = 1 };
 

@@ -5,15 +5,16 @@
 #include <cmath>
 
 DeforTessalTriangle::DeforTessalTriangle()
-    : m_fA{0, 0, 0}, m_fB{0, 0, 0}, m_fArea(0), m_fR0(1), m_fR1(1), m_fShrink0(1), m_fShrink1(1),
-      m_fStrain{0, 0, 0}
+    : m_fA{0, 0, 0}, m_fB{0, 0, 0}, m_fArea(0), m_fR0(1), m_fR1(1), m_fShrink0(1),
+      m_fShrink1(1), m_fStrain{0, 0, 0}
 {
     SetPhysicalProperty(PhysicalProperty());
     m_fSolidify = 0.0f;
     m_uiLayer = 1;
 }
 
-bool DeforTessalTriangle::ComputeABCD(const vec2& p0, const vec2& p1, const vec2& p2, float grainAngle)
+bool DeforTessalTriangle::ComputeABCD(const vec2& p0, const vec2& p1, const vec2& p2,
+                                      float grainAngle)
 {
     const float angle = grainAngle * 3.14159265f / 180.0f;
     const float c = std::cos(angle), s = std::sin(angle);
@@ -42,7 +43,8 @@ bool DeforTessalTriangle::ComputeABCD(const vec2& p0, const vec2& p1, const vec2
     return true;
 }
 
-bool DeforTessalTriangle::ComputeABCD(const vec3& p0, const vec3& p1, const vec3& p2, float grainAngle)
+bool DeforTessalTriangle::ComputeABCD(const vec3& p0, const vec3& p1, const vec3& p2,
+                                      float grainAngle)
 {
     vec3 normal = cross(p1 - p0, p2 - p0);
     if (normal.normalize() < 1e-12f)

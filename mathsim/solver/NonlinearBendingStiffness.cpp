@@ -38,7 +38,8 @@ void NonlinearBendingStiffness::Load(const TSVariantMap& map)
     map.toFloat(kKeyBendingPointValue, m_fBending);
 }
 
-float NonlinearBendingStiffness::Evaluate(const std::vector<NonlinearBendingStiffness>& curve, float angle)
+float NonlinearBendingStiffness::Evaluate(const std::vector<NonlinearBendingStiffness>& curve,
+                                          float angle)
 {
     if (curve.size() < 2)
         return 1.0f;

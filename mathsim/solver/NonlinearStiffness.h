@@ -23,7 +23,8 @@ class NonlinearStiffness {
 
     bool operator==(const NonlinearStiffness& other) const
     {
-        return m_fStretchRatio == other.m_fStretchRatio && m_fStiffnessRatio == other.m_fStiffnessRatio;
+        return m_fStretchRatio == other.m_fStretchRatio &&
+               m_fStiffnessRatio == other.m_fStiffnessRatio;
     }
     bool operator!=(const NonlinearStiffness& other) const { return !(*this == other); }
 

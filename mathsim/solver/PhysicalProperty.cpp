@@ -32,12 +32,14 @@ void StabilizeCurve(std::vector<NonlinearStiffness>& curve)
 {
     curve.erase(std::remove_if(curve.begin(), curve.end(),
                                [](const NonlinearStiffness& p) {
-                                   return !std::isfinite(p.m_fStretchRatio) || !std::isfinite(p.m_fStiffnessRatio);
+                                   return !std::isfinite(p.m_fStretchRatio) ||
+                                          !std::isfinite(p.m_fStiffnessRatio);
                                }),
                 curve.end());
-    std::stable_sort(curve.begin(), curve.end(), [](const NonlinearStiffness& a, const NonlinearStiffness& b) {
-        return a.m_fStretchRatio < b.m_fStretchRatio;
-    });
+    std::stable_sort(curve.begin(), curve.end(),
+                     [](const NonlinearStiffness& a, const NonlinearStiffness& b) {
+                         return a.m_fStretchRatio < b.m_fStretchRatio;
+                     });
     for (NonlinearStiffness& p : curve)
         p.m_fStiffnessRatio = std::min(std::max(p.m_fStiffnessRatio, 0.001f), 1e4f);
 }
@@ -46,7 +48,8 @@ void StabilizeCurve(std::vector<NonlinearBendingStiffness>& curve)
 {
     curve.erase(std::remove_if(curve.begin(), curve.end(),
                                [](const NonlinearBendingStiffness& p) {
-                                   return !std::isfinite(p.m_fAngle) || !std::isfinite(p.m_fBending);
+                                   return !std::isfinite(p.m_fAngle) ||
+                                          !std::isfinite(p.m_fBending);
                                }),
                 curve.end());
     std::stable_sort(curve.begin(), curve.end(),
@@ -61,9 +64,9 @@ void StabilizeCurve(std::vector<NonlinearBendingStiffness>& curve)
 
 PhysicalProperty::PhysicalProperty()
     : m_enFabricType(FABRIC_DEFAULT), m_fDensity(kDensity), m_fThickness(kThickness), m_fSuK(kSuK),
-      m_fSvK(kSvK), m_fHK(kHK), m_fBuK(kBuK), m_fBvK(kBvK), m_fBuLR(kBucklingRatio), m_fBvLR(kBucklingRatio),
-      m_fIDS(kIDS), m_fFriction(kFriction), m_fPressure(0.0f), m_fBucklingStiffnessU(kBucklingStiffness),
-      m_fBucklingStiffnessV(kBucklingStiffness)
+      m_fSvK(kSvK), m_fHK(kHK), m_fBuK(kBuK), m_fBvK(kBvK), m_fBuLR(kBucklingRatio),
+      m_fBvLR(kBucklingRatio), m_fIDS(kIDS), m_fFriction(kFriction), m_fPressure(0.0f),
+      m_fBucklingStiffnessU(kBucklingStiffness), m_fBucklingStiffnessV(kBucklingStiffness)
 {
 }
 
@@ -71,13 +74,15 @@ PhysicalProperty::~PhysicalProperty() = default;
 
 bool PhysicalProperty::operator==(const PhysicalProperty& o) const
 {
-    return m_enFabricType == o.m_enFabricType && m_fDensity == o.m_fDensity && m_fThickness == o.m_fThickness &&
-           m_fSuK == o.m_fSuK && m_fSvK == o.m_fSvK && m_fHK == o.m_fHK &&
-           m_listNonlinearSuK == o.m_listNonlinearSuK && m_listNonlinearSvK == o.m_listNonlinearSvK &&
-           m_listNonlinearHK == o.m_listNonlinearHK && m_listNonlinearBuK == o.m_listNonlinearBuK &&
+    return m_enFabricType == o.m_enFabricType && m_fDensity == o.m_fDensity &&
+           m_fThickness == o.m_fThickness && m_fSuK == o.m_fSuK && m_fSvK == o.m_fSvK &&
+           m_fHK == o.m_fHK && m_listNonlinearSuK == o.m_listNonlinearSuK &&
+           m_listNonlinearSvK == o.m_listNonlinearSvK && m_listNonlinearHK == o.m_listNonlinearHK &&
+           m_listNonlinearBuK == o.m_listNonlinearBuK &&
            m_listNonlinearBvK == o.m_listNonlinearBvK && m_fBuK == o.m_fBuK && m_fBvK == o.m_fBvK &&
-           m_fBuLR == o.m_fBuLR && m_fBvLR == o.m_fBvLR && m_fIDS == o.m_fIDS && m_fFriction == o.m_fFriction &&
-           m_fPressure == o.m_fPressure && m_fBucklingStiffnessU == o.m_fBucklingStiffnessU &&
+           m_fBuLR == o.m_fBuLR && m_fBvLR == o.m_fBvLR && m_fIDS == o.m_fIDS &&
+           m_fFriction == o.m_fFriction && m_fPressure == o.m_fPressure &&
+           m_fBucklingStiffnessU == o.m_fBucklingStiffnessU &&
            m_fBucklingStiffnessV == o.m_fBucklingStiffnessV && m_RawData == o.m_RawData;
 }
 

@@ -48,8 +48,9 @@ bool PhysicalProperty_RawData::operator==(const PhysicalProperty_RawData& other)
         if (m_vStretch[d] != other.m_vStretch[d])
             return false;
     for (int d = 0; d < 2; ++d)
-        if (m_fBendingOverhang[d] != other.m_fBendingOverhang[d] || m_fBendingReach[d] != other.m_fBendingReach[d])
+        if (m_fBendingOverhang[d] != other.m_fBendingOverhang[d] ||
+            m_fBendingReach[d] != other.m_fBendingReach[d])
             return false;
-    return m_fSpecimenLength == other.m_fSpecimenLength && m_fSpecimenWidth == other.m_fSpecimenWidth &&
-           m_fWeight == other.m_fWeight;
+    return m_fSpecimenLength == other.m_fSpecimenLength &&
+           m_fSpecimenWidth == other.m_fSpecimenWidth && m_fWeight == other.m_fWeight;
 }

@@ -23,9 +23,9 @@ class PhysicalProperty_RawData {
     bool operator==(const PhysicalProperty_RawData& other) const;
     bool operator!=(const PhysicalProperty_RawData& other) const { return !(*this == other); }
 
-    float m_fSpecimenLength = 0.0f; // mm
-    float m_fSpecimenWidth = 0.0f;  // mm
-    float m_fWeight = 0.0f;         // g per square metre as measured
+    float m_fSpecimenLength = 0.0f;  // mm
+    float m_fSpecimenWidth = 0.0f;   // mm
+    float m_fWeight = 0.0f;          // g per square metre as measured
     std::vector<vec2> m_vStretch[3]; // grain 0, 90, 45: (force, elongation)
     float m_fBendingOverhang[2] = {0.0f, 0.0f};
     float m_fBendingReach[2] = {0.0f, 0.0f};

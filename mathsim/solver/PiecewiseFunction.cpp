@@ -10,7 +10,10 @@ void PiecewiseFunction::InitializePWFunction(unsigned n)
     m_vValue.assign(n, kInitialValue);
 }
 
-void PiecewiseFunction::ResetOutputData() { std::fill(m_vValue.begin(), m_vValue.end(), kInitialValue); }
+void PiecewiseFunction::ResetOutputData()
+{
+    std::fill(m_vValue.begin(), m_vValue.end(), kInitialValue);
+}
 
 float PiecewiseFunction::GetWeight(unsigned i, float r) const
 {
@@ -22,7 +25,8 @@ float PiecewiseFunction::GetWeight(unsigned i, float r) const
     if (r >= m_vKnot.back())
         return i == n - 1 ? 1.0f : 0.0f;
     // The segment [k, k + 1] holding r; only its two ends carry weight.
-    const std::size_t k = std::size_t(std::upper_bound(m_vKnot.begin(), m_vKnot.end(), r) - m_vKnot.begin()) - 1;
+    const std::size_t k =
+        std::size_t(std::upper_bound(m_vKnot.begin(), m_vKnot.end(), r) - m_vKnot.begin()) - 1;
     const float span = m_vKnot[k + 1] - m_vKnot[k];
     const float t = span > 0.0f ? (r - m_vKnot[k]) / span : 1.0f;
     if (i == k)

@@ -21,8 +21,8 @@ uint32_t TriangleGrid::Hash(int x, int y, int z) const
     return h % uint32_t(m_vStart.size() - 1);
 }
 
-void TriangleGrid::Build(const vec3* positions, const uint32_t* triangles, uint32_t triangleCount, float cellSize,
-                         float margin)
+void TriangleGrid::Build(const vec3* positions, const uint32_t* triangles, uint32_t triangleCount,
+                         float cellSize, float margin)
 {
     m_vEntry.clear();
     m_vStart.assign(std::size_t(std::max<uint32_t>(triangleCount * 2u, 64u)) + 1, 0);
@@ -56,7 +56,7 @@ void TriangleGrid::Build(const vec3* positions, const uint32_t* triangles, uint3
         for (uint32_t t = first; t < last; ++t)
             visit(t, [&](uint32_t bucket) { ++mine[bucket]; });
 #pragma omp barrier
-        // Each bucket's count becomes each thread's start within the bucket.
+            // Each bucket's count becomes each thread's start within the bucket.
 #pragma omp for schedule(static)
         for (int64_t bucket = 0; bucket < int64_t(buckets); ++bucket) {
             uint32_t running = 0;

@@ -11,8 +11,8 @@
 // parallel. Candidates may repeat and may be far away: callers test exactly.
 class TriangleGrid {
   public:
-    void Build(const vec3* positions, const uint32_t* triangles, uint32_t triangleCount, float cellSize,
-               float margin);
+    void Build(const vec3* positions, const uint32_t* triangles, uint32_t triangleCount,
+               float cellSize, float margin);
     bool IsEmpty() const { return m_vEntry.empty(); }
     // Calls visit(triangle) for the triangles registered in the cells of the box.
     template <typename Visit> void Query(const vec3& low, const vec3& high, Visit&& visit) const

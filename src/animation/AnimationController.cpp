@@ -61,8 +61,8 @@ bool AnimationController::Run(float dt, void* type)
     m_fCurrentTime = GetNextTime(dt);
     if (m_fCurrentTime == previous)
         return false;
-    const AnimationType shown = type ? static_cast<AnimationType>(*static_cast<int*>(type))
-                                     : ALL_ANIMATION;
+    const AnimationType shown =
+        type ? static_cast<AnimationType>(*static_cast<int*>(type)) : ALL_ANIMATION;
     AnimateAt(shown, m_fCurrentTime, dt);
     return true;
 }

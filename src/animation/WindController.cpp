@@ -38,8 +38,8 @@ bool WindController::Run(float dt, void*)
             ? 1.0f
             : std::cos(m_fElapsedTime / m_fFrequency * 2.0f * WindStep::PI) + 0.5f;
     const int random = std::rand() % 100 - 50;
-    m_fCurrentStrength =
-        m_fStrength * oscillation * (static_cast<float>(random) / 50.0f * m_fTurbulence / 25.0f + 1.0f);
+    m_fCurrentStrength = m_fStrength * oscillation *
+                         (static_cast<float>(random) / 50.0f * m_fTurbulence / 25.0f + 1.0f);
     m_v3CurrentDirection = m_v3Direction;
     m_fElapsedTime += dt;
     return true;

@@ -82,8 +82,7 @@ void ClothControllerDisplayState::LoadFromRegistry()
     }
     for (const Keys::Real& real : Keys::reals)
         Keys::ReadReal(settings, real.key, this->*real.field);
-    float* color[4] = {&StyleLineColor.x, &StyleLineColor.y, &StyleLineColor.z,
-                       &StyleLineColor.w};
+    float* color[4] = {&StyleLineColor.x, &StyleLineColor.y, &StyleLineColor.z, &StyleLineColor.w};
     for (int i = 0; i < 4; ++i)
         Keys::ReadReal(settings, Keys::STYLE_LINE_COLOR[i], *color[i]);
     Keys::ReadInt(settings, Keys::DISPLAY_MODE, DisplayMode);
@@ -101,8 +100,7 @@ bool ClothControllerDisplayState::SaveToRegistry() const
         settings.setValue(QLatin1String(flag.key), this->*flag.field);
     for (const Keys::Real& real : Keys::reals)
         settings.setValue(QLatin1String(real.key), static_cast<double>(this->*real.field));
-    const float color[4] = {StyleLineColor.x, StyleLineColor.y, StyleLineColor.z,
-                            StyleLineColor.w};
+    const float color[4] = {StyleLineColor.x, StyleLineColor.y, StyleLineColor.z, StyleLineColor.w};
     for (int i = 0; i < 4; ++i)
         settings.setValue(QLatin1String(Keys::STYLE_LINE_COLOR[i]), static_cast<double>(color[i]));
     settings.setValue(QLatin1String(Keys::DISPLAY_MODE), LastDisplayMode);

@@ -6,7 +6,7 @@
 #include <utility>
 
 class CHash {
-public:
+  public:
     // Output layouts of DoHash.
     enum Format {
         LowerDigits = 1, // 32 lower-case digits
@@ -15,10 +15,7 @@ public:
         UpperPairs = 4   // upper-case pairs, each followed by a blank
     };
     // What MD5Hash digests.
-    enum Operation {
-        HashOfString = 1,
-        HashOfFile = 2
-    };
+    enum Operation { HashOfString = 1, HashOfFile = 2 };
 
     void SetHashString(std::string text) { hashString = std::move(text); }
     void SetHashFile(std::string path) { hashFile = std::move(path); }
@@ -43,7 +40,7 @@ public:
     // MD5Hash laid out by the format setting.
     std::string DoHash();
 
-private:
+  private:
     std::string hashString;
     int algorithm = 6;
     std::string hashFile;

@@ -5,7 +5,7 @@
 #include <QtCore/QString>
 
 class ProductInfo {
-public:
+  public:
     static ProductInfo* GetInstance();
     static void DestroyInstance();
     // Whether the instance has been made (GetInstance makes it on first use).
@@ -39,7 +39,7 @@ public:
                       unsigned int revision) const;
     bool isNewVersion(const QString& text) const;
 
-private:
+  private:
     ProductInfo() = default;
 
     static ProductInfo* instance;

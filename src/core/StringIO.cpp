@@ -49,7 +49,7 @@ void ReadOverLineBreaks(FILE* stream)
 
 // A caller's char buffer filled within its size and always terminated.
 class BoundedText {
-public:
+  public:
     BoundedText(char* buffer, std::size_t size) : buffer(buffer), size(size) {}
 
     // False, storing nothing, when the buffer has no room left before its terminator.
@@ -67,7 +67,7 @@ public:
     }
     std::size_t Length() const { return length; }
 
-private:
+  private:
     char* buffer;
     std::size_t size;
     std::size_t length = 0;

@@ -150,7 +150,8 @@ void Line::GetCandidateSplineControlPointOnSnappingInnerShapePoint(std::vector<v
         const vec2 c0 = m_ControlPointList[0]->GetPosition();
         const vec2 c1 = m_ControlPointList[1]->GetPosition();
         const vec2 d = EditUnit(e - s);
-        const bool sameSide = EditCross(EditUnit(c0 - s), d) * EditCross(EditUnit(c1 - s), d) >= 0.0f;
+        const bool sameSide =
+            EditCross(EditUnit(c0 - s), d) * EditCross(EditUnit(c1 - s), d) >= 0.0f;
         const vec2 P = sameSide ? c0 : s * 0.25f + c0 * 0.5f + c1 * 0.25f;
         const vec2 Q = sameSide ? c1 : c0 * 0.25f + c1 * 0.5f + e * 0.25f;
         vec2 CP, CQ;

@@ -193,10 +193,9 @@ void Line::LengthenForCubicBezier(float targetLength, int side, const mat3& m, v
 {
     if (GetPureControlPointCount() < 2)
         return;
-    const std::vector<vec2> C = {m * m_pStartPoint->GetPosition(),
-                                 m * m_ControlPointList[0]->GetPosition(),
-                                 m * m_ControlPointList[1]->GetPosition(),
-                                 m * m_pEndPoint->GetPosition()};
+    const std::vector<vec2> C = {
+        m * m_pStartPoint->GetPosition(), m * m_ControlPointList[0]->GetPosition(),
+        m * m_ControlPointList[1]->GetPosition(), m * m_pEndPoint->GetPosition()};
     std::vector<vec2> copy = C;
     const float d = GetLengthForCubicBezier(copy.data());
     if (d <= 0.0f)

@@ -137,8 +137,7 @@ class LineList : public SuperVector<Line*> {
                  const unsigned& patternId);
     // The legacy form: the line count (text "LineCount: %d" up to version 49, a raw 4-byte
     // integer after), then the line records. False for a missing count or a corrupt record.
-    bool LoadPac(FILE* file, unsigned version, const PointList& points,
-                 const unsigned& patternId);
+    bool LoadPac(FILE* file, unsigned version, const PointList& points, const unsigned& patternId);
     void SavePacx(QXmlStreamWriter& writer, unsigned& counter);
     void SaveIndexPacx(QXmlStreamWriter& writer, const mat3& m, bool applyTransform);
     // Appends one line per element over consecutive ranges of points. False when an
@@ -151,13 +150,13 @@ class LineList : public SuperVector<Line*> {
     // Unmatched old lines are deleted by UpdateAmx and only dropped by UpdatePacx; the
     // PACX positions are those of size sizeIndex.
     void UpdateAmx(LineList& reloaded, Shape2D* shape, bool closed, bool& changed);
-    void UpdatePacx(std::vector<LineElement*>& elements, Shape2D* shape, bool closed,
-                    bool& changed, unsigned sizeIndex);
+    void UpdatePacx(std::vector<LineElement*>& elements, Shape2D* shape, bool closed, bool& changed,
+                    unsigned sizeIndex);
 
   private:
     struct ReloadedLine;
-    void Reload(const std::vector<ReloadedLine>& lines, Shape2D* shape, bool closed,
-                bool& changed, bool deleteUnmatched);
+    void Reload(const std::vector<ReloadedLine>& lines, Shape2D* shape, bool closed, bool& changed,
+                bool deleteUnmatched);
     enum class PosAndTypeForm { Base, Grading, Size };
     void AppendPosAndType(std::vector<vec2>& positions, std::vector<int>& types,
                           std::vector<std::vector<vec2>>* grading, PosAndTypeForm form,

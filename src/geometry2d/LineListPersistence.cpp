@@ -173,7 +173,8 @@ void LineList::Reload(const std::vector<ReloadedLine>& lines, Shape2D* shape, bo
     std::vector<Line*> result;
     Point* previousEnd = nullptr;
     const auto addPoint = [&](const vec2& at, const std::vector<vec2>& sizes, int kind) {
-        Point* const p = sizes.empty() ? new Point(at, false, kind) : new Point(at, false, kind, sizes);
+        Point* const p =
+            sizes.empty() ? new Point(at, false, kind) : new Point(at, false, kind, sizes);
         shape->AddPoint(p, true);
         return p;
     };
@@ -212,8 +213,9 @@ void LineList::Reload(const std::vector<ReloadedLine>& lines, Shape2D* shape, bo
                 for (size_t k = 0; k < data.inner.size(); ++k) {
                     const bool sized = k < data.innerSizes.size() && !data.innerSizes[k].empty();
                     matched->PushBackControlPoint(
-                        sized ? new Point(data.inner[k], false, data.controlKind, data.innerSizes[k])
-                              : new Point(data.inner[k], false, data.controlKind),
+                        sized
+                            ? new Point(data.inner[k], false, data.controlKind, data.innerSizes[k])
+                            : new Point(data.inner[k], false, data.controlKind),
                         true);
                 }
                 matched->UpdateControlPointListIndex(true);
@@ -224,11 +226,10 @@ void LineList::Reload(const std::vector<ReloadedLine>& lines, Shape2D* shape, bo
         }
         changed = true;
         const CombinationGID& shapeGid = shape->GetGID();
-        Line* const made =
-            data.type == LINE_TYPE_STRAIGHT || data.inner.empty()
-                ? new Line(start, end, nullptr, false, data.gid, data.gid, shapeGid)
-                : new Line(start, end, nullptr, data.inner, data.innerSizes, data.type, false,
-                           data.gid, data.gid, shapeGid);
+        Line* const made = data.type == LINE_TYPE_STRAIGHT || data.inner.empty()
+                               ? new Line(start, end, nullptr, false, data.gid, data.gid, shapeGid)
+                               : new Line(start, end, nullptr, data.inner, data.innerSizes,
+                                          data.type, false, data.gid, data.gid, shapeGid);
         result.push_back(made);
     }
     if (deleteUnmatched)

@@ -293,8 +293,8 @@ void Line::Render3DwithSingleSurfaceAndCulling(const vec3* positions, const vec3
 }
 
 template <typename V>
-void Line::GetMeshNeighbours(unsigned i, const Line* previous, const Line* next,
-                             const V* positions, V& p, V& c, V& n) const
+void Line::GetMeshNeighbours(unsigned i, const Line* previous, const Line* next, const V* positions,
+                             V& p, V& c, V& n) const
 {
     const std::vector<unsigned>& mine = m_MeshPointIndexList;
     tsAssert(i < mine.size(), kLineRenderingFile, __LINE__);

@@ -21,8 +21,8 @@ constexpr char CUSTOM_NAME[] = "Custom";
 void Library::UpdateSMPList()
 {
     const QDir folder(GetPropertyEditorPresetPath(PATH_PRESET_SIMULATION_PROPERTY));
-    const QStringList files = folder.entryList({QStringLiteral("*.smp")}, QDir::Files,
-                                               QDir::Name | QDir::IgnoreCase);
+    const QStringList files =
+        folder.entryList({QStringLiteral("*.smp")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& file : files) {
         SimulationProperties preset;
         preset.Load(folder.filePath(file));
@@ -42,7 +42,8 @@ int Library::GetSMPIndex(const QString& name) const
         const QString presetName = m_SMPList[i].GetPresetName();
         if (presetName.compare(name, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
-        if (presetName.compare(QLatin1String(LibrarySimulation::CUSTOM_NAME), Qt::CaseInsensitive) == 0)
+        if (presetName.compare(QLatin1String(LibrarySimulation::CUSTOM_NAME),
+                               Qt::CaseInsensitive) == 0)
             custom = static_cast<int>(i);
     }
     return custom;
@@ -81,7 +82,8 @@ void Library::ChangeSimulationType(SimulationType type, bool recordUndo)
         return;
     // Switching the type rebuilds nothing of the garment: modification mode 0.
     editor->PushBackUnReStack(new UnReSetParameter<SimulationProperties, int>(
-        editor, SimulationProperties::GetSMPItemTranslatedName(SimulationProperties::GetSPName(type)),
+        editor,
+        SimulationProperties::GetSMPItemTranslatedName(SimulationProperties::GetSPName(type)),
         {&m_SimulationProperties}, {oldIndex}, 0, &SimulationProperties::GetSMPByProperty,
         &SimulationProperties::SetSMPByProperty));
 }

@@ -33,7 +33,8 @@ constexpr float MIN_SUB_STEP = 0.000333333f;
 // A next key closer than this is no key to fit the recording to.
 constexpr float KEY_TOLERANCE = 0.00001f;
 
-template <typename Visit> void ForEachSkinMesh(const std::vector<InteractiveMesh*>& meshes, Visit visit)
+template <typename Visit>
+void ForEachSkinMesh(const std::vector<InteractiveMesh*>& meshes, Visit visit)
 {
     for (InteractiveMesh* mesh : meshes) {
         if (auto* skin = dynamic_cast<SkinMesh*>(mesh))
@@ -145,12 +146,14 @@ void Library::RunSkinController()
 
 bool Library::IsSkinDeformed() const
 {
-    return std::any_of(m_ControllerList.begin(), m_ControllerList.end(), [](Controller* controller) {
-        auto* skin = controller && controller->GetElementType() == LibraryStepping::SKIN_CONTROLLER
-                         ? dynamic_cast<SkinController*>(controller)
-                         : nullptr;
-        return skin && skin->IsDeformed();
-    });
+    return std::any_of(m_ControllerList.begin(), m_ControllerList.end(),
+                       [](Controller* controller) {
+                           auto* skin = controller && controller->GetElementType() ==
+                                                          LibraryStepping::SKIN_CONTROLLER
+                                            ? dynamic_cast<SkinController*>(controller)
+                                            : nullptr;
+                           return skin && skin->IsDeformed();
+                       });
 }
 
 std::vector<InteractiveMesh*> Library::GetSolverCollisionMeshes() const
@@ -190,7 +193,8 @@ void Library::RunAllController(unsigned int subStepCount, float subStep, int, bo
 
         if (m_pClothController) {
             for (Controller* controller : m_ControllerList) {
-                if (controller && controller->GetElementType() == LibraryStepping::SKIN_CONTROLLER) {
+                if (controller &&
+                    controller->GetElementType() == LibraryStepping::SKIN_CONTROLLER) {
                     if (auto* skin = dynamic_cast<SkinController*>(controller))
                         skin->UpdateDeformedAtCurrentFrame();
                 }
@@ -263,7 +267,8 @@ void Library::AddCollisionTriangle(BoundingTriangle* triangle)
 
 bool Library::DeleteCollisionTriangle(BoundingTriangle* triangle)
 {
-    const auto found = std::find(m_CollisionTriangleList.begin(), m_CollisionTriangleList.end(), triangle);
+    const auto found =
+        std::find(m_CollisionTriangleList.begin(), m_CollisionTriangleList.end(), triangle);
     if (found == m_CollisionTriangleList.end())
         return false;
     m_CollisionTriangleList.erase(found);

@@ -345,8 +345,9 @@ void SimulationProperties::LoadMap(const TSVariantMap& map)
         DeforTessalProperty::Load(solver);
     std::string name;
     map.toString(KEY_NAME, name);
-    m_PresetName = name.empty() ? QLatin1String(CUSTOM_NAME)
-                                : QString::fromLocal8Bit(name.data(), static_cast<int>(name.size()));
+    m_PresetName = name.empty()
+                       ? QLatin1String(CUSTOM_NAME)
+                       : QString::fromLocal8Bit(name.data(), static_cast<int>(name.size()));
     Update();
 }
 
@@ -394,9 +395,10 @@ void SimulationProperties::Load_Map(const QString& path)
         return;
     if (SimulationPropertiesFile::IsLaterMapFormat(file)) {
         std::fclose(file);
-        ShowMessageBox(QCoreApplication::translate(
-                           "SimulationProperties", SimulationPropertiesFile::HIGHER_VERSION_MESSAGE),
-                       QSize(-1, -1));
+        ShowMessageBox(
+            QCoreApplication::translate("SimulationProperties",
+                                        SimulationPropertiesFile::HIGHER_VERSION_MESSAGE),
+            QSize(-1, -1));
         return;
     }
     TSVariantMap map;
@@ -412,7 +414,8 @@ void SimulationProperties::Load_Map(const QString& path)
     }
     if (GetSimulationType() == SIMULATION_TYPE_CUSTOM) {
         library->UpdateCustomSMP(*this);
-        const int custom = library->GetSMPIndex(QLatin1String(SimulationPropertiesFile::CUSTOM_NAME));
+        const int custom =
+            library->GetSMPIndex(QLatin1String(SimulationPropertiesFile::CUSTOM_NAME));
         if (custom >= 0)
             library->SetSMP(static_cast<unsigned int>(custom));
     }

@@ -17,7 +17,10 @@ constexpr const char* kInvertY = "bInvertY";
 constexpr const char* kInvertZ = "bInvertZ";
 } // namespace ModelParameterKeys
 
-ModelParameter::ModelParameter() { Initialize(); }
+ModelParameter::ModelParameter()
+{
+    Initialize();
+}
 
 ModelParameter::~ModelParameter() = default;
 
@@ -33,22 +36,70 @@ void ModelParameter::Initialize()
     m_bInvertZ = false;
 }
 
-void ModelParameter::SetScale(float scale) { m_fScale = scale; }
-float ModelParameter::GetScale() { return m_fScale; }
-void ModelParameter::SetAutoScale(bool autoScale) { m_bAutoScale = autoScale; }
-bool ModelParameter::GetAutoScale() { return m_bAutoScale; }
-void ModelParameter::SetToX(int axis) { m_iToX = axis; }
-int ModelParameter::GetToX() { return m_iToX; }
-void ModelParameter::SetToY(int axis) { m_iToY = axis; }
-int ModelParameter::GetToY() { return m_iToY; }
-void ModelParameter::SetToZ(int axis) { m_iToZ = axis; }
-int ModelParameter::GetToZ() { return m_iToZ; }
-void ModelParameter::SetInvertX(bool invert) { m_bInvertX = invert; }
-bool ModelParameter::GetInvertX() { return m_bInvertX; }
-void ModelParameter::SetInvertY(bool invert) { m_bInvertY = invert; }
-bool ModelParameter::GetInvertY() { return m_bInvertY; }
-void ModelParameter::SetInvertZ(bool invert) { m_bInvertZ = invert; }
-bool ModelParameter::GetInvertZ() { return m_bInvertZ; }
+void ModelParameter::SetScale(float scale)
+{
+    m_fScale = scale;
+}
+float ModelParameter::GetScale()
+{
+    return m_fScale;
+}
+void ModelParameter::SetAutoScale(bool autoScale)
+{
+    m_bAutoScale = autoScale;
+}
+bool ModelParameter::GetAutoScale()
+{
+    return m_bAutoScale;
+}
+void ModelParameter::SetToX(int axis)
+{
+    m_iToX = axis;
+}
+int ModelParameter::GetToX()
+{
+    return m_iToX;
+}
+void ModelParameter::SetToY(int axis)
+{
+    m_iToY = axis;
+}
+int ModelParameter::GetToY()
+{
+    return m_iToY;
+}
+void ModelParameter::SetToZ(int axis)
+{
+    m_iToZ = axis;
+}
+int ModelParameter::GetToZ()
+{
+    return m_iToZ;
+}
+void ModelParameter::SetInvertX(bool invert)
+{
+    m_bInvertX = invert;
+}
+bool ModelParameter::GetInvertX()
+{
+    return m_bInvertX;
+}
+void ModelParameter::SetInvertY(bool invert)
+{
+    m_bInvertY = invert;
+}
+bool ModelParameter::GetInvertY()
+{
+    return m_bInvertY;
+}
+void ModelParameter::SetInvertZ(bool invert)
+{
+    m_bInvertZ = invert;
+}
+bool ModelParameter::GetInvertZ()
+{
+    return m_bInvertZ;
+}
 
 void ModelParameter::Save(TSVariantMap& map)
 {

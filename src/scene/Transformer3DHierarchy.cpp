@@ -113,8 +113,8 @@ void Transformer3D::GetRotationOnlyList(std::vector<bool>& flags,
             child->GetRotationOnlyList(flags, ids, inherited || listed, useElementId);
 }
 
-void Transformer3D::GetRotationOnlyList(std::vector<bool>& flags, unsigned int id,
-                                        bool inherited, bool useElementId)
+void Transformer3D::GetRotationOnlyList(std::vector<bool>& flags, unsigned int id, bool inherited,
+                                        bool useElementId)
 {
     GetRotationOnlyList(flags, std::vector<unsigned int>{id}, inherited, useElementId);
 }
@@ -252,8 +252,8 @@ void Transformer3D::ComputeTransformMatrix(Transformer3D* a, Transformer3D* b, T
     c->SetMatrix(m);
     // Children are matched by position; a shorter a or b ends the walk instead of being
     // read past its end.
-    const unsigned int count = std::min({a->GetChildCount(), b->GetChildCount(),
-                                         c->GetChildCount(), d->GetChildCount()});
+    const unsigned int count =
+        std::min({a->GetChildCount(), b->GetChildCount(), c->GetChildCount(), d->GetChildCount()});
     for (unsigned int i = 0; i < count; ++i) {
         const int k = static_cast<int>(i);
         ComputeTransformMatrix(a->GetChildrenByTransformer3D(k), b->GetChildrenByTransformer3D(k),

@@ -35,7 +35,6 @@ struct GzipFileTest : QorTestSupport::MessageSandboxTest {
         EXPECT_EQ(gzclose(out), Z_OK);
         return Path(name);
     }
-
 };
 
 TEST_F(GzipFileTest, MagicCodeIsTheFirstTwoBytesOrPKForZipExtensions)

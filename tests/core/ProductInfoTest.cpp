@@ -40,12 +40,9 @@ TEST_F(ProductInfoTest, StringToIntParsesFourPartsOnly)
         bool changes;
         unsigned int a, b, c, d;
     } cases[] = {
-        {"5.1.2.x", true, 5, 1, 2, 0},
-        {"5..2.3", true, 5, 0, 2, 3},
-        {"5.1.2.3.9", true, 5, 1, 2, 3},
-        {"5.1.2", false, 0, 0, 0, 0},
-        {"5.1", false, 0, 0, 0, 0},
-        {"", false, 0, 0, 0, 0},
+        {"5.1.2.x", true, 5, 1, 2, 0},   {"5..2.3", true, 5, 0, 2, 3},
+        {"5.1.2.3.9", true, 5, 1, 2, 3}, {"5.1.2", false, 0, 0, 0, 0},
+        {"5.1", false, 0, 0, 0, 0},      {"", false, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         unsigned int a = 99, b = 99, p = 99, d = 99;
@@ -70,16 +67,14 @@ TEST_F(ProductInfoTest, IsNewVersionComparesInOrder)
         {5, 1, 2, 7, false}, // the running version itself
         {5, 1, 2, 8, true},  // larger revision only
         {5, 2, 0, 0, true},  // larger minor, smaller patch
-        {5, 1, 1, 99, false},
-        {4, 9, 9, 9, false},
-        {6, 0, 0, 0, true},
+        {5, 1, 1, 99, false}, {4, 9, 9, 9, false}, {6, 0, 0, 0, true},
     };
     ProductInfo* info = ProductInfo::GetInstance();
     for (const Case& c : cases)
         EXPECT_EQ(info->isNewVersion(c.a, c.b, c.c, c.d), c.newer)
             << c.a << "." << c.b << "." << c.c << "." << c.d;
 
-    EXPECT_FALSE(info->isNewVersion(QString("5.1")));     // compares 0.0.0.0
-    EXPECT_FALSE(info->isNewVersion(QString("9.9.9")));   // fewer than four parts
+    EXPECT_FALSE(info->isNewVersion(QString("5.1")));   // compares 0.0.0.0
+    EXPECT_FALSE(info->isNewVersion(QString("9.9.9"))); // fewer than four parts
     EXPECT_TRUE(info->isNewVersion(QString("5.1.2.8")));
 }

@@ -114,10 +114,12 @@ TEST(DependencyLink, NumericLibrariesAnswer)
     EXPECT_NEAR(x[0], 3.0f, 1e-3f);
 
     using K = CGAL::Exact_predicates_inexact_constructions_kernel;
-    EXPECT_EQ(CGAL::orientation(K::Point_2(0, 0), K::Point_2(1, 0), K::Point_2(0, 1)), CGAL::LEFT_TURN);
+    EXPECT_EQ(CGAL::orientation(K::Point_2(0, 0), K::Point_2(1, 0), K::Point_2(0, 1)),
+              CGAL::LEFT_TURN);
 
     EXPECT_GE(omp_get_max_threads(), 1);
-    EXPECT_STREQ(OpenSubdiv::Sdc::SchemeTypeTraits::GetName(OpenSubdiv::Sdc::SCHEME_CATMARK), "catmark");
+    EXPECT_STREQ(OpenSubdiv::Sdc::SchemeTypeTraits::GetName(OpenSubdiv::Sdc::SCHEME_CATMARK),
+                 "catmark");
 }
 
 TEST(DependencyLink, SceneAndTextLibrariesAnswer)

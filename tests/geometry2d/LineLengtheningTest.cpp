@@ -223,13 +223,18 @@ TEST(MakeRightCurveTest, FitErrorIsBoundedOnSampledCurves)
         vec2 (*at)(float);
         float length;
     } curves[] = {
-        {"half circle r 100", [](float t) { return vec2(100 * std::cos(t * float(M_PI)),
-                                                         100 * std::sin(t * float(M_PI))); },
+        {"half circle r 100",
+         [](float t) {
+             return vec2(100 * std::cos(t * float(M_PI)), 100 * std::sin(t * float(M_PI)));
+         },
          314.0f},
         {"sine wave", [](float t) { return vec2(400 * t, 30 * std::sin(t * 4 * float(M_PI))); },
          480.0f},
-        {"tight circle r 15", [](float t) { return vec2(15 * std::cos(t * 1.5f * float(M_PI)),
-                                                         15 * std::sin(t * 1.5f * float(M_PI))); },
+        {"tight circle r 15",
+         [](float t) {
+             return vec2(15 * std::cos(t * 1.5f * float(M_PI)),
+                         15 * std::sin(t * 1.5f * float(M_PI)));
+         },
          70.0f},
     };
     for (const Curve& c : curves) {

@@ -252,8 +252,7 @@ TEST_F(ReloadTest, EditedOutlineKeepsMatchedLinesAndMakesNewOnes)
 
 TEST_F(ReloadTest, ClosedSingleBezierKeepsOnePointOnlyWhenMatched)
 {
-    const std::vector<OutlineLine> loop = {
-        {7, LINE_TYPE_BEZIER, {{0, 50}, {100, 50}}}};
+    const std::vector<OutlineLine> loop = {{7, LINE_TYPE_BEZIER, {{0, 50}, {100, 50}}}};
     // One shape point: the loop starts and ends on it.
     shape.AddPoint(new Point(vec2(50, 0), false), true);
     shape.GetLineList().push_back(new Line(shape.GetPointList()[0], shape.GetPointList()[0],
@@ -266,10 +265,9 @@ TEST_F(ReloadTest, ClosedSingleBezierKeepsOnePointOnlyWhenMatched)
     imported.AddPoint(new Point(vec2(50, 0), false), true);
     for (unsigned id : {7u, 8u}) {
         imported.GetLineList().DeleteAll(true);
-        imported.GetLineList().push_back(new Line(imported.GetPointList()[0],
-                                                  imported.GetPointList()[1], nullptr,
-                                                  loop[0].controls, LINE_TYPE_BEZIER, false,
-                                                  Gid(id), Gid(id), imported.GetGID()));
+        imported.GetLineList().push_back(new Line(
+            imported.GetPointList()[0], imported.GetPointList()[1], nullptr, loop[0].controls,
+            LINE_TYPE_BEZIER, false, Gid(id), Gid(id), imported.GetGID()));
         old.push_back(std::make_unique<PointList>(true));
         old.back()->assign(shape.GetPointList().begin(), shape.GetPointList().end());
         shape.GetPointList().clear();

@@ -147,8 +147,8 @@ TEST_F(LineRenderingGLTest, ArrowTypesPlaceMarkerAndHeads)
         int type;
         float markerX;
         bool headAtEnd, headAtStart;
-    } cases[] = {{0, 110, false, true}, {1, 60, true, true}, {2, 10, true, false},
-                 {3, 110, false, false}};
+    } cases[] = {
+        {0, 110, false, true}, {1, 60, true, true}, {2, 10, true, false}, {3, 110, false, false}};
     for (const Case& c : cases) {
         const GLStateSnapshot before = GLStateSnapshot::Take();
         const auto drawn = CaptureFeedback([&] {
@@ -187,8 +187,8 @@ TEST_F(LineRenderingGLTest, MeshEdgesAreDrawnIn3D)
     EXPECT_GT(CountCovered(pixels, 83, 98, 87, 102), 0);
     EXPECT_EQ(CountCovered(pixels, 105, 45, 115, 95), 0);
     Line* bare = Make(LINE_TYPE_STRAIGHT, {});
-    EXPECT_TRUE(CaptureFeedback([&] { bare->RenderLine3D(positions, vec4(1, 1, 1, 1), 1.0f); })
-                    .empty());
+    EXPECT_TRUE(
+        CaptureFeedback([&] { bare->RenderLine3D(positions, vec4(1, 1, 1, 1), 1.0f); }).empty());
 }
 
 TEST_F(LineRenderingGLTest, MeshEdgesMoveTowardTheCameraAndPickTheirLayer)
@@ -199,13 +199,15 @@ TEST_F(LineRenderingGLTest, MeshEdgesMoveTowardTheCameraAndPickTheirLayer)
     const vec3 normals[] = {{0, 0, 1}, {0, 0, -1}, {0, 0, 1}, {0, 0, 1}};
     line->GetMeshPointIndexList() = {0, 1};
     line->GetMeshEdgeFlagList() = {true, true};
-    const auto front = CaptureFeedback([&] { line->Render3D(positions, normals, mat4(), false, 2); });
+    const auto front =
+        CaptureFeedback([&] { line->Render3D(positions, normals, mat4(), false, 2); });
     ASSERT_EQ(front.size(), 1u);
     const vec3 a(50, 40, 0);
     const vec3 moved = a - a / a.norm();
     EXPECT_NEAR(front[0].vertices[0][0], moved.x, 1e-3f);
     EXPECT_NEAR(front[0].vertices[0][1], moved.y, 1e-3f);
-    const auto layered = CaptureFeedback([&] { line->Render3D(positions, normals, mat4(), true, 2); });
+    const auto layered =
+        CaptureFeedback([&] { line->Render3D(positions, normals, mat4(), true, 2); });
     ASSERT_EQ(layered.size(), 1u);
     EXPECT_LT(layered[0].vertices[0][1], 41.0f); // its normal faces the viewer
     EXPECT_GT(layered[0].vertices[1][1], 78.0f); // taken from the back layer

@@ -32,10 +32,10 @@ TEST(VirtualSeamPointTest, DuplicatesShareOneEndWithTheSamePartnerLine)
         VirtualSeamPointPair pair;
         bool duplicate;
     } cases[] = {
-        {MakePair(own, 0.25f, partner, 0.9f), true},  // same start, other partner place
-        {MakePair(partner, 0.5f, own, 0.7f), true},   // crosswise, same partner place
-        {MakePair(own, 0.3f, partner, 0.6f), false},  // both ends elsewhere
-        {MakePair(own, 0.25f, other, 0.5f), false},   // another partner line
+        {MakePair(own, 0.25f, partner, 0.9f), true}, // same start, other partner place
+        {MakePair(partner, 0.5f, own, 0.7f), true},  // crosswise, same partner place
+        {MakePair(own, 0.3f, partner, 0.6f), false}, // both ends elsewhere
+        {MakePair(own, 0.25f, other, 0.5f), false},  // another partner line
     };
     for (Case& c : cases)
         EXPECT_EQ(own->IsDuplicatedForVSP(c.pair), c.duplicate)

@@ -21,15 +21,18 @@ struct TriangleMesh {
 
 // A grid of (nx + 1) x (ny + 1) vertices: origin + i * spacing * axisU + j * spacing * axisV,
 // vertex (i, j) at index j * (nx + 1) + i, two triangles per cell.
-inline TriangleMesh Grid(int nx, int ny, float spacing, const vec3& origin, const vec3& axisU, const vec3& axisV)
+inline TriangleMesh Grid(int nx, int ny, float spacing, const vec3& origin, const vec3& axisU,
+                         const vec3& axisV)
 {
     TriangleMesh m;
     for (int j = 0; j <= ny; ++j)
         for (int i = 0; i <= nx; ++i)
-            m.positions.push_back(origin + axisU * (spacing * float(i)) + axisV * (spacing * float(j)));
+            m.positions.push_back(origin + axisU * (spacing * float(i)) +
+                                  axisV * (spacing * float(j)));
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i) {
-            const uint32_t a = uint32_t(j * (nx + 1) + i), b = a + 1, c = a + uint32_t(nx + 1), d = c + 1;
+            const uint32_t a = uint32_t(j * (nx + 1) + i), b = a + 1, c = a + uint32_t(nx + 1),
+                           d = c + 1;
             m.triangles.insert(m.triangles.end(), {a, b, d, a, d, c});
         }
     return m;
@@ -38,7 +41,8 @@ inline TriangleMesh Grid(int nx, int ny, float spacing, const vec3& origin, cons
 // Wings over every edge shared by two triangles.
 inline std::vector<BendingWing> Wings(const std::vector<uint32_t>& triangles)
 {
-    std::map<std::pair<uint32_t, uint32_t>, std::pair<uint32_t, uint32_t>> edges; // edge -> (triangle, tip)
+    std::map<std::pair<uint32_t, uint32_t>, std::pair<uint32_t, uint32_t>>
+        edges; // edge -> (triangle, tip)
     std::vector<BendingWing> wings;
     for (uint32_t t = 0; t < triangles.size() / 3; ++t)
         for (int k = 0; k < 3; ++k) {
@@ -78,7 +82,8 @@ inline TriangleMesh Sphere(const vec3& centre, float radius, int slices, int sta
     }
     for (int j = 0; j < stacks; ++j)
         for (int i = 0; i < slices; ++i) {
-            const uint32_t a = uint32_t(j * slices + i), b = uint32_t(j * slices + (i + 1) % slices);
+            const uint32_t a = uint32_t(j * slices + i),
+                           b = uint32_t(j * slices + (i + 1) % slices);
             const uint32_t c = a + uint32_t(slices), d = b + uint32_t(slices);
             // Outward normals: (b - a) x (c - a) points away from the centre.
             if (j > 0)
@@ -101,17 +106,18 @@ inline TriangleMesh Box(const vec3& low, const vec3& high, int n)
                 m.positions.push_back(origin + u * (float(i) / n) + v * (float(j) / n));
         for (int j = 0; j < n; ++j)
             for (int i = 0; i < n; ++i) {
-                const uint32_t a = base + uint32_t(j * (n + 1) + i), b = a + 1, c = a + uint32_t(n + 1), d = c + 1;
+                const uint32_t a = base + uint32_t(j * (n + 1) + i), b = a + 1,
+                               c = a + uint32_t(n + 1), d = c + 1;
                 m.triangles.insert(m.triangles.end(), {a, b, d, a, d, c});
             }
     };
     const vec3 X(size.x, 0, 0), Y(0, size.y, 0), Z(0, 0, size.z);
-    face(low, Y, X);                  // -z
-    face(low + Z, X, Y);              // +z
-    face(low, Z, Y);                  // -x
-    face(low + X, Y, Z);              // +x
-    face(low, X, Z);                  // -y
-    face(low + Y, Z, X);              // +y
+    face(low, Y, X);     // -z
+    face(low + Z, X, Y); // +z
+    face(low, Z, Y);     // -x
+    face(low + X, Y, Z); // +x
+    face(low, X, Z);     // -y
+    face(low + Y, Z, X); // +y
     return m;
 }
 
@@ -123,12 +129,14 @@ inline TriangleMesh Cylinder(float radius, float bottom, float top, int slices, 
     for (int j = 0; j <= stacks; ++j)
         for (int i = 0; i < slices; ++i) {
             const float theta = 2.0f * pi * float(i) / float(slices);
-            m.positions.push_back(vec3(radius * std::cos(theta), bottom + (top - bottom) * float(j) / stacks,
+            m.positions.push_back(vec3(radius * std::cos(theta),
+                                       bottom + (top - bottom) * float(j) / stacks,
                                        radius * std::sin(theta)));
         }
     for (int j = 0; j < stacks; ++j)
         for (int i = 0; i < slices; ++i) {
-            const uint32_t a = uint32_t(j * slices + i), b = uint32_t(j * slices + (i + 1) % slices);
+            const uint32_t a = uint32_t(j * slices + i),
+                           b = uint32_t(j * slices + (i + 1) % slices);
             const uint32_t c = a + uint32_t(slices), d = b + uint32_t(slices);
             m.triangles.insert(m.triangles.end(), {a, c, b, b, c, d});
         }
@@ -137,13 +145,15 @@ inline TriangleMesh Cylinder(float radius, float bottom, float top, int slices, 
 
 // Cloth physics over the mesh with a fabric, rest shape = the given shape, grain angle in
 // degrees, wings over the inner edges.
-inline void MakeCloth(ClothPhysics& cloth, const TriangleMesh& mesh, const PhysicalProperty& fabric, float grainAngle = 0.0f)
+inline void MakeCloth(ClothPhysics& cloth, const TriangleMesh& mesh, const PhysicalProperty& fabric,
+                      float grainAngle = 0.0f)
 {
-    cloth.Initialize(uint32_t(mesh.positions.size()), mesh.positions.data(), uint32_t(mesh.triangles.size() / 3),
-                     mesh.triangles.data());
+    cloth.Initialize(uint32_t(mesh.positions.size()), mesh.positions.data(),
+                     uint32_t(mesh.triangles.size() / 3), mesh.triangles.data());
     for (uint32_t t = 0; t < cloth.GetTriangleCount(); ++t) {
         cloth.m_vTriangleData[t].SetPhysicalProperty(fabric);
-        cloth.m_vTriangleData[t].ComputeABCD(mesh.positions[mesh.triangles[3 * t]], mesh.positions[mesh.triangles[3 * t + 1]],
+        cloth.m_vTriangleData[t].ComputeABCD(mesh.positions[mesh.triangles[3 * t]],
+                                             mesh.positions[mesh.triangles[3 * t + 1]],
                                              mesh.positions[mesh.triangles[3 * t + 2]], grainAngle);
     }
     cloth.m_vWing = Wings(mesh.triangles);

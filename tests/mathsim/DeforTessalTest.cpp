@@ -26,17 +26,20 @@ DeforTessalProperty Settings()
 }
 
 // The plain build of a grid, with the given settings.
-void BuildSimple(DeforTessal& solver, const TriangleMesh& mesh, const std::vector<Mesh*>& bodies = {})
+void BuildSimple(DeforTessal& solver, const TriangleMesh& mesh,
+                 const std::vector<Mesh*>& bodies = {})
 {
     ASSERT_TRUE(solver.CreateSimple(unsigned(mesh.positions.size()), mesh.positions.data(),
-                                    unsigned(mesh.triangles.size() / 3), mesh.triangles.data(), bodies, 1));
+                                    unsigned(mesh.triangles.size() / 3), mesh.triangles.data(),
+                                    bodies, 1));
     solver.SetDeforTessalProperty(Settings());
 }
 
 std::unique_ptr<Mesh> MakeMesh(const TriangleMesh& m)
 {
     auto mesh = std::make_unique<Mesh>();
-    EXPECT_TRUE(mesh->Create(m.positions, std::vector<unsigned>(m.triangles.begin(), m.triangles.end())));
+    EXPECT_TRUE(
+        mesh->Create(m.positions, std::vector<unsigned>(m.triangles.begin(), m.triangles.end())));
     return mesh;
 }
 
@@ -95,9 +98,10 @@ TEST(DeforTessalTest, SeamSpringsFollowAllOthersNormalFirst)
     const float normalFloats[2] = {0.0f, 0.0f};
     const unsigned offset[2] = {6, 8};
     const float offsetFloats[1] = {1.0f};
-    ASSERT_TRUE(solver.Create(9, 9, sheet.positions.data(), 0, nullptr, 8, 8, sheet.triangles.data(),
-                              sheet.triangles.data(), angles.data(), 0, nullptr, 2, normal, normalFloats, 1, offset,
-                              offsetFloats, layers.data(), 0, nullptr, 0, nullptr, {}, {}, {}, {}, Settings(), 1));
+    ASSERT_TRUE(solver.Create(
+        9, 9, sheet.positions.data(), 0, nullptr, 8, 8, sheet.triangles.data(),
+        sheet.triangles.data(), angles.data(), 0, nullptr, 2, normal, normalFloats, 1, offset,
+        offsetFloats, layers.data(), 0, nullptr, 0, nullptr, {}, {}, {}, {}, Settings(), 1));
     const unsigned count = solver.GetSpringCount();
     ASSERT_EQ(count, solver.GetEdges().size() + 3);
     const DeforTessalSpring* s = solver.GetSpringArray();
@@ -122,9 +126,10 @@ TEST(DeforTessalTest, PanelsSewnAroundACylinderCloseTheirSeam)
     const int nx = 8, ny = 6;
     const float width = 3.14159265f * (radius + 1.0f);
     const float spacing = width / nx;
-    TriangleMesh both = Grid(nx, ny, spacing, vec3(-width / 2, -ny * spacing / 2, 20.0f), vec3(1, 0, 0), vec3(0, 1, 0));
-    const TriangleMesh back =
-        Grid(nx, ny, spacing, vec3(width / 2, -ny * spacing / 2, -20.0f), vec3(-1, 0, 0), vec3(0, 1, 0));
+    TriangleMesh both = Grid(nx, ny, spacing, vec3(-width / 2, -ny * spacing / 2, 20.0f),
+                             vec3(1, 0, 0), vec3(0, 1, 0));
+    const TriangleMesh back = Grid(nx, ny, spacing, vec3(width / 2, -ny * spacing / 2, -20.0f),
+                                   vec3(-1, 0, 0), vec3(0, 1, 0));
     const unsigned base = unsigned(both.positions.size());
     both.positions.insert(both.positions.end(), back.positions.begin(), back.positions.end());
     for (uint32_t i : back.triangles)
@@ -144,14 +149,17 @@ TEST(DeforTessalTest, PanelsSewnAroundACylinderCloseTheirSeam)
     settings.m_fDrapingSeamScale = 10.0f;
     DeforTessal solver;
     ASSERT_TRUE(solver.Create(n, n, both.positions.data(), 0, nullptr, t, t, both.triangles.data(),
-                              both.triangles.data(), angles.data(), unsigned(wings.size()), wings.data(),
-                              unsigned(pairs.size() / 2), pairs.data(), floats.data(), 0, nullptr, nullptr,
-                              layers.data(), 0, nullptr, 0, nullptr, {cylinder.get()}, {}, {}, {}, settings, 1));
+                              both.triangles.data(), angles.data(), unsigned(wings.size()),
+                              wings.data(), unsigned(pairs.size() / 2), pairs.data(), floats.data(),
+                              0, nullptr, nullptr, layers.data(), 0, nullptr, 0, nullptr,
+                              {cylinder.get()}, {}, {}, {}, settings, 1));
     for (int step = 0; step < 60; ++step)
         solver.Simulation(DeforTessal::kModeDraping);
     float gap = 0.0f;
     for (std::size_t k = 0; k < pairs.size(); k += 2)
-        gap = std::max(gap, (solver.GetPositionArray()[pairs[k]] - solver.GetPositionArray()[pairs[k + 1]]).norm());
+        gap = std::max(
+            gap,
+            (solver.GetPositionArray()[pairs[k]] - solver.GetPositionArray()[pairs[k + 1]]).norm());
     EXPECT_LT(gap, 1.0f);
     EXPECT_EQ(solver.CountPenetrations(0.05f), 0u);
 }
@@ -173,7 +181,8 @@ TEST(DeforTessalTest, SkinAttachedVertexFollowsAMovingMesh)
             p[i] += vec3(3.0f, 5.0f, 0.0f);
         solver.Simulation(DeforTessal::kModeDraping);
         const vec3 target = body->GetPosition(1, weights);
-        EXPECT_NEAR((solver.GetPositionArray()[12] - target).norm(), 0.0f, 1e-4f) << "step " << step;
+        EXPECT_NEAR((solver.GetPositionArray()[12] - target).norm(), 0.0f, 1e-4f)
+            << "step " << step;
     }
     // Detached, it is free again; a removed mesh ends the attachment too.
     solver.DetachVertexFromSkin(12);
@@ -192,12 +201,14 @@ std::vector<vec3> RunSphereDrape()
 {
     const TriangleMesh sphere = Sphere(vec3(0, 0, 0), 40.0f, 16, 10);
     std::unique_ptr<Mesh> body = MakeMesh(sphere);
-    const TriangleMesh sheet = Grid(10, 10, 10.0f, vec3(-50, 45, -50), vec3(1, 0, 0), vec3(0, 0, 1));
+    const TriangleMesh sheet =
+        Grid(10, 10, 10.0f, vec3(-50, 45, -50), vec3(1, 0, 0), vec3(0, 0, 1));
     DeforTessal solver;
     BuildSimple(solver, sheet, {body.get()});
     for (int step = 0; step < 15; ++step)
         solver.Simulation(DeforTessal::kModeDraping);
-    return std::vector<vec3>(solver.GetPositionArray(), solver.GetPositionArray() + solver.GetTotalVertexCount());
+    return std::vector<vec3>(solver.GetPositionArray(),
+                             solver.GetPositionArray() + solver.GetTotalVertexCount());
 }
 
 } // namespace
@@ -278,16 +289,18 @@ TEST(DeforTessalTest, WingAngleStateRoundTripAndStopState)
     const std::vector<BendingWing> wings = Wings(sheet.triangles);
     const std::vector<float> angles(4, 0.0f);
     const std::vector<unsigned> layers(2, 1u);
-    ASSERT_TRUE(solver.Create(4, 4, sheet.positions.data(), 0, nullptr, 2, 2, sheet.triangles.data(),
-                              sheet.triangles.data(), angles.data(), unsigned(wings.size()), wings.data(), 0, nullptr,
-                              nullptr, 0, nullptr, nullptr, layers.data(), 0, nullptr, 0, nullptr, {}, {}, {}, {},
+    ASSERT_TRUE(solver.Create(4, 4, sheet.positions.data(), 0, nullptr, 2, 2,
+                              sheet.triangles.data(), sheet.triangles.data(), angles.data(),
+                              unsigned(wings.size()), wings.data(), 0, nullptr, nullptr, 0, nullptr,
+                              nullptr, layers.data(), 0, nullptr, 0, nullptr, {}, {}, {}, {},
                               Settings(), 1));
     ASSERT_EQ(solver.GetBendingWingCount(), 1u);
     EXPECT_NEAR(solver.ComputeBendingWingAngle(0), 0.0f, 1e-6f);
     // Lift one tip by its distance from the hinge: a 45 degree fold.
     const BendingWing& wing = solver.GetBendingWingArray()[0];
     vec3& tip = solver.GetPositionArray()[wing.m_uiVertex[1]];
-    const vec3 a = solver.GetPositionArray()[wing.m_uiVertex[2]], b = solver.GetPositionArray()[wing.m_uiVertex[3]];
+    const vec3 a = solver.GetPositionArray()[wing.m_uiVertex[2]],
+               b = solver.GetPositionArray()[wing.m_uiVertex[3]];
     float t = 0.0f;
     const vec3 foot = GetClosestPointOnLine(a, b, tip, t);
     tip.y += (tip - foot).norm();

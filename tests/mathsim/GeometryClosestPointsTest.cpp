@@ -246,8 +246,9 @@ TEST(GeometryClosestPoints, PerpendicularOfAnEdgeIsItsUnitLeftNormal)
         MathExpect::ExpectNear(lifted, vec3(c.expected.x, c.expected.y, 0));
     }
     // Any normal length; the result is unit and perpendicular to both edge and normal.
-    MathExpect::ExpectNear(GetPerpendicularVectorToEdgeDirVec(vec3(0, 0, 0), vec3(3, 0, 0), vec3(0, 5, 0)),
-               vec3(0, 0, -1));
+    MathExpect::ExpectNear(
+        GetPerpendicularVectorToEdgeDirVec(vec3(0, 0, 0), vec3(3, 0, 0), vec3(0, 5, 0)),
+        vec3(0, 0, -1));
 }
 
 TEST(GeometryClosestPoints, PerpendicularPointSquaresOffTheCorner)

@@ -58,7 +58,8 @@ template <typename V> void expectChordLengthC2Spline(const std::vector<V>& P, bo
         const std::size_t next = (j + 1) % segments;
         MathExpect::ExpectNear(Z[k] / h[k], Y[next] / h[next]);
         MathExpect::ExpectNear(secondDerivativeAtEnd(X[k], Y[k], Z[k]) / (h[k] * h[k]),
-                   secondDerivativeAtStart(X[next], Y[next], Z[next]) / (h[next] * h[next]));
+                               secondDerivativeAtStart(X[next], Y[next], Z[next]) /
+                                   (h[next] * h[next]));
     }
     if (closed)
         return;
@@ -164,7 +165,8 @@ TEST(GeometryCurves, BezierPolygonTracesTheSameSpline)
         for (std::size_t k = 0; k + 1 < P.size(); ++k) {
             EXPECT_EQ(polygon[3 * k], P[k]);
             for (const float a : {0.1f, 0.35f, 0.5f, 0.8f})
-                MathExpect::ExpectNear(bezier(&polygon[3 * k], a), hermite(P[k], X[k], Y[k], Z[k], a));
+                MathExpect::ExpectNear(bezier(&polygon[3 * k], a),
+                                       hermite(P[k], X[k], Y[k], Z[k], a));
         }
         EXPECT_EQ(polygon.back(), P.back());
     }
@@ -189,7 +191,8 @@ TEST(GeometryCurves, NewIntervalReproducesTheCurveAlsoBeyondItsEnds)
         ASSERT_TRUE(ComputeCubicBezierControlPointsForNewInterval(C, 12.0f, c.t0, c.t1, result));
         ASSERT_EQ(result.size(), 4u);
         for (const float s : {0.0f, 0.3f, 0.5f, 0.9f, 1.0f})
-            MathExpect::ExpectNear(bezier(result.data(), s), bezier(C.data(), c.t0 + s * (c.t1 - c.t0)));
+            MathExpect::ExpectNear(bezier(result.data(), s),
+                                   bezier(C.data(), c.t0 + s * (c.t1 - c.t0)));
     }
     std::vector<vec2> result = {{1, 1}};
     EXPECT_FALSE(ComputeCubicBezierControlPointsForNewInterval({{0, 0}, {1, 1}}, 1, 0, 1, result));
@@ -278,7 +281,8 @@ TEST(GeometryCurves, InterpolatedNormalIsAUnitBlend)
     // Opposite normals meet at zero half way: a unit normal still comes back.
     const vec3 opposite = ComputeInterpolatedNormal(vec3(0, 0, 1), vec3(0, 0, -1), 0.5f);
     EXPECT_NEAR(opposite.norm(), 1.0f, kTol);
-    MathExpect::ExpectNear(ComputeInterpolatedNormal(vec3(0, 0, 0), vec3(0, 0, 0), 0.3f), vec3(1, 0, 0));
+    MathExpect::ExpectNear(ComputeInterpolatedNormal(vec3(0, 0, 0), vec3(0, 0, 0), 0.3f),
+                           vec3(1, 0, 0));
 }
 
 } // namespace geometry_curves_test

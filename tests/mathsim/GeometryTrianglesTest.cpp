@@ -67,9 +67,10 @@ TEST(GeometryTriangles, LengthConservativePositionCarriesTheVertexRigidly)
     EXPECT_NEAR((result - place(b)).norm(), (v - mb).norm(), kTol);
     EXPECT_NEAR((result - place(c)).norm(), (v - mc).norm(), kTol);
     // A flat current triangle falls back to the barycentric point.
-    MathExpect::ExpectNear(GetLengthConservativePosition(vec3(0, 0, 0), vec3(2, 0, 0), vec3(4, 0, 0), v, a, b,
-                                             c, vec3(0.5f, 0.25f, 0.25f)),
-               vec3(1.5f, 0, 0));
+    MathExpect::ExpectNear(GetLengthConservativePosition(vec3(0, 0, 0), vec3(2, 0, 0),
+                                                         vec3(4, 0, 0), v, a, b, c,
+                                                         vec3(0.5f, 0.25f, 0.25f)),
+                           vec3(1.5f, 0, 0));
 }
 
 TEST(GeometryTriangles, PositionWithABGOffsetsAlongTheUnitNormal)
@@ -78,10 +79,12 @@ TEST(GeometryTriangles, PositionWithABGOffsetsAlongTheUnitNormal)
     MathExpect::ExpectNear(GetPositionWithABG(p0, p1, p2, vec3(0.25f, 0.5f, 3)), vec3(0.5f, 1, 3));
     // Swapping the corners reverses the normal.
     MathExpect::ExpectNear(GetPositionWithABG(p0, p2, p1, vec3(0.5f, 0.25f, 3)), vec3(0.5f, 1, -3));
-    MathExpect::ExpectNear(GetPositionWithABG(vec3(1, 1, 1), vec3(4, 1, 1), vec3(1, 1, 5), vec3(0, 0, 2)),
-               vec3(1, -1, 1));
+    MathExpect::ExpectNear(
+        GetPositionWithABG(vec3(1, 1, 1), vec3(4, 1, 1), vec3(1, 1, 5), vec3(0, 0, 2)),
+        vec3(1, -1, 1));
     // No normal for a flat triangle: no offset.
-    MathExpect::ExpectNear(GetPositionWithABG(p0, p1, vec3(4, 0, 0), vec3(0.5f, 0, 3)), vec3(1, 0, 0));
+    MathExpect::ExpectNear(GetPositionWithABG(p0, p1, vec3(4, 0, 0), vec3(0.5f, 0, 3)),
+                           vec3(1, 0, 0));
 }
 
 TEST(GeometryTriangles, CircumcentreIsEquidistantOrFails)
@@ -119,9 +122,10 @@ TEST(GeometryTriangles, DeformationIsTheStretchAlongEachRestAxis)
         MathExpect::ExpectNear(ComputeDeformation2D(q0, q1, q2, c.p0, c.p1, c.p2), c.expected);
     // A rest triangle not aligned with the axes: a rotated rest shape laid flat is undeformed.
     const vec2 r0(1, 1), r1(3, 2), r2(0, 4);
-    MathExpect::ExpectNear(ComputeDeformation2D(r0, r1, r2, place(r0), place(r1), place(r2)), vec2(1, 1));
-    MathExpect::ExpectNear(ComputeDeformation2D(q0, q1, vec2(4, 0), place(q0), place(q1), place(q2)),
-               vec2(0, 0));
+    MathExpect::ExpectNear(ComputeDeformation2D(r0, r1, r2, place(r0), place(r1), place(r2)),
+                           vec2(1, 1));
+    MathExpect::ExpectNear(
+        ComputeDeformation2D(q0, q1, vec2(4, 0), place(q0), place(q1), place(q2)), vec2(0, 0));
 }
 
 } // namespace geometry_triangles_test

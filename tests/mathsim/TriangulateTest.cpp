@@ -29,7 +29,7 @@ struct Graph {
     std::vector<int> segments; // index pairs from zero
     std::vector<int> segmentMarkers;
     std::vector<XY> holes;
-    std::vector<XY> outline;               // the outer polygon
+    std::vector<XY> outline;                // the outer polygon
     std::vector<std::vector<XY>> holeRings; // the hole polygons
     std::vector<bool> boundarySegment;      // per segment: on the outline or a hole
 
@@ -94,7 +94,8 @@ Graph Bodice(double step)
 
     std::vector<XY> hole;
     for (int k = 0; k < 16; ++k)
-        hole.push_back({160 + 25 * std::cos(2 * kPi * k / 16), 150 + 25 * std::sin(2 * kPi * k / 16)});
+        hole.push_back(
+            {160 + 25 * std::cos(2 * kPi * k / 16), 150 + 25 * std::sin(2 * kPi * k / 16)});
     g.holeRings.push_back(hole);
     g.AddRing(hole, -3, 0);
     g.holes.push_back({160, 150});
@@ -131,8 +132,7 @@ struct Record {
     Record& operator=(const Record&) = delete;
 };
 
-template <class T>
-T* MallocArray(const std::vector<T>& values)
+template <class T> T* MallocArray(const std::vector<T>& values)
 {
     if (values.empty())
         return nullptr;
@@ -242,9 +242,9 @@ std::vector<int> PointsAlong(const Graph& g, const triangulateio& out, int k)
 }
 
 struct Expect {
-    double maxArea = -1;     // every triangle at most this large
-    double minAngle = -1;    // every angle at least this, in degrees
-    int splitAllowed = 0;    // 0: no segment split, 1: inner segments only, 2: any
+    double maxArea = -1;  // every triangle at most this large
+    double minAngle = -1; // every angle at least this, in degrees
+    int splitAllowed = 0; // 0: no segment split, 1: inner segments only, 2: any
     bool markers = true;
 };
 
@@ -297,8 +297,8 @@ void CheckMesh(const Graph& g, const triangulateio& out, const Expect& expect)
         ASSERT_GE(chain.size(), 2u) << "segment " << k;
         for (std::size_t j = 1; j < chain.size(); ++j)
             EXPECT_TRUE(use.count(Key(chain[j - 1], chain[j]))) << "segment " << k << " missing";
-        const bool mayBeSplit = expect.splitAllowed == 2 ||
-                                (expect.splitAllowed == 1 && !g.boundarySegment[k]);
+        const bool mayBeSplit =
+            expect.splitAllowed == 2 || (expect.splitAllowed == 1 && !g.boundarySegment[k]);
         if (!mayBeSplit) {
             EXPECT_EQ(chain.size(), 2u) << "segment " << k << " was split";
         }
@@ -403,10 +403,10 @@ TEST(Triangulate, QualitySwitchesMeetAngleAndAreaBounds)
         int splitAllowed;
     };
     const Case cases[] = {
-        {"pq28a100zen", 28, 100, 2},    // segments may be split anywhere
-        {"pzq20a60enY", -1, 60, 1},      // boundary segments whole, inner ones may split
-        {"pzq", 20, -1, 2},             // angle only, default 20 degrees
-        {"pq25zenYY", -1, -1, 0},       // nothing split
+        {"pq28a100zen", 28, 100, 2}, // segments may be split anywhere
+        {"pzq20a60enY", -1, 60, 1},  // boundary segments whole, inner ones may split
+        {"pzq", 20, -1, 2},          // angle only, default 20 degrees
+        {"pq25zenYY", -1, -1, 0},    // nothing split
         // Fine enough that split points on the straight, collinearly sampled lines of the
         // outline lie next to their neighbours within rounding.
         {"pq28a21.828171zen", 28, 21.828171, 2},
@@ -607,8 +607,11 @@ TEST(Triangulate, DegenerateOrCrossingInputIsRefused)
         {"negative index", square, {0, 1, 1, -1}, "pzQ", "does not exist"},
         {"index 0 counted from one", square, {0, 1}, "pQ", "does not exist"},
         {"bow tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, ring, "pzQ", "crosses"},
-        {"inner line across the outline", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {5, 5}, {15, 5}},
-         {0, 1, 1, 2, 2, 3, 3, 0, 4, 5}, "pzYY", "crosses"},
+        {"inner line across the outline",
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {5, 5}, {15, 5}},
+         {0, 1, 1, 2, 2, 3, 3, 0, 4, 5},
+         "pzYY",
+         "crosses"},
         {"all on one line", {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, {0, 1, 1, 2}, "pzQ", "one line"},
         {"area zero", square, ring, "pza0Q", "maximum area"},
         {"angle of 60", square, ring, "pzq60Q", "minimum angle"},

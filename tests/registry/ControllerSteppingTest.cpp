@@ -108,9 +108,9 @@ struct ViewMainFrame : QorTestSupport::TestMainFrame {
 
 // One sub-step's calls with a garment: mark the skins, run the deformed skin and reset it,
 // the wind, the garment, then reset the skins again.
-const CallLog kSubStepWithGarment = {"skin.mark",       "skin.run",  "skin.resetShape",
-                                     "skin.resetMatrix", "wind.run", "cloth.run",
-                                     "skin.resetShape", "skin.resetMatrix"};
+const CallLog kSubStepWithGarment = {"skin.mark",        "skin.run",        "skin.resetShape",
+                                     "skin.resetMatrix", "wind.run",        "cloth.run",
+                                     "skin.resetShape",  "skin.resetMatrix"};
 
 } // namespace
 
@@ -293,14 +293,13 @@ TEST_P(ContextTimeStepTest, SubStepsOfTheNextTick)
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, ContextTimeStepTest,
-    ::testing::Values(
-        StepCase{"NotRecording", 1.0f / 30.0f, 3, false, 0.0f, 1.0f / 90.0f, 3, 0.0f},
-        StepCase{"Defaults", 0.0333333313f, 1, false, 0.0f, 0.0333333313f, 1, 0.0f},
-        StepCase{"LowerBound", 0.001f, 10, false, 0.0f, 0.000333333f, 10, 0.0f},
-        // While recording the tick reaches the next frame of the recording.
-        StepCase{"RecordingFromStart", 0.5f, 4, true, 0.0f, 0.125f, 4, 0.5f},
-        StepCase{"RecordingLater", 0.5f, 4, true, 0.25f, 0.125f, 4, 0.75f},
-        StepCase{"RecordingOneSubStep", 0.25f, 1, true, 1.0f, 0.25f, 1, 1.25f}),
+    ::testing::Values(StepCase{"NotRecording", 1.0f / 30.0f, 3, false, 0.0f, 1.0f / 90.0f, 3, 0.0f},
+                      StepCase{"Defaults", 0.0333333313f, 1, false, 0.0f, 0.0333333313f, 1, 0.0f},
+                      StepCase{"LowerBound", 0.001f, 10, false, 0.0f, 0.000333333f, 10, 0.0f},
+                      // While recording the tick reaches the next frame of the recording.
+                      StepCase{"RecordingFromStart", 0.5f, 4, true, 0.0f, 0.125f, 4, 0.5f},
+                      StepCase{"RecordingLater", 0.5f, 4, true, 0.25f, 0.125f, 4, 0.75f},
+                      StepCase{"RecordingOneSubStep", 0.25f, 1, true, 1.0f, 0.25f, 1, 1.25f}),
     [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ControllerSteppingTest, GroundIsTheFirstCollisionTriangleAndCanBeDeletedOnce)

@@ -43,7 +43,8 @@ namespace {
 
 QSettings StatusSettings()
 {
-    return QSettings(QString::fromLatin1(PreferencesSandbox::productName), QStringLiteral("Status"));
+    return QSettings(QString::fromLatin1(PreferencesSandbox::productName),
+                     QStringLiteral("Status"));
 }
 
 } // namespace
@@ -182,7 +183,8 @@ TEST_F(RegistryFixture, CreateMakesTheRenderSetsAndFillsThePalette)
     EXPECT_EQ(library->GetRenderingProperties()->GetName(), QString("Render_Render Property"));
     EXPECT_EQ(library->GetRenderProperties().GetName(), QString("Render Property"));
 
-    const Tessaline::DefineExternVariables* palette = Tessaline::DefineExternVariables::GetInstance();
+    const Tessaline::DefineExternVariables* palette =
+        Tessaline::DefineExternVariables::GetInstance();
     EXPECT_EQ(palette->m_SewingColors[0], vec3(184 / 255.0f, 38 / 255.0f, 71 / 255.0f));
     EXPECT_EQ(palette->m_SewingColors[22], vec3(49 / 255.0f, 182 / 255.0f, 117 / 255.0f));
     EXPECT_EQ(palette->m_PatternColors[0], vec3(221 / 255.0f, 126 / 255.0f, 107 / 255.0f));
@@ -239,7 +241,8 @@ TEST_F(RegistryFixture, DefaultLibraryNamesTheRootAndHidesTheSketchRootUnderIt)
     ASSERT_EQ(library->GetRoot().GetChildCount(), 1u);
     EXPECT_EQ(library->GetRoot().GetChild(0), sketchRoot);
     ASSERT_NE(library->GetDefaultMaterial(), nullptr);
-    EXPECT_EQ(library->GetDefaultMaterial()->GetElementType(), static_cast<Tessaline::ElementType>(38));
+    EXPECT_EQ(library->GetDefaultMaterial()->GetElementType(),
+              static_cast<Tessaline::ElementType>(38));
     EXPECT_EQ(MainFrame().glTextFontSizeUpdates, 1);
 }
 
@@ -451,7 +454,8 @@ TEST(LibraryLifecycleDisplayStateTest, SavingTheDisplayStatesReportsSettingsThat
 TEST(LibraryLifecycleRenderSetsTest, RenderSetsStartFromTheirDefaultsAndTheRememberedOutput)
 {
     RegistrySandbox sandbox(false);
-    QSettings remembered(QString::fromLatin1(PreferencesSandbox::productName), QStringLiteral("Path"));
+    QSettings remembered(QString::fromLatin1(PreferencesSandbox::productName),
+                         QStringLiteral("Path"));
     remembered.setValue(QStringLiteral("VRayRenderImageSavePath"), QStringLiteral("/renders/"));
     remembered.setValue(QStringLiteral("VRayRenderImageSaveFormat"), 1);
     remembered.sync();
@@ -476,7 +480,8 @@ TEST(LibraryLifecycleRenderSetsTest, RenderSetsStartFromTheirDefaultsAndTheRemem
 TEST(LibraryLifecycleRenderSetsTest, UnrememberedOutputGoesToTheAssetsFolder)
 {
     RegistrySandbox sandbox;
-    EXPECT_EQ(sandbox.library->GetMediumProperties()->m_qsSavePath, Tessaline::GetAssetsFolderPath());
+    EXPECT_EQ(sandbox.library->GetMediumProperties()->m_qsSavePath,
+              Tessaline::GetAssetsFolderPath());
     EXPECT_EQ(sandbox.library->GetMediumProperties()->m_iSaveFormat, 0);
 }
 

@@ -46,8 +46,8 @@ struct SolverCountingCloth : Tessaline::ClothController {
 QByteArray TextPreset(int version, const char* steps)
 {
     const char* separator = version > 4 ? "|^^|" : "\n";
-    QByteArray text = QByteArray("Version: ") + QByteArray::number(version) + separator + steps +
-                      separator;
+    QByteArray text =
+        QByteArray("Version: ") + QByteArray::number(version) + separator + steps + separator;
     // Simulation method .. CG condition, CG count and tolerance, ground, gravity, damping,
     // seam scale, self collision.
     text += " 0 1 2 1 1 40 0.002 0 -12.5 0 -9000 0 0.25 2 1";
@@ -153,7 +153,8 @@ TEST_F(SimulationPropertiesTest, TypesAndTheirNames)
     EXPECT_EQ(SimulationProperties::GetSMPItemTranslatedName("Cotton"), QString("Custom"));
     EXPECT_EQ(SimulationProperties::GetPBDRelaxMethodItemList(),
               QStringList({"Gauss Seidel", "Jacobi", "Gauss Seidel - Graph Coloring"}));
-    EXPECT_EQ(SimulationProperties::GetSimulationMethodItemList(), QStringList({"FEM_CPU", "FEM_GPU"}));
+    EXPECT_EQ(SimulationProperties::GetSimulationMethodItemList(),
+              QStringList({"FEM_CPU", "FEM_GPU"}));
 }
 
 TEST_F(SimulationPropertiesTest, MapFormRoundTrips)

@@ -70,7 +70,8 @@ TEST(Transformer3DHierarchy, CopyKeepsStructureAndMatricesWithFreshIdentities)
     EXPECT_NE(dynamic_cast<Joint*>(copies[1]), nullptr);
     EXPECT_NE(dynamic_cast<Joint*>(copies[3]), nullptr);
     // Copies below the root are attached, so their world matrices follow the chain.
-    HierarchyExpectMatrixNear(copies[3]->GetLocalToWorldMatrix(), tree.hand->GetLocalToWorldMatrix());
+    HierarchyExpectMatrixNear(copies[3]->GetLocalToWorldMatrix(),
+                              tree.hand->GetLocalToWorldMatrix());
 
     bool same = true;
     tree.root->CompareHierarchy(copy, same);

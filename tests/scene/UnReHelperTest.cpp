@@ -73,9 +73,8 @@ TEST_F(UnReHelperTest, PanelAndSelectionReachTheEditorsMainFrameOnly)
     Tessaline::RenewListWidget(&editor, static_cast<ElementType>(62));
     Tessaline::RenewListWidget(nullptr, static_cast<ElementType>(42));
 
-    EXPECT_EQ(mainFrame.calls,
-              (QStringList{"UpdateProperty(Front)", "UpdateSelection(Front)",
-                           "UpdateSelection(null)", "RenewPuckeringStyles"}));
+    EXPECT_EQ(mainFrame.calls, (QStringList{"UpdateProperty(Front)", "UpdateSelection(Front)",
+                                            "UpdateSelection(null)", "RenewPuckeringStyles"}));
 
     // An editor without a main frame is skipped as well.
     UndoTest::PatternEditorStandIn unbound;
@@ -158,8 +157,8 @@ TEST_F(UnReHelperTest, ListWidgetOfEachStyleKindAndNothingForOthers)
 {
     for (const int type : {34, 42, 62, 17})
         Tessaline::RenewListWidget(&editor, static_cast<ElementType>(type));
-    EXPECT_EQ(mainFrame.calls, (QStringList{"RenewFabrics(1)", "RenewTopStitchStyles",
-                                            "RenewPuckeringStyles"}));
+    EXPECT_EQ(mainFrame.calls,
+              (QStringList{"RenewFabrics(1)", "RenewTopStitchStyles", "RenewPuckeringStyles"}));
 }
 
 TEST_F(UnReHelperTest, TopStitchThumbnailsUpdateThenTheirWidgetIsRenewed)

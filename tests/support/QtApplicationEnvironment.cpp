@@ -2,8 +2,8 @@
 // The run also gets private configuration, state and data folders (XDG_CONFIG_HOME,
 // XDG_STATE_HOME, XDG_DATA_HOME in a temporary folder), so no test reads or writes the
 // user's settings, leaves bug reports behind or puts temporary folders into the user's
-// application data, where another test program's start-up clean-up could meet them. Without QT_QPA_PLATFORM the offscreen platform is used:
-// no test opens a window on a screen.
+// application data, where another test program's start-up clean-up could meet them. Without
+// QT_QPA_PLATFORM the offscreen platform is used: no test opens a window on a screen.
 
 #include <gtest/gtest.h>
 
