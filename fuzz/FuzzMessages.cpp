@@ -1,7 +1,7 @@
 #include "FuzzMessages.h"
 
-#include "core/Assertion.h"
-#include "core/MessageBox.h"
+#include "core/system/Assertion.h"
+#include "core/system/MessageBox.h"
 
 namespace QorFuzz {
 

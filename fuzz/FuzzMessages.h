@@ -1,6 +1,6 @@
 #pragma once
 // The fuzz targets' own message road. The program's message boxes and error reports
-// (core/MessageBox.h, core/Assertion.h) need the document registry and show dialogs; the
+// (core/system/MessageBox.h, core/system/Assertion.h) need the document registry and show dialogs; the
 // targets link these stand-ins instead, which only count what would have been shown.
 
 namespace QorFuzz {

@@ -1,6 +1,6 @@
 #include "FuzzTemporaryFolder.h"
 
-#include "core/TemporaryFolder.h"
+#include "core/files/TemporaryFolder.h"
 
 #include <QtCore/QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The fuzz targets' own unpacking folders. The program's CreateUniqueTemporaryFolder
-// (core/TemporaryFolder.h) needs the document registry; the targets link this one
+// (core/files/TemporaryFolder.h) needs the document registry; the targets link this one
 // instead, which makes numbered folders below a root the target chooses.
 
 #include <QtCore/QString>

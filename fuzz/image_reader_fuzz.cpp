@@ -12,8 +12,8 @@
 
 #include "FuzzMessages.h"
 
-#include "core/ImageLoading.h"
-#include "core/ImageRecord.h"
+#include "core/image/ImageLoading.h"
+#include "core/image/ImageRecord.h"
 
 #include "mathsim/TSVariantMap.h"
 

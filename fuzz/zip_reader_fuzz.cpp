@@ -6,7 +6,7 @@
 
 #include "FuzzTemporaryFolder.h"
 
-#include "core/ZipExtraction.h"
+#include "core/containers/ZipExtraction.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDir>

@@ -1,5 +1,5 @@
 // qorhost: the reference host application of QorScene.
-#include "core/QorSceneVersion.h"
+#include "core/system/QorSceneVersion.h"
 
 #include <cstdio>
 #include <cstring>

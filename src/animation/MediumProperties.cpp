@@ -1,7 +1,7 @@
 #include "animation/MediumProperties.h"
 
-#include "core/AssetsFolder.h"
-#include "core/ProductInfo.h"
+#include "core/files/AssetsFolder.h"
+#include "core/system/ProductInfo.h"
 
 #include <QtCore/QSettings>
 

@@ -1,6 +1,6 @@
 #include "animation/RenderingProperties.h"
 
-#include "core/ProductInfo.h"
+#include "core/system/ProductInfo.h"
 
 #include <QtCore/QSettings>
 

@@ -3,7 +3,7 @@
 // copies copy the pointers.
 
 #include "annotation/Comment.h"
-#include "core/SuperVector.h"
+#include "core/containers/SuperVector.h"
 
 namespace Tessaline {
 

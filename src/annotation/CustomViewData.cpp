@@ -1,6 +1,6 @@
 #include "annotation/CustomViewData.h"
 
-#include "core/StringIO.h"
+#include "core/text/StringIO.h"
 #include "mathsim/TSVariantMap.h"
 
 #include <QtCore/QBuffer>

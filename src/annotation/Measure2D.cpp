@@ -1,6 +1,6 @@
 #include "annotation/Measure2D.h"
 
-#include "core/Text.h"
+#include "core/gl/Text.h"
 #include "geometry2d/Line.h"
 #include "mathsim/GeometryIntersections.h"
 #include "mathsim/TSVariantMap.h"

@@ -3,7 +3,7 @@
 // what the undo commands and the registry use of it: its comment bubbles.
 
 #include "annotation/CommentList.h"
-#include "core/ModeNames.h"
+#include "core/ui/ModeNames.h"
 #include "editor/Editor2D.h"
 
 namespace Tessaline {

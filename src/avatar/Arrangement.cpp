@@ -1,6 +1,6 @@
 #include "avatar/Arrangement.h"
 
-#include "core/StringIO.h"
+#include "core/text/StringIO.h"
 #include "registry/Library.h"
 
 #include <cstdint>

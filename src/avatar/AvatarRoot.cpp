@@ -1,7 +1,7 @@
 #include "avatar/AvatarRoot.h"
 
 #include "avatar/SkinController.h"
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "registry/UIDElement.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "avatar/JointWeightSmoothing.h"
 
 #include "avatar/JointWeight.h"
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 
 #include <algorithm>
 #include <cstdint>

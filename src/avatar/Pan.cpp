@@ -1,6 +1,6 @@
 #include "avatar/Pan.h"
 
-#include "core/StringIO.h"
+#include "core/text/StringIO.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "avatar/SkinController.h"
 
 #include "avatar/JointWeight.h"
-#include "core/SafeDelete.h"
+#include "core/containers/SafeDelete.h"
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
 #include "render/Shape.h"

@@ -1,6 +1,6 @@
 #include "cloth/ClothControllerDisplayState.h"
 
-#include "core/ProductInfo.h"
+#include "core/system/ProductInfo.h"
 
 #include <QtCore/QSettings>
 

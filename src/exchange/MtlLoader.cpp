@@ -1,6 +1,6 @@
 #include "exchange/MtlLoader.h"
 
-#include "core/PathText.h"
+#include "core/files/PathText.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QStringList>

@@ -1,6 +1,6 @@
 #include "fabric/ColorWay.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"

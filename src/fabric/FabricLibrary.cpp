@@ -1,6 +1,6 @@
 #include "fabric/FabricLibrary.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "fabric/Fabric.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"

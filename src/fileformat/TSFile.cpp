@@ -1,8 +1,8 @@
 #include "fileformat/TSFile.h"
 
-#include "core/FileOperations.h"
-#include "core/ProductInfo.h"
-#include "core/StringIO.h"
+#include "core/files/FileOperations.h"
+#include "core/system/ProductInfo.h"
+#include "core/text/StringIO.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>

@@ -1,6 +1,6 @@
 #include "geometry2d/CombinationGID.h"
 
-#include "core/PathText.h"
+#include "core/files/PathText.h"
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
 

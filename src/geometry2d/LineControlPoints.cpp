@@ -2,7 +2,7 @@
 // lines linked with it (its instances and its symmetric twin).
 #include "geometry2d/Line.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "geometry2d/Point.h"
 #include "scene/LinkedPrimitive.h"
 

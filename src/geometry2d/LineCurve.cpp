@@ -3,8 +3,8 @@
 // the 2D and 3D lengths and the parameterisation of the mesh points lying on the line.
 #include "geometry2d/Line.h"
 
-#include "core/Assertion.h"
-#include "core/Geometry2DUtility.h"
+#include "core/system/Assertion.h"
+#include "core/geometry/Geometry2DUtility.h"
 #include "geometry2d/Point.h"
 #include "mathsim/EpsilonCompare.h"
 #include "mathsim/GeometryCurves.h"

@@ -4,8 +4,8 @@
 #include "geometry2d/Line.h"
 
 #include "annotation/Notch.h"
-#include "core/Assertion.h"
-#include "core/Geometry2DUtility.h"
+#include "core/system/Assertion.h"
+#include "core/geometry/Geometry2DUtility.h"
 #include "geometry2d/Point.h"
 #include "mathsim/GeometryClosestPoints.h"
 

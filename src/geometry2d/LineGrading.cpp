@@ -3,7 +3,7 @@
 #include "geometry2d/Line.h"
 
 #include "annotation/Notch.h"
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "geometry2d/Point.h"
 #include "mathsim/GeometryClosestPoints.h"
 #include "mathsim/GeometryIntersections.h"

@@ -2,7 +2,7 @@
 // length, and the curvature-adapted refitting of polylines on a smooth spline.
 #include "geometry2d/Line.h"
 
-#include "core/ImportedOutlineCleanup.h"
+#include "core/geometry/ImportedOutlineCleanup.h"
 #include "exchange/DXFPoint.h"
 #include "geometry2d/Point.h"
 #include "geometry2d/UndoLine.h"

@@ -7,7 +7,7 @@
 // neighbouring lines and answers the selection, lookup and mesh-walking queries of the
 // editor, the sewing and the exporters.
 
-#include "core/SuperVector.h"
+#include "core/containers/SuperVector.h"
 #include "geometry2d/Line.h"
 #include "mathsim/mat3.h"
 #include "mathsim/vec2.h"

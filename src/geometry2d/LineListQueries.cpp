@@ -2,7 +2,7 @@
 #include "geometry2d/LineList.h"
 
 #include "annotation/Notch.h"
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "geometry2d/Point.h"
 #include "geometry2d/PointList.h"
 

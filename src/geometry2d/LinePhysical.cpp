@@ -2,7 +2,7 @@
 // cross-section profile of the side geometry.
 #include "geometry2d/Line.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "mathsim/solver/DeforTessalSpring.h"
 
 #include <algorithm>

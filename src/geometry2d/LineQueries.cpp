@@ -3,7 +3,7 @@
 // and for a curved line that has no draw points.
 #include "geometry2d/Line.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "geometry2d/LineList.h"
 #include "geometry2d/Point.h"
 #include "mathsim/EpsilonCompare.h"

@@ -2,8 +2,8 @@
 // mesh point alphas the 3D drawing and the side band read.
 #include "geometry2d/Line.h"
 
-#include "core/Assertion.h"
-#include "core/Geometry2DUtility.h"
+#include "core/system/Assertion.h"
+#include "core/geometry/Geometry2DUtility.h"
 #include "geometry2d/Point.h"
 #include "mathsim/MatrixFunctions.h"
 

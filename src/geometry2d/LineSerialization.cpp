@@ -4,8 +4,8 @@
 #include "geometry2d/Line.h"
 
 #include "annotation/Notch.h"
-#include "core/Assertion.h"
-#include "core/ImportedOutlineCleanup.h"
+#include "core/system/Assertion.h"
+#include "core/geometry/ImportedOutlineCleanup.h"
 #include "exchange/DXFPoint.h"
 #include "fileformat/LineElement.h"
 #include "fileformat/PointElement.h"

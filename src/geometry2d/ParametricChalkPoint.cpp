@@ -1,6 +1,6 @@
 #include "geometry2d/ParametricChalkPoint.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "mathsim/TSVariantMap.h"
 #include "mathsim/mat3.h"
 #include "pattern/Pattern.h"

@@ -1,6 +1,6 @@
 #include "geometry2d/PointList.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "geometry2d/LineList.h"
 #include "geometry2d/ParametricChalkPoint.h"
 #include "geometry2d/Point.h"

@@ -3,7 +3,7 @@
 // temporary selection. A list built as a view does not own its points; the owned lists of
 // shapes and lines delete them (SuperVector).
 
-#include "core/SuperVector.h"
+#include "core/containers/SuperVector.h"
 #include "geometry2d/Point.h"
 #include "mathsim/vec2.h"
 

@@ -2,7 +2,7 @@
 // The ordered segments of one outline (owning), or a collection of segments of other
 // owners (switched to non-owning by its user).
 
-#include "core/SuperVector.h"
+#include "core/containers/SuperVector.h"
 #include "geometry2d/Segment.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "geometry2d/SegmentSet.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "geometry2d/Segment.h"
 #include "pattern/Pattern.h"
 

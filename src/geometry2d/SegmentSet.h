@@ -3,7 +3,7 @@
 // boundary point count so that both sides of every seam meet vertex for vertex. The set
 // does not own its segments (their shapes' segment lists do).
 
-#include "core/SuperVector.h"
+#include "core/containers/SuperVector.h"
 
 #include <set>
 #include <vector>

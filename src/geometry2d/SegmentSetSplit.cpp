@@ -2,7 +2,7 @@
 
 #include "geometry2d/SegmentSet.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "geometry2d/Segment.h"
 #include "meshing/UBP.h"
 #include "meshing/UBPList.h"

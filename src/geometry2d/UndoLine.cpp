@@ -1,6 +1,6 @@
 #include "geometry2d/UndoLine.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "geometry2d/Line.h"
 #include "shape/Shape2D.h"
 

@@ -1,6 +1,6 @@
 #include "geometry2d/VirtualSeamPoint.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "geometry2d/Line.h"
 #include "geometry2d/Segment.h"
 #include "meshing/UBP.h"

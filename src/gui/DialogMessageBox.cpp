@@ -1,6 +1,6 @@
 #include "gui/DialogMessageBox.h"
 
-#include "core/ProductInfo.h"
+#include "core/system/ProductInfo.h"
 #include "online/FileUpload.h"
 #include "registry/ErrorReportHook.h"
 #include "registry/Library.h"

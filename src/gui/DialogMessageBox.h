@@ -9,7 +9,7 @@
 // service only when the user presses the accepting button ("OK", "Report and Quit");
 // Cancel or closing the window sends nothing.
 
-#include "core/TSMessageType.h"
+#include "core/system/TSMessageType.h"
 
 #include <QtCore/QSize>
 #include <QtCore/QString>

@@ -1,6 +1,6 @@
 #include "gui/TSProgressBar.h"
 
-#include "core/ImageLoading.h"
+#include "core/image/ImageLoading.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>

@@ -1,6 +1,6 @@
 #include "meshing/Mesh2D.h"
 
-#include "core/SafeDelete.h"
+#include "core/containers/SafeDelete.h"
 #include "mathsim/GeometryBarycentric.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "meshing/Mesh3D.h"
 
-#include "core/SafeDelete.h"
+#include "core/containers/SafeDelete.h"
 
 #include <algorithm>
 

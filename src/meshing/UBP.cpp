@@ -1,6 +1,6 @@
 #include "meshing/UBP.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "shape/Shape2D.h"
 
 #include <algorithm>

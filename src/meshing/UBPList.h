@@ -2,7 +2,7 @@
 // The unified boundary points of one pattern (its outline and its inner shapes), owned.
 // A point added within the merge tolerance of a real point joins that point's group.
 
-#include "core/SuperVector.h"
+#include "core/containers/SuperVector.h"
 #include "meshing/UBP.h"
 
 namespace Tessaline {

@@ -3,7 +3,7 @@
 // place in the list, its alpha and length parameter for mesh, and whether it was added
 // after the outline was divided (by proximity or a crossing).
 
-#include "core/SuperVector.h"
+#include "core/containers/SuperVector.h"
 #include "mathsim/vec2.h"
 
 #include <cstdint>

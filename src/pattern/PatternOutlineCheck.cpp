@@ -3,8 +3,8 @@
 
 #include "pattern/Pattern.h"
 
-#include "core/Assertion.h"
-#include "core/MessageBox.h"
+#include "core/system/Assertion.h"
+#include "core/system/MessageBox.h"
 #include "mathsim/triangulate.h"
 #include "shape/CheckOutShapeInfo.h"
 

@@ -20,9 +20,9 @@
 #include "animation/TSColor.h"
 #include "cloth/ClothControllerDisplayState.h"
 #include "cloth/FitmapProperties.h"
-#include "core/ModeNames.h"
-#include "core/SuperVector.h"
-#include "core/UnitUtility.h"
+#include "core/ui/ModeNames.h"
+#include "core/containers/SuperVector.h"
+#include "core/text/UnitUtility.h"
 #include "fabric/ColorWay.h"
 #include "fabric/FabricLibrary.h"
 #include "material/MaterialFaceType.h"
@@ -235,7 +235,7 @@ class Library {
     void SetMinMaxProgress(const int& minimum, const int& maximum);
     int GetCurrentProgress() const;
 
-    // Writes to a bug report and returns its path (see core/BugReportFile.h for where).
+    // Writes to a bug report and returns its path (see core/files/BugReportFile.h for where).
     // keep false: appends "tsAssert filePath = <file>, line = <line>" and the current modes
     // to a new report, or to the remembered one when keep true started one earlier; the
     // undo log follows only in a new report. keep true: starts a new report with the undo

@@ -1,5 +1,5 @@
-#include "core/AVPreset.h"
-#include "core/MouseBindings.h"
+#include "core/ui/AVPreset.h"
+#include "core/ui/MouseBindings.h"
 #include "registry/Library.h"
 
 namespace LibraryBindingsLocal {

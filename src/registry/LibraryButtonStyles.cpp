@@ -1,9 +1,9 @@
 #include "registry/Library.h"
 
-#include "core/ApplicationBundle.h"
-#include "core/Assertion.h"
-#include "core/PathText.h"
-#include "core/PresetPath.h"
+#include "core/files/ApplicationBundle.h"
+#include "core/system/Assertion.h"
+#include "core/files/PathText.h"
+#include "core/files/PresetPath.h"
 #include "editor/PatternEditor.h"
 #include "gui/MainFrameBase.h"
 

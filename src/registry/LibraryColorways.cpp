@@ -6,7 +6,7 @@
 
 #include "registry/Library.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "editor/PatternEditor.h"
 #include "fabric/ColorwayInfo.h"
 #include "fabric/ColorwayInfoList.h"

@@ -3,8 +3,8 @@
 
 #include "registry/Library.h"
 
-#include "core/ApplicationBundle.h"
-#include "core/ImageLoading.h"
+#include "core/files/ApplicationBundle.h"
+#include "core/image/ImageLoading.h"
 #include "editor/PatternEditor.h"
 #include "fabric/Fabric.h"
 #include "gui/MainFrameBase.h"

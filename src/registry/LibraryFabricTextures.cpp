@@ -3,8 +3,8 @@
 
 #include "registry/Library.h"
 
-#include "core/Assertion.h"
-#include "core/FileOperations.h"
+#include "core/system/Assertion.h"
+#include "core/files/FileOperations.h"
 #include "editor/PatternEditor.h"
 #include "fabric/Fabric.h"
 #include "fabric/FabricShape2D.h"

@@ -3,9 +3,9 @@
 
 #include "registry/Library.h"
 
-#include "core/AssetsFolder.h"
-#include "core/PathText.h"
-#include "core/ProductInfo.h"
+#include "core/files/AssetsFolder.h"
+#include "core/files/PathText.h"
+#include "core/system/ProductInfo.h"
 #include "exchange/MtlMaterial.h"
 #include "fabric/Fabric.h"
 #include "gui/MainFrameBase.h"

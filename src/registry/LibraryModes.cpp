@@ -1,9 +1,9 @@
 // The registry's modes and working flags: the 3D-mode predicates, the cut-line domain,
 // the gizmo look, the active dialog, the sewing palette counter and the skinning settings.
 
-#include "core/DefineExternVariables.h"
-#include "core/FileOperations.h"
-#include "core/ProductInfo.h"
+#include "core/gl/DefineExternVariables.h"
+#include "core/files/FileOperations.h"
+#include "core/system/ProductInfo.h"
 #include "registry/Library.h"
 
 #include <QtCore/QMetaObject>

@@ -1,12 +1,12 @@
 // The registry's autosave and the removal of asset working folders left behind by
 // processes that no longer run.
 
-#include "core/AssetsFolder.h"
-#include "core/AutoSaveFiles.h"
-#include "core/FolderOperations.h"
-#include "core/PathText.h"
-#include "core/ProductInfo.h"
-#include "core/RunningProcesses.h"
+#include "core/files/AssetsFolder.h"
+#include "core/files/AutoSaveFiles.h"
+#include "core/files/FolderOperations.h"
+#include "core/files/PathText.h"
+#include "core/system/ProductInfo.h"
+#include "core/system/RunningProcesses.h"
 #include "gui/MainFrameBase.h"
 #include "gui/TSProgressBar.h"
 #include "gui/TSProgressManager.h"

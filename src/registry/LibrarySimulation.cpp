@@ -3,7 +3,7 @@
 
 #include "registry/Library.h"
 
-#include "core/PresetPath.h"
+#include "core/files/PresetPath.h"
 #include "editor/PatternEditor.h"
 #include "gui/MainFrameBase.h"
 #include "undo/UnReSetParameter.h"

@@ -1,5 +1,5 @@
 #include "annotation/SketchEditor.h"
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "gui/MainFrameBase.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"

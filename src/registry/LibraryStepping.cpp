@@ -8,7 +8,7 @@
 #include "avatar/SkinController.h"
 #include "cloth/ClothController.h"
 #include "cloth/DeformerController.h"
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "gui/MainFrameBase.h"
 #include "gui/View3DBase.h"
 #include "mathsim/BoundingTriangle.h"

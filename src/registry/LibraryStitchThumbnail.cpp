@@ -1,6 +1,6 @@
 #include "registry/Library.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "material/Image.h"
 #include "mathsim/vec3.h"
 

@@ -1,6 +1,6 @@
 #include "registry/Library.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "editor/PatternEditor.h"
 #include "gui/MainFrameBase.h"
 #include "scene/UnReDeleteElementList.h"

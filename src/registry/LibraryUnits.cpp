@@ -1,7 +1,7 @@
 // The registry's display units: conversion between millimetres and the unit the user
 // sees, with the unit's symbol, decimals and input step.
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "registry/Library.h"
 
 #include <algorithm>

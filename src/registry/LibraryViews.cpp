@@ -2,8 +2,8 @@
 
 #include "annotation/CustomViewData.h"
 #include "avatar/SceneProp.h"
-#include "core/Assertion.h"
-#include "core/MessageBox.h"
+#include "core/system/Assertion.h"
+#include "core/system/MessageBox.h"
 #include "registry/Library.h"
 
 #include <QtCore/QObject>

@@ -1,7 +1,7 @@
 #include "registry/Library.h"
 
-#include "core/AssetsFolder.h"
-#include "core/Assertion.h"
+#include "core/files/AssetsFolder.h"
+#include "core/system/Assertion.h"
 #include "trim/ZipperSliderInfo.h"
 
 #include <QtCore/QCoreApplication>

@@ -1,8 +1,8 @@
 #include "registry/SimulationProperties.h"
 
 #include "cloth/ClothController.h"
-#include "core/FileOperations.h"
-#include "core/MessageBox.h"
+#include "core/files/FileOperations.h"
+#include "core/system/MessageBox.h"
 #include "mathsim/BoundingTriangle.h"
 #include "mathsim/TSVariantCodec.h"
 #include "mathsim/TSVariantMap.h"

@@ -1,6 +1,6 @@
 #include "scene/Element.h"
 
-#include "core/StringIO.h"
+#include "core/text/StringIO.h"
 #include "registry/Library.h"
 #include "registry/UIDElement.h"
 #include "scene/LinkedPrimitive.h"

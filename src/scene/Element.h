@@ -173,7 +173,7 @@ class Element {
     bool IsSymmetricInstanceSelected();
 
     // The name in the sequential file form: the length-prefixed string (see
-    // core/StringIO.h). Loading depends on the file version: 51 to 53 hold a fixed field
+    // core/text/StringIO.h). Loading depends on the file version: 51 to 53 hold a fixed field
     // of 128 bytes with the name up to its first zero byte, 54 and later the
     // length-prefixed form, older versions no name. A short or refused read keeps the
     // name and gives false.

@@ -13,7 +13,7 @@
 // and name prefix; copy assignment; operator== (value equality); Reset() (back to the
 // built-in defaults); the virtual LoadFile(QString) of Element.
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "scene/ElementVector.h"
 
 #include <QtCore/QString>

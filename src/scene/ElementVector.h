@@ -10,7 +10,7 @@
 // Kept entirely in this header, like SuperVector, so that a list of any element class
 // can be declared where that class is complete.
 
-#include "core/SuperVector.h"
+#include "core/containers/SuperVector.h"
 #include "scene/SelectedElement.h"
 
 #include <algorithm>

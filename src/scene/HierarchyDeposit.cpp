@@ -1,6 +1,6 @@
 #include "scene/HierarchyDeposit.h"
 
-#include "core/SafeDelete.h"
+#include "core/containers/SafeDelete.h"
 #include "registry/UIDElement.h"
 #include "scene/Transformer.h"
 

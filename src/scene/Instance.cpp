@@ -1,6 +1,6 @@
 #include "scene/Instance.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "scene/LinkedPrimitive.h"
 
 #include <vector>

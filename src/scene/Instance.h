@@ -6,7 +6,7 @@
 // An instance may also own companions: instances deleted together with it (for example
 // the copies of a control point that a line made for its linked lines).
 
-#include "core/SuperVector.h"
+#include "core/containers/SuperVector.h"
 
 namespace Tessaline {
 

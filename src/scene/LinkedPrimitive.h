@@ -13,7 +13,7 @@
 //
 // Broken link structures are internal errors (tsAssert).
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "scene/Instance.h"
 #include "scene/Symmetry.h"
 

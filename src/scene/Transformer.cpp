@@ -1,6 +1,6 @@
 #include "scene/Transformer.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "registry/Library.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 // attached to it, and children of a destroyed node keep their parent link unless the
 // caller detached them first. Subtrees are deleted explicitly.
 
-#include "core/SuperVector.h"
+#include "core/containers/SuperVector.h"
 #include "mathsim/vec2.h"
 #include "scene/SceneObject.h"
 #include "scene/TransformType.h"

@@ -1,7 +1,7 @@
 #include "scene/UnReChangeOrder.h"
 
-#include "core/Assertion.h"
-#include "core/SafeDelete.h"
+#include "core/system/Assertion.h"
+#include "core/containers/SafeDelete.h"
 #include "editor/Editor2D.h"
 #include "gui/MainFrameBase.h"
 #include "pattern/Pattern.h"

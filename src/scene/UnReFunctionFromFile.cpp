@@ -1,7 +1,7 @@
 #include "scene/UnReFunctionFromFile.h"
 
-#include "core/FileOperations.h"
-#include "core/TemporaryFolder.h"
+#include "core/files/FileOperations.h"
+#include "core/files/TemporaryFolder.h"
 #include "mathsim/TSVariantMap.h"
 
 #include <QtCore/QDateTime>

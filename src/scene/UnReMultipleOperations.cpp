@@ -1,6 +1,6 @@
 #include "scene/UnReMultipleOperations.h"
 
-#include "core/SafeDelete.h"
+#include "core/containers/SafeDelete.h"
 #include "registry/Library.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "scene/UndoActualParameters.h"
 
-#include "core/SafeDelete.h"
+#include "core/containers/SafeDelete.h"
 #include "editor/PatternEditor.h"
 #include "scene/HierarchyDeposit.h"
 

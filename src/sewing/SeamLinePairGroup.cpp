@@ -1,6 +1,6 @@
 #include "sewing/SeamLinePairGroup.h"
 
-#include "core/DefineExternVariables.h"
+#include "core/gl/DefineExternVariables.h"
 #include "registry/Library.h"
 
 namespace Tessaline {

@@ -1,6 +1,6 @@
 #include "sewingstyle/PuckeringProperty.h"
 
-#include "core/StringIO.h"
+#include "core/text/StringIO.h"
 #include "mathsim/TSVariantMap.h"
 
 namespace Tessaline {

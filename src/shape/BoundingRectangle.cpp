@@ -1,6 +1,6 @@
 #include "shape/BoundingRectangle.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "mathsim/EpsilonCompare.h"
 #include "scenegraph/Camera.h"
 #include "shape/Shape2D.h"

@@ -1,6 +1,6 @@
 #include "shape/Shape2D.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "pattern/Pattern.h"
 #include "registry/BasicSketchDefaults.h"
 #include "registry/Library.h"

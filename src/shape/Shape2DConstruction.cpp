@@ -3,7 +3,7 @@
 
 #include "shape/Shape2D.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "geometry2d/CombinationGID.h"
 #include "pattern/Pattern.h"
 #include "scene/LinkedPrimitive.h"

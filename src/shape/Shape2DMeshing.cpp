@@ -4,7 +4,7 @@
 
 #include "shape/Shape2D.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "geometry2d/SegmentSet.h"
 #include "meshing/UBPList.h"
 #include "pattern/Pattern.h"

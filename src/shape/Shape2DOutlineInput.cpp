@@ -3,7 +3,7 @@
 
 #include "shape/Shape2D.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "mathsim/triangulate.h"
 #include "shape/CheckOutShapeInfo.h"
 

@@ -2,7 +2,7 @@
 
 #include "shape/Shape2D.h"
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "fabric/Fabric.h"
 #include "geometry2d/CombinationGID.h"
 #include "geometry2d/ParametricChalkPoint.h"

@@ -1,7 +1,7 @@
 #include "trim/ButtonStyleListFile.h"
 
-#include "core/PathText.h"
-#include "core/StringIO.h"
+#include "core/files/PathText.h"
+#include "core/text/StringIO.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 

@@ -3,7 +3,7 @@
 // and the lists that name them, in the stream form (a 4-byte count, then the names) and
 // the name form (one map with "qsName" per style).
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 
 #include <QtCore/QString>
 

@@ -5,7 +5,7 @@
 // operation) applies the other side. An optional second getter and setter pair works the
 // same way on a second value.
 
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 #include "scene/UnReFunctionCloth.h"
 
 #include <utility>

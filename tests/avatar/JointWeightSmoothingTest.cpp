@@ -3,7 +3,7 @@
 #include "avatar/JointWeightSmoothing.h"
 
 #include "avatar/JointWeight.h"
-#include "core/CommonUtility.h"
+#include "core/system/CommonUtility.h"
 #include "support/ReportTestSupport.h"
 
 #include <gtest/gtest.h>

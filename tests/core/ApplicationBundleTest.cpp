@@ -1,4 +1,4 @@
-#include "core/ApplicationBundle.h"
+#include "core/files/ApplicationBundle.h"
 
 #include "macos/MacBundle.h"
 #include "support/ScopedEnvironmentVariable.h"

@@ -1,4 +1,4 @@
-#include "core/ArrayVector.h"
+#include "core/containers/ArrayVector.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/Assertion.h"
+#include "core/system/Assertion.h"
 
-#include "core/CommonUtility.h"
+#include "core/system/CommonUtility.h"
 #include "registry/ErrorReportHook.h"
 #include "registry/Library.h"
 #include "support/DialogDriver.h"

@@ -1,6 +1,6 @@
-#include "core/AssetsFolder.h"
+#include "core/files/AssetsFolder.h"
 
-#include "core/ProductInfo.h"
+#include "core/system/ProductInfo.h"
 #include "macos/MacBundle.h"
 #include "registry/Library.h"
 #include "support/DialogDriver.h"

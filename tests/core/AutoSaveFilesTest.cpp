@@ -1,4 +1,4 @@
-#include "core/AutoSaveFiles.h"
+#include "core/files/AutoSaveFiles.h"
 
 #include "ProcessTestSupport.h"
 #include "TemporaryRootFixture.h"

@@ -1,4 +1,4 @@
-#include "core/ContainerUnpacking.h"
+#include "core/containers/ContainerUnpacking.h"
 
 #include "core/ZipTestArchive.h"
 #include "fileformat/TSFile.h"

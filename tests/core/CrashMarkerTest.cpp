@@ -1,6 +1,6 @@
-#include "core/ApplicationBundle.h"
-#include "core/Assertion.h"
-#include "core/CommonUtility.h"
+#include "core/files/ApplicationBundle.h"
+#include "core/system/Assertion.h"
+#include "core/system/CommonUtility.h"
 #include "macos/MacBundle.h"
 #include "support/ReportTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "core/DefineExternVariables.h"
+#include "core/gl/DefineExternVariables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/EpsilonPoint2.h"
+#include "core/geometry/EpsilonPoint2.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/FileChecks.h"
+#include "core/files/FileChecks.h"
 
 #include "registry/Library.h"
 #include "registry/TSFileInfo.h"

@@ -1,4 +1,4 @@
-#include "core/FileDialog.h"
+#include "core/files/FileDialog.h"
 
 #include "gui/MainFrameBase.h"
 #include "registry/Library.h"

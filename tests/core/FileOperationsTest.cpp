@@ -1,4 +1,4 @@
-#include "core/FileOperations.h"
+#include "core/files/FileOperations.h"
 
 #include "support/FileFixtures.h"
 

@@ -1,7 +1,7 @@
-#include "core/FileSearch.h"
+#include "core/files/FileSearch.h"
 
-#include "core/PresetPathConstants.h"
-#include "core/StringDigest.h"
+#include "core/files/PresetPathConstants.h"
+#include "core/text/StringDigest.h"
 #include "macos/MacBundle.h"
 #include "support/FileFixtures.h"
 

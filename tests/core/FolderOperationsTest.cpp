@@ -1,4 +1,4 @@
-#include "core/FolderOperations.h"
+#include "core/files/FolderOperations.h"
 
 #include "support/FileFixtures.h"
 

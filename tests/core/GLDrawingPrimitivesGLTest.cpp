@@ -1,4 +1,4 @@
-#include "core/GLDrawingPrimitives.h"
+#include "core/gl/GLDrawingPrimitives.h"
 
 #include "support/GLFramebufferFixture.h"
 

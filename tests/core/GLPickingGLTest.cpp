@@ -1,4 +1,4 @@
-#include "core/GLPicking.h"
+#include "core/gl/GLPicking.h"
 
 #include "scenegraph/Camera.h"
 

@@ -1,4 +1,4 @@
-#include "core/Geometry2DUtility.h"
+#include "core/geometry/Geometry2DUtility.h"
 
 #include "cloth/DirectionAngle.h"
 

@@ -1,6 +1,6 @@
-#include "core/GzipFile.h"
+#include "core/containers/GzipFile.h"
 
-#include "core/ContainerUnpacking.h"
+#include "core/containers/ContainerUnpacking.h"
 #include "core/ZipTestArchive.h"
 #include "registry/Library.h"
 #include "support/MessageSandboxTest.h"

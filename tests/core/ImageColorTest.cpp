@@ -1,4 +1,4 @@
-#include "core/ImageColor.h"
+#include "core/image/ImageColor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/ImageLoading.h"
+#include "core/image/ImageLoading.h"
 
 #include "support/DialogDriver.h"
 #include "support/FileFixtures.h"

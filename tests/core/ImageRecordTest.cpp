@@ -1,4 +1,4 @@
-#include "core/ImageRecord.h"
+#include "core/image/ImageRecord.h"
 
 #include "support/FileFixtures.h"
 

@@ -1,8 +1,8 @@
-#include "core/ImportedOutlineCleanup.h"
+#include "core/geometry/ImportedOutlineCleanup.h"
 
 #include "cloth/DirectionAngle.h"
-#include "core/CommonUtility.h"
-#include "core/OutlinePointList.h"
+#include "core/system/CommonUtility.h"
+#include "core/geometry/OutlinePointList.h"
 #include "exchange/DXFPoint.h"
 #include "support/ReportTestSupport.h"
 

@@ -1,7 +1,7 @@
-#include "core/LanguageTranslator.h"
+#include "core/text/LanguageTranslator.h"
 
-#include "core/ApplicationBundle.h"
-#include "core/Preferences.h"
+#include "core/files/ApplicationBundle.h"
+#include "core/system/Preferences.h"
 #include "macos/MacBundle.h"
 #include "support/FileFixtures.h"
 #include "support/PreferencesSandbox.h"

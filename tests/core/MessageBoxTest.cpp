@@ -1,4 +1,4 @@
-#include "core/MessageBox.h"
+#include "core/system/MessageBox.h"
 
 #include "registry/Library.h"
 #include "support/DialogDriver.h"

@@ -1,4 +1,4 @@
-#include "core/ModeNames.h"
+#include "core/ui/ModeNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "cloth/DisplayMode.h"
-#include "core/AngleSnap.h"
-#include "core/CommonUtility.h"
-#include "core/ModeTests.h"
-#include "core/SignalSlotUtility.h"
+#include "core/geometry/AngleSnap.h"
+#include "core/system/CommonUtility.h"
+#include "core/ui/ModeTests.h"
+#include "core/system/SignalSlotUtility.h"
 #include "sewingstyle/PrintOverlayRenderType.h"
 #include "support/ReportTestSupport.h"
 

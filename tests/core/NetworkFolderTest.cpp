@@ -1,6 +1,6 @@
-#include "core/NetworkFolder.h"
+#include "core/files/NetworkFolder.h"
 
-#include "core/ProductInfo.h"
+#include "core/system/ProductInfo.h"
 #include "support/FileFixtures.h"
 #include "support/ScopedEnvironmentVariable.h"
 

@@ -1,6 +1,6 @@
-#include "core/NetworkUtility.h"
+#include "core/system/NetworkUtility.h"
 
-#include "core/ApplicationBundle.h"
+#include "core/files/ApplicationBundle.h"
 #include "macos/MacBundle.h"
 #include "online/FileUpload.h"
 #include "registry/Library.h"

@@ -1,4 +1,4 @@
-#include "core/OpenGLCheck.h"
+#include "core/gl/OpenGLCheck.h"
 
 #include "registry/Library.h"
 #include "support/DialogDriver.h"

@@ -1,4 +1,4 @@
-#include "core/OpenGLCheck.h"
+#include "core/gl/OpenGLCheck.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/OutlinePointList.h"
+#include "core/geometry/OutlinePointList.h"
 
-#include "core/CommonUtility.h"
+#include "core/system/CommonUtility.h"
 #include "support/ReportTestSupport.h"
 
 #include "mathsim/MathExpect.h"

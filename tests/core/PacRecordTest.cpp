@@ -1,4 +1,4 @@
-#include "core/PacRecord.h"
+#include "core/containers/PacRecord.h"
 
 #include "core/ZipTestArchive.h"
 #include "mathsim/TSVariantMap.h"

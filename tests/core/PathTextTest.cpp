@@ -1,4 +1,4 @@
-#include "core/PathText.h"
+#include "core/files/PathText.h"
 
 #include <QtCore/QDir>
 

@@ -1,5 +1,5 @@
-#include "core/Preferences.h"
-#include "core/TextScrambler.h"
+#include "core/system/Preferences.h"
+#include "core/text/TextScrambler.h"
 #include "credentials/CredentialStore.h"
 
 #include "support/PreferencesSandbox.h"

@@ -1,6 +1,6 @@
-#include "core/PresetPath.h"
+#include "core/files/PresetPath.h"
 
-#include "core/ProductInfo.h"
+#include "core/system/ProductInfo.h"
 #include "macos/MacBundle.h"
 #include "support/FileFixtures.h"
 #include "support/ScopedEnvironmentVariable.h"

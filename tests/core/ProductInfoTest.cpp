@@ -1,4 +1,4 @@
-#include "core/ProductInfo.h"
+#include "core/system/ProductInfo.h"
 
 #include <gtest/gtest.h>
 

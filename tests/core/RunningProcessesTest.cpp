@@ -1,4 +1,4 @@
-#include "core/RunningProcesses.h"
+#include "core/system/RunningProcesses.h"
 
 #include "ProcessTestSupport.h"
 #include "TemporaryRootFixture.h"

@@ -1,4 +1,4 @@
-#include "core/SafeDelete.h"
+#include "core/containers/SafeDelete.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // All the constants headers, so that every one of them is compiled.
-#include "core/ComboBoxConstants.h"
-#include "core/HostApiLibraryNames.h"
-#include "core/MathConstants.h"
-#include "core/PresetPathConstants.h"
-#include "core/PuckeringImageTables.h"
-#include "core/StitchNormalMapConstants.h"
+#include "core/text/ComboBoxConstants.h"
+#include "core/system/HostApiLibraryNames.h"
+#include "core/geometry/MathConstants.h"
+#include "core/files/PresetPathConstants.h"
+#include "core/files/PuckeringImageTables.h"
+#include "core/files/StitchNormalMapConstants.h"
 #include "support/RepositoryRoot.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/SliderUtility.h"
+#include "core/geometry/SliderUtility.h"
 
 #include <gtest/gtest.h>
 

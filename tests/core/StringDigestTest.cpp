@@ -1,5 +1,5 @@
-#include "core/CHash.h"
-#include "core/StringDigest.h"
+#include "core/text/CHash.h"
+#include "core/text/StringDigest.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>

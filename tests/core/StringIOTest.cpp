@@ -1,4 +1,4 @@
-#include "core/StringIO.h"
+#include "core/text/StringIO.h"
 
 #include "mathsim/TSVariant.h"
 #include "mathsim/TSVariantList.h"

@@ -1,4 +1,4 @@
-#include "core/SuperVector.h"
+#include "core/containers/SuperVector.h"
 
 #include <gtest/gtest.h>
 

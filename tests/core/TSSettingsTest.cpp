@@ -1,4 +1,4 @@
-#include "core/TSSettings.h"
+#include "core/containers/TSSettings.h"
 
 #include "support/FileFixtures.h"
 

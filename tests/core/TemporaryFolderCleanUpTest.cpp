@@ -1,4 +1,4 @@
-#include "core/TemporaryFolder.h"
+#include "core/files/TemporaryFolder.h"
 
 #include "ProcessTestSupport.h"
 #include "TemporaryRootFixture.h"

@@ -1,7 +1,7 @@
-#include "core/TemporaryFolder.h"
+#include "core/files/TemporaryFolder.h"
 
 #include "TemporaryRootFixture.h"
-#include "core/FileEntry.h"
+#include "core/files/FileEntry.h"
 #include "registry/TSFileInfo.h"
 #include "support/DialogDriver.h"
 

@@ -3,8 +3,8 @@
 // default temporary root) inside a temporary folder, a product with a known process id, a
 // fresh registry with message boxes off, and the real process table.
 
-#include "core/ProductInfo.h"
-#include "core/RunningProcesses.h"
+#include "core/system/ProductInfo.h"
+#include "core/system/RunningProcesses.h"
 #include "registry/Library.h"
 #include "support/ScopedEnvironmentVariable.h"
 

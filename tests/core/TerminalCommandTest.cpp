@@ -1,4 +1,4 @@
-#include "core/TerminalCommand.h"
+#include "core/system/TerminalCommand.h"
 
 #include "support/DebugMessageCapture.h"
 

@@ -1,5 +1,5 @@
-#include "core/TextEncoding.h"
-#include "core/TextScrambler.h"
+#include "core/text/TextEncoding.h"
+#include "core/text/TextScrambler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/Text.h"
+#include "core/gl/Text.h"
 
 #include "support/GLFramebufferFixture.h"
 

@@ -1,5 +1,5 @@
-#include "core/ProductInfo.h"
-#include "core/TextUtility.h"
+#include "core/system/ProductInfo.h"
+#include "core/text/TextUtility.h"
 
 #include <QtCore/QStringList>
 

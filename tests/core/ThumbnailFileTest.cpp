@@ -1,6 +1,6 @@
-#include "core/ThumbnailFile.h"
+#include "core/image/ThumbnailFile.h"
 
-#include "core/TemporaryFolder.h"
+#include "core/files/TemporaryFolder.h"
 #include "core/ZipTestArchive.h"
 #include "gui/MainFrameBase.h"
 #include "registry/Library.h"

@@ -1,4 +1,4 @@
-#include "core/TimeTextUtility.h"
+#include "core/text/TimeTextUtility.h"
 
 #include <gtest/gtest.h>
 

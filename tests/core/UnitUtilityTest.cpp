@@ -1,4 +1,4 @@
-#include "core/UnitUtility.h"
+#include "core/text/UnitUtility.h"
 
 #include <gtest/gtest.h>
 

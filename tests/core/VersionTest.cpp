@@ -1,4 +1,4 @@
-#include "core/QorSceneVersion.h"
+#include "core/system/QorSceneVersion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "core/AVPreset.h"
-#include "core/ViewControlPresets.h"
+#include "core/ui/AVPreset.h"
+#include "core/ui/ViewControlPresets.h"
 
 #include "support/PreferencesSandbox.h"
 

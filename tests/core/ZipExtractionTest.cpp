@@ -1,8 +1,8 @@
-#include "core/ZipExtraction.h"
+#include "core/containers/ZipExtraction.h"
 
-#include "core/ZipLimits.h"
+#include "core/containers/ZipLimits.h"
 #include "core/ZipTestArchive.h"
-#include "core/ZipWriting.h"
+#include "core/containers/ZipWriting.h"
 #include "support/FileFixtures.h"
 #include "support/QStringPrinter.h"
 

@@ -1,4 +1,4 @@
-#include "core/ZipWriting.h"
+#include "core/containers/ZipWriting.h"
 
 #include "core/ZipTestArchive.h"
 #include "material/Image.h"

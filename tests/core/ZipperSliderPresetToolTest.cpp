@@ -1,4 +1,4 @@
-#include "core/ZipperSliderPresetTool.h"
+#include "core/ui/ZipperSliderPresetTool.h"
 
 #include "registry/Library.h"
 #include "support/DialogDriver.h"

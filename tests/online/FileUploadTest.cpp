@@ -1,6 +1,6 @@
 #include "online/FileUpload.h"
 
-#include "core/ProductInfo.h"
+#include "core/system/ProductInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "avatar/SkinController.h"
 #include "cloth/ClothController.h"
 #include "cloth/DeformerController.h"
-#include "core/CommonUtility.h"
+#include "core/system/CommonUtility.h"
 #include "gui/View3DBase.h"
 #include "mathsim/BoundingTriangle.h"
 #include "mathsim/SkinMesh.h"

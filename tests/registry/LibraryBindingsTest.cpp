@@ -1,6 +1,6 @@
-#include "core/AVPreset.h"
-#include "core/MouseBindings.h"
-#include "core/ViewControlPresets.h"
+#include "core/ui/AVPreset.h"
+#include "core/ui/MouseBindings.h"
+#include "core/ui/ViewControlPresets.h"
 #include "registry/Library.h"
 #include "support/PreferencesSandbox.h"
 

@@ -1,5 +1,5 @@
-#include "core/AssetsFolder.h"
-#include "core/PresetPath.h"
+#include "core/files/AssetsFolder.h"
+#include "core/files/PresetPath.h"
 #include "macos/MacBundle.h"
 #include "registry/Library.h"
 #include "support/RepositoryRoot.h"

@@ -1,6 +1,6 @@
 #include "registry/Library.h"
 
-#include "core/Text.h"
+#include "core/gl/Text.h"
 #include "support/GLFramebufferFixture.h"
 
 #include "mathsim/vec2.h"

@@ -1,6 +1,6 @@
 #include "registry/FabricDocumentFixture.h"
 
-#include "core/ProductInfo.h"
+#include "core/system/ProductInfo.h"
 #include "exchange/MtlLoader.h"
 #include "gui/MainFrameBase.h"
 #include "material/Image.h"

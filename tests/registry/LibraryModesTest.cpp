@@ -1,5 +1,5 @@
-#include "core/DefineExternVariables.h"
-#include "core/ProductInfo.h"
+#include "core/gl/DefineExternVariables.h"
+#include "core/system/ProductInfo.h"
 #include "registry/Library.h"
 #include "support/PreferencesSandbox.h"
 

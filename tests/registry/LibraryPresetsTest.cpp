@@ -1,4 +1,4 @@
-#include "core/ProductInfo.h"
+#include "core/system/ProductInfo.h"
 #include "macos/MacBundle.h"
 #include "registry/Library.h"
 #include "sewingstyle/PuckeringProperty.h"

@@ -1,5 +1,5 @@
-#include "core/ModeNames.h"
-#include "core/ProductInfo.h"
+#include "core/ui/ModeNames.h"
+#include "core/system/ProductInfo.h"
 #include "fileformat/TSFile.h"
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"

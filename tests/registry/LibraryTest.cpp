@@ -1,7 +1,7 @@
 #include "registry/Library.h"
 
-#include "core/BugReportFile.h"
-#include "core/ProductInfo.h"
+#include "core/files/BugReportFile.h"
+#include "core/system/ProductInfo.h"
 #include "registry/ErrorReportHook.h"
 #include "support/ReportTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "core/CommonUtility.h"
+#include "core/system/CommonUtility.h"
 #include "registry/Library.h"
 #include "support/ReportTestSupport.h"
 

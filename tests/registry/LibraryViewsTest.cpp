@@ -1,6 +1,6 @@
 #include "annotation/CustomViewData.h"
 #include "avatar/SceneProp.h"
-#include "core/CommonUtility.h"
+#include "core/system/CommonUtility.h"
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
 #include "registry/UIDElement.h"

@@ -1,5 +1,5 @@
-#include "core/AssetsFolder.h"
-#include "core/ZipWriting.h"
+#include "core/files/AssetsFolder.h"
+#include "core/containers/ZipWriting.h"
 #include "registry/Library.h"
 #include "support/RegistryFixture.h"
 #include "trim/ZipperSliderInfo.h"

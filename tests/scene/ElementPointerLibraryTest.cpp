@@ -1,7 +1,7 @@
 #include "scene/ElementPointerLibrary.h"
 
 #include "ElementContainerTestSupport.h"
-#include "core/CommonUtility.h"
+#include "core/system/CommonUtility.h"
 #include "sewingstyle/TopStitchStylePropertyLibrary.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "SceneTestItems.h"
 
-#include "core/StringIO.h"
+#include "core/text/StringIO.h"
 #include "registry/Library.h"
 #include "registry/UIDElement.h"
 #include "scene/Element.h"

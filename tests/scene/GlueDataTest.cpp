@@ -1,7 +1,7 @@
 #include "scene/GlueData.h"
 
 #include "cloth/ClothController.h"
-#include "core/CommonUtility.h"
+#include "core/system/CommonUtility.h"
 #include "mathsim/MathExpect.h"
 #include "mathsim/TSVariantMap.h"
 #include "pattern/Pattern.h"

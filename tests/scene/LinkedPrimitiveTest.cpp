@@ -1,6 +1,6 @@
 #include "SceneTestItems.h"
 
-#include "core/CommonUtility.h"
+#include "core/system/CommonUtility.h"
 #include "scene/LinkedPrimitive.h"
 #include "scene/SymmetryPairVector.h"
 #include "support/ReportTestSupport.h"

@@ -1,6 +1,6 @@
 #include "scene/Transformer2D.h"
 
-#include "core/Geometry2DUtility.h"
+#include "core/geometry/Geometry2DUtility.h"
 #include "mathsim/MathExpect.h"
 #include "mathsim/TSVariantMap.h"
 

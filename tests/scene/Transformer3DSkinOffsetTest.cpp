@@ -3,7 +3,7 @@
 
 #include "avatar/AvatarRoot.h"
 #include "avatar/SkinController.h"
-#include "core/CommonUtility.h"
+#include "core/system/CommonUtility.h"
 #include "scene/UnReMultipleOperations.h"
 #include "support/ReportTestSupport.h"
 

@@ -3,7 +3,7 @@
 #include "avatar/Avatar.h"
 #include "avatar/AvatarRoot.h"
 #include "avatar/Joint.h"
-#include "core/CommonUtility.h"
+#include "core/system/CommonUtility.h"
 #include "humanik/TSHumanIK.h"
 #include "mathsim/MathExpect.h"
 #include "registry/Library.h"

@@ -1,6 +1,6 @@
 #include "scene/Transformer.h"
 
-#include "core/CommonUtility.h"
+#include "core/system/CommonUtility.h"
 #include "scene/TransformerList.h"
 #include "support/ReportTestSupport.h"
 

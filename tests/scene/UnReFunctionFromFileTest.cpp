@@ -1,6 +1,6 @@
 #include "UndoTestSupport.h"
 
-#include "core/TemporaryFolder.h"
+#include "core/files/TemporaryFolder.h"
 #include "mathsim/TSVariantMap.h"
 #include "scene/UnReFunctionFromFile.h"
 

@@ -10,7 +10,7 @@
 // other Qt OpenGL includes in a unity build; the library's GLEW entry points are set up
 // through IsSupportedOpenGL (glewInit).
 
-#include "core/OpenGLCheck.h"
+#include "core/gl/OpenGLCheck.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // under test leaves in the process's temporary folder (unpacked documents, archives made
 // there) is removed afterwards, so no later test of the program meets it.
 
-#include "core/TemporaryFolder.h"
+#include "core/files/TemporaryFolder.h"
 #include "registry/Library.h"
 #include "support/DialogDriver.h"
 #include "support/ReportTestSupport.h"

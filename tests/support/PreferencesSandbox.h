@@ -7,7 +7,7 @@
 
 #include "ScopedEnvironmentVariable.h"
 
-#include "core/ProductInfo.h"
+#include "core/system/ProductInfo.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

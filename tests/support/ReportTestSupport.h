@@ -2,9 +2,9 @@
 // Shared set-up of the message and error-report tests: a known product, a fresh registry,
 // empty "messagebox" settings and an empty bug-report folder.
 
-#include "core/BugReportFile.h"
-#include "core/CommonUtility.h"
-#include "core/ProductInfo.h"
+#include "core/files/BugReportFile.h"
+#include "core/system/CommonUtility.h"
+#include "core/system/ProductInfo.h"
 #include "gui/DialogMessageBox.h"
 #include "registry/Library.h"
 

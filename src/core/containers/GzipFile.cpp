@@ -1,0 +1,96 @@
+#include "core/containers/GzipFile.h"
+
+#include "core/files/FileOperations.h"
+#include "core/files/PathText.h"
+
+namespace Tessaline {
+
+namespace GzipFileLocal {
+
+constexpr int GZIP_CHUNK_BYTES = 16384;
+constexpr unsigned char GZIP_MAGIC[2] = {0x1F, 0x8B};
+
+bool IsGzipMagic(const unsigned char* bytes)
+{
+    return bytes[0] == GZIP_MAGIC[0] && bytes[1] == GZIP_MAGIC[1];
+}
+
+// Extensions of zip files whose first bytes may be anything.
+bool IsZipByExtension(const QString& path)
+{
+    const QString extension = GetFileExtension(path);
+    return extension.compare(QLatin1String("zmdr"), Qt::CaseInsensitive) == 0 ||
+           extension.compare(QLatin1String("zblc"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace GzipFileLocal
+
+bool GetMagicCode(const QString& path, unsigned char* out)
+{
+    FILE* file = FileOpen(&path, "r");
+    if (!file)
+        return false;
+    const size_t read = std::fread(out, 1, 2, file);
+    static_cast<void>(read); // a short file keeps the caller's bytes
+    std::fclose(file);
+    if (GzipFileLocal::IsZipByExtension(path)) {
+        out[0] = 'P';
+        out[1] = 'K';
+    }
+    return true;
+}
+
+FILE* DecompressFile(const QString& source, const QString& target, bool& compressed)
+{
+    FILE* plain = FileOpen(&source, "r");
+    if (!plain)
+        return nullptr;
+    unsigned char magic[2] = {0, 0};
+    const size_t read = std::fread(magic, 1, 2, plain);
+    if (read < 2 || !GzipFileLocal::IsGzipMagic(magic)) {
+        compressed = false;
+        std::rewind(plain);
+        return plain;
+    }
+    compressed = true;
+    std::fclose(plain);
+    gzFile in = gzopen(source.toLocal8Bit().constData(), "r");
+    if (!in)
+        return nullptr;
+    FILE* out = FileOpen(&target, "w+");
+    if (!out) {
+        gzclose(in);
+        UnLink(&target);
+        return nullptr;
+    }
+    const bool copied = gz_decompress(in, out) && std::fflush(out) == 0;
+    gzclose(in);
+    if (!copied) {
+        std::fclose(out);
+        UnLink(&target);
+        return nullptr;
+    }
+    std::rewind(out);
+    return out;
+}
+
+bool gz_decompress(gzFile in, FILE* out)
+{
+    char buffer[GzipFileLocal::GZIP_CHUNK_BYTES];
+    for (;;) {
+        const int length = gzread(in, buffer, sizeof buffer);
+        if (length < 0)
+            return false;
+        if (length == 0) {
+            // gzread ends a stream cut short like a complete one; only the error state
+            // tells them apart (Z_BUF_ERROR: unexpected end of file).
+            int error = Z_OK;
+            gzerror(in, &error);
+            return error == Z_OK;
+        }
+        if (std::fwrite(buffer, 1, size_t(length), out) != size_t(length))
+            return false;
+    }
+}
+
+} // namespace Tessaline

@@ -1,0 +1,306 @@
+#include "core/containers/TSSettings.h"
+
+#include "core/files/FileOperations.h"
+
+#include <QtCore/QFileInfo>
+
+#include <tinyxml2.h>
+
+#include <cstdio>
+
+namespace TSSettingsLocal {
+
+using tinyxml2::XMLError;
+
+// The classic tinyxml2 error numbers that the result codes keep.
+constexpr int CODE_FILE_COULD_NOT_BE_OPENED = 4;
+constexpr int CODE_PARSING = 17;
+// The codes this class adds.
+constexpr int CODE_NO_FILE = -1;
+constexpr int CODE_NO_TEXT_KEY = 1;
+constexpr int CODE_NO_ELEMENT = 5;
+constexpr int CODE_NO_GROUP_OR_KEY = 7;
+constexpr int CODE_EMPTY_KEY = 50;
+constexpr int CODE_NULL_PARENT = 51;
+
+// The installed library's XMLError values, in its order, as classic numbers. Newer
+// releases dropped two old errors and renumbered the rest; callers rely on the classic
+// numbers, so they are kept whatever the library's version.
+struct ErrorCode {
+    XMLError error;
+    int code;
+};
+constexpr ErrorCode ERROR_CODES[] = {
+    {tinyxml2::XML_SUCCESS, 0},
+    {tinyxml2::XML_NO_ATTRIBUTE, 1},
+    {tinyxml2::XML_WRONG_ATTRIBUTE_TYPE, 2},
+    {tinyxml2::XML_ERROR_FILE_NOT_FOUND, 3},
+    {tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED, 4},
+    {tinyxml2::XML_ERROR_FILE_READ_ERROR, 5},
+    {tinyxml2::XML_ERROR_PARSING_ELEMENT, 7},
+    {tinyxml2::XML_ERROR_PARSING_ATTRIBUTE, 8},
+    {tinyxml2::XML_ERROR_PARSING_TEXT, 10},
+    {tinyxml2::XML_ERROR_PARSING_CDATA, 11},
+    {tinyxml2::XML_ERROR_PARSING_COMMENT, 12},
+    {tinyxml2::XML_ERROR_PARSING_DECLARATION, 13},
+    {tinyxml2::XML_ERROR_PARSING_UNKNOWN, 14},
+    {tinyxml2::XML_ERROR_EMPTY_DOCUMENT, 15},
+    {tinyxml2::XML_ERROR_MISMATCHED_ELEMENT, 16},
+    {tinyxml2::XML_ERROR_PARSING, 17},
+    {tinyxml2::XML_CAN_NOT_CONVERT_TEXT, 18},
+    {tinyxml2::XML_NO_TEXT_NODE, 19},
+};
+
+// Errors without a classic number (such as a nesting too deep) are parsing errors.
+int ResultCode(XMLError error)
+{
+    for (const ErrorCode& entry : ERROR_CODES) {
+        if (entry.error == error)
+            return entry.code;
+    }
+    return CODE_PARSING;
+}
+
+void PrintError(int code)
+{
+    std::printf("Error: %i\n", code);
+}
+
+QByteArray Formatted(const char* format, double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return QByteArray(buffer);
+}
+
+// Writes the whole text and closes the stream; false when any byte or the close fails.
+bool WriteAndClose(FILE* stream, const char* text, size_t size)
+{
+    const bool written = size == 0 || std::fwrite(text, 1, size, stream) == size;
+    const bool clean = !std::ferror(stream);
+    const bool closed = std::fclose(stream) == 0;
+    return written && clean && closed;
+}
+
+// The first size characters of text (all of it when it is shorter or size is negative).
+QString Cut(const QString& text, int size)
+{
+    return size < 0 ? text : text.left(size);
+}
+
+// Queries the element's text as T into a local; out changes only on success.
+template <typename T>
+int Query(const tinyxml2::XMLElement* element,
+          tinyxml2::XMLError (tinyxml2::XMLElement::*query)(T*) const, T* out)
+{
+    T value{};
+    const int code = ResultCode((element->*query)(&value));
+    if (code != 0) {
+        PrintError(code);
+        return code;
+    }
+    if (out)
+        *out = value;
+    return 0;
+}
+
+} // namespace TSSettingsLocal
+
+TSSettings::TSSettings(const QString& filePath, const QString&, QObject*)
+    : m_pXmlDocument(new tinyxml2::XMLDocument(true, tinyxml2::PRESERVE_WHITESPACE)),
+      m_filePath(filePath)
+{
+}
+
+TSSettings::~TSSettings()
+{
+    delete m_pXmlDocument;
+}
+
+void TSSettings::SaveInitialize()
+{
+    m_pXmlDocument->InsertEndChild(m_pXmlDocument->NewDeclaration());
+    m_pRootElement = m_pXmlDocument->NewElement("Element");
+    m_pXmlDocument->InsertEndChild(m_pRootElement);
+    m_pCurrentElement = m_pRootElement;
+}
+
+void TSSettings::SaveGroupInit(QString group)
+{
+    m_groupName = group;
+    if (!m_pRootElement)
+        return; // SaveInitialize was not called: nothing to hang the group on
+    m_pGroupElement = m_pXmlDocument->NewElement(group.toUtf8().constData());
+    m_pRootElement->InsertEndChild(m_pGroupElement);
+    m_pCurrentElement = m_pGroupElement;
+}
+
+void TSSettings::AppendKey(tinyxml2::XMLElement* parent, const QString& key, const QByteArray& text)
+{
+    if (key.isEmpty() || !parent)
+        return;
+    tinyxml2::XMLElement* element = m_pXmlDocument->NewElement(key.toUtf8().constData());
+    element->SetText(text.constData());
+    parent->InsertEndChild(element);
+}
+
+void TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, int value)
+{
+    AppendKey(parent, key, QByteArray::number(value));
+}
+
+void TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, unsigned int value)
+{
+    AppendKey(parent, key, QByteArray::number(value));
+}
+
+void TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, float value)
+{
+    AppendKey(parent, key, TSSettingsLocal::Formatted("%.8g", double(value)));
+}
+
+void TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, double value)
+{
+    AppendKey(parent, key, TSSettingsLocal::Formatted("%.17g", value));
+}
+
+void TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, bool value)
+{
+    AppendKey(parent, key, value ? QByteArray("true") : QByteArray("false"));
+}
+
+void TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, QString value)
+{
+    AppendKey(parent, key, value.toUtf8());
+}
+
+void TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, QString value, int maxLength)
+{
+    AppendKey(parent, key, TSSettingsLocal::Cut(value, maxLength).toUtf8());
+}
+
+int TSSettings::SaveXml()
+{
+    FILE* stream = Tessaline::FileOpen(&m_filePath, "w");
+    if (!stream)
+        return TSSettingsLocal::CODE_FILE_COULD_NOT_BE_OPENED;
+    // Printed into memory first: the library's file printer does not notice a failed
+    // write, and a full disk must not pass for a saved file.
+    tinyxml2::XMLPrinter printer(nullptr, false);
+    m_pXmlDocument->Print(&printer);
+    const size_t size = printer.CStrSize() > 0 ? size_t(printer.CStrSize() - 1) : 0;
+    int result = TSSettingsLocal::ResultCode(m_pXmlDocument->ErrorID());
+    const bool written = TSSettingsLocal::WriteAndClose(stream, printer.CStr(), size);
+    if (result == 0 && !written)
+        result = TSSettingsLocal::CODE_FILE_COULD_NOT_BE_OPENED;
+    if (result != 0)
+        TSSettingsLocal::PrintError(result);
+    return result;
+}
+
+void TSSettings::ShowResult(int) {}
+
+int TSSettings::LoadInitialize()
+{
+    if (!QFileInfo::exists(m_filePath))
+        return TSSettingsLocal::CODE_NO_FILE;
+    FILE* stream = Tessaline::FileOpen(&m_filePath, "r");
+    if (!stream)
+        return TSSettingsLocal::CODE_FILE_COULD_NOT_BE_OPENED;
+    const tinyxml2::XMLError error = m_pXmlDocument->LoadFile(stream);
+    std::fclose(stream);
+    if (error != tinyxml2::XML_SUCCESS)
+        return TSSettingsLocal::ResultCode(error);
+    tinyxml2::XMLElement* root = m_pXmlDocument->FirstChildElement();
+    if (!root)
+        return TSSettingsLocal::CODE_NO_ELEMENT;
+    m_pRootElement = root;
+    m_pCurrentElement = root;
+    return 0;
+}
+
+int TSSettings::LoadGroupInit(QString group)
+{
+    m_groupName = group;
+    tinyxml2::XMLElement* element =
+        m_pRootElement ? m_pRootElement->FirstChildElement(group.toUtf8().constData()) : nullptr;
+    if (!element)
+        return TSSettingsLocal::CODE_NO_GROUP_OR_KEY;
+    m_pGroupElement = element;
+    m_pCurrentElement = element;
+    return 0;
+}
+
+int TSSettings::FindKey(tinyxml2::XMLElement* parent, const QString& key, int missingCode,
+                        tinyxml2::XMLElement*& element) const
+{
+    if (key.isEmpty())
+        return TSSettingsLocal::CODE_EMPTY_KEY;
+    if (!parent)
+        return TSSettingsLocal::CODE_NULL_PARENT;
+    element = parent->FirstChildElement(key.toUtf8().constData());
+    return element ? 0 : missingCode;
+}
+
+int TSSettings::GetValue(tinyxml2::XMLElement* parent, QString key, int* out)
+{
+    tinyxml2::XMLElement* element = nullptr;
+    const int found = FindKey(parent, key, TSSettingsLocal::CODE_NO_GROUP_OR_KEY, element);
+    if (found != 0)
+        return found;
+    return TSSettingsLocal::Query(element, &tinyxml2::XMLElement::QueryIntText, out);
+}
+
+int TSSettings::GetValue(tinyxml2::XMLElement* parent, QString key, unsigned int* out)
+{
+    tinyxml2::XMLElement* element = nullptr;
+    const int found = FindKey(parent, key, TSSettingsLocal::CODE_NO_GROUP_OR_KEY, element);
+    if (found != 0)
+        return found;
+    return TSSettingsLocal::Query(element, &tinyxml2::XMLElement::QueryUnsignedText, out);
+}
+
+int TSSettings::GetValue(tinyxml2::XMLElement* parent, QString key, float* out)
+{
+    tinyxml2::XMLElement* element = nullptr;
+    const int found = FindKey(parent, key, TSSettingsLocal::CODE_NO_GROUP_OR_KEY, element);
+    if (found != 0)
+        return found;
+    return TSSettingsLocal::Query(element, &tinyxml2::XMLElement::QueryFloatText, out);
+}
+
+int TSSettings::GetValue(tinyxml2::XMLElement* parent, QString key, double* out)
+{
+    tinyxml2::XMLElement* element = nullptr;
+    const int found = FindKey(parent, key, TSSettingsLocal::CODE_NO_GROUP_OR_KEY, element);
+    if (found != 0)
+        return found;
+    return TSSettingsLocal::Query(element, &tinyxml2::XMLElement::QueryDoubleText, out);
+}
+
+int TSSettings::GetBoolValue(tinyxml2::XMLElement* parent, QString key, bool* out)
+{
+    tinyxml2::XMLElement* element = nullptr;
+    const int found = FindKey(parent, key, TSSettingsLocal::CODE_NO_GROUP_OR_KEY, element);
+    if (found != 0)
+        return found;
+    return TSSettingsLocal::Query(element, &tinyxml2::XMLElement::QueryBoolText, out);
+}
+
+int TSSettings::GetText(tinyxml2::XMLElement* parent, QString key, QString& out)
+{
+    tinyxml2::XMLElement* element = nullptr;
+    const int found = FindKey(parent, key, TSSettingsLocal::CODE_NO_TEXT_KEY, element);
+    if (found != 0)
+        return found;
+    out = QString::fromUtf8(element->GetText());
+    return 0;
+}
+
+int TSSettings::GetText(tinyxml2::XMLElement* parent, QString key, QString& out, int maxLength)
+{
+    const int result = GetText(parent, key, out);
+    if (result == 0)
+        out = TSSettingsLocal::Cut(out, maxLength);
+    return result;
+}

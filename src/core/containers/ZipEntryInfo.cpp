@@ -1,0 +1,70 @@
+#include "core/containers/ZipEntryInfo.h"
+
+#include "core/containers/ZipLimits.h"
+
+#include <QtCore/QByteArray>
+
+#include <unzip.h>
+
+namespace Tessaline {
+
+namespace ZipEntryInfoLocal {
+
+// File-type bits of a Unix mode as zip tools store it (the values of <sys/stat.h>).
+constexpr unsigned long UNIX_FILE_TYPE_MASK = 0170000;
+constexpr unsigned long UNIX_SYMBOLIC_LINK = 0120000;
+constexpr unsigned long PROGRAM_FOLDER_ATTRIBUTES = 1;
+
+} // namespace ZipEntryInfoLocal
+
+int ZipEntryInfo::ReadCurrent(void* archive, ZipEntryInfo& entry)
+{
+    entry = ZipEntryInfo();
+    unz_file_info64 info;
+    // First the record alone, for the length of the name: a name never has to fit a
+    // fixed buffer, so it is never cut or left without its terminating zero.
+    int result = unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0);
+    if (result != UNZ_OK)
+        return result;
+    QByteArray name(int(info.size_filename) + 1, '\0');
+    result = unzGetCurrentFileInfo64(archive, &info, name.data(), uLong(name.size()), nullptr, 0,
+                                     nullptr, 0);
+    if (result != UNZ_OK)
+        return result;
+    // With its length given, the decoding keeps a NUL byte, which makes the name unsafe,
+    // instead of cutting the name there.
+    entry.name = QString::fromLocal8Bit(name.constData(), int(info.size_filename));
+    entry.compressedSize = info.compressed_size;
+    entry.uncompressedSize = info.uncompressed_size;
+    entry.externalAttributes = info.external_fa;
+    return UNZ_OK;
+}
+
+bool ZipEntryInfo::ExceedsCompressionRatio(std::uint64_t uncompressed, std::uint64_t compressed,
+                                           const ZipReadLimits& limits)
+{
+    if (uncompressed <= limits.ratioCheckMinBytes)
+        return false;
+    if (compressed == 0)
+        return true;
+    return uncompressed / compressed > limits.maxEntryCompressionRatio;
+}
+
+bool ZipEntryInfo::IsSkipped() const
+{
+    return name == QLatin1String("__MACOSX/") || name == QLatin1String(".DS_Store");
+}
+
+bool ZipEntryInfo::IsFolder() const
+{
+    return externalAttributes == ZipEntryInfoLocal::PROGRAM_FOLDER_ATTRIBUTES ||
+           name.endsWith(QLatin1Char('/'));
+}
+
+bool ZipEntryInfo::IsSymbolicLink() const
+{
+    using namespace ZipEntryInfoLocal;
+    return ((externalAttributes >> 16) & UNIX_FILE_TYPE_MASK) == UNIX_SYMBOLIC_LINK;
+}
+
+} // namespace Tessaline

@@ -1,0 +1,357 @@
+#include "core/containers/ZipWriting.h"
+
+#include "core/system/Assertion.h"
+#include "core/files/FileOperations.h"
+#include "core/system/MessageBox.h"
+#include "core/files/PathText.h"
+#include "core/files/TemporaryFolder.h"
+#include "core/text/TimeTextUtility.h"
+#include "core/containers/ZipExtraction.h"
+#include "material/Image.h"
+#include "material/ImageFileKind.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QObject>
+#include <QtCore/QSet>
+#include <QtCore/QSize>
+
+#include <cstdint>
+
+#include <zip.h>
+
+namespace Tessaline {
+
+namespace ZipWritingLocal {
+
+// Not 4096: the chunk the program has always copied with.
+constexpr size_t COPY_CHUNK_BYTES = 4086;
+constexpr int ENTRY_MEMORY_LEVEL = 8;
+constexpr uLong FILE_ENTRY_ATTRIBUTES = 0;
+constexpr uLong FOLDER_ENTRY_ATTRIBUTES = 1;
+// Files from this size on need the zip64 entry format.
+constexpr qint64 ZIP64_ENTRY_BYTES = 0xFFFFFFFFLL;
+constexpr int READ_FAILED = -1;
+
+const char* const ADD_FILE_FAILURE =
+    "Failed to save. AddFiletoZip(). err=%1, read size=%2, free disk space=%3";
+const char* const WRITE_DATA_FAILURE =
+    "Failed to save. WriteFileDataInZipFile(). err=%1, read size=%2, free disk space=%3";
+const char* const COPY_FAILURE_CODE = "E12016";
+
+zip_fileinfo EntryRecord(const QDateTime& time, uLong attributes)
+{
+    zip_fileinfo record{};
+    const QDateTime local = time.toLocalTime();
+    record.tmz_date.tm_year = uInt(local.date().year());
+    record.tmz_date.tm_mon = uInt(local.date().month() - 1);
+    record.tmz_date.tm_mday = uInt(local.date().day());
+    record.tmz_date.tm_hour = uInt(local.time().hour());
+    record.tmz_date.tm_min = uInt(local.time().minute());
+    record.tmz_date.tm_sec = uInt(local.time().second());
+    record.dosDate = 0; // minizip computes it from the fields
+    record.internal_fa = 0;
+    record.external_fa = attributes;
+    return record;
+}
+
+int OpenEntry(void* zip, const QString& name, const zip_fileinfo& record, bool zip64)
+{
+    return zipOpenNewFileInZip3_64(zip, name.toLocal8Bit().constData(), &record, nullptr, 0,
+                                   nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0,
+                                   -MAX_WBITS, ENTRY_MEMORY_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
+                                   zip64 ? 1 : 0);
+}
+
+// Closes an archive that cannot be finished; the handle is null afterwards.
+void GiveUpArchive(void*& zip)
+{
+    zipClose(zip, nullptr);
+    zip = nullptr;
+}
+
+void ReportCopyFailure(const char* message, int error, size_t readSize)
+{
+    tsError(QString::fromLatin1(message).arg(error).arg(readSize).arg(GetStringUnitSpace()),
+            QString::fromLatin1(COPY_FAILURE_CODE), __FILE__, __LINE__);
+}
+
+// Copies the rest of source into the open entry: 0 when complete, READ_FAILED after a
+// failed read (what it brought is still written), or the negative result of a failed
+// write. Failures are reported with message.
+int CopyIntoEntry(FILE* source, void* zip, const char* message)
+{
+    char buffer[COPY_CHUNK_BYTES];
+    for (;;) {
+        const size_t read = std::fread(buffer, 1, sizeof buffer, source);
+        const bool readFailed = read < sizeof buffer && !std::feof(source);
+        if (readFailed)
+            ReportCopyFailure(message, 0, read);
+        if (read > 0) {
+            const int written = zipWriteInFileInZip(zip, buffer, unsigned(read));
+            if (written < 0) {
+                ReportCopyFailure(message, written, read);
+                return written;
+            }
+        }
+        // After a failed read the stream is in error: reading on would only fail again.
+        if (readFailed)
+            return READ_FAILED;
+        if (read < sizeof buffer)
+            return ZIP_OK;
+    }
+}
+
+bool AddFolderEntry(void*& zip, const QString& folder, const QString& name)
+{
+    const zip_fileinfo record =
+        EntryRecord(QFileInfo(folder).lastModified(), FOLDER_ENTRY_ATTRIBUTES);
+    if (OpenEntry(zip, name, record, false) != ZIP_OK) {
+        GiveUpArchive(zip);
+        return false;
+    }
+    return zipCloseFileInZip(zip) == ZIP_OK;
+}
+
+// Creates the archive anew; when that fails, in a new temporary folder under its file
+// name. written receives the path actually written.
+void* CreateArchive(const QString& archive, QString& written)
+{
+    zlib_filefunc64_def functions;
+    fill_fopen64_filefunc(&functions);
+    written = archive;
+    void* zip =
+        zipOpen2_64(archive.toLocal8Bit().constData(), APPEND_STATUS_CREATE, nullptr, &functions);
+    if (zip)
+        return zip;
+    QString folder;
+    if (!CreateUniqueTemporaryFolder(folder))
+        return nullptr;
+    written = folder + GetOnlyFileName(archive);
+    return zipOpen2_64(written.toLocal8Bit().constData(), APPEND_STATUS_CREATE, nullptr,
+                       &functions);
+}
+
+// Closes the archive (unless it was given up), checks what was written and puts it at
+// archive. A failed or invalid archive is removed.
+bool FinishArchive(void*& zip, bool added, const QString& archive, const QString& written)
+{
+    bool closed = false;
+    if (zip) {
+        closed = zipClose(zip, nullptr) == ZIP_OK;
+        zip = nullptr;
+    }
+    if (!added || !closed || !CheckVaildZipFile(written)) {
+        QFile::remove(written);
+        return false;
+    }
+    if (written == archive)
+        return true;
+    QFile::remove(archive);
+    return QFile::copy(written, archive);
+}
+
+// Of several paths with one file name, the first in the set's order.
+bool AddDistinctFiles(void*& zip, const std::set<QString>& files)
+{
+    QSet<QString> names;
+    for (const QString& path : files) {
+        const QString name = GetOnlyFileName(path);
+        if (names.contains(name))
+            continue;
+        names.insert(name);
+        if (!AddFiletoZip(zip, path, QString()))
+            return false;
+    }
+    return true;
+}
+
+bool IsStorableImageFile(const Image& image, const QString& file)
+{
+    if (image.IsAIFile() && file == image.GetAIFilePath())
+        return ImageFileKind::IsArtworkFile(file);
+    return ImageFileKind::IsImageFile(file);
+}
+
+QString SourcePath(const Image& image)
+{
+    return image.IsAIFile() ? image.GetAIFilePath() : image.GetBitmapFilePath();
+}
+
+// One image per source path, null images left out, in the set's order.
+std::vector<const Image*> DistinctImages(const std::set<Image*>& images)
+{
+    std::vector<const Image*> kept;
+    QSet<QString> sources;
+    for (const Image* image : images) {
+        if (!image || sources.contains(SourcePath(*image)))
+            continue;
+        sources.insert(SourcePath(*image));
+        kept.push_back(image);
+    }
+    return kept;
+}
+
+// The path whose file name names the entry of a duplicated image stored from file.
+QString DuplicatedImageNameSource(const Image& image, const QString& file,
+                                  const std::vector<const Image*>& kept, UseDuplicateFileName rule)
+{
+    if (rule == USE_SAVE_NAME_WHEN_DUPLICATED)
+        return image.GetSaveFilePath();
+    if (rule != USE_SAVE_NAME_WHEN_COLLIDING)
+        return file;
+    const QString name = GetOnlyFileName(file);
+    for (const Image* other : kept) {
+        if (other != &image && GetOnlyFileName(SourcePath(*other)) == name)
+            return image.GetSaveFilePath();
+    }
+    return file;
+}
+
+bool AddImages(void*& zip, const std::set<Image*>& images, UseDuplicateFileName rule,
+               bool bitmapPaths)
+{
+    const std::vector<const Image*> kept = DistinctImages(images);
+    for (const Image* image : kept) {
+        const QString file = bitmapPaths ? image->GetBitmapFilePath() : SourcePath(*image);
+        // Only picture files (or an artwork image's artwork) go into an archive: a path
+        // read from a document must not carry any other file of the machine along.
+        if (!QFile::exists(file) || !IsStorableImageFile(*image, file))
+            continue;
+        const QString nameSource = image->IsDuplicatedFileName()
+                                       ? DuplicatedImageNameSource(*image, file, kept, rule)
+                                       : file;
+        if (!AddFiletoZip(zip, file, nameSource, QString()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace ZipWritingLocal
+
+bool MakeZipFile(const QString& archive, std::set<QString>& files, std::set<Image*>& images,
+                 UseDuplicateFileName rule, bool bitmapPaths)
+{
+    using namespace ZipWritingLocal;
+    QString written;
+    void* zip = CreateArchive(archive, written);
+    if (!zip)
+        return false;
+    const bool added = AddDistinctFiles(zip, files) && AddImages(zip, images, rule, bitmapPaths);
+    return FinishArchive(zip, added, archive, written);
+}
+
+bool MakeZipFile(const QString& archive, std::set<QString>& files)
+{
+    std::set<Image*> noImages;
+    return MakeZipFile(archive, files, noImages, USE_SAVE_NAME_WHEN_COLLIDING, false);
+}
+
+bool MakeZipFile(const QString& archive, const QString& folder, bool withFolderEntry)
+{
+    using namespace ZipWritingLocal;
+    QString written;
+    void* zip = CreateArchive(archive, written);
+    if (!zip)
+        return false;
+    const bool added = AddFolderToZip(zip, folder, QString(), withFolderEntry);
+    return FinishArchive(zip, added, archive, written);
+}
+
+bool AddFolderToZip(void*& zip, const QString& folder, const QString& prefix, bool withFolderEntry)
+{
+    if (!zip)
+        return false;
+    QString contentPrefix = prefix;
+    if (withFolderEntry) {
+        contentPrefix = prefix + QDir(folder).dirName() + QLatin1Char('/');
+        if (!ZipWritingLocal::AddFolderEntry(zip, folder, contentPrefix))
+            return false;
+    }
+    for (const QString& name : QDir(folder).entryList()) {
+        if (name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
+        const QString path = folder + QLatin1Char('/') + name;
+        const QFileInfo entry(path);
+        bool added = true;
+        // A link to a folder is not followed: a link back up the tree would never end.
+        if (entry.isDir() && !entry.isSymLink())
+            added = AddFolderToZip(zip, path, contentPrefix, true);
+        else if (entry.isFile())
+            added = AddFiletoZip(zip, path, contentPrefix);
+        if (!added)
+            return false;
+    }
+    return true;
+}
+
+bool AddFiletoZip(void*& zip, const QString& path, const QString& prefix)
+{
+    return AddFiletoZip(zip, path, path, prefix);
+}
+
+bool AddFiletoZip(void*& zip, const QString& path, const QString& nameSource, const QString& prefix)
+{
+    using namespace ZipWritingLocal;
+    if (!zip)
+        return false;
+    QString fileName;
+    FILE* source = OpenSourceFile(path, fileName);
+    if (!source)
+        return false;
+    const QFileInfo info(path);
+    const zip_fileinfo record = EntryRecord(info.lastModified(), FILE_ENTRY_ATTRIBUTES);
+    const QString name = prefix + GetOnlyFileName(nameSource);
+    if (OpenEntry(zip, name, record, info.size() >= ZIP64_ENTRY_BYTES) != ZIP_OK) {
+        std::fclose(source);
+        GiveUpArchive(zip);
+        ShowMessageBox(QObject::tr("Failed to save. AddFiletoZip()."), QSize(-1, -1));
+        return false;
+    }
+    const int copied = CopyIntoEntry(source, zip, ADD_FILE_FAILURE);
+    const bool entryClosed = zipCloseFileInZip(zip) == ZIP_OK;
+    std::fclose(source);
+    return copied == ZIP_OK && entryClosed;
+}
+
+FILE* OpenSourceFile(QString path, QString& fileName)
+{
+    fileName = QFileInfo(path).fileName();
+    return FileOpen(&path, "r");
+}
+
+int WriteFileDataInZipFile(FILE* source, void*& zip, QString entryName,
+                           std::vector<QDateTime>& times, size_t index)
+{
+    using namespace ZipWritingLocal;
+    if (!source || !zip || index >= times.size())
+        return ZIP_PARAMERROR;
+    const zip_fileinfo record = EntryRecord(times[index], FILE_ENTRY_ATTRIBUTES);
+    const int opened = OpenEntry(zip, entryName, record, false);
+    if (opened != ZIP_OK) {
+        GiveUpArchive(zip);
+        ShowMessageBox(QObject::tr("Failed to save. WriteFileDataInZipFile()."), QSize(-1, -1));
+        return opened < 0 ? opened : ZIP_INTERNALERROR;
+    }
+    return CopyIntoEntry(source, zip, WRITE_DATA_FAILURE);
+}
+
+bool CompressOBJWithTexture(QString objPath, QStringList& files, std::set<QString>& textures,
+                            std::set<Image*>& images)
+{
+    std::set<QString> paths(textures.begin(), textures.end());
+    paths.insert(objPath);
+    paths.insert(files.begin(), files.end());
+    const QString archive = ChangeFileExtension(objPath, QStringLiteral("zip"));
+    if (!MakeZipFile(archive, paths, images, USE_SAVE_NAME_WHEN_DUPLICATED, true))
+        return false;
+    UnLink(&objPath);
+    for (const QString& file : files)
+        UnLink(&file);
+    return true;
+}
+
+} // namespace Tessaline

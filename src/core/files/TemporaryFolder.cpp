@@ -1,0 +1,208 @@
+#include "core/files/TemporaryFolder.h"
+
+#include "core/system/Assertion.h"
+#include "core/files/FileChecks.h"
+#include "core/files/FileDialog.h"
+#include "core/files/FolderOperations.h"
+#include "core/files/FileEntry.h"
+#include "core/system/MessageBox.h"
+#include "core/files/PathText.h"
+#include "core/system/ProductInfo.h"
+#include "core/system/RunningProcesses.h"
+#include "core/text/TimeTextUtility.h"
+#include "registry/Library.h"
+#include "registry/TSFileInfo.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QStandardPaths>
+#include <QtWidgets/QFileDialog>
+
+namespace Tessaline {
+
+namespace TemporaryFolderLocal {
+
+const char* const ACCESS_DENIED_TEXT =
+    QT_TRANSLATE_NOOP("Tessaline", "Access denied to the temporary folder path. Please select "
+                                   "another folder to save the temporary files. A temporary "
+                                   "folder is required for the program to run properly.");
+const char* const COPY_DENIED_TEXT =
+    QT_TRANSLATE_NOOP("Tessaline", "Failed to copy to the temporary folder. Access denied.");
+const char* const NO_PERMISSION_TEXT =
+    "There is no read/write permission in - %1, log=%2, free disk space=%3";
+const char* const NO_PERMISSION_CODE = "E12014";
+const char* const CHOSEN_FOLDER_SUFFIX = "/.temp/";
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("Tessaline", text);
+}
+
+// The application-data folder, absolute, without trailing "/"; empty when the system
+// names none (an empty path would stand for the current folder).
+QString ApplicationDataFolder()
+{
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    return location.isEmpty() ? QString() : QDir(location).absolutePath();
+}
+
+// Creates the folder when missing and tests it; the reason of a failure goes to log.
+bool IsUsableFolder(QString& folder, QString& log)
+{
+    if (!CreateFolder(folder)) {
+        log += QLatin1String("[CreateFolder fail],");
+        return false;
+    }
+    return CheckReadWritePermissions(folder, &log);
+}
+
+} // namespace TemporaryFolderLocal
+
+QString GetTmpDirPath(bool ensure)
+{
+    const QString root = Library::GetInstance()->GetTemporaryFolderPath();
+    QString folder = root.isEmpty() ? QString()
+                                    : root + QString::number(ProductInfo::GetInstance()->getPID()) +
+                                          QLatin1Char('/');
+    if (!ensure)
+        return folder;
+    QString log;
+    if (!folder.isEmpty() && TemporaryFolderLocal::IsUsableFolder(folder, log))
+        return folder;
+    return SetTempFolderPath(QString());
+}
+
+QString GetDefaultTempFolderPath()
+{
+    const QString folder = TemporaryFolderLocal::ApplicationDataFolder();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/');
+}
+
+QString SetTempFolderPath(QString startFolder)
+{
+    const QString warning =
+        TemporaryFolderLocal::Translated(TemporaryFolderLocal::ACCESS_DENIED_TEXT);
+    // The program cannot run without a temporary folder: ask until the user gives one.
+    for (;;) {
+        if (ShowMessageBox(warning, TS_MESSAGE_WARNING_OK_CANCEL, QSize(-1, -1)) != 0)
+            continue;
+        const QString chosen = TSFileDialogGetExistingDirectory(
+            nullptr, QStringLiteral("Temp Folder"), startFolder, QFileDialog::ShowDirsOnly, true);
+        if (chosen.isEmpty())
+            continue;
+        QString folder = chosen + QLatin1String(TemporaryFolderLocal::CHOSEN_FOLDER_SUFFIX);
+        QString log;
+        if (TemporaryFolderLocal::IsUsableFolder(folder, log))
+            return folder;
+    }
+}
+
+QString GetIncreaseCurrentFolderNumber(const QString& parent)
+{
+    Library* library = Library::GetInstance();
+    // Any entry of that name counts as taken: a link there could lead out of the folder.
+    QString folder;
+    do {
+        folder = parent + QString::number(library->IncreaseCurrentFolderNumber());
+    } while (DoesEntryExist(folder));
+    return folder + QLatin1Char('/');
+}
+
+bool CreateUniqueTemporaryFolder(QString& folder)
+{
+    const QString root = GetTmpDirPath(true);
+    folder.clear();
+    if (root.isEmpty())
+        return false;
+    QString candidate = GetIncreaseCurrentFolderNumber(root);
+    QString log;
+    if (!TemporaryFolderLocal::IsUsableFolder(candidate, log)) {
+        ReportNoReadWritePermission(candidate, log);
+        return false;
+    }
+    folder = candidate;
+    return true;
+}
+
+void ReportNoReadWritePermission(const QString& folder, const QString& log)
+{
+    tsError(QString::fromLatin1(TemporaryFolderLocal::NO_PERMISSION_TEXT)
+                .arg(folder, log, GetStringUnitSpace()),
+            QString::fromLatin1(TemporaryFolderLocal::NO_PERMISSION_CODE), __FILE__, __LINE__);
+}
+
+QString GetUniqueTemporaryFolder()
+{
+    QString folder;
+    CreateUniqueTemporaryFolder(folder);
+    return folder;
+}
+
+void GetTmpFilePath(const QString& name, QString& out)
+{
+    const QString folder = GetUniqueTemporaryFolder();
+    out = (folder.isEmpty() ? name : folder + GetOnlyFileName(name)) + QLatin1String(".tmp");
+}
+
+void GetTmpPath(const QString& name, QString& out)
+{
+    out = GetUniqueTemporaryFolder() + GetOnlyFileName(name);
+}
+
+QString GetFilePathForMakeContentToFile(const QString& path)
+{
+    const QString folder = GetUniqueTemporaryFolder();
+    if (folder.isEmpty())
+        return QString();
+    return folder + QLatin1String("contents.") + GetFileExtension(path);
+}
+
+bool IsSavedFile(TSFileInfo info)
+{
+    const QString suffix = info.suffix();
+    if (suffix.compare(QLatin1String("zpac"), Qt::CaseInsensitive) != 0 &&
+        suffix.compare(QLatin1String("pac"), Qt::CaseInsensitive) != 0)
+        return false;
+    const QString folder = info.path() + QLatin1Char('/');
+    if (folder.compare(GetTmpDirPath(true), Qt::CaseInsensitive) == 0)
+        return false;
+    return folder != QLatin1String("./");
+}
+
+bool RemoveTempFolder()
+{
+    const QString root = Library::GetInstance()->GetTemporaryFolderPath();
+    ProcessFolders folders;
+    if (!GetProcessFolders(root, folders))
+        return false;
+    bool removedAll = true;
+    for (const QString& name : folders.ended)
+        removedAll = RecursiveRemoveDir(root + name) && removedAll;
+    return removedAll;
+}
+
+QString GetCopyTmpPath()
+{
+    const QString folder = TemporaryFolderLocal::ApplicationDataFolder();
+    if (folder.isEmpty())
+        return QString();
+    return GetParentFolderPath(folder) + QLatin1String("/Tmp_Copy/");
+}
+
+void ClearCopyTmp()
+{
+    RecursiveRemoveDir(GetCopyTmpPath());
+}
+
+bool CreateCopyTmp()
+{
+    QString folder = GetCopyTmpPath();
+    QString log;
+    if (TemporaryFolderLocal::IsUsableFolder(folder, log))
+        return true;
+    ShowMessageBox(TemporaryFolderLocal::Translated(TemporaryFolderLocal::COPY_DENIED_TEXT),
+                   QSize(-1, -1));
+    return false;
+}
+
+} // namespace Tessaline

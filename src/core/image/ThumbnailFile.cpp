@@ -1,0 +1,320 @@
+#include "core/image/ThumbnailFile.h"
+
+#include "core/system/Assertion.h"
+#include "core/files/FileChecks.h"
+#include "core/files/FileOperations.h"
+#include "core/files/FolderOperations.h"
+#include "core/containers/GzipFile.h"
+#include "core/system/MessageBox.h"
+#include "core/files/PathText.h"
+#include "core/files/TemporaryFolder.h"
+#include "core/text/TimeTextUtility.h"
+#include "core/containers/ZipExtraction.h"
+#include "core/containers/ZipWriting.h"
+#include "gui/MainFrameBase.h"
+#include "registry/Library.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QByteArray>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDataStream>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSet>
+#include <QtCore/QSize>
+#include <QtCore/QStringList>
+#include <QtGui/QPixmap>
+
+#include <cstdio>
+#include <memory>
+
+#include <unzip.h>
+
+namespace Tessaline {
+
+namespace ThumbnailFileLocal {
+
+const char* const ZIP_DOCUMENT_EXTENSIONS[] = {"zprj", "avt", "zpac"};
+const char* const THUMBNAIL_IMAGE_EXTENSIONS[] = {"zprj", "zpac", "zblc"};
+const char* const REPLACEMENT_SUFFIX = ".tmp";
+const char* const LOAD_FAILED_TEXT = QT_TRANSLATE_NOOP("Tessaline", "Failed to load the file.");
+const char* const UNZIP_ERROR_TEXT = ". Unzip error - %1, log=%2, free disk space=%3";
+const char* const UNZIP_ERROR_CODE = "W14009";
+const char* const SAVE_FAILED_TEXT = QT_TRANSLATE_NOOP("Tessaline", "Failed to save file.");
+const char* const BOUNDARY_ERROR_TEXT =
+    "Boundary Error for parameters while saving thumbnail image - file path:";
+const char* const BOUNDARY_ERROR_CODE = "E12019";
+constexpr qint32 PREFIXED_FORM_MARK = 1000;
+constexpr int MIN_THUMBNAIL_SIDE = 1;
+constexpr int MAX_THUMBNAIL_SIDE = 4096;
+// Entry names are read into a buffer of this many bytes, as the extraction does.
+constexpr int ENTRY_NAME_BUFFER = 256;
+
+template <std::size_t N> bool IsOneOf(const QString& extension, const char* const (&list)[N])
+{
+    for (const char* candidate : list) {
+        if (extension == QLatin1String(candidate))
+            return true;
+    }
+    return false;
+}
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("Tessaline", text);
+}
+
+// Moves the finished file over the document in one step (rename replaces the target),
+// so that there is no moment without a document.
+bool ReplaceDocument(const QString& finished, const QString& document)
+{
+    return std::rename(QFile::encodeName(finished).constData(),
+                       QFile::encodeName(document).constData()) == 0;
+}
+
+// The whole file; false when it cannot be read whole. An empty file gives an empty,
+// not a null, array: a null array would be streamed as the null marker, not as length 0.
+bool ReadWhole(QFile& file, QByteArray& bytes)
+{
+    bytes = file.readAll();
+    if (bytes.isNull())
+        bytes = QByteArray("");
+    return bytes.size() == file.size();
+}
+
+// The thumbnail-prefixed form of the two files, into a new file at target.
+bool WritePrefixedForm(const QString& target, const QByteArray& thumbnail,
+                       const QByteArray& document)
+{
+    // A stale entry there is removed, never written through.
+    DeleteFile(target);
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    QDataStream stream(&out);
+    stream.setByteOrder(QDataStream::BigEndian);
+    stream << PREFIXED_FORM_MARK << qint64(thumbnail.size()) << qint64(document.size()) << thumbnail
+           << document;
+    const bool streamed = stream.status() == QDataStream::Ok && out.flush();
+    out.close();
+    return streamed && out.error() == QFileDevice::NoError;
+}
+
+bool SaveThumbnailPrefixedDocument(const QString& document, const QString& thumbnail)
+{
+    QFile documentFile(document);
+    QFile thumbnailFile(thumbnail);
+    if (!documentFile.open(QIODevice::ReadOnly) || !thumbnailFile.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray documentBytes;
+    QByteArray thumbnailBytes;
+    const bool read =
+        ReadWhole(documentFile, documentBytes) && ReadWhole(thumbnailFile, thumbnailBytes);
+    documentFile.close();
+    thumbnailFile.close();
+    if (!read)
+        return false;
+    const QString finished = document + QLatin1String(REPLACEMENT_SUFFIX);
+    if (!WritePrefixedForm(finished, thumbnailBytes, documentBytes) ||
+        !ReplaceDocument(finished, document)) {
+        DeleteFile(finished);
+        return false;
+    }
+    return true;
+}
+
+// Whether the document can be opened (a gzip stream is inflated into a temporary file,
+// which is removed again).
+bool CanOpenDocument(const QString& document)
+{
+    QString target;
+    GetTmpFilePath(document, target);
+    bool compressed = false;
+    FILE* stream = DecompressFile(document, target, compressed);
+    if (stream)
+        std::fclose(stream);
+    if (compressed)
+        UnLink(&target);
+    const QString targetFolder = GetOnlyPath(target);
+    if (!targetFolder.isEmpty())
+        QDir().rmdir(targetFolder);
+    return stream != nullptr;
+}
+
+// Unpacks the document into a new temporary folder; files receives the paths of the
+// unpacked files. A failed unpacking is reported.
+bool UnpackDocument(const QString& document, QString& folder, QStringList& files)
+{
+    if (!CanOpenDocument(document))
+        return false;
+    QString log;
+    if (ExtractFromZipFile(document, files, folder, log, true))
+        return true;
+    tsError(Translated(LOAD_FAILED_TEXT) +
+                QString::fromLatin1(UNZIP_ERROR_TEXT).arg(folder, log, GetStringUnitSpace()),
+            QString::fromLatin1(UNZIP_ERROR_CODE), __FILE__, __LINE__);
+    return false;
+}
+
+// The thumbnail at the root of the unpacked tree under its own file name.
+bool PlaceThumbnail(const QString& thumbnail, const QString& folder, QString& entryName)
+{
+    entryName = GetOnlyFileName(thumbnail);
+    if (entryName.isEmpty() || !DoesFileExist(thumbnail))
+        return false;
+    const QString placed = folder + entryName;
+    if (QFileInfo(placed).isDir())
+        return false;
+    DeleteFile(placed);
+    return QFile::copy(thumbnail, placed);
+}
+
+// The names of the archive's entries; empty when it cannot be read.
+QSet<QString> ArchiveEntryNames(const QString& archive)
+{
+    QSet<QString> names;
+    unzFile zip = unzOpen64(QFile::encodeName(archive).constData());
+    if (!zip)
+        return names;
+    for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
+        char name[ENTRY_NAME_BUFFER] = {};
+        unz_file_info64 info;
+        if (unzGetCurrentFileInfo64(zip, &info, name, sizeof name - 1, nullptr, 0, nullptr, 0) !=
+            UNZ_OK)
+            break;
+        names.insert(QString::fromLocal8Bit(name));
+    }
+    unzClose(zip);
+    return names;
+}
+
+// Whether the written archive holds every unpacked file at its place and the thumbnail:
+// the tree writer leaves hidden entries out, and such a document must not lose them.
+bool HoldsEveryEntry(const QString& archive, const QString& folder, const QStringList& files,
+                     const QString& thumbnailName)
+{
+    const QSet<QString> names = ArchiveEntryNames(archive);
+    if (!names.contains(thumbnailName))
+        return false;
+    for (const QString& file : files) {
+        if (!file.startsWith(folder) || !names.contains(file.mid(folder.size())))
+            return false;
+    }
+    return true;
+}
+
+// Writes the unpacked tree as the new archive beside the document and moves it over the
+// document once it is complete.
+bool RepackDocument(const QString& document, const QString& folder, const QStringList& files,
+                    const QString& thumbnailName)
+{
+    const QString finished = document + QLatin1String(REPLACEMENT_SUFFIX);
+    DeleteFile(finished);
+    QString tree = folder;
+    tree.chop(1);
+    const bool written = MakeZipFile(finished, tree, false) &&
+                         HoldsEveryEntry(finished, folder, files, thumbnailName) &&
+                         ReplaceDocument(finished, document);
+    if (!written) {
+        DeleteFile(finished);
+        ShowMessageBox(Translated(SAVE_FAILED_TEXT), QSize(-1, -1));
+    }
+    return written;
+}
+
+bool SaveThumbnailIntoZipDocument(const QString& document, QString& thumbnail)
+{
+    QString folder;
+    QStringList files;
+    QString entryName;
+    const bool saved = UnpackDocument(document, folder, files) &&
+                       PlaceThumbnail(thumbnail, folder, entryName) &&
+                       RepackDocument(document, folder, files, entryName);
+    if (!folder.isEmpty())
+        RecursiveRemoveDir(folder);
+    UnLink(&thumbnail);
+    return saved;
+}
+
+void ReportBoundaryError(const QString& path, int width, int height)
+{
+    const QString message = QString::fromLatin1(BOUNDARY_ERROR_TEXT) + path +
+                            QLatin1String(", width: ") + QString::number(width) +
+                            QLatin1String(", height: ") + QString::number(height);
+    tsError(message, QString::fromLatin1(BOUNDARY_ERROR_CODE), __FILE__, __LINE__);
+}
+
+bool IsThumbnailSide(int side)
+{
+    return side >= MIN_THUMBNAIL_SIDE && side <= MAX_THUMBNAIL_SIDE;
+}
+
+bool EncodePng(const QPixmap& pixmap, QByteArray& png)
+{
+    QBuffer buffer(&png);
+    return buffer.open(QIODevice::WriteOnly) && pixmap.save(&buffer, "PNG");
+}
+
+// Creates the file with mode "w" and writes the bytes; a file that could not be written
+// whole is removed.
+bool WriteNewFile(QString& path, const QByteArray& bytes)
+{
+    FILE* file = FileOpen(&path, "w");
+    if (!file)
+        return false;
+    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) ==
+                         std::size_t(bytes.size());
+    const bool closed = std::fclose(file) == 0;
+    if (written && closed)
+        return true;
+    UnLink(&path);
+    return false;
+}
+
+} // namespace ThumbnailFileLocal
+
+bool SaveThumbnailFile(QString document, QString thumbnail)
+{
+    using namespace ThumbnailFileLocal;
+    if (document.isEmpty())
+        return false;
+    if (IsOneOf(GetFileExtension(document).toLower(), ZIP_DOCUMENT_EXTENSIONS))
+        return SaveThumbnailIntoZipDocument(document, thumbnail);
+    return SaveThumbnailPrefixedDocument(document, thumbnail);
+}
+
+bool SaveThumbnailImage(QString& document, int width, int height)
+{
+    using namespace ThumbnailFileLocal;
+    if (document.isEmpty() ||
+        !IsOneOf(GetFileExtension(document).toLower(), THUMBNAIL_IMAGE_EXTENSIONS))
+        return false;
+    return SaveThumbnail(ChangeFileExtension(document, QStringLiteral("png")), width, height);
+}
+
+bool SaveThumbnail(QString pngPath, int width, int height)
+{
+    using namespace ThumbnailFileLocal;
+    if (!IsThumbnailSide(width) || !IsThumbnailSide(height)) {
+        ReportBoundaryError(pngPath, width, height);
+        return false;
+    }
+    if (pngPath.isEmpty())
+        return false;
+    // The probe file is the path itself + "checkpermissions.txt", beside it.
+    QString probePlace = pngPath;
+    QString log;
+    if (!CheckReadWritePermissions(probePlace, &log))
+        return false;
+    MainFrameBase* mainFrame = Library::GetInstance()->GetMainFrameBase();
+    if (!mainFrame)
+        return false;
+    const std::unique_ptr<QPixmap> pixmap(mainFrame->CaptureThumbnail(QSize(width, height), false));
+    if (!pixmap)
+        return false;
+    QByteArray png;
+    return EncodePng(*pixmap, png) && WriteNewFile(pngPath, png);
+}
+
+} // namespace Tessaline

@@ -1,0 +1,31 @@
+#include "core/text/UnitUtility.h"
+
+namespace UnitUtilityLocal {
+
+// Millimetres per unit, indexed by the unit's number.
+constexpr float millimetresPerUnit[] = {1000.0f, 304.8f, 25.4f, 10.0f};
+
+float FactorOf(Tessaline::TSUnit unit)
+{
+    const int index = int(unit);
+    if (index < 0 || index >= int(sizeof(millimetresPerUnit) / sizeof(millimetresPerUnit[0])))
+        return 1.0f;
+    return millimetresPerUnit[index];
+}
+
+} // namespace UnitUtilityLocal
+
+namespace Tessaline {
+
+float ChangeUnit(const float& value, TSUnit from, TSUnit to)
+{
+    return value * UnitUtilityLocal::FactorOf(from) / UnitUtilityLocal::FactorOf(to);
+}
+
+void ChangeUnit(std::vector<float>& values, TSUnit from, TSUnit to)
+{
+    for (float& value : values)
+        value = ChangeUnit(value, from, to);
+}
+
+} // namespace Tessaline

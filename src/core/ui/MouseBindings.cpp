@@ -1,0 +1,144 @@
+#include "core/ui/MouseBindings.h"
+
+#include "core/ui/AVPreset.h"
+#include "registry/Library.h"
+
+namespace MouseBindingsLocal {
+
+constexpr unsigned int namedKeys = Tessaline::AVPreset::KEY_SHIFT |
+                                   Tessaline::AVPreset::KEY_CONTROL | Tessaline::AVPreset::KEY_ALT |
+                                   Tessaline::AVPreset::KEY_SPACE;
+constexpr unsigned int toleratedKeys =
+    Tessaline::AVPreset::KEY_SHIFT | Tessaline::AVPreset::KEY_CONTROL;
+
+const Tessaline::AVPreset& RegistryPreset()
+{
+    return *Tessaline::Library::GetInstance()->GetAVPreset();
+}
+
+Tessaline::ViewInputState RegistryInput()
+{
+    return Tessaline::Library::GetInstance()->GetViewInputState();
+}
+
+} // namespace MouseBindingsLocal
+
+namespace Tessaline {
+
+bool IsValidAction(const AVPreset& preset, const ViewInputState& input, unsigned int keyFlags,
+                   unsigned int buttonFlags, bool ignoreAxisMoveKey, bool ignorePanningKey)
+{
+    if (!(buttonFlags & AVPreset::MOUSE_LEFT) && (input.buttonFlags & AVPreset::MOUSE_LEFT))
+        buttonFlags |= AVPreset::MOUSE_LEFT;
+    const bool buttonsMatch = input.buttonFlags == buttonFlags;
+
+    unsigned int held = input.keyFlags;
+    if (ignoreAxisMoveKey)
+        held &= ~preset.GetAxisMoveKey();
+    if (ignorePanningKey)
+        held &= ~preset.GetAVPanningKey();
+    const bool keysMatch = (keyFlags & MouseBindingsLocal::namedKeys)
+                               ? held == keyFlags
+                               : (held & ~MouseBindingsLocal::toleratedKeys) == keyFlags;
+    return buttonsMatch && keysMatch;
+}
+
+bool IsOnRotationWithMouse(const AVPreset& preset, const ViewInputState& input)
+{
+    return IsValidAction(preset, input, preset.GetAVRotationKey(), preset.GetAVRotationMouse(),
+                         false, false);
+}
+
+bool IsOnPanningWithMouse(const AVPreset& preset, const ViewInputState& input)
+{
+    return IsValidAction(preset, input, preset.GetAVPanningKey(), preset.GetAVPanningMouse(), true,
+                         false);
+}
+
+bool IsOnZoomWithMouse(const AVPreset& preset, const ViewInputState& input)
+{
+    return IsValidAction(preset, input, preset.GetAVZoomKey(), preset.GetAVZoomMouse(), false,
+                         false);
+}
+
+bool IsPopupMenu(const AVPreset& preset, const ViewInputState& input)
+{
+    return IsValidAction(preset, input, preset.GetAVPopupKey(), preset.GetAVPopupMenuMouse(), false,
+                         false);
+}
+
+bool IsOnAxisMoveWithMouse(const AVPreset& preset, const ViewInputState& input)
+{
+    const unsigned int axisKey = preset.GetAxisMoveKey();
+    if (axisKey == 0)
+        return false;
+    return IsValidAction(preset, input, axisKey, preset.GetAVPanningMouse(), false, true) ||
+           IsValidAction(preset, input, axisKey, preset.GetAVSubPanningMouse(), false, true);
+}
+
+bool IsOnSelectionWithMouse(const AVPreset& preset, const ViewInputState& input)
+{
+    if (input.keyFlags == 0 && input.buttonFlags == AVPreset::MOUSE_LEFT)
+        return true;
+    if (input.buttonFlags != AVPreset::MOUSE_LEFT)
+        return false;
+    const unsigned int held = input.keyFlags;
+    if (held == preset.GetAVPanningKey() || held == preset.GetAVZoomKey() ||
+        held == preset.GetAVRotationKey())
+        return false;
+    return held != preset.GetAVPopupKey();
+}
+
+bool IsMouseLeftDownWithAlt(const ViewInputState& input)
+{
+    return input.buttonFlags == AVPreset::MOUSE_LEFT && input.keyFlags == AVPreset::KEY_ALT;
+}
+
+bool IsValidAction(unsigned int keyFlags, unsigned int buttonFlags, bool ignoreAxisMoveKey,
+                   bool ignorePanningKey)
+{
+    return IsValidAction(MouseBindingsLocal::RegistryPreset(), MouseBindingsLocal::RegistryInput(),
+                         keyFlags, buttonFlags, ignoreAxisMoveKey, ignorePanningKey);
+}
+
+bool IsOnRotationWithMouse()
+{
+    return IsOnRotationWithMouse(MouseBindingsLocal::RegistryPreset(),
+                                 MouseBindingsLocal::RegistryInput());
+}
+
+bool IsOnPanningWithMouse()
+{
+    return IsOnPanningWithMouse(MouseBindingsLocal::RegistryPreset(),
+                                MouseBindingsLocal::RegistryInput());
+}
+
+bool IsOnZoomWithMouse()
+{
+    return IsOnZoomWithMouse(MouseBindingsLocal::RegistryPreset(),
+                             MouseBindingsLocal::RegistryInput());
+}
+
+bool IsPopupMenu()
+{
+    return IsPopupMenu(MouseBindingsLocal::RegistryPreset(), MouseBindingsLocal::RegistryInput());
+}
+
+bool IsOnAxisMoveWithMouse()
+{
+    return IsOnAxisMoveWithMouse(MouseBindingsLocal::RegistryPreset(),
+                                 MouseBindingsLocal::RegistryInput());
+}
+
+bool IsOnSelectionWithMouse()
+{
+    return IsOnSelectionWithMouse(MouseBindingsLocal::RegistryPreset(),
+                                  MouseBindingsLocal::RegistryInput());
+}
+
+bool IsMouseLeftDownWithAlt()
+{
+    return IsMouseLeftDownWithAlt(MouseBindingsLocal::RegistryInput());
+}
+
+} // namespace Tessaline
