@@ -194,7 +194,8 @@ void MakeSmoothPointListAndPointTypeList(std::vector<vec2>& inputPoints,
     density = ClampDensity(density);
     if (inputPoints.empty() || inputTypes.empty())
         return;
-    tsAssert(inputPoints.size() == inputTypes.size(), "src/core/geometry/OutlinePointList.cpp", __LINE__);
+    tsAssert(inputPoints.size() == inputTypes.size(), "src/core/geometry/OutlinePointList.cpp",
+             __LINE__);
     if (inputPoints.size() != inputTypes.size())
         return; // the check ends the program; never read past the shorter list
 
