@@ -28,4 +28,12 @@ template <typename T> bool SafeDeleteArray(T*& pointer)
     return true;
 }
 
+// The two release forms as types, for containers that take the form as a parameter.
+struct ObjectRelease {
+    template <typename T> static bool Free(T*& entry) { return SafeDelete(entry); }
+};
+struct ArrayRelease {
+    template <typename T> static bool Free(T*& entry) { return SafeDeleteArray(entry); }
+};
+
 } // namespace Tessaline
