@@ -11,9 +11,43 @@
 // avatar manager, the controllers with the current garment controller, and the
 // material shapes of the scene.
 //
-// Its lifecycle (the held objects, start-up, default document, teardown in a fixed order)
-// is in LibraryLifecycle.cpp, the simulation settings and presets in
-// LibrarySimulation.cpp, the controller stepping in LibraryStepping.cpp.
+// Where the members are implemented, group by group in the order of this header (each
+// group starts with a "// ----" line below):
+//
+// | group                                                  | source file                        |
+// |--------------------------------------------------------|------------------------------------|
+// | construction, switches, main frame, reports, leak log, | Library.cpp                        |
+// | style lists, servers, new garment, tool actions,       |                                    |
+// | controllers and material shapes (the first block)      |                                    |
+// | lifecycle and held objects                             | LibraryLifecycle.cpp               |
+// | simulation properties and presets                      | LibrarySimulation.cpp              |
+// | controller stepping                                    | LibraryStepping.cpp                |
+// | display units                                          | LibraryUnits.cpp                   |
+// | preferences, working flags and mode predicates         | LibraryModes.cpp                   |
+// | selection and shared-item registration                 | LibrarySelection.cpp               |
+// | names of new elements                                  | LibraryNaming.cpp                  |
+// | scene props and saved views                            | LibraryViews.cpp                   |
+// | arrangement pans and points                            | LibraryPans.cpp                    |
+// | progress, autosave and working folders                 | LibraryProgress.cpp                |
+// | stitch and sewing preset lists                         | LibraryPresets.cpp                 |
+// | 3D-view mouse and key bindings                         | LibraryBindings.cpp                |
+// | sketch editors                                         | LibrarySketch.cpp                  |
+// | garment search, clipboard origin and timing record     | LibraryServices.cpp                |
+// | topstitch and puckering style libraries                | LibraryTopStitchStyles.cpp         |
+// | style list persistence, thumbnails, notifications      | LibraryStylePersistence.cpp,       |
+// |                                                        | LibraryStitchThumbnail.cpp         |
+// | button style libraries                                 | LibraryButtonStyles.cpp            |
+// | button style list persistence                          | LibraryButtonStylePersistence.cpp  |
+// | zipper presets                                         | LibraryZipperPresets.cpp           |
+// | fabric library                                         | LibraryFabrics.cpp                 |
+// | fabric and shape lookups                               | LibraryFabricLookups.cpp           |
+// | fabric textures                                        | LibraryFabricTextures.cpp          |
+// | colourways                                             | LibraryColorways.cpp               |
+// | materials and textures                                 | LibraryMaterials.cpp               |
+// | fabric list persistence and thumbnails                 | LibraryFabricPersistence.cpp       |
+//
+// The working state that several groups share (current modes, flags) is initialised in
+// LibraryWorkingState.cpp. The private data at the end follows the same groups.
 
 #include "animation/AnimationController.h"
 #include "animation/RenderProperties.h"
@@ -357,7 +391,7 @@ class Library {
     // The material shapes of the scene, owned by the registry.
     SceneObjectVector<MatShape*>& GetMatShapeList() { return m_MatShapeList; }
 
-    // ---- Lifecycle and held objects ----
+    // ---- Lifecycle and held objects (LibraryLifecycle.cpp) ----
 
     // Installs library as the registry; a different current registry is destroyed first,
     // null leaves none.
@@ -496,7 +530,7 @@ class Library {
     int GetAssetsItemCount() const { return m_AssetsItemCount.load(); }
     void SetAssetsItemCount(int count) { m_AssetsItemCount.store(count); }
 
-    // ---- Simulation properties and presets ----
+    // ---- Simulation properties and presets (LibrarySimulation.cpp) ----
 
     // The current simulation settings.
     SimulationProperties& GetSimulationProperties() { return m_SimulationProperties; }
@@ -517,7 +551,7 @@ class Library {
     // and with recordUndo pushes the switch on the pattern editor's undo stack.
     void ChangeSimulationType(SimulationType type, bool recordUndo);
 
-    // ---- Controller stepping ----
+    // ---- Controller stepping (LibraryStepping.cpp) ----
 
     // The wind controller; null until one is added.
     WindController* GetWindController() const { return m_pWindController; }
@@ -558,6 +592,8 @@ class Library {
     void CreateGroundTriangle();
     // Processors less one, at least 1.
     static void SetOptimizedOpenMPThreadCount();
+    // ---- Display units (LibraryUnits.cpp) ----
+
     // Display units. Lengths are stored in millimetres; the user sees and types them in the
     // current unit (inch, centimetre or millimetre, the initial unit). Only the host
     // changes the unit.
@@ -579,6 +615,8 @@ class Library {
     QString GetCurrentButtonUnitString() const;
     void SetUseLigneSize(const bool& use) { m_bUseLigneSize = use; }
     bool IsUsingLigneSize() const { return m_bUseLigneSize; }
+
+    // ---- Preferences, working flags and mode predicates (LibraryModes.cpp) ----
 
     // Preferences and working flags. The setters store without checks.
     TSMeshType GetCurrentMeshTypePreference() const { return m_MeshTypePreference; }
@@ -663,6 +701,8 @@ class Library {
     // give the registry yet: 0 then.
     int GetCutLineDomainType() const;
 
+    // ---- Selection and shared-item registration (LibrarySelection.cpp) ----
+
     // Selection over every live element of the process (the identity registry), in the
     // registry's order. The lists are appended to, never emptied.
     void GetSelectedElementList(std::vector<SelectedElement>& out) const;
@@ -706,6 +746,8 @@ class Library {
     void RefreshModularGLWidget(bool flag);
     void ReinitConfigurator();
 
+    // ---- Names of new elements (LibraryNaming.cpp) ----
+
     // Names for new elements and copies, unique in the lists the user sees (fabrics 34,
     // button head styles 51, buttonhole styles 52); see UniqueName.
     static QString ComputeBaseName(const QString& name);
@@ -714,6 +756,8 @@ class Library {
     QString MakeName(ElementType type) const;
     // The base name of the copied element followed by the next free number.
     QString MakeName(ElementType type, const QString& name) const;
+
+    // ---- Scene props and saved views (LibraryViews.cpp) ----
 
     // Scene props by the identity of their root element, with the file each came from.
     // AddSceneProp stores a new empty prop (replacing one stored under the identity).
@@ -742,6 +786,8 @@ class Library {
     // The replacement takes the old view's place and the old view is deleted; nothing
     // when the old view is not held.
     void ChangeCustomViewData(CustomViewData* old, CustomViewData* replacement);
+
+    // ---- Arrangement pans and points (LibraryPans.cpp) ----
 
     // Arrangement pans and points of the current avatar, in load order. The lists own the
     // items once a load filled them; the items they replaced stay alive until the next
@@ -786,6 +832,8 @@ class Library {
     bool GetAvtFeetOn() const { return m_bAvtFeetOn; }
     void SetAutomaticPanArrangement(bool on) { m_bAutomaticPanArrangement = on; }
     bool IsAutomaticPanArrangement() const { return m_bAutomaticPanArrangement; }
+
+    // ---- Progress, autosave and working folders (LibraryProgress.cpp) ----
 
     // The progress manager the host creates once on a widget of its main window; the calls
     // below forward to it and do nothing (false, null) without one.
