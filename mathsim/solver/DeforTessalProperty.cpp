@@ -24,6 +24,15 @@ constexpr const char* kKeySelfCollision = "bSelfCollision";
 constexpr const char* kKeyUseNonlinearStiffness = "bUseNonlinearStiffness";
 constexpr const char* kKeyBending = "bBending";
 constexpr const char* kKeyWind = "mapWind";
+// Keys of the wind record under kKeyWind, in the order SaveWind writes them.
+constexpr const char* kKeyWindActivate = "bActivate";
+constexpr const char* kKeyWindType = "bWindType";
+constexpr const char* kKeyWindPosition = "v3Position";
+constexpr const char* kKeyWindDirection = "v3Direction";
+constexpr const char* kKeyWindStrength = "fStrength";
+constexpr const char* kKeyWindDecay = "fDecay";
+constexpr const char* kKeyWindFrequency = "fFrequency";
+constexpr const char* kKeyWindTurbulence = "fTurbulence";
 
 constexpr unsigned kCGIterationCount = 50;
 constexpr float kCGTolerance = 1e-3f;
@@ -41,26 +50,26 @@ float Finite(float value, float fallback)
 
 void SaveWind(const WindProperty& w, TSVariantMap& map)
 {
-    map.addKeyVal("bActivate", w.m_bActivate);
-    map.addKeyVal("bWindType", w.m_bWindType);
-    map.addKeyVal("v3Position", w.m_v3Position);
-    map.addKeyVal("v3Direction", w.m_v3Direction);
-    map.addKeyVal("fStrength", w.m_fStrength);
-    map.addKeyVal("fDecay", w.m_fDecay);
-    map.addKeyVal("fFrequency", w.m_fFrequency);
-    map.addKeyVal("fTurbulence", w.m_fTurbulence);
+    map.addKeyVal(kKeyWindActivate, w.m_bActivate);
+    map.addKeyVal(kKeyWindType, w.m_bWindType);
+    map.addKeyVal(kKeyWindPosition, w.m_v3Position);
+    map.addKeyVal(kKeyWindDirection, w.m_v3Direction);
+    map.addKeyVal(kKeyWindStrength, w.m_fStrength);
+    map.addKeyVal(kKeyWindDecay, w.m_fDecay);
+    map.addKeyVal(kKeyWindFrequency, w.m_fFrequency);
+    map.addKeyVal(kKeyWindTurbulence, w.m_fTurbulence);
 }
 
 void LoadWind(WindProperty& w, const TSVariantMap& map)
 {
-    map.toBool("bActivate", w.m_bActivate);
-    map.toBool("bWindType", w.m_bWindType);
-    map.toVec3("v3Position", w.m_v3Position);
-    map.toVec3("v3Direction", w.m_v3Direction);
-    map.toFloat("fStrength", w.m_fStrength);
-    map.toFloat("fDecay", w.m_fDecay);
-    map.toFloat("fFrequency", w.m_fFrequency);
-    map.toFloat("fTurbulence", w.m_fTurbulence);
+    map.toBool(kKeyWindActivate, w.m_bActivate);
+    map.toBool(kKeyWindType, w.m_bWindType);
+    map.toVec3(kKeyWindPosition, w.m_v3Position);
+    map.toVec3(kKeyWindDirection, w.m_v3Direction);
+    map.toFloat(kKeyWindStrength, w.m_fStrength);
+    map.toFloat(kKeyWindDecay, w.m_fDecay);
+    map.toFloat(kKeyWindFrequency, w.m_fFrequency);
+    map.toFloat(kKeyWindTurbulence, w.m_fTurbulence);
     w.m_v3CurrentDirection = w.m_v3Direction;
     w.m_fCurrentStrength = w.m_fStrength;
 }

@@ -9,6 +9,13 @@
 
 namespace Tessaline {
 
+namespace {
+
+// The key the notch adds to its element record.
+constexpr const char* kAlpha = "fAlpha";
+
+} // namespace
+
 Notch::Notch(Line* line, float alpha) : m_pLine(line), m_fAlpha(0.0f)
 {
     SetAlpha(alpha);
@@ -18,14 +25,14 @@ Notch::Notch(Line* line, const TSVariantMap& map) : m_pLine(line), m_fAlpha(0.0f
 {
     Element::Load(map, 0);
     float alpha = 0.0f;
-    if (map.toFloat("fAlpha", alpha))
+    if (map.toFloat(kAlpha, alpha))
         SetAlpha(alpha);
 }
 
 void Notch::Save(TSVariantMap& map)
 {
     Element::Save(map);
-    map.addKeyVal("fAlpha", TSVariant(m_fAlpha));
+    map.addKeyVal(kAlpha, TSVariant(m_fAlpha));
 }
 
 Notch::Notch(Line* line, const Notch& source)

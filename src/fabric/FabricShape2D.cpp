@@ -7,6 +7,13 @@
 
 namespace Tessaline {
 
+namespace {
+
+// The shape record's fabric key, which Save rewrites with the fabric's place in the save list.
+constexpr const char* kFabricIndex = "iFabricIndex";
+
+} // namespace
+
 FabricShape2D::FabricShape2D() = default;
 
 FabricShape2D::~FabricShape2D() = default;
@@ -72,7 +79,7 @@ void FabricShape2D::Save(TSVariantMap& map)
 {
     Shape2D::Save(map);
     const FabricLibrary& saved = Library::GetInstance()->GetSaveFabricList();
-    map.addKeyVal("iFabricIndex", static_cast<int32_t>(saved.GetIndex(m_pFabric)));
+    map.addKeyVal(kFabricIndex, static_cast<int32_t>(saved.GetIndex(m_pFabric)));
 }
 
 } // namespace Tessaline

@@ -24,6 +24,41 @@ namespace Tessaline {
 
 namespace {
 
+// The variant-map record's keys, in the order SavePac writes them.
+constexpr const char* kLineType = "iLineType";
+constexpr const char* kGID = "mapGID";
+constexpr const char* kCtrlPointCnt = "uiCtrlPointCnt";
+constexpr const char* kStartPointIndex = "uiStartPointIndex";
+constexpr const char* kEndPointIndex = "uiEndPointIndex";
+constexpr const char* kHeadCtrlPointPos = "v2HeadCtrlPointPos";
+constexpr const char* kPointList = "listPoint";
+// Keys of one control point map in kPointList.
+constexpr const char* kPosition = "v2Position";
+constexpr const char* kHandleBinded = "bHandleBinded";
+constexpr const char* kPointSizeSpec = "arrPointSizeSpec";
+constexpr const char* kMeshPointList = "listMeshPoint";
+// Keys of one mesh point map in kMeshPointList.
+constexpr const char* kMeshPointIndex = "uiMeshPointIndex";
+constexpr const char* kMeshEdgeList = "bMeshEdgeList";
+constexpr const char* kSpringIndex = "arrSpringIndex";
+constexpr const char* kRubberBand = "bRubberBand";
+constexpr const char* kRubberBandK = "fRubberBandK";
+constexpr const char* kRubberBandRatio = "fRubberBandRatio";
+constexpr const char* kPinList = "listPin";
+constexpr const char* kMirroredLine = "bMirroredLine";
+constexpr const char* kNotchList = "listNotch";
+constexpr const char* kSeamTaping = "bSeamTaping";
+constexpr const char* kAvatarTapeIndex = "iAvatarTapeIndex";
+constexpr const char* kAvatarTapeVertexCount = "uiAvatarTapeVertexCount";
+constexpr const char* kSideRadiusPercent = "iSideRadiusPercent";
+constexpr const char* kDoubleSide = "iDoubleSide";
+constexpr const char* kShowStyleLine = "bShowStyleLine";
+constexpr const char* kSideGeometry = "bSideGeometry";
+constexpr const char* kSeamTapingWidth = "fSeamTapingWidth";
+constexpr const char* kMeasure = "measure2D";
+// Older records carry notch alphas in place of kNotchList; read only.
+constexpr const char* kNotchAlpha = "arrNotchAlpha";
+
 constexpr const char* kLineSerializationFile = "geometry2d/LineSerialization.cpp";
 constexpr float kRubberBandOffK = 10000000.0f;
 constexpr float kSamePointTolerance = 0.55f;
@@ -43,9 +78,9 @@ Point* StoredPoint(const PointList& points, uint32_t index, const char* what)
 bool LoadEndPoints(const TSVariantMap& map, const PointList& points, Point*& start, Point*& end)
 {
     uint32_t index = 0;
-    if (map.toUInt("uiStartPointIndex", index) && !(start = StoredPoint(points, index, "start")))
+    if (map.toUInt(kStartPointIndex, index) && !(start = StoredPoint(points, index, "start")))
         return false;
-    if (map.toUInt("uiEndPointIndex", index) && !(end = StoredPoint(points, index, "end")))
+    if (map.toUInt(kEndPointIndex, index) && !(end = StoredPoint(points, index, "end")))
         return false;
     return true;
 }
@@ -83,9 +118,9 @@ bool ReadVec2(FILE* file, vec2& out)
 TSVariantMap ControlPointRecord(const Point* p)
 {
     TSVariantMap entry;
-    entry.addKeyVal("v2Position", TSVariant(p->GetPosition()));
-    entry.addKeyVal("bHandleBinded", TSVariant(p->getHandleBinded()));
-    entry.addKeyVal("arrPointSizeSpec", TSVariant(TSVariantArray(p->GetGradingPositionList())));
+    entry.addKeyVal(kPosition, TSVariant(p->GetPosition()));
+    entry.addKeyVal(kHandleBinded, TSVariant(p->getHandleBinded()));
+    entry.addKeyVal(kPointSizeSpec, TSVariant(TSVariantArray(p->GetGradingPositionList())));
     return entry;
 }
 
@@ -113,41 +148,41 @@ void Line::SavePac(TSVariantMap& map, bool assignIds)
 {
     tsAssert(m_MeshEdgeFlagList.size() == m_MeshPointIndexList.size(), kLineSerializationFile,
              __LINE__);
-    map.addKeyVal("iLineType", TSVariant(int32_t(m_LineType)));
+    map.addKeyVal(kLineType, TSVariant(int32_t(m_LineType)));
     TSVariantMap gid;
     m_LineGID.Save(gid, false, assignIds);
-    map.addKeyVal("mapGID", TSVariant(std::move(gid)));
+    map.addKeyVal(kGID, TSVariant(std::move(gid)));
     const bool listed = m_LineType >= LINE_TYPE_SPLINE;
     if (listed)
-        map.addKeyVal("uiCtrlPointCnt", TSVariant(uint32_t(GetPureControlPointCount())));
+        map.addKeyVal(kCtrlPointCnt, TSVariant(uint32_t(GetPureControlPointCount())));
     if (m_pStartPoint && m_pEndPoint) {
-        map.addKeyVal("uiStartPointIndex", TSVariant(uint32_t(m_pStartPoint->GetIndex())));
-        map.addKeyVal("uiEndPointIndex", TSVariant(uint32_t(m_pEndPoint->GetIndex())));
+        map.addKeyVal(kStartPointIndex, TSVariant(uint32_t(m_pStartPoint->GetIndex())));
+        map.addKeyVal(kEndPointIndex, TSVariant(uint32_t(m_pEndPoint->GetIndex())));
     }
     if (m_LineType == LINE_TYPE_QUADRATIC && !m_ControlPointList.empty())
-        map.addKeyVal("v2HeadCtrlPointPos", TSVariant(m_ControlPointList[0]->GetPosition()));
+        map.addKeyVal(kHeadCtrlPointPos, TSVariant(m_ControlPointList[0]->GetPosition()));
     if (listed) {
         TSVariantList controls;
         for (const Point* p : m_ControlPointList)
             controls.appendVal(TSVariant(ControlPointRecord(p)));
-        map.addKeyVal("listPoint", TSVariant(std::move(controls)));
+        map.addKeyVal(kPointList, TSVariant(std::move(controls)));
     }
     TSVariantList meshPoints;
     for (size_t i = 0; i < m_MeshPointIndexList.size(); ++i) {
         TSVariantMap entry;
-        entry.addKeyVal("uiMeshPointIndex", TSVariant(uint32_t(m_MeshPointIndexList[i])));
+        entry.addKeyVal(kMeshPointIndex, TSVariant(uint32_t(m_MeshPointIndexList[i])));
         if (i < m_MeshEdgeFlagList.size())
-            entry.addKeyVal("bMeshEdgeList", TSVariant(bool(m_MeshEdgeFlagList[i])));
+            entry.addKeyVal(kMeshEdgeList, TSVariant(bool(m_MeshEdgeFlagList[i])));
         meshPoints.appendVal(TSVariant(std::move(entry)));
     }
-    map.addKeyVal("listMeshPoint", TSVariant(std::move(meshPoints)));
-    map.addKeyVal("arrSpringIndex", TSVariant(TSVariantArray(m_SpringIndexList)));
-    map.addKeyVal("bRubberBand", TSVariant(m_bRubberBand));
-    map.addKeyVal("fRubberBandK", TSVariant(m_fRubberBandK));
-    map.addKeyVal("fRubberBandRatio", TSVariant(m_fRubberBandRatio));
+    map.addKeyVal(kMeshPointList, TSVariant(std::move(meshPoints)));
+    map.addKeyVal(kSpringIndex, TSVariant(TSVariantArray(m_SpringIndexList)));
+    map.addKeyVal(kRubberBand, TSVariant(m_bRubberBand));
+    map.addKeyVal(kRubberBandK, TSVariant(m_fRubberBandK));
+    map.addKeyVal(kRubberBandRatio, TSVariant(m_fRubberBandRatio));
     // A line carries no pins of its own yet: the list is written empty.
-    map.addKeyVal("listPin", TSVariant(TSVariantList()));
-    map.addKeyVal("bMirroredLine", TSVariant(m_LineGID.IsMirroredLine()));
+    map.addKeyVal(kPinList, TSVariant(TSVariantList()));
+    map.addKeyVal(kMirroredLine, TSVariant(m_LineGID.IsMirroredLine()));
     TSVariantList notches;
     for (Notch* notch : m_NotchList) {
         if (std::isnan(notch->GetAlpha()))
@@ -156,29 +191,124 @@ void Line::SavePac(TSVariantMap& map, bool assignIds)
         notch->Save(entry);
         notches.appendVal(TSVariant(std::move(entry)));
     }
-    map.addKeyVal("listNotch", TSVariant(std::move(notches)));
-    map.addKeyVal("bSeamTaping", TSVariant(m_bSeamTaping));
-    map.addKeyVal("iAvatarTapeIndex", TSVariant(int32_t(m_AvatarTapeIndex)));
-    map.addKeyVal("uiAvatarTapeVertexCount", TSVariant(uint32_t(m_AvatarTapeVertexCount)));
-    map.addKeyVal("iSideRadiusPercent", TSVariant(int32_t(m_SideRadiusPercent)));
-    map.addKeyVal("iDoubleSide", TSVariant(int32_t(m_DoubleSide)));
-    map.addKeyVal("bShowStyleLine", TSVariant(m_bShowStyleLine));
-    map.addKeyVal("bSideGeometry", TSVariant(m_bLineSideGeometry));
-    map.addKeyVal("fSeamTapingWidth", TSVariant(m_fSeamTapingWidth));
+    map.addKeyVal(kNotchList, TSVariant(std::move(notches)));
+    map.addKeyVal(kSeamTaping, TSVariant(m_bSeamTaping));
+    map.addKeyVal(kAvatarTapeIndex, TSVariant(int32_t(m_AvatarTapeIndex)));
+    map.addKeyVal(kAvatarTapeVertexCount, TSVariant(uint32_t(m_AvatarTapeVertexCount)));
+    map.addKeyVal(kSideRadiusPercent, TSVariant(int32_t(m_SideRadiusPercent)));
+    map.addKeyVal(kDoubleSide, TSVariant(int32_t(m_DoubleSide)));
+    map.addKeyVal(kShowStyleLine, TSVariant(m_bShowStyleLine));
+    map.addKeyVal(kSideGeometry, TSVariant(m_bLineSideGeometry));
+    map.addKeyVal(kSeamTapingWidth, TSVariant(m_fSeamTapingWidth));
     TSVariantMap measure;
     m_Measure.Save(measure);
-    map.addKeyVal("measure2D", TSVariant(std::move(measure)));
+    map.addKeyVal(kMeasure, TSVariant(std::move(measure)));
+}
+
+bool Line::LoadPac(const TSVariantMap& map, unsigned version, const PointList& points,
+                   const unsigned& /*patternId*/)
+{
+    (void)version;
+    int32_t kind = m_LineType;
+    map.toInt(kLineType, kind);
+    m_LineType = kind;
+    TSVariantMap gid;
+    if (map.toMap(kGID, gid))
+        m_LineGID.Load(gid);
+
+    bool ok = LoadEndPoints(map, points, m_pStartPoint, m_pEndPoint);
+    if (ok && m_LineType == LINE_TYPE_QUADRATIC) {
+        vec2 head;
+        if (map.toVec2(kHeadCtrlPointPos, head))
+            m_ControlPointList.push_back(new Point(head, false, LINE_TYPE_QUADRATIC));
+    } else if (ok && (m_LineType == LINE_TYPE_SPLINE || m_LineType == LINE_TYPE_BEZIER)) {
+        ok = LoadPacControlPoints(map, m_LineType, true);
+        if (ok && m_LineType == LINE_TYPE_SPLINE)
+            RemoveNearDuplicateControlPoints();
+    } else if (ok && m_LineType != LINE_TYPE_STRAIGHT) {
+        ok = LoadPacControlPoints(map, LINE_TYPE_ARC, false);
+    }
+    AdoptControlPoints();
+    if (!ok) {
+        Clear();
+        Initialize();
+        return false;
+    }
+
+    m_MeshPointIndexList.clear();
+    m_MeshEdgeFlagList.clear();
+    TSVariantList meshPoints;
+    map.toList(kMeshPointList, meshPoints);
+    for (const TSVariant& value : meshPoints) {
+        TSVariantMap entry;
+        if (!value.toMap(entry))
+            continue;
+        uint32_t index = 0;
+        if (entry.toUInt(kMeshPointIndex, index))
+            m_MeshPointIndexList.push_back(index);
+        bool edge = false;
+        if (entry.toBool(kMeshEdgeList, edge))
+            m_MeshEdgeFlagList.push_back(edge);
+    }
+    TSVariantArray springs;
+    std::vector<uint32_t> springIndices;
+    if (map.toArray(kSpringIndex, springs) && springs.toVector(springIndices))
+        m_SpringIndexList.insert(m_SpringIndexList.end(), springIndices.begin(),
+                                 springIndices.end());
+    map.toBool(kRubberBand, m_bRubberBand);
+    map.toFloat(kRubberBandK, m_fRubberBandK);
+    map.toFloat(kRubberBandRatio, m_fRubberBandRatio);
+    bool mirrored = false;
+    map.toBool(kMirroredLine, mirrored);
+    m_LineGID.SetMirroredLine(mirrored);
+    if (!m_bRubberBand)
+        m_fRubberBandK = kRubberBandOffK;
+
+    m_NotchList.clear();
+    TSVariantArray notchAlphas;
+    std::vector<float> alphas;
+    if (map.toArray(kNotchAlpha, notchAlphas) && notchAlphas.toVector(alphas))
+        for (float alpha : alphas)
+            m_NotchStorage.push_back(new Notch(this, alpha));
+    m_NotchList = m_NotchStorage;
+    TSVariantList notches;
+    map.toList(kNotchList, notches);
+    for (const TSVariant& value : notches) {
+        TSVariantMap entry;
+        if (value.toMap(entry))
+            m_NotchStorage.push_back(new Notch(this, entry));
+    }
+    m_NotchList = m_NotchStorage;
+
+    map.toBool(kSeamTaping, m_bSeamTaping);
+    int32_t number = 0;
+    if (map.toInt(kAvatarTapeIndex, number))
+        m_AvatarTapeIndex = number;
+    uint32_t count = 0;
+    if (map.toUInt(kAvatarTapeVertexCount, count))
+        m_AvatarTapeVertexCount = count;
+    if (map.toInt(kSideRadiusPercent, number))
+        m_SideRadiusPercent = number;
+    if (map.toInt(kDoubleSide, number))
+        m_DoubleSide = number;
+    map.toBool(kShowStyleLine, m_bShowStyleLine);
+    map.toBool(kSideGeometry, m_bLineSideGeometry);
+    map.toFloat(kSeamTapingWidth, m_fSeamTapingWidth);
+    TSVariantMap measure;
+    if (map.toMap(kMeasure, measure))
+        m_Measure.Load(measure);
+    return true;
 }
 
 bool Line::LoadPacControlPoints(const TSVariantMap& map, int pointKind, bool readHandles)
 {
     uint32_t count = 0;
-    map.toUInt("uiCtrlPointCnt", count);
+    map.toUInt(kCtrlPointCnt, count);
     TSVariantList entries;
-    map.toList("listPoint", entries);
+    map.toList(kPointList, entries);
     if (entries.size() < count) {
-        qWarning("Line record refused: \"listPoint\" holds %zu entries, \"uiCtrlPointCnt\" says %u",
-                 entries.size(), count);
+        qWarning("Line record refused: \"%s\" holds %zu entries, \"%s\" says %u", kPointList,
+                 entries.size(), kCtrlPointCnt, count);
         return false;
     }
     for (size_t i = 0; i < count; ++i) {
@@ -186,16 +316,16 @@ bool Line::LoadPacControlPoints(const TSVariantMap& map, int pointKind, bool rea
         if (!entries[i].toMap(entry))
             continue;
         vec2 position;
-        entry.toVec2("v2Position", position);
+        entry.toVec2(kPosition, position);
         Point* const p = new Point(position, false, pointKind);
         if (readHandles) {
             bool bound = false;
-            if (entry.toBool("bHandleBinded", bound))
+            if (entry.toBool(kHandleBinded, bound))
                 p->setHandleBindedExceptInstance(bound);
         }
         TSVariantArray sizes;
         std::vector<vec2> grading;
-        if (entry.toArray("arrPointSizeSpec", sizes) && sizes.toVector(grading) && !grading.empty())
+        if (entry.toArray(kPointSizeSpec, sizes) && sizes.toVector(grading) && !grading.empty())
             p->SetGradingPosition(grading);
         m_ControlPointList.push_back(p);
     }
@@ -220,101 +350,6 @@ void Line::RemoveNearDuplicateControlPoints()
             kept.push_back(m_ControlPointList[i]);
     }
     m_ControlPointList.assign(kept.begin(), kept.end());
-}
-
-bool Line::LoadPac(const TSVariantMap& map, unsigned version, const PointList& points,
-                   const unsigned& /*patternId*/)
-{
-    (void)version;
-    int32_t kind = m_LineType;
-    map.toInt("iLineType", kind);
-    m_LineType = kind;
-    TSVariantMap gid;
-    if (map.toMap("mapGID", gid))
-        m_LineGID.Load(gid);
-
-    bool ok = LoadEndPoints(map, points, m_pStartPoint, m_pEndPoint);
-    if (ok && m_LineType == LINE_TYPE_QUADRATIC) {
-        vec2 head;
-        if (map.toVec2("v2HeadCtrlPointPos", head))
-            m_ControlPointList.push_back(new Point(head, false, LINE_TYPE_QUADRATIC));
-    } else if (ok && (m_LineType == LINE_TYPE_SPLINE || m_LineType == LINE_TYPE_BEZIER)) {
-        ok = LoadPacControlPoints(map, m_LineType, true);
-        if (ok && m_LineType == LINE_TYPE_SPLINE)
-            RemoveNearDuplicateControlPoints();
-    } else if (ok && m_LineType != LINE_TYPE_STRAIGHT) {
-        ok = LoadPacControlPoints(map, LINE_TYPE_ARC, false);
-    }
-    AdoptControlPoints();
-    if (!ok) {
-        Clear();
-        Initialize();
-        return false;
-    }
-
-    m_MeshPointIndexList.clear();
-    m_MeshEdgeFlagList.clear();
-    TSVariantList meshPoints;
-    map.toList("listMeshPoint", meshPoints);
-    for (const TSVariant& value : meshPoints) {
-        TSVariantMap entry;
-        if (!value.toMap(entry))
-            continue;
-        uint32_t index = 0;
-        if (entry.toUInt("uiMeshPointIndex", index))
-            m_MeshPointIndexList.push_back(index);
-        bool edge = false;
-        if (entry.toBool("bMeshEdgeList", edge))
-            m_MeshEdgeFlagList.push_back(edge);
-    }
-    TSVariantArray springs;
-    std::vector<uint32_t> springIndices;
-    if (map.toArray("arrSpringIndex", springs) && springs.toVector(springIndices))
-        m_SpringIndexList.insert(m_SpringIndexList.end(), springIndices.begin(),
-                                 springIndices.end());
-    map.toBool("bRubberBand", m_bRubberBand);
-    map.toFloat("fRubberBandK", m_fRubberBandK);
-    map.toFloat("fRubberBandRatio", m_fRubberBandRatio);
-    bool mirrored = false;
-    map.toBool("bMirroredLine", mirrored);
-    m_LineGID.SetMirroredLine(mirrored);
-    if (!m_bRubberBand)
-        m_fRubberBandK = kRubberBandOffK;
-
-    m_NotchList.clear();
-    TSVariantArray notchAlphas;
-    std::vector<float> alphas;
-    if (map.toArray("arrNotchAlpha", notchAlphas) && notchAlphas.toVector(alphas))
-        for (float alpha : alphas)
-            m_NotchStorage.push_back(new Notch(this, alpha));
-    m_NotchList = m_NotchStorage;
-    TSVariantList notches;
-    map.toList("listNotch", notches);
-    for (const TSVariant& value : notches) {
-        TSVariantMap entry;
-        if (value.toMap(entry))
-            m_NotchStorage.push_back(new Notch(this, entry));
-    }
-    m_NotchList = m_NotchStorage;
-
-    map.toBool("bSeamTaping", m_bSeamTaping);
-    int32_t number = 0;
-    if (map.toInt("iAvatarTapeIndex", number))
-        m_AvatarTapeIndex = number;
-    uint32_t count = 0;
-    if (map.toUInt("uiAvatarTapeVertexCount", count))
-        m_AvatarTapeVertexCount = count;
-    if (map.toInt("iSideRadiusPercent", number))
-        m_SideRadiusPercent = number;
-    if (map.toInt("iDoubleSide", number))
-        m_DoubleSide = number;
-    map.toBool("bShowStyleLine", m_bShowStyleLine);
-    map.toBool("bSideGeometry", m_bLineSideGeometry);
-    map.toFloat("fSeamTapingWidth", m_fSeamTapingWidth);
-    TSVariantMap measure;
-    if (map.toMap("measure2D", measure))
-        m_Measure.Load(measure);
-    return true;
 }
 
 // ---- legacy sequential record ----

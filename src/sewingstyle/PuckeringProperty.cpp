@@ -70,22 +70,32 @@ bool PuckeringProperty::LoadFile(QString /*path*/)
     return false;
 }
 
+namespace {
+
+// The record's keys, in the order Save writes them. Named apart from the top-stitch
+// style's keys, which the unity build compiles in the same unit.
+constexpr const char* kPuckeringElement = "mapElement";
+constexpr const char* kPuckeringSourceFilePath = "qsPuckeringSourceFilePath";
+constexpr const char* kPuckeringVersion = "iVersion";
+
+} // namespace
+
 void PuckeringProperty::Save(TSVariantMap& map)
 {
     TSVariantMap element;
     Element::Save(element);
-    map.addKeyVal("mapElement", TSVariant(std::move(element)));
-    WriteString(map, "qsPuckeringSourceFilePath", m_SourcePath);
-    map.addKeyVal("iVersion", TSVariant(int32_t(1)));
+    map.addKeyVal(kPuckeringElement, TSVariant(std::move(element)));
+    WriteString(map, kPuckeringSourceFilePath, m_SourcePath);
+    map.addKeyVal(kPuckeringVersion, TSVariant(int32_t(1)));
 }
 
 void PuckeringProperty::Load(const TSVariantMap& map, const QString& /*folder*/,
                              unsigned int version)
 {
     TSVariantMap element;
-    if (map.toMap("mapElement", element))
+    if (map.toMap(kPuckeringElement, element))
         Element::Load(element, version);
-    ReadString(map, "qsPuckeringSourceFilePath", m_SourcePath);
+    ReadString(map, kPuckeringSourceFilePath, m_SourcePath);
 }
 
 } // namespace Tessaline

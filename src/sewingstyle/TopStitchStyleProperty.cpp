@@ -103,6 +103,16 @@ void TopStitchStyleProperty::SetFlagDefaults()
 
 namespace {
 
+// The record's keys, in the order Save writes them.
+constexpr const char* kElement = "mapElement";
+constexpr const char* kIsStitchObj = "bIsStitchObj";
+constexpr const char* kUseSameSpecification = "bUseSameSpecification";
+constexpr const char* kUseSameMaterial = "bUseSameMaterial";
+constexpr const char* kUseStitchDistance = "bUseStitchDistance";
+// Older records' names of the two flags; read only.
+constexpr const char* kApplyTransformationToAllTopstitches = "bApplyTransformationToAllTopstitches";
+constexpr const char* kApplyMaterialToAllTopstitches = "bApplyMaterialToAllTopstitches";
+
 // The last version whose sequential record carries the old seam-allowance block.
 constexpr unsigned int kLastSeamAllowanceBlockVersion = 261;
 
@@ -112,27 +122,27 @@ void TopStitchStyleProperty::Save(TSVariantMap& map)
 {
     TSVariantMap element;
     Element::Save(element);
-    map.addKeyVal("mapElement", TSVariant(std::move(element)));
-    map.addKeyVal("bIsStitchObj", TSVariant(m_bIsStitchObj));
-    map.addKeyVal("bUseSameSpecification", TSVariant(m_bUseSameSpecification));
-    map.addKeyVal("bUseSameMaterial", TSVariant(m_bUseSameMaterial));
-    map.addKeyVal("bUseStitchDistance", TSVariant(true));
+    map.addKeyVal(kElement, TSVariant(std::move(element)));
+    map.addKeyVal(kIsStitchObj, TSVariant(m_bIsStitchObj));
+    map.addKeyVal(kUseSameSpecification, TSVariant(m_bUseSameSpecification));
+    map.addKeyVal(kUseSameMaterial, TSVariant(m_bUseSameMaterial));
+    map.addKeyVal(kUseStitchDistance, TSVariant(true));
 }
 
 void TopStitchStyleProperty::Load(const TSVariantMap& map, const QString& /*folder*/,
                                   unsigned int version)
 {
     TSVariantMap element;
-    if (map.toMap("mapElement", element))
+    if (map.toMap(kElement, element))
         Element::Load(element, version);
     m_bIsStitchObj = true;
-    map.toBool("bIsStitchObj", m_bIsStitchObj);
-    map.toBool("bUseSameSpecification", m_bUseSameSpecification);
-    map.toBool("bUseSameMaterial", m_bUseSameMaterial);
+    map.toBool(kIsStitchObj, m_bIsStitchObj);
+    map.toBool(kUseSameSpecification, m_bUseSameSpecification);
+    map.toBool(kUseSameMaterial, m_bUseSameMaterial);
     if (!m_bUseSameSpecification)
-        map.toBool("bApplyTransformationToAllTopstitches", m_bUseSameSpecification);
+        map.toBool(kApplyTransformationToAllTopstitches, m_bUseSameSpecification);
     if (!m_bUseSameMaterial)
-        map.toBool("bApplyMaterialToAllTopstitches", m_bUseSameMaterial);
+        map.toBool(kApplyMaterialToAllTopstitches, m_bUseSameMaterial);
 }
 
 bool TopStitchStyleProperty::Load(FILE* file, const QString& /*folder*/, unsigned int version)

@@ -23,6 +23,23 @@ const QString ButtonStyleBase::kNoFile = QStringLiteral("NULL");
 
 namespace {
 
+// The common record's keys, in the order Save writes them.
+constexpr const char* kName = "qsName";
+constexpr const char* kButtonType = "enButtonType";
+constexpr const char* kObjWidth = "fObjWidth";
+constexpr const char* kPlanarSize = "fPlanarSize";
+constexpr const char* kObjThickness = "fObjThickness";
+constexpr const char* kThickness = "fThickness";
+constexpr const char* kHeightOffset = "fHeightOffset";
+constexpr const char* kThumbnailName = "qsThumbnailName";
+constexpr const char* kObjName = "qsObjName";
+constexpr const char* kButtonHoleImageName = "qsButtonHoleImageName";
+constexpr const char* kButtonHoleMapName = "qsButtonHoleMapName";
+
+// The style map's keys, in the order SaveStyleMap writes them.
+constexpr const char* kButtonStyleBase = "mapButtonStyleBase";
+constexpr const char* kUseSameMaterial = "bUseSameMaterial";
+
 QString StyleFileName(const QString& path)
 {
     if (path == ButtonStyleBase::kNoFile)
@@ -130,35 +147,35 @@ bool ButtonStyleBase::IsEqual(ButtonStyleBase* other) const
 
 void ButtonStyleBase::Save(TSVariantMap& map)
 {
-    WriteString(map, "qsName", GetName());
-    map.addKeyVal("enButtonType", TSVariant(int32_t(m_ButtonType)));
-    map.addKeyVal("fObjWidth", TSVariant(m_ObjWidth));
-    map.addKeyVal("fPlanarSize", TSVariant(m_Width));
-    map.addKeyVal("fObjThickness", TSVariant(m_ObjThickness));
-    map.addKeyVal("fThickness", TSVariant(m_Thickness));
-    map.addKeyVal("fHeightOffset", TSVariant(m_HeightOffset));
-    WriteString(map, "qsThumbnailName", StyleFileName(m_ThumbnailFilePath));
-    WriteString(map, "qsObjName", StyleFileName(m_ObjFilePath));
-    WriteString(map, "qsButtonHoleImageName", StyleFileName(m_HoleImageFilePath));
-    WriteString(map, "qsButtonHoleMapName", StyleFileName(m_HoleMapFilePath));
+    WriteString(map, kName, GetName());
+    map.addKeyVal(kButtonType, TSVariant(int32_t(m_ButtonType)));
+    map.addKeyVal(kObjWidth, TSVariant(m_ObjWidth));
+    map.addKeyVal(kPlanarSize, TSVariant(m_Width));
+    map.addKeyVal(kObjThickness, TSVariant(m_ObjThickness));
+    map.addKeyVal(kThickness, TSVariant(m_Thickness));
+    map.addKeyVal(kHeightOffset, TSVariant(m_HeightOffset));
+    WriteString(map, kThumbnailName, StyleFileName(m_ThumbnailFilePath));
+    WriteString(map, kObjName, StyleFileName(m_ObjFilePath));
+    WriteString(map, kButtonHoleImageName, StyleFileName(m_HoleImageFilePath));
+    WriteString(map, kButtonHoleMapName, StyleFileName(m_HoleMapFilePath));
 }
 
 void ButtonStyleBase::Load(const TSVariantMap& map, unsigned int /*version*/, const QString& folder)
 {
     QString name = GetName();
-    ReadString(map, "qsName", name);
+    ReadString(map, kName, name);
     SetName(name);
-    map.toInt("enButtonType", m_ButtonType);
-    map.toFloat("fObjWidth", m_ObjWidth);
-    map.toFloat("fPlanarSize", m_Width);
-    map.toFloat("fObjThickness", m_ObjThickness);
-    map.toFloat("fThickness", m_Thickness);
-    map.toFloat("fHeightOffset", m_HeightOffset);
+    map.toInt(kButtonType, m_ButtonType);
+    map.toFloat(kObjWidth, m_ObjWidth);
+    map.toFloat(kPlanarSize, m_Width);
+    map.toFloat(kObjThickness, m_ObjThickness);
+    map.toFloat(kThickness, m_Thickness);
+    map.toFloat(kHeightOffset, m_HeightOffset);
     const std::pair<const char*, QString*> files[] = {
-        {"qsThumbnailName", &m_ThumbnailFilePath},
-        {"qsObjName", &m_ObjFilePath},
-        {"qsButtonHoleImageName", &m_HoleImageFilePath},
-        {"qsButtonHoleMapName", &m_HoleMapFilePath},
+        {kThumbnailName, &m_ThumbnailFilePath},
+        {kObjName, &m_ObjFilePath},
+        {kButtonHoleImageName, &m_HoleImageFilePath},
+        {kButtonHoleMapName, &m_HoleMapFilePath},
     };
     for (const auto& [key, path] : files) {
         if (!map.isValid(key))
@@ -219,8 +236,8 @@ void ButtonStyleBase::SaveStyleMap(TSVariantMap& map, std::set<QString>& files)
 {
     TSVariantMap record;
     Save(record);
-    map.addKeyVal("mapButtonStyleBase", TSVariant(std::move(record)));
-    map.addKeyVal("bUseSameMaterial", TSVariant(m_bUseSameMaterial));
+    map.addKeyVal(kButtonStyleBase, TSVariant(std::move(record)));
+    map.addKeyVal(kUseSameMaterial, TSVariant(m_bUseSameMaterial));
     if (m_ThumbnailFilePath != kNoFile && QFileInfo::exists(m_ThumbnailFilePath))
         files.insert(m_ThumbnailFilePath);
 }
@@ -229,9 +246,9 @@ void ButtonStyleBase::LoadStyleMap(const TSVariantMap& map, unsigned int version
                                    const QString& folder)
 {
     TSVariantMap record;
-    if (map.toMap("mapButtonStyleBase", record))
+    if (map.toMap(kButtonStyleBase, record))
         Load(record, version, folder);
-    map.toBool("bUseSameMaterial", m_bUseSameMaterial);
+    map.toBool(kUseSameMaterial, m_bUseSameMaterial);
 }
 
 bool ButtonStyleBase::LoadStyleFile(const QString& path, unsigned int kind, bool notifyHost,
@@ -240,7 +257,7 @@ bool ButtonStyleBase::LoadStyleFile(const QString& path, unsigned int kind, bool
     m_PresetFilePath = path;
     TSVariantMap map;
     QString folder;
-    if (!ReadStyleFile(path, kind, notifyHost, map, folder) || !map.isValid("mapButtonStyleBase"))
+    if (!ReadStyleFile(path, kind, notifyHost, map, folder) || !map.isValid(kButtonStyleBase))
         return false;
     LoadStyleMap(map, version, folder);
     return true;

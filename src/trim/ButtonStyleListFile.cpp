@@ -12,6 +12,13 @@
 
 namespace Tessaline {
 
+namespace {
+
+// The key of the name form's map: the file name of one saved style.
+constexpr const char* kStyleFileName = "qsName";
+
+} // namespace
+
 QString ButtonStyleListFile::StyleFilePath(const QString& target, std::size_t index,
                                            const QString& extension)
 {
@@ -56,16 +63,6 @@ bool ButtonStyleListFile::WriteNames(FILE* file, const std::vector<QString>& nam
     return written;
 }
 
-void ButtonStyleListFile::AppendNameMaps(TSVariantList& list, const std::vector<QString>& names)
-{
-    for (const QString& name : names) {
-        TSVariantMap map;
-        if (!name.isEmpty())
-            WriteString(map, "qsName", name);
-        list.appendVal(TSVariant(std::move(map)));
-    }
-}
-
 std::vector<QString> ButtonStyleListFile::ReadNames(FILE* file)
 {
     std::vector<QString> names;
@@ -82,6 +79,16 @@ std::vector<QString> ButtonStyleListFile::ReadNames(FILE* file)
     return names;
 }
 
+void ButtonStyleListFile::AppendNameMaps(TSVariantList& list, const std::vector<QString>& names)
+{
+    for (const QString& name : names) {
+        TSVariantMap map;
+        if (!name.isEmpty())
+            WriteString(map, kStyleFileName, name);
+        list.appendVal(TSVariant(std::move(map)));
+    }
+}
+
 std::vector<QString> ButtonStyleListFile::ReadNames(const TSVariantList& list)
 {
     std::vector<QString> names;
@@ -89,7 +96,7 @@ std::vector<QString> ButtonStyleListFile::ReadNames(const TSVariantList& list)
         TSVariantMap map;
         QString name;
         if (list[i].toMap(map))
-            ReadString(map, "qsName", name);
+            ReadString(map, kStyleFileName, name);
         names.push_back(name);
     }
     return names;

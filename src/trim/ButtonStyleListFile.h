@@ -55,10 +55,10 @@ class ButtonStyleListFile {
     // The stream form of the saved styles: the count of the names that follow, then each
     // non-empty name, so that the count and the names stay in step.
     static bool WriteNames(FILE* file, const std::vector<QString>& names);
-    // The name form: an entry per style, an empty map for one that was not saved.
-    static void AppendNameMaps(TSVariantList& list, const std::vector<QString>& names);
     // The names of the stream form; the list ends early at a name that cannot be read.
     static std::vector<QString> ReadNames(FILE* file);
+    // The name form: an entry per style, an empty map for one that was not saved.
+    static void AppendNameMaps(TSVariantList& list, const std::vector<QString>& names);
     // The names of the name form; an entry that is no map or has no "qsName" gives an
     // empty name.
     static std::vector<QString> ReadNames(const TSVariantList& list);
