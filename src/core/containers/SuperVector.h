@@ -12,7 +12,7 @@
 // Kept entirely in headers so that a list of any element type can be declared where the
 // element class is complete.
 
-#include "core/containers/PointerVectorBase.h"
+#include "core/containers/PointerVector.h"
 #include "core/containers/SafeDelete.h"
 
 namespace Tessaline {
@@ -20,8 +20,8 @@ namespace Tessaline {
 template <typename T> class SuperVector; // defined for pointer element types only
 
 template <typename T>
-class SuperVector<T*> : public PointerVectorBase<T, ObjectRelease, unsigned long> {
-    using Base = PointerVectorBase<T, ObjectRelease, unsigned long>;
+class SuperVector<T*> : public PointerVector<T, ObjectRelease, unsigned long> {
+    using Base = PointerVector<T, ObjectRelease, unsigned long>;
 
   public:
     using Base::Base;
@@ -35,8 +35,9 @@ class SuperVector<T*> : public PointerVectorBase<T, ObjectRelease, unsigned long
     virtual ~SuperVector() { SuperVector::DeleteAll(false); }
 
     // Empties the vector; the objects are deleted first, from the first entry to the last,
-    // when deleteObjects is true or the vector owns them. The storage is kept.
-    virtual void DeleteAll(bool deleteObjects) { this->ReleaseAll(deleteObjects); }
+    // when deleteObjects is true or the vector owns them. The storage is kept. Virtual here,
+    // so that the element lists can do more when they are emptied.
+    virtual void DeleteAll(bool deleteObjects) { Base::DeleteAll(deleteObjects); }
 };
 
 } // namespace Tessaline

@@ -1,9 +1,9 @@
 #pragma once
-// The shared part of SuperVector and ArrayVector: a std::vector of pointers with an
-// ownership flag. Release::Free frees one entry (an object or an array) and clears it; it
-// is only instantiated where an entry is freed, so the element class may be incomplete
-// where a vector is merely declared. Index is the type the index form of Delete takes.
-// The two vectors add their own DeleteAll and destructor on top of ReleaseAll.
+// A std::vector of pointers with an ownership flag: the one implementation behind
+// SuperVector (objects) and ArrayVector (arrays). Release::Free frees one entry (an object or an
+// array) and clears it; it is only instantiated where an entry is freed, so the element class may
+// be incomplete where a vector is merely declared. Index is the type the index form of Delete
+// takes. DeleteAll is not virtual here; SuperVector makes it virtual.
 
 #include <algorithm>
 #include <cstdint>
@@ -12,15 +12,15 @@
 namespace Tessaline {
 
 template <typename T, typename Release, typename Index>
-class PointerVectorBase : public std::vector<T*> {
+class PointerVector : public std::vector<T*> {
   public:
-    explicit PointerVectorBase(bool ownsElements) : m_ownsElements(ownsElements) {}
-    PointerVectorBase(const PointerVectorBase&) = default;
-    PointerVectorBase& operator=(const PointerVectorBase&) = default;
+    explicit PointerVector(bool ownsElements) : m_ownsElements(ownsElements) {}
+    PointerVector(const PointerVector&) = default;
+    PointerVector& operator=(const PointerVector&) = default;
     // A moved-from vector is left empty, so a temporary owning vector never frees what it
     // handed over.
-    PointerVectorBase(PointerVectorBase&&) = default;
-    PointerVectorBase& operator=(PointerVectorBase&&) = default;
+    PointerVector(PointerVector&&) = default;
+    PointerVector& operator=(PointerVector&&) = default;
 
     // The ownership flag. The vector itself never changes it; the lists built on it
     // switch it when they hand their objects to another owner or take them over.
@@ -67,12 +67,12 @@ class PointerVectorBase : public std::vector<T*> {
         return static_cast<std::uint32_t>(found - this->begin());
     }
 
-  protected:
-    ~PointerVectorBase() = default;
+    // Frees the entries exactly when the vector owns them.
+    virtual ~PointerVector() { PointerVector::DeleteAll(false); }
 
     // Empties the vector; the entries are freed first, from the first to the last, when
     // freeEntries is true or the vector owns them. The storage is kept.
-    void ReleaseAll(bool freeEntries)
+    void DeleteAll(bool freeEntries)
     {
         if (freeEntries || m_ownsElements) {
             for (T*& entry : *this)
