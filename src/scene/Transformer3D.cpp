@@ -226,52 +226,82 @@ void Transformer3D::Create(ElementType type, const char* name, const mat4& matri
     SetMatrix(matrix);
 }
 
+// Attached objects. Scene objects and controllers follow one rule: the node takes a
+// reference on every item it lists and is the parent of the items attached to it; a copy
+// of a node lists the original's items without being their parent.
+
+namespace {
+
+template <typename List, typename Item> void AttachItem(Transformer3D* node, List& list, Item* item)
+{
+    if (!item)
+        return;
+    list.push_back(item);
+    item->SetParent(node);
+    item->PlusRefer();
+}
+
+template <typename List, typename Item> bool DetachItem(Transformer3D* node, List& list, Item* item)
+{
+    const auto found = std::find(list.begin(), list.end(), item);
+    if (!item || found == list.end())
+        return false;
+    if (item->GetParent() == node)
+        item->SetParent(nullptr);
+    item->MinusRefer();
+    list.erase(found);
+    return true;
+}
+
+template <typename List> void DetachAllItems(Transformer3D* node, List& list)
+{
+    for (auto* item : list) {
+        if (item->GetParent() == node)
+            item->SetParent(nullptr);
+        item->MinusRefer();
+    }
+    list.clear();
+}
+
+// Lists the other node's items too, with a reference of this node's own on each.
+template <typename List> void ShareAttached(List& list, const List& other)
+{
+    for (auto* item : other) {
+        list.push_back(item);
+        item->PlusRefer();
+    }
+}
+
+template <typename List> auto AttachedAt(const List& list, unsigned long index)
+{
+    return index < list.size() ? list[index] : nullptr;
+}
+
+} // namespace
+
 void Transformer3D::CopyAttachments(const Transformer3D& other)
 {
     // The copy holds the same objects: it takes its own reference on each, so that
     // destroying either node releases only the reference it took.
     DetachAllSceneObjects();
     DetachAllControllers();
-    for (SceneObject* object : other.m_SceneObjectList) {
-        m_SceneObjectList.push_back(object);
-        object->PlusRefer();
-    }
-    for (Controller* controller : other.m_ControllerList) {
-        m_ControllerList.push_back(controller);
-        controller->PlusRefer();
-    }
+    ShareAttached(m_SceneObjectList, other.m_SceneObjectList);
+    ShareAttached(m_ControllerList, other.m_ControllerList);
 }
-
-// Attached objects.
 
 void Transformer3D::AddSceneObject(SceneObject* object)
 {
-    if (!object)
-        return;
-    m_SceneObjectList.push_back(object);
-    object->SetParent(this);
-    object->PlusRefer();
+    AttachItem(this, m_SceneObjectList, object);
 }
 
 void Transformer3D::AddController(Controller* controller)
 {
-    if (!controller)
-        return;
-    m_ControllerList.push_back(controller);
-    controller->SetParent(this);
-    controller->PlusRefer();
+    AttachItem(this, m_ControllerList, controller);
 }
 
 bool Transformer3D::DetachSceneObject(SceneObject* object)
 {
-    const auto found = std::find(m_SceneObjectList.begin(), m_SceneObjectList.end(), object);
-    if (!object || found == m_SceneObjectList.end())
-        return false;
-    if (object->GetParent() == this)
-        object->SetParent(nullptr);
-    object->MinusRefer();
-    m_SceneObjectList.erase(found);
-    return true;
+    return DetachItem(this, m_SceneObjectList, object);
 }
 
 unsigned int Transformer3D::DetachSceneObject(ElementType type)
@@ -288,34 +318,17 @@ unsigned int Transformer3D::DetachSceneObject(ElementType type)
 
 void Transformer3D::DetachController(Controller* controller)
 {
-    const auto found = std::find(m_ControllerList.begin(), m_ControllerList.end(), controller);
-    if (!controller || found == m_ControllerList.end())
-        return;
-    if (controller->GetParent() == this)
-        controller->SetParent(nullptr);
-    controller->MinusRefer();
-    m_ControllerList.erase(found);
+    DetachItem(this, m_ControllerList, controller);
 }
 
 void Transformer3D::DetachAllSceneObjects()
 {
-    for (SceneObject* object : m_SceneObjectList) {
-        // A copy of a node lists the original's objects without being their parent.
-        if (object->GetParent() == this)
-            object->SetParent(nullptr);
-        object->MinusRefer();
-    }
-    m_SceneObjectList.clear();
+    DetachAllItems(this, m_SceneObjectList);
 }
 
 void Transformer3D::DetachAllControllers()
 {
-    for (Controller* controller : m_ControllerList) {
-        if (controller->GetParent() == this)
-            controller->SetParent(nullptr);
-        controller->MinusRefer();
-    }
-    m_ControllerList.clear();
+    DetachAllItems(this, m_ControllerList);
 }
 
 unsigned int Transformer3D::GetSceneObjectCount() const
@@ -325,7 +338,7 @@ unsigned int Transformer3D::GetSceneObjectCount() const
 
 SceneObject* Transformer3D::GetSceneObject(unsigned int index) const
 {
-    return index < m_SceneObjectList.size() ? m_SceneObjectList[index] : nullptr;
+    return AttachedAt(m_SceneObjectList, index);
 }
 
 unsigned int Transformer3D::GetControllerCount() const
@@ -335,7 +348,7 @@ unsigned int Transformer3D::GetControllerCount() const
 
 Controller* Transformer3D::GetController(unsigned long index) const
 {
-    return index < m_ControllerList.size() ? m_ControllerList[index] : nullptr;
+    return AttachedAt(m_ControllerList, index);
 }
 
 // Matrices.
