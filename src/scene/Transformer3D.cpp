@@ -58,19 +58,12 @@ constexpr const char* kControllers = "listController";
 
 namespace Transformer3DTypes {
 
-constexpr int kJoint = 4;
-constexpr int kSkinController = 7;
-constexpr int kMatShape = 22;
-constexpr int kZipperSliderRoot = 69;
-constexpr int kZipperSlider = 70;
-constexpr int kZipperPuller = 71;
-
 constexpr const char* kSourceFile = "../../Source/Ingredient/Transformer3D";
 
 bool IsZipperSliderOrPullerNode(const Element& node)
 {
-    const int type = node.GetElementType();
-    return type == kZipperSlider || type == kZipperPuller;
+    const ElementType type = node.GetElementType();
+    return type == ElementType::ZipperSlider || type == ElementType::ZipperPuller;
 }
 
 mat4 TranslationMatrix(const vec3& t)
@@ -500,7 +493,7 @@ void Transformer3D::SetWorldMatrix(const mat4& world)
 
 bool Transformer3D::HandToInverseKinematics(const vec3& offset, const mat4& rotation, int editType)
 {
-    if (GetElementType() != Transformer3DTypes::kJoint)
+    if (GetElementType() != ElementType::Joint)
         return false;
     Avatar* avatar = Library::GetInstance()->GetAvatar();
     if (!avatar || avatar->GetSolver() != JOINT_TRANSFORM_SOLVER_IK)
@@ -684,9 +677,9 @@ void Transformer3D::SetEnableExportOBJ(bool enable)
 
 bool Transformer3D::IsZipperSliderOrPuller() const
 {
-    const int type = GetElementType();
-    return type == Transformer3DTypes::kZipperSliderRoot ||
-           type == Transformer3DTypes::kZipperSlider || type == Transformer3DTypes::kZipperPuller;
+    const ElementType type = GetElementType();
+    return type == ElementType::ZipperSliderRoot || type == ElementType::ZipperSlider ||
+           type == ElementType::ZipperPuller;
 }
 
 Transformer3D* Transformer3D::GetRootTransformer3D()
@@ -698,7 +691,7 @@ Transformer3D* Transformer3D::GetRootTransformer3D()
         node = dynamic_cast<Transformer3D*>(node->GetParent());
         if (!node)
             return nullptr;
-        if (node->GetElementType() == Transformer3DTypes::kZipperSliderRoot)
+        if (node->GetElementType() == ElementType::ZipperSliderRoot)
             return node;
     }
     return nullptr;
@@ -919,7 +912,7 @@ void Transformer3D::Save(TSVariantMap& map)
     TSVariantList children;
     for (Transformer* child : GetChildren()) {
         TSVariantMap childMap;
-        childMap.addKeyVal(Key::kElementType, child->GetElementType());
+        childMap.addKeyVal(Key::kElementType, ToInt(child->GetElementType()));
         child->Save(childMap);
         children.appendVal(std::move(childMap));
     }
@@ -949,7 +942,7 @@ void Transformer3D::Save(TSVariantMap& map)
         if (matShape && !matShape->GetShape())
             continue;
         TSVariantMap entry;
-        entry.addKeyVal(Key::kElementType, object->GetElementType());
+        entry.addKeyVal(Key::kElementType, ToInt(object->GetElementType()));
         object->Save(entry);
         shapes.appendVal(std::move(entry));
     }
@@ -1015,7 +1008,8 @@ void Transformer3D::LoadChildren(const TSVariantMap& map, unsigned int version,
             continue;
         int32_t type = 0;
         childMap.toInt(Key::kElementType, type);
-        Transformer3D* child = type == Transformer3DTypes::kJoint ? new Joint : new Transformer3D;
+        Transformer3D* child =
+            ElementTypeFromInt(type) == ElementType::Joint ? new Joint : new Transformer3D;
         // Attached before it is read: attaching recomputes the child's cached world
         // matrices, which would otherwise replace the ones its record holds.
         AddChild(child);
@@ -1057,7 +1051,7 @@ void Transformer3D::LoadMatShapes(const TSVariantMap& map, unsigned int version,
         TSVariantMap entry;
         int32_t type = 0;
         if (!shapes[i].toMap(entry) || !entry.toInt(Key::kElementType, type) ||
-            type != Transformer3DTypes::kMatShape)
+            ElementTypeFromInt(type) != ElementType::MatShape)
             continue;
         auto* matShape = new MatShape;
         matShape->Load(entry, version, shapesBySavedId, path);
@@ -1148,7 +1142,7 @@ void Transformer3D::LoadSkinControllerBetween2_5_61and2_5_67(
         TSVariantMap entry;
         int32_t type = 0;
         if (!controllers[i].toMap(entry) || !entry.toInt(Key::kElementType, type) ||
-            type != Transformer3DTypes::kSkinController)
+            ElementTypeFromInt(type) != ElementType::SkinController)
             continue;
         auto* controller = new SkinController;
         controller->LoadSkinControllerBetween2_5_61and2_5_67(entry, version, skinControllers,
