@@ -62,6 +62,15 @@ bool IsZipperSliderOrPullerNode(const Element& node)
     return type == ElementType::ZipperSlider || type == ElementType::ZipperPuller;
 }
 
+// A list entry of a node record: the element's type, then what the element writes itself.
+TSVariantMap TypedRecord(Element& element)
+{
+    TSVariantMap entry;
+    entry.addKeyVal(kElementType, ToInt(element.GetElementType()));
+    element.Save(entry);
+    return entry;
+}
+
 mat4 TranslationMatrix(const vec3& t)
 {
     mat4 m;
@@ -900,12 +909,8 @@ void Transformer3D::Save(TSVariantMap& map)
     map.addKeyVal(kGlueData, std::move(glue));
 
     TSVariantList children;
-    for (Transformer* child : GetChildren()) {
-        TSVariantMap childMap;
-        childMap.addKeyVal(kElementType, ToInt(child->GetElementType()));
-        child->Save(childMap);
-        children.appendVal(std::move(childMap));
-    }
+    for (Transformer* child : GetChildren())
+        children.appendVal(TypedRecord(*child));
     map.addKeyVal(kChildren, std::move(children));
 
     TSVariantMap element;
@@ -931,10 +936,7 @@ void Transformer3D::Save(TSVariantMap& map)
         auto* matShape = dynamic_cast<MatShape*>(object);
         if (matShape && !matShape->GetShape())
             continue;
-        TSVariantMap entry;
-        entry.addKeyVal(kElementType, ToInt(object->GetElementType()));
-        object->Save(entry);
-        shapes.appendVal(std::move(entry));
+        shapes.appendVal(TypedRecord(*object));
     }
     map.addKeyVal(kMatShapes, std::move(shapes));
 
