@@ -49,8 +49,6 @@ constexpr const char* KEY_SHAPE_MEASURE = "measure2D";
 
 // Legacy records: the text form ends at this version, the binary form starts after it.
 constexpr unsigned int kLastTextShapeVersion = 49;
-// The element type of non-sewn shapes, whose points are chalk points.
-constexpr ElementType kNonSewnShapeType = ElementType(31);
 // Gates of the legacy record's fields after the lines.
 constexpr unsigned int kFirstAnnotatedShapeVersion = 53;
 constexpr unsigned int kLastAnnotatedShapeVersion = 264;
@@ -117,7 +115,7 @@ std::shared_ptr<Fabric> FabricOfRegistry(int32_t index, unsigned int offset)
 // Plain shapes and patterns carry their identity record.
 bool HasIdentityRecord(ElementType type)
 {
-    return type == ElementType(17) || type == ElementType(15);
+    return type == ElementType::Shape2D || type == ElementType::Pattern;
 }
 
 } // namespace
@@ -235,7 +233,8 @@ bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pa
     TSVariantList points;
     if (map.toList(KEY_SHAPE_POINTS, points)) {
         m_PointList.clear();
-        if (GetElementType() == kNonSewnShapeType) {
+        // The points of a non-sewn shape are chalk points.
+        if (GetElementType() == ElementType::DummyShape2D) {
             for (size_t i = 0; i < points.size(); ++i) {
                 TSVariantMap point;
                 if (points[i].toMap(point))
@@ -313,7 +312,7 @@ bool Shape2D::LoadPac(FILE* file, unsigned int version, Pattern* pattern, QStrin
 
 bool Shape2D::LoadLegacyPoints(FILE* file, unsigned int version, Pattern* pattern)
 {
-    if (GetElementType() != kNonSewnShapeType)
+    if (GetElementType() != ElementType::DummyShape2D)
         return m_PointList.Load(file, version, pattern);
     int32_t count = 0;
     if (!ReadLegacyField(file, count) || count < 0)
