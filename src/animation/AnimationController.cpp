@@ -4,13 +4,12 @@
 
 namespace Tessaline {
 
-namespace AnimationTimeline {
+namespace {
 
-constexpr ElementType ANIMATION_CONTROLLER_TYPE = static_cast<ElementType>(10);
 // Times closer than this count as equal.
-constexpr float TIME_TOLERANCE = 0.00001f;
+constexpr float kTimeTolerance = 0.00001f;
 
-} // namespace AnimationTimeline
+} // namespace
 
 AnimationController::AnimationController()
 {
@@ -21,7 +20,7 @@ AnimationController::~AnimationController() = default;
 
 void AnimationController::Initialize()
 {
-    SetElementType(AnimationTimeline::ANIMATION_CONTROLLER_TYPE);
+    SetElementType(ElementType::AnimationController);
     m_bMotionFlag = false;
     m_bRecording = false;
     m_fStartTime = 0.0f;
@@ -36,11 +35,10 @@ void AnimationController::Initialize()
 
 float AnimationController::GetNextTime(float dt) const
 {
-    using AnimationTimeline::TIME_TOLERANCE;
     const float next = m_fCurrentTime + dt;
-    if (IsEpsilonEqual(next, m_fEndTime, TIME_TOLERANCE))
+    if (IsEpsilonEqual(next, m_fEndTime, kTimeTolerance))
         return m_fEndTime;
-    if (IsEpsilonMore(next, m_fEndTime, TIME_TOLERANCE))
+    if (IsEpsilonMore(next, m_fEndTime, kTimeTolerance))
         return m_bRepeat ? m_fStartTime : m_fEndTime;
     return next;
 }
@@ -69,14 +67,13 @@ bool AnimationController::Run(float dt, void* type)
 
 void AnimationController::AnimateAt(AnimationType, float time, float)
 {
-    using AnimationTimeline::TIME_TOLERANCE;
     m_fCurrentTime = time;
-    if (IsEpsilonLess(time, m_fStartTime, TIME_TOLERANCE) ||
-        IsEpsilonMore(m_fCurrentTime, m_fEndTime, TIME_TOLERANCE))
+    if (IsEpsilonLess(time, m_fStartTime, kTimeTolerance) ||
+        IsEpsilonMore(m_fCurrentTime, m_fEndTime, kTimeTolerance))
         return; // the window's edge is shown; the current time keeps the asked value
-    if (IsEpsilonEqual(m_fCurrentTime, m_fEndTime, TIME_TOLERANCE))
+    if (IsEpsilonEqual(m_fCurrentTime, m_fEndTime, kTimeTolerance))
         m_fCurrentTime = m_fEndTime;
-    else if (IsEpsilonEqual(m_fCurrentTime, m_fStartTime, TIME_TOLERANCE))
+    else if (IsEpsilonEqual(m_fCurrentTime, m_fStartTime, kTimeTolerance))
         m_fCurrentTime = m_fStartTime;
     // No animation is placed, so there is nothing to show at the time.
 }

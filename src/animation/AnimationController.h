@@ -1,7 +1,7 @@
 #pragma once
-// The animation timeline (element type 10): a time window, the current time, the recording
-// switch and the placed animations. The registry holds two: the document's timeline and the
-// one that collects a garment recording. Times are seconds.
+// The animation timeline (ElementType::AnimationController): a time window, the current
+// time, the recording switch and the placed animations. The registry holds two: the
+// document's timeline and the one that collects a garment recording. Times are seconds.
 //
 // This holds the window, the time and the step over it; the placed animations and key
 // frames come with the animation subsystem, so the timeline holds none yet: nothing plays
@@ -25,8 +25,8 @@ class AnimationController : public AnimationControllerStatus, public Controller 
     AnimationController();
     ~AnimationController() override;
 
-    // Element type 10; not recording; window and time 0; no stop motion; time warp 1;
-    // playing. The status record is left alone.
+    // ElementType::AnimationController; not recording; window and time 0; no stop motion;
+    // time warp 1; playing. The status record is left alone.
     void Initialize();
 
     float GetStartTime() const { return m_fStartTime; }

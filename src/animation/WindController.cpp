@@ -6,14 +6,13 @@
 
 namespace Tessaline {
 
-namespace WindStep {
+namespace {
 
-constexpr ElementType WIND_CONTROLLER_TYPE = static_cast<ElementType>(11);
-constexpr float PI = 3.1415927f;
+constexpr float kPi = 3.1415927f;
 // Below this frequency the wind does not oscillate.
-constexpr double MIN_FREQUENCY = 0.1;
+constexpr double kMinFrequency = 0.1;
 
-} // namespace WindStep
+} // namespace
 
 WindController::WindController()
 {
@@ -24,7 +23,7 @@ WindController::~WindController() = default;
 
 void WindController::Initialize()
 {
-    SetElementType(WindStep::WIND_CONTROLLER_TYPE);
+    SetElementType(ElementType::WindController);
     SetName(QStringLiteral("Wind Controller"));
     m_fElapsedTime = 0.0f;
     SetVisible(false);
@@ -33,10 +32,9 @@ void WindController::Initialize()
 
 bool WindController::Run(float dt, void*)
 {
-    const float oscillation =
-        static_cast<double>(m_fFrequency) < WindStep::MIN_FREQUENCY
-            ? 1.0f
-            : std::cos(m_fElapsedTime / m_fFrequency * 2.0f * WindStep::PI) + 0.5f;
+    const float oscillation = static_cast<double>(m_fFrequency) < kMinFrequency
+                                  ? 1.0f
+                                  : std::cos(m_fElapsedTime / m_fFrequency * 2.0f * kPi) + 0.5f;
     const int random = std::rand() % 100 - 50;
     m_fCurrentStrength = m_fStrength * oscillation *
                          (static_cast<float>(random) / 50.0f * m_fTurbulence / 25.0f + 1.0f);

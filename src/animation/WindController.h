@@ -1,8 +1,9 @@
 #pragma once
-// The wind of the scene (element type 11, "Wind Controller"): the wind property record the
-// solver reads, and a controller that turns the user's strength, frequency and turbulence
-// into the strength and direction of each sub-step. Its creator adds it to the registry's
-// controller list, where stepping copies its record into the garment's solver settings.
+// The wind of the scene (ElementType::WindController, "Wind Controller"): the wind
+// property record the solver reads, and a controller that turns the user's strength,
+// frequency and turbulence into the strength and direction of each sub-step. Its creator
+// adds it to the registry's controller list, where stepping copies its record into the
+// garment's solver settings.
 //
 // This holds the record, the step and the plain wind accessors; the gizmo (matrix,
 // drawing, moves) comes with the animation subsystem.
@@ -17,8 +18,8 @@ class WindController : public WindProperty, public Controller {
     WindController();
     ~WindController() override;
 
-    // Element type 11, named "Wind Controller", hidden, no time elapsed; seeds the C
-    // library's random generator with the calendar time.
+    // ElementType::WindController, named "Wind Controller", hidden, no time elapsed;
+    // seeds the C library's random generator with the calendar time.
     void Initialize();
 
     // One sub-step of dt seconds: the current strength is the strength times the

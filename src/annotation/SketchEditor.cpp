@@ -4,7 +4,7 @@ namespace Tessaline {
 
 SketchEditor::SketchEditor()
 {
-    SetElementType(SKETCH_EDITOR_ELEMENT_TYPE);
+    SetElementType(ElementType::SketchEditor);
 }
 
 SketchEditor::SketchEditor(const TSVariantMap& /*map*/, unsigned int /*version*/,

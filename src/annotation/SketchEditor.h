@@ -1,5 +1,5 @@
 #pragma once
-// The editor of the sketch layer drawn over the 3D window (element type 2). This holds
+// The editor of the sketch layer drawn over the 3D window (ElementType::SketchEditor). This holds
 // what the undo commands and the registry use of it: its comment bubbles.
 
 #include "annotation/CommentList.h"
@@ -12,8 +12,6 @@ class Camera;
 
 class SketchEditor : public Editor2D {
   public:
-    static constexpr ElementType SKETCH_EDITOR_ELEMENT_TYPE = static_cast<ElementType>(2);
-
     SketchEditor();
     // A layer read from its saved map. The layer's drawing (shapes, image, captured camera)
     // and its bubbles are not kept yet, so nothing of the map is read.

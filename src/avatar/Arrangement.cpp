@@ -7,9 +7,8 @@
 
 namespace Tessaline {
 
-namespace ArrangementFile {
+namespace {
 
-constexpr ElementType kArrangement = static_cast<ElementType>(41);
 constexpr unsigned int kFirstBinaryVersion = 50;
 constexpr unsigned int kFirstMirrorTextVersion = 40;
 constexpr unsigned int kLastVersionWithoutSpiral = 87;
@@ -29,7 +28,7 @@ bool Contains(const QString& name, const char* mark)
     return name.contains(QLatin1String(mark), Qt::CaseInsensitive);
 }
 
-} // namespace ArrangementFile
+} // namespace
 
 Arrangement::Arrangement()
 {
@@ -40,7 +39,7 @@ Arrangement::~Arrangement() = default;
 
 void Arrangement::Initialize()
 {
-    SetElementType(ArrangementFile::kArrangement);
+    SetElementType(ElementType::Arrangement);
     SetName(QStringLiteral("Arrangement Point"));
     m_PanName.clear();
     m_Type = static_cast<ArrangementType>(Library::GetInstance()->GetDefaultArrangementType());
@@ -52,7 +51,6 @@ void Arrangement::Initialize()
 
 bool Arrangement::IsSymmetricPointByName(const Arrangement& a, const Arrangement& b)
 {
-    using ArrangementFile::Contains;
     const QString name = a.GetName();
     const char* twinMark = nullptr;
     if (Contains(name, "_R"))
@@ -67,7 +65,6 @@ bool Arrangement::IsSymmetricPointByName(const Arrangement& a, const Arrangement
 
 bool Arrangement::Save(FILE* file)
 {
-    using ArrangementFile::Put;
     if (!file)
         return false;
     const std::int32_t type = m_Type;
@@ -82,7 +79,6 @@ bool Arrangement::Save(FILE* file)
 
 bool Arrangement::LoadBinary(FILE* file, unsigned int version)
 {
-    using ArrangementFile::Get;
     QString name;
     std::int32_t type = 0;
     std::uint8_t upDown = 0, leftRight = 0;
@@ -94,7 +90,7 @@ bool Arrangement::LoadBinary(FILE* file, unsigned int version)
     m_Type = static_cast<ArrangementType>(type);
     m_bUpDownReverse = upDown != 0;
     m_bLeftRightReverse = leftRight != 0;
-    if (version <= ArrangementFile::kLastVersionWithoutSpiral)
+    if (version <= kLastVersionWithoutSpiral)
         return true;
     std::uint32_t spiral = 0;
     if (!Get(file, spiral))
@@ -114,7 +110,7 @@ bool Arrangement::LoadText(FILE* file, unsigned int version)
                     &m_Offset, &m_Angle) != 5)
         return false;
     m_Type = static_cast<ArrangementType>(type);
-    if (version >= ArrangementFile::kFirstMirrorTextVersion) {
+    if (version >= kFirstMirrorTextVersion) {
         int upDown = 0, leftRight = 0;
         if (std::fscanf(file, " %d %d", &upDown, &leftRight) != 2)
             return false;
@@ -129,8 +125,7 @@ bool Arrangement::Load(FILE* file, unsigned int version)
 {
     if (!file)
         return false;
-    return version >= ArrangementFile::kFirstBinaryVersion ? LoadBinary(file, version)
-                                                           : LoadText(file, version);
+    return version >= kFirstBinaryVersion ? LoadBinary(file, version) : LoadText(file, version);
 }
 
 } // namespace Tessaline

@@ -1,5 +1,5 @@
 #pragma once
-// An arrangement point (element type 41, "Arrangement Point"): a named position on an
+// An arrangement point (ElementType::Arrangement, "Arrangement Point"): a named position on an
 // arrangement pan, found by the pan's name, onto which a pattern piece is placed before
 // draping. Left and right points are linked as symmetric twins by their names.
 //

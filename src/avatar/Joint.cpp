@@ -4,7 +4,7 @@ namespace Tessaline {
 
 Joint::Joint()
 {
-    SetElementType(static_cast<ElementType>(4));
+    SetElementType(ElementType::Joint);
 }
 
 Joint::~Joint() = default;

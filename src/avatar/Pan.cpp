@@ -7,9 +7,8 @@
 
 namespace Tessaline {
 
-namespace PanFile {
+namespace {
 
-constexpr ElementType kPan = static_cast<ElementType>(40);
 constexpr float kDefaultRadius = 50.0f;
 constexpr float kDefaultHeight = 1000.0f;
 constexpr int kProfileSegments = 50;
@@ -42,7 +41,7 @@ vec3 Column(const mat4& matrix, int column)
     return vec3(matrix(0, column), matrix(1, column), matrix(2, column));
 }
 
-} // namespace PanFile
+} // namespace
 
 Pan::Pan()
 {
@@ -53,11 +52,11 @@ Pan::~Pan() = default;
 
 void Pan::Initialize()
 {
-    SetElementType(PanFile::kPan);
+    SetElementType(ElementType::Pan);
     SetName(QStringLiteral("Pan"));
-    m_RadiusX = PanFile::kDefaultRadius;
-    m_RadiusZ = PanFile::kDefaultRadius;
-    m_Height = PanFile::kDefaultHeight;
+    m_RadiusX = kDefaultRadius;
+    m_RadiusZ = kDefaultRadius;
+    m_Height = kDefaultHeight;
     m_bMirrored = false;
     SetVisible(true);
     m_BaseMatrix = mat4();
@@ -81,10 +80,10 @@ void Pan::UpdateCylinderMesh()
 {
     m_ProfilePoints.clear();
     m_ArcLength.clear();
-    float angle = PanFile::kQuarterTurn;
-    for (int k = 0; k < PanFile::kProfileSegments; ++k) {
+    float angle = kQuarterTurn;
+    for (int k = 0; k < kProfileSegments; ++k) {
         m_ProfilePoints.emplace_back(m_RadiusX * std::cos(angle), m_RadiusZ * std::sin(angle));
-        angle += PanFile::kProfileStep;
+        angle += kProfileStep;
     }
     // The loop closes on the first point, on local +z.
     m_ProfilePoints.emplace_back(0.0f, m_RadiusZ);
@@ -126,7 +125,7 @@ void Pan::AttachToJoint(bool resetOffset, const JointMap& joints)
         return;
     const vec3 p0 = first->second->GetTranslationInWorld();
     const vec3 p1 = second->second->GetTranslationInWorld();
-    vec3 up = PanFile::Column(first->second->GetLocalToWorldMatrix(), 1);
+    vec3 up = Column(first->second->GetLocalToWorldMatrix(), 1);
     up.normalize();
     UpdateBaseMatrix(p0, p1, up);
     if (resetOffset) {
@@ -138,7 +137,7 @@ void Pan::AttachToJoint(bool resetOffset, const JointMap& joints)
 
 vec3 Pan::GetTFCenter()
 {
-    return PanFile::Column(GetMatrix(), 3);
+    return Column(GetMatrix(), 3);
 }
 
 float Pan::GetBoundingSphereRadius()
@@ -154,10 +153,9 @@ bool Pan::Save(FILE* file)
     const float reservedFloat = 1.0f;
     const float size[] = {m_Height, m_RadiusX, m_RadiusZ, reservedFloat};
     return WriteString(file, GetName()) && WriteString(file, m_JointName0) &&
-           WriteString(file, m_JointName1) && PanFile::PutFloats(file, m_OffsetMatrix.m, 16) &&
-           PanFile::PutFloats(file, GetMatrix().m, 16) &&
-           std::fwrite(&reservedInt, sizeof reservedInt, 1, file) == 1 &&
-           PanFile::PutFloats(file, size, 4);
+           WriteString(file, m_JointName1) && PutFloats(file, m_OffsetMatrix.m, 16) &&
+           PutFloats(file, GetMatrix().m, 16) &&
+           std::fwrite(&reservedInt, sizeof reservedInt, 1, file) == 1 && PutFloats(file, size, 4);
 }
 
 bool Pan::LoadBinary(FILE* file)
@@ -167,10 +165,9 @@ bool Pan::LoadBinary(FILE* file)
     std::int32_t reservedInt = 0;
     float size[4] = {};
     if (!ReadString(file, name) || !ReadString(file, m_JointName0) ||
-        !ReadString(file, m_JointName1) || !PanFile::GetFloats(file, m_OffsetMatrix.m, 16) ||
-        !PanFile::GetFloats(file, matrix.m, 16) ||
-        std::fread(&reservedInt, sizeof reservedInt, 1, file) != 1 ||
-        !PanFile::GetFloats(file, size, 4))
+        !ReadString(file, m_JointName1) || !GetFloats(file, m_OffsetMatrix.m, 16) ||
+        !GetFloats(file, matrix.m, 16) ||
+        std::fread(&reservedInt, sizeof reservedInt, 1, file) != 1 || !GetFloats(file, size, 4))
         return false;
     SetName(name);
     SetMatrix(matrix);
@@ -188,7 +185,7 @@ bool Pan::LoadText(FILE* file, unsigned int version)
     GetString(file, m_JointName1);
     SetName(name);
     mat4 matrix;
-    if (!PanFile::ReadTextMatrix(file, m_OffsetMatrix) || !PanFile::ReadTextMatrix(file, matrix))
+    if (!ReadTextMatrix(file, m_OffsetMatrix) || !ReadTextMatrix(file, matrix))
         return false;
     SetMatrix(matrix);
     int reservedInt = 0;
@@ -198,9 +195,8 @@ bool Pan::LoadText(FILE* file, unsigned int version)
         return false;
     if (version == 1)
         return std::fscanf(file, "%d", &reservedInt) == 1;
-    char separator[sizeof PanFile::kTextSeparator] = {};
-    return std::fscanf(file, " %4c", separator) == 1 &&
-           QByteArray(separator) == PanFile::kTextSeparator;
+    char separator[sizeof kTextSeparator] = {};
+    return std::fscanf(file, " %4c", separator) == 1 && QByteArray(separator) == kTextSeparator;
 }
 
 bool Pan::Load(FILE* file, unsigned int version, const JointMap& joints)

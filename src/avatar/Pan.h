@@ -1,5 +1,5 @@
 #pragma once
-// An arrangement pan (element type 40, "Pan"): an elliptic cylinder held between two
+// An arrangement pan (ElementType::Pan, "Pan"): an elliptic cylinder held between two
 // joints of the current avatar, around a body part, onto whose surface pattern pieces are
 // placed before draping. Its local y axis is the cylinder axis, its origin the centre;
 // the cross-section lies in the local x-z plane. Left and right pans are linked as

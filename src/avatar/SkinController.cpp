@@ -11,12 +11,12 @@
 
 namespace Tessaline {
 
-namespace SkinControllerKeys {
+namespace {
 
 constexpr const char* kElement = "mapElement";
 constexpr const char* kID = "uiID";
 
-} // namespace SkinControllerKeys
+} // namespace
 
 SkinController::SkinController()
 {
@@ -30,7 +30,7 @@ SkinController::~SkinController()
 
 void SkinController::Initialize()
 {
-    SetElementType(static_cast<ElementType>(7));
+    SetElementType(ElementType::SkinController);
     m_bCreated = false;
     m_pShape = nullptr;
     m_bJointsNamedByName = true;
@@ -125,10 +125,10 @@ void SkinController::LoadSkinControllerBetween2_5_61and2_5_67(
     std::map<unsigned int, Shape*>&)
 {
     TSVariantMap element;
-    if (map.toMap(SkinControllerKeys::kElement, element))
+    if (map.toMap(kElement, element))
         Element::Load(element, version);
     uint32_t savedID = 0;
-    if (map.toUInt(SkinControllerKeys::kID, savedID))
+    if (map.toUInt(kID, savedID))
         controllers.emplace(savedID, this);
 }
 

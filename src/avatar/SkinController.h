@@ -39,8 +39,8 @@ class SkinController : public Controller, public SkinMesh {
     SkinController(const SkinController&) = delete;
     SkinController& operator=(const SkinController&) = delete;
 
-    // Element type 7, no joints, no weights; joints named by name; the shape counts as
-    // changed.
+    // ElementType::SkinController, no joints, no weights; joints named by name; the shape
+    // counts as changed.
     void Initialize();
     // Releases the joint table, ItoL and the weights; the joint count becomes 0.
     void Clear();

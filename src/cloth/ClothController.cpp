@@ -2,12 +2,6 @@
 
 namespace Tessaline {
 
-namespace ClothControllerTypes {
-
-constexpr ElementType kClothController = static_cast<ElementType>(8);
-
-} // namespace ClothControllerTypes
-
 ClothController::ClothController()
 {
     Initialize();
@@ -17,7 +11,7 @@ ClothController::~ClothController() = default;
 
 void ClothController::Initialize()
 {
-    SetElementType(ClothControllerTypes::kClothController);
+    SetElementType(ElementType::ClothController);
     m_PatternList.clear();
 }
 

@@ -22,7 +22,7 @@ class ClothController : public Controller {
     ClothController();
     ~ClothController() override;
 
-    // Element type 8.
+    // ElementType::ClothController.
     void Initialize();
 
     // The garment's patterns (not owned), in garment order.

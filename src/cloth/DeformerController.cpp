@@ -11,7 +11,7 @@ DeformerController::~DeformerController() = default;
 
 void DeformerController::Initialize()
 {
-    SetElementType(static_cast<ElementType>(77));
+    SetElementType(ElementType::DeformerController);
 }
 
 bool DeformerController::Run(const PatternList&, const bool&)

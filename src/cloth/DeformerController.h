@@ -1,7 +1,7 @@
 #pragma once
-// The controller (element type 77, at most one in the registry) that moves the patterns'
-// simulation meshes before a simulation step: it runs the deformers of the edited patterns
-// and hands the new rest positions to the solver.
+// The controller (ElementType::DeformerController, at most one in the registry) that
+// moves the patterns' simulation meshes before a simulation step: it runs the deformers
+// of the edited patterns and hands the new rest positions to the solver.
 //
 // This holds the controller and its two calls; the deformers come with the garment
 // subsystem, so it has nothing to move yet.
@@ -17,7 +17,7 @@ class DeformerController : public Controller {
     DeformerController();
     ~DeformerController() override;
 
-    // Element type 77.
+    // ElementType::DeformerController.
     void Initialize();
 
     // Runs the deformers of the patterns; true when a pattern was moved.

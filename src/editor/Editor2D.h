@@ -1,8 +1,8 @@
 #pragma once
 // The state every 2D editor shares: its place in the scene tree (a 2D node), its garment
 // (the garment item lists), the host's main window it works with, and the pivots of the
-// bounding rectangle around its selection. The pattern editor (element type 1) and the
-// sketch editor derive from it.
+// bounding rectangle around its selection. The pattern editor (ElementType::PatternEditor)
+// and the sketch editor derive from it.
 //
 // This holds what the undo commands use of an editor; modes, undo stack and input
 // handling come with the pattern editor.
@@ -17,15 +17,12 @@ class MainFrameBase;
 
 class Editor2D : public Transformer2D, public ClothItems {
   public:
-    // The element type of the pattern editor, the editor of the pattern window.
-    static constexpr ElementType PATTERN_EDITOR_ELEMENT_TYPE = static_cast<ElementType>(1);
-
     // Named "2D Editor"; no main frame; both pivots at (0, 0).
     Editor2D();
     ~Editor2D() override;
 
     // Whether this editor is the pattern editor (and not, say, the sketch editor).
-    bool IsPatternEditor() const { return GetElementType() == PATTERN_EDITOR_ELEMENT_TYPE; }
+    bool IsPatternEditor() const { return GetElementType() == ElementType::PatternEditor; }
 
     // The host's main window (not owned); null until the editor is bound to its view.
     MainFrameBase* GetMainFrame() const { return m_pMainFrame; }

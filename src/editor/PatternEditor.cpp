@@ -7,7 +7,7 @@ namespace Tessaline {
 
 PatternEditor::PatternEditor() : m_pPatternBlockManager(std::make_unique<PatternBlockManager>())
 {
-    SetElementType(PATTERN_EDITOR_ELEMENT_TYPE);
+    SetElementType(ElementType::PatternEditor);
 }
 
 PatternEditor::~PatternEditor() = default;

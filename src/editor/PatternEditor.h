@@ -1,7 +1,7 @@
 #pragma once
-// The editor of the pattern window (element type 1): the 2D garment, its tools and its
-// undo stack. The host makes one and adds it under the registry's root, where
-// Library::GetPatternEditor finds it.
+// The editor of the pattern window (ElementType::PatternEditor): the 2D garment, its
+// tools and its undo stack. The host makes one and adds it under the registry's root,
+// where Library::GetPatternEditor finds it.
 //
 // This holds the editor with its garment lists (through Editor2D), its pattern block
 // manager and the hand-off to the 3D garment; modes and the rest of the undo handling
@@ -20,7 +20,7 @@ class UnReFunction;
 
 class PatternEditor : public Editor2D {
   public:
-    // Element type 1, with an empty block manager.
+    // ElementType::PatternEditor, with an empty block manager.
     PatternEditor();
     ~PatternEditor() override;
 

@@ -6,15 +6,9 @@
 
 namespace Tessaline {
 
-namespace CoordinationLocal {
-
-constexpr ElementType kCoordinationType = static_cast<ElementType>(85);
-
-} // namespace CoordinationLocal
-
 Coordination::Coordination(const QString& name, const QImage& image) : m_SnapShotImage(image)
 {
-    SetElementType(CoordinationLocal::kCoordinationType);
+    SetElementType(ElementType::Coordination);
     SetName(name);
     m_Index = Library::GetInstance()->GetColorWayCount();
 }

@@ -15,7 +15,7 @@
 
 namespace Tessaline {
 
-namespace FabricLocal {
+namespace {
 
 const char* const kNameKey = "qsName";
 const char* const kFilePathKey = "qsFilePath";
@@ -33,11 +33,11 @@ int ColourByte(float value)
     return std::clamp(static_cast<int>(value * 255.0f), 0, 255);
 }
 
-} // namespace FabricLocal
+} // namespace
 
 Fabric::Fabric()
 {
-    SetElementType(FABRIC_TYPE);
+    SetElementType(ElementType::Fabric);
 }
 
 Fabric::Fabric(const QString& path, bool makeName, bool nameFromPath, bool printTextureFabric, bool)
@@ -49,9 +49,9 @@ Fabric::Fabric(const QString& path, bool makeName, bool nameFromPath, bool print
     if (!makeName)
         SetName(QFileInfo(path).baseName());
     else if (nameFromPath)
-        SetName(library->MakeName(FABRIC_TYPE, QFileInfo(path).baseName()));
+        SetName(library->MakeName(ElementType::Fabric, QFileInfo(path).baseName()));
     else
-        SetName(library->MakeName(FABRIC_TYPE));
+        SetName(library->MakeName(ElementType::Fabric));
 }
 
 Fabric::Fabric(const TSVariantMap& map, const QString& path, unsigned int version) : Fabric()
@@ -87,19 +87,17 @@ void Fabric::Select()
 
 void Fabric::UpdateThumbnailImage()
 {
-    m_ThumbnailImage = QImage(THUMBNAIL_SIZE, THUMBNAIL_SIZE, QImage::Format_ARGB32);
+    m_ThumbnailImage = QImage(kThumbnailSize, kThumbnailSize, QImage::Format_ARGB32);
     FaceMaterial* front = GetFaceMaterial(MATERIAL_FACE_FRONT);
     const vec4 colour = front ? front->GetBaseColor() : vec4(1.0f, 1.0f, 1.0f, 1.0f);
-    m_ThumbnailImage.fill(QColor(FabricLocal::ColourByte(colour.x),
-                                 FabricLocal::ColourByte(colour.y),
-                                 FabricLocal::ColourByte(colour.z)));
+    m_ThumbnailImage.fill(QColor(ColourByte(colour.x), ColourByte(colour.y), ColourByte(colour.z)));
     Texture* texture = front ? front->GetBaseColorMap() : nullptr;
     if (!texture || !texture->GetImage())
         return;
     const QImage picture(texture->GetImage()->GetBitmapFilePath());
     if (!picture.isNull())
         m_ThumbnailImage = picture
-                               .scaled(THUMBNAIL_SIZE, THUMBNAIL_SIZE, Qt::IgnoreAspectRatio,
+                               .scaled(kThumbnailSize, kThumbnailSize, Qt::IgnoreAspectRatio,
                                        Qt::FastTransformation)
                                .convertToFormat(QImage::Format_ARGB32);
 }
@@ -127,7 +125,6 @@ bool Fabric::LoadFile(const QString& path, bool, bool, bool)
 
 void Fabric::Save(TSVariantMap& map)
 {
-    using namespace FabricLocal;
     map.addKeyVal(kNameKey, GetName().toStdString());
     map.addKeyVal(kFilePathKey, m_FilePath.toStdString());
     map.addKeyVal(kPhysicalPropertyNameKey, m_PhysicalPropertyName.toStdString());
@@ -142,7 +139,6 @@ void Fabric::Load(const TSVariantMap& map, const QString& folder, unsigned int)
 
 void Fabric::LoadRecord(const TSVariantMap& map, const QString& documentFolder)
 {
-    using namespace FabricLocal;
     if (map.isValid(kNameKey))
         SetName(StringOf(map, kNameKey));
     m_FilePath = StringOf(map, kFilePathKey);

@@ -1,5 +1,5 @@
 #pragma once
-// A fabric (element type 34): the per-colourway face materials (front, back, side) that
+// A fabric (ElementType::Fabric): the per-colourway face materials (front, back, side) that
 // every pattern, print texture and button style wearing it shows, with the file it came
 // from. The registry keeps the document's fabrics (Library's fabric library); shapes,
 // lists and undo records share them through shared pointers.
@@ -67,8 +67,7 @@ class Fabric : public Element, public ColorwayInfoList {
     // Reads the record that Save writes; texture files are looked for in folder.
     void Load(const TSVariantMap& map, const QString& folder, unsigned int version);
 
-    static constexpr ElementType FABRIC_TYPE = static_cast<ElementType>(34);
-    static constexpr int THUMBNAIL_SIZE = 64;
+    static constexpr int kThumbnailSize = 64;
 
   private:
     void LoadRecord(const TSVariantMap& map, const QString& documentFolder);

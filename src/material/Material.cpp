@@ -12,7 +12,7 @@
 
 namespace Tessaline {
 
-namespace MaterialLocal {
+namespace {
 
 const char* const kBaseColorKey = "v4BaseColor";
 const char* const kNormalIntensityKey = "iNormalIntensity";
@@ -21,11 +21,11 @@ const char* const kTextureListKey = "listTexture";
 const char* const kTexturePathKey = "qsTexturePath";
 const char* const kTextureTypeKey = "enTextureType";
 
-} // namespace MaterialLocal
+} // namespace
 
 Material::Material()
 {
-    SetElementType(static_cast<ElementType>(38));
+    SetElementType(ElementType::Material);
 }
 
 Material::Material(Texture* texture) : Material()
@@ -113,7 +113,6 @@ void Material::SetTexture(Texture* texture)
 
 void Material::Save(TSVariantMap& map)
 {
-    using namespace MaterialLocal;
     map.addKeyVal(kBaseColorKey, m_BaseColor);
     map.addKeyVal(kNormalIntensityKey, static_cast<int32_t>(m_NormalIntensity));
     map.addKeyVal(kTextureSizeKey, m_TextureSize);
@@ -131,7 +130,6 @@ void Material::Save(TSVariantMap& map)
 
 void Material::Load(const TSVariantMap& map, const QString& documentFolder)
 {
-    using namespace MaterialLocal;
     map.toVec4(kBaseColorKey, m_BaseColor);
     int32_t intensity = m_NormalIntensity;
     if (map.toInt(kNormalIntensityKey, intensity))

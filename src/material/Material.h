@@ -21,7 +21,7 @@ class Texture;
 
 class Material : public Element {
   public:
-    // Element type 38; default colours and shininess, no texture.
+    // ElementType::Material; default colours and shininess, no texture.
     Material();
     // A material whose first texture is texture (may be null).
     explicit Material(Texture* texture);

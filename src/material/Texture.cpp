@@ -9,22 +9,16 @@
 
 namespace Tessaline {
 
-namespace TextureLocal {
-
-constexpr ElementType kTextureType = static_cast<ElementType>(24);
-
-} // namespace TextureLocal
-
 Texture::Texture(const QString& path, int page)
 {
-    SetElementType(TextureLocal::kTextureType);
+    SetElementType(ElementType::PrintTexture);
     SetName(QFileInfo(path).fileName());
     SetImage(Library::GetInstance()->GetImageLibrary().GetArtworkImage(path, page));
 }
 
 Texture::Texture(const QString& path, const QString& folder)
 {
-    SetElementType(TextureLocal::kTextureType);
+    SetElementType(ElementType::PrintTexture);
     SetName(QFileInfo(path).fileName());
     QString file = path;
     if (!QFileInfo(file).isFile() && !folder.isEmpty())

@@ -4,12 +4,6 @@
 
 namespace Tessaline {
 
-namespace PatternTypes {
-
-constexpr ElementType kPattern = static_cast<ElementType>(15);
-
-} // namespace PatternTypes
-
 Pattern::Pattern()
 {
     Initialize();
@@ -19,7 +13,7 @@ Pattern::~Pattern() = default;
 
 void Pattern::Initialize()
 {
-    Shape2D::Initialize(false, PatternTypes::kPattern);
+    Shape2D::Initialize(false, ElementType::Pattern);
 }
 
 mat4 Pattern::GetTriangleWtoL(unsigned int triangle, const vec3& abc) const

@@ -1,5 +1,5 @@
 #pragma once
-// A pattern piece of the garment: a fabric-bearing 2D shape (element type 15) whose
+// A pattern piece of the garment: a fabric-bearing 2D shape (ElementType::Pattern) whose
 // simulation mesh is draped in 3D.
 //
 // This holds what the scene code reads of a pattern: the frame of a simulated triangle for
@@ -16,7 +16,7 @@ class Pattern : public FabricShape2D {
     Pattern();
     ~Pattern() override;
 
-    // Element type 15.
+    // Element type ElementType::Pattern.
     void Initialize();
 
     // The rigid matrix taking world coordinates into the frame of the simulated triangle at

@@ -13,9 +13,7 @@
 
 namespace Tessaline {
 
-namespace LibraryFabricLookupsLocal {
-
-constexpr ElementType kAnyFabricShape = static_cast<ElementType>(81);
+namespace {
 
 // Whether the fabric holds the material as a face material of any of its colourways.
 bool HoldsMaterial(const Fabric& fabric, const Material* material)
@@ -37,7 +35,7 @@ void AppendOnce(FabricLibrary& out, const std::shared_ptr<Fabric>& fabric)
         out.push_back(fabric);
 }
 
-} // namespace LibraryFabricLookupsLocal
+} // namespace
 
 void Library::GetUsingFabricList(FabricLibrary& out)
 {
@@ -63,7 +61,7 @@ void Library::GetPartialFabricList(FabricLibrary& out, const std::vector<Pattern
             return pattern && fabric && pattern->GetFabric() == fabric;
         });
         if (worn)
-            LibraryFabricLookupsLocal::AppendOnce(out, fabric);
+            AppendOnce(out, fabric);
     }
 }
 
@@ -109,7 +107,7 @@ Library::GetFabricFrom(const Material* material,
                        const std::set<std::shared_ptr<Fabric>>& fabrics) const
 {
     for (const std::shared_ptr<Fabric>& fabric : fabrics) {
-        if (fabric && LibraryFabricLookupsLocal::HoldsMaterial(*fabric, material))
+        if (fabric && HoldsMaterial(*fabric, material))
             return fabric;
     }
     return nullptr;
@@ -120,7 +118,7 @@ void Library::GetFabricList(const std::vector<FabricShape2D*>& shapes, FabricLib
     out.clear();
     for (FabricShape2D* shape : shapes) {
         if (shape)
-            LibraryFabricLookupsLocal::AppendOnce(out, shape->GetFabric());
+            AppendOnce(out, shape->GetFabric());
     }
 }
 
@@ -151,8 +149,7 @@ void Library::GetSelectedFabricShape2DList(ElementType type, std::vector<FabricS
     std::set<FabricShape2D*> taken;
     for (const SelectedElement& record : selection) {
         auto* shape = dynamic_cast<FabricShape2D*>(record.GetElement());
-        if (shape &&
-            (type == LibraryFabricLookupsLocal::kAnyFabricShape || shape->GetElementType() == type))
+        if (shape && (type == ElementType::Any || shape->GetElementType() == type))
             taken.insert(shape);
     }
     for (FabricShape2D* shape : taken) {

@@ -25,9 +25,7 @@
 
 namespace Tessaline {
 
-namespace LibraryFabricsLocal {
-
-constexpr ElementType kPatternType = static_cast<ElementType>(15);
+namespace {
 
 FabricLibrary OneFabric(const std::shared_ptr<Fabric>& fabric)
 {
@@ -46,7 +44,7 @@ bool IsFabricFile(const QString& extension)
     return extension == QLatin1String("fab") || extension == QLatin1String("zfab");
 }
 
-} // namespace LibraryFabricsLocal
+} // namespace
 
 void Library::PushUndo(UnReFunction* command, UnReMultipleOperations* group)
 {
@@ -140,9 +138,8 @@ void Library::AddFabric(const std::shared_ptr<Fabric>& fabric, bool recordUndo, 
     fabric->Select();
     std::vector<SelectedElement> after;
     GetSelectedElementList(after);
-    PushUndo(new UnReAddFabric(GetPatternEditor(), LibraryFabricsLocal::AddFabricName(isCopy),
-                               currentListBefore, LibraryFabricsLocal::OneFabric(fabric),
-                               currentBefore, before, after));
+    PushUndo(new UnReAddFabric(GetPatternEditor(), AddFabricName(isCopy), currentListBefore,
+                               OneFabric(fabric), currentBefore, before, after));
 }
 
 void Library::AddFabricList(const FabricLibrary& fabrics, bool isCopy)
@@ -162,8 +159,8 @@ void Library::AddFabricList(const FabricLibrary& fabrics, bool isCopy)
     UpdateColorWayRelatedFabric();
     std::vector<SelectedElement> after;
     GetSelectedElementList(after);
-    PushUndo(new UnReAddFabric(GetPatternEditor(), LibraryFabricsLocal::AddFabricName(isCopy),
-                               currentListBefore, fabrics, currentBefore, before, after));
+    PushUndo(new UnReAddFabric(GetPatternEditor(), AddFabricName(isCopy), currentListBefore,
+                               fabrics, currentBefore, before, after));
 }
 
 void Library::AddFabricList(QStringList& paths)
@@ -171,9 +168,9 @@ void Library::AddFabricList(QStringList& paths)
     FabricLibrary made;
     for (const QString& path : paths) {
         const QString extension = QFileInfo(path).suffix().toLower();
-        if (LibraryFabricsLocal::IsFabricFile(extension)) {
+        if (IsFabricFile(extension)) {
             auto fabric = std::make_shared<Fabric>(path, false, false, false, false);
-            FabricLibrary single = LibraryFabricsLocal::OneFabric(fabric);
+            FabricLibrary single = OneFabric(fabric);
             single.LoadFile(path, false, true, false);
             made.push_back(fabric);
             continue;
@@ -203,7 +200,7 @@ std::shared_ptr<Fabric> Library::CopyFabric(const std::shared_ptr<Fabric>& fabri
                                          fabric->IsPrintTextureFabric(), false);
     for (unsigned int i = 0; i < copy->GetColorwayInfoCount(); ++i)
         copy->GetColorwayInfo(i)->Copy(fabric->GetColorwayInfo(i), true);
-    copy->SetName(MakeName(Fabric::FABRIC_TYPE, fabric->GetName()));
+    copy->SetName(MakeName(ElementType::Fabric, fabric->GetName()));
     AddFabric(copy, true, true);
     return copy;
 }
@@ -215,7 +212,7 @@ void Library::AssignToNewFabric()
     if (!editor)
         return;
     std::vector<FabricShape2D*> shapes;
-    GetSelectedFabricShape2DList(LibraryFabricsLocal::kPatternType, shapes, true);
+    GetSelectedFabricShape2DList(ElementType::Pattern, shapes, true);
     if (shapes.empty())
         return;
     auto fabric = std::make_shared<Fabric>(QString(), true, false, false, false);

@@ -6,11 +6,7 @@
 
 namespace Tessaline {
 
-namespace LibraryNaming {
-
-constexpr ElementType kFabric = static_cast<ElementType>(34);
-constexpr ElementType kButtonHeadStyle = static_cast<ElementType>(51);
-constexpr ElementType kButtonHoleStyle = static_cast<ElementType>(52);
+namespace {
 
 // The default name of each named type: the word counted and the name of a first element.
 struct DefaultName {
@@ -20,12 +16,12 @@ struct DefaultName {
 };
 
 constexpr DefaultName kDefaultNames[] = {
-    {kButtonHoleStyle, "Buttonhole", "Default Buttonhole"},
-    {kButtonHeadStyle, "Button", "Default Button"},
-    {kFabric, "FABRIC", nullptr},
+    {ElementType::ButtonHoleStyle, "Buttonhole", "Default Buttonhole"},
+    {ElementType::ButtonHeadStyle, "Button", "Default Button"},
+    {ElementType::Fabric, "FABRIC", nullptr},
 };
 
-} // namespace LibraryNaming
+} // namespace
 
 QString Library::ComputeBaseName(const QString& name)
 {
@@ -37,7 +33,7 @@ std::vector<UniqueName::Entry> Library::GetNamingEntries(ElementType type) const
     // The button style lists are not held by the registry yet: only fabrics have names
     // to avoid, those of the whole library with whether each is shown.
     std::vector<UniqueName::Entry> entries;
-    if (type != LibraryNaming::kFabric)
+    if (type != ElementType::Fabric)
         return entries;
     for (const std::shared_ptr<Fabric>& fabric : m_FabricLibrary) {
         if (fabric)
@@ -48,7 +44,7 @@ std::vector<UniqueName::Entry> Library::GetNamingEntries(ElementType type) const
 
 QString Library::MakeName(ElementType type) const
 {
-    for (const LibraryNaming::DefaultName& entry : LibraryNaming::kDefaultNames) {
+    for (const DefaultName& entry : kDefaultNames) {
         if (entry.type == type) {
             const QString emptyListName =
                 entry.emptyListName ? QString::fromLatin1(entry.emptyListName) : QString();

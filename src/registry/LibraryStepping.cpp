@@ -22,16 +22,12 @@
 
 namespace Tessaline {
 
-namespace LibraryStepping {
+namespace {
 
-constexpr ElementType SKIN_CONTROLLER = static_cast<ElementType>(7);
-constexpr ElementType CLOTH_CONTROLLER = static_cast<ElementType>(8);
-constexpr ElementType WIND_CONTROLLER = static_cast<ElementType>(11);
-constexpr ElementType DEFORMER_CONTROLLER = static_cast<ElementType>(77);
 // The smallest sub-step, slightly below 1/3000 s.
-constexpr float MIN_SUB_STEP = 0.000333333f;
+constexpr float kMinSubStep = 0.000333333f;
 // A next key closer than this is no key to fit the recording to.
-constexpr float KEY_TOLERANCE = 0.00001f;
+constexpr float kKeyTolerance = 0.00001f;
 
 template <typename Visit>
 void ForEachSkinMesh(const std::vector<InteractiveMesh*>& meshes, Visit visit)
@@ -42,7 +38,7 @@ void ForEachSkinMesh(const std::vector<InteractiveMesh*>& meshes, Visit visit)
     }
 }
 
-} // namespace LibraryStepping
+} // namespace
 
 void Library::DeleteClothRelatedData()
 {
@@ -77,7 +73,7 @@ DeformerController* Library::GetDeformerController() const
 {
     DeformerController* found = nullptr;
     for (Controller* controller : m_ControllerList) {
-        if (!controller || controller->GetElementType() != LibraryStepping::DEFORMER_CONTROLLER)
+        if (!controller || controller->GetElementType() != ElementType::DeformerController)
             continue;
         tsAssert(found == nullptr, __FILE__, __LINE__);
         found = dynamic_cast<DeformerController*>(controller);
@@ -89,7 +85,7 @@ void Library::DeleteDeformerController()
 {
     for (std::size_t i = 0; i < m_ControllerList.size();) {
         Controller* controller = m_ControllerList[i];
-        if (!controller || controller->GetElementType() != LibraryStepping::DEFORMER_CONTROLLER) {
+        if (!controller || controller->GetElementType() != ElementType::DeformerController) {
             ++i;
             continue;
         }
@@ -114,14 +110,14 @@ void Library::RunController(ElementType kind, float step)
     for (Controller* controller : m_ControllerList) {
         if (!controller || controller->GetElementType() != kind)
             continue;
-        if (kind == LibraryStepping::SKIN_CONTROLLER) {
+        if (kind == ElementType::SkinController) {
             auto* skin = dynamic_cast<SkinController*>(controller);
             tsAssert(skin != nullptr, __FILE__, __LINE__);
             skins.push_back(skin);
             // Skins follow the joints as they are: they always run with a step of 0.
             if (skin->IsDeformed())
                 skin->Run(0.0f, nullptr);
-        } else if (kind == LibraryStepping::CLOTH_CONTROLLER) {
+        } else if (kind == ElementType::ClothController) {
             // The garment always sees the current settings and the current wind.
             WindProperty wind;
             if (m_pWindController)
@@ -141,19 +137,18 @@ void Library::RunController(ElementType kind, float step)
 
 void Library::RunSkinController()
 {
-    RunController(LibraryStepping::SKIN_CONTROLLER, 0.0f);
+    RunController(ElementType::SkinController, 0.0f);
 }
 
 bool Library::IsSkinDeformed() const
 {
-    return std::any_of(m_ControllerList.begin(), m_ControllerList.end(),
-                       [](Controller* controller) {
-                           auto* skin = controller && controller->GetElementType() ==
-                                                          LibraryStepping::SKIN_CONTROLLER
-                                            ? dynamic_cast<SkinController*>(controller)
-                                            : nullptr;
-                           return skin && skin->IsDeformed();
-                       });
+    return std::any_of(
+        m_ControllerList.begin(), m_ControllerList.end(), [](Controller* controller) {
+            auto* skin = controller && controller->GetElementType() == ElementType::SkinController
+                             ? dynamic_cast<SkinController*>(controller)
+                             : nullptr;
+            return skin && skin->IsDeformed();
+        });
 }
 
 std::vector<InteractiveMesh*> Library::GetSolverCollisionMeshes() const
@@ -166,7 +161,6 @@ std::vector<InteractiveMesh*> Library::GetSolverCollisionMeshes() const
 void Library::RunAllController(unsigned int subStepCount, float subStep, int, bool& animationEnded,
                                Transformer3D*)
 {
-    using LibraryStepping::ForEachSkinMesh;
     animationEnded = false;
     if (m_pClothController && m_pClothController->IsPlaying() &&
         m_pClothController->IsDeforTessalCreated()) {
@@ -193,8 +187,7 @@ void Library::RunAllController(unsigned int subStepCount, float subStep, int, bo
 
         if (m_pClothController) {
             for (Controller* controller : m_ControllerList) {
-                if (controller &&
-                    controller->GetElementType() == LibraryStepping::SKIN_CONTROLLER) {
+                if (controller && controller->GetElementType() == ElementType::SkinController) {
                     if (auto* skin = dynamic_cast<SkinController*>(controller))
                         skin->UpdateDeformedAtCurrentFrame();
                 }
@@ -206,17 +199,17 @@ void Library::RunAllController(unsigned int subStepCount, float subStep, int, bo
                                         m_AnimationController.GetCurrentTime(), subStep);
 
         m_SkinTimer.ComputeDuration();
-        RunController(LibraryStepping::SKIN_CONTROLLER, subStep);
+        RunController(ElementType::SkinController, subStep);
         m_LastSkinRunDuration = m_SkinTimer.ComputeDuration();
 
         if (playing)
             ForEachSkinMesh(meshes, [subStep](SkinMesh& skin) { skin.UpdateMovement(subStep); });
-        RunController(LibraryStepping::WIND_CONTROLLER, subStep);
-        RunController(LibraryStepping::CLOTH_CONTROLLER, subStep);
+        RunController(ElementType::WindController, subStep);
+        RunController(ElementType::ClothController, subStep);
         for (InteractiveMesh* mesh : GetSolverCollisionMeshes())
             mesh->UpdateDeformedAtLastFrame();
         for (Controller* controller : m_ControllerList) {
-            if (controller && controller->GetElementType() == LibraryStepping::SKIN_CONTROLLER) {
+            if (controller && controller->GetElementType() == ElementType::SkinController) {
                 if (auto* skin = dynamic_cast<SkinController*>(controller)) {
                     skin->ResetShapeChanged();
                     skin->ResetMatrixModification();
@@ -242,7 +235,7 @@ void Library::GetContextOptimalTimeStep(float& subStep, unsigned int& subStepCou
                                   : m_RecordingAnimationController.GetCurrentTime() + timeStep;
         nextTime = next;
         const float distance = next - current;
-        if (distance > LibraryStepping::KEY_TOLERANCE) {
+        if (distance > kKeyTolerance) {
             if (normalSubStep > distance) {
                 subStep = distance;
                 subStepCount = 1;
@@ -252,7 +245,7 @@ void Library::GetContextOptimalTimeStep(float& subStep, unsigned int& subStepCou
             }
         }
     }
-    subStep = std::max(subStep, LibraryStepping::MIN_SUB_STEP);
+    subStep = std::max(subStep, kMinSubStep);
 }
 
 BoundingTriangle* Library::GetGroundTriangle() const

@@ -11,7 +11,7 @@ MatMesh::~MatMesh() = default;
 
 void MatMesh::Initialize()
 {
-    SetElementType(static_cast<ElementType>(23));
+    SetElementType(ElementType::MatMesh);
 }
 
 } // namespace Tessaline

@@ -1,5 +1,5 @@
 #pragma once
-// One part of a material shape drawn with one material (element type 23, "MAT_MESH").
+// One part of a material shape drawn with one material (ElementType::MatMesh, "MAT_MESH").
 //
 // Only the element is here: geometry, materials and drawing belong to the rendering
 // subsystem and are not here yet.
@@ -13,7 +13,7 @@ class MatMesh : public SceneObject {
     MatMesh();
     ~MatMesh() override;
 
-    // Element type 23.
+    // ElementType::MatMesh.
     void Initialize();
 };
 

@@ -16,13 +16,9 @@
 
 namespace Tessaline {
 
-namespace MatShapeKeys {
+namespace {
 
 constexpr const char* kElement = "mapElement";
-
-} // namespace MatShapeKeys
-
-namespace MatShapeSmoothing {
 
 void ReportProgress(int value)
 {
@@ -37,7 +33,7 @@ SkinController* SkinControllerOf(const Shape* shape)
     return shape ? dynamic_cast<SkinController*>(shape->GetController()) : nullptr;
 }
 
-} // namespace MatShapeSmoothing
+} // namespace
 
 MatShape::MatShape()
 {
@@ -51,7 +47,7 @@ MatShape::~MatShape()
 
 void MatShape::Initialize()
 {
-    Create(static_cast<ElementType>(22), QStringLiteral("MatShape_%1").arg(m_ID));
+    Create(ElementType::MatShape, QStringLiteral("MatShape_%1").arg(m_ID));
     m_pShape = nullptr;
 }
 
@@ -88,7 +84,7 @@ bool MatShape::SetAvatarSmooth(int level)
 
 void MatShape::UpdateOriginalShapeData()
 {
-    SkinController* const skin = MatShapeSmoothing::SkinControllerOf(m_pShape);
+    SkinController* const skin = SkinControllerOf(m_pShape);
     if (!skin)
         return;
     m_OriginalVertexCount = skin->GetVertexCount();
@@ -122,46 +118,46 @@ void MatShape::SetOriginalPositionIndexList(unsigned int mesh, const unsigned in
 
 bool MatShape::SmoothFromOriginal(int level)
 {
-    MatShapeSmoothing::ReportProgress(0);
+    ReportProgress(0);
     const std::unique_ptr<RefinerShape> mesh(
         GetRefinerShape(m_OriginalVertexCount, 0, m_OriginalTriangleCount,
                         m_OriginalPosition.data(), nullptr, m_OriginalIndex.data(), {}, {}));
     const std::unique_ptr<TopologyRefiner> refiner(CreateRefiner(mesh.get()));
-    MatShapeSmoothing::ReportProgress(20);
+    ReportProgress(20);
     if (!refiner) {
         DeleteOriginalSourceData();
         return false;
     }
     DeletePreShape();
     RefineUniform(level, refiner.get());
-    MatShapeSmoothing::ReportProgress(40);
+    ReportProgress(40);
     const int total = refiner->GetNumVerticesTotal();
     std::vector<Vertex> vertices(static_cast<std::size_t>(total));
     GetVertex(mesh.get(), refiner.get(), vertices.data());
     const int first = GetFirstVertex(refiner.get());
     const std::unique_ptr<vec3[]> positions(
         GetSmoothPosition(level, total, first, refiner.get(), vertices.data()));
-    MatShapeSmoothing::ReportProgress(60);
+    ReportProgress(60);
     const std::unique_ptr<int[]> indices(GetSmoothVertexIndexes(level, refiner.get()));
     CreateNewShape(std::vector<vec3>(positions.get(), positions.get() + (total - first)), {});
     const std::vector<std::vector<unsigned int>> lists = GetNewIndexesList(level, indices.get());
-    const SkinController* const skin = MatShapeSmoothing::SkinControllerOf(m_pShape);
+    const SkinController* const skin = SkinControllerOf(m_pShape);
     if (skin && skin->GetJointCount() >= 2)
         CreateVertexWeightMap(m_VertexWeightMap, refiner.get());
     for (const std::vector<unsigned int>& list : lists) {
         if (!list.empty())
             m_pShape->AddIndexedMesh(list);
     }
-    MatShapeSmoothing::ReportProgress(100);
+    ReportProgress(100);
     return true;
 }
 
 void MatShape::RestoreOriginal()
 {
     DeletePreShape();
-    MatShapeSmoothing::ReportProgress(20);
+    ReportProgress(20);
     CreateNewShape(m_OriginalPosition, m_OriginalRenderToSkinPos);
-    MatShapeSmoothing::ReportProgress(40);
+    ReportProgress(40);
     // Each kept index mesh names render vertices; the restored shape shows skin vertices.
     const std::vector<unsigned int>& renderToSkin = m_OriginalRenderToSkinPos;
     for (const auto& entry : m_OriginalPositionIndexListMap) {
@@ -178,7 +174,7 @@ void MatShape::RestoreOriginal()
         if (!list.empty())
             m_pShape->AddIndexedMesh(list);
     }
-    MatShapeSmoothing::ReportProgress(100);
+    ReportProgress(100);
 }
 
 void MatShape::DeletePreShape()
@@ -230,14 +226,14 @@ void MatShape::Save(TSVariantMap& map)
         return;
     TSVariantMap element;
     Element::Save(element);
-    map.addKeyVal(MatShapeKeys::kElement, std::move(element));
+    map.addKeyVal(kElement, std::move(element));
 }
 
 void MatShape::Load(const TSVariantMap& map, unsigned int version, std::map<unsigned int, Shape*>&,
                     const QString&)
 {
     TSVariantMap element;
-    if (map.toMap(MatShapeKeys::kElement, element))
+    if (map.toMap(kElement, element))
         Element::Load(element, version);
 }
 

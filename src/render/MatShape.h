@@ -30,7 +30,7 @@ class MatShape : public SceneObject {
     MatShape(const MatShape&) = delete;
     MatShape& operator=(const MatShape&) = delete;
 
-    // Named "MatShape_<identity>", element type 22, no shape.
+    // Named "MatShape_<identity>", ElementType::MatShape, no shape.
     void Initialize();
     // Drops the reference on the shape.
     void Clear();

@@ -14,7 +14,7 @@ Shape::~Shape() = default;
 
 void Shape::Initialize()
 {
-    Create(static_cast<ElementType>(21), QStringLiteral("Shape"));
+    Create(ElementType::Shape, QStringLiteral("Shape"));
 }
 
 void Shape::SetPositionAsDeepCopy(unsigned int count, const vec3* positions)

@@ -2,7 +2,7 @@
 // The render geometry of one 3D item (an avatar body, a pattern piece, a trim, an imported
 // object), drawn by the material shape that holds it.
 //
-// Held here: the element (named "Shape", element type 21), its material shape, the
+// Held here: the element (named "Shape", ElementType::Shape), its material shape, the
 // controller that drives its positions, the positions (the position source), the triangle
 // index meshes over them (one unified index per corner) and the render-to-physical map.
 // Normals, texture coordinates, the other source kinds and the vertex buffers belong to
@@ -23,7 +23,7 @@ class Shape : public Element {
     Shape();
     ~Shape() override;
 
-    // Named "Shape", element type 21.
+    // Named "Shape", ElementType::Shape.
     void Initialize();
 
     // The material shape that displays this shape (not owned); null until set.

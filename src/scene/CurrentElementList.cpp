@@ -6,10 +6,7 @@
 
 namespace Tessaline {
 
-namespace CurrentElementList {
-
-constexpr int kTopStitchStyleType = 42;
-constexpr int kPuckeringStyleType = 62;
+namespace {
 
 template <typename List> void GetList(const List& current, std::vector<Element*>& elements)
 {
@@ -36,38 +33,38 @@ void SetList(ElementPointerLibrary<T>* full, List& current, std::vector<Element*
     }
 }
 
-} // namespace CurrentElementList
+} // namespace
 
 void UtilGetCurrentElementList(ElementType type, std::vector<Element*>& elements)
 {
     Library* const library = Library::GetInstance();
-    if (type == CurrentElementList::kTopStitchStyleType)
-        CurrentElementList::GetList(library->GetCurrentTopStitchStyleList(), elements);
-    else if (type == CurrentElementList::kPuckeringStyleType)
-        CurrentElementList::GetList(library->GetCurrentPuckeringStyleList(), elements);
+    if (type == ElementType::TopStitchStyleProperty)
+        GetList(library->GetCurrentTopStitchStyleList(), elements);
+    else if (type == ElementType::PuckeringProperty)
+        GetList(library->GetCurrentPuckeringStyleList(), elements);
 }
 
 void UtilSetCurrentElementList(ElementType type, std::vector<Element*>& elements)
 {
     Library* const library = Library::GetInstance();
-    if (type == CurrentElementList::kTopStitchStyleType)
-        CurrentElementList::SetList(library->GetTopStitchStyleContainerLibrary(),
-                                    library->GetCurrentTopStitchStyleList(), elements);
-    else if (type == CurrentElementList::kPuckeringStyleType)
-        CurrentElementList::SetList(library->GetPuckeringStyleContainerLibrary(),
-                                    library->GetCurrentPuckeringStyleList(), elements);
+    if (type == ElementType::TopStitchStyleProperty)
+        SetList(library->GetTopStitchStyleContainerLibrary(),
+                library->GetCurrentTopStitchStyleList(), elements);
+    else if (type == ElementType::PuckeringProperty)
+        SetList(library->GetPuckeringStyleContainerLibrary(),
+                library->GetCurrentPuckeringStyleList(), elements);
 }
 
 void UtilElementLibraryClear(ElementType type)
 {
     Library* const library = Library::GetInstance();
-    if (type == CurrentElementList::kTopStitchStyleType) {
+    if (type == ElementType::TopStitchStyleProperty) {
         if (ElementPointerLibrary<TopStitchStyleProperty>* const full =
                 library->GetTopStitchStyleContainerLibrary()) {
             full->ClearDangling();
             library->RefreshCurrentTopstitchStyleList();
         }
-    } else if (type == CurrentElementList::kPuckeringStyleType) {
+    } else if (type == ElementType::PuckeringProperty) {
         if (ElementPointerLibrary<PuckeringProperty>* const full =
                 library->GetPuckeringStyleContainerLibrary()) {
             full->ClearDangling();

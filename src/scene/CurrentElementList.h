@@ -1,6 +1,7 @@
 #pragma once
-// Reading and replacing the registry's current style lists by element type: 42 names the
-// topstitch styles, 62 the puckering styles; every other type does nothing.
+// Reading and replacing the registry's current style lists by element type: the topstitch
+// styles (ElementType::TopStitchStyleProperty) and the puckering styles
+// (ElementType::PuckeringProperty); every other type does nothing.
 
 #include "scene/Element.h"
 

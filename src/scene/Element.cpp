@@ -13,7 +13,7 @@
 
 namespace Tessaline {
 
-namespace ElementFile {
+namespace {
 
 // Where a leaked element is reported from.
 constexpr const char* kLeakFile = "../../Source/Ingredient/Element";
@@ -26,39 +26,7 @@ constexpr unsigned int kFirstFixedNameVersion = 51;
 constexpr unsigned int kFirstLengthPrefixedNameVersion = 54;
 constexpr std::size_t kFixedNameSize = 128;
 
-struct TypeName {
-    int type;
-    const char* name;
-};
-
-constexpr TypeName kTypeNames[] = {
-    {3, "TRANSFORMER"},
-    {4, "JOINT"},
-    {5, "SKIN"},
-    {6, "CLOTH"},
-    {7, "SKIN_CONTROLLER"},
-    {8, "CLOTH_CONTROLLER"},
-    {9, "MORPH_CONTROLLER"},
-    {10, "ANIMATION_CONTROLLER"},
-    {11, "WIND_CONTROLLER"},
-    {12, "AVATAR"},
-    {13, "LIGHT"},
-    {14, "CAMERA"},
-    {15, "2D_PATTERN"},
-    {17, "2D_SHAPE"},
-    {18, "2D_POINT"},
-    {19, "2D_LINE"},
-    {20, "2D_SEAMLINE"},
-    {21, "SHAPE"},
-    {22, "MAT_SHAPE"},
-    {23, "MAT_MESH"},
-    {34, "FABRIC"},
-    {58, "2D_SEAMLINEGROUP"},
-    {79, "VRAYLIGHT"},
-    {80, "VRAYCAMERA"},
-};
-
-} // namespace ElementFile
+} // namespace
 
 Element::Element()
 {
@@ -103,7 +71,7 @@ void Element::Initialize()
     if (m_ID != 0)
         registry->Unregister(m_ID, this);
 
-    m_ElementType = ElementType(0);
+    m_ElementType = ElementType::PlainElement;
     m_ReferCount = 0;
     m_ID = registry->IssueID();
     m_bSelected = false;
@@ -123,7 +91,7 @@ void Element::Clear()
     if (m_ReferCount != 0) {
         const QByteArray log = GetElementStateLog().toLocal8Bit();
         Library::GetInstance()->PushElementMemoryLeakInfo(
-            ElementFile::kLeakFile, ElementFile::kLeakLine,
+            kLeakFile, kLeakLine,
             std::string(log.constData(), static_cast<std::size_t>(log.size())));
     }
     UIDElement::GetInstance()->Unregister(m_ID, this);
@@ -347,12 +315,12 @@ MatMesh* Element::GetMatMesh(const MaterialFaceType& /*face*/)
 
 void Element::Save(TSVariantMap& map)
 {
-    WriteString(map, ElementFile::kNameKey, m_Name);
+    WriteString(map, kNameKey, m_Name);
 }
 
 void Element::Load(const TSVariantMap& map, unsigned int /*version*/)
 {
-    ReadString(map, ElementFile::kNameKey, m_Name);
+    ReadString(map, kNameKey, m_Name);
 }
 
 void Element::HideOnListWidget()
@@ -448,16 +416,12 @@ QString Element::GetID() const
 
 QString Element::GetTypeName() const
 {
-    for (const ElementFile::TypeName& entry : ElementFile::kTypeNames) {
-        if (entry.type == m_ElementType)
-            return QString::fromLatin1(entry.name);
-    }
-    return QStringLiteral("DUMMY");
+    return QString::fromLatin1(GetElementTypeName(m_ElementType));
 }
 
 QString Element::GetElementStateLog() const
 {
-    return QStringLiteral("Element Type: ") + QString::number(m_ElementType) +
+    return QStringLiteral("Element Type: ") + QString::number(ToInt(m_ElementType)) +
            QStringLiteral(", ") + QStringLiteral("Element Name: ") + m_Name + QStringLiteral(", ") +
            QStringLiteral("Current ReferCount: ") + QString::number(m_ReferCount);
 }
@@ -512,13 +476,13 @@ bool Element::Save(FILE* file)
 
 bool Element::Load(FILE* file, unsigned int version)
 {
-    if (version < ElementFile::kFirstFixedNameVersion)
+    if (version < kFirstFixedNameVersion)
         return true;
-    if (version >= ElementFile::kFirstLengthPrefixedNameVersion)
+    if (version >= kFirstLengthPrefixedNameVersion)
         return ReadString(file, m_Name);
 
     // One read of the whole field; the name ends at its first zero byte, if any.
-    char field[ElementFile::kFixedNameSize];
+    char field[kFixedNameSize];
     if (std::fread(field, 1, sizeof field, file) != sizeof field)
         return false;
     const void* const zero = std::memchr(field, 0, sizeof field);

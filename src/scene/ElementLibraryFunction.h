@@ -1,8 +1,8 @@
 #pragma once
 // How commands on the topstitch and puckering style libraries read and replace the
-// registry's current style list of their kind: T is TopStitchStyleProperty (element type
-// 42) or PuckeringProperty (element type 62). Each operation makes a temporary T only to
-// learn the kind's element type.
+// registry's current style list of their kind: T is TopStitchStyleProperty or
+// PuckeringProperty. Each operation makes a temporary T only to learn the kind's element
+// type.
 
 #include "scene/CurrentElementList.h"
 #include "scene/ElementPointerLibrary.h"

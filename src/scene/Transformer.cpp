@@ -8,18 +8,13 @@
 
 namespace Tessaline {
 
-namespace TransformerTree {
-
-constexpr ElementType kTransformerType = static_cast<ElementType>(3);
-constexpr ElementType kPatternEditorType = static_cast<ElementType>(1);
-constexpr ElementType kPatternType = static_cast<ElementType>(15);
-constexpr ElementType kPrintTextureType = static_cast<ElementType>(24);
+namespace {
 
 constexpr unsigned int kNotInSubtree = 0xFFFFFFFFu;
 constexpr PickingPriority kPickingTiers[] = {PICKING_PRIORITY_FIRST, PICKING_PRIORITY_SECOND,
                                              PICKING_PRIORITY_THIRD};
 
-} // namespace TransformerTree
+} // namespace
 
 Transformer::Transformer()
 {
@@ -51,7 +46,7 @@ Transformer::~Transformer()
 
 void Transformer::Initialize()
 {
-    SetElementType(TransformerTree::kTransformerType);
+    SetElementType(ElementType::Transformer);
     m_Children.clear();
     m_Children.SetOwnsElements(false);
     m_PickingPriority = PICKING_PRIORITY_FIRST;
@@ -166,7 +161,7 @@ unsigned int Transformer::GetLevelDifference(const Transformer* node, unsigned i
 {
     if (node == this)
         return depth;
-    unsigned int best = TransformerTree::kNotInSubtree;
+    unsigned int best = kNotInSubtree;
     for (const Transformer* child : m_Children)
         best = std::min(best, child->GetLevelDifference(node, depth + 1));
     return best;
@@ -191,7 +186,7 @@ Transformer* Transformer::GetAncestorPattern()
     for (Transformer* node = this; node;) {
         if (std::find(visited.begin(), visited.end(), node) != visited.end())
             return nullptr;
-        if (node->GetElementType() == TransformerTree::kPatternType)
+        if (node->GetElementType() == ElementType::Pattern)
             return node;
         visited.push_back(node);
         node = node->GetParent() ? node->GetParent() : node->GetLastParent();
@@ -361,7 +356,7 @@ void Transformer::ButtonUp(unsigned int) {}
 Transformer* Transformer::Pick(const vec2& position, float tolerance, bool flag, int mode,
                                Camera* camera, bool flag2)
 {
-    if (GetElementType() == TransformerTree::kPatternEditorType && !m_Children.empty())
+    if (GetElementType() == ElementType::PatternEditor && !m_Children.empty())
         return PickPriority(position, tolerance, flag, mode, camera, flag2);
     return PickChildren(m_Children, position, tolerance, flag, mode, camera, flag2);
 }
@@ -369,7 +364,7 @@ Transformer* Transformer::Pick(const vec2& position, float tolerance, bool flag,
 Transformer* Transformer::PickPriority(const vec2& position, float tolerance, bool flag, int mode,
                                        Camera* camera, bool flag2)
 {
-    for (const PickingPriority priority : TransformerTree::kPickingTiers) {
+    for (const PickingPriority priority : kPickingTiers) {
         SuperVector<Transformer*> tier(false);
         GetChildrenList(tier, priority);
         if (Transformer* picked =
@@ -493,7 +488,7 @@ void Transformer::KeepButtonHolesBehindPrints()
     std::uint32_t next = 0;
     for (const bool buttonHoles : {false, true}) {
         for (Transformer* child : m_Children) {
-            if (child->GetElementType() == TransformerTree::kPrintTextureType &&
+            if (child->GetElementType() == ElementType::PrintTexture &&
                 child->IsButtonHoleNode() == buttonHoles)
                 child->m_uiIndex = next++;
         }

@@ -45,7 +45,7 @@ class Transformer : public SceneObject {
     Transformer& operator=(const Transformer& other);
     ~Transformer() override;
 
-    // Element type 3, no children, the list non-owning, picking priority 0.
+    // ElementType::Transformer, no children, the list non-owning, picking priority 0.
     void Initialize();
     // Nothing to release: children are not owned.
     void Clear();
@@ -132,7 +132,7 @@ class Transformer : public SceneObject {
     // Walks up from this node: true at ancestor (this node included), false at stop or
     // past the root.
     bool IsInHierarchy(const Transformer* ancestor, const Transformer* stop) const;
-    // The nearest pattern (element type 15) at or above this node, following the last
+    // The nearest pattern (ElementType::Pattern) at or above this node, following the last
     // parent where a node has been detached; null when there is none.
     Transformer* GetAncestorPattern();
 

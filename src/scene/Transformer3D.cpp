@@ -27,7 +27,7 @@
 
 namespace Tessaline {
 
-namespace Transformer3DFile {
+namespace {
 
 // The node record, in the order it is written.
 constexpr const char* kGlueData = "mapGlueData";
@@ -54,23 +54,21 @@ constexpr const char* kAnimationMatrix = "m4AnimationMatrix";
 // The older layout's controllers under each node.
 constexpr const char* kControllers = "listController";
 
-} // namespace Transformer3DFile
-
-namespace Transformer3DTypes {
-
-constexpr int kJoint = 4;
-constexpr int kSkinController = 7;
-constexpr int kMatShape = 22;
-constexpr int kZipperSliderRoot = 69;
-constexpr int kZipperSlider = 70;
-constexpr int kZipperPuller = 71;
-
 constexpr const char* kSourceFile = "../../Source/Ingredient/Transformer3D";
 
 bool IsZipperSliderOrPullerNode(const Element& node)
 {
-    const int type = node.GetElementType();
-    return type == kZipperSlider || type == kZipperPuller;
+    const ElementType type = node.GetElementType();
+    return type == ElementType::ZipperSlider || type == ElementType::ZipperPuller;
+}
+
+// A list entry of a node record: the element's type, then what the element writes itself.
+TSVariantMap TypedRecord(Element& element)
+{
+    TSVariantMap entry;
+    entry.addKeyVal(kElementType, ToInt(element.GetElementType()));
+    element.Save(entry);
+    return entry;
 }
 
 mat4 TranslationMatrix(const vec3& t)
@@ -145,7 +143,7 @@ bool FirstEdgeDirection2D(const Mesh2D& mesh, int triangle, vec2& direction)
     return true;
 }
 
-} // namespace Transformer3DTypes
+} // namespace
 
 Transformer3D::Transformer3D()
 {
@@ -513,7 +511,7 @@ void Transformer3D::SetWorldMatrix(const mat4& world)
 
 bool Transformer3D::HandToInverseKinematics(const vec3& offset, const mat4& rotation, int editType)
 {
-    if (GetElementType() != Transformer3DTypes::kJoint)
+    if (GetElementType() != ElementType::Joint)
         return false;
     Avatar* avatar = Library::GetInstance()->GetAvatar();
     if (!avatar || avatar->GetSolver() != JOINT_TRANSFORM_SOLVER_IK)
@@ -544,7 +542,7 @@ void Transformer3D::TranslateInWorld(const vec3& offset, bool)
 {
     if (HandToInverseKinematics(offset, mat4(), HIK_EDIT_TRANSLATION))
         return;
-    if (Transformer3DTypes::IsZipperSliderOrPullerNode(*this)) {
+    if (IsZipperSliderOrPullerNode(*this)) {
         // A slider or puller is moved only by its zipper, which the pattern editor holds.
         // The registry holds no pattern editor yet, so no zipper takes the move and the
         // node stays where it is.
@@ -560,17 +558,16 @@ void Transformer3D::TranslateInWorld(const vec3& offset, bool)
 
 void Transformer3D::Rotate(const vec3& axis, float radians, const vec3& pivot, bool)
 {
-    const mat4 rotation = Transformer3DTypes::RotationMatrix(axis, radians);
+    const mat4 rotation = RotationMatrix(axis, radians);
     if (HandToInverseKinematics(vec3(0.0f, 0.0f, 0.0f), rotation, HIK_EDIT_ROTATION))
         return;
-    if (Transformer3DTypes::IsZipperSliderOrPullerNode(*this)) {
+    if (IsZipperSliderOrPullerNode(*this)) {
         // As in TranslateInWorld: a slider or puller needs its zipper, and none can be found
         // yet; turning one without a zipper is a program error.
-        tsAssert(false, Transformer3DTypes::kSourceFile, 2270);
+        tsAssert(false, kSourceFile, 2270);
         return;
     }
-    SetWorldMatrix(Transformer3DTypes::TranslationMatrix(pivot) * rotation *
-                   Transformer3DTypes::TranslationMatrix(-pivot) * m_LtoW);
+    SetWorldMatrix(TranslationMatrix(pivot) * rotation * TranslationMatrix(-pivot) * m_LtoW);
     RebindGlueAfterMove();
 }
 
@@ -592,7 +589,7 @@ void Transformer3D::Rotate(vec3 axis, float radians, const mat4& frame)
     mat3 rotation;
     rotation.set_rot(radians, local);
     mat4 matrix = m_Matrix;
-    Transformer3DTypes::SetRotationPart(matrix, rotation * matrix.rotationPart());
+    SetRotationPart(matrix, rotation * matrix.rotationPart());
     SetMatrix(matrix);
 }
 
@@ -636,7 +633,7 @@ void Transformer3D::ScaleInWorld(float scale, const mat3& axes, unsigned int kin
     // B turns the node's own rotation into the given axes; the scaling acts along them.
     mat4 worldRotation;
     worldRotation.set_rot(m_LtoW.get_rot());
-    const mat4 toAxes = Transformer3DTypes::ToMat4(axes) * invert_rot_trans(worldRotation);
+    const mat4 toAxes = ToMat4(axes) * invert_rot_trans(worldRotation);
     SetWorldMatrix(m_LtoW * toAxes * scaling * invert(toAxes));
 }
 
@@ -697,21 +694,21 @@ void Transformer3D::SetEnableExportOBJ(bool enable)
 
 bool Transformer3D::IsZipperSliderOrPuller() const
 {
-    const int type = GetElementType();
-    return type == Transformer3DTypes::kZipperSliderRoot ||
-           type == Transformer3DTypes::kZipperSlider || type == Transformer3DTypes::kZipperPuller;
+    const ElementType type = GetElementType();
+    return type == ElementType::ZipperSliderRoot || type == ElementType::ZipperSlider ||
+           type == ElementType::ZipperPuller;
 }
 
 Transformer3D* Transformer3D::GetRootTransformer3D()
 {
-    if (!Transformer3DTypes::IsZipperSliderOrPullerNode(*this))
+    if (!IsZipperSliderOrPullerNode(*this))
         return this;
     Transformer3D* node = this;
     for (int step = 0; step < 2; ++step) {
         node = dynamic_cast<Transformer3D*>(node->GetParent());
         if (!node)
             return nullptr;
-        if (node->GetElementType() == Transformer3DTypes::kZipperSliderRoot)
+        if (node->GetElementType() == ElementType::ZipperSliderRoot)
             return node;
     }
     return nullptr;
@@ -852,7 +849,7 @@ Element* Transformer3D::SetGlued(Pattern* pattern, unsigned int triangle, const 
     SetGluedPatternID(pattern->m_ID);
     Pattern* glued = GetGluedPattern();
     // Only a pattern of the current garment can hold a glued object.
-    tsAssert(glued != nullptr, Transformer3DTypes::kSourceFile, 1889);
+    tsAssert(glued != nullptr, kSourceFile, 1889);
     if (!glued)
         return this;
     SetGluedPatternTriangleIndex(static_cast<int>(triangle));
@@ -860,9 +857,8 @@ Element* Transformer3D::SetGlued(Pattern* pattern, unsigned int triangle, const 
     SetLocalMatrixOnGluedPatternTriangle(glued->GetTriangleWtoL(triangle, abc) * m_LtoW);
     SetLocalPositionOnGluedPattern(glued->GetWtoL() * glued->GetPosition2D(triangle, abc));
     vec2 edge;
-    if (Transformer3DTypes::FirstEdgeDirection2D(*glued, static_cast<int>(triangle), edge))
-        SetLocalAxisXOnGluedPattern(
-            Transformer3DTypes::TurnDirection2D(glued->GetPureWtoLRotationMatrix(), edge));
+    if (FirstEdgeDirection2D(*glued, static_cast<int>(triangle), edge))
+        SetLocalAxisXOnGluedPattern(TurnDirection2D(glued->GetPureWtoLRotationMatrix(), edge));
     return this;
 }
 
@@ -889,23 +885,20 @@ void Transformer3D::UpdateGluedPatternData()
     SetGluedPatternTriangleIndex(triangle);
     SetGluedPatternTriangleABC(abc);
     vec2 edge;
-    if (triangle < 0 || !Transformer3DTypes::FirstEdgeDirection2D(*pattern, triangle, edge))
+    if (triangle < 0 || !FirstEdgeDirection2D(*pattern, triangle, edge))
         return;
 
     // The old and the new triangle's first edges as 2D frames about the glue point: the
     // placement on the triangle turns by the angle between them, so the object keeps its
     // orientation relative to the cloth.
     const vec2 origin = pattern->GetPosition2D(static_cast<unsigned int>(triangle), abc);
-    const mat4 newFrame =
-        Transformer3DTypes::EdgeFrame(edge, Transformer3DTypes::TurnedBy90Degrees(edge), origin);
-    const vec2 oldEdge = Transformer3DTypes::TurnDirection2D(pattern->GetPureLtoWRotationMatrix(),
-                                                             GetLocalAxisXOnGluedPattern());
-    const mat4 oldFrame = Transformer3DTypes::EdgeFrame(
-        oldEdge, Transformer3DTypes::TurnedBy90Degrees(oldEdge), gluePoint);
+    const mat4 newFrame = EdgeFrame(edge, TurnedBy90Degrees(edge), origin);
+    const vec2 oldEdge =
+        TurnDirection2D(pattern->GetPureLtoWRotationMatrix(), GetLocalAxisXOnGluedPattern());
+    const mat4 oldFrame = EdgeFrame(oldEdge, TurnedBy90Degrees(oldEdge), gluePoint);
     SetLocalMatrixOnGluedPatternTriangle(invert_rot_trans(newFrame) * oldFrame *
                                          GetLocalMatrixOnGluedPatternTriangle());
-    SetLocalAxisXOnGluedPattern(
-        Transformer3DTypes::TurnDirection2D(pattern->GetPureWtoLRotationMatrix(), edge));
+    SetLocalAxisXOnGluedPattern(TurnDirection2D(pattern->GetPureWtoLRotationMatrix(), edge));
     TransformToGluedPattern();
 }
 
@@ -924,36 +917,31 @@ void Transformer3D::UpdateLocalPositionOnGluedPattern()
 
 void Transformer3D::Save(TSVariantMap& map)
 {
-    namespace Key = Transformer3DFile;
     TSVariantMap glue;
     GlueData::Save(glue);
-    map.addKeyVal(Key::kGlueData, std::move(glue));
+    map.addKeyVal(kGlueData, std::move(glue));
 
     TSVariantList children;
-    for (Transformer* child : GetChildren()) {
-        TSVariantMap childMap;
-        childMap.addKeyVal(Key::kElementType, child->GetElementType());
-        child->Save(childMap);
-        children.appendVal(std::move(childMap));
-    }
-    map.addKeyVal(Key::kChildren, std::move(children));
+    for (Transformer* child : GetChildren())
+        children.appendVal(TypedRecord(*child));
+    map.addKeyVal(kChildren, std::move(children));
 
     TSVariantMap element;
     Element::Save(element);
-    map.addKeyVal(Key::kElement, std::move(element));
-    map.addKeyVal(Key::kID, static_cast<uint32_t>(m_ID));
-    map.addKeyVal(Key::kSelfID, static_cast<uint32_t>(GetSelfID()));
-    map.addKeyVal(Key::kMatrix, m_Matrix);
-    map.addKeyVal(Key::kLtoW, m_LtoW);
-    map.addKeyVal(Key::kAnimationPending, m_bAnimationPending);
-    map.addKeyVal(Key::kAnimationUpdatePriority, static_cast<uint32_t>(m_AnimationUpdatePriority));
-    map.addKeyVal(Key::kAnimationClosestTime, m_AnimationClosestTime);
-    map.addKeyVal(Key::kTransformerShapeRender, m_bTransformerShapeRender);
-    map.addKeyVal(Key::kUseUnifiedAnimationMatrix, m_bUseUnifiedAnimationMatrix);
-    map.addKeyVal(Key::kUnifiedAnimationMatrix, m_UnifiedAnimationMatrix);
-    map.addKeyVal(Key::kAccessory, m_bAccessory);
-    map.addKeyVal(Key::kAccessoryPart, m_AccessoryPart);
-    map.addKeyVal(Key::kEnableExportOBJ, m_bEnableExportOBJ);
+    map.addKeyVal(kElement, std::move(element));
+    map.addKeyVal(kID, static_cast<uint32_t>(m_ID));
+    map.addKeyVal(kSelfID, static_cast<uint32_t>(GetSelfID()));
+    map.addKeyVal(kMatrix, m_Matrix);
+    map.addKeyVal(kLtoW, m_LtoW);
+    map.addKeyVal(kAnimationPending, m_bAnimationPending);
+    map.addKeyVal(kAnimationUpdatePriority, static_cast<uint32_t>(m_AnimationUpdatePriority));
+    map.addKeyVal(kAnimationClosestTime, m_AnimationClosestTime);
+    map.addKeyVal(kTransformerShapeRender, m_bTransformerShapeRender);
+    map.addKeyVal(kUseUnifiedAnimationMatrix, m_bUseUnifiedAnimationMatrix);
+    map.addKeyVal(kUnifiedAnimationMatrix, m_UnifiedAnimationMatrix);
+    map.addKeyVal(kAccessory, m_bAccessory);
+    map.addKeyVal(kAccessoryPart, m_AccessoryPart);
+    map.addKeyVal(kEnableExportOBJ, m_bEnableExportOBJ);
 
     TSVariantList shapes;
     for (SceneObject* object : m_SceneObjectList) {
@@ -961,20 +949,17 @@ void Transformer3D::Save(TSVariantMap& map)
         auto* matShape = dynamic_cast<MatShape*>(object);
         if (matShape && !matShape->GetShape())
             continue;
-        TSVariantMap entry;
-        entry.addKeyVal(Key::kElementType, object->GetElementType());
-        object->Save(entry);
-        shapes.appendVal(std::move(entry));
+        shapes.appendVal(TypedRecord(*object));
     }
-    map.addKeyVal(Key::kMatShapes, std::move(shapes));
+    map.addKeyVal(kMatShapes, std::move(shapes));
 
     TSVariantList animation;
     for (const mat4& matrix : m_AnimationMatrixList) {
         TSVariantMap entry;
-        entry.addKeyVal(Key::kAnimationMatrix, matrix);
+        entry.addKeyVal(kAnimationMatrix, matrix);
         animation.appendVal(std::move(entry));
     }
-    map.addKeyVal(Key::kAnimationMatrices, std::move(animation));
+    map.addKeyVal(kAnimationMatrices, std::move(animation));
 }
 
 void Transformer3D::Load(const TSVariantMap& map, unsigned int version,
@@ -984,30 +969,29 @@ void Transformer3D::Load(const TSVariantMap& map, unsigned int version,
                          const PatternList& patterns, unsigned int patternOffset,
                          const QString& path)
 {
-    namespace Key = Transformer3DFile;
     TSVariantMap glue;
-    if (map.toMap(Key::kGlueData, glue))
+    if (map.toMap(kGlueData, glue))
         GlueData::Load(glue, patterns, patternOffset);
     LoadChildren(map, version, skinControllers, nodesBySavedId, shapesBySavedId, patterns,
                  patternOffset, path);
     TSVariantMap element;
-    if (map.toMap(Key::kElement, element))
+    if (map.toMap(kElement, element))
         Element::Load(element, version);
     uint32_t savedID = 0;
-    if (map.toUInt(Key::kID, savedID))
+    if (map.toUInt(kID, savedID))
         nodesBySavedId.emplace(savedID, this);
     LoadNodeFields(map);
     LoadMatShapes(map, version, shapesBySavedId, path);
 
     TSVariantList animation;
-    map.toList(Key::kAnimationMatrices, animation);
+    map.toList(kAnimationMatrices, animation);
     for (std::size_t i = 0; i < animation.size(); ++i) {
         TSVariantMap entry;
         if (!animation[i].toMap(entry))
             continue;
         // A record without its matrix gives the identity.
         mat4 matrix;
-        entry.toMat4(Key::kAnimationMatrix, matrix);
+        entry.toMat4(kAnimationMatrix, matrix);
         m_AnimationMatrixList.push_back(matrix);
     }
 }
@@ -1019,16 +1003,16 @@ void Transformer3D::LoadChildren(const TSVariantMap& map, unsigned int version,
                                  const PatternList& patterns, unsigned int patternOffset,
                                  const QString& path)
 {
-    namespace Key = Transformer3DFile;
     TSVariantList children;
-    map.toList(Key::kChildren, children);
+    map.toList(kChildren, children);
     for (std::size_t i = 0; i < children.size(); ++i) {
         TSVariantMap childMap;
         if (!children[i].toMap(childMap))
             continue;
         int32_t type = 0;
-        childMap.toInt(Key::kElementType, type);
-        Transformer3D* child = type == Transformer3DTypes::kJoint ? new Joint : new Transformer3D;
+        childMap.toInt(kElementType, type);
+        Transformer3D* child =
+            ElementTypeFromInt(type) == ElementType::Joint ? new Joint : new Transformer3D;
         // Attached before it is read: attaching recomputes the child's cached world
         // matrices, which would otherwise replace the ones its record holds.
         AddChild(child);
@@ -1039,38 +1023,36 @@ void Transformer3D::LoadChildren(const TSVariantMap& map, unsigned int version,
 
 void Transformer3D::LoadNodeFields(const TSVariantMap& map)
 {
-    namespace Key = Transformer3DFile;
     uint32_t selfID = GetSelfID();
-    if (map.toUInt(Key::kSelfID, selfID))
+    if (map.toUInt(kSelfID, selfID))
         SetSelfID(selfID);
     // Matrices are taken as stored: the modified flag is the loader's business.
-    map.toMat4(Key::kMatrix, m_Matrix);
-    map.toMat4(Key::kLtoW, m_LtoW);
-    map.toBool(Key::kAnimationPending, m_bAnimationPending);
+    map.toMat4(kMatrix, m_Matrix);
+    map.toMat4(kLtoW, m_LtoW);
+    map.toBool(kAnimationPending, m_bAnimationPending);
     uint32_t priority = m_AnimationUpdatePriority;
-    if (map.toUInt(Key::kAnimationUpdatePriority, priority))
+    if (map.toUInt(kAnimationUpdatePriority, priority))
         m_AnimationUpdatePriority = priority;
-    map.toFloat(Key::kAnimationClosestTime, m_AnimationClosestTime);
-    map.toBool(Key::kTransformerShapeRender, m_bTransformerShapeRender);
-    map.toBool(Key::kUseUnifiedAnimationMatrix, m_bUseUnifiedAnimationMatrix);
-    map.toMat4(Key::kUnifiedAnimationMatrix, m_UnifiedAnimationMatrix);
-    map.toBool(Key::kAccessory, m_bAccessory);
-    map.toEnum(Key::kAccessoryPart, m_AccessoryPart);
-    map.toBool(Key::kEnableExportOBJ, m_bEnableExportOBJ);
+    map.toFloat(kAnimationClosestTime, m_AnimationClosestTime);
+    map.toBool(kTransformerShapeRender, m_bTransformerShapeRender);
+    map.toBool(kUseUnifiedAnimationMatrix, m_bUseUnifiedAnimationMatrix);
+    map.toMat4(kUnifiedAnimationMatrix, m_UnifiedAnimationMatrix);
+    map.toBool(kAccessory, m_bAccessory);
+    map.toEnum(kAccessoryPart, m_AccessoryPart);
+    map.toBool(kEnableExportOBJ, m_bEnableExportOBJ);
 }
 
 void Transformer3D::LoadMatShapes(const TSVariantMap& map, unsigned int version,
                                   std::map<unsigned int, Shape*>& shapesBySavedId,
                                   const QString& path)
 {
-    namespace Key = Transformer3DFile;
     TSVariantList shapes;
-    map.toList(Key::kMatShapes, shapes);
+    map.toList(kMatShapes, shapes);
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         TSVariantMap entry;
         int32_t type = 0;
-        if (!shapes[i].toMap(entry) || !entry.toInt(Key::kElementType, type) ||
-            type != Transformer3DTypes::kMatShape)
+        if (!shapes[i].toMap(entry) || !entry.toInt(kElementType, type) ||
+            ElementTypeFromInt(type) != ElementType::MatShape)
             continue;
         auto* matShape = new MatShape;
         matShape->Load(entry, version, shapesBySavedId, path);
@@ -1091,7 +1073,6 @@ void Transformer3D::Load(const TSVariantMap& map, const PatternList& patterns,
 
 void Transformer3D::SavePose(TSVariantMap& map)
 {
-    namespace Key = Transformer3DFile;
     TSVariantList children;
     for (Transformer* child : GetChildren()) {
         auto* child3D = dynamic_cast<Transformer3D*>(child);
@@ -1101,19 +1082,18 @@ void Transformer3D::SavePose(TSVariantMap& map)
         child3D->SavePose(childMap);
         children.appendVal(std::move(childMap));
     }
-    map.addKeyVal(Key::kChildren, std::move(children));
+    map.addKeyVal(kChildren, std::move(children));
     TSVariantMap element;
     Element::Save(element);
-    map.addKeyVal(Key::kElement, std::move(element));
-    map.addKeyVal(Key::kID, static_cast<uint32_t>(m_ID));
-    map.addKeyVal(Key::kMatrix, m_Matrix);
+    map.addKeyVal(kElement, std::move(element));
+    map.addKeyVal(kID, static_cast<uint32_t>(m_ID));
+    map.addKeyVal(kMatrix, m_Matrix);
 }
 
 void Transformer3D::LoadPose(TSVariantMap& map)
 {
-    namespace Key = Transformer3DFile;
     TSVariantList children;
-    map.toList(Key::kChildren, children);
+    map.toList(kChildren, children);
     for (std::size_t i = 0; i < children.size(); ++i) {
         TSVariantMap childMap;
         if (!children[i].toMap(childMap))
@@ -1123,13 +1103,13 @@ void Transformer3D::LoadPose(TSVariantMap& map)
         AddChild(child);
     }
     TSVariantMap element;
-    if (map.toMap(Key::kElement, element))
+    if (map.toMap(kElement, element))
         Element::Load(element, 0);
     // The new nodes keep their own identities and remember the saved ones.
     uint32_t savedID = GetSelfID();
-    if (map.toUInt(Key::kID, savedID))
+    if (map.toUInt(kID, savedID))
         SetSelfID(savedID);
-    map.toMat4(Key::kMatrix, m_Matrix);
+    map.toMat4(kMatrix, m_Matrix);
 }
 
 void Transformer3D::LoadSkinControllerBetween2_5_61and2_5_67(
@@ -1138,15 +1118,14 @@ void Transformer3D::LoadSkinControllerBetween2_5_61and2_5_67(
     std::map<unsigned int, Transformer3D*>& nodesBySavedId,
     std::map<unsigned int, Shape*>& shapesBySavedId)
 {
-    namespace Key = Transformer3DFile;
     // Child records lead to the nodes loaded from them; an identity that no loaded node
     // carries is not followed.
     TSVariantList children;
-    map.toList(Key::kChildren, children);
+    map.toList(kChildren, children);
     for (std::size_t i = 0; i < children.size(); ++i) {
         TSVariantMap childMap;
         uint32_t savedID = 0;
-        if (!children[i].toMap(childMap) || !childMap.toUInt(Key::kID, savedID))
+        if (!children[i].toMap(childMap) || !childMap.toUInt(kID, savedID))
             continue;
         const auto found = nodesBySavedId.find(savedID);
         if (found == nodesBySavedId.end() || !found->second)
@@ -1156,12 +1135,12 @@ void Transformer3D::LoadSkinControllerBetween2_5_61and2_5_67(
     }
 
     TSVariantList controllers;
-    map.toList(Key::kControllers, controllers);
+    map.toList(kControllers, controllers);
     for (std::size_t i = 0; i < controllers.size(); ++i) {
         TSVariantMap entry;
         int32_t type = 0;
-        if (!controllers[i].toMap(entry) || !entry.toInt(Key::kElementType, type) ||
-            type != Transformer3DTypes::kSkinController)
+        if (!controllers[i].toMap(entry) || !entry.toInt(kElementType, type) ||
+            ElementTypeFromInt(type) != ElementType::SkinController)
             continue;
         auto* controller = new SkinController;
         controller->LoadSkinControllerBetween2_5_61and2_5_67(entry, version, skinControllers,

@@ -212,7 +212,7 @@ class Transformer3D : public Transformer, public GlueData {
     // A marker flag, stored and saved; nothing is drawn for it.
     void SetTransformerShapeVisible(bool visible) { m_bTransformerShapeRender = visible; }
 
-    // Element types 69, 70 or 71: a zipper slider root, slider or puller.
+    // ElementType::ZipperSliderRoot, ZipperSlider or ZipperPuller.
     bool IsZipperSliderOrPuller() const;
     // For a slider or puller, its slider root (at most two parents up; null when missing);
     // any other node itself.
@@ -223,7 +223,7 @@ class Transformer3D : public Transformer, public GlueData {
     void GetTransformerList(std::vector<Transformer3D*>& list);
     // Every non-accessory node; children of an accessory are still judged one by one.
     void GetTransformerListExceptAccessory(std::vector<Transformer3D*>& list);
-    // The non-accessory joints (element type 4).
+    // The non-accessory joints (ElementType::Joint).
     void GetJointTFList(std::vector<Transformer3D*>& list);
     // The topmost accessory nodes; nothing below an accessory is visited.
     void GetAccessoryRootTFList(std::vector<Transformer3D*>& list);

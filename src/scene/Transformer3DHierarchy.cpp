@@ -12,15 +12,11 @@
 
 namespace Tessaline {
 
-namespace Transformer3DHierarchy {
-
-constexpr int kJointType = 4;
-constexpr int kZipperSliderRootType = 69;
-constexpr int kRendererLightType = 79;
+namespace {
 
 bool IsJoint(const Transformer3D& node)
 {
-    return static_cast<int>(node.GetElementType()) == kJointType;
+    return node.GetElementType() == ElementType::Joint;
 }
 
 // A joint for a joint source, else a plain node; each sets its own element type.
@@ -36,9 +32,7 @@ void PrintTranslation(std::ostream& out, const mat4& m)
     out << "(" << m.m[12] << " " << m.m[13] << " " << m.m[14] << ")";
 }
 
-} // namespace Transformer3DHierarchy
-
-namespace H = Transformer3DHierarchy;
+} // namespace
 
 Transformer3D* Transformer3D::GetChildrenByTransformer3D(int i) const
 {
@@ -69,7 +63,7 @@ void Transformer3D::GetJointTFList(std::vector<Transformer3D*>& list)
     std::vector<Transformer3D*> nodes;
     GetTransformerListExceptAccessory(nodes);
     for (Transformer3D* node : nodes)
-        if (H::IsJoint(*node))
+        if (IsJoint(*node))
             list.push_back(node);
 }
 
@@ -182,7 +176,7 @@ void Transformer3D::CopyAndAddWithGivenParent(const Transformer3D* source, Trans
         const Transformer3D* child = source->GetChildrenByTransformer3D(static_cast<int>(i));
         if (!child || child->IsAccessory())
             continue;
-        H::NewNodeLike(*child)->CopyAndAddWithGivenParent(child, this);
+        NewNodeLike(*child)->CopyAndAddWithGivenParent(child, this);
     }
 }
 
@@ -197,7 +191,7 @@ void Transformer3D::CopyHierarchyOfTransformer3D(Transformer3D*& out)
 {
     if (out)
         return;
-    out = H::NewNodeLike(*this);
+    out = NewNodeLike(*this);
     out->SetElementType(GetElementType());
     out->SetName(GetName());
     out->SetMatrix(GetMatrix());
@@ -212,7 +206,7 @@ void Transformer3D::CopyAllTransformer3D(Transformer3D* newParent)
 {
     if (!newParent || IsAccessory())
         return;
-    H::NewNodeLike(*this)->CopyAndAddWithGivenParent(this, newParent);
+    NewNodeLike(*this)->CopyAndAddWithGivenParent(this, newParent);
 }
 
 void Transformer3D::CopyMatrixFrom(Transformer3D* source)
@@ -275,9 +269,9 @@ void Transformer3D::MakeTransitionData(Transformer3D* target, std::vector<Transf
     nodes.push_back(this);
     matrices.push_back(m);
     std::cout << GetName().toLocal8Bit().constData() << " t ";
-    H::PrintTranslation(std::cout, GetMatrix());
+    PrintTranslation(std::cout, GetMatrix());
     std::cout << " -> ";
-    H::PrintTranslation(std::cout, m);
+    PrintTranslation(std::cout, m);
     std::cout << std::endl;
     const unsigned int count = std::min(target->GetChildCount(), GetChildCount());
     for (unsigned int i = 0; i < count; ++i) {
@@ -315,8 +309,9 @@ void Transformer3D::DeleteDescendant()
 {
     std::vector<Transformer*> ownedElsewhere;
     for (Transformer* child : GetChildren()) {
-        const int type = static_cast<int>(child->GetElementType());
-        if (type == H::kZipperSliderRootType || type == H::kRendererLightType) {
+        // Zipper slider roots belong to their zipper, renderer lights to the renderer.
+        const ElementType type = child->GetElementType();
+        if (type == ElementType::ZipperSliderRoot || type == ElementType::VRayLightRect) {
             ownedElsewhere.push_back(child);
             continue;
         }

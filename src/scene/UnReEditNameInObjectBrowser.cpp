@@ -11,19 +11,16 @@
 
 namespace Tessaline {
 
-namespace UnReEditNameKinds {
+namespace {
 
 // The button head and buttonhole styles, which share the button style list.
-constexpr ElementType BUTTON_HEAD_STYLE_TYPE = static_cast<ElementType>(51);
-constexpr ElementType BUTTON_HOLE_STYLE_TYPE = static_cast<ElementType>(52);
-
 bool IsButtonStyle(const Element& element)
 {
     const ElementType type = element.GetElementType();
-    return type == BUTTON_HEAD_STYLE_TYPE || type == BUTTON_HOLE_STYLE_TYPE;
+    return type == ElementType::ButtonHeadStyle || type == ElementType::ButtonHoleStyle;
 }
 
-} // namespace UnReEditNameKinds
+} // namespace
 
 UnReEditNameInObjectBrowser::UnReEditNameInObjectBrowser(Editor2D* editor,
                                                          std::shared_ptr<Fabric> fabric,
@@ -87,7 +84,7 @@ void UnReEditNameInObjectBrowser::Rename(Editor2D* editor, const QString& name)
     if (!element)
         return;
     element->SetNameByProperty(name);
-    if (UnReEditNameKinds::IsButtonStyle(*element)) {
+    if (IsButtonStyle(*element)) {
         library->RenewButtonHeadStyleListWidget();
     } else if (dynamic_cast<TopStitchStyleProperty*>(element)) {
         library->RenewTopStitchStyleListWidget();

@@ -12,21 +12,21 @@
 
 namespace Tessaline {
 
-namespace UnReHelperDetail {
+namespace {
 
 // The play mode in which the colourway dialog shows its 3D viewer.
-constexpr int COLORWAY_PLAY_MODE = 4;
+constexpr int kColorwayPlayMode = 4;
 
 MainFrameBase* MainFrameOf(const Editor2D* editor)
 {
     return editor ? editor->GetMainFrame() : nullptr;
 }
 
-} // namespace UnReHelperDetail
+} // namespace
 
 void UpdateProperty(Editor2D* editor, Element* element)
 {
-    MainFrameBase* const mainFrame = UnReHelperDetail::MainFrameOf(editor);
+    MainFrameBase* const mainFrame = MainFrameOf(editor);
     if (!mainFrame || !element)
         return;
     mainFrame->UpdateProperty(element);
@@ -34,7 +34,7 @@ void UpdateProperty(Editor2D* editor, Element* element)
 
 void UpdateSelection(Editor2D* editor, Element* element)
 {
-    MainFrameBase* const mainFrame = UnReHelperDetail::MainFrameOf(editor);
+    MainFrameBase* const mainFrame = MainFrameOf(editor);
     if (!mainFrame)
         return;
     mainFrame->UpdateSelection(element);
@@ -53,21 +53,21 @@ void ClearSelection()
 void RefreshCurrentStyleList(ElementType type)
 {
     Library* const library = Library::GetInstance();
-    if (type == UNRE_PUCKERING_STYLE_TYPE)
+    if (type == ElementType::PuckeringProperty)
         library->RefreshCurrentPuckeringStyleList();
-    else if (type == UNRE_TOPSTITCH_STYLE_TYPE)
+    else if (type == ElementType::TopStitchStyleProperty)
         library->RefreshCurrentTopstitchStyleList();
 }
 
 void UpdateColorWay(ElementType type)
 {
-    if (type == UNRE_TOPSTITCH_STYLE_TYPE)
+    if (type == ElementType::TopStitchStyleProperty)
         Library::GetInstance()->UpdateColorWayRelatedTopStitchStyleProperty();
 }
 
 void RenewListWidget(Editor2D* editor, ElementType type)
 {
-    MainFrameBase* const mainFrame = UnReHelperDetail::MainFrameOf(editor);
+    MainFrameBase* const mainFrame = MainFrameOf(editor);
     if (!mainFrame)
         return;
     mainFrame->RenewListWidget(type);
@@ -75,7 +75,7 @@ void RenewListWidget(Editor2D* editor, ElementType type)
 
 void RecalculateAndUpdateThumbnail(Editor2D* editor, ElementType type)
 {
-    if (type != UNRE_TOPSTITCH_STYLE_TYPE)
+    if (type != ElementType::TopStitchStyleProperty)
         return;
     if (editor) {
         std::vector<SelectedElement> selected;
@@ -115,17 +115,17 @@ void RenewColorWayDialog()
     if (!mainFrame)
         return;
     mainFrame->RenewDialogColorwayList(true);
-    if (library->GetPlayMode() == UnReHelperDetail::COLORWAY_PLAY_MODE)
+    if (library->GetPlayMode() == kColorwayPlayMode)
         mainFrame->RenewColorwayViewer();
 }
 
 void UnFixAllElement(ElementType type)
 {
     Library* const library = Library::GetInstance();
-    if (type == UNRE_PUCKERING_STYLE_TYPE) {
+    if (type == ElementType::PuckeringProperty) {
         if (auto* styles = library->GetPuckeringStyleContainerLibrary())
             styles->UnFixAllElement();
-    } else if (type == UNRE_TOPSTITCH_STYLE_TYPE) {
+    } else if (type == ElementType::TopStitchStyleProperty) {
         if (auto* styles = library->GetTopStitchStyleContainerLibrary())
             styles->UnFixAllElement();
     }
@@ -134,20 +134,20 @@ void UnFixAllElement(ElementType type)
 void RefreshElementStylePropertyToPatternEditor(ElementType type)
 {
     Library* const library = Library::GetInstance();
-    if (type == UNRE_PUCKERING_STYLE_TYPE)
+    if (type == ElementType::PuckeringProperty)
         library->RefreshPuckeringStylePropertyToPatternEditor(false);
-    else if (type == UNRE_TOPSTITCH_STYLE_TYPE)
+    else if (type == ElementType::TopStitchStyleProperty)
         library->RefreshTopStitchStylePropertyToPatternEditor(false);
 }
 
 void RefreshTopStitchStylePropertyToThickParametricLine(ElementType type,
                                                         std::vector<TopStitchStyleProperty*> list)
 {
-    if (type == UNRE_TOPSTITCH_STYLE_TYPE)
+    if (type == ElementType::TopStitchStyleProperty)
         Library::GetInstance()->RefreshTopStitchStyleProperty(list, false);
 }
 
-namespace UnReHelperDetail {
+namespace {
 
 // The topstitch styles that use the properties, re-applied.
 template <typename P>
@@ -155,7 +155,7 @@ void RefreshStylesUsing(ElementType type, const std::vector<P*>& list,
                         void (Library::*stylesUsing)(std::vector<P*>,
                                                      std::vector<TopStitchStyleProperty*>&))
 {
-    if (type != UNRE_TOPSTITCH_STYLE_TYPE)
+    if (type != ElementType::TopStitchStyleProperty)
         return;
     Library* const library = Library::GetInstance();
     std::vector<TopStitchStyleProperty*> styles;
@@ -163,40 +163,36 @@ void RefreshStylesUsing(ElementType type, const std::vector<P*>& list,
     library->RefreshTopStitchStyleProperty(styles, false);
 }
 
-} // namespace UnReHelperDetail
+} // namespace
 
 void RefreshTopStitchStylePropertyToThickParametricLine(ElementType type,
                                                         std::vector<StitchProperty*> list)
 {
-    UnReHelperDetail::RefreshStylesUsing(type, list,
-                                         &Library::GetTopStitchStyleListForStitchProperty);
+    RefreshStylesUsing(type, list, &Library::GetTopStitchStyleListForStitchProperty);
 }
 
 void RefreshTopStitchStylePropertyToThickParametricLine(ElementType type,
                                                         std::vector<MultiStitchProperty*> list)
 {
-    UnReHelperDetail::RefreshStylesUsing(type, list,
-                                         &Library::GetTopStitchStyleListForMultiStitchProperty);
+    RefreshStylesUsing(type, list, &Library::GetTopStitchStyleListForMultiStitchProperty);
 }
 
 void RefreshTopStitchStylePropertyToThickParametricLine(ElementType type,
                                                         std::vector<PuckeringProperty*> list)
 {
-    UnReHelperDetail::RefreshStylesUsing(type, list,
-                                         &Library::GetTopStitchStyleListForPuckeringProperty);
+    RefreshStylesUsing(type, list, &Library::GetTopStitchStyleListForPuckeringProperty);
 }
 
 void RefreshTopStitchStylePropertyToThickParametricLine(ElementType type,
                                                         std::vector<SeamAllowanceProperty*> list)
 {
-    UnReHelperDetail::RefreshStylesUsing(type, list,
-                                         &Library::GetTopStitchStyleListForSeamAllowanceProperty);
+    RefreshStylesUsing(type, list, &Library::GetTopStitchStyleListForSeamAllowanceProperty);
 }
 
 void RefreshPuckeringPropertyToThickParametricLine(ElementType type,
                                                    std::vector<PuckeringProperty*> list)
 {
-    if (type == UNRE_PUCKERING_STYLE_TYPE)
+    if (type == ElementType::PuckeringProperty)
         Library::GetInstance()->RefreshPuckeringStyleProperty(list, false);
 }
 

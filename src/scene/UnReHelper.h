@@ -2,8 +2,9 @@
 // What the undo commands on styles and selections call to tell the rest of the program
 // what they changed: panels, selection, views, the style lists and their thumbnails.
 // Each forwards to the registry or to the editor's main frame. Entries that take an
-// element type act only for the two style kinds with libraries, topstitch styles (42)
-// and puckering styles (62), and do nothing for any other type.
+// element type act only for the two style kinds with libraries, topstitch styles
+// (ElementType::TopStitchStyleProperty) and puckering styles
+// (ElementType::PuckeringProperty), and do nothing for any other type.
 
 #include "scene/ElementType.h"
 
@@ -19,10 +20,6 @@ class SeamAllowanceProperty;
 class StitchProperty;
 class TopStitchStyleProperty;
 
-// The element types the style helpers act on.
-constexpr ElementType UNRE_TOPSTITCH_STYLE_TYPE = static_cast<ElementType>(42);
-constexpr ElementType UNRE_PUCKERING_STYLE_TYPE = static_cast<ElementType>(62);
-
 // Shows the element's property panel on the editor's main frame; nothing unless both
 // are given.
 void UpdateProperty(Editor2D* editor, Element* element);
@@ -34,14 +31,14 @@ void ClearSelection();
 
 // Refills the registry's current list of the style kind.
 void RefreshCurrentStyleList(ElementType type);
-// Type 42 only: the colourways' references to the topstitch styles' stitch materials are
-// rebuilt (Library::UpdateColorWayRelatedTopStitchStyleProperty).
+// Topstitch styles only: the colourways' references to the topstitch styles' stitch
+// materials are rebuilt (Library::UpdateColorWayRelatedTopStitchStyleProperty).
 void UpdateColorWay(ElementType type);
 // Rebuilds the main frame's list widget of the type; nothing without an editor.
 void RenewListWidget(Editor2D* editor, ElementType type);
 
-// Type 42 only: each selected element of the editor that is a topstitch style updates
-// its thumbnail, then the list widget's thumbnails are renewed.
+// Topstitch styles only: each selected element of the editor that is a topstitch style
+// updates its thumbnail, then the list widget's thumbnails are renewed.
 void RecalculateAndUpdateThumbnail(Editor2D* editor, ElementType type);
 // Every current topstitch style updates its thumbnail, then the list widget's thumbnails
 // are renewed.
@@ -57,10 +54,10 @@ void UnFixAllElement(ElementType type);
 
 // The changed styles of the kind reach the pattern editor's lines and the style panel.
 void RefreshElementStylePropertyToPatternEditor(ElementType type);
-// Type 42 only: the topstitch styles concerned (the listed ones, or those whose stitches
-// use the listed properties; no style uses a seam-allowance property) are re-applied to
-// the lines that use them, and the main frame's style panel is refreshed, also when no
-// style is concerned.
+// Topstitch styles only: the topstitch styles concerned (the listed ones, or those whose
+// stitches use the listed properties; no style uses a seam-allowance property) are
+// re-applied to the lines that use them, and the main frame's style panel is refreshed,
+// also when no style is concerned.
 void RefreshTopStitchStylePropertyToThickParametricLine(ElementType type,
                                                         std::vector<TopStitchStyleProperty*> list);
 void RefreshTopStitchStylePropertyToThickParametricLine(ElementType type,
@@ -71,7 +68,7 @@ void RefreshTopStitchStylePropertyToThickParametricLine(ElementType type,
                                                         std::vector<PuckeringProperty*> list);
 void RefreshTopStitchStylePropertyToThickParametricLine(ElementType type,
                                                         std::vector<SeamAllowanceProperty*> list);
-// Type 62 only: the puckering styles are re-applied to the lines that use them.
+// Puckering styles only: the puckering styles are re-applied to the lines that use them.
 void RefreshPuckeringPropertyToThickParametricLine(ElementType type,
                                                    std::vector<PuckeringProperty*> list);
 

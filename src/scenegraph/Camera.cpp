@@ -8,17 +8,16 @@
 
 namespace Tessaline {
 
-namespace CameraDetail {
+namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr ElementType kCameraType = static_cast<ElementType>(14);
 
 float PerspectiveHalfHeight(float fieldOfViewDegrees, float nearPlane)
 {
     return float(std::tan(fieldOfViewDegrees * kPi / 180.0 * 0.5) * nearPlane);
 }
 
-} // namespace CameraDetail
+} // namespace
 
 Camera::Camera()
 {
@@ -29,7 +28,7 @@ Camera::~Camera() = default;
 
 void Camera::Init()
 {
-    Create(CameraDetail::kCameraType, "Default Camera", mat4());
+    Create(ElementType::Camera, "Default Camera", mat4());
     SetMatrix(mat4());
     m_ViewportWidth = 620;
     m_ViewportHeight = 780;
@@ -90,7 +89,7 @@ void Camera::UpdateExtentsFromViewport()
 {
     switch (m_ProjectionMode) {
     case CAMERA_PERSPECTIVE:
-        m_HalfHeight = CameraDetail::PerspectiveHalfHeight(m_FieldOfView, m_Near);
+        m_HalfHeight = PerspectiveHalfHeight(m_FieldOfView, m_Near);
         if (m_ViewportHeight != 0)
             m_HalfWidth = float(m_ViewportWidth) * m_HalfHeight / float(m_ViewportHeight);
         return;

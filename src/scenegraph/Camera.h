@@ -1,5 +1,5 @@
 #pragma once
-// The viewpoint of an OpenGL window (element type 14, "CAMERA"), a 3D node of the scene.
+// The viewpoint of an OpenGL window (ElementType::Camera, "CAMERA"), a 3D node of the scene.
 // Its local matrix is the view matrix: it maps world coordinates to camera coordinates, in
 // which the camera looks along -z with x to the right and y up. The camera keeps the
 // projection (perspective, orthographic, the sketch form of orthographic, or an explicit

@@ -5,12 +5,6 @@
 
 namespace Tessaline {
 
-namespace SeamLinePairGroupTypes {
-
-constexpr ElementType kSeamLinePairGroup = static_cast<ElementType>(58);
-
-} // namespace SeamLinePairGroupTypes
-
 SeamLinePairGroup::SeamLinePairGroup()
 {
     Initialize();
@@ -21,7 +15,7 @@ SeamLinePairGroup::~SeamLinePairGroup() = default;
 
 void SeamLinePairGroup::Initialize()
 {
-    SetElementType(SeamLinePairGroupTypes::kSeamLinePairGroup);
+    SetElementType(ElementType::SeamLinePairGroup);
     SetName(QStringLiteral("SeamLinePairGroup_%1").arg(m_ID));
     m_Color = DefineExternVariables::GetInstance()->m_SewingColors[0];
 }

@@ -1,6 +1,6 @@
 #pragma once
-// One sewing as the user made it (element type 58): two sides of pattern-outline stretches
-// sewn to each other, with its colour and its symmetric twin.
+// One sewing as the user made it (ElementType::SeamLinePairGroup): two sides of
+// pattern-outline stretches sewn to each other, with its colour and its symmetric twin.
 //
 // This holds what the document registry needs of a sewing: its identity, name, colour
 // and reference count, so that the registry can register it and delete it when the last
@@ -19,7 +19,8 @@ class SeamLinePairGroup : public Symmetry, public Element {
     SeamLinePairGroup();
     ~SeamLinePairGroup() override;
 
-    // Element type 58, named "SeamLinePairGroup_<identity>", the first palette colour.
+    // ElementType::SeamLinePairGroup, named "SeamLinePairGroup_<identity>", the first
+    // palette colour.
     void Initialize();
 
     const vec3& GetColor() const { return m_Color; }

@@ -8,7 +8,7 @@ namespace Tessaline {
 MultiStitchProperty::MultiStitchProperty() : m_PresetName(QStringLiteral("None"))
 {
     SetName(QStringLiteral("MultiStitchProperty"));
-    SetElementType(kElementType);
+    SetElementType(ElementType::MultiStitchProperty);
     for (int slot = 0; slot < kSlotCount; ++slot) {
         m_StitchList.push_back(std::make_unique<StitchProperty>());
         m_PuckeringList.push_back(std::make_unique<PuckeringProperty>());

@@ -5,7 +5,6 @@
 // stitch rendering.
 
 #include "scene/Element.h"
-#include "scene/ElementType.h"
 
 #include <QtCore/QString>
 
@@ -20,7 +19,6 @@ class StitchProperty;
 class MultiStitchProperty : public Element {
   public:
     static constexpr int kSlotCount = 5;
-    static constexpr ElementType kElementType = static_cast<ElementType>(43);
 
     // Five new slots, slot 0 in use, the preset "None".
     MultiStitchProperty();

@@ -53,7 +53,7 @@ void PuckeringProperty::Create(const QString& sourcePath)
     SetDefaultName(QStringLiteral("Default Puckering"));
     SetNamePrefix(QStringLiteral("Puckering"));
     SetExtraText(QString(""));
-    SetElementType(static_cast<ElementType>(62));
+    SetElementType(kElementType);
     SetReferred(false);
 }
 

@@ -19,8 +19,8 @@ namespace Tessaline {
 
 class PuckeringProperty : public Element {
   public:
-    // The element type of puckering styles.
-    static constexpr ElementType kElementType = static_cast<ElementType>(62);
+    // The element type of puckering styles, for code written over style classes.
+    static constexpr ElementType kElementType = ElementType::PuckeringProperty;
 
     PuckeringProperty();
     // sourcePath is the image the style's normal texture is made from; it also becomes

@@ -67,7 +67,7 @@ bool TopStitchStyleProperty::operator==(const TopStitchStyleProperty& other) con
 void TopStitchStyleProperty::Initialize()
 {
     SetName(QStringLiteral("TopStitchStyleProperty"));
-    SetElementType(static_cast<ElementType>(42));
+    SetElementType(kElementType);
     SetFlagDefaults();
 }
 
@@ -77,7 +77,7 @@ void TopStitchStyleProperty::Create(const QString& name)
     SetDefaultName(QStringLiteral("Default Topstitch"));
     SetNamePrefix(QStringLiteral("Topstitch"));
     SetExtraText(QString(""));
-    SetElementType(static_cast<ElementType>(42));
+    SetElementType(kElementType);
     SetReferred(false);
     m_pMultiStitchProperty = std::make_unique<MultiStitchProperty>();
     SetFlagDefaults();

@@ -25,8 +25,8 @@ class MultiStitchProperty;
 
 class TopStitchStyleProperty : public Element {
   public:
-    // The element type of topstitch styles.
-    static constexpr ElementType kElementType = static_cast<ElementType>(42);
+    // The element type of topstitch styles, for code written over style classes.
+    static constexpr ElementType kElementType = ElementType::TopStitchStyleProperty;
 
     TopStitchStyleProperty();
     explicit TopStitchStyleProperty(const QString& name);

@@ -13,15 +13,13 @@ namespace Tessaline {
 
 namespace {
 constexpr const char* kAssertFile = "Shape2D";
-constexpr ElementType kShapeType = ElementType(17);
-constexpr ElementType kPatternType = ElementType(15);
 } // namespace
 
 Shape2D::Shape2D()
 {
     m_LineList.SetPointList(&m_PointList);
     m_OwnedLineList.SetOwnsElements(true);
-    Initialize(false, kShapeType);
+    Initialize(false, ElementType::Shape2D);
 }
 
 Shape2D::~Shape2D()
@@ -34,9 +32,9 @@ void Shape2D::Initialize(bool keepName, ElementType type)
     if (!keepName) {
         const QString id = QString::number(m_ID);
         QString name = id;
-        if (type == kShapeType)
+        if (type == ElementType::Shape2D)
             name = QStringLiteral("Shape2D_") + id;
-        else if (type == kPatternType)
+        else if (type == ElementType::Pattern)
             name = QStringLiteral("Pattern2D_") + id;
         Element::Create(type, name);
         m_fInnerBKScale = 1.0f;
@@ -252,7 +250,7 @@ std::shared_ptr<Fabric> Shape2D::GetPartialFabric() const
 unsigned int Shape2D::GetShapeIndex() const
 {
     const Shape2D* const parent = dynamic_cast<const Shape2D*>(GetParent());
-    if (!parent || parent->GetElementType() != kPatternType)
+    if (!parent || parent->GetElementType() != ElementType::Pattern)
         return 0xFFFFFFFFu;
     const std::vector<Shape2D*> inner = parent->GetInnerShapesOfPattern();
     for (size_t i = 0; i < inner.size(); ++i)

@@ -58,7 +58,7 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
   public:
     using Transformer2D::ReflectShapeModification;
 
-    // An empty plain shape (element type 17).
+    // An empty plain shape (ElementType::Shape2D).
     Shape2D();
     // A shape built from its outline positions, all vertices (see Create).
     Shape2D(const std::vector<vec2>& positions, Transformer2D* parent, bool closed, bool hole,

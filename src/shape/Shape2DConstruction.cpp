@@ -13,7 +13,6 @@ namespace Tessaline {
 namespace {
 
 constexpr const char* kConstructionAssertFile = "Shape2DConstruction";
-constexpr ElementType kPlainShapeType = ElementType(17);
 // A Bezier handle closer than this to its vertex is bound to it.
 constexpr float kBoundHandleDistance = 0.1f;
 
@@ -144,7 +143,7 @@ void Shape2D::ReCreate(const std::vector<vec2>& positions, const std::vector<int
                        const std::vector<CombinationGID>& secondGIDs)
 {
     Clear();
-    Initialize(true, kPlainShapeType);
+    Initialize(true, ElementType::Shape2D);
     Create(positions, kinds, parent, closed, hole, place, firstGIDs, secondGIDs);
 }
 

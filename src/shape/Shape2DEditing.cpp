@@ -158,7 +158,7 @@ void Shape2D::InitializeMeshingData()
 void Shape2D::UpdateLengthParam(bool withInner)
 {
     m_LineList.UpdateLengthParam(GetLtoW());
-    if (!withInner || GetElementType() != ElementType(15))
+    if (!withInner || GetElementType() != ElementType::Pattern)
         return;
     for (Transformer* child : GetChildren())
         if (Shape2D* inner = dynamic_cast<Shape2D*>(child))
@@ -216,7 +216,7 @@ void Shape2D::UpdateBR(bool withChildren, bool selectedOnly)
                 m_BR.UpdateAABB(inner->m_BR);
     }
     if (Shape2D* parent = dynamic_cast<Shape2D*>(GetParent()))
-        if (parent->GetElementType() == ElementType(15))
+        if (parent->GetElementType() == ElementType::Pattern)
             parent->UpdateBR(false, selectedOnly);
 }
 

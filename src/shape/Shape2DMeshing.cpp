@@ -16,7 +16,6 @@ namespace Tessaline {
 namespace {
 
 constexpr const char* kMeshingFile = "Shape2DMeshing";
-constexpr ElementType kMeshingPatternType = ElementType(15);
 // Evenly spaced breaks closer than this to the one before are skipped.
 constexpr float kBreakSpacingTolerance = 1e-4f;
 // Consecutive entries closer than this are a broken boundary polyline.
@@ -26,13 +25,13 @@ constexpr float kCoincidentEntryDistance = 1e-5f;
 
 bool Shape2D::IsBoundary() const
 {
-    return GetElementType() == kMeshingPatternType || m_bHole;
+    return GetElementType() == ElementType::Pattern || m_bHole;
 }
 
 std::vector<Shape2D*> Shape2D::GetInnerShapesOfPattern() const
 {
     std::vector<Shape2D*> inner;
-    if (GetElementType() != kMeshingPatternType)
+    if (GetElementType() != ElementType::Pattern)
         return inner;
     for (Transformer* child : GetChildren())
         if (Shape2D* shape = dynamic_cast<Shape2D*>(child))
@@ -94,8 +93,8 @@ void Shape2D::MakeSegmentList(SegmentSetList* sets)
     if (m_SegmentBreakParams.empty())
         return;
     m_SegmentList.DeleteAll(true);
-    Pattern* const pattern =
-        GetElementType() == kMeshingPatternType ? dynamic_cast<Pattern*>(this) : GetParentPattern();
+    Pattern* const pattern = GetElementType() == ElementType::Pattern ? dynamic_cast<Pattern*>(this)
+                                                                      : GetParentPattern();
     for (auto it = m_SegmentBreakParams.begin(); std::next(it) != m_SegmentBreakParams.end(); ++it)
         m_SegmentList.push_back(
             new Segment(*it, *std::next(it), true, pattern, this, nullptr, false, false, 0.0f));

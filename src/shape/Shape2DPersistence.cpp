@@ -21,36 +21,34 @@ namespace Tessaline {
 
 namespace {
 
-constexpr const char* KEY_SHAPE_GID = "mapGID";
-constexpr const char* KEY_SHAPE_HOLE = "bHole";
-constexpr const char* KEY_SHAPE_RENDER_FOLDED = "bRenderFolded";
-constexpr const char* KEY_SHAPE_INNER_BK_SCALE = "fInnerBKScale";
-constexpr const char* KEY_SHAPE_INNER_REST_SINE = "fInnerRestSineAngle";
-constexpr const char* KEY_SHAPE_BW_INDEX = "arrBWIndex";
-constexpr const char* KEY_SHAPE_TRANSFORMER = "mapTransformer2D";
-constexpr const char* KEY_SHAPE_POINTS = "listPoint";
-constexpr const char* KEY_SHAPE_LINES = "listLine";
-constexpr const char* KEY_SHAPE_COUNT = "uiCount";
-constexpr const char* KEY_SHAPE_SKETCH_THICKNESS = "fSketchThickness";
-constexpr const char* KEY_SHAPE_SKETCH_COLOR = "mapSketchColor";
-constexpr const char* KEY_SHAPE_SKETCH_COLOR_VEC4 = "v4SketchColor";
-constexpr const char* KEY_SHAPE_SKETCH_LINE_TYPE = "enSketchLineType";
-constexpr const char* KEY_SHAPE_STROKE = "bStrokeShape";
-constexpr const char* KEY_SHAPE_COMMENT_POINTING = "bCommentPointingShape";
-constexpr const char* KEY_SHAPE_COMMENT_INDEX = "uiCommentIndex";
-constexpr const char* KEY_SHAPE_SAME_FABRIC = "bUseSameFabricAsPattern";
-constexpr const char* KEY_SHAPE_FABRIC_INDEX = "iFabricIndex";
-constexpr const char* KEY_SHAPE_FABRIC_TRIANGLES = "arrShapeFabricTriangle";
-constexpr const char* KEY_SHAPE_PARTIAL_FABRIC = "bPartialPropertyExist";
-constexpr const char* KEY_SHAPE_ADD_PARTIAL_FABRIC = "bAddPartialFabric";
-constexpr const char* KEY_SHAPE_SHAVE_OFF_PERCENT = "iShaveOffPercent";
-constexpr const char* KEY_SHAPE_PARTIAL_FABRIC_RECORD = "mapPartialFabric";
-constexpr const char* KEY_SHAPE_MEASURE = "measure2D";
+constexpr const char* kGIDKey = "mapGID";
+constexpr const char* kHoleKey = "bHole";
+constexpr const char* kRenderFoldedKey = "bRenderFolded";
+constexpr const char* kInnerBKScaleKey = "fInnerBKScale";
+constexpr const char* kInnerRestSineKey = "fInnerRestSineAngle";
+constexpr const char* kBWIndexKey = "arrBWIndex";
+constexpr const char* kTransformerKey = "mapTransformer2D";
+constexpr const char* kPointsKey = "listPoint";
+constexpr const char* kLinesKey = "listLine";
+constexpr const char* kCountKey = "uiCount";
+constexpr const char* kSketchThicknessKey = "fSketchThickness";
+constexpr const char* kSketchColorKey = "mapSketchColor";
+constexpr const char* kSketchColorVec4Key = "v4SketchColor";
+constexpr const char* kSketchLineTypeKey = "enSketchLineType";
+constexpr const char* kStrokeKey = "bStrokeShape";
+constexpr const char* kCommentPointingKey = "bCommentPointingShape";
+constexpr const char* kCommentIndexKey = "uiCommentIndex";
+constexpr const char* kSameFabricKey = "bUseSameFabricAsPattern";
+constexpr const char* kFabricIndexKey = "iFabricIndex";
+constexpr const char* kFabricTrianglesKey = "arrShapeFabricTriangle";
+constexpr const char* kPartialFabricKey = "bPartialPropertyExist";
+constexpr const char* kAddPartialFabricKey = "bAddPartialFabric";
+constexpr const char* kShaveOffPercentKey = "iShaveOffPercent";
+constexpr const char* kPartialFabricRecordKey = "mapPartialFabric";
+constexpr const char* kMeasureKey = "measure2D";
 
 // Legacy records: the text form ends at this version, the binary form starts after it.
 constexpr unsigned int kLastTextShapeVersion = 49;
-// The element type of non-sewn shapes, whose points are chalk points.
-constexpr ElementType kNonSewnShapeType = ElementType(31);
 // Gates of the legacy record's fields after the lines.
 constexpr unsigned int kFirstAnnotatedShapeVersion = 53;
 constexpr unsigned int kLastAnnotatedShapeVersion = 264;
@@ -117,7 +115,7 @@ std::shared_ptr<Fabric> FabricOfRegistry(int32_t index, unsigned int offset)
 // Plain shapes and patterns carry their identity record.
 bool HasIdentityRecord(ElementType type)
 {
-    return type == ElementType(17) || type == ElementType(15);
+    return type == ElementType::Shape2D || type == ElementType::Pattern;
 }
 
 } // namespace
@@ -129,76 +127,76 @@ void Shape2D::SavePac(TSVariantMap& map)
     if (HasIdentityRecord(GetElementType())) {
         TSVariantMap gid;
         GetGID().Save(gid, true, true);
-        map.addKeyVal(KEY_SHAPE_GID, std::move(gid));
+        map.addKeyVal(kGIDKey, std::move(gid));
     }
-    map.addKeyVal(KEY_SHAPE_HOLE, m_bHole);
-    map.addKeyVal(KEY_SHAPE_RENDER_FOLDED, m_bRenderFolded);
-    map.addKeyVal(KEY_SHAPE_INNER_BK_SCALE, m_fInnerBKScale);
-    map.addKeyVal(KEY_SHAPE_INNER_REST_SINE, m_fInnerRestSineAngle);
-    map.addKeyVal(KEY_SHAPE_BW_INDEX, TSVariantArray(m_BWIndexList));
+    map.addKeyVal(kHoleKey, m_bHole);
+    map.addKeyVal(kRenderFoldedKey, m_bRenderFolded);
+    map.addKeyVal(kInnerBKScaleKey, m_fInnerBKScale);
+    map.addKeyVal(kInnerRestSineKey, m_fInnerRestSineAngle);
+    map.addKeyVal(kBWIndexKey, TSVariantArray(m_BWIndexList));
     TSVariantMap transformer;
     Transformer2D::Save(transformer);
-    map.addKeyVal(KEY_SHAPE_TRANSFORMER, std::move(transformer));
+    map.addKeyVal(kTransformerKey, std::move(transformer));
     TSVariantList points;
     m_PointList.Save(points);
-    map.addKeyVal(KEY_SHAPE_POINTS, std::move(points));
+    map.addKeyVal(kPointsKey, std::move(points));
     TSVariantList lines;
     m_LineList.SavePac(lines, HasIdentityRecord(GetElementType()));
-    map.addKeyVal(KEY_SHAPE_LINES, std::move(lines));
-    map.addKeyVal(KEY_SHAPE_COUNT, uint32_t(0));
-    map.addKeyVal(KEY_SHAPE_SKETCH_THICKNESS, m_fSketchThickness);
+    map.addKeyVal(kLinesKey, std::move(lines));
+    map.addKeyVal(kCountKey, uint32_t(0));
+    map.addKeyVal(kSketchThicknessKey, m_fSketchThickness);
     TSVariantMap color;
     m_SketchColor.Save(color);
-    map.addKeyVal(KEY_SHAPE_SKETCH_COLOR, std::move(color));
-    map.addKeyVal(KEY_SHAPE_SKETCH_LINE_TYPE, int32_t(m_SketchLineType));
-    map.addKeyVal(KEY_SHAPE_STROKE, m_bStrokeShape);
-    map.addKeyVal(KEY_SHAPE_COMMENT_POINTING, m_bCommentPointingShape);
+    map.addKeyVal(kSketchColorKey, std::move(color));
+    map.addKeyVal(kSketchLineTypeKey, int32_t(m_SketchLineType));
+    map.addKeyVal(kStrokeKey, m_bStrokeShape);
+    map.addKeyVal(kCommentPointingKey, m_bCommentPointingShape);
     if (m_bCommentPointingShape)
-        map.addKeyVal(KEY_SHAPE_COMMENT_INDEX, m_CommentIndex);
-    map.addKeyVal(KEY_SHAPE_SAME_FABRIC, m_bUseSameFabricAsPattern);
-    map.addKeyVal(KEY_SHAPE_FABRIC_INDEX, FabricIndexInRegistry(m_pShapeFabric));
-    map.addKeyVal(KEY_SHAPE_FABRIC_TRIANGLES, TSVariantArray(m_ShapeFabricTriangleList));
+        map.addKeyVal(kCommentIndexKey, m_CommentIndex);
+    map.addKeyVal(kSameFabricKey, m_bUseSameFabricAsPattern);
+    map.addKeyVal(kFabricIndexKey, FabricIndexInRegistry(m_pShapeFabric));
+    map.addKeyVal(kFabricTrianglesKey, TSVariantArray(m_ShapeFabricTriangleList));
     SavePartialFabric(map);
     TSVariantMap measure;
     m_Measure.Save(measure);
-    map.addKeyVal(KEY_SHAPE_MEASURE, std::move(measure));
+    map.addKeyVal(kMeasureKey, std::move(measure));
 }
 
 void Shape2D::SavePartialFabric(TSVariantMap& map)
 {
-    map.addKeyVal(KEY_SHAPE_PARTIAL_FABRIC, m_pPartialFabric != nullptr);
+    map.addKeyVal(kPartialFabricKey, m_pPartialFabric != nullptr);
     if (!m_pPartialFabric)
         return;
-    map.addKeyVal(KEY_SHAPE_ADD_PARTIAL_FABRIC, m_bPutFabricOver);
-    map.addKeyVal(KEY_SHAPE_SHAVE_OFF_PERCENT, int32_t(m_ShaveOffPercent));
+    map.addKeyVal(kAddPartialFabricKey, m_bPutFabricOver);
+    map.addKeyVal(kShaveOffPercentKey, int32_t(m_ShaveOffPercent));
     TSVariantMap fabric;
     m_pPartialFabric->Save(fabric);
-    map.addKeyVal(KEY_SHAPE_PARTIAL_FABRIC_RECORD, std::move(fabric));
+    map.addKeyVal(kPartialFabricRecordKey, std::move(fabric));
 }
 
 void Shape2D::LoadFabrics(const TSVariantMap& map, unsigned int version, const QString& folder,
                           unsigned int fabricIndexOffset)
 {
     int32_t fabricIndex = -1;
-    map.toInt(KEY_SHAPE_FABRIC_INDEX, fabricIndex);
+    map.toInt(kFabricIndexKey, fabricIndex);
     if (fabricIndex < 0)
         m_pShapeFabric.reset();
     else if (std::shared_ptr<Fabric> fabric = FabricOfRegistry(fabricIndex, fabricIndexOffset))
         m_pShapeFabric = std::move(fabric);
     TSVariantArray triangles;
     std::vector<uint32_t> triangleIndices;
-    if (map.toArray(KEY_SHAPE_FABRIC_TRIANGLES, triangles) && triangles.toVector(triangleIndices))
+    if (map.toArray(kFabricTrianglesKey, triangles) && triangles.toVector(triangleIndices))
         m_ShapeFabricTriangleList.assign(triangleIndices.begin(), triangleIndices.end());
     bool partial = false;
-    if (!map.toBool(KEY_SHAPE_PARTIAL_FABRIC, partial) || !partial)
+    if (!map.toBool(kPartialFabricKey, partial) || !partial)
         return;
-    map.toBool(KEY_SHAPE_ADD_PARTIAL_FABRIC, m_bPutFabricOver);
+    map.toBool(kAddPartialFabricKey, m_bPutFabricOver);
     int32_t percent = m_ShaveOffPercent;
-    if (map.toInt(KEY_SHAPE_SHAVE_OFF_PERCENT, percent))
+    if (map.toInt(kShaveOffPercentKey, percent))
         m_ShaveOffPercent = percent;
     m_pPartialFabric = std::make_shared<Fabric>();
     TSVariantMap record;
-    if (map.toMap(KEY_SHAPE_PARTIAL_FABRIC_RECORD, record))
+    if (map.toMap(kPartialFabricRecordKey, record))
         m_pPartialFabric->Load(record, folder, version);
 }
 
@@ -216,26 +214,27 @@ bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pa
     m_pParentPattern = pattern;
     if (HasIdentityRecord(GetElementType())) {
         TSVariantMap gid;
-        if (map.toMap(KEY_SHAPE_GID, gid))
+        if (map.toMap(kGIDKey, gid))
             GetGID().Load(gid);
     }
-    map.toBool(KEY_SHAPE_HOLE, m_bHole);
-    map.toBool(KEY_SHAPE_RENDER_FOLDED, m_bRenderFolded);
-    map.toFloat(KEY_SHAPE_INNER_BK_SCALE, m_fInnerBKScale);
-    map.toFloat(KEY_SHAPE_INNER_REST_SINE, m_fInnerRestSineAngle);
+    map.toBool(kHoleKey, m_bHole);
+    map.toBool(kRenderFoldedKey, m_bRenderFolded);
+    map.toFloat(kInnerBKScaleKey, m_fInnerBKScale);
+    map.toFloat(kInnerRestSineKey, m_fInnerRestSineAngle);
     TSVariantArray bendingWings;
     std::vector<uint32_t> indices;
-    if (map.toArray(KEY_SHAPE_BW_INDEX, bendingWings) && bendingWings.toVector(indices))
+    if (map.toArray(kBWIndexKey, bendingWings) && bendingWings.toVector(indices))
         for (uint32_t index : indices)
             m_BWIndexList.push_back(index + bendingIndexOffset);
     m_ModifMode = 0;
     TSVariantMap transformer;
-    if (map.toMap(KEY_SHAPE_TRANSFORMER, transformer))
+    if (map.toMap(kTransformerKey, transformer))
         Transformer2D::Load(transformer, version);
     TSVariantList points;
-    if (map.toList(KEY_SHAPE_POINTS, points)) {
+    if (map.toList(kPointsKey, points)) {
         m_PointList.clear();
-        if (GetElementType() == kNonSewnShapeType) {
+        // The points of a non-sewn shape are chalk points.
+        if (GetElementType() == ElementType::DummyShape2D) {
             for (size_t i = 0; i < points.size(); ++i) {
                 TSVariantMap point;
                 if (points[i].toMap(point))
@@ -246,29 +245,29 @@ bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pa
         }
     }
     TSVariantList lines;
-    if (map.toList(KEY_SHAPE_LINES, lines)) {
+    if (map.toList(kLinesKey, lines)) {
         m_LineList.clear();
         const unsigned int patternId = pattern ? pattern->m_ID : 0;
         whole = m_LineList.LoadPac(lines, version, m_PointList, patternId);
     }
-    map.toFloat(KEY_SHAPE_SKETCH_THICKNESS, m_fSketchThickness);
+    map.toFloat(kSketchThicknessKey, m_fSketchThickness);
     TSVariantMap color;
     vec4 colorValue;
-    if (map.toMap(KEY_SHAPE_SKETCH_COLOR, color))
+    if (map.toMap(kSketchColorKey, color))
         m_SketchColor.Load(color, version);
-    else if (map.toVec4(KEY_SHAPE_SKETCH_COLOR_VEC4, colorValue))
+    else if (map.toVec4(kSketchColorVec4Key, colorValue))
         m_SketchColor.SetColor(colorValue);
     int32_t lineType = 0;
-    if (map.toInt(KEY_SHAPE_SKETCH_LINE_TYPE, lineType))
+    if (map.toInt(kSketchLineTypeKey, lineType))
         m_SketchLineType = lineType;
-    map.toBool(KEY_SHAPE_STROKE, m_bStrokeShape);
-    map.toBool(KEY_SHAPE_COMMENT_POINTING, m_bCommentPointingShape);
+    map.toBool(kStrokeKey, m_bStrokeShape);
+    map.toBool(kCommentPointingKey, m_bCommentPointingShape);
     if (m_bCommentPointingShape)
-        map.toUInt(KEY_SHAPE_COMMENT_INDEX, m_CommentIndex);
-    map.toBool(KEY_SHAPE_SAME_FABRIC, m_bUseSameFabricAsPattern);
+        map.toUInt(kCommentIndexKey, m_CommentIndex);
+    map.toBool(kSameFabricKey, m_bUseSameFabricAsPattern);
     LoadFabrics(map, version, folder, fabricIndexOffset);
     TSVariantMap measure;
-    if (map.toMap(KEY_SHAPE_MEASURE, measure))
+    if (map.toMap(kMeasureKey, measure))
         m_Measure.Load(measure);
 
     m_PointList.UpdateIndex();
@@ -313,7 +312,7 @@ bool Shape2D::LoadPac(FILE* file, unsigned int version, Pattern* pattern, QStrin
 
 bool Shape2D::LoadLegacyPoints(FILE* file, unsigned int version, Pattern* pattern)
 {
-    if (GetElementType() != kNonSewnShapeType)
+    if (GetElementType() != ElementType::DummyShape2D)
         return m_PointList.Load(file, version, pattern);
     int32_t count = 0;
     if (!ReadLegacyField(file, count) || count < 0)

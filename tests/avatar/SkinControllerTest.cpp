@@ -19,7 +19,7 @@ namespace SkinControllerTests {
 TEST(SkinControllerJoints, AFreshControllerHasNoJointsAndNoWeights)
 {
     SkinController skin;
-    EXPECT_EQ(static_cast<int>(skin.GetElementType()), 7);
+    EXPECT_EQ(skin.GetElementType(), Tessaline::ElementType::SkinController);
     EXPECT_EQ(skin.GetJointCount(), 0u);
     EXPECT_EQ(skin.GetJoint(0), nullptr);
     EXPECT_EQ(skin.GetItoL(0), nullptr);

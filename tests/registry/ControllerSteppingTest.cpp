@@ -230,7 +230,7 @@ TEST_F(ControllerSteppingTest, GarmentSeesTheCurrentSettingsAndTheCurrentWind)
 {
     RecordingCloth* cloth = AddCloth(true);
     library->GetSimulationProperties().m_fGroundHeight = -42.0f;
-    library->RunController(static_cast<Tessaline::ElementType>(8), 0.02f);
+    library->RunController(Tessaline::ElementType::ClothController, 0.02f);
     ASSERT_EQ(cloth->properties.size(), 1u);
     EXPECT_FLOAT_EQ(cloth->properties[0].m_fGroundHeight, -42.0f);
     EXPECT_EQ(cloth->properties[0].m_WindProperty.m_fStrength, WindProperty().m_fStrength);
@@ -239,7 +239,7 @@ TEST_F(ControllerSteppingTest, GarmentSeesTheCurrentSettingsAndTheCurrentWind)
     EXPECT_EQ(library->GetWindController(), wind);
     wind->SetStrength(7.5f);
     wind->SetActivate(true);
-    library->RunController(static_cast<Tessaline::ElementType>(8), 0.02f);
+    library->RunController(Tessaline::ElementType::ClothController, 0.02f);
     ASSERT_EQ(cloth->properties.size(), 2u);
     EXPECT_FLOAT_EQ(cloth->properties[1].m_WindProperty.m_fStrength, 7.5f);
     EXPECT_TRUE(cloth->properties[1].m_WindProperty.m_bActivate);

@@ -160,9 +160,11 @@ TEST_F(ColorwayStylesFixture, UpdateColorWayByTypeRefreshesOnlyTopStitchStyles)
     AddCopy();
     AddStyle("Third");
     // The colourways still describe two styles until the references are rebuilt.
-    for (Tessaline::ElementType type : {Tessaline::ElementType(62), Tessaline::ElementType(34)}) {
+    for (Tessaline::ElementType type :
+         {Tessaline::ElementType::PuckeringProperty, Tessaline::ElementType::Fabric}) {
         Tessaline::UpdateColorWay(type);
-        EXPECT_EQ(Colourway(1).m_TopStitchMaterialList.size(), 2u * kKinds) << type;
+        EXPECT_EQ(Colourway(1).m_TopStitchMaterialList.size(), 2u * kKinds)
+            << Tessaline::ToInt(type);
     }
     Tessaline::UpdateColorWay(TopStitchStyleProperty::kElementType);
     ExpectTopStitchReferencesMatch();

@@ -16,9 +16,6 @@ using Tessaline::Pattern;
 
 namespace LibraryFabricLookupsTestSupport {
 
-constexpr Tessaline::ElementType kPatternType = static_cast<Tessaline::ElementType>(15);
-constexpr Tessaline::ElementType kAnyShape = static_cast<Tessaline::ElementType>(81);
-
 std::vector<FabricShape2D*> Sorted(std::vector<FabricShape2D*> shapes)
 {
     std::sort(shapes.begin(), shapes.end());
@@ -72,12 +69,12 @@ TEST_F(FabricDocumentFixture, SelectedShapesAreTakenOnceByTypeInAddressOrder)
     second->Select();
     first->Select();
     std::vector<FabricShape2D*> shapes;
-    library->GetSelectedFabricShape2DList(kPatternType, shapes, true);
+    library->GetSelectedFabricShape2DList(Tessaline::ElementType::Pattern, shapes, true);
     EXPECT_EQ(shapes, Sorted({first, second}));
-    library->GetSelectedFabricShape2DList(kAnyShape, shapes, true); // appends
+    library->GetSelectedFabricShape2DList(Tessaline::ElementType::Any, shapes, true); // appends
     EXPECT_EQ(shapes.size(), 4u);
     shapes.clear();
-    library->GetSelectedFabricShape2DList(static_cast<Tessaline::ElementType>(16), shapes, true);
+    library->GetSelectedFabricShape2DList(Tessaline::ElementTypeFromInt(16), shapes, true);
     EXPECT_TRUE(shapes.empty());
 }
 

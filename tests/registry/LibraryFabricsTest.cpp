@@ -31,7 +31,7 @@ TEST_F(FabricDocumentFixture, DefaultDocumentHasOneCurrentFabricAndOneColourway)
     ASSERT_EQ(library->GetFabricListSize(), 1u);
     EXPECT_EQ(library->GetCurrentFabric(), library->GetFabric(0));
     EXPECT_EQ(library->GetFabric(0)->GetName(), QString("FABRIC 1"));
-    EXPECT_EQ(library->GetFabric(0)->GetElementType(), Fabric::FABRIC_TYPE);
+    EXPECT_EQ(library->GetFabric(0)->GetElementType(), Tessaline::ElementType::Fabric);
     ASSERT_EQ(library->GetColorWayCount(), 1u);
     EXPECT_EQ(library->GetColorWay()[0].GetName(), QString("Colorway A"));
     EXPECT_EQ(library->GetCurrentCoordinationIndex(), 0u);

@@ -241,8 +241,7 @@ TEST_F(RegistryFixture, DefaultLibraryNamesTheRootAndHidesTheSketchRootUnderIt)
     ASSERT_EQ(library->GetRoot().GetChildCount(), 1u);
     EXPECT_EQ(library->GetRoot().GetChild(0), sketchRoot);
     ASSERT_NE(library->GetDefaultMaterial(), nullptr);
-    EXPECT_EQ(library->GetDefaultMaterial()->GetElementType(),
-              static_cast<Tessaline::ElementType>(38));
+    EXPECT_EQ(library->GetDefaultMaterial()->GetElementType(), Tessaline::ElementType::Material);
     EXPECT_EQ(MainFrame().glTextFontSizeUpdates, 1);
 }
 

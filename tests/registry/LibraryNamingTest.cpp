@@ -3,14 +3,11 @@
 
 #include <gtest/gtest.h>
 
+using Tessaline::ElementType;
 using Tessaline::Library;
 using Tessaline::UniqueName;
 
 namespace {
-
-constexpr auto kFabric = static_cast<Tessaline::ElementType>(34);
-constexpr auto kButtonHeadStyle = static_cast<Tessaline::ElementType>(51);
-constexpr auto kButtonHoleStyle = static_cast<Tessaline::ElementType>(52);
 
 std::vector<UniqueName::Entry> Shown(std::initializer_list<const char*> names)
 {
@@ -92,14 +89,15 @@ struct LibraryNamingTest : ::testing::Test {
 
 TEST_F(LibraryNamingTest, NamesOverEmptyListsAndOtherTypes)
 {
-    EXPECT_EQ(library->MakeName(kButtonHoleStyle), QStringLiteral("Default Buttonhole"));
-    EXPECT_EQ(library->MakeName(kButtonHeadStyle), QStringLiteral("Default Button"));
-    EXPECT_EQ(library->MakeName(kFabric), QStringLiteral("FABRIC 1"));
-    EXPECT_TRUE(library->MakeName(static_cast<Tessaline::ElementType>(15)).isNull());
-    EXPECT_EQ(library->MakeName(kButtonHeadStyle, QString()), QStringLiteral(" 1"));
-    EXPECT_EQ(library->MakeName(kFabric, QStringLiteral("Denim Copy 2")),
+    EXPECT_EQ(library->MakeName(ElementType::ButtonHoleStyle),
+              QStringLiteral("Default Buttonhole"));
+    EXPECT_EQ(library->MakeName(ElementType::ButtonHeadStyle), QStringLiteral("Default Button"));
+    EXPECT_EQ(library->MakeName(ElementType::Fabric), QStringLiteral("FABRIC 1"));
+    EXPECT_TRUE(library->MakeName(ElementType::Pattern).isNull());
+    EXPECT_EQ(library->MakeName(ElementType::ButtonHeadStyle, QString()), QStringLiteral(" 1"));
+    EXPECT_EQ(library->MakeName(ElementType::Fabric, QStringLiteral("Denim Copy 2")),
               QStringLiteral("Denim Copy 1"));
-    EXPECT_EQ(library->MakeName(static_cast<Tessaline::ElementType>(15), QStringLiteral("Shirt")),
+    EXPECT_EQ(library->MakeName(ElementType::Pattern, QStringLiteral("Shirt")),
               QStringLiteral("Shirt Copy 1"));
     EXPECT_EQ(Library::ComputeBaseName(QStringLiteral("Shirt Copy 3")),
               QStringLiteral("Shirt Copy"));

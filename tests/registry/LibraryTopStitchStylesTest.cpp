@@ -326,24 +326,27 @@ TEST_F(LibraryTopStitchStylesTest, ChangedStylesRefreshTheStylePanelForTheirKind
     library->SetMainFrameBase(&frame);
     TopStitchStyleProperty* const a = AddStyle("A");
     Tessaline::RefreshTopStitchStylePropertyToThickParametricLine(
-        Tessaline::UNRE_TOPSTITCH_STYLE_TYPE,
+        Tessaline::ElementType::TopStitchStyleProperty,
         std::vector<StitchProperty*>{a->GetMultiStitchProperty()->GetStitchPropertyListItem(0)});
     // No style uses a seam-allowance property; the panel is refreshed all the same.
     Tessaline::RefreshTopStitchStylePropertyToThickParametricLine(
-        Tessaline::UNRE_TOPSTITCH_STYLE_TYPE, std::vector<Tessaline::SeamAllowanceProperty*>{});
+        Tessaline::ElementType::TopStitchStyleProperty,
+        std::vector<Tessaline::SeamAllowanceProperty*>{});
     Tessaline::RefreshTopStitchStylePropertyToThickParametricLine(
-        Tessaline::UNRE_PUCKERING_STYLE_TYPE, std::vector<TopStitchStyleProperty*>{a});
+        Tessaline::ElementType::PuckeringProperty, std::vector<TopStitchStyleProperty*>{a});
     EXPECT_EQ(frame.topStitchUpdates, 2);
 
-    Tessaline::RefreshPuckeringPropertyToThickParametricLine(Tessaline::UNRE_PUCKERING_STYLE_TYPE,
-                                                             {});
-    Tessaline::RefreshPuckeringPropertyToThickParametricLine(Tessaline::UNRE_TOPSTITCH_STYLE_TYPE,
-                                                             {});
+    Tessaline::RefreshPuckeringPropertyToThickParametricLine(
+        Tessaline::ElementType::PuckeringProperty, {});
+    Tessaline::RefreshPuckeringPropertyToThickParametricLine(
+        Tessaline::ElementType::TopStitchStyleProperty, {});
     EXPECT_EQ(frame.puckeringUpdates, 1);
 
-    Tessaline::RefreshElementStylePropertyToPatternEditor(Tessaline::UNRE_PUCKERING_STYLE_TYPE);
-    Tessaline::RefreshElementStylePropertyToPatternEditor(Tessaline::UNRE_TOPSTITCH_STYLE_TYPE);
-    Tessaline::RefreshElementStylePropertyToPatternEditor(static_cast<Tessaline::ElementType>(17));
+    Tessaline::RefreshElementStylePropertyToPatternEditor(
+        Tessaline::ElementType::PuckeringProperty);
+    Tessaline::RefreshElementStylePropertyToPatternEditor(
+        Tessaline::ElementType::TopStitchStyleProperty);
+    Tessaline::RefreshElementStylePropertyToPatternEditor(Tessaline::ElementType::Shape2D);
     EXPECT_EQ(frame.puckeringUpdates, 2);
     EXPECT_EQ(frame.topStitchUpdates, 3);
     library->SetMainFrameBase(&MainFrame());

@@ -13,16 +13,6 @@ using Tessaline::Library;
 using Tessaline::PuckeringProperty;
 using Tessaline::TopStitchStyleProperty;
 
-namespace CurrentElementListTestTypes {
-constexpr ElementType kTopStitchType = static_cast<ElementType>(42);
-constexpr ElementType kPuckeringType = static_cast<ElementType>(62);
-constexpr ElementType kShapeType = static_cast<ElementType>(17);
-} // namespace CurrentElementListTestTypes
-
-using CurrentElementListTestTypes::kPuckeringType;
-using CurrentElementListTestTypes::kShapeType;
-using CurrentElementListTestTypes::kTopStitchType;
-
 // A fresh registry with its style libraries; the styles added here live in the full
 // libraries, which delete them with the registry.
 struct CurrentElementListTest : ::testing::Test {
@@ -78,14 +68,14 @@ TEST_F(CurrentElementListTest, GetReplacesTheOutputForAStyleKindOnly)
     TopStitchStyleProperty stray("Stray");
 
     std::vector<Element*> out{&stray};
-    Tessaline::UtilGetCurrentElementList(kTopStitchType, out);
+    Tessaline::UtilGetCurrentElementList(ElementType::TopStitchStyleProperty, out);
     EXPECT_EQ(out, (std::vector<Element*>{a, b}));
 
-    Tessaline::UtilGetCurrentElementList(kPuckeringType, out);
+    Tessaline::UtilGetCurrentElementList(ElementType::PuckeringProperty, out);
     EXPECT_TRUE(out.empty());
 
     out = {&stray};
-    Tessaline::UtilGetCurrentElementList(kShapeType, out);
+    Tessaline::UtilGetCurrentElementList(ElementType::Shape2D, out);
     EXPECT_EQ(out, (std::vector<Element*>{&stray}));
 }
 
@@ -100,7 +90,7 @@ TEST_F(CurrentElementListTest, SetHidesTheFullLibraryAndShowsTheGivenStylesOfThe
     Element plain;
 
     std::vector<Element*> list{c, nullptr, &puckering, &plain, a};
-    Tessaline::UtilSetCurrentElementList(kTopStitchType, list);
+    Tessaline::UtilSetCurrentElementList(ElementType::TopStitchStyleProperty, list);
 
     auto& current = library->GetCurrentTopStitchStyleList();
     EXPECT_EQ(std::vector<TopStitchStyleProperty*>(current.begin(), current.end()),
@@ -112,7 +102,7 @@ TEST_F(CurrentElementListTest, SetHidesTheFullLibraryAndShowsTheGivenStylesOfThe
     EXPECT_FALSE(b->IsSelected());
     EXPECT_EQ(library->GetTopStitchStyleContainerLibrary()->size(), 3u);
 
-    Tessaline::UtilSetCurrentElementList(kShapeType, list);
+    Tessaline::UtilSetCurrentElementList(ElementType::Shape2D, list);
     EXPECT_EQ(current.size(), 2u);
 }
 
@@ -126,10 +116,10 @@ TEST_F(CurrentElementListTest, ClearDeletesUnreferencedStylesAndRebuildsTheCurre
     hidden->HideOnListWidget();
     const unsigned int unusedIdentity = unused->m_ID;
 
-    Tessaline::UtilElementLibraryClear(kShapeType);
+    Tessaline::UtilElementLibraryClear(ElementType::Shape2D);
     EXPECT_TRUE(Exists(unusedIdentity));
 
-    Tessaline::UtilElementLibraryClear(kTopStitchType);
+    Tessaline::UtilElementLibraryClear(ElementType::TopStitchStyleProperty);
     EXPECT_FALSE(Exists(unusedIdentity));
     auto* const full = library->GetTopStitchStyleContainerLibrary();
     EXPECT_EQ(std::vector<TopStitchStyleProperty*>(full->begin(), full->end()),
@@ -147,8 +137,8 @@ TEST(CurrentElementListWithoutLibraries, NothingHappensBeforeCreate)
     Library* const library = Library::GetInstance();
     TopStitchStyleProperty style("Alone");
     std::vector<Element*> list{&style};
-    Tessaline::UtilSetCurrentElementList(kTopStitchType, list);
-    Tessaline::UtilElementLibraryClear(kTopStitchType);
+    Tessaline::UtilSetCurrentElementList(ElementType::TopStitchStyleProperty, list);
+    Tessaline::UtilElementLibraryClear(ElementType::TopStitchStyleProperty);
     library->RefreshCurrentTopstitchStyleList();
     EXPECT_TRUE(library->GetCurrentTopStitchStyleList().empty());
     Library::DestroyInstance();

@@ -98,7 +98,7 @@ TEST_F(ElementTest, InitializingAgainLeavesNoEntryUnderTheOldIdentity)
 TEST_F(ElementTest, NewElementHasTheDefaultFlags)
 {
     Element element;
-    EXPECT_EQ(element.GetElementType(), 0);
+    EXPECT_EQ(element.GetElementType(), ElementType::PlainElement);
     EXPECT_TRUE(element.GetName().isNull());
     EXPECT_TRUE(element.GetDefaultName().isNull());
     EXPECT_TRUE(element.GetNamePrefix().isNull());
@@ -173,49 +173,56 @@ TEST_F(ElementTest, HidingFromTheListsUnselectsThroughTheVirtualHook)
 TEST_F(ElementTest, TypeNamesFollowTheTableAndOtherTypesAreDummy)
 {
     const struct {
-        int type;
+        ElementType type;
         const char* name;
     } cases[] = {
-        {3, "TRANSFORMER"},
-        {4, "JOINT"},
-        {5, "SKIN"},
-        {6, "CLOTH"},
-        {7, "SKIN_CONTROLLER"},
-        {8, "CLOTH_CONTROLLER"},
-        {9, "MORPH_CONTROLLER"},
-        {10, "ANIMATION_CONTROLLER"},
-        {11, "WIND_CONTROLLER"},
-        {12, "AVATAR"},
-        {13, "LIGHT"},
-        {14, "CAMERA"},
-        {15, "2D_PATTERN"},
-        {17, "2D_SHAPE"},
-        {18, "2D_POINT"},
-        {19, "2D_LINE"},
-        {20, "2D_SEAMLINE"},
-        {21, "SHAPE"},
-        {22, "MAT_SHAPE"},
-        {23, "MAT_MESH"},
-        {34, "FABRIC"},
-        {58, "2D_SEAMLINEGROUP"},
-        {79, "VRAYLIGHT"},
-        {80, "VRAYCAMERA"},
-        {0, "DUMMY"},
-        {16, "DUMMY"},
-        {100, "DUMMY"},
-        {-1, "DUMMY"},
+        {ElementType::Transformer, "TRANSFORMER"},
+        {ElementType::Joint, "JOINT"},
+        {ElementType::Skin, "SKIN"},
+        {ElementType::Cloth, "CLOTH"},
+        {ElementType::SkinController, "SKIN_CONTROLLER"},
+        {ElementType::ClothController, "CLOTH_CONTROLLER"},
+        {ElementType::MorphController, "MORPH_CONTROLLER"},
+        {ElementType::AnimationController, "ANIMATION_CONTROLLER"},
+        {ElementType::WindController, "WIND_CONTROLLER"},
+        {ElementType::Avatar, "AVATAR"},
+        {ElementType::Light, "LIGHT"},
+        {ElementType::Camera, "CAMERA"},
+        {ElementType::Pattern, "2D_PATTERN"},
+        {ElementType::Shape2D, "2D_SHAPE"},
+        {ElementType::Point2D, "2D_POINT"},
+        {ElementType::Line2D, "2D_LINE"},
+        {ElementType::SeamLine, "2D_SEAMLINE"},
+        {ElementType::Shape, "SHAPE"},
+        {ElementType::MatShape, "MAT_SHAPE"},
+        {ElementType::MatMesh, "MAT_MESH"},
+        {ElementType::Fabric, "FABRIC"},
+        {ElementType::SeamLinePairGroup, "2D_SEAMLINEGROUP"},
+        {ElementType::VRayLightRect, "VRAYLIGHT"},
+        {ElementType::VRayCamera, "VRAYCAMERA"},
+        // Types without a name of their own, and numbers that are no type.
+        {ElementType::PlainElement, "DUMMY"},
+        {ElementType::PatternEditor, "DUMMY"},
+        {ElementType::PrintTexture, "DUMMY"},
+        {ElementType::TopStitchStyleProperty, "DUMMY"},
+        {ElementType::PuckeringProperty, "DUMMY"},
+        {ElementType::Coordination, "DUMMY"},
+        {Tessaline::ElementTypeFromInt(16), "DUMMY"},
+        {Tessaline::ElementTypeFromInt(100), "DUMMY"},
+        {Tessaline::ElementTypeFromInt(-1), "DUMMY"},
     };
     Element element;
     for (const auto& entry : cases) {
-        element.SetElementType(ElementType(entry.type));
-        EXPECT_EQ(element.GetTypeName(), QString::fromLatin1(entry.name)) << entry.type;
+        element.SetElementType(entry.type);
+        EXPECT_EQ(element.GetTypeName(), QString::fromLatin1(entry.name))
+            << Tessaline::ToInt(entry.type);
     }
 }
 
 TEST_F(ElementTest, StateLogNamesTypeNameAndHolders)
 {
     Element element;
-    element.Create(ElementType(42), QStringLiteral("Topstitch 3"));
+    element.Create(ElementType::TopStitchStyleProperty, QStringLiteral("Topstitch 3"));
     element.PlusRefer();
     element.PlusRefer();
     EXPECT_EQ(element.GetElementStateLog(),
@@ -228,10 +235,10 @@ TEST_F(ElementTest, SameTypeNeedsAnotherElementOfTheSameType)
 {
     Element head;
     Element hole;
-    head.SetElementType(ElementType(15));
-    hole.SetElementType(ElementType(15));
+    head.SetElementType(ElementType::Pattern);
+    hole.SetElementType(ElementType::Pattern);
     EXPECT_TRUE(head.IsSameType(&hole));
-    hole.SetElementType(ElementType(24));
+    hole.SetElementType(ElementType::PrintTexture);
     EXPECT_FALSE(head.IsSameType(&hole));
     EXPECT_FALSE(head.IsSameType(nullptr));
     EXPECT_FALSE(head.IsButtonItem());
@@ -240,7 +247,7 @@ TEST_F(ElementTest, SameTypeNeedsAnotherElementOfTheSameType)
 TEST_F(ElementTest, AssignmentCopiesStateButKeepsIdentityVisibilityLockAndHolders)
 {
     SceneTest::NamedItem source;
-    source.Create(ElementType(42), QStringLiteral("Topstitch 3"));
+    source.Create(ElementType::TopStitchStyleProperty, QStringLiteral("Topstitch 3"));
     source.SetTexts(QStringLiteral("Default Topstitch"), QStringLiteral("Topstitch"), QString());
     source.ForceSelect();
     source.Selecting();
@@ -261,7 +268,7 @@ TEST_F(ElementTest, AssignmentCopiesStateButKeepsIdentityVisibilityLockAndHolder
     target = source;
 
     EXPECT_EQ(target.m_ID, targetID);
-    EXPECT_EQ(target.GetElementType(), 42);
+    EXPECT_EQ(target.GetElementType(), ElementType::TopStitchStyleProperty);
     EXPECT_EQ(target.GetName(), QStringLiteral("Topstitch 3"));
     EXPECT_EQ(target.GetDefaultName(), QStringLiteral("Default Topstitch"));
     EXPECT_EQ(target.GetNamePrefix(), QStringLiteral("Topstitch"));
@@ -294,7 +301,7 @@ TEST_F(ElementTest, DestroyingAHeldElementRecordsOneLeakWithItsStateLog)
     unsigned int id = 0;
     {
         Element held;
-        held.Create(ElementType(42), QStringLiteral("Topstitch 3"));
+        held.Create(ElementType::TopStitchStyleProperty, QStringLiteral("Topstitch 3"));
         held.PlusRefer();
         held.PlusRefer();
         id = held.m_ID;

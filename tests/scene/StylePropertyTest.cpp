@@ -9,7 +9,7 @@ using Tessaline::TopStitchStyleProperty;
 TEST(TopStitchStyleProperty, NewStylesCarryTheNamingTextsOfTheLibrary)
 {
     const TopStitchStyleProperty unnamed;
-    EXPECT_EQ(unnamed.GetElementType(), 42);
+    EXPECT_EQ(unnamed.GetElementType(), Tessaline::ElementType::TopStitchStyleProperty);
     EXPECT_EQ(unnamed.GetName(), "Topstitch");
     EXPECT_EQ(unnamed.GetDefaultName(), "Default Topstitch");
     EXPECT_EQ(unnamed.GetNamePrefix(), "Topstitch");
@@ -45,7 +45,7 @@ TEST(TopStitchStyleProperty, CopiesTakeNameAndFlagsButNotTheElementState)
 TEST(PuckeringProperty, TheSourcePathNamesTheStyleAndIsItsValue)
 {
     const PuckeringProperty style("seam.jpg");
-    EXPECT_EQ(style.GetElementType(), 62);
+    EXPECT_EQ(style.GetElementType(), Tessaline::ElementType::PuckeringProperty);
     EXPECT_EQ(style.GetName(), "seam.jpg");
     EXPECT_EQ(style.GetPuckeringSourceFilePath(), "seam.jpg");
     EXPECT_EQ(style.GetDefaultName(), "Default Puckering");

@@ -23,6 +23,7 @@
 using MathExpect::ExpectMatrixNear;
 using Scene3DTest::Rotation;
 using Scene3DTest::Translation;
+using Tessaline::ElementType;
 using Tessaline::Joint;
 using Tessaline::Library;
 using Tessaline::MatShape;
@@ -85,10 +86,10 @@ TSVariantMap ElementRecord(const QString& name)
     return map;
 }
 
-TSVariantMap NodeRecord(int32_t type, uint32_t savedID, const QString& name)
+TSVariantMap NodeRecord(ElementType type, uint32_t savedID, const QString& name)
 {
     TSVariantMap map;
-    map.addKeyVal("enElementType", type);
+    map.addKeyVal("enElementType", Tessaline::ToInt(type));
     map.addKeyVal("uiID", savedID);
     map.addKeyVal("mapElement", ElementRecord(name));
     return map;
@@ -212,18 +213,57 @@ TEST_F(Transformer3DFileTest, SmallHierarchyRoundTrip)
     EXPECT_TRUE(Transformer3DFileTestHelpers::SameRecord(saved, again, {"uiID", "listMatShape"}));
 }
 
+// Each entry of the child list and of the material shape list is the element's type
+// followed by what the element itself saves.
+TEST_F(Transformer3DFileTest, ListEntriesLeadWithTheElementType)
+{
+    Shape geometry;
+    MatShape withGeometry;
+    withGeometry.CreateShape(&geometry, false);
+    Scene3DTest::OwnedTree root(new Transformer3D);
+    auto* hip = new Joint;
+    hip->SetName(QStringLiteral("Hip"));
+    root->AddChild(hip);
+    root->AddChild(new Transformer3D(QStringLiteral("Hat")));
+    root->AddSceneObject(&withGeometry);
+
+    TSVariantMap saved;
+    root->Save(saved);
+
+    const auto typedEntry = [](Tessaline::Element& element) {
+        TSVariantMap entry;
+        entry.addKeyVal("enElementType", Tessaline::ToInt(element.GetElementType()));
+        element.Save(entry);
+        return entry;
+    };
+    TSVariantList children;
+    ASSERT_TRUE(saved.toList("listChildrenTransformer3D", children));
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_TRUE(children[0] == TSVariant(typedEntry(*hip)));
+    EXPECT_TRUE(children[1] == TSVariant(typedEntry(*root->GetChild(1))));
+    TSVariantMap hat;
+    ASSERT_TRUE(children[1].toMap(hat));
+    EXPECT_EQ(hat.begin()->key, "enElementType");
+    EXPECT_TRUE(hat.begin()->value == TSVariant(Tessaline::ToInt(ElementType::Transformer)));
+
+    TSVariantList shapes;
+    ASSERT_TRUE(saved.toList("listMatShape", shapes));
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_TRUE(shapes[0] == TSVariant(typedEntry(withGeometry)));
+}
+
 TEST_F(Transformer3DFileTest, ChildKindsEntriesAndAnimationMatrices)
 {
     TSVariantMap map;
     TSVariantList children;
-    children.appendVal(NodeRecord(4, 1, QStringLiteral("joint")));
-    children.appendVal(NodeRecord(14, 2, QStringLiteral("camera")));
+    children.appendVal(NodeRecord(ElementType::Joint, 1, QStringLiteral("joint")));
+    children.appendVal(NodeRecord(ElementType::Camera, 2, QStringLiteral("camera")));
     children.appendVal(TSVariant(int32_t(3))); // not a record: skipped
     map.addKeyVal("listChildrenTransformer3D", children);
     TSVariantList shapes;
-    TSVariantMap shape = NodeRecord(22, 9, QStringLiteral("cloth"));
+    TSVariantMap shape = NodeRecord(ElementType::MatShape, 9, QStringLiteral("cloth"));
     shapes.appendVal(shape);
-    shapes.appendVal(NodeRecord(21, 10, QStringLiteral("a render shape")));
+    shapes.appendVal(NodeRecord(ElementType::Shape, 10, QStringLiteral("a render shape")));
     shapes.appendVal(TSVariant(true));
     map.addKeyVal("listMatShape", shapes);
     TSVariantList animation;
@@ -252,7 +292,8 @@ TEST_F(Transformer3DFileTest, ChildKindsEntriesAndAnimationMatrices)
 
     // A record without the list leaves the matrices empty.
     Transformer3D* bare = NewTree();
-    bare->Load(NodeRecord(3, 5, QStringLiteral("bare")), m_NoPatterns, 0, QString());
+    bare->Load(NodeRecord(ElementType::Transformer, 5, QStringLiteral("bare")), m_NoPatterns, 0,
+               QString());
     EXPECT_TRUE(bare->GetAnimationMatrixList().empty());
     EXPECT_EQ(bare->GetChildCount(), 0u);
     EXPECT_EQ(bare->GetName(), QStringLiteral("bare"));
@@ -262,8 +303,8 @@ TEST_F(Transformer3DFileTest, RepeatedSavedIdentityKeepsTheFirstNode)
 {
     TSVariantMap map;
     TSVariantList children;
-    children.appendVal(NodeRecord(3, 42, QStringLiteral("first")));
-    children.appendVal(NodeRecord(3, 42, QStringLiteral("second")));
+    children.appendVal(NodeRecord(ElementType::Transformer, 42, QStringLiteral("first")));
+    children.appendVal(NodeRecord(ElementType::Transformer, 42, QStringLiteral("second")));
     map.addKeyVal("listChildrenTransformer3D", children);
     map.addKeyVal("uiID", uint32_t(42));
 
@@ -316,22 +357,25 @@ TEST_F(Transformer3DFileTest, PoseKeepsTheNonAccessoryStructure)
 // The layout of versions 2.5.61 to 2.5.67 kept the skin controllers under the node records.
 TEST_F(Transformer3DFileTest, OlderLayoutSkinControllersUnderTheirNodes)
 {
-    const auto controllerRecord = [](int32_t type, uint32_t savedID, const QString& name) {
+    const auto controllerRecord = [](ElementType type, uint32_t savedID, const QString& name) {
         return NodeRecord(type, savedID, name);
     };
-    TSVariantMap root = NodeRecord(3, 10, QStringLiteral("root"));
+    TSVariantMap root = NodeRecord(ElementType::Transformer, 10, QStringLiteral("root"));
     TSVariantList rootControllers;
-    rootControllers.appendVal(controllerRecord(7, 500, QStringLiteral("Body skin")));
-    rootControllers.appendVal(controllerRecord(8, 501, QStringLiteral("not a skin")));
+    rootControllers.appendVal(
+        controllerRecord(ElementType::SkinController, 500, QStringLiteral("Body skin")));
+    rootControllers.appendVal(
+        controllerRecord(ElementType::ClothController, 501, QStringLiteral("not a skin")));
     root.addKeyVal("listController", rootControllers);
 
-    TSVariantMap joint = NodeRecord(4, 11, QStringLiteral("joint"));
+    TSVariantMap joint = NodeRecord(ElementType::Joint, 11, QStringLiteral("joint"));
     TSVariantList jointControllers;
-    jointControllers.appendVal(controllerRecord(7, 502, QStringLiteral("Hair skin")));
+    jointControllers.appendVal(
+        controllerRecord(ElementType::SkinController, 502, QStringLiteral("Hair skin")));
     joint.addKeyVal("listController", jointControllers);
     TSVariantList children;
     children.appendVal(joint);
-    children.appendVal(NodeRecord(3, 12, QStringLiteral("plain")));
+    children.appendVal(NodeRecord(ElementType::Transformer, 12, QStringLiteral("plain")));
     root.addKeyVal("listChildrenTransformer3D", children);
 
     Transformer3D* loaded = NewTree();
@@ -343,7 +387,7 @@ TEST_F(Transformer3DFileTest, OlderLayoutSkinControllersUnderTheirNodes)
     EXPECT_EQ(loaded->GetControllerCount(), 0u);
 
     // A child record whose identity no loaded node carries is not followed.
-    TSVariantMap stray = NodeRecord(3, 99, QStringLiteral("stray"));
+    TSVariantMap stray = NodeRecord(ElementType::Transformer, 99, QStringLiteral("stray"));
     stray.addKeyVal("listController", jointControllers);
     TSVariantList withStray = children;
     withStray.appendVal(stray);

@@ -179,8 +179,8 @@ TEST(Transformer3DHierarchy, DeleteDescendantSparesNodesOwnedElsewhere)
     Transformer3D* slider = new Transformer3D();
     Transformer3D* light = new Transformer3D();
     Transformer3D* plain = new Transformer3D();
-    slider->SetElementType(static_cast<Tessaline::ElementType>(69));
-    light->SetElementType(static_cast<Tessaline::ElementType>(79));
+    slider->SetElementType(Tessaline::ElementType::ZipperSliderRoot);
+    light->SetElementType(Tessaline::ElementType::VRayLightRect);
     root->AddChild(slider);
     root->AddChild(plain);
     plain->AddChild(light);

@@ -329,11 +329,11 @@ TEST(Transformer3DNodes, AccessoryFlagAndZipperRoots)
 
     EXPECT_EQ(root.GetRootTransformer3D(), &root);
     Transformer3D sliderRoot;
-    sliderRoot.SetElementType(static_cast<Tessaline::ElementType>(69));
+    sliderRoot.SetElementType(Tessaline::ElementType::ZipperSliderRoot);
     Transformer3D slider;
-    slider.SetElementType(static_cast<Tessaline::ElementType>(70));
+    slider.SetElementType(Tessaline::ElementType::ZipperSlider);
     Transformer3D puller;
-    puller.SetElementType(static_cast<Tessaline::ElementType>(71));
+    puller.SetElementType(Tessaline::ElementType::ZipperPuller);
     sliderRoot.AddChild(&slider);
     slider.AddChild(&puller);
     EXPECT_EQ(puller.GetRootTransformer3D(), &sliderRoot);
@@ -348,7 +348,7 @@ TEST(Transformer3DNodes, ZipperNodesMoveOnlyThroughTheirZipper)
 {
     QorTestSupport::ResetReportState();
     Transformer3D slider;
-    slider.SetElementType(static_cast<Tessaline::ElementType>(70));
+    slider.SetElementType(Tessaline::ElementType::ZipperSlider);
     slider.SetMatrix(Translation(1, 2, 3));
     slider.ComputeLtoW();
     slider.TranslateInWorld(vec3(5, 0, 0), false);

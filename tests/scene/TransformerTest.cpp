@@ -17,11 +17,6 @@ using Tessaline::Transformer;
 
 namespace TransformerTestNodes {
 
-ElementType Type(int value)
-{
-    return static_cast<ElementType>(value);
-}
-
 // A node with a one-letter name, so that child orders read as words.
 class NamedNode : public Transformer {
   public:
@@ -45,7 +40,7 @@ class PrintNode : public NamedNode {
   public:
     PrintNode(char name, bool buttonHole) : NamedNode(name), m_buttonHole(buttonHole)
     {
-        SetElementType(Type(24));
+        SetElementType(ElementType::PrintTexture);
     }
 
   protected:
@@ -105,7 +100,6 @@ class PickNode : public NamedNode {
 
 using TransformerTestNodes::NamedNode;
 using TransformerTestNodes::Order;
-using TransformerTestNodes::Type;
 
 // R -> (A -> (A1, A2), B -> (B1))
 class TransformerTree : public ::testing::Test {
@@ -130,7 +124,7 @@ TEST_F(TransformerTree, AddChildLinksBothWaysAndRefreshesTheChild)
     EXPECT_EQ(A1.GetParent(), &A);
     EXPECT_EQ(A1.GetLastParent(), &A);
     EXPECT_EQ(R.GetParent(), nullptr);
-    EXPECT_EQ(R.GetElementType(), Type(3));
+    EXPECT_EQ(R.GetElementType(), ElementType::Transformer);
 
     TransformerTestNodes::HierarchyLogNode logged;
     B.AddChild(&logged);
@@ -187,14 +181,14 @@ TEST(TransformerStructure, DeleteChildDeletesOnlyTheChildrenOfTheType)
 {
     int deaths = 0;
     Transformer parent;
-    auto* first = new TransformerTestNodes::CountedNode(Type(17), deaths);
-    TransformerTestNodes::CountedNode kept(Type(31), deaths);
-    auto* second = new TransformerTestNodes::CountedNode(Type(17), deaths);
+    auto* first = new TransformerTestNodes::CountedNode(ElementType::Shape2D, deaths);
+    TransformerTestNodes::CountedNode kept(ElementType::DummyShape2D, deaths);
+    auto* second = new TransformerTestNodes::CountedNode(ElementType::Shape2D, deaths);
     parent.AddChild(first);
     parent.AddChild(&kept);
     parent.AddChild(second);
 
-    parent.DeleteChild(Type(17));
+    parent.DeleteChild(ElementType::Shape2D);
     EXPECT_EQ(deaths, 2);
     ASSERT_EQ(parent.GetChildCount(), 1u);
     EXPECT_EQ(parent.GetChild(0), &kept);
@@ -255,7 +249,7 @@ TEST_F(TransformerTree, LevelsAndHierarchyQueries)
 TEST_F(TransformerTree, AncestorPatternFollowsLastParentsAndEndsOnALoop)
 {
     EXPECT_EQ(A1.GetAncestorPattern(), nullptr);
-    A.SetElementType(Type(15));
+    A.SetElementType(ElementType::Pattern);
     EXPECT_EQ(A1.GetAncestorPattern(), &A);
     EXPECT_EQ(A.GetAncestorPattern(), &A);
     A1.Detach();
@@ -263,7 +257,7 @@ TEST_F(TransformerTree, AncestorPatternFollowsLastParentsAndEndsOnALoop)
 
     // A detached node that became its former parent's parent: the walk goes A2 -> A (last
     // parent) -> A2 (parent) and must end.
-    A.SetElementType(Type(3));
+    A.SetElementType(ElementType::Transformer);
     A2.Detach();
     A.Detach();
     A2.AddChild(&A);
@@ -430,7 +424,7 @@ TEST(TransformerPicking, EditorRootTriesPriorityTiersOtherNodesTheLastChildFirst
 
     log.clear();
     Transformer editorRoot;
-    editorRoot.SetElementType(Type(1));
+    editorRoot.SetElementType(ElementType::PatternEditor);
     editorRoot.AddChild(&low);
     editorRoot.AddChild(&high);
     editorRoot.AddChild(&miss);

@@ -14,9 +14,9 @@ using Tessaline::UnReEditNameInObjectBrowser;
 
 // An element whose SetNameByProperty is seen, as a style's or a pattern's would be.
 struct RenamedItem : Element {
-    explicit RenamedItem(int type = 0)
+    explicit RenamedItem(Tessaline::ElementType type = Tessaline::ElementType::PlainElement)
     {
-        SetElementType(static_cast<Tessaline::ElementType>(type));
+        SetElementType(type);
     }
     void SetNameByProperty(QString name) override
     {
@@ -54,8 +54,8 @@ TEST_F(UnReEditNameInObjectBrowserTest, EachKindOfStyleRenewsItsOwnList)
     UseMainFrame();
     Tessaline::TopStitchStyleProperty topStitch;
     Tessaline::PuckeringProperty puckering;
-    RenamedItem buttonHead(51);
-    RenamedItem buttonHole(52);
+    RenamedItem buttonHead(Tessaline::ElementType::ButtonHeadStyle);
+    RenamedItem buttonHole(Tessaline::ElementType::ButtonHoleStyle);
     const struct {
         Element* element;
         const char* renewal;

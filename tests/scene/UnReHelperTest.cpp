@@ -70,8 +70,8 @@ TEST_F(UnReHelperTest, PanelAndSelectionReachTheEditorsMainFrameOnly)
     Tessaline::UpdateSelection(&editor, &element);
     Tessaline::UpdateSelection(&editor, nullptr);
     Tessaline::UpdateSelection(nullptr, &element);
-    Tessaline::RenewListWidget(&editor, static_cast<ElementType>(62));
-    Tessaline::RenewListWidget(nullptr, static_cast<ElementType>(42));
+    Tessaline::RenewListWidget(&editor, ElementType::PuckeringProperty);
+    Tessaline::RenewListWidget(nullptr, ElementType::TopStitchStyleProperty);
 
     EXPECT_EQ(mainFrame.calls, (QStringList{"UpdateProperty(Front)", "UpdateSelection(Front)",
                                             "UpdateSelection(null)", "RenewPuckeringStyles"}));
@@ -92,15 +92,15 @@ TEST_F(UnReHelperTest, CurrentStyleListRefreshActsOnlyForItsKind)
     puckering.clear();
     topstitch.clear();
 
-    Tessaline::RefreshCurrentStyleList(static_cast<ElementType>(17));
+    Tessaline::RefreshCurrentStyleList(ElementType::Shape2D);
     EXPECT_TRUE(puckering.empty());
     EXPECT_TRUE(topstitch.empty());
 
-    Tessaline::RefreshCurrentStyleList(static_cast<ElementType>(62));
+    Tessaline::RefreshCurrentStyleList(ElementType::PuckeringProperty);
     EXPECT_EQ(puckering.size(), 1u);
     EXPECT_TRUE(topstitch.empty());
 
-    Tessaline::RefreshCurrentStyleList(static_cast<ElementType>(42));
+    Tessaline::RefreshCurrentStyleList(ElementType::TopStitchStyleProperty);
     EXPECT_EQ(topstitch.size(), 1u);
 }
 
@@ -111,15 +111,15 @@ TEST_F(UnReHelperTest, UnFixClearsOnlyTheLibraryOfItsKind)
     auto* const topstitch =
         AddFixedStyle<Tessaline::TopStitchStyleProperty>(library->GetCurrentTopStitchStyleList());
 
-    Tessaline::UnFixAllElement(static_cast<ElementType>(17));
+    Tessaline::UnFixAllElement(ElementType::Shape2D);
     EXPECT_TRUE(puckering->IsFixed());
     EXPECT_TRUE(topstitch->IsFixed());
 
-    Tessaline::UnFixAllElement(static_cast<ElementType>(62));
+    Tessaline::UnFixAllElement(ElementType::PuckeringProperty);
     EXPECT_FALSE(puckering->IsFixed());
     EXPECT_TRUE(topstitch->IsFixed());
 
-    Tessaline::UnFixAllElement(static_cast<ElementType>(42));
+    Tessaline::UnFixAllElement(ElementType::TopStitchStyleProperty);
     EXPECT_FALSE(topstitch->IsFixed());
 }
 
@@ -155,8 +155,9 @@ TEST_F(UnReHelperTest, ColourwayDialogRenewsItsViewerOnlyInColourwayMode)
 
 TEST_F(UnReHelperTest, ListWidgetOfEachStyleKindAndNothingForOthers)
 {
-    for (const int type : {34, 42, 62, 17})
-        Tessaline::RenewListWidget(&editor, static_cast<ElementType>(type));
+    for (const ElementType type : {ElementType::Fabric, ElementType::TopStitchStyleProperty,
+                                   ElementType::PuckeringProperty, ElementType::Shape2D})
+        Tessaline::RenewListWidget(&editor, type);
     EXPECT_EQ(mainFrame.calls,
               (QStringList{"RenewFabrics(1)", "RenewTopStitchStyles", "RenewPuckeringStyles"}));
 }
@@ -173,9 +174,9 @@ TEST_F(UnReHelperTest, TopStitchThumbnailsUpdateThenTheirWidgetIsRenewed)
 
     // Other types leave thumbnails and widget alone.
     mainFrame.calls.clear();
-    Tessaline::RecalculateAndUpdateThumbnail(&editor, static_cast<ElementType>(62));
+    Tessaline::RecalculateAndUpdateThumbnail(&editor, ElementType::PuckeringProperty);
     EXPECT_TRUE(mainFrame.calls.isEmpty());
-    Tessaline::RecalculateAndUpdateThumbnail(&editor, static_cast<ElementType>(42));
+    Tessaline::RecalculateAndUpdateThumbnail(&editor, ElementType::TopStitchStyleProperty);
     EXPECT_EQ(style->thumbnailUpdates, 1); // not selected in the editor
     EXPECT_EQ(mainFrame.calls, QStringList{"TopStitchThumbnails"});
 }

@@ -79,7 +79,7 @@ struct CountingEditor : Tessaline::Editor2D {
 
 // Stands for the pattern editor: the editor with the pattern editor's element type.
 struct PatternEditorStandIn : CountingEditor {
-    PatternEditorStandIn() { SetElementType(PATTERN_EDITOR_ELEMENT_TYPE); }
+    PatternEditorStandIn() { SetElementType(Tessaline::ElementType::PatternEditor); }
 };
 
 // A command that writes "undo <id>", "redo <id>", "update <id>" and "delete <id>" into

@@ -49,7 +49,7 @@ TEST(Shape2DConstructionTest, DefaultShapeIsAnEmptyPlainShape)
 {
     Shape2D shape;
     EXPECT_EQ(shape.GetName(), QStringLiteral("Shape2D_") + QString::number(shape.m_ID));
-    EXPECT_EQ(int(shape.GetElementType()), 17);
+    EXPECT_EQ(shape.GetElementType(), ElementType::Shape2D);
     EXPECT_TRUE(shape.GetRenderFolded());
     EXPECT_EQ(shape.GetShaveOffPercent(), 100);
     EXPECT_TRUE(shape.GetUseSameFabricAsPattern());
@@ -59,7 +59,7 @@ TEST(Shape2DConstructionTest, DefaultShapeIsAnEmptyPlainShape)
 
     Pattern pattern;
     EXPECT_EQ(pattern.GetName(), QStringLiteral("Pattern2D_") + QString::number(pattern.m_ID));
-    EXPECT_EQ(int(pattern.GetElementType()), 15);
+    EXPECT_EQ(pattern.GetElementType(), ElementType::Pattern);
 }
 
 TEST(Shape2DConstructionTest, InitializeKeepingTheNameKeepsFoldValuesAndResetsTheRest)
@@ -70,7 +70,7 @@ TEST(Shape2DConstructionTest, InitializeKeepingTheNameKeepsFoldValuesAndResetsTh
     shape.SetHole(true);
     shape.SetShaveOffPercent(40);
     shape.SetModifMode(5);
-    shape.Initialize(true, ElementType(17));
+    shape.Initialize(true, ElementType::Shape2D);
     EXPECT_EQ(shape.GetName(), QStringLiteral("kept"));
     EXPECT_FLOAT_EQ(shape.GetInnerBKScale(), 3.0f);
     EXPECT_FALSE(shape.IsHole());

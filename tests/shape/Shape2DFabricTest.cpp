@@ -61,7 +61,7 @@ TEST(Shape2DSketchDefaultsTest, ShapeWithoutRegistryTakesBuiltInSettingsAndMakes
     {
         Shape2D plain;
         Shape2D square(Square(4), nullptr, true, false, false);
-        square.Initialize(true, ElementType(17));
+        square.Initialize(true, ElementType::Shape2D);
         EXPECT_FALSE(Library::HasInstance());
         for (const Shape2D* shape : {&plain, &square}) {
             EXPECT_FLOAT_EQ(shape->GetSketchThickness(), 1.0f);
@@ -272,7 +272,7 @@ TEST_F(Shape2DFabricTest, InitializeAndClearReleaseBothFabrics)
         if (viaClear)
             shape.Clear();
         else
-            shape.Initialize(true, ElementType(17));
+            shape.Initialize(true, ElementType::Shape2D);
         EXPECT_EQ(shape.GetShapeFabric(), nullptr);
         EXPECT_TRUE(partial.expired());
         EXPECT_EQ(own.use_count(), 1);

@@ -185,7 +185,7 @@ TEST(Shape2DLegacyTest, NonSewnShapeReadsChalkPoints)
     pattern.CopyMeshData(&mesh);
 
     Shape2D source;
-    source.Initialize(false, ElementType(31));
+    source.Initialize(false, ElementType::DummyShape2D);
     source.AddPoint(
         new ParametricChalkPoint(&pattern, vec2(2, 3), 0, vec3(0.5f, 0.2f, 0.3f), false, 0), true);
     source.AddPoint(
@@ -203,7 +203,7 @@ TEST(Shape2DLegacyTest, NonSewnShapeReadsChalkPoints)
     w.Flag(false).Flag(false);
 
     Shape2D loaded;
-    loaded.Initialize(false, ElementType(31));
+    loaded.Initialize(false, ElementType::DummyShape2D);
     ASSERT_TRUE(loaded.LoadPac(w.Rewound(), 259, &pattern, g_LegacyFolder, 0, g_LegacyStyles));
     ASSERT_EQ(loaded.GetPointList().size(), 2u);
     auto* chalk = dynamic_cast<ParametricChalkPoint*>(loaded.GetPointList()[1]);
@@ -217,7 +217,7 @@ TEST(Shape2DLegacyTest, NonSewnShapeReadsChalkPoints)
     source.SavePac(map);
     EXPECT_FALSE(map.isValid("mapGID"));
     Shape2D fromMap;
-    fromMap.Initialize(false, ElementType(31));
+    fromMap.Initialize(false, ElementType::DummyShape2D);
     ASSERT_TRUE(fromMap.LoadPac(map, 300, &pattern, g_LegacyFolder, 0));
     ASSERT_EQ(fromMap.GetPointList().size(), 2u);
     auto* anchored = dynamic_cast<ParametricChalkPoint*>(fromMap.GetPointList()[0]);

@@ -2,6 +2,7 @@
 
 #include "cloth/DisplayMode.h"
 #include "core/system/Assertion.h"
+#include "scene/ElementType.h"
 #include "sewingstyle/PrintOverlayRenderType.h"
 
 namespace Tessaline {
@@ -23,10 +24,9 @@ bool IsAvatarTapeMode(MODE_3D mode)
 
 bool IsAvatarORJointType(int elementType)
 {
-    constexpr int kJoint = 4;
-    constexpr int kAvatar = 12;
-    constexpr int kMatMesh = 23;
-    return elementType == kJoint || elementType == kAvatar || elementType == kMatMesh;
+    const ElementType type = ElementTypeFromInt(elementType);
+    return type == ElementType::Joint || type == ElementType::Avatar ||
+           type == ElementType::MatMesh;
 }
 
 int GetPrintOverlayRenderingCondition(DisplayMode mode, PrintOverlayRenderType type)

@@ -17,7 +17,8 @@ bool IsParametricBasePolylineMode(MODE_3D mode);
 // The tools that work on the avatar's surface: tacks on the avatar, the avatar tapes and
 // line pins.
 bool IsAvatarTapeMode(MODE_3D mode);
-// Joints, avatars and material meshes (element types 4, 12 and 23).
+// Joints, avatars and material meshes: the element type, given as its number, is
+// ElementType::Joint, Avatar or MatMesh.
 bool IsAvatarORJointType(int elementType);
 
 // 0, 1, 2 for the render types 0, 1, 2 in a thin display mode; 3, 4, 5 in the thick ones
