@@ -227,7 +227,7 @@ void BlockSparseMatrix::FactorCoarse(const std::vector<Block3>& filter, CoarseSp
                         block = MultiplyBlocks(filter[i], block);
                     if (!free[j])
                         block = MultiplyBlocks(block, filter[j]);
-                    const uint32_t target = coarse.fineBlock[k], cj = m_vAggregate[j];
+                    const uint32_t target = coarse.fineBlock[k];
                     for (int a = 0; a < 3; ++a)
                         for (int b = 0; b < 3; ++b)
                             value[CoarseSpace::Entry(target, a, b)] += double(block.m[3 * a + b]);

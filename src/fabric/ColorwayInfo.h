@@ -3,6 +3,7 @@
 
 #include "fabric/Material2D.h"
 
+class QString;
 class TSVariantMap;
 
 namespace Tessaline {
