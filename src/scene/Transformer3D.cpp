@@ -593,7 +593,11 @@ void Transformer3D::Rotate(vec3 axis, float radians, const mat4& frame)
     SetMatrix(matrix);
 }
 
-void Transformer3D::ScaleInWorld(float scale, int kind)
+namespace {
+
+// The scaling of a scale kind: 0, 1 and 2 scale along one axis (x, y, z); any other kind
+// scales x and y by scale and z by otherZ.
+mat4 ScalingOfKind(float scale, unsigned int kind, float otherZ)
 {
     mat4 scaling;
     switch (kind) {
@@ -607,29 +611,22 @@ void Transformer3D::ScaleInWorld(float scale, int kind)
         scaling[10] = scale;
         break;
     default:
-        scaling.set_scale(vec3(scale, scale, scale));
+        scaling.set_scale(vec3(scale, scale, otherZ));
         break;
     }
-    SetWorldMatrix(scaling * m_LtoW);
+    return scaling;
+}
+
+} // namespace
+
+void Transformer3D::ScaleInWorld(float scale, int kind)
+{
+    SetWorldMatrix(ScalingOfKind(scale, static_cast<unsigned int>(kind), scale) * m_LtoW);
 }
 
 void Transformer3D::ScaleInWorld(float scale, const mat3& axes, unsigned int kind)
 {
-    mat4 scaling;
-    switch (kind) {
-    case 0:
-        scaling[0] = scale;
-        break;
-    case 1:
-        scaling[5] = scale;
-        break;
-    case 2:
-        scaling[10] = scale;
-        break;
-    default:
-        scaling.set_scale(vec3(scale, scale, 1.0f));
-        break;
-    }
+    const mat4 scaling = ScalingOfKind(scale, kind, 1.0f);
     // B turns the node's own rotation into the given axes; the scaling acts along them.
     mat4 worldRotation;
     worldRotation.set_rot(m_LtoW.get_rot());
