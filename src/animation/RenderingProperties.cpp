@@ -6,29 +6,28 @@
 
 namespace Tessaline {
 
-namespace RenderingPreferences {
+namespace {
 
-constexpr char APPLICATION[] = "preference";
-constexpr char ENGINE_TYPE[] = "RenderEngineType";
-constexpr char HYBRID[] = "HybridRendering";
-constexpr char LOW_PRIORITY[] = "LowPriority";
+constexpr char kApplication[] = "preference";
+constexpr char kEngineType[] = "RenderEngineType";
+constexpr char kHybrid[] = "HybridRendering";
+constexpr char kLowPriority[] = "LowPriority";
 
 void Write(const char* key, const QVariant& value)
 {
-    QSettings store(ProductInfo::GetInstance()->getName(), QLatin1String(APPLICATION));
+    QSettings store(ProductInfo::GetInstance()->getName(), QLatin1String(kApplication));
     store.setValue(QLatin1String(key), value);
 }
 
-} // namespace RenderingPreferences
+} // namespace
 
 RenderingProperties::RenderingProperties()
 {
-    using namespace RenderingPreferences;
     SetName(QStringLiteral("Render_Render Property"));
-    const QSettings store(ProductInfo::GetInstance()->getName(), QLatin1String(APPLICATION));
-    m_iRenderEngineType = store.value(QLatin1String(ENGINE_TYPE), m_iRenderEngineType).toInt();
-    m_bHybridRendering = store.value(QLatin1String(HYBRID), m_bHybridRendering).toBool();
-    m_bLowPriority = store.value(QLatin1String(LOW_PRIORITY), m_bLowPriority).toBool();
+    const QSettings store(ProductInfo::GetInstance()->getName(), QLatin1String(kApplication));
+    m_iRenderEngineType = store.value(QLatin1String(kEngineType), m_iRenderEngineType).toInt();
+    m_bHybridRendering = store.value(QLatin1String(kHybrid), m_bHybridRendering).toBool();
+    m_bLowPriority = store.value(QLatin1String(kLowPriority), m_bLowPriority).toBool();
 }
 
 RenderingProperties::~RenderingProperties() = default;
@@ -36,19 +35,19 @@ RenderingProperties::~RenderingProperties() = default;
 void RenderingProperties::SetRenderEngineType(int type)
 {
     m_iRenderEngineType = type;
-    RenderingPreferences::Write(RenderingPreferences::ENGINE_TYPE, type);
+    Write(kEngineType, type);
 }
 
 void RenderingProperties::SetHybridRendering(bool hybrid)
 {
     m_bHybridRendering = hybrid;
-    RenderingPreferences::Write(RenderingPreferences::HYBRID, hybrid);
+    Write(kHybrid, hybrid);
 }
 
 void RenderingProperties::SetLowPriority(bool low)
 {
     m_bLowPriority = low;
-    RenderingPreferences::Write(RenderingPreferences::LOW_PRIORITY, low);
+    Write(kLowPriority, low);
 }
 
 QStringList RenderingProperties::GetRenderEngineTypeList()

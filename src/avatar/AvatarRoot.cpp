@@ -10,7 +10,7 @@
 
 namespace Tessaline {
 
-namespace AvatarRootKinds {
+namespace {
 
 constexpr const char* kNoAvatarID = "NULL";
 constexpr const char* kOldAvatarIDs[] = {"001", "002", "003", "004", "005"};
@@ -26,9 +26,9 @@ template <std::size_t N> bool IsOneOf(const QString& id, const char* const (&ids
                        [&id](const char* listed) { return id == QLatin1String(listed); });
 }
 
-} // namespace AvatarRootKinds
+} // namespace
 
-namespace AvatarRootSkins {
+namespace {
 
 // The value get reads from the first skin controller of root's hierarchy, 0 without one.
 template <typename Get> float FirstValue(const AvatarRoot& root, Get get)
@@ -50,9 +50,7 @@ template <typename Set> void SetOnEvery(const AvatarRoot& root, float value, Set
         set(*skin, value);
 }
 
-} // namespace AvatarRootSkins
-
-namespace Kinds = AvatarRootKinds;
+} // namespace
 
 AvatarRoot::AvatarRoot()
 {
@@ -74,7 +72,7 @@ void AvatarRoot::Initialize()
     // Run again on a used avatar root, it frees what it owns instead of dropping it.
     m_pHumanIK.reset();
     DeleteTransformer3D(m_pInitPoseData);
-    m_AvatarID = QString::fromLatin1(Kinds::kNoAvatarID);
+    m_AvatarID = QString::fromLatin1(kNoAvatarID);
     m_PelvisID = -1;
 }
 
@@ -99,12 +97,12 @@ void AvatarRoot::ComputeHumanIK(Transformer3D* node, const vec3& offset, const m
 
 bool AvatarRoot::IsOldAvatar() const
 {
-    return Kinds::IsOneOf(m_AvatarID, Kinds::kOldAvatarIDs);
+    return IsOneOf(m_AvatarID, kOldAvatarIDs);
 }
 
 bool AvatarRoot::IsOldTemplate() const
 {
-    return Kinds::IsOneOf(m_AvatarID, Kinds::kOldTemplateIDs);
+    return IsOneOf(m_AvatarID, kOldTemplateIDs);
 }
 
 Transformer3D* AvatarRoot::GetPelvis() const
@@ -114,31 +112,29 @@ Transformer3D* AvatarRoot::GetPelvis() const
             ? nullptr
             : UIDElement::GetInstance()->GetElement(static_cast<unsigned int>(m_PelvisID));
     auto* pelvis = dynamic_cast<Transformer3D*>(element);
-    tsAssert(pelvis != nullptr, Kinds::kSourceFile, Kinds::kMissingPelvisLine);
+    tsAssert(pelvis != nullptr, kSourceFile, kMissingPelvisLine);
     return pelvis;
 }
 
 float AvatarRoot::GetSkinOffset() const
 {
-    return AvatarRootSkins::FirstValue(
-        *this, [](const SkinController& skin) { return skin.GetSkinOffset(); });
+    return FirstValue(*this, [](const SkinController& skin) { return skin.GetSkinOffset(); });
 }
 
 void AvatarRoot::SetSkinOffset(float offset)
 {
-    AvatarRootSkins::SetOnEvery(
-        *this, offset, [](SkinController& skin, float value) { skin.SetSkinOffset(value); });
+    SetOnEvery(*this, offset, [](SkinController& skin, float value) { skin.SetSkinOffset(value); });
 }
 
 float AvatarRoot::GetStaticFrictionCoefficient() const
 {
-    return AvatarRootSkins::FirstValue(
+    return FirstValue(
         *this, [](const SkinController& skin) { return skin.GetStaticFrictionCoefficient(); });
 }
 
 void AvatarRoot::SetStaticFrictionCoefficient(float coefficient)
 {
-    AvatarRootSkins::SetOnEvery(*this, coefficient, [](SkinController& skin, float value) {
+    SetOnEvery(*this, coefficient, [](SkinController& skin, float value) {
         skin.SetStaticFrictionCoefficient(value);
         skin.SetNeedToUpdateVoxelGPU(true);
     });
@@ -146,13 +142,13 @@ void AvatarRoot::SetStaticFrictionCoefficient(float coefficient)
 
 float AvatarRoot::GetKineticFrictionCoefficient() const
 {
-    return AvatarRootSkins::FirstValue(
+    return FirstValue(
         *this, [](const SkinController& skin) { return skin.GetKineticFrictionCoefficient(); });
 }
 
 void AvatarRoot::SetKineticFrictionCoefficient(float coefficient)
 {
-    AvatarRootSkins::SetOnEvery(*this, coefficient, [](SkinController& skin, float value) {
+    SetOnEvery(*this, coefficient, [](SkinController& skin, float value) {
         skin.SetKineticFrictionCoefficient(value);
         skin.SetNeedToUpdateVoxelGPU(true);
     });

@@ -22,7 +22,7 @@
 
 namespace Tessaline {
 
-namespace LibraryFabricTexturesLocal {
+namespace {
 
 constexpr int kNormalIntensityForNewMap = 10;
 
@@ -69,7 +69,7 @@ void SplitFaceMaterials(const FabricLibrary& fabrics, const MaterialFaceType& fa
     }
 }
 
-} // namespace LibraryFabricTexturesLocal
+} // namespace
 
 bool Library::LoadFabricListTexture(FabricShape2D* shape, const QString& path,
                                     const MaterialFaceType& face)
@@ -103,7 +103,7 @@ bool Library::LoadFabricListTexture(const QString& path, const FabricLibrary& fa
 {
     std::vector<FaceMaterial*> toChange;
     std::vector<FaceMaterial*> unchanged;
-    LibraryFabricTexturesLocal::SplitFaceMaterials(
+    SplitFaceMaterials(
         fabrics, face, true,
         [&](const FaceMaterial& material) {
             const Texture* texture = material.GetTexture(slot);
@@ -126,7 +126,7 @@ bool Library::LoadFabricListTextureForAI(const QString& path, const int& pageNum
         return false;
     std::vector<FaceMaterial*> toChange;
     std::vector<FaceMaterial*> unchanged;
-    LibraryFabricTexturesLocal::SplitFaceMaterials(
+    SplitFaceMaterials(
         fabrics, face, false,
         [&](const FaceMaterial& material) {
             const Texture* texture = material.GetTexture(slot);
@@ -153,7 +153,6 @@ bool Library::LoadFabricListTexture_(const std::vector<FaceMaterial*>& toChange,
                                      std::vector<Texture*>& newTextures, TextureType slot,
                                      const MaterialFaceType& face)
 {
-    using namespace LibraryFabricTexturesLocal;
     if (toChange.empty() && unchanged.empty())
         return false;
     if (!IsReadable(path))

@@ -33,17 +33,17 @@
 
 namespace Tessaline {
 
-namespace LibraryLifecycle {
+namespace {
 
-constexpr char PREFERENCE_APPLICATION[] = "preference";
-constexpr char SCREEN_GROUP[] = "Etc";
-constexpr char STYLE_FILE[] = "Preferences/style.xml";
-constexpr char PLUGIN_LOG_FILE[] = "api_plugin_log.txt";
-constexpr char ROOT_NAME[] = "Root";
-constexpr char SKETCH_ROOT_NAME[] = "2D Sketch Design";
-constexpr int API_KIND_COUNT = 3;
+constexpr char kPreferenceApplication[] = "preference";
+constexpr char kScreenGroup[] = "Etc";
+constexpr char kStyleFile[] = "Preferences/style.xml";
+constexpr char kPluginLogFile[] = "api_plugin_log.txt";
+constexpr char kRootName[] = "Root";
+constexpr char kSketchRootName[] = "2D Sketch Design";
+constexpr int kApiKindCount = 3;
 
-} // namespace LibraryLifecycle
+} // namespace
 
 std::string currentDateTime()
 {
@@ -102,15 +102,15 @@ void Library::InitializeLifecycleMembers()
 void Library::LoadScreenRatioFromRegistry()
 {
     QSettings settings(ProductInfo::GetInstance()->getName(),
-                       QLatin1String(LibraryLifecycle::PREFERENCE_APPLICATION));
-    settings.beginGroup(QLatin1String(LibraryLifecycle::SCREEN_GROUP));
+                       QLatin1String(kPreferenceApplication));
+    settings.beginGroup(QLatin1String(kScreenGroup));
     m_bResizingUIEnable = false;
     m_bAutoScreenResolutionEnable = false;
     m_ScreenRatio = 1.0f;
     settings.endGroup();
 }
 
-namespace LibraryStartUp {
+namespace {
 
 // The switches read at start-up, group by group in the order they are read.
 struct SwitchPreference {
@@ -120,7 +120,7 @@ struct SwitchPreference {
     void (Library::*set)(bool);
 };
 
-constexpr SwitchPreference SWITCHES[] = {
+constexpr SwitchPreference kSwitches[] = {
     {"View Control", "UseSmartPanning", true, &Library::SetSmartPannningUseMode},
     {"View Control", "UseAutoFocus", true, &Library::SetAutoFocusModeUse},
     {"View Control", "UseSwitchBackOnWithAutoFocus", true,
@@ -130,28 +130,26 @@ constexpr SwitchPreference SWITCHES[] = {
     {"Others", "SpreadCutPatternsAutomatically", true, &Library::SetSpreadCutPatternFlag},
     {"Others", "FoldArrangementAngleSync", true, &Library::SetFoldArrangementAngleSyncFlag},
 };
-constexpr double DEFAULT_AUTOSAVE_MINUTES = 3.0;
+constexpr double kDefaultAutosaveMinutes = 3.0;
 
-} // namespace LibraryStartUp
+} // namespace
 
 void Library::ReadStartUpPreferences()
 {
-    using namespace LibraryStartUp;
     QSettings settings(ProductInfo::GetInstance()->getName(),
-                       QLatin1String(LibraryLifecycle::PREFERENCE_APPLICATION));
+                       QLatin1String(kPreferenceApplication));
     settings.beginGroup(QStringLiteral("AutoSave"));
     SetAutoSaveTimeInterVal(
-        settings.value(QStringLiteral("AutoSaveTimeInterval"), DEFAULT_AUTOSAVE_MINUTES)
-            .toDouble());
+        settings.value(QStringLiteral("AutoSaveTimeInterval"), kDefaultAutosaveMinutes).toDouble());
     settings.endGroup();
     // Each group is entered and left for each of its keys.
-    for (const SwitchPreference& preference : SWITCHES) {
+    for (const SwitchPreference& preference : kSwitches) {
         settings.beginGroup(QLatin1String(preference.group));
         (this->*preference.set)(
             settings.value(QLatin1String(preference.key), preference.defaultValue).toBool());
         settings.endGroup();
     }
-    settings.beginGroup(QLatin1String(LibraryLifecycle::SCREEN_GROUP));
+    settings.beginGroup(QLatin1String(kScreenGroup));
     SetUseLigneSize(settings.value(QStringLiteral("useLigneSize"), 0).toInt() != 0);
     settings.endGroup();
     settings.sync();
@@ -160,8 +158,7 @@ void Library::ReadStartUpPreferences()
 void Library::CreateHeldObjects()
 {
     ReadStartUpPreferences();
-    ColorAndStyle::GetInstance()->Load(GetAssetsFolderPath() +
-                                       QLatin1String(LibraryLifecycle::STYLE_FILE));
+    ColorAndStyle::GetInstance()->Load(GetAssetsFolderPath() + QLatin1String(kStyleFile));
     DefineExternVariables::GetInstance()->SetDefaultPalettes();
     m_ClothDisplayState.LoadFromRegistry();
     m_pAvatar->LoadFromRegistry();
@@ -181,11 +178,11 @@ void Library::CreateDefaultLibrary()
     LoadDefaultPreset();
     CreateDefaultCoordination();
     CreateDefaultItem();
-    m_Root.SetName(QLatin1String(LibraryLifecycle::ROOT_NAME));
+    m_Root.SetName(QLatin1String(kRootName));
     if (m_pSketchRoot)
         return; // a second default document keeps the sketch root it has
     m_pSketchRoot = std::make_unique<Transformer3D>();
-    m_pSketchRoot->SetName(QLatin1String(LibraryLifecycle::SKETCH_ROOT_NAME));
+    m_pSketchRoot->SetName(QLatin1String(kSketchRootName));
     m_pSketchRoot->SetVisible(false);
     m_Root.AddChild(m_pSketchRoot.get());
 }
@@ -288,13 +285,13 @@ bool Library::Synchronize(bool flag1, bool flag2, bool resetSeamed)
 void* Library::GetLibraryAPIInstance(TS_QORAPI_IMPL_TYPE kind) const
 {
     const int index = static_cast<int>(kind);
-    return index >= 0 && index < LibraryLifecycle::API_KIND_COUNT ? m_pLibraryAPI[index] : nullptr;
+    return index >= 0 && index < kApiKindCount ? m_pLibraryAPI[index] : nullptr;
 }
 
 void Library::SetLibraryAPIInstance(TS_QORAPI_IMPL_TYPE kind, void* instance)
 {
     const int index = static_cast<int>(kind);
-    if (index >= 0 && index < LibraryLifecycle::API_KIND_COUNT)
+    if (index >= 0 && index < kApiKindCount)
         m_pLibraryAPI[index] = instance;
 }
 
@@ -312,7 +309,7 @@ bool Library::PutAPIPlugInErrorMsg(const QString& message)
 {
     m_APIPlugInErrorLog += QString::fromLocal8Bit(currentDateTime().c_str()) + QStringLiteral(" ") +
                            message + QStringLiteral("\n");
-    QFile file(GetAssetsFolderPath() + QLatin1String(LibraryLifecycle::PLUGIN_LOG_FILE));
+    QFile file(GetAssetsFolderPath() + QLatin1String(kPluginLogFile));
     if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Text))
         return false;
     const QByteArray bytes = m_APIPlugInErrorLog.toUtf8();

@@ -28,49 +28,49 @@
 #include <cmath>
 #include <cstdio>
 
-namespace LibraryServicesLocal {
+namespace {
 
-constexpr char SETTINGS_FILE[] = "preference";
-constexpr char SETTINGS_GROUP[] = "Garment Search";
-constexpr char CATEGORIZER_KEY[] = "CategorizerPath";
-constexpr char DATABASE_KEY[] = "DatabasePath";
-constexpr char GARMENT_FOLDER_KEY[] = "GarmentFolder";
-constexpr const char* GARMENT_PATTERNS[] = {"*.zpac", "*.zprj", "*.Zpac", "*.Zprj"};
-constexpr char DEFAULT_CATEGORIZER[] = "ImageCategorization.bat";
-constexpr int MAX_LINE_LENGTH = 2047;
-constexpr int LINE_PIECES = 4;
-constexpr char PREVIEW_PNG[] = "previewFrontImage.png";
-constexpr char PREVIEW_JPG[] = "previewFrontImage.jpg";
-constexpr int SCORE_DECIMALS = 5;
+constexpr char kSettingsFile[] = "preference";
+constexpr char kSettingsGroup[] = "Garment Search";
+constexpr char kCategorizerKey[] = "CategorizerPath";
+constexpr char kDatabaseKey[] = "DatabasePath";
+constexpr char kGarmentFolderKey[] = "GarmentFolder";
+constexpr const char* kGarmentPatterns[] = {"*.zpac", "*.zprj", "*.Zpac", "*.Zprj"};
+constexpr char kDefaultCategorizer[] = "ImageCategorization.bat";
+constexpr int kMaxLineLength = 2047;
+constexpr int kLinePieces = 4;
+constexpr char kPreviewPng[] = "previewFrontImage.png";
+constexpr char kPreviewJpg[] = "previewFrontImage.jpg";
+constexpr int kScoreDecimals = 5;
 
-constexpr char COPY_FORMAT_SUFFIX[] = "_copy";
-constexpr char COPY_PID_KEY[] = "uiPID";
-constexpr char COPY_BUTTON_KEY[] = "bButton";
-constexpr char COPY_INNER_ONLY_KEY[] = "bOnlyInnerShapeOrPrintTexture";
-constexpr char COPY_BUTTON_ONLY_KEY[] = "bOnlyButton";
-constexpr char TIME_RECORD_FORMAT[] = "hh:mm:ss:zzz";
+constexpr char kCopyFormatSuffix[] = "_copy";
+constexpr char kCopyPidKey[] = "uiPID";
+constexpr char kCopyButtonKey[] = "bButton";
+constexpr char kCopyInnerOnlyKey[] = "bOnlyInnerShapeOrPrintTexture";
+constexpr char kCopyButtonOnlyKey[] = "bOnlyButton";
+constexpr char kTimeRecordFormat[] = "hh:mm:ss:zzz";
 
 QVariant ReadSetting(const char* key)
 {
-    QSettings settings(ProductInfo::GetInstance()->getName(), QLatin1String(SETTINGS_FILE));
-    settings.beginGroup(QLatin1String(SETTINGS_GROUP));
+    QSettings settings(ProductInfo::GetInstance()->getName(), QLatin1String(kSettingsFile));
+    settings.beginGroup(QLatin1String(kSettingsGroup));
     return settings.value(QLatin1String(key));
 }
 
 void StoreSetting(const char* key, const QString& value)
 {
-    QSettings settings(ProductInfo::GetInstance()->getName(), QLatin1String(SETTINGS_FILE));
-    settings.beginGroup(QLatin1String(SETTINGS_GROUP));
+    QSettings settings(ProductInfo::GetInstance()->getName(), QLatin1String(kSettingsFile));
+    settings.beginGroup(QLatin1String(kSettingsGroup));
     settings.setValue(QLatin1String(key), value);
 }
 
 // The categorizer named in the settings, else the one in the resources folder.
 QString CategorizerPath()
 {
-    const QString stored = ReadSetting(CATEGORIZER_KEY).toString();
+    const QString stored = ReadSetting(kCategorizerKey).toString();
     if (!stored.isEmpty())
         return stored;
-    return Tessaline::GetExecutableFolderPath() + QLatin1String(DEFAULT_CATEGORIZER);
+    return Tessaline::GetExecutableFolderPath() + QLatin1String(kDefaultCategorizer);
 }
 
 // The flag of the clipboard map; a missing flag counts as not set.
@@ -98,7 +98,7 @@ bool ConvertPngToJpeg(const QString& png, const QString& jpg)
     return saved;
 }
 
-} // namespace LibraryServicesLocal
+} // namespace
 
 namespace Tessaline {
 
@@ -108,7 +108,7 @@ bool Library::ParseClothLabelLine(const QString& line, ClothLabelData& data)
         !line.contains(QLatin1String("score"), Qt::CaseInsensitive))
         return false;
     const QStringList pieces = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (pieces.size() != LibraryServicesLocal::LINE_PIECES)
+    if (pieces.size() != kLinePieces)
         return false;
     const int label = ClothLabelData::GetLabelIndex(pieces[1]);
     bool isNumber = false;
@@ -129,14 +129,14 @@ bool Library::GetClothLabelData(QString imagePath, std::vector<ClothLabelData>& 
     if (imagePath.isEmpty())
         return false;
 
-    QString tool = LibraryServicesLocal::CategorizerPath();
+    QString tool = CategorizerPath();
     if (!QFileInfo(tool).isFile()) {
         // The user locates the tool; it is remembered where it lies, never copied.
         tool = TSFileDialogGetOpenFileName(nullptr, QObject::tr("Open File"), resources,
                                            QStringLiteral("BAT File (*.bat)"));
         if (tool.isEmpty())
             return false;
-        LibraryServicesLocal::StoreSetting(LibraryServicesLocal::CATEGORIZER_KEY, tool);
+        StoreSetting(kCategorizerKey, tool);
     }
 
     // Run directly with the image as its one argument: no shell sees the path.
@@ -147,7 +147,7 @@ bool Library::GetClothLabelData(QString imagePath, std::vector<ClothLabelData>& 
         return false;
     QTextStream output(process.readAllStandardOutput());
     while (!output.atEnd()) {
-        const QString line = output.readLine().left(LibraryServicesLocal::MAX_LINE_LENGTH);
+        const QString line = output.readLine().left(kMaxLineLength);
         std::fprintf(stdout, "%s\n", line.toLocal8Bit().constData());
         ClothLabelData data;
         if (ParseClothLabelLine(line, data))
@@ -179,9 +179,9 @@ bool Library::AddGarmentSearchEntry(const QString& filePath, const QImage& front
     QTemporaryDir folder;
     if (!folder.isValid() || frontPreview.isNull())
         return false;
-    const QString png = folder.filePath(QLatin1String(LibraryServicesLocal::PREVIEW_PNG));
-    const QString jpg = folder.filePath(QLatin1String(LibraryServicesLocal::PREVIEW_JPG));
-    if (!frontPreview.save(png, "PNG") || !LibraryServicesLocal::ConvertPngToJpeg(png, jpg))
+    const QString png = folder.filePath(QLatin1String(kPreviewPng));
+    const QString jpg = folder.filePath(QLatin1String(kPreviewJpg));
+    if (!frontPreview.save(png, "PNG") || !ConvertPngToJpeg(png, jpg))
         return false;
     std::vector<ClothLabelData> scores;
     if (!GetClothLabelData(jpg, scores))
@@ -194,12 +194,11 @@ bool Library::AddGarmentSearchEntry(const QString& filePath, const QImage& front
 void Library::GarmentSearchTest()
 {
     ClearGarmentSearchDatabase();
-    const QString folder =
-        LibraryServicesLocal::ReadSetting(LibraryServicesLocal::GARMENT_FOLDER_KEY).toString();
+    const QString folder = ReadSetting(kGarmentFolderKey).toString();
     QStringList paths;
     if (!folder.isEmpty()) {
         QStringList patterns;
-        for (const char* pattern : LibraryServicesLocal::GARMENT_PATTERNS)
+        for (const char* pattern : kGarmentPatterns)
             patterns << QLatin1String(pattern);
         QDirIterator files(folder, patterns, QDir::Files | QDir::CaseSensitive,
                            QDirIterator::Subdirectories);
@@ -226,8 +225,7 @@ void Library::ClearGarmentSearchDatabase()
 
 bool Library::SaveGarmentSearchDatabase() const
 {
-    const QString path =
-        LibraryServicesLocal::ReadSetting(LibraryServicesLocal::DATABASE_KEY).toString();
+    const QString path = ReadSetting(kDatabaseKey).toString();
     if (path.isEmpty())
         return false;
     // Rewritten whole: a shorter database leaves nothing of the former one behind.
@@ -238,9 +236,7 @@ bool Library::SaveGarmentSearchDatabase() const
     for (std::size_t i = 0; i < m_GarmentSearchScoreList.size(); ++i) {
         for (const ClothLabelData& entry : m_GarmentSearchScoreList[i])
             stream << entry.label << ' '
-                   << QString::number(double(entry.score), 'f',
-                                      LibraryServicesLocal::SCORE_DECIMALS)
-                   << ' ';
+                   << QString::number(double(entry.score), 'f', kScoreDecimals) << ' ';
         stream << m_GarmentSearchFilePathList[i] << '\n';
     }
     stream.flush();
@@ -280,8 +276,8 @@ Library::RankGarmentSearch(const std::vector<ClothLabelData>& imageScores) const
 bool Library::IsExistCopiedFromOthers(bool& canPaste)
 {
     canPaste = true;
-    const QString format = QString::number(ProductInfo::GetInstance()->getID()) +
-                           QLatin1String(LibraryServicesLocal::COPY_FORMAT_SUFFIX);
+    const QString format =
+        QString::number(ProductInfo::GetInstance()->getID()) + QLatin1String(kCopyFormatSuffix);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasFormat(format))
         return false;
@@ -290,23 +286,22 @@ bool Library::IsExistCopiedFromOthers(bool& canPaste)
     uint32_t pid = 0;
     // Content whose origin cannot be read is treated as our own.
     if (!map.readFromMemory(bytes.constData(), std::size_t(bytes.size())) ||
-        !map.toUInt(LibraryServicesLocal::COPY_PID_KEY, pid) ||
-        pid == ProductInfo::GetInstance()->getPID())
+        !map.toUInt(kCopyPidKey, pid) || pid == ProductInfo::GetInstance()->getPID())
         return false;
 
     const QString buttonsMessage = QObject::tr(
         "Buttons/Buttonholes can only be copied and pasted within the same program window.");
     if (m_MainMode3D == TRIM_EDIT_BUTTON) {
-        if (LibraryServicesLocal::Flag(map, LibraryServicesLocal::COPY_BUTTON_KEY)) {
+        if (Flag(map, kCopyButtonKey)) {
             ShowMessageBox(buttonsMessage, QSize(-1, -1));
             canPaste = false;
         }
-    } else if (LibraryServicesLocal::Flag(map, LibraryServicesLocal::COPY_INNER_ONLY_KEY)) {
+    } else if (Flag(map, kCopyInnerOnlyKey)) {
         ShowMessageBox(QObject::tr("Internal Lines and Graphics can only be copied along with "
                                    "the Pattern it is applied to."),
                        QSize(-1, -1));
         canPaste = false;
-    } else if (LibraryServicesLocal::Flag(map, LibraryServicesLocal::COPY_BUTTON_ONLY_KEY)) {
+    } else if (Flag(map, kCopyButtonOnlyKey)) {
         ShowMessageBox(buttonsMessage, QSize(-1, -1));
         canPaste = false;
     }
@@ -326,9 +321,8 @@ void Library::RecordTimeTick()
 {
     if (!m_pTimeRecordFile)
         return;
-    const QByteArray now = QTime::currentTime()
-                               .toString(QLatin1String(LibraryServicesLocal::TIME_RECORD_FORMAT))
-                               .toLatin1();
+    const QByteArray now =
+        QTime::currentTime().toString(QLatin1String(kTimeRecordFormat)).toLatin1();
     std::fprintf(m_pTimeRecordFile, "Timer: %s\n", now.constData());
 }
 

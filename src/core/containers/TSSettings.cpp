@@ -8,20 +8,20 @@
 
 #include <cstdio>
 
-namespace TSSettingsLocal {
+namespace {
 
 using tinyxml2::XMLError;
 
 // The classic tinyxml2 error numbers that the result codes keep.
-constexpr int CODE_FILE_COULD_NOT_BE_OPENED = 4;
-constexpr int CODE_PARSING = 17;
+constexpr int kCodeFileCouldNotBeOpened = 4;
+constexpr int kCodeParsing = 17;
 // The codes this class adds.
-constexpr int CODE_NO_FILE = -1;
-constexpr int CODE_NO_TEXT_KEY = 1;
-constexpr int CODE_NO_ELEMENT = 5;
-constexpr int CODE_NO_GROUP_OR_KEY = 7;
-constexpr int CODE_EMPTY_KEY = 50;
-constexpr int CODE_NULL_PARENT = 51;
+constexpr int kCodeNoFile = -1;
+constexpr int kCodeNoTextKey = 1;
+constexpr int kCodeNoElement = 5;
+constexpr int kCodeNoGroupOrKey = 7;
+constexpr int kCodeEmptyKey = 50;
+constexpr int kCodeNullParent = 51;
 
 // The installed library's XMLError values, in its order, as classic numbers. Newer
 // releases dropped two old errors and renumbered the rest; callers rely on the classic
@@ -30,7 +30,7 @@ struct ErrorCode {
     XMLError error;
     int code;
 };
-constexpr ErrorCode ERROR_CODES[] = {
+constexpr ErrorCode kErrorCodes[] = {
     {tinyxml2::XML_SUCCESS, 0},
     {tinyxml2::XML_NO_ATTRIBUTE, 1},
     {tinyxml2::XML_WRONG_ATTRIBUTE_TYPE, 2},
@@ -54,11 +54,11 @@ constexpr ErrorCode ERROR_CODES[] = {
 // Errors without a classic number (such as a nesting too deep) are parsing errors.
 int ResultCode(XMLError error)
 {
-    for (const ErrorCode& entry : ERROR_CODES) {
+    for (const ErrorCode& entry : kErrorCodes) {
         if (entry.error == error)
             return entry.code;
     }
-    return CODE_PARSING;
+    return kCodeParsing;
 }
 
 void PrintError(int code)
@@ -104,7 +104,7 @@ int Query(const tinyxml2::XMLElement* element,
     return 0;
 }
 
-} // namespace TSSettingsLocal
+} // namespace
 
 TSSettings::TSSettings(const QString& filePath, const QString&, QObject*)
     : m_pXmlDocument(new tinyxml2::XMLDocument(true, tinyxml2::PRESERVE_WHITESPACE)),
@@ -156,12 +156,12 @@ void TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, unsigned in
 
 void TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, float value)
 {
-    AppendKey(parent, key, TSSettingsLocal::Formatted("%.8g", double(value)));
+    AppendKey(parent, key, Formatted("%.8g", double(value)));
 }
 
 void TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, double value)
 {
-    AppendKey(parent, key, TSSettingsLocal::Formatted("%.17g", value));
+    AppendKey(parent, key, Formatted("%.17g", value));
 }
 
 void TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, bool value)
@@ -176,25 +176,25 @@ void TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, QString val
 
 void TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, QString value, int maxLength)
 {
-    AppendKey(parent, key, TSSettingsLocal::Cut(value, maxLength).toUtf8());
+    AppendKey(parent, key, Cut(value, maxLength).toUtf8());
 }
 
 int TSSettings::SaveXml()
 {
     FILE* stream = Tessaline::FileOpen(&m_filePath, "w");
     if (!stream)
-        return TSSettingsLocal::CODE_FILE_COULD_NOT_BE_OPENED;
+        return kCodeFileCouldNotBeOpened;
     // Printed into memory first: the library's file printer does not notice a failed
     // write, and a full disk must not pass for a saved file.
     tinyxml2::XMLPrinter printer(nullptr, false);
     m_pXmlDocument->Print(&printer);
     const size_t size = printer.CStrSize() > 0 ? size_t(printer.CStrSize() - 1) : 0;
-    int result = TSSettingsLocal::ResultCode(m_pXmlDocument->ErrorID());
-    const bool written = TSSettingsLocal::WriteAndClose(stream, printer.CStr(), size);
+    int result = ResultCode(m_pXmlDocument->ErrorID());
+    const bool written = WriteAndClose(stream, printer.CStr(), size);
     if (result == 0 && !written)
-        result = TSSettingsLocal::CODE_FILE_COULD_NOT_BE_OPENED;
+        result = kCodeFileCouldNotBeOpened;
     if (result != 0)
-        TSSettingsLocal::PrintError(result);
+        PrintError(result);
     return result;
 }
 
@@ -203,17 +203,17 @@ void TSSettings::ShowResult(int) {}
 int TSSettings::LoadInitialize()
 {
     if (!QFileInfo::exists(m_filePath))
-        return TSSettingsLocal::CODE_NO_FILE;
+        return kCodeNoFile;
     FILE* stream = Tessaline::FileOpen(&m_filePath, "r");
     if (!stream)
-        return TSSettingsLocal::CODE_FILE_COULD_NOT_BE_OPENED;
+        return kCodeFileCouldNotBeOpened;
     const tinyxml2::XMLError error = m_pXmlDocument->LoadFile(stream);
     std::fclose(stream);
     if (error != tinyxml2::XML_SUCCESS)
-        return TSSettingsLocal::ResultCode(error);
+        return ResultCode(error);
     tinyxml2::XMLElement* root = m_pXmlDocument->FirstChildElement();
     if (!root)
-        return TSSettingsLocal::CODE_NO_ELEMENT;
+        return kCodeNoElement;
     m_pRootElement = root;
     m_pCurrentElement = root;
     return 0;
@@ -225,7 +225,7 @@ int TSSettings::LoadGroupInit(QString group)
     tinyxml2::XMLElement* element =
         m_pRootElement ? m_pRootElement->FirstChildElement(group.toUtf8().constData()) : nullptr;
     if (!element)
-        return TSSettingsLocal::CODE_NO_GROUP_OR_KEY;
+        return kCodeNoGroupOrKey;
     m_pGroupElement = element;
     m_pCurrentElement = element;
     return 0;
@@ -235,9 +235,9 @@ int TSSettings::FindKey(tinyxml2::XMLElement* parent, const QString& key, int mi
                         tinyxml2::XMLElement*& element) const
 {
     if (key.isEmpty())
-        return TSSettingsLocal::CODE_EMPTY_KEY;
+        return kCodeEmptyKey;
     if (!parent)
-        return TSSettingsLocal::CODE_NULL_PARENT;
+        return kCodeNullParent;
     element = parent->FirstChildElement(key.toUtf8().constData());
     return element ? 0 : missingCode;
 }
@@ -245,52 +245,52 @@ int TSSettings::FindKey(tinyxml2::XMLElement* parent, const QString& key, int mi
 int TSSettings::GetValue(tinyxml2::XMLElement* parent, QString key, int* out)
 {
     tinyxml2::XMLElement* element = nullptr;
-    const int found = FindKey(parent, key, TSSettingsLocal::CODE_NO_GROUP_OR_KEY, element);
+    const int found = FindKey(parent, key, kCodeNoGroupOrKey, element);
     if (found != 0)
         return found;
-    return TSSettingsLocal::Query(element, &tinyxml2::XMLElement::QueryIntText, out);
+    return Query(element, &tinyxml2::XMLElement::QueryIntText, out);
 }
 
 int TSSettings::GetValue(tinyxml2::XMLElement* parent, QString key, unsigned int* out)
 {
     tinyxml2::XMLElement* element = nullptr;
-    const int found = FindKey(parent, key, TSSettingsLocal::CODE_NO_GROUP_OR_KEY, element);
+    const int found = FindKey(parent, key, kCodeNoGroupOrKey, element);
     if (found != 0)
         return found;
-    return TSSettingsLocal::Query(element, &tinyxml2::XMLElement::QueryUnsignedText, out);
+    return Query(element, &tinyxml2::XMLElement::QueryUnsignedText, out);
 }
 
 int TSSettings::GetValue(tinyxml2::XMLElement* parent, QString key, float* out)
 {
     tinyxml2::XMLElement* element = nullptr;
-    const int found = FindKey(parent, key, TSSettingsLocal::CODE_NO_GROUP_OR_KEY, element);
+    const int found = FindKey(parent, key, kCodeNoGroupOrKey, element);
     if (found != 0)
         return found;
-    return TSSettingsLocal::Query(element, &tinyxml2::XMLElement::QueryFloatText, out);
+    return Query(element, &tinyxml2::XMLElement::QueryFloatText, out);
 }
 
 int TSSettings::GetValue(tinyxml2::XMLElement* parent, QString key, double* out)
 {
     tinyxml2::XMLElement* element = nullptr;
-    const int found = FindKey(parent, key, TSSettingsLocal::CODE_NO_GROUP_OR_KEY, element);
+    const int found = FindKey(parent, key, kCodeNoGroupOrKey, element);
     if (found != 0)
         return found;
-    return TSSettingsLocal::Query(element, &tinyxml2::XMLElement::QueryDoubleText, out);
+    return Query(element, &tinyxml2::XMLElement::QueryDoubleText, out);
 }
 
 int TSSettings::GetBoolValue(tinyxml2::XMLElement* parent, QString key, bool* out)
 {
     tinyxml2::XMLElement* element = nullptr;
-    const int found = FindKey(parent, key, TSSettingsLocal::CODE_NO_GROUP_OR_KEY, element);
+    const int found = FindKey(parent, key, kCodeNoGroupOrKey, element);
     if (found != 0)
         return found;
-    return TSSettingsLocal::Query(element, &tinyxml2::XMLElement::QueryBoolText, out);
+    return Query(element, &tinyxml2::XMLElement::QueryBoolText, out);
 }
 
 int TSSettings::GetText(tinyxml2::XMLElement* parent, QString key, QString& out)
 {
     tinyxml2::XMLElement* element = nullptr;
-    const int found = FindKey(parent, key, TSSettingsLocal::CODE_NO_TEXT_KEY, element);
+    const int found = FindKey(parent, key, kCodeNoTextKey, element);
     if (found != 0)
         return found;
     out = QString::fromUtf8(element->GetText());
@@ -301,6 +301,6 @@ int TSSettings::GetText(tinyxml2::XMLElement* parent, QString key, QString& out,
 {
     const int result = GetText(parent, key, out);
     if (result == 0)
-        out = TSSettingsLocal::Cut(out, maxLength);
+        out = Cut(out, maxLength);
     return result;
 }

@@ -9,41 +9,41 @@
 #include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
 
-namespace PreferencesLocal {
+namespace {
 
-constexpr const char* preferenceFile = "preference";
-constexpr const char* loginInfoFile = "Login Info";
+constexpr const char* kPreferenceFile = "preference";
+constexpr const char* kLoginInfoFile = "Login Info";
 
 // Groups of "preference".
-constexpr const char* menuSettingGroup = "menu_Setting";
-constexpr const char* menuLanguageGroup = "menuLanguage";
-constexpr const char* checkGroup = "check";
-constexpr const char* defaultFontGroup = "default_Font_Settings";
-constexpr const char* etcGroup = "Etc";
+constexpr const char* kMenuSettingGroup = "menu_Setting";
+constexpr const char* kMenuLanguageGroup = "menuLanguage";
+constexpr const char* kCheckGroup = "check";
+constexpr const char* kDefaultFontGroup = "default_Font_Settings";
+constexpr const char* kEtcGroup = "Etc";
 
 // Keys of the language group.
-constexpr const char* languageTypeKey = "type";
-constexpr const char* fontFamilyKey = "Font_Family";
-constexpr const char* fontSizeKey = "Font_Size";
-constexpr const char* fontChangedKey = "Font_Changed_By_User";
+constexpr const char* kLanguageTypeKey = "type";
+constexpr const char* kFontFamilyKey = "Font_Family";
+constexpr const char* kFontSizeKey = "Font_Size";
+constexpr const char* kFontChangedKey = "Font_Changed_By_User";
 
-constexpr const char* newTooltipPath = "Others/Use_New_Tooltip";
-constexpr const char* threadThicknessKey = "DefaultThreadThickness";
+constexpr const char* kNewTooltipPath = "Others/Use_New_Tooltip";
+constexpr const char* kThreadThicknessKey = "DefaultThreadThickness";
 
 // Keys of "Login Info".
-constexpr const char* saveProxyInfoKey = "saveProxyInfo";
-constexpr const char* proxyHostKey = "proxyHostName";
-constexpr const char* proxyPortKey = "proxyPort";
-constexpr const char* proxyUserKey = "proxyID";
-constexpr const char* proxyKindKey = "proxyStringType";
-constexpr const char* legacyProxyUserKey = "proxyServerID";
-constexpr const char* legacyProxyKindKey = "proxyType";
+constexpr const char* kSaveProxyInfoKey = "saveProxyInfo";
+constexpr const char* kProxyHostKey = "proxyHostName";
+constexpr const char* kProxyPortKey = "proxyPort";
+constexpr const char* kProxyUserKey = "proxyID";
+constexpr const char* kProxyKindKey = "proxyStringType";
+constexpr const char* kLegacyProxyUserKey = "proxyServerID";
+constexpr const char* kLegacyProxyKindKey = "proxyType";
 // Passwords of earlier versions: scrambled, and in the clear.
-constexpr const char* legacyScrambledPasswordKey = "proxyPW";
-constexpr const char* legacyPlainPasswordKey = "proxyServerPW";
+constexpr const char* kLegacyScrambledPasswordKey = "proxyPW";
+constexpr const char* kLegacyPlainPasswordKey = "proxyServerPW";
 
 // The credential-store entry of the proxy password, under the product name.
-constexpr const char* proxyCredentialAccount = "proxy";
+constexpr const char* kProxyCredentialAccount = "proxy";
 
 struct Language {
     const char* menuKey;
@@ -52,7 +52,7 @@ struct Language {
 };
 
 // In the order the menu keys are tested.
-constexpr Language languages[] = {
+constexpr Language kLanguages[] = {
     {"actionKorean", 5000, "Korean"},   {"actionArabic", 5001, "Arabic"},
     {"actionChinese", 5002, "Chinese"}, {"actionJapanese", 5003, "Japanese"},
     {"actionFrench", 5004, "French"},   {"actionRussian", 5005, "Russian"},
@@ -60,22 +60,22 @@ constexpr Language languages[] = {
     {"actionItalian", 5010, "Italian"}, {"actionPortuguese_Brazil", 5008, "Portuguese(Brazil)"},
     {"actionTaiwan", 5011, "Taiwan"},   {"actionVietnam", 5012, "Vietnam"},
 };
-constexpr Language english = {nullptr, 5007, "English"};
-constexpr int checkedState = 2;
+constexpr Language kEnglish = {nullptr, 5007, "English"};
+constexpr int kCheckedState = 2;
 
-constexpr const char* fontCandidates[] = {"Nanum Gothic", "Tahoma", "Arial"};
-constexpr int defaultFontPixelSize = 11;
+constexpr const char* kFontCandidates[] = {"Nanum Gothic", "Tahoma", "Arial"};
+constexpr int kDefaultFontPixelSize = 11;
 
 // By the legacy "proxyType" number.
-constexpr const char* proxyKinds[] = {"PROXY_HTTP",   "PROXY_HTTP_1_0", "PROXY_SOCKS4",
-                                      "PROXY_SOCKS5", "PROXY_SOCKS4A",  "PROXY_SOCKS5_HOSTNAME"};
+constexpr const char* kProxyKinds[] = {"PROXY_HTTP",   "PROXY_HTTP_1_0", "PROXY_SOCKS4",
+                                       "PROXY_SOCKS5", "PROXY_SOCKS4A",  "PROXY_SOCKS5_HOSTNAME"};
 
 // By unit number.
-constexpr const char* threadThicknessUnits[] = {"Tex", "Ticket (Tkt)", "Metric (Nm)",
-                                                "Denier (Den)", "System Unit"};
+constexpr const char* kThreadThicknessUnits[] = {"Tex", "Ticket (Tkt)", "Metric (Nm)",
+                                                 "Denier (Den)", "System Unit"};
 
-constexpr const char* gizmoKeys[] = {"Q", "W", "E"};
-constexpr int dividedGizmo = 1;
+constexpr const char* kGizmoKeys[] = {"Q", "W", "E"};
+constexpr int kDividedGizmo = 1;
 
 QString ProductName()
 {
@@ -94,9 +94,9 @@ bool HasGuiApplication()
 
 void BeginLanguageGroup(QSettings& settings)
 {
-    settings.beginGroup(Key(menuSettingGroup));
-    settings.beginGroup(Key(menuLanguageGroup));
-    settings.beginGroup(Key(checkGroup));
+    settings.beginGroup(Key(kMenuSettingGroup));
+    settings.beginGroup(Key(kMenuLanguageGroup));
+    settings.beginGroup(Key(kCheckGroup));
 }
 
 void EndLanguageGroup(QSettings& settings)
@@ -108,8 +108,8 @@ void EndLanguageGroup(QSettings& settings)
 
 QString ProxyKindName(int number)
 {
-    const int count = int(sizeof(proxyKinds) / sizeof(proxyKinds[0]));
-    return Key(number >= 0 && number < count ? proxyKinds[number] : proxyKinds[0]);
+    const int count = int(sizeof(kProxyKinds) / sizeof(kProxyKinds[0]));
+    return Key(number >= 0 && number < count ? kProxyKinds[number] : kProxyKinds[0]);
 }
 
 // Splits a slash-separated path, enters the groups it names and returns its last part.
@@ -123,8 +123,8 @@ QString EnterGroupsOf(QSettings& settings, const QString& path)
 
 void RemoveLegacyPasswords(QSettings& settings)
 {
-    settings.remove(Key(legacyScrambledPasswordKey));
-    settings.remove(Key(legacyPlainPasswordKey));
+    settings.remove(Key(kLegacyScrambledPasswordKey));
+    settings.remove(Key(kLegacyPlainPasswordKey));
 }
 
 // Once the store holds the password in use, the copies that earlier versions kept in the
@@ -137,80 +137,79 @@ void MoveLegacyPasswordsToStore(QSettings& settings, const QString& password, bo
     }
     if (password.isEmpty())
         return;
-    if (CredentialStore::GetInstance().SetSecret(ProductName(), Key(proxyCredentialAccount),
+    if (CredentialStore::GetInstance().SetSecret(ProductName(), Key(kProxyCredentialAccount),
                                                  password))
         RemoveLegacyPasswords(settings);
 }
 
-} // namespace PreferencesLocal
+} // namespace
 
 namespace Tessaline {
 
 int GetLanguageSettings(const QString& organisation)
 {
-    QSettings settings(organisation, QLatin1String(PreferencesLocal::preferenceFile));
-    PreferencesLocal::BeginLanguageGroup(settings);
+    QSettings settings(organisation, QLatin1String(kPreferenceFile));
+    BeginLanguageGroup(settings);
     const int code = GetLanguageSettings(settings);
-    PreferencesLocal::EndLanguageGroup(settings);
+    EndLanguageGroup(settings);
     return code;
 }
 
 int GetLanguageSettings(QSettings& settings)
 {
-    using namespace PreferencesLocal;
-    for (const Language& language : languages) {
-        if (settings.value(Key(language.menuKey), 0).toInt() == checkedState) {
+    for (const Language& language : kLanguages) {
+        if (settings.value(Key(language.menuKey), 0).toInt() == kCheckedState) {
             SetLanguageToRegistry(settings, Key(language.name));
             return language.code;
         }
     }
-    SetLanguageToRegistry(settings, Key(english.name));
-    return english.code;
+    SetLanguageToRegistry(settings, Key(kEnglish.name));
+    return kEnglish.code;
 }
 
 void SetLanguageToRegistry(QSettings& settings, QString language)
 {
-    settings.setValue(PreferencesLocal::Key(PreferencesLocal::languageTypeKey), language);
+    settings.setValue(Key(kLanguageTypeKey), language);
 }
 
 QString GetLanguageFromRegistry(QSettings& settings)
 {
-    return settings.value(PreferencesLocal::Key(PreferencesLocal::languageTypeKey)).toString();
+    return settings.value(Key(kLanguageTypeKey)).toString();
 }
 
 QString GetFontNameFromRegistry(QSettings& settings)
 {
-    return settings.value(PreferencesLocal::Key(PreferencesLocal::fontFamilyKey)).toString();
+    return settings.value(Key(kFontFamilyKey)).toString();
 }
 
 void SetFontNameToRegistry(QSettings& settings, QString family)
 {
-    settings.setValue(PreferencesLocal::Key(PreferencesLocal::fontFamilyKey), family);
+    settings.setValue(Key(kFontFamilyKey), family);
 }
 
 int GetFontSizeFromRegistry(QSettings& settings)
 {
-    return settings.value(PreferencesLocal::Key(PreferencesLocal::fontSizeKey), 0).toInt();
+    return settings.value(Key(kFontSizeKey), 0).toInt();
 }
 
 void SetFontSizeToRegistry(QSettings& settings, int pixelSize)
 {
-    settings.setValue(PreferencesLocal::Key(PreferencesLocal::fontSizeKey), pixelSize);
+    settings.setValue(Key(kFontSizeKey), pixelSize);
 }
 
 bool GetFontChangedByUser(QSettings& settings)
 {
-    return settings.value(PreferencesLocal::Key(PreferencesLocal::fontChangedKey), false).toBool();
+    return settings.value(Key(kFontChangedKey), false).toBool();
 }
 
 void SetFontChangedByUser(QSettings& settings, bool changed)
 {
-    settings.setValue(PreferencesLocal::Key(PreferencesLocal::fontChangedKey), changed);
+    settings.setValue(Key(kFontChangedKey), changed);
 }
 
 QString GetInitFontNameForEachLanguage(QSettings&)
 {
-    for (const char* candidate : PreferencesLocal::fontCandidates) {
+    for (const char* candidate : kFontCandidates) {
         if (IsExistFont(QLatin1String(candidate)))
             return QLatin1String(candidate);
     }
@@ -225,24 +224,23 @@ QString GetUsedDefaultFontName(QSettings& settings)
     if (family.isEmpty())
         family = GetInitFontNameForEachLanguage(settings);
     // The default family comes from the platform's font database.
-    if (family.isEmpty() && PreferencesLocal::HasGuiApplication())
+    if (family.isEmpty() && HasGuiApplication())
         family = QFont().defaultFamily();
     return family;
 }
 
 bool IsExistFont(QString family)
 {
-    if (!PreferencesLocal::HasGuiApplication())
+    if (!HasGuiApplication())
         return false;
     return QFontDatabase().families().contains(family, Qt::CaseSensitive);
 }
 
 void SetFont(TSSingleApplication*)
 {
-    using namespace PreferencesLocal;
-    QSettings applied(ProductName(), Key(preferenceFile));
-    applied.beginGroup(Key(defaultFontGroup));
-    QSettings chosen(ProductName(), Key(preferenceFile));
+    QSettings applied(ProductName(), Key(kPreferenceFile));
+    applied.beginGroup(Key(kDefaultFontGroup));
+    QSettings chosen(ProductName(), Key(kPreferenceFile));
     BeginLanguageGroup(chosen);
 
     const QString family = GetUsedDefaultFontName(chosen);
@@ -251,8 +249,8 @@ void SetFont(TSSingleApplication*)
     font.setStyleStrategy(QFont::PreferAntialias);
     const int storedSize = GetFontSizeFromRegistry(chosen);
     if (storedSize < 1) {
-        font.setPixelSize(defaultFontPixelSize);
-        SetFontSizeToRegistry(applied, defaultFontPixelSize);
+        font.setPixelSize(kDefaultFontPixelSize);
+        SetFontSizeToRegistry(applied, kDefaultFontPixelSize);
     } else {
         font.setPixelSize(storedSize);
     }
@@ -268,18 +266,17 @@ void SetFont(TSSingleApplication*)
 
 bool SetUserProxyServer(QString host, int port, QString user, QString password, QString kind)
 {
-    using namespace PreferencesLocal;
-    QSettings settings(ProductName(), Key(loginInfoFile));
-    settings.setValue(Key(proxyHostKey), host);
-    settings.setValue(Key(proxyPortKey), port);
+    QSettings settings(ProductName(), Key(kLoginInfoFile));
+    settings.setValue(Key(kProxyHostKey), host);
+    settings.setValue(Key(kProxyPortKey), port);
     QString scrambledUser;
     Encrypt(user, scrambledUser);
-    settings.setValue(Key(proxyUserKey), scrambledUser);
-    settings.setValue(Key(proxyKindKey), kind);
-    settings.setValue(Key(saveProxyInfoKey), true);
+    settings.setValue(Key(kProxyUserKey), scrambledUser);
+    settings.setValue(Key(kProxyKindKey), kind);
+    settings.setValue(Key(kSaveProxyInfoKey), true);
 
     CredentialStore& store = CredentialStore::GetInstance();
-    const QString account = Key(proxyCredentialAccount);
+    const QString account = Key(kProxyCredentialAccount);
     const bool stored = password.isEmpty() ? store.DeleteSecret(ProductName(), account)
                                            : store.SetSecret(ProductName(), account, password);
     // The new password replaces whatever earlier versions kept in the settings.
@@ -289,37 +286,36 @@ bool SetUserProxyServer(QString host, int port, QString user, QString password, 
 
 bool GetUserProxyServer(QString& host, int& port, QString& user, QString& password, QString& kind)
 {
-    using namespace PreferencesLocal;
-    QSettings settings(ProductName(), Key(loginInfoFile));
-    if (!settings.value(Key(saveProxyInfoKey), false).toBool())
+    QSettings settings(ProductName(), Key(kLoginInfoFile));
+    if (!settings.value(Key(kSaveProxyInfoKey), false).toBool())
         return false;
-    host = settings.value(Key(proxyHostKey)).toString();
-    port = settings.value(Key(proxyPortKey)).toInt();
-    Decrypt(settings.value(Key(proxyUserKey)).toString(), user);
+    host = settings.value(Key(kProxyHostKey)).toString();
+    port = settings.value(Key(kProxyPortKey)).toInt();
+    Decrypt(settings.value(Key(kProxyUserKey)).toString(), user);
 
     QString storedPassword;
     bool fromStore =
-        CredentialStore::GetInstance().GetSecret(ProductName(), Key(proxyCredentialAccount),
+        CredentialStore::GetInstance().GetSecret(ProductName(), Key(kProxyCredentialAccount),
                                                  storedPassword) == CredentialStore::Lookup::Found;
     if (fromStore)
         password = storedPassword;
     else
-        Decrypt(settings.value(Key(legacyScrambledPasswordKey)).toString(), password);
+        Decrypt(settings.value(Key(kLegacyScrambledPasswordKey)).toString(), password);
 
     // Earlier versions kept the user name and password in the clear. Once such a password
     // has been moved into the store its key is gone, and the stored password stands.
     if (user.isEmpty() || password.isEmpty()) {
-        user = settings.value(Key(legacyProxyUserKey)).toString();
-        if (settings.contains(Key(legacyPlainPasswordKey))) {
-            password = settings.value(Key(legacyPlainPasswordKey)).toString();
+        user = settings.value(Key(kLegacyProxyUserKey)).toString();
+        if (settings.contains(Key(kLegacyPlainPasswordKey))) {
+            password = settings.value(Key(kLegacyPlainPasswordKey)).toString();
             fromStore = false;
         }
     }
 
-    if (settings.contains(Key(proxyKindKey)))
-        kind = settings.value(Key(proxyKindKey)).toString();
+    if (settings.contains(Key(kProxyKindKey)))
+        kind = settings.value(Key(kProxyKindKey)).toString();
     else
-        kind = ProxyKindName(settings.value(Key(legacyProxyKindKey), 0).toInt());
+        kind = ProxyKindName(settings.value(Key(kLegacyProxyKindKey), 0).toInt());
 
     MoveLegacyPasswordsToStore(settings, password, fromStore);
     return true;
@@ -343,8 +339,8 @@ bool IsExistKeyInRegistry(const QString& application, const QString& keyPath)
 {
     if (application.isEmpty() || keyPath.isEmpty())
         return false;
-    QSettings settings(PreferencesLocal::ProductName(), application);
-    const QString key = PreferencesLocal::EnterGroupsOf(settings, keyPath);
+    QSettings settings(ProductName(), application);
+    const QString key = EnterGroupsOf(settings, keyPath);
     return settings.childKeys().contains(key, Qt::CaseSensitive);
 }
 
@@ -352,8 +348,8 @@ bool IsExistGroupInRegistry(const QString& application, const QString& groupPath
 {
     if (application.isEmpty() || groupPath.isEmpty())
         return false;
-    QSettings settings(PreferencesLocal::ProductName(), application);
-    const QString group = PreferencesLocal::EnterGroupsOf(settings, groupPath);
+    QSettings settings(ProductName(), application);
+    const QString group = EnterGroupsOf(settings, groupPath);
     return settings.childGroups().contains(group, Qt::CaseSensitive);
 }
 
@@ -361,7 +357,7 @@ QVariant GetDataFromRegistry(const QString& application, const QString& key)
 {
     if (application.isEmpty() || key.isEmpty())
         return QVariant();
-    const QSettings settings(PreferencesLocal::ProductName(), application);
+    const QSettings settings(ProductName(), application);
     return settings.value(key);
 }
 
@@ -369,14 +365,14 @@ void SetDataToRegistry(const QString& application, const QString& key, const QVa
 {
     if (application.isEmpty() || key.isEmpty())
         return;
-    QSettings settings(PreferencesLocal::ProductName(), application);
+    QSettings settings(ProductName(), application);
     settings.setValue(key, value);
 }
 
 bool IsUsedNewTooltip()
 {
-    const QString file = QLatin1String(PreferencesLocal::preferenceFile);
-    const QString path = QLatin1String(PreferencesLocal::newTooltipPath);
+    const QString file = QLatin1String(kPreferenceFile);
+    const QString path = QLatin1String(kNewTooltipPath);
     if (!IsExistKeyInRegistry(file, path))
         return true;
     return GetDataFromRegistry(file, path).toBool();
@@ -384,14 +380,13 @@ bool IsUsedNewTooltip()
 
 int GetDefaultThreadThicknessUnit()
 {
-    using namespace PreferencesLocal;
-    QSettings settings(ProductName(), Key(preferenceFile));
-    settings.beginGroup(Key(etcGroup));
-    const QString stored = settings.value(Key(threadThicknessKey)).toString();
+    QSettings settings(ProductName(), Key(kPreferenceFile));
+    settings.beginGroup(Key(kEtcGroup));
+    const QString stored = settings.value(Key(kThreadThicknessKey)).toString();
     settings.endGroup();
-    const int count = int(sizeof(threadThicknessUnits) / sizeof(threadThicknessUnits[0]));
+    const int count = int(sizeof(kThreadThicknessUnits) / sizeof(kThreadThicknessUnits[0]));
     for (int unit = 0; unit < count; ++unit) {
-        if (stored == QLatin1String(threadThicknessUnits[unit]))
+        if (stored == QLatin1String(kThreadThicknessUnits[unit]))
             return unit;
     }
     return 0;
@@ -399,8 +394,8 @@ int GetDefaultThreadThicknessUnit()
 
 QKeySequence GetKeySequence(QString text, int gizmoTypePreference)
 {
-    if (gizmoTypePreference == PreferencesLocal::dividedGizmo) {
-        for (const char* key : PreferencesLocal::gizmoKeys) {
+    if (gizmoTypePreference == kDividedGizmo) {
+        for (const char* key : kGizmoKeys) {
             if (text == QLatin1String(key))
                 return QKeySequence();
         }
@@ -423,7 +418,7 @@ bool ExistVideoCodec(QString name)
 
 int GetValidScope(QOR_REGISTRY_TYPE type, QString application)
 {
-    const QSettings settings(QSettings::SystemScope, PreferencesLocal::ProductName(), application);
+    const QSettings settings(QSettings::SystemScope, ProductName(), application);
     if (type == QOR_REGISTRY_READ_ALL)
         settings.allKeys();
     else if (type == QOR_REGISTRY_WRITABLE)
