@@ -13,12 +13,12 @@
 
 namespace SecretServiceCredentialsLocal {
 
-constexpr const char* serviceBusName = "org.freedesktop.secrets";
-constexpr const char* serviceObjectPath = "/org/freedesktop/secrets";
+constexpr const char* kServiceBusName = "org.freedesktop.secrets";
+constexpr const char* kServiceObjectPath = "/org/freedesktop/secrets";
 
 const SecretSchema* Schema()
 {
-    static const SecretSchema schema = [] {
+    static const SecretSchema kSchema = [] {
         SecretSchema s{};
         s.name = "org.qorscene.Credential";
         s.flags = SECRET_SCHEMA_NONE;
@@ -26,7 +26,7 @@ const SecretSchema* Schema()
         s.attributes[1] = {"account", SECRET_SCHEMA_ATTRIBUTE_STRING};
         return s;
     }();
-    return &schema;
+    return &kSchema;
 }
 
 // The session bus address gio would use, without its last resort of launching a bus.
@@ -95,7 +95,7 @@ bool IsAvailable(int timeoutMilliseconds)
     // started by activation gets the timeout to come up.
     rawError = nullptr;
     GVariant* reply = g_dbus_connection_call_sync(
-        connection.get(), serviceBusName, serviceObjectPath, "org.freedesktop.DBus.Peer", "Ping",
+        connection.get(), kServiceBusName, kServiceObjectPath, "org.freedesktop.DBus.Peer", "Ping",
         nullptr, nullptr, G_DBUS_CALL_FLAGS_NONE, timeoutMilliseconds, nullptr, &rawError);
     ErrorPointer pingError(rawError);
     if (reply)

@@ -10,8 +10,8 @@
 
 namespace MacBundle {
 
-constexpr char BUNDLE_PATH_VARIABLE[] = "QORSCENE_BUNDLE_PATH";
-constexpr char EXECUTABLE_FOLDER_IN_BUNDLE[] = "/Contents/MacOS";
+constexpr char kBundlePathVariable[] = "QORSCENE_BUNDLE_PATH";
+constexpr char kExecutableFolderInBundle[] = "/Contents/MacOS";
 
 std::mutex& OverrideMutex()
 {
@@ -57,7 +57,7 @@ QString ResolveBundlePath()
         if (Override().isSet)
             return Override().path;
     }
-    const QString fromEnvironment = qEnvironmentVariable(BUNDLE_PATH_VARIABLE);
+    const QString fromEnvironment = qEnvironmentVariable(kBundlePathVariable);
     if (!fromEnvironment.isEmpty())
         return NormalizeBundlePath(fromEnvironment);
     return getMacAppBundlePathForExecutableFolder(ExecutableFolder());
@@ -83,7 +83,7 @@ void setMacAppBundlePath(const QString& path)
 QString getMacAppBundlePathForExecutableFolder(const QString& folder)
 {
     const QString clean = MacBundle::NormalizeBundlePath(folder);
-    if (clean.endsWith(QLatin1String(MacBundle::EXECUTABLE_FOLDER_IN_BUNDLE)))
-        return clean.left(clean.size() - int(sizeof(MacBundle::EXECUTABLE_FOLDER_IN_BUNDLE) - 1));
+    if (clean.endsWith(QLatin1String(MacBundle::kExecutableFolderInBundle)))
+        return clean.left(clean.size() - int(sizeof(MacBundle::kExecutableFolderInBundle) - 1));
     return clean;
 }

@@ -10,7 +10,7 @@
 
 namespace MacFileSystem {
 
-constexpr qint64 BYTES_PER_GIBIBYTE = qint64(1) << 30;
+constexpr qint64 kBytesPerGibibyte = qint64(1) << 30;
 
 bool HasAccess(const char* path, int mode)
 {
@@ -50,13 +50,13 @@ bool IsWritablePathOnMac(const char* path)
 bool IsReadableWritablePathOnMac(const char* path)
 {
     // Indexed by [readable][writable].
-    static constexpr const char* VERDICTS[2][2] = {
+    static constexpr const char* kVerdicts[2][2] = {
         {"not readable & not writable!", "not readable & writable!"},
         {"readable & not writable!", "readable & writable!"}};
     qDebug("%s", MacFileSystem::PrintablePath(path));
     const bool readable = MacFileSystem::HasAccess(path, R_OK);
     const bool writable = MacFileSystem::HasAccess(path, W_OK);
-    qDebug("%s %s", VERDICTS[readable][writable], MacFileSystem::PrintablePath(path));
+    qDebug("%s %s", kVerdicts[readable][writable], MacFileSystem::PrintablePath(path));
     return readable && writable;
 }
 
@@ -67,7 +67,7 @@ qint64 getStorageFreeSpace()
         return 0;
     const qint64 freeBytes = qint64(volume.f_bavail) * qint64(volume.f_frsize);
     qDebug("free disk space: %lldGB",
-           static_cast<long long>(freeBytes / MacFileSystem::BYTES_PER_GIBIBYTE));
+           static_cast<long long>(freeBytes / MacFileSystem::kBytesPerGibibyte));
     return freeBytes;
 }
 

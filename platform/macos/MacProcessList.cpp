@@ -12,11 +12,11 @@
 namespace MacProcessListLocal {
 
 // The largest id a process can have (the kernel's limit is far below it).
-constexpr qint64 MAX_PROCESS_ID = 0x7fffffff;
+constexpr qint64 kMaxProcessID = 0x7fffffff;
 
 // The kernel marks the program of a process whose file was replaced or removed since
 // it started; such a process still runs that program.
-const char* const DELETED_MARK = " (deleted)";
+const char* const kDeletedMark = " (deleted)";
 
 // The target text of a symbolic link; false with errno set when it cannot be read.
 bool ReadLink(const QByteArray& path, QByteArray& target)
@@ -36,8 +36,8 @@ bool ReadLink(const QByteArray& path, QByteArray& target)
 
 QByteArray WithoutDeletedMark(const QByteArray& program)
 {
-    return program.endsWith(DELETED_MARK)
-               ? program.left(program.size() - int(qstrlen(DELETED_MARK)))
+    return program.endsWith(kDeletedMark)
+               ? program.left(program.size() - int(qstrlen(kDeletedMark)))
                : program;
 }
 
@@ -135,7 +135,7 @@ qint64 MacProcessList::GetIDOfName(const char* name)
         if (*c < '0' || *c > '9')
             return 0;
         id = id * 10 + (*c - '0');
-        if (id > MacProcessListLocal::MAX_PROCESS_ID)
+        if (id > MacProcessListLocal::kMaxProcessID)
             return 0;
     }
     return id;

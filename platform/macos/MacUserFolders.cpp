@@ -6,9 +6,9 @@
 
 namespace MacUserFolders {
 
-constexpr char PUBLIC_SHARE_KEY[] = "XDG_PUBLICSHARE_DIR";
-constexpr char DEFAULT_PUBLIC_SHARE_FOLDER[] = "Public";
-constexpr char HOME_PREFIX[] = "$HOME";
+constexpr char kPublicShareKey[] = "XDG_PUBLICSHARE_DIR";
+constexpr char kDefaultPublicShareFolder[] = "Public";
+constexpr char kHomePrefix[] = "$HOME";
 
 QString ConfigurationFolder()
 {
@@ -32,10 +32,10 @@ QString ExpandUserDirValue(QString value, const QString& home)
             ++i;
         unescaped += value[i];
     }
-    if (unescaped == QLatin1String(HOME_PREFIX))
+    if (unescaped == QLatin1String(kHomePrefix))
         return home;
-    if (unescaped.startsWith(QLatin1String(HOME_PREFIX) + '/'))
-        return home + unescaped.mid(int(sizeof(HOME_PREFIX) - 1));
+    if (unescaped.startsWith(QLatin1String(kHomePrefix) + '/'))
+        return home + unescaped.mid(int(sizeof(kHomePrefix) - 1));
     return QDir::isAbsolutePath(unescaped) ? unescaped : QString();
 }
 
@@ -67,10 +67,9 @@ QString getPublicShareFolderPath()
     const QString home = QDir::homePath();
     const QString configured = MacUserFolders::ReadUserDir(
         MacUserFolders::ConfigurationFolder() + QStringLiteral("/user-dirs.dirs"),
-        QLatin1String(MacUserFolders::PUBLIC_SHARE_KEY), home);
+        QLatin1String(MacUserFolders::kPublicShareKey), home);
     const QString folder =
-        configured.isEmpty()
-            ? home + '/' + QLatin1String(MacUserFolders::DEFAULT_PUBLIC_SHARE_FOLDER)
-            : configured;
+        configured.isEmpty() ? home + '/' + QLatin1String(MacUserFolders::kDefaultPublicShareFolder)
+                             : configured;
     return QDir::cleanPath(folder);
 }
