@@ -117,8 +117,7 @@ TEST_F(ZipExtractionTest, HostileArchiveWritesNothingOutsideAndNotesEveryRefusal
         ASSERT_TRUE(builder.Add("dot/.", "a folder's name for a file"));
         ASSERT_TRUE(builder.Add("ok/inside.txt", "inside"));
         // Deflate's best ratio on zeros, far above the size from which ratios count.
-        ASSERT_TRUE(
-            builder.AddZeros("bomb.bin", Tessaline::ZIP_RATIO_CHECK_MIN_BYTES + (16 << 20)));
+        ASSERT_TRUE(builder.AddZeros("bomb.bin", Tessaline::kZipRatioCheckMinBytes + (16 << 20)));
         ASSERT_TRUE(builder.Add("after.txt", "after"));
     }
     // The zip API stops a name at its first zero byte; put one in afterwards.

@@ -22,12 +22,12 @@ namespace Tessaline {
 namespace ContainerUnpackingLocal {
 
 // The kinds DecompressPacFile reports.
-constexpr int PLAIN_KIND = 0;
-constexpr int GZIP_KIND = 2;
-constexpr int ZIP_KIND = 3;
-constexpr int UNREAD_KIND = 4;
+constexpr int kPlainKind = 0;
+constexpr int kGzipKind = 2;
+constexpr int kZipKind = 3;
+constexpr int kUnreadKind = 4;
 
-const char* const UNZIP_FAILURE_CODE = "W14009";
+const char* const kUnzipFailureCode = "W14009";
 
 bool HasMagic(const unsigned char* magic, unsigned char first, unsigned char second)
 {
@@ -37,7 +37,7 @@ bool HasMagic(const unsigned char* magic, unsigned char first, unsigned char sec
 void ReportUnzipFailure(const char* message, const QString& folder, const QString& log)
 {
     tsError(QString::fromLatin1(message).arg(folder, log, GetStringUnitSpace()),
-            QString::fromLatin1(UNZIP_FAILURE_CODE), __FILE__, __LINE__);
+            QString::fromLatin1(kUnzipFailureCode), __FILE__, __LINE__);
 }
 
 // Inflates the gzip file source into target; a failure leaves no target.
@@ -117,13 +117,13 @@ bool DecompressPacFile(const QString& source, const QString& target, int& kind, 
     unsigned char magic[2] = {0, 0};
     if (!GetMagicCode(source, magic))
         return false;
-    kind = PLAIN_KIND;
+    kind = kPlainKind;
     if (HasMagic(magic, 's', 'a')) {
-        kind = UNREAD_KIND;
+        kind = kUnreadKind;
         return false;
     }
     if (HasMagic(magic, 'P', 'K')) {
-        kind = ZIP_KIND;
+        kind = kZipKind;
         QString log;
         if (ExtractFromZipFile(source, files, folder, log, toTemporaryFolder))
             return true;
@@ -133,7 +133,7 @@ bool DecompressPacFile(const QString& source, const QString& target, int& kind, 
         return false;
     }
     if (HasMagic(magic, 0x1F, 0x8B)) {
-        kind = GZIP_KIND;
+        kind = kGzipKind;
         return InflateGzipFile(source, target);
     }
     return true;

@@ -7,12 +7,12 @@ namespace Tessaline {
 
 namespace GzipFileLocal {
 
-constexpr int GZIP_CHUNK_BYTES = 16384;
-constexpr unsigned char GZIP_MAGIC[2] = {0x1F, 0x8B};
+constexpr int kGzipChunkBytes = 16384;
+constexpr unsigned char kGzipMagic[2] = {0x1F, 0x8B};
 
 bool IsGzipMagic(const unsigned char* bytes)
 {
-    return bytes[0] == GZIP_MAGIC[0] && bytes[1] == GZIP_MAGIC[1];
+    return bytes[0] == kGzipMagic[0] && bytes[1] == kGzipMagic[1];
 }
 
 // Extensions of zip files whose first bytes may be anything.
@@ -76,7 +76,7 @@ FILE* DecompressFile(const QString& source, const QString& target, bool& compres
 
 bool gz_decompress(gzFile in, FILE* out)
 {
-    char buffer[GzipFileLocal::GZIP_CHUNK_BYTES];
+    char buffer[GzipFileLocal::kGzipChunkBytes];
     for (;;) {
         const int length = gzread(in, buffer, sizeof buffer);
         if (length < 0)

@@ -16,9 +16,9 @@ namespace Tessaline {
 
 namespace PacRecordLocal {
 
-constexpr int RECORD_CHUNK_BYTES = 1024;
-constexpr std::int32_t RECORD_MIN_FIRST_VALUE = 1000;
-constexpr std::int32_t RECORD_REFUSED_SECOND_VALUE = 3;
+constexpr int kRecordChunkBytes = 1024;
+constexpr std::int32_t kRecordMinFirstValue = 1000;
+constexpr std::int32_t kRecordRefusedSecondValue = 3;
 
 bool IsRecordEntry(const ZipEntryInfo& entry)
 {
@@ -37,7 +37,7 @@ bool AppendEntry(unzFile archive, const ZipEntryInfo& entry, std::uint64_t& tota
         return false;
     if (unzOpenCurrentFile(archive) != UNZ_OK)
         return false;
-    char buffer[RECORD_CHUNK_BYTES];
+    char buffer[kRecordChunkBytes];
     for (;;) {
         const int length = unzReadCurrentFile(archive, buffer, sizeof buffer);
         if (length <= 0)
@@ -60,7 +60,7 @@ void GetPacBinary(const QString& archive, std::vector<char>& bytes)
     std::uint64_t total = 0;
     std::uint64_t count = 0;
     int moved = unzGoToFirstFile(zip);
-    while (moved == UNZ_OK && ++count <= ZIP_MAX_ENTRY_COUNT) {
+    while (moved == UNZ_OK && ++count <= kZipMaxEntryCount) {
         ZipEntryInfo entry;
         if (ZipEntryInfo::ReadCurrent(zip, entry) != UNZ_OK)
             break;
@@ -85,7 +85,7 @@ bool GetRootMapFromPacBinary(const std::vector<char>& bytes, TSVariantMap& map)
     std::int32_t second = 0;
     std::memcpy(&first, bytes.data(), sizeof first);
     std::memcpy(&second, bytes.data() + sizeof first, sizeof second);
-    if (first < RECORD_MIN_FIRST_VALUE || second == RECORD_REFUSED_SECOND_VALUE)
+    if (first < kRecordMinFirstValue || second == kRecordRefusedSecondValue)
         return false;
     return map.readFromData(bytes);
 }

@@ -11,9 +11,9 @@ namespace Tessaline {
 namespace ZipEntryInfoLocal {
 
 // File-type bits of a Unix mode as zip tools store it (the values of <sys/stat.h>).
-constexpr unsigned long UNIX_FILE_TYPE_MASK = 0170000;
-constexpr unsigned long UNIX_SYMBOLIC_LINK = 0120000;
-constexpr unsigned long PROGRAM_FOLDER_ATTRIBUTES = 1;
+constexpr unsigned long kUnixFileTypeMask = 0170000;
+constexpr unsigned long kUnixSymbolicLink = 0120000;
+constexpr unsigned long kProgramFolderAttributes = 1;
 
 } // namespace ZipEntryInfoLocal
 
@@ -57,14 +57,14 @@ bool ZipEntryInfo::IsSkipped() const
 
 bool ZipEntryInfo::IsFolder() const
 {
-    return externalAttributes == ZipEntryInfoLocal::PROGRAM_FOLDER_ATTRIBUTES ||
+    return externalAttributes == ZipEntryInfoLocal::kProgramFolderAttributes ||
            name.endsWith(QLatin1Char('/'));
 }
 
 bool ZipEntryInfo::IsSymbolicLink() const
 {
     using namespace ZipEntryInfoLocal;
-    return ((externalAttributes >> 16) & UNIX_FILE_TYPE_MASK) == UNIX_SYMBOLIC_LINK;
+    return ((externalAttributes >> 16) & kUnixFileTypeMask) == kUnixSymbolicLink;
 }
 
 } // namespace Tessaline

@@ -15,7 +15,7 @@ namespace Tessaline {
 
 namespace ZipExtractionLocal {
 
-constexpr int EXTRACT_CHUNK_BYTES = 1024;
+constexpr int kExtractChunkBytes = 1024;
 
 // Everything one extraction walk works with.
 struct Extraction {
@@ -89,7 +89,7 @@ EntryStep ExtractFolderEntry(Extraction& extraction, const ZipEntryInfo& entry)
 CopyOutcome CopyEntry(Extraction& extraction, const ZipEntryInfo& entry, FILE* output)
 {
     const ZipReadLimits& limits = extraction.limits;
-    char buffer[EXTRACT_CHUNK_BYTES];
+    char buffer[kExtractChunkBytes];
     std::uint64_t entryBytes = 0;
     for (;;) {
         const int length = unzReadCurrentFile(extraction.archive, buffer, sizeof buffer);
