@@ -11,15 +11,15 @@
 
 namespace ApplicationBundle {
 
-constexpr char RESOURCES_FOLDER[] = "/Contents/Resources/";
-constexpr char FRAMEWORKS_FOLDER[] = "/Contents/Frameworks/";
+constexpr char kResourcesFolder[] = "/Contents/Resources/";
+constexpr char kFrameworksFolder[] = "/Contents/Frameworks/";
 
 // Operating-system codes by macOS minor version 0 to 14; minor 15 and above give 0.
-constexpr int OS_CODE_BY_MINOR[] = {2201, 2201, 2201, 2201, 2201, 2201, 2201, 2202,
-                                    2203, 2204, 2205, 2206, 2207, 2208, 2209};
-constexpr int OS_CODE_OLDER = 2201;
-constexpr int OS_CODE_NEWER = 0;
-constexpr int OS_MINOR_COUNT = int(sizeof(OS_CODE_BY_MINOR) / sizeof(OS_CODE_BY_MINOR[0]));
+constexpr int kOSCodeByMinor[] = {2201, 2201, 2201, 2201, 2201, 2201, 2201, 2202,
+                                  2203, 2204, 2205, 2206, 2207, 2208, 2209};
+constexpr int kOSCodeOlder = 2201;
+constexpr int kOSCodeNewer = 0;
+constexpr int kOSMinorCount = int(sizeof(kOSCodeByMinor) / sizeof(kOSCodeByMinor[0]));
 
 QString CreatedFolder(const QString& folder)
 {
@@ -39,7 +39,7 @@ QString getMacApplicationBundlePath()
 
 QString GetBundleResourcesFolderPath()
 {
-    return getMacApplicationBundlePath() + QLatin1String(ApplicationBundle::RESOURCES_FOLDER);
+    return getMacApplicationBundlePath() + QLatin1String(ApplicationBundle::kResourcesFolder);
 }
 
 QString GetExecutableFolderPath()
@@ -59,7 +59,7 @@ QString GetLocalFontPath()
 
 QString GetFrameworksFolderPath()
 {
-    return getMacApplicationBundlePath() + QLatin1String(ApplicationBundle::FRAMEWORKS_FOLDER);
+    return getMacApplicationBundlePath() + QLatin1String(ApplicationBundle::kFrameworksFolder);
 }
 
 QString GetWritableFolderPath()
@@ -89,16 +89,16 @@ int GetOSInfo()
 int GetOSInfoFromVersionText(const QString& version)
 {
     if (version.isEmpty())
-        return OS_CODE_UNKNOWN;
+        return kOSCodeUnknown;
     const QStringList parts = version.split('.', Qt::KeepEmptyParts, Qt::CaseSensitive);
     if (parts.size() < 2)
-        return OS_CODE_UNKNOWN;
+        return kOSCodeUnknown;
     const int minor = parts[1].toInt(); // not a number reads as 0
     if (minor < 0)
-        return ApplicationBundle::OS_CODE_OLDER;
-    if (minor >= ApplicationBundle::OS_MINOR_COUNT)
-        return ApplicationBundle::OS_CODE_NEWER;
-    return ApplicationBundle::OS_CODE_BY_MINOR[minor];
+        return ApplicationBundle::kOSCodeOlder;
+    if (minor >= ApplicationBundle::kOSMinorCount)
+        return ApplicationBundle::kOSCodeNewer;
+    return ApplicationBundle::kOSCodeByMinor[minor];
 }
 
 QString GetOSXPath(QUrl url)

@@ -20,14 +20,14 @@ namespace Tessaline {
 
 namespace AutoSaveFilesLocal {
 
-const char* const PROGRAM_FOLDER = "QorSceneAutosave/";
+const char* const kProgramFolder = "QorSceneAutosave/";
 // In the order they are offered: a project autosave holds the garment too.
-const char* const AUTOSAVE_FILE_NAMES[] = {"autosave.ZPrj", "autosave.zpac"};
+const char* const kAutosaveFileNames[] = {"autosave.ZPrj", "autosave.zpac"};
 
 // The autosave file left in the folder, or the empty string.
 QString FindAutosaveFile(const QString& folder)
 {
-    for (const char* name : AUTOSAVE_FILE_NAMES) {
+    for (const char* name : kAutosaveFileNames) {
         const QString path = folder + QLatin1String(name);
         if (DoesFileExist(path))
             return path;
@@ -40,7 +40,7 @@ QString FindAutosaveFile(const QString& folder)
 QString GetAutoSaveRootPath()
 {
     return GetSlashAddedFolderPath(GetLoadFileDialogPath(PATH_PRESET_AUTOSAVE)) +
-           QLatin1String(AutoSaveFilesLocal::PROGRAM_FOLDER);
+           QLatin1String(AutoSaveFilesLocal::kProgramFolder);
 }
 
 QString GetAutoSaveDirPath()

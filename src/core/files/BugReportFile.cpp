@@ -99,10 +99,10 @@ std::FILE* CreateBugReportFile(QString& path)
     if (!EnsureReportFolder())
         return nullptr;
 
-    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
         const QString candidate = ReportPathWithSuffix(stem, attempt);
-        const int descriptor = ::open(QFile::encodeName(candidate).constData(), flags, 0600);
+        const int descriptor = ::open(QFile::encodeName(candidate).constData(), kFlags, 0600);
         if (descriptor >= 0) {
             path = candidate;
             return OpenDescriptor(descriptor, "w");
@@ -118,8 +118,8 @@ std::FILE* OpenBugReportForAppend(const QString& path)
     using namespace BugReportFileDetail;
     if (path.isEmpty())
         return nullptr;
-    constexpr int flags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
-    return OpenDescriptor(::open(QFile::encodeName(path).constData(), flags, 0600), "a");
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    return OpenDescriptor(::open(QFile::encodeName(path).constData(), kFlags, 0600), "a");
 }
 
 } // namespace Tessaline

@@ -14,16 +14,16 @@ namespace Tessaline {
 namespace FileDialogLocal {
 
 // Kernel and memory file systems: mounted, but no place to keep files in.
-constexpr const char* PSEUDO_FILE_SYSTEMS[] = {
+constexpr const char* kPseudoFileSystems[] = {
     "autofs",    "binfmt_misc", "bpf",      "cgroup",   "cgroup2", "configfs",   "debugfs",
     "devfs",     "devpts",      "devtmpfs", "efivarfs", "fusectl", "hugetlbfs",  "mqueue",
     "nsfs",      "proc",        "pstore",   "ramfs",    "rootfs",  "rpc_pipefs", "securityfs",
     "selinuxfs", "sysfs",       "tmpfs",    "tracefs",
 };
-constexpr const char* SYSTEM_MOUNT_ROOTS[] = {"/proc", "/sys", "/dev"};
+constexpr const char* kSystemMountRoots[] = {"/proc", "/sys", "/dev"};
 
 // The sidebar's places after the volumes, in their order.
-constexpr QStandardPaths::StandardLocation SIDEBAR_PLACES[] = {
+constexpr QStandardPaths::StandardLocation kSidebarPlaces[] = {
     QStandardPaths::DesktopLocation,  QStandardPaths::ApplicationsLocation,
     QStandardPaths::MusicLocation,    QStandardPaths::MoviesLocation,
     QStandardPaths::HomeLocation,     QStandardPaths::AppLocalDataLocation,
@@ -32,7 +32,7 @@ constexpr QStandardPaths::StandardLocation SIDEBAR_PLACES[] = {
 
 bool IsPseudoFileSystem(const QByteArray& type)
 {
-    for (const char* pseudo : PSEUDO_FILE_SYSTEMS) {
+    for (const char* pseudo : kPseudoFileSystems) {
         if (type == pseudo)
             return true;
     }
@@ -41,7 +41,7 @@ bool IsPseudoFileSystem(const QByteArray& type)
 
 bool IsSystemMount(const QString& rootPath)
 {
-    for (const char* root : SYSTEM_MOUNT_ROOTS) {
+    for (const char* root : kSystemMountRoots) {
         const QString folder = QLatin1String(root);
         if (rootPath == folder || rootPath.startsWith(folder + QLatin1Char('/')))
             return true;
@@ -214,7 +214,7 @@ QList<QUrl> GetFileDialogSidebarUrls()
                                       volume.isReady()))
             urls.append(QUrl::fromLocalFile(volume.rootPath()));
     }
-    for (const QStandardPaths::StandardLocation place : FileDialogLocal::SIDEBAR_PLACES) {
+    for (const QStandardPaths::StandardLocation place : FileDialogLocal::kSidebarPlaces) {
         const QString folder = QStandardPaths::writableLocation(place);
         if (!folder.isEmpty())
             urls.append(QUrl::fromLocalFile(folder));

@@ -12,7 +12,7 @@ namespace Tessaline {
 
 namespace FolderOperationsLocal {
 
-constexpr QDir::Filters everyEntry =
+constexpr QDir::Filters kEveryEntry =
     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
 // folder + "/" + name, without doubling the "/" of the root folder.
@@ -61,7 +61,7 @@ bool CopyTree(const QString& from, const QString& to)
 {
     if (!CreateFolder(to))
         return false;
-    const QStringList names = QDir(from).entryList(everyEntry);
+    const QStringList names = QDir(from).entryList(kEveryEntry);
     for (const QString& name : names) {
         if (!CopyTreeEntry(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name))
             return false;
@@ -200,7 +200,7 @@ bool GetRecursiveFileList(QString folder, QStringList& list, GetFileListFlags fl
 {
     const QString absolute = QDir(folder).absolutePath();
     const QStringList names =
-        QDir(absolute).entryList(FolderOperationsLocal::everyEntry, QDir::Name | QDir::IgnoreCase);
+        QDir(absolute).entryList(FolderOperationsLocal::kEveryEntry, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : names) {
         const QString path = FolderOperationsLocal::JoinPath(absolute, name);
         if (!FolderOperationsLocal::IsTreeFolder(path)) {

@@ -22,16 +22,16 @@ namespace Tessaline {
 
 namespace TemporaryFolderLocal {
 
-const char* const ACCESS_DENIED_TEXT =
+const char* const kAccessDeniedText =
     QT_TRANSLATE_NOOP("Tessaline", "Access denied to the temporary folder path. Please select "
                                    "another folder to save the temporary files. A temporary "
                                    "folder is required for the program to run properly.");
-const char* const COPY_DENIED_TEXT =
+const char* const kCopyDeniedText =
     QT_TRANSLATE_NOOP("Tessaline", "Failed to copy to the temporary folder. Access denied.");
-const char* const NO_PERMISSION_TEXT =
+const char* const kNoPermissionText =
     "There is no read/write permission in - %1, log=%2, free disk space=%3";
-const char* const NO_PERMISSION_CODE = "E12014";
-const char* const CHOSEN_FOLDER_SUFFIX = "/.temp/";
+const char* const kNoPermissionCode = "E12014";
+const char* const kChosenFolderSuffix = "/.temp/";
 
 QString Translated(const char* text)
 {
@@ -81,7 +81,7 @@ QString GetDefaultTempFolderPath()
 QString SetTempFolderPath(QString startFolder)
 {
     const QString warning =
-        TemporaryFolderLocal::Translated(TemporaryFolderLocal::ACCESS_DENIED_TEXT);
+        TemporaryFolderLocal::Translated(TemporaryFolderLocal::kAccessDeniedText);
     // The program cannot run without a temporary folder: ask until the user gives one.
     for (;;) {
         if (ShowMessageBox(warning, TS_MESSAGE_WARNING_OK_CANCEL, QSize(-1, -1)) != 0)
@@ -90,7 +90,7 @@ QString SetTempFolderPath(QString startFolder)
             nullptr, QStringLiteral("Temp Folder"), startFolder, QFileDialog::ShowDirsOnly, true);
         if (chosen.isEmpty())
             continue;
-        QString folder = chosen + QLatin1String(TemporaryFolderLocal::CHOSEN_FOLDER_SUFFIX);
+        QString folder = chosen + QLatin1String(TemporaryFolderLocal::kChosenFolderSuffix);
         QString log;
         if (TemporaryFolderLocal::IsUsableFolder(folder, log))
             return folder;
@@ -126,9 +126,9 @@ bool CreateUniqueTemporaryFolder(QString& folder)
 
 void ReportNoReadWritePermission(const QString& folder, const QString& log)
 {
-    tsError(QString::fromLatin1(TemporaryFolderLocal::NO_PERMISSION_TEXT)
+    tsError(QString::fromLatin1(TemporaryFolderLocal::kNoPermissionText)
                 .arg(folder, log, GetStringUnitSpace()),
-            QString::fromLatin1(TemporaryFolderLocal::NO_PERMISSION_CODE), __FILE__, __LINE__);
+            QString::fromLatin1(TemporaryFolderLocal::kNoPermissionCode), __FILE__, __LINE__);
 }
 
 QString GetUniqueTemporaryFolder()
@@ -200,7 +200,7 @@ bool CreateCopyTmp()
     QString log;
     if (TemporaryFolderLocal::IsUsableFolder(folder, log))
         return true;
-    ShowMessageBox(TemporaryFolderLocal::Translated(TemporaryFolderLocal::COPY_DENIED_TEXT),
+    ShowMessageBox(TemporaryFolderLocal::Translated(TemporaryFolderLocal::kCopyDeniedText),
                    QSize(-1, -1));
     return false;
 }
