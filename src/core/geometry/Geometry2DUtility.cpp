@@ -13,20 +13,20 @@
 namespace Geometry2DUtilityLocal {
 
 // The fixed tolerance of the line overlap test, in the callers' length units.
-constexpr float overlapTolerance = 0.1f;
+constexpr float kOverlapTolerance = 0.1f;
 
 // Every float is written exactly with this many decimals (2^-149 is the smallest one), so
 // rounding to more changes nothing.
-constexpr int exactFloatDecimals = 149;
+constexpr int kExactFloatDecimals = 149;
 
 bool IsNearPoint(const vec2& p, const vec2& q)
 {
-    return (p - q).getDistance() < overlapTolerance;
+    return (p - q).getDistance() < kOverlapTolerance;
 }
 
 bool IsNearLine(const vec2& p, const vec2& lineStart, const vec2& lineEnd)
 {
-    return GetClosestDistanceOnLine(lineStart, lineEnd, p) < overlapTolerance;
+    return GetClosestDistanceOnLine(lineStart, lineEnd, p) < kOverlapTolerance;
 }
 
 } // namespace Geometry2DUtilityLocal
@@ -76,7 +76,7 @@ float GetNormalizeAngle(float angle)
 
 float GetValueWithPrecision(float value, int decimals)
 {
-    if (!std::isfinite(value) || decimals >= Geometry2DUtilityLocal::exactFloatDecimals)
+    if (!std::isfinite(value) || decimals >= Geometry2DUtilityLocal::kExactFloatDecimals)
         return value;
     if (decimals < 0)
         decimals = 0;
