@@ -74,7 +74,7 @@ void Text::Create(const char* fontFile, unsigned int size)
 
 void Text::Create(const char* fontFile, unsigned int size, FT_FontType type)
 {
-    CreateFromFiles({fontFile, FALLBACK_FONT_FILE}, size, type);
+    CreateFromFiles({fontFile, kFallbackFontFile}, size, type);
 }
 
 void Text::CreateFromFiles(std::initializer_list<const char*> fontFiles, unsigned int size,
