@@ -119,11 +119,11 @@ TEST_F(NetworkResourcesTest, UrlFileLinesAreReadUntilTheFirstLineThatIsNotKeyCol
 TEST_F(NetworkResourcesTest, SiteComesFromTheUrlFileOrIsTheBuiltInAddress)
 {
     EXPECT_TRUE(Tessaline::GetUrlFromFile("site").isEmpty());
-    EXPECT_EQ(Tessaline::GetSiteURLFromFile(), QString(Tessaline::BUILT_IN_SITE_URL));
+    EXPECT_EQ(Tessaline::GetSiteURLFromFile(), QString(Tessaline::kBuiltInSiteURL));
     if (!RunsAsAdministrator())
         GTEST_SKIP() << "only files the administrator made are trusted";
     PutResource("QOR_URL.txt", "api: host.example\n");
-    EXPECT_EQ(Tessaline::GetSiteURLFromFile(), QString(Tessaline::BUILT_IN_SITE_URL));
+    EXPECT_EQ(Tessaline::GetSiteURLFromFile(), QString(Tessaline::kBuiltInSiteURL));
     PutResource("QOR_URL.txt", "site: www.other.example\n");
     EXPECT_EQ(Tessaline::GetSiteURLFromFile(), QString("www.other.example"));
 }

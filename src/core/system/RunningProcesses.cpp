@@ -11,11 +11,11 @@ namespace Tessaline {
 
 namespace RunningProcessesLocal {
 
-const char* const DEFAULT_PROCESS_TABLE_ROOT = "/proc";
+const char* const kDefaultProcessTableRoot = "/proc";
 
 QString& ProcessTableRoot()
 {
-    static QString root = QString::fromLatin1(DEFAULT_PROCESS_TABLE_ROOT);
+    static QString root = QString::fromLatin1(kDefaultProcessTableRoot);
     return root;
 }
 
@@ -56,7 +56,7 @@ QString GetProcessTableRootPath()
 void SetProcessTableRootPath(const QString& root)
 {
     RunningProcessesLocal::ProcessTableRoot() =
-        root.isEmpty() ? QString::fromLatin1(RunningProcessesLocal::DEFAULT_PROCESS_TABLE_ROOT)
+        root.isEmpty() ? QString::fromLatin1(RunningProcessesLocal::kDefaultProcessTableRoot)
                        : root;
 }
 
