@@ -9,7 +9,7 @@
 
 namespace StringDigestLocal {
 
-constexpr char digitChars[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr char kDigitChars[] = "0123456789abcdefghijklmnopqrstuvwxyz";
 
 bool IsValidBase(unsigned int base)
 {
@@ -24,7 +24,7 @@ char* WriteUnsigned(unsigned long long magnitude, bool negative, char* out, unsi
         *p++ = '-';
     char* const firstDigit = p;
     do {
-        *p++ = digitChars[magnitude % base];
+        *p++ = kDigitChars[magnitude % base];
         magnitude /= base;
     } while (magnitude != 0);
     *p = '\0';

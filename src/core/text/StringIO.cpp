@@ -17,13 +17,13 @@
 namespace StringIOLocal {
 
 // Longest string a length prefix may announce: what one QByteArray can hold.
-constexpr std::uint32_t maxStringBytes = static_cast<std::uint32_t>(INT_MAX) - 64;
+constexpr std::uint32_t kMaxStringBytes = static_cast<std::uint32_t>(INT_MAX) - 64;
 // Unit of reading when the stream cannot tell how much it still holds.
-constexpr std::uint32_t readChunk = 64 * 1024;
-constexpr int maxQuotedStringChars = 2048;
-constexpr std::size_t contentsPositionOffset = 32;
-constexpr std::size_t contentsSizeOffset = 36;
-constexpr std::size_t containerHeaderBytes = 40;
+constexpr std::uint32_t kReadChunk = 64 * 1024;
+constexpr int kMaxQuotedStringChars = 2048;
+constexpr std::size_t kContentsPositionOffset = 32;
+constexpr std::size_t kContentsSizeOffset = 36;
+constexpr std::size_t kContainerHeaderBytes = 40;
 
 bool IsLineBreak(int c)
 {
@@ -96,7 +96,7 @@ bool ReadBytes(FILE* stream, std::uint32_t count, QByteArray& bytes)
 {
     while (static_cast<std::uint32_t>(bytes.size()) < count) {
         const int done = bytes.size();
-        const int part = static_cast<int>(std::min(count - done, readChunk));
+        const int part = static_cast<int>(std::min(count - done, kReadChunk));
         bytes.resize(done + part);
         if (std::fread(bytes.data() + done, 1, part, stream) != static_cast<std::size_t>(part))
             return false;
@@ -148,12 +148,12 @@ bool ReadString(FILE* stream, QString& text)
     if (std::fread(&count, sizeof count, 1, stream) != 1)
         return false;
     bool known = false;
-    if (count > StringIOLocal::maxStringBytes ||
+    if (count > StringIOLocal::kMaxStringBytes ||
         !StringIOLocal::StreamMayHold(stream, count, known))
         return false;
 
     QByteArray bytes;
-    bytes.reserve(static_cast<int>(known ? count : std::min(count, StringIOLocal::readChunk)));
+    bytes.reserve(static_cast<int>(known ? count : std::min(count, StringIOLocal::kReadChunk)));
     if (!StringIOLocal::ReadBytes(stream, count, bytes))
         return false;
     text = QString::fromLocal8Bit(bytes);
@@ -191,7 +191,7 @@ void GetString(FILE* stream, QString& text)
     text.clear();
     QByteArray collected;
     bool quoted = false;
-    for (int read = 0; read < StringIOLocal::maxQuotedStringChars; ++read) {
+    for (int read = 0; read < StringIOLocal::kMaxQuotedStringChars; ++read) {
         const int c = std::fgetc(stream);
         if (c == EOF)
             break;
@@ -302,17 +302,17 @@ bool GetContentsPosAndSizeFromTSFileUCArray(const unsigned char* bytes, unsigned
 {
     if (!bytes)
         return false;
-    position = StringIOLocal::ReadWord(bytes + StringIOLocal::contentsPositionOffset);
+    position = StringIOLocal::ReadWord(bytes + StringIOLocal::kContentsPositionOffset);
     if (position == 0)
         return false;
-    size = StringIOLocal::ReadWord(bytes + StringIOLocal::contentsSizeOffset);
+    size = StringIOLocal::ReadWord(bytes + StringIOLocal::kContentsSizeOffset);
     return size != 0;
 }
 
 bool GetContentsPosAndSizeFromTSFileUCArray(const unsigned char* bytes, std::size_t length,
                                             unsigned int& position, unsigned int& size)
 {
-    if (length < StringIOLocal::containerHeaderBytes)
+    if (length < StringIOLocal::kContainerHeaderBytes)
         return false;
     return GetContentsPosAndSizeFromTSFileUCArray(bytes, position, size);
 }

@@ -3,14 +3,14 @@
 namespace UnitUtilityLocal {
 
 // Millimetres per unit, indexed by the unit's number.
-constexpr float millimetresPerUnit[] = {1000.0f, 304.8f, 25.4f, 10.0f};
+constexpr float kMillimetresPerUnit[] = {1000.0f, 304.8f, 25.4f, 10.0f};
 
 float FactorOf(Tessaline::TSUnit unit)
 {
     const int index = int(unit);
-    if (index < 0 || index >= int(sizeof(millimetresPerUnit) / sizeof(millimetresPerUnit[0])))
+    if (index < 0 || index >= int(sizeof(kMillimetresPerUnit) / sizeof(kMillimetresPerUnit[0])))
         return 1.0f;
-    return millimetresPerUnit[index];
+    return kMillimetresPerUnit[index];
 }
 
 } // namespace UnitUtilityLocal
