@@ -18,13 +18,13 @@ namespace MouseBindingsTestData {
 enum Preset { REGULAR, MAYA, MAX, STYLECAD, TABLET, MAGIC };
 
 constexpr unsigned int none = 0;
-constexpr unsigned int shift = AVPreset::KEY_SHIFT;
-constexpr unsigned int control = AVPreset::KEY_CONTROL;
-constexpr unsigned int alt = AVPreset::KEY_ALT;
-constexpr unsigned int space = AVPreset::KEY_SPACE;
-constexpr unsigned int left = AVPreset::MOUSE_LEFT;
-constexpr unsigned int right = AVPreset::MOUSE_RIGHT;
-constexpr unsigned int middle = AVPreset::MOUSE_MIDDLE;
+constexpr unsigned int shift = AVPreset::kKeyShift;
+constexpr unsigned int control = AVPreset::kKeyControl;
+constexpr unsigned int alt = AVPreset::kKeyAlt;
+constexpr unsigned int space = AVPreset::kKeySpace;
+constexpr unsigned int left = AVPreset::kMouseLeft;
+constexpr unsigned int right = AVPreset::kMouseRight;
+constexpr unsigned int middle = AVPreset::kMouseMiddle;
 
 // One input state in one preset, and what each test says of it.
 struct Case {

@@ -160,7 +160,7 @@ TEST_F(ViewControlPresetsTest, PresetReadsBackAsFlags)
         EXPECT_FLOAT_EQ(read.GetZoomIncrement(), 1.0f);
         EXPECT_EQ(int(read.GetZoomDirection()), CodeOf(preset, "ZoomDirection"));
         // Magic Mouse writes no axis-move key: a missing one reads as Shift.
-        EXPECT_EQ(read.GetAxisMoveKey(), AVPreset::KEY_SHIFT);
+        EXPECT_EQ(read.GetAxisMoveKey(), AVPreset::kKeyShift);
     }
 }
 
@@ -168,17 +168,17 @@ TEST_F(ViewControlPresetsTest, MissingPreferencesGiveLeftButtonsAndShift)
 {
     AVPreset preset;
     preset.UpdateAVPreset();
-    EXPECT_EQ(preset.GetAVPanningMouse(), AVPreset::MOUSE_LEFT);
-    EXPECT_EQ(preset.GetAVSubPanningMouse(), AVPreset::MOUSE_LEFT);
-    EXPECT_EQ(preset.GetAVPopupMenuMouse(), AVPreset::MOUSE_LEFT);
-    EXPECT_EQ(preset.GetAVRotationMouse(), AVPreset::MOUSE_LEFT);
-    EXPECT_EQ(preset.GetAVZoomMouse(), AVPreset::MOUSE_LEFT);
-    EXPECT_EQ(preset.GetAVSelectMouse(), AVPreset::MOUSE_LEFT);
+    EXPECT_EQ(preset.GetAVPanningMouse(), AVPreset::kMouseLeft);
+    EXPECT_EQ(preset.GetAVSubPanningMouse(), AVPreset::kMouseLeft);
+    EXPECT_EQ(preset.GetAVPopupMenuMouse(), AVPreset::kMouseLeft);
+    EXPECT_EQ(preset.GetAVRotationMouse(), AVPreset::kMouseLeft);
+    EXPECT_EQ(preset.GetAVZoomMouse(), AVPreset::kMouseLeft);
+    EXPECT_EQ(preset.GetAVSelectMouse(), AVPreset::kMouseLeft);
     EXPECT_EQ(preset.GetAVPanningKey() | preset.GetAVRotationKey() | preset.GetAVZoomKey() |
                   preset.GetAVPopupKey() | preset.GetAVMultiSelectKey1() |
                   preset.GetAVMultiSelectKey2(),
               0u);
-    EXPECT_EQ(preset.GetAxisMoveKey(), AVPreset::KEY_SHIFT);
+    EXPECT_EQ(preset.GetAxisMoveKey(), AVPreset::kKeyShift);
     EXPECT_FLOAT_EQ(preset.GetZoomIncrement(), 1.0f);
     EXPECT_EQ(preset.GetZoomDirection(), 0u);
 }
@@ -223,10 +223,10 @@ TEST(AVPresetTest, CodesAndFlags)
         unsigned int mouse;
     };
     const Case cases[] = {
-        {0, 0, AVPreset::MOUSE_LEFT},
-        {1, AVPreset::KEY_CONTROL, AVPreset::MOUSE_RIGHT},
-        {2, AVPreset::KEY_ALT, AVPreset::MOUSE_MIDDLE},
-        {3, AVPreset::KEY_SHIFT, 99},
+        {0, 0, AVPreset::kMouseLeft},
+        {1, AVPreset::kKeyControl, AVPreset::kMouseRight},
+        {2, AVPreset::kKeyAlt, AVPreset::kMouseMiddle},
+        {3, AVPreset::kKeyShift, 99},
         {4, 0x20, 0},
         {5, 0, 0},
         {0xFFFFFFFFu, 0, 0},
@@ -236,18 +236,18 @@ TEST(AVPresetTest, CodesAndFlags)
         EXPECT_EQ(AVPreset::GetMouseModifiered(c.code, true), c.mouse) << c.code;
     }
     // Back to codes: the keys one by one; of the buttons only right and middle.
-    EXPECT_EQ(AVPreset::GetKeyValueToKeyModifiered(AVPreset::KEY_CONTROL), 1u);
-    EXPECT_EQ(AVPreset::GetKeyValueToKeyModifiered(AVPreset::KEY_ALT), 2u);
-    EXPECT_EQ(AVPreset::GetKeyValueToKeyModifiered(AVPreset::KEY_SHIFT), 3u);
+    EXPECT_EQ(AVPreset::GetKeyValueToKeyModifiered(AVPreset::kKeyControl), 1u);
+    EXPECT_EQ(AVPreset::GetKeyValueToKeyModifiered(AVPreset::kKeyAlt), 2u);
+    EXPECT_EQ(AVPreset::GetKeyValueToKeyModifiered(AVPreset::kKeyShift), 3u);
     EXPECT_EQ(AVPreset::GetKeyValueToKeyModifiered(0x20), 4u);
-    EXPECT_EQ(AVPreset::GetKeyValueToKeyModifiered(AVPreset::KEY_SHIFT | AVPreset::KEY_ALT), 0u);
-    EXPECT_EQ(AVPreset::GetMouseValueToMouseModifiered(AVPreset::MOUSE_RIGHT), 1u);
-    EXPECT_EQ(AVPreset::GetMouseValueToMouseModifiered(AVPreset::MOUSE_MIDDLE), 2u);
-    EXPECT_EQ(AVPreset::GetMouseValueToMouseModifiered(AVPreset::MOUSE_LEFT), 0u);
+    EXPECT_EQ(AVPreset::GetKeyValueToKeyModifiered(AVPreset::kKeyShift | AVPreset::kKeyAlt), 0u);
+    EXPECT_EQ(AVPreset::GetMouseValueToMouseModifiered(AVPreset::kMouseRight), 1u);
+    EXPECT_EQ(AVPreset::GetMouseValueToMouseModifiered(AVPreset::kMouseMiddle), 2u);
+    EXPECT_EQ(AVPreset::GetMouseValueToMouseModifiered(AVPreset::kMouseLeft), 0u);
     EXPECT_EQ(AVPreset::GetMouseValueToMouseModifiered(99), 0u);
 
     AVPreset preset;
     preset.SetAVPanningKey1(1);
     preset.SetAVPanningKey2(3);
-    EXPECT_EQ(preset.GetAVPanningKey(), AVPreset::KEY_CONTROL | AVPreset::KEY_SHIFT);
+    EXPECT_EQ(preset.GetAVPanningKey(), AVPreset::kKeyControl | AVPreset::kKeyShift);
 }

@@ -49,12 +49,12 @@ struct LibraryBindingsTest : ::testing::Test {
 namespace LibraryBindingsTestSupport {
 
 constexpr unsigned int NONE = 0;
-constexpr unsigned int ALT = AVPreset::KEY_ALT;
-constexpr unsigned int CTRL = AVPreset::KEY_CONTROL;
-constexpr unsigned int SPACE = AVPreset::KEY_SPACE;
-constexpr unsigned int LEFT = AVPreset::MOUSE_LEFT;
-constexpr unsigned int RIGHT = AVPreset::MOUSE_RIGHT;
-constexpr unsigned int MIDDLE = AVPreset::MOUSE_MIDDLE;
+constexpr unsigned int ALT = AVPreset::kKeyAlt;
+constexpr unsigned int CTRL = AVPreset::kKeyControl;
+constexpr unsigned int SPACE = AVPreset::kKeySpace;
+constexpr unsigned int LEFT = AVPreset::kMouseLeft;
+constexpr unsigned int RIGHT = AVPreset::kMouseRight;
+constexpr unsigned int MIDDLE = AVPreset::kMouseMiddle;
 
 struct Gesture {
     unsigned int keys;
@@ -86,7 +86,7 @@ const PresetCase PRESET_CASES[] = {
     {"stylecad",
      Tessaline::SetStyleCadDefaultViewControl,
      {NONE, RIGHT},
-     {SPACE, AVPreset::MOUSE_NO_SINGLE_BUTTON},
+     {SPACE, AVPreset::kMouseNoSingleButton},
      {CTRL, LEFT}},
     {"tablet", Tessaline::SetTabletDefaultViewControl, {ALT, RIGHT}, {ALT, LEFT}, {ALT, MIDDLE}},
     {"magic mouse",
@@ -122,7 +122,7 @@ TEST_F(LibraryBindingsTest, EachPresetBindsItsGesturesThroughTheRegistry)
         // Every preset selects with the bare left button and pans along an axis with Shift.
         Hold(NONE, LEFT);
         EXPECT_TRUE(Tessaline::IsOnSelectionWithMouse());
-        EXPECT_EQ(library->GetAVPreset()->GetAxisMoveKey(), AVPreset::KEY_SHIFT);
+        EXPECT_EQ(library->GetAVPreset()->GetAxisMoveKey(), AVPreset::kKeyShift);
     }
 }
 
@@ -136,10 +136,10 @@ TEST_F(LibraryBindingsTest, BuiltInAssignmentUntilThePreferencesAreRead)
     // With no preferences stored every action takes the left button and no key.
     library->UpdateAVPreset();
     const AVPreset& preset = *library->GetAVPreset();
-    EXPECT_EQ(preset.GetAVRotationMouse(), AVPreset::MOUSE_LEFT);
-    EXPECT_EQ(preset.GetAVPanningMouse(), AVPreset::MOUSE_LEFT);
+    EXPECT_EQ(preset.GetAVRotationMouse(), AVPreset::kMouseLeft);
+    EXPECT_EQ(preset.GetAVPanningMouse(), AVPreset::kMouseLeft);
     EXPECT_EQ(preset.GetAVPanningKey(), 0u);
-    EXPECT_EQ(preset.GetAxisMoveKey(), AVPreset::KEY_SHIFT);
+    EXPECT_EQ(preset.GetAxisMoveKey(), AVPreset::kKeyShift);
 }
 
 TEST_F(LibraryBindingsTest, FixPinKeyFollowsTheGizmoPreference)
@@ -160,7 +160,7 @@ TEST_F(LibraryBindingsTest, FixPinKeyFollowsTheGizmoPreference)
 
 TEST_F(LibraryBindingsTest, ClearingTheHeldInputKeepsTheKeyMap)
 {
-    Hold(AVPreset::KEY_ALT, AVPreset::MOUSE_LEFT);
+    Hold(AVPreset::kKeyAlt, AVPreset::kMouseLeft);
     library->GetKeyPressedMap()['W'] = true;
     EXPECT_TRUE(Tessaline::IsMouseLeftDownWithAlt());
     library->ClearMouseButtonAndKeyFlag();

@@ -5,11 +5,11 @@
 
 namespace MouseBindingsLocal {
 
-constexpr unsigned int namedKeys = Tessaline::AVPreset::KEY_SHIFT |
-                                   Tessaline::AVPreset::KEY_CONTROL | Tessaline::AVPreset::KEY_ALT |
-                                   Tessaline::AVPreset::KEY_SPACE;
-constexpr unsigned int toleratedKeys =
-    Tessaline::AVPreset::KEY_SHIFT | Tessaline::AVPreset::KEY_CONTROL;
+constexpr unsigned int kNamedKeys = Tessaline::AVPreset::kKeyShift |
+                                    Tessaline::AVPreset::kKeyControl |
+                                    Tessaline::AVPreset::kKeyAlt | Tessaline::AVPreset::kKeySpace;
+constexpr unsigned int kToleratedKeys =
+    Tessaline::AVPreset::kKeyShift | Tessaline::AVPreset::kKeyControl;
 
 const Tessaline::AVPreset& RegistryPreset()
 {
@@ -28,8 +28,8 @@ namespace Tessaline {
 bool IsValidAction(const AVPreset& preset, const ViewInputState& input, unsigned int keyFlags,
                    unsigned int buttonFlags, bool ignoreAxisMoveKey, bool ignorePanningKey)
 {
-    if (!(buttonFlags & AVPreset::MOUSE_LEFT) && (input.buttonFlags & AVPreset::MOUSE_LEFT))
-        buttonFlags |= AVPreset::MOUSE_LEFT;
+    if (!(buttonFlags & AVPreset::kMouseLeft) && (input.buttonFlags & AVPreset::kMouseLeft))
+        buttonFlags |= AVPreset::kMouseLeft;
     const bool buttonsMatch = input.buttonFlags == buttonFlags;
 
     unsigned int held = input.keyFlags;
@@ -37,9 +37,9 @@ bool IsValidAction(const AVPreset& preset, const ViewInputState& input, unsigned
         held &= ~preset.GetAxisMoveKey();
     if (ignorePanningKey)
         held &= ~preset.GetAVPanningKey();
-    const bool keysMatch = (keyFlags & MouseBindingsLocal::namedKeys)
+    const bool keysMatch = (keyFlags & MouseBindingsLocal::kNamedKeys)
                                ? held == keyFlags
-                               : (held & ~MouseBindingsLocal::toleratedKeys) == keyFlags;
+                               : (held & ~MouseBindingsLocal::kToleratedKeys) == keyFlags;
     return buttonsMatch && keysMatch;
 }
 
@@ -78,9 +78,9 @@ bool IsOnAxisMoveWithMouse(const AVPreset& preset, const ViewInputState& input)
 
 bool IsOnSelectionWithMouse(const AVPreset& preset, const ViewInputState& input)
 {
-    if (input.keyFlags == 0 && input.buttonFlags == AVPreset::MOUSE_LEFT)
+    if (input.keyFlags == 0 && input.buttonFlags == AVPreset::kMouseLeft)
         return true;
-    if (input.buttonFlags != AVPreset::MOUSE_LEFT)
+    if (input.buttonFlags != AVPreset::kMouseLeft)
         return false;
     const unsigned int held = input.keyFlags;
     if (held == preset.GetAVPanningKey() || held == preset.GetAVZoomKey() ||
@@ -91,7 +91,7 @@ bool IsOnSelectionWithMouse(const AVPreset& preset, const ViewInputState& input)
 
 bool IsMouseLeftDownWithAlt(const ViewInputState& input)
 {
-    return input.buttonFlags == AVPreset::MOUSE_LEFT && input.keyFlags == AVPreset::KEY_ALT;
+    return input.buttonFlags == AVPreset::kMouseLeft && input.keyFlags == AVPreset::kKeyAlt;
 }
 
 bool IsValidAction(unsigned int keyFlags, unsigned int buttonFlags, bool ignoreAxisMoveKey,
