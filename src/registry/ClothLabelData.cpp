@@ -3,7 +3,7 @@
 namespace ClothLabelDataLocal {
 
 // Index = label.
-constexpr const char* LABEL_WORDS[Tessaline::ClothLabelData::LABEL_COUNT] = {
+constexpr const char* kLabelWords[Tessaline::ClothLabelData::LABEL_COUNT] = {
     "blouses", "coat",  "dresses", "hoodies",  "jacket",        "jumper",  "paddingwear",
     "pants",   "shirt", "skirts",  "sweaters", "sweatershirts", "tshirts", "vest",
 };
@@ -15,7 +15,7 @@ namespace Tessaline {
 int ClothLabelData::GetLabelIndex(const QString& word)
 {
     for (int i = 0; i < LABEL_COUNT; ++i) {
-        if (word.compare(QLatin1String(ClothLabelDataLocal::LABEL_WORDS[i]), Qt::CaseInsensitive) ==
+        if (word.compare(QLatin1String(ClothLabelDataLocal::kLabelWords[i]), Qt::CaseInsensitive) ==
             0)
             return i;
     }

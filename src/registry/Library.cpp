@@ -82,15 +82,15 @@ constexpr const char* kGothicFontFileName = "Spoqa_Han_Sans_Regular.ttf";
 namespace LibraryServers {
 
 // The platform's built-in API hosts.
-constexpr char PRIMARY_HOST[] = "api.qorscene.example";
-constexpr char FIREWALL_HOST[] = "sapi.qorscene.example";
-constexpr char REGIONAL_HOST[] = "api-asia.qorscene.example";
+constexpr char kPrimaryHost[] = "api.qorscene.example";
+constexpr char kFirewallHost[] = "sapi.qorscene.example";
+constexpr char kRegionalHost[] = "api-asia.qorscene.example";
 
-constexpr char LOGIN_INFO_FILE[] = "Login Info";
-constexpr char USE_FIREWALL_KEY[] = "UseFirewall";
-constexpr char SUCCESSFUL_DNS_KEY[] = "successfulDNS";
-constexpr char API_KEY[] = "api";
-constexpr char FIREWALL_API_KEY[] = "sapi";
+constexpr char kLoginInfoFile[] = "Login Info";
+constexpr char kUseFirewallKey[] = "UseFirewall";
+constexpr char kSuccessfulDNSKey[] = "successfulDNS";
+constexpr char kAPIKey[] = "api";
+constexpr char kFirewallAPIKey[] = "sapi";
 
 QString OrBuiltIn(const QString& host, const char* builtIn)
 {
@@ -100,23 +100,23 @@ QString OrBuiltIn(const QString& host, const char* builtIn)
 // The one host named by the URL file, or an empty list when it names no "api" host.
 QStringList HostsFromUrlFile(const QSettings& loginInfo)
 {
-    const QString api = Tessaline::GetUrlFromFile(QLatin1String(API_KEY));
+    const QString api = Tessaline::GetUrlFromFile(QLatin1String(kAPIKey));
     if (api.isEmpty())
         return QStringList();
-    if (loginInfo.value(QLatin1String(USE_FIREWALL_KEY), false).toBool())
+    if (loginInfo.value(QLatin1String(kUseFirewallKey), false).toBool())
         return {
-            OrBuiltIn(Tessaline::GetUrlFromFile(QLatin1String(FIREWALL_API_KEY)), FIREWALL_HOST)};
+            OrBuiltIn(Tessaline::GetUrlFromFile(QLatin1String(kFirewallAPIKey)), kFirewallHost)};
     return {api};
 }
 
 // The last host that answered first, then the built-in hosts.
 QStringList BuiltInHosts(const QSettings& loginInfo)
 {
-    const QString successful = loginInfo.value(QLatin1String(SUCCESSFUL_DNS_KEY)).toString();
+    const QString successful = loginInfo.value(QLatin1String(kSuccessfulDNSKey)).toString();
     QStringList hosts;
     if (!successful.isEmpty())
         hosts.append(successful);
-    for (const char* host : {PRIMARY_HOST, REGIONAL_HOST}) {
+    for (const char* host : {kPrimaryHost, kRegionalHost}) {
         if (successful != QLatin1String(host))
             hosts.append(QString::fromLatin1(host));
     }
@@ -281,7 +281,7 @@ void Library::Create()
 void Library::SetAuthDNSServer()
 {
     const QSettings loginInfo(ProductInfo::GetInstance()->getName(),
-                              QLatin1String(LibraryServers::LOGIN_INFO_FILE));
+                              QLatin1String(LibraryServers::kLoginInfoFile));
     m_authServerDNSList = LibraryServers::HostsFromUrlFile(loginInfo);
     if (m_authServerDNSList.isEmpty())
         m_authServerDNSList = LibraryServers::BuiltInHosts(loginInfo);
@@ -365,7 +365,7 @@ struct ModeCounterpart {
     MODE_3D mode3D;
 };
 
-constexpr ModeCounterpart MODE_COUNTERPARTS[] = {
+constexpr ModeCounterpart kModeCounterparts[] = {
     {MULTI_SELECTION_BOX, SELECT_WINDOW_BOX_3D},
     {MULTI_SELECTION_LASSO, SELECT_WINDOW_LASSO_3D},
     {MULTI_PINNING_BOX, PIN_WINDOW_BOX_3D},
@@ -407,9 +407,9 @@ QAction* Library::GetToolAction() const
         if (QAction* action = Find(m_ToolActionMap2D, mode))
             return action;
         const auto counterpart =
-            std::find_if(std::begin(MODE_COUNTERPARTS), std::end(MODE_COUNTERPARTS),
+            std::find_if(std::begin(kModeCounterparts), std::end(kModeCounterparts),
                          [mode](const ModeCounterpart& entry) { return entry.mode2D == mode; });
-        if (counterpart == std::end(MODE_COUNTERPARTS))
+        if (counterpart == std::end(kModeCounterparts))
             return nullptr;
         return Find(m_ToolActionMap3D, counterpart->mode3D);
     }

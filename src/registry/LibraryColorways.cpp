@@ -48,13 +48,13 @@ std::shared_ptr<Material2D> CopyOf(const Material2D* source)
 template <typename Visit>
 void ForEachStitchKind(const TopStitchStylePropertyLibrary& styles, Visit visit)
 {
-    constexpr int kinds = MultiStitchProperty::kSlotCount;
+    constexpr int kKinds = MultiStitchProperty::kSlotCount;
     for (std::size_t s = 0; s < styles.size(); ++s) {
         const MultiStitchProperty* const multi =
             styles[s] ? styles[s]->GetMultiStitchProperty() : nullptr;
-        for (int kind = 0; kind < kinds; ++kind) {
+        for (int kind = 0; kind < kKinds; ++kind) {
             StitchProperty* const stitch = multi ? multi->GetStitchPropertyListItem(kind) : nullptr;
-            visit(stitch, s * kinds + static_cast<std::size_t>(kind));
+            visit(stitch, s * kKinds + static_cast<std::size_t>(kind));
         }
     }
 }

@@ -120,20 +120,20 @@ bool Library::IsCurrentMode3DEditing() const
 
 int Library::GetCutLineDomainType() const
 {
-    constexpr int PATTERN = 1, AVATAR = 2, SEAM = 4, NONE = 0;
+    constexpr int kPattern = 1, kAvatar = 2, kSeam = 4, kNone = 0;
     if (IsCurrentModeCutLine3DOnPattern())
-        return PATTERN;
+        return kPattern;
     if (IsCurrentModeCutLine3DOnAvatar())
-        return AVATAR;
+        return kAvatar;
     if (IsCurrentModeCutLine3DOnSeam())
-        return SEAM;
+        return kSeam;
     // Drawing a line tack on the avatar depends on what the current 3D tool draws; without
     // a 3D view there is no such tool.
     if (IsCurrentModeDrawLineTack3DOnAvatar())
-        return NONE;
+        return kNone;
     if (IsCurrentModeEditLineTack3D() || IsCurrentModeDrawLineTack3DOnPattern())
-        return PATTERN;
-    return NONE;
+        return kPattern;
+    return kNone;
 }
 
 int Library::GetCurrentGizmoTypePreference() const

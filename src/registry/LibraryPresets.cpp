@@ -19,20 +19,20 @@
 
 namespace LibraryPresetsLocal {
 
-constexpr char PATH_SETTINGS[] = "Path";
-constexpr char STP_FOLDER_KEY[] = "stpFilePath";
-constexpr char THREAD_PRESET_FILE[] = "Preset/Sewing/Thread_Preset.txt";
-constexpr char THREAD_PRESET_HEADER[] = "[Thread Preset]";
-constexpr char THREAD_PRESET_SEPARATOR[] = " | ";
-constexpr int THREAD_PRESET_PARTS = 6;
-constexpr char NONE_NAME[] = "None";
+constexpr char kPathSettings[] = "Path";
+constexpr char kSTPFolderKey[] = "stpFilePath";
+constexpr char kThreadPresetFile[] = "Preset/Sewing/Thread_Preset.txt";
+constexpr char kThreadPresetHeader[] = "[Thread Preset]";
+constexpr char kThreadPresetSeparator[] = " | ";
+constexpr int kThreadPresetParts = 6;
+constexpr char kNoneName[] = "None";
 
-constexpr const char* SEAM_ALLOWANCE_TYPE_ICONS[] = {
+constexpr const char* kSeamAllowanceTypeIcons[] = {
     ":/TessalineDesigner/Resources/Property/SeamType_StartEnd_01.svg",
     ":/TessalineDesigner/Resources/Property/SeamType_StartEnd_02.svg",
     ":/TessalineDesigner/Resources/Property/SeamType_StartEnd_03.svg",
 };
-constexpr const char* SEAM_ALLOWANCE_CORNER_ICONS[] = {
+constexpr const char* kSeamAllowanceCornerIcons[] = {
     ":/TessalineDesigner/Resources/Property/SeamType_Corner_01.svg",
     ":/TessalineDesigner/Resources/Property/SeamType_Corner_02_01.svg",
     ":/TessalineDesigner/Resources/Property/SeamType_Corner_02_02.svg",
@@ -53,8 +53,8 @@ QStringList ScanPresetFolder(const QString& folder, const char* pattern)
 // One preset line of the thread preset file; false for a line of any other shape.
 bool ParseThreadPresetLine(const QString& line, Tessaline::ThreadThicknessPreset& preset)
 {
-    const QStringList parts = line.split(QLatin1String(THREAD_PRESET_SEPARATOR));
-    if (parts.size() != THREAD_PRESET_PARTS)
+    const QStringList parts = line.split(QLatin1String(kThreadPresetSeparator));
+    if (parts.size() != kThreadPresetParts)
         return false;
     // A part that is not a number reads as 0.
     preset.m_Name = parts[0];
@@ -115,9 +115,9 @@ void Library::ClearStitchPresetLists()
 QString Library::GetStitchPresetFolderPath()
 {
     const QSettings settings(ProductInfo::GetInstance()->getName(),
-                             QLatin1String(LibraryPresetsLocal::PATH_SETTINGS));
+                             QLatin1String(LibraryPresetsLocal::kPathSettings));
     const QString stored =
-        settings.value(QLatin1String(LibraryPresetsLocal::STP_FOLDER_KEY)).toString();
+        settings.value(QLatin1String(LibraryPresetsLocal::kSTPFolderKey)).toString();
     if (!stored.isEmpty())
         return stored;
     return GetExecutableFolderPath() + STP_PRESET_PATH;
@@ -139,7 +139,7 @@ void Library::UpdateSTPList()
 
 void Library::UpdateThreadThicknessPresetList()
 {
-    QFile file(GetExecutableFolderPath() + QLatin1String(LibraryPresetsLocal::THREAD_PRESET_FILE));
+    QFile file(GetExecutableFolderPath() + QLatin1String(LibraryPresetsLocal::kThreadPresetFile));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         ShowMessageBox(file.errorString(), QSize(-1, -1));
         return;
@@ -148,7 +148,7 @@ void Library::UpdateThreadThicknessPresetList()
     bool headerSeen = false;
     while (!stream.atEnd()) {
         const QString line = stream.readLine();
-        if (line.contains(QLatin1String(LibraryPresetsLocal::THREAD_PRESET_HEADER))) {
+        if (line.contains(QLatin1String(LibraryPresetsLocal::kThreadPresetHeader))) {
             headerSeen = true;
             continue;
         }
@@ -182,7 +182,7 @@ void Library::UpdateMSTPList()
 {
     const QStringList names = LibraryPresetsLocal::ScanPresetFolder(
         GetPropertyEditorPresetPath(PATH_PRESET_MULTI_STITCH), "*.MSTP");
-    m_MSTPFileNameList.push_back(QLatin1String(LibraryPresetsLocal::NONE_NAME));
+    m_MSTPFileNameList.push_back(QLatin1String(LibraryPresetsLocal::kNoneName));
     m_MSTPFileNameList.insert(m_MSTPFileNameList.end(), names.begin(), names.end());
 }
 
@@ -269,15 +269,15 @@ void Library::AddPTPList(PuckeringProperty* preset)
 QList<QIcon> Library::GetOuterSeamAllowanceTypeIconList() const
 {
     return LibraryPresetsLocal::MakeIconList(
-        LibraryPresetsLocal::SEAM_ALLOWANCE_TYPE_ICONS,
-        std::size(LibraryPresetsLocal::SEAM_ALLOWANCE_TYPE_ICONS));
+        LibraryPresetsLocal::kSeamAllowanceTypeIcons,
+        std::size(LibraryPresetsLocal::kSeamAllowanceTypeIcons));
 }
 
 QList<QIcon> Library::GetOuterSeamAllowanceCornerTypeIconList() const
 {
     return LibraryPresetsLocal::MakeIconList(
-        LibraryPresetsLocal::SEAM_ALLOWANCE_CORNER_ICONS,
-        std::size(LibraryPresetsLocal::SEAM_ALLOWANCE_CORNER_ICONS));
+        LibraryPresetsLocal::kSeamAllowanceCornerIcons,
+        std::size(LibraryPresetsLocal::kSeamAllowanceCornerIcons));
 }
 
 } // namespace Tessaline

@@ -14,7 +14,7 @@ namespace Tessaline {
 
 namespace LibrarySimulation {
 
-constexpr char CUSTOM_NAME[] = "Custom";
+constexpr char kCustomName[] = "Custom";
 
 } // namespace LibrarySimulation
 
@@ -29,7 +29,7 @@ void Library::UpdateSMPList()
         m_SMPList.push_back(preset);
     }
     SimulationProperties custom;
-    custom.SetPresetName(QLatin1String(LibrarySimulation::CUSTOM_NAME));
+    custom.SetPresetName(QLatin1String(LibrarySimulation::kCustomName));
     custom.Update();
     m_SMPList.push_back(custom);
     m_bReadingSMPPresets = false;
@@ -42,7 +42,7 @@ int Library::GetSMPIndex(const QString& name) const
         const QString presetName = m_SMPList[i].GetPresetName();
         if (presetName.compare(name, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
-        if (presetName.compare(QLatin1String(LibrarySimulation::CUSTOM_NAME),
+        if (presetName.compare(QLatin1String(LibrarySimulation::kCustomName),
                                Qt::CaseInsensitive) == 0)
             custom = static_cast<int>(i);
     }
@@ -63,7 +63,7 @@ void Library::SetSMP(SimulationProperties& preset)
 void Library::UpdateCustomSMP(SimulationProperties& settings)
 {
     for (SimulationProperties& preset : m_SMPList) {
-        if (preset.GetPresetName().compare(QLatin1String(LibrarySimulation::CUSTOM_NAME),
+        if (preset.GetPresetName().compare(QLatin1String(LibrarySimulation::kCustomName),
                                            Qt::CaseInsensitive) == 0)
             preset.UpdateSMP(settings);
     }

@@ -10,8 +10,8 @@ namespace UniqueNameText {
 
 const QString& Space()
 {
-    static const QString space = QStringLiteral(" ");
-    return space;
+    static const QString kSpace = QStringLiteral(" ");
+    return kSpace;
 }
 
 bool IsDecimal(const QString& text)
@@ -25,16 +25,16 @@ bool IsDecimal(const QString& text)
 
 QString UniqueName::ComputeBaseName(const QString& name)
 {
-    const QString copySuffix = QStringLiteral(" Copy");
+    const QString kCopySuffix = QStringLiteral(" Copy");
     const QStringList pieces = name.split(UniqueNameText::Space(), Qt::SkipEmptyParts);
     if (pieces.isEmpty())
         return name;
     const int count = pieces.size();
     if (count == 1 || !UniqueNameText::IsDecimal(pieces.last()))
-        return name + copySuffix;
+        return name + kCopySuffix;
     if (pieces[count - 2].compare(QLatin1String("Copy"), Qt::CaseInsensitive) == 0)
         return name.section(UniqueNameText::Space(), 0, count - 2);
-    return name + copySuffix;
+    return name + kCopySuffix;
 }
 
 int UniqueName::NumberAfterFirstWord(const QString& text)
