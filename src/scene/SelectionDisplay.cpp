@@ -14,14 +14,14 @@ namespace SelectionDisplayTable {
 using Refresh = void (MainFrameBase::*)();
 
 // The lists whose rows show what is selected or in use.
-constexpr Refresh SELECTION_PANELS[] = {
+constexpr Refresh kSelectionPanels[] = {
     &MainFrameBase::UpdateAllButtonHeadStyleListWidgetItemStatus,
     &MainFrameBase::UpdateAllButtonHoleStyleListWidgetItemStatus,
     &MainFrameBase::RenewTopStitchStyleListWidgetStyleSheet,
     &MainFrameBase::UpdateAllFabricListWidgetItemStatus,
 };
 
-constexpr Refresh NEW_SELECTION_PANELS[] = {
+constexpr Refresh kNewSelectionPanels[] = {
     &MainFrameBase::RenewPuckeringStyleListWidgetStyleSheet,
     &MainFrameBase::UpdateAllGradingRuleTableTreeItemStatus,
 };
@@ -56,17 +56,17 @@ void ShowSelection(Editor2D* editor, const std::vector<SelectedElement>& selecti
 
 void RefreshSelectionPanels(MainFrameBase& mainFrame)
 {
-    SelectionDisplayTable::Run(mainFrame, SelectionDisplayTable::SELECTION_PANELS);
+    SelectionDisplayTable::Run(mainFrame, SelectionDisplayTable::kSelectionPanels);
 }
 
 void RefreshFirstSelectionPanel(MainFrameBase& mainFrame)
 {
-    (mainFrame.*SelectionDisplayTable::SELECTION_PANELS[0])();
+    (mainFrame.*SelectionDisplayTable::kSelectionPanels[0])();
 }
 
 void RefreshPanelsOfNewSelection(MainFrameBase& mainFrame)
 {
-    SelectionDisplayTable::Run(mainFrame, SelectionDisplayTable::NEW_SELECTION_PANELS);
+    SelectionDisplayTable::Run(mainFrame, SelectionDisplayTable::kNewSelectionPanels);
 }
 
 } // namespace Tessaline

@@ -15,7 +15,7 @@ QString DefaultName()
     return QCoreApplication::translate("UnReSelection", "Select");
 }
 
-constexpr int PLAY_MODE_ANIMATION = 0;
+constexpr int kPlayModeAnimation = 0;
 
 } // namespace UnReSelectionText
 
@@ -72,7 +72,7 @@ void UnReSelection::Restore(Editor2D* editor, const std::vector<SelectedElement>
     if (!mainFrame)
         return;
     RefreshSelectionPanels(*mainFrame);
-    if (library->GetPlayMode() == UnReSelectionText::PLAY_MODE_ANIMATION)
+    if (library->GetPlayMode() == UnReSelectionText::kPlayModeAnimation)
         mainFrame->RefreshAnimationEditor();
     if (m_bColorwayListItemIcon)
         mainFrame->UpdateDialogColorwayListItemIcon();
