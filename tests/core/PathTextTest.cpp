@@ -15,7 +15,7 @@ struct OneArgumentCase {
     const char* expected;
 };
 
-const OneArgumentCase oneArgumentCases[] = {
+const OneArgumentCase kOneArgumentCases[] = {
     {"GetOnlyFileName", Tessaline::GetOnlyFileName, "/a/b/c.txt", "c.txt"},
     {"GetOnlyFileName", Tessaline::GetOnlyFileName, "abc", "abc"},
     {"GetOnlyFileName", Tessaline::GetOnlyFileName, "/a/b/", ""},
@@ -76,7 +76,7 @@ struct TwoArgumentCase {
 
 TEST(PathTextTest, OneArgumentHelpersOnEdgeInputs)
 {
-    for (const PathTextTestData::OneArgumentCase& c : PathTextTestData::oneArgumentCases)
+    for (const PathTextTestData::OneArgumentCase& c : PathTextTestData::kOneArgumentCases)
         EXPECT_EQ(c.call(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected))
             << c.function << "(\"" << c.input << "\")";
 }

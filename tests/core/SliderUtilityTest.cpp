@@ -21,7 +21,7 @@ struct KindRange {
     int lowPosition;
     int highPosition;
 };
-constexpr KindRange kindRanges[] = {
+constexpr KindRange kKindRanges[] = {
     {0, 1000.0f, 10000000.0f, 0, 99},
     {1, 1000.0f, 10000000.0f, 0, 99},
     {2, 1000.0f, 10000000.0f, 0, 99},
@@ -148,7 +148,7 @@ TEST(SliderUtilityTest, PositionsToValues)
 
 TEST(SliderUtilityTest, EndsHoldOutsideTheRange)
 {
-    for (const SliderUtilityTestData::KindRange& range : SliderUtilityTestData::kindRanges) {
+    for (const SliderUtilityTestData::KindRange& range : SliderUtilityTestData::kKindRanges) {
         const PropertyName kind = PropertyName(range.kind);
         EXPECT_EQ(GetAdjustedValueOnNonlinearSlider(-1e30f, kind), range.lowPosition) << range.kind;
         EXPECT_EQ(GetAdjustedValueOnNonlinearSlider(range.lowValue, kind),
@@ -171,7 +171,7 @@ TEST(SliderUtilityTest, EndsHoldOutsideTheRange)
 
 TEST(SliderUtilityTest, MappingsAreMonotonic)
 {
-    for (const SliderUtilityTestData::KindRange& range : SliderUtilityTestData::kindRanges) {
+    for (const SliderUtilityTestData::KindRange& range : SliderUtilityTestData::kKindRanges) {
         const PropertyName kind = PropertyName(range.kind);
         float lastValue = -std::numeric_limits<float>::infinity();
         for (int position = range.lowPosition - 10; position <= range.highPosition + 10;

@@ -9,10 +9,10 @@
 
 // An answer buffer with guard bytes behind it, to see that nothing is written past its end.
 struct TerminalAnswerBuffer {
-    static constexpr int GUARD = 64;
+    static constexpr int kGuard = 64;
     std::vector<char> bytes;
 
-    explicit TerminalAnswerBuffer(int size) : bytes(std::size_t(size + GUARD), '#') {}
+    explicit TerminalAnswerBuffer(int size) : bytes(std::size_t(size + kGuard), '#') {}
 
     char& answer() { return bytes[0]; }
     std::string text() const { return std::string(bytes.data()); }

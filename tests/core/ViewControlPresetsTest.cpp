@@ -14,15 +14,15 @@ namespace ViewControlPresetsTestData {
 using Writer = void (*)(QSettings&);
 
 // The six presets in the order of the host's list.
-const Writer writers[] = {
+const Writer kWriters[] = {
     Tessaline::SetRegularMouseDefaultViewControl, Tessaline::SetMayaDefaultViewControl,
     Tessaline::SetMaxDefaultViewControl,          Tessaline::SetStyleCadDefaultViewControl,
     Tessaline::SetTabletDefaultViewControl,       Tessaline::SetMagicMouseDefaultViewControl,
 };
-const char* const presetNames[] = {"Regular mouse", "Maya",   "Max",
-                                   "StyleCad",      "Tablet", "Magic Mouse"};
+const char* const kPresetNames[] = {"Regular mouse", "Maya",   "Max",
+                                    "StyleCad",      "Tablet", "Magic Mouse"};
 
-constexpr int absent = -1;
+constexpr int kAbsent = -1;
 
 struct Row {
     const char* key;
@@ -32,13 +32,13 @@ struct Row {
 // The stored codes of each preset (key codes 0 none, 1 Control, 2 Alt, 3 Shift, 4 space;
 // mouse codes 0 left, 1 right, 2 middle, 3 no single button).
 // clang-format off
-const Row rows[] = {
+const Row kRows[] = {
     //                         Regular Maya Max StyleCad Tablet MagicMouse
     {"AVPanning_key1",        {0, 2, 0, 4, 2, 2}},
     {"AVPanning_key2",        {0, 0, 0, 0, 0, 0}},
     {"AVPanning_mouse",       {2, 2, 2, 3, 0, 0}},
     {"AVPanning_sub_mouse",   {2, 2, 2, 2, 0, 0}},
-    {"AxisMovementKey",       {3, 3, 3, 3, 3, absent}},
+    {"AxisMovementKey",       {3, 3, 3, 3, 3, kAbsent}},
     {"AVPopupMenu_key1",      {0, 0, 0, 0, 0, 0}},
     {"AVPopupMenu_key2",      {0, 0, 0, 0, 0, 0}},
     {"AVPopupMenu_mouse",     {1, 1, 1, 1, 1, 1}},
@@ -60,18 +60,18 @@ const Row rows[] = {
 
 int CodeOf(int preset, const char* key)
 {
-    for (const Row& row : rows) {
+    for (const Row& row : kRows) {
         if (qstrcmp(row.key, key) == 0)
             return row.codes[preset];
     }
-    return absent;
+    return kAbsent;
 }
 
 void WritePreset(int preset)
 {
     QSettings settings(PreferencesSandbox::productName, QStringLiteral("preference"));
     settings.beginGroup(QStringLiteral("View Control"));
-    writers[preset](settings);
+    kWriters[preset](settings);
     // The writer leaves the settings where it found them.
     EXPECT_EQ(settings.group(), QStringLiteral("View Control"));
     settings.endGroup();
@@ -93,18 +93,18 @@ TEST_F(ViewControlPresetsTest, EachPresetWritesItsTable)
         WritePreset(preset);
         QSettings settings(PreferencesSandbox::productName, QStringLiteral("preference"));
         settings.beginGroup(QStringLiteral("View Control/3D ViewControl"));
-        for (const Row& row : rows) {
+        for (const Row& row : kRows) {
             const QVariant stored = settings.value(QLatin1String(row.key));
-            if (row.codes[preset] == absent)
+            if (row.codes[preset] == kAbsent)
                 continue;
-            EXPECT_EQ(stored.type(), QVariant::Int) << presetNames[preset] << " " << row.key;
-            EXPECT_EQ(stored.toInt(), row.codes[preset]) << presetNames[preset] << " " << row.key;
+            EXPECT_EQ(stored.type(), QVariant::Int) << kPresetNames[preset] << " " << row.key;
+            EXPECT_EQ(stored.toInt(), row.codes[preset]) << kPresetNames[preset] << " " << row.key;
         }
         const QVariant increment = settings.value(QStringLiteral("ZoomIncrement"));
-        EXPECT_EQ(increment.type(), QVariant::Double) << presetNames[preset];
-        EXPECT_DOUBLE_EQ(increment.toDouble(), 1.0) << presetNames[preset];
+        EXPECT_EQ(increment.type(), QVariant::Double) << kPresetNames[preset];
+        EXPECT_DOUBLE_EQ(increment.toDouble(), 1.0) << kPresetNames[preset];
         // Nothing else is written (Magic Mouse finds the axis-move key of the one before).
-        EXPECT_EQ(settings.childKeys().size(), 22) << presetNames[preset];
+        EXPECT_EQ(settings.childKeys().size(), 22) << kPresetNames[preset];
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(ViewControlPresetsTest, PresetReadsBackAsFlags)
         const auto mouse = [&](const char* name) {
             return AVPreset::GetMouseModifiered(CodeOf(preset, name), false);
         };
-        SCOPED_TRACE(presetNames[preset]);
+        SCOPED_TRACE(kPresetNames[preset]);
         EXPECT_EQ(read.GetAVPanningKey1(), key("AVPanning_key1"));
         EXPECT_EQ(read.GetAVPanningKey2(), key("AVPanning_key2"));
         EXPECT_EQ(read.GetAVPanningMouse(), mouse("AVPanning_mouse"));

@@ -112,7 +112,7 @@ TEST_F(ZipExtractionTest, HostileArchiveWritesNothingOutsideAndNotesEveryRefusal
         ASSERT_TRUE(builder.Add("a\\b", "backslash"));
         ASSERT_TRUE(builder.Add("nul@name", "nul"));
         ASSERT_TRUE(
-            builder.Add("link", QFile::encodeName(Outside()), ZipTest::UNIX_LINK_ATTRIBUTES));
+            builder.Add("link", QFile::encodeName(Outside()), ZipTest::kUnixLinkAttributes));
         ASSERT_TRUE(builder.Add("dir/../../y", "climb"));
         ASSERT_TRUE(builder.Add("dot/.", "a folder's name for a file"));
         ASSERT_TRUE(builder.Add("ok/inside.txt", "inside"));

@@ -25,8 +25,8 @@ using Tessaline::ZipperSliderPresetWriteResult;
 
 namespace ZipperSliderPresetToolTestFiles {
 
-constexpr char TRIANGLE_OBJ[] = "mtllib model.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
-constexpr char MATERIAL_MTL[] = "newmtl slider\nKd 0.8 0.8 0.8\n";
+constexpr char kTriangleOBJ[] = "mtllib model.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
+constexpr char kMaterialMTL[] = "newmtl slider\nKd 0.8 0.8 0.8\n";
 
 } // namespace ZipperSliderPresetToolTestFiles
 
@@ -58,8 +58,8 @@ struct ZipperSliderPresetToolTest : ::testing::Test {
                 image.fill(Qt::gray);
                 ASSERT_TRUE(image.save(path, "PNG"));
             } else {
-                const QByteArray bytes = kind == "obj"   ? QByteArray(TRIANGLE_OBJ)
-                                         : kind == "mtl" ? QByteArray(MATERIAL_MTL)
+                const QByteArray bytes = kind == "obj"   ? QByteArray(kTriangleOBJ)
+                                         : kind == "mtl" ? QByteArray(kMaterialMTL)
                                                          : QByteArray("image bytes");
                 ASSERT_TRUE(QorTestSupport::WriteFileBytes(path, bytes));
             }

@@ -17,7 +17,7 @@
 
 namespace CredentialStoreTestData {
 
-const QString service = QStringLiteral("QorSceneCredentialTest");
+const QString kService = QStringLiteral("QorSceneCredentialTest");
 
 int ModeOf(const QString& path)
 {
@@ -77,14 +77,14 @@ class CredentialStoreFileTest : public ::testing::Test {
 
     QString productFolder() const
     {
-        return home.filePath(QStringLiteral("config/") + CredentialStoreTestData::service);
+        return home.filePath(QStringLiteral("config/") + CredentialStoreTestData::kService);
     }
     QString credentialFolder() const { return productFolder() + QStringLiteral("/Credentials"); }
     QString credentialFile() const { return credentialFolder() + QStringLiteral("/secrets.json"); }
 
     CredentialStore::Lookup lookUp(const QString& account, QString& secret) const
     {
-        return store.GetSecret(CredentialStoreTestData::service, account, secret);
+        return store.GetSecret(CredentialStoreTestData::kService, account, secret);
     }
 
     QTemporaryDir home;
@@ -94,15 +94,15 @@ class CredentialStoreFileTest : public ::testing::Test {
 
 TEST_F(CredentialStoreFileTest, SetReplaceGetAndDelete)
 {
-    using CredentialStoreTestData::service;
+    using CredentialStoreTestData::kService;
     QString secret = QStringLiteral("untouched");
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::NotFound);
     EXPECT_EQ(secret, QStringLiteral("untouched"));
 
     const QString unusual = QString::fromUtf8("pa\"ss\\w\xC3\xB6rd\n{}");
-    ASSERT_TRUE(store.SetSecret(service, QStringLiteral("proxy"), QStringLiteral("first")));
-    ASSERT_TRUE(store.SetSecret(service, QStringLiteral("other"), unusual));
-    ASSERT_TRUE(store.SetSecret(service, QStringLiteral("proxy"), QStringLiteral("second")));
+    ASSERT_TRUE(store.SetSecret(kService, QStringLiteral("proxy"), QStringLiteral("first")));
+    ASSERT_TRUE(store.SetSecret(kService, QStringLiteral("other"), unusual));
+    ASSERT_TRUE(store.SetSecret(kService, QStringLiteral("proxy"), QStringLiteral("second")));
 
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::Found);
     EXPECT_EQ(secret, QStringLiteral("second"));
@@ -112,17 +112,17 @@ TEST_F(CredentialStoreFileTest, SetReplaceGetAndDelete)
     EXPECT_EQ(store.GetSecret(QStringLiteral("OtherProduct"), QStringLiteral("proxy"), secret),
               CredentialStore::Lookup::NotFound);
 
-    EXPECT_TRUE(store.DeleteSecret(service, QStringLiteral("proxy")));
+    EXPECT_TRUE(store.DeleteSecret(kService, QStringLiteral("proxy")));
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::NotFound);
     EXPECT_EQ(lookUp(QStringLiteral("other"), secret), CredentialStore::Lookup::Found);
     EXPECT_EQ(secret, unusual);
     // Deleting what is not there succeeds: no such entry is left.
-    EXPECT_TRUE(store.DeleteSecret(service, QStringLiteral("proxy")));
+    EXPECT_TRUE(store.DeleteSecret(kService, QStringLiteral("proxy")));
     EXPECT_TRUE(store.DeleteSecret(QStringLiteral("NeverStored"), QStringLiteral("proxy")));
     EXPECT_FALSE(QDir(home.filePath(QStringLiteral("config/NeverStored"))).exists());
 
     // An empty secret is a secret like any other.
-    ASSERT_TRUE(store.SetSecret(service, QStringLiteral("empty"), QString()));
+    ASSERT_TRUE(store.SetSecret(kService, QStringLiteral("empty"), QString()));
     secret = QStringLiteral("untouched");
     EXPECT_EQ(lookUp(QStringLiteral("empty"), secret), CredentialStore::Lookup::Found);
     EXPECT_TRUE(secret.isEmpty());
@@ -133,7 +133,7 @@ TEST_F(CredentialStoreFileTest, OnlyTheUserCanReadTheFile)
     // A permissive umask must not loosen the modes.
     const mode_t former = ::umask(0);
     const bool stored =
-        store.SetSecret(CredentialStoreTestData::service, QStringLiteral("proxy"), "secret");
+        store.SetSecret(CredentialStoreTestData::kService, QStringLiteral("proxy"), "secret");
     ::umask(former);
     ASSERT_TRUE(stored);
     EXPECT_EQ(CredentialStoreTestData::ModeOf(credentialFolder()), 0700);
@@ -154,7 +154,7 @@ TEST_F(CredentialStoreFileTest, OnlyTheUserCanReadTheFile)
 
 TEST_F(CredentialStoreFileTest, SymbolicLinksAreNotFollowed)
 {
-    using CredentialStoreTestData::service;
+    using CredentialStoreTestData::kService;
     QTemporaryDir elsewhere;
     ASSERT_TRUE(elsewhere.isValid());
     ASSERT_TRUE(QDir().mkpath(productFolder()));
@@ -162,14 +162,14 @@ TEST_F(CredentialStoreFileTest, SymbolicLinksAreNotFollowed)
     // A link in place of the folder makes the store unavailable and writes nothing there.
     ASSERT_TRUE(QFile::link(elsewhere.path(), credentialFolder()));
     QString secret;
-    EXPECT_FALSE(store.SetSecret(service, QStringLiteral("proxy"), QStringLiteral("secret")));
+    EXPECT_FALSE(store.SetSecret(kService, QStringLiteral("proxy"), QStringLiteral("secret")));
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::Unavailable);
-    EXPECT_FALSE(store.DeleteSecret(service, QStringLiteral("proxy")));
+    EXPECT_FALSE(store.DeleteSecret(kService, QStringLiteral("proxy")));
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
     ASSERT_TRUE(QFile::remove(credentialFolder()));
 
     // A link in place of the file is not read, and a write replaces the link itself.
-    ASSERT_TRUE(store.SetSecret(service, QStringLiteral("proxy"), QStringLiteral("first")));
+    ASSERT_TRUE(store.SetSecret(kService, QStringLiteral("proxy"), QStringLiteral("first")));
     const QString target = elsewhere.filePath(QStringLiteral("target.json"));
     QFile targetFile(target);
     ASSERT_TRUE(targetFile.open(QIODevice::WriteOnly));
@@ -178,7 +178,7 @@ TEST_F(CredentialStoreFileTest, SymbolicLinksAreNotFollowed)
     ASSERT_TRUE(QFile::remove(credentialFile()));
     ASSERT_TRUE(QFile::link(target, credentialFile()));
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::Unavailable);
-    ASSERT_TRUE(store.SetSecret(service, QStringLiteral("proxy"), QStringLiteral("second")));
+    ASSERT_TRUE(store.SetSecret(kService, QStringLiteral("proxy"), QStringLiteral("second")));
     EXPECT_FALSE(QFileInfo(credentialFile()).isSymLink());
     EXPECT_EQ(CredentialStoreTestData::ReadAll(target),
               QByteArray("{\"format\":1,\"entries\":{\"proxy\":\"planted\"}}"));
@@ -188,8 +188,8 @@ TEST_F(CredentialStoreFileTest, SymbolicLinksAreNotFollowed)
 
 TEST_F(CredentialStoreFileTest, UnreadableContentIsReportedThenReplaced)
 {
-    using CredentialStoreTestData::service;
-    ASSERT_TRUE(store.SetSecret(service, QStringLiteral("proxy"), QStringLiteral("secret")));
+    using CredentialStoreTestData::kService;
+    ASSERT_TRUE(store.SetSecret(kService, QStringLiteral("proxy"), QStringLiteral("secret")));
     QFile file(credentialFile());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("not json");
@@ -198,7 +198,7 @@ TEST_F(CredentialStoreFileTest, UnreadableContentIsReportedThenReplaced)
     QString secret = QStringLiteral("untouched");
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::Unavailable);
     EXPECT_EQ(secret, QStringLiteral("untouched"));
-    ASSERT_TRUE(store.SetSecret(service, QStringLiteral("proxy"), QStringLiteral("renewed")));
+    ASSERT_TRUE(store.SetSecret(kService, QStringLiteral("proxy"), QStringLiteral("renewed")));
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::Found);
     EXPECT_EQ(secret, QStringLiteral("renewed"));
 }
@@ -220,7 +220,7 @@ TEST_F(CredentialStoreFileTest, NamesThatAreNoPlainFolderAreRefused)
         EXPECT_FALSE(store.DeleteSecret(bad, QStringLiteral("proxy")));
     }
     EXPECT_FALSE(
-        store.SetSecret(CredentialStoreTestData::service, QString(), QStringLiteral("secret")));
+        store.SetSecret(CredentialStoreTestData::kService, QString(), QStringLiteral("secret")));
     EXPECT_EQ(secret, QStringLiteral("untouched"));
     // Nothing was made, in the settings folder or beside it.
     EXPECT_FALSE(QDir(home.filePath(QStringLiteral("config"))).exists());
@@ -234,7 +234,7 @@ TEST_F(CredentialStoreFileTest, FolderThatCannotBeMadeFailsTheWrite)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QString secret;
-    EXPECT_FALSE(store.SetSecret(CredentialStoreTestData::service, QStringLiteral("proxy"),
+    EXPECT_FALSE(store.SetSecret(CredentialStoreTestData::kService, QStringLiteral("proxy"),
                                  QStringLiteral("secret")));
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::Unavailable);
 }
@@ -331,7 +331,7 @@ TEST(CredentialStoreBackendTest, SecretServiceRoundTrip)
     if (!keyring.Start())
         GTEST_SKIP() << "no private keyring daemon (dbus-daemon and gnome-keyring-daemon)";
     CredentialStore store(CredentialStore::Backend::SecretService);
-    const QString service = CredentialStoreTestData::service;
+    const QString service = CredentialStoreTestData::kService;
     QString secret = QStringLiteral("untouched");
     EXPECT_EQ(store.GetSecret(service, "proxy", secret), CredentialStore::Lookup::NotFound);
     ASSERT_TRUE(store.SetSecret(service, "proxy", "first"));

@@ -48,13 +48,13 @@ struct LibraryBindingsTest : ::testing::Test {
 
 namespace LibraryBindingsTestSupport {
 
-constexpr unsigned int NONE = 0;
-constexpr unsigned int ALT = AVPreset::kKeyAlt;
-constexpr unsigned int CTRL = AVPreset::kKeyControl;
-constexpr unsigned int SPACE = AVPreset::kKeySpace;
-constexpr unsigned int LEFT = AVPreset::kMouseLeft;
-constexpr unsigned int RIGHT = AVPreset::kMouseRight;
-constexpr unsigned int MIDDLE = AVPreset::kMouseMiddle;
+constexpr unsigned int kNone = 0;
+constexpr unsigned int kAlt = AVPreset::kKeyAlt;
+constexpr unsigned int kCtrl = AVPreset::kKeyControl;
+constexpr unsigned int kSpace = AVPreset::kKeySpace;
+constexpr unsigned int kLeft = AVPreset::kMouseLeft;
+constexpr unsigned int kRight = AVPreset::kMouseRight;
+constexpr unsigned int kMiddle = AVPreset::kMouseMiddle;
 
 struct Gesture {
     unsigned int keys;
@@ -71,29 +71,33 @@ struct PresetCase {
     Gesture zoom;
 };
 
-const PresetCase PRESET_CASES[] = {
+const PresetCase kPresetCases[] = {
     {"regular mouse",
      Tessaline::SetRegularMouseDefaultViewControl,
-     {NONE, RIGHT},
-     {NONE, MIDDLE},
-     {ALT, LEFT}},
-    {"maya", Tessaline::SetMayaDefaultViewControl, {ALT, LEFT}, {ALT, MIDDLE}, {ALT, RIGHT}},
+     {kNone, kRight},
+     {kNone, kMiddle},
+     {kAlt, kLeft}},
+    {"maya", Tessaline::SetMayaDefaultViewControl, {kAlt, kLeft}, {kAlt, kMiddle}, {kAlt, kRight}},
     {"max",
      Tessaline::SetMaxDefaultViewControl,
-     {ALT, MIDDLE},
-     {NONE, MIDDLE},
-     {CTRL | ALT, MIDDLE}},
+     {kAlt, kMiddle},
+     {kNone, kMiddle},
+     {kCtrl | kAlt, kMiddle}},
     {"stylecad",
      Tessaline::SetStyleCadDefaultViewControl,
-     {NONE, RIGHT},
-     {SPACE, AVPreset::kMouseNoSingleButton},
-     {CTRL, LEFT}},
-    {"tablet", Tessaline::SetTabletDefaultViewControl, {ALT, RIGHT}, {ALT, LEFT}, {ALT, MIDDLE}},
+     {kNone, kRight},
+     {kSpace, AVPreset::kMouseNoSingleButton},
+     {kCtrl, kLeft}},
+    {"tablet",
+     Tessaline::SetTabletDefaultViewControl,
+     {kAlt, kRight},
+     {kAlt, kLeft},
+     {kAlt, kMiddle}},
     {"magic mouse",
      Tessaline::SetMagicMouseDefaultViewControl,
-     {NONE, RIGHT},
-     {ALT, LEFT},
-     {NONE, MIDDLE}},
+     {kNone, kRight},
+     {kAlt, kLeft},
+     {kNone, kMiddle}},
 };
 
 } // namespace LibraryBindingsTestSupport
@@ -101,7 +105,7 @@ const PresetCase PRESET_CASES[] = {
 TEST_F(LibraryBindingsTest, EachPresetBindsItsGesturesThroughTheRegistry)
 {
     using namespace LibraryBindingsTestSupport;
-    for (const PresetCase& preset : PRESET_CASES) {
+    for (const PresetCase& preset : kPresetCases) {
         SCOPED_TRACE(preset.name);
         Choose(preset.writer);
 
@@ -120,7 +124,7 @@ TEST_F(LibraryBindingsTest, EachPresetBindsItsGesturesThroughTheRegistry)
         EXPECT_FALSE(Tessaline::IsOnRotationWithMouse());
 
         // Every preset selects with the bare left button and pans along an axis with Shift.
-        Hold(NONE, LEFT);
+        Hold(kNone, kLeft);
         EXPECT_TRUE(Tessaline::IsOnSelectionWithMouse());
         EXPECT_EQ(library->GetAVPreset()->GetAxisMoveKey(), AVPreset::kKeyShift);
     }

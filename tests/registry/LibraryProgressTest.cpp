@@ -175,12 +175,12 @@ struct LibraryAssetFolderTest : ::testing::Test {
 TEST_F(LibraryAssetFolderTest, OnlyFoldersOfThisProductLeftByEndedProcessesGo)
 {
     const std::uint32_t product = ProductInfo::GetInstance()->getID();
-    constexpr std::uint32_t endedProcess = 999999999u; // above any process id limit
+    constexpr std::uint32_t kEndedProcess = 999999999u; // above any process id limit
     QorTestSupport::ChildProcess sibling;
-    const QString ended = MakeMarkedFolder("ended", endedProcess, product);
+    const QString ended = MakeMarkedFolder("ended", kEndedProcess, product);
     const QString running = MakeMarkedFolder("running", std::uint32_t(sibling.GetID()), product);
     const QString own = MakeMarkedFolder("own", std::uint32_t(::getpid()), product);
-    const QString otherProduct = MakeMarkedFolder("other", endedProcess, product + 1);
+    const QString otherProduct = MakeMarkedFolder("other", kEndedProcess, product + 1);
     const QString unmarked = Tessaline::GetAssetsFolderPath() + QStringLiteral("Fabric");
     QDir().mkpath(unmarked);
     // A link to a marked folder elsewhere is never followed.

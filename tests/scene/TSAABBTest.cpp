@@ -29,11 +29,11 @@ vec3 Corner(const TSAABB<vec3>& box, int c)
 // The distance to a box as the smallest distance to the twelve triangles of its faces.
 float DistanceToFaceTriangles(const TSAABB<vec3>& box, const vec3& p)
 {
-    static const int faces[12][3] = {{0, 1, 2}, {2, 1, 3}, {5, 1, 7}, {7, 1, 3},
-                                     {6, 4, 5}, {6, 5, 7}, {2, 0, 4}, {2, 4, 6},
-                                     {2, 6, 7}, {2, 7, 3}, {0, 5, 4}, {0, 1, 5}};
+    static const int kFaces[12][3] = {{0, 1, 2}, {2, 1, 3}, {5, 1, 7}, {7, 1, 3},
+                                      {6, 4, 5}, {6, 5, 7}, {2, 0, 4}, {2, 4, 6},
+                                      {2, 6, 7}, {2, 7, 3}, {0, 5, 4}, {0, 1, 5}};
     float best = FLT_MAX;
-    for (const auto& face : faces) {
+    for (const auto& face : kFaces) {
         vec3 weights;
         best = std::fmin(best, GetClosestDistanceBetweenTriangleAndPoint(
                                    Corner(box, face[0]), Corner(box, face[1]), Corner(box, face[2]),
