@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace SecretServiceCredentialsLocal {
+namespace {
 
 constexpr const char* kServiceBusName = "org.freedesktop.secrets";
 constexpr const char* kServiceObjectPath = "/org/freedesktop/secrets";
@@ -71,13 +71,12 @@ struct Attributes {
     std::unique_ptr<GHashTable, HashTableDeleter> table;
 };
 
-} // namespace SecretServiceCredentialsLocal
+} // namespace
 
 namespace SecretServiceCredentials {
 
 bool IsAvailable(int timeoutMilliseconds)
 {
-    using namespace SecretServiceCredentialsLocal;
     const QByteArray address = SessionBusAddress();
     if (address.isEmpty())
         return false;
@@ -106,7 +105,6 @@ bool IsAvailable(int timeoutMilliseconds)
 
 bool Store(const QString& service, const QString& account, const QString& secret)
 {
-    using namespace SecretServiceCredentialsLocal;
     const Attributes attributes(service, account);
     const QByteArray label = (service + QStringLiteral(" ") + account).toUtf8();
     const QByteArray password = secret.toUtf8();
@@ -120,7 +118,6 @@ bool Store(const QString& service, const QString& account, const QString& secret
 
 CredentialStore::Lookup Find(const QString& service, const QString& account, QString& secret)
 {
-    using namespace SecretServiceCredentialsLocal;
     const Attributes attributes(service, account);
     GError* rawError = nullptr;
     gchar* password =
@@ -140,7 +137,6 @@ CredentialStore::Lookup Find(const QString& service, const QString& account, QSt
 
 bool Remove(const QString& service, const QString& account)
 {
-    using namespace SecretServiceCredentialsLocal;
     const Attributes attributes(service, account);
     GError* rawError = nullptr;
     // False without an error means there was no such item, which is what was asked for.

@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace UserFileCredentialsLocal {
+namespace {
 
 constexpr const char* kFolderName = "Credentials";
 constexpr const char* kFileName = "secrets.json";
@@ -214,7 +214,7 @@ template <typename Change> bool UpdateEntries(const QString& service, bool creat
     return WriteEntries(folder.get(), entries);
 }
 
-} // namespace UserFileCredentialsLocal
+} // namespace
 
 namespace UserFileCredentials {
 
@@ -223,13 +223,12 @@ QString FolderPath(const QString& service)
     const QString root = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (root.isEmpty())
         return QString();
-    return root + QLatin1Char('/') + service + QLatin1Char('/') +
-           QLatin1String(UserFileCredentialsLocal::kFolderName);
+    return root + QLatin1Char('/') + service + QLatin1Char('/') + QLatin1String(kFolderName);
 }
 
 bool Store(const QString& service, const QString& account, const QString& secret)
 {
-    return UserFileCredentialsLocal::UpdateEntries(service, true, [&](QJsonObject& entries) {
+    return UpdateEntries(service, true, [&](QJsonObject& entries) {
         entries.insert(account, secret);
         return true;
     });
@@ -237,7 +236,6 @@ bool Store(const QString& service, const QString& account, const QString& secret
 
 CredentialStore::Lookup Find(const QString& service, const QString& account, QString& secret)
 {
-    using namespace UserFileCredentialsLocal;
     Descriptor folder;
     const FolderState state = OpenFolder(service, false, folder);
     if (state != FolderState::Open)
@@ -264,7 +262,7 @@ CredentialStore::Lookup Find(const QString& service, const QString& account, QSt
 
 bool Remove(const QString& service, const QString& account)
 {
-    return UserFileCredentialsLocal::UpdateEntries(service, false, [&](QJsonObject& entries) {
+    return UpdateEntries(service, false, [&](QJsonObject& entries) {
         if (!entries.contains(account))
             return false;
         entries.remove(account);

@@ -8,7 +8,7 @@
 
 #include <mutex>
 
-namespace MacBundle {
+namespace {
 
 constexpr char kBundlePathVariable[] = "QORSCENE_BUNDLE_PATH";
 constexpr char kExecutableFolderInBundle[] = "/Contents/MacOS";
@@ -63,11 +63,11 @@ QString ResolveBundlePath()
     return getMacAppBundlePathForExecutableFolder(ExecutableFolder());
 }
 
-} // namespace MacBundle
+} // namespace
 
 QString getMacAppBundlePath()
 {
-    const QString path = MacBundle::ResolveBundlePath();
+    const QString path = ResolveBundlePath();
     qDebug().noquote() << QStringLiteral("macPath:[%1]").arg(path);
     qDebug().noquote() << QStringLiteral("length:[%1]").arg(path.size());
     return path;
@@ -75,15 +75,15 @@ QString getMacAppBundlePath()
 
 void setMacAppBundlePath(const QString& path)
 {
-    const std::lock_guard<std::mutex> lock(MacBundle::OverrideMutex());
-    MacBundle::Override().isSet = !path.isEmpty();
-    MacBundle::Override().path = MacBundle::NormalizeBundlePath(path);
+    const std::lock_guard<std::mutex> lock(OverrideMutex());
+    Override().isSet = !path.isEmpty();
+    Override().path = NormalizeBundlePath(path);
 }
 
 QString getMacAppBundlePathForExecutableFolder(const QString& folder)
 {
-    const QString clean = MacBundle::NormalizeBundlePath(folder);
-    if (clean.endsWith(QLatin1String(MacBundle::kExecutableFolderInBundle)))
-        return clean.left(clean.size() - int(sizeof(MacBundle::kExecutableFolderInBundle) - 1));
+    const QString clean = NormalizeBundlePath(folder);
+    if (clean.endsWith(QLatin1String(kExecutableFolderInBundle)))
+        return clean.left(clean.size() - int(sizeof(kExecutableFolderInBundle) - 1));
     return clean;
 }

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace MacProcessListLocal {
+namespace {
 
 // The largest id a process can have (the kernel's limit is far below it).
 constexpr qint64 kMaxProcessID = 0x7fffffff;
@@ -81,7 +81,7 @@ bool ProgramToMatch(const QByteArray& root, const QString& executable, QByteArra
     return true;
 }
 
-} // namespace MacProcessListLocal
+} // namespace
 
 bool MacProcessList::Read(const QString& root, const QString& executable)
 {
@@ -92,8 +92,8 @@ bool MacProcessList::Read(const QString& root, const QString& executable)
     const QByteArray table = QFile::encodeName(root);
     QByteArray self;
     QByteArray program;
-    if (table.isEmpty() || !MacProcessListLocal::ReadLink(table + "/self", self) ||
-        !MacProcessListLocal::ProgramToMatch(table, executable, program))
+    if (table.isEmpty() || !ReadLink(table + "/self", self) ||
+        !ProgramToMatch(table, executable, program))
         return false;
     const qint64 selfID = GetIDOfName(self.constData());
     DIR* folder = selfID > 0 ? ::opendir(table.constData()) : nullptr;
@@ -111,8 +111,7 @@ bool MacProcessList::Read(const QString& root, const QString& executable)
         }
         const qint64 id = GetIDOfName(entry->d_name);
         State state = State::Unknown;
-        if (id > 0 &&
-            MacProcessListLocal::ClassifyProcess(table + '/' + entry->d_name, program, state))
+        if (id > 0 && ClassifyProcess(table + '/' + entry->d_name, program, state))
             states[id] = state;
     }
     ::closedir(folder);
@@ -135,7 +134,7 @@ qint64 MacProcessList::GetIDOfName(const char* name)
         if (*c < '0' || *c > '9')
             return 0;
         id = id * 10 + (*c - '0');
-        if (id > MacProcessListLocal::kMaxProcessID)
+        if (id > kMaxProcessID)
             return 0;
     }
     return id;

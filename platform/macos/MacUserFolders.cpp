@@ -4,7 +4,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTextStream>
 
-namespace MacUserFolders {
+namespace {
 
 constexpr char kPublicShareKey[] = "XDG_PUBLICSHARE_DIR";
 constexpr char kDefaultPublicShareFolder[] = "Public";
@@ -60,16 +60,15 @@ QString ReadUserDir(const QString& fileName, const QString& key, const QString& 
     return found;
 }
 
-} // namespace MacUserFolders
+} // namespace
 
 QString getPublicShareFolderPath()
 {
     const QString home = QDir::homePath();
-    const QString configured = MacUserFolders::ReadUserDir(
-        MacUserFolders::ConfigurationFolder() + QStringLiteral("/user-dirs.dirs"),
-        QLatin1String(MacUserFolders::kPublicShareKey), home);
+    const QString configured =
+        ReadUserDir(ConfigurationFolder() + QStringLiteral("/user-dirs.dirs"),
+                    QLatin1String(kPublicShareKey), home);
     const QString folder =
-        configured.isEmpty() ? home + '/' + QLatin1String(MacUserFolders::kDefaultPublicShareFolder)
-                             : configured;
+        configured.isEmpty() ? home + '/' + QLatin1String(kDefaultPublicShareFolder) : configured;
     return QDir::cleanPath(folder);
 }
