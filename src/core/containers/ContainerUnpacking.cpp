@@ -19,7 +19,7 @@
 
 namespace Tessaline {
 
-namespace ContainerUnpackingLocal {
+namespace {
 
 // The kinds DecompressPacFile reports.
 constexpr int kPlainKind = 0;
@@ -108,12 +108,11 @@ bool CopyOldVersionFile(const QString& path, const QString& contentPath, QString
     return false;
 }
 
-} // namespace ContainerUnpackingLocal
+} // namespace
 
 bool DecompressPacFile(const QString& source, const QString& target, int& kind, QStringList& files,
                        QString& folder, bool toTemporaryFolder)
 {
-    using namespace ContainerUnpackingLocal;
     unsigned char magic[2] = {0, 0};
     if (!GetMagicCode(source, magic))
         return false;
@@ -147,7 +146,7 @@ bool IsGerberZipFile(const QString& path)
     QString folder;
     QString log;
     if (!ExtractFromZipFile(path, files, folder, log, true)) {
-        ContainerUnpackingLocal::ReportUnzipFailure(
+        ReportUnzipFailure(
             "Failed to read the Gerber zip file. Unzip error - %1, log=%2, free disk space=%3",
             folder, log);
         return false;
@@ -162,7 +161,6 @@ bool IsGerberZipFile(const QString& path)
 bool GetContentsFilePath(QString path, unsigned int kind, unsigned int version,
                          const QString& unused, QString& contentPath, bool& done, QString& log)
 {
-    using namespace ContainerUnpackingLocal;
     static_cast<void>(version); // the container reads its version from the file
     static_cast<void>(unused);
     contentPath = path;

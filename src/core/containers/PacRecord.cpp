@@ -14,7 +14,7 @@
 
 namespace Tessaline {
 
-namespace PacRecordLocal {
+namespace {
 
 constexpr int kRecordChunkBytes = 1024;
 constexpr std::int32_t kRecordMinFirstValue = 1000;
@@ -49,11 +49,10 @@ bool AppendEntry(unzFile archive, const ZipEntryInfo& entry, std::uint64_t& tota
     }
 }
 
-} // namespace PacRecordLocal
+} // namespace
 
 void GetPacBinary(const QString& archive, std::vector<char>& bytes)
 {
-    using namespace PacRecordLocal;
     unzFile zip = unzOpen64(archive.toLocal8Bit().constData());
     if (!zip)
         return;
@@ -78,7 +77,6 @@ void GetPacBinary(const QString& archive, std::vector<char>& bytes)
 
 bool GetRootMapFromPacBinary(const std::vector<char>& bytes, TSVariantMap& map)
 {
-    using namespace PacRecordLocal;
     if (bytes.size() < 2 * sizeof(std::int32_t))
         return false;
     std::int32_t first = 0;

@@ -8,14 +8,14 @@
 
 namespace Tessaline {
 
-namespace ZipEntryInfoLocal {
+namespace {
 
 // File-type bits of a Unix mode as zip tools store it (the values of <sys/stat.h>).
 constexpr unsigned long kUnixFileTypeMask = 0170000;
 constexpr unsigned long kUnixSymbolicLink = 0120000;
 constexpr unsigned long kProgramFolderAttributes = 1;
 
-} // namespace ZipEntryInfoLocal
+} // namespace
 
 int ZipEntryInfo::ReadCurrent(void* archive, ZipEntryInfo& entry)
 {
@@ -57,13 +57,11 @@ bool ZipEntryInfo::IsSkipped() const
 
 bool ZipEntryInfo::IsFolder() const
 {
-    return externalAttributes == ZipEntryInfoLocal::kProgramFolderAttributes ||
-           name.endsWith(QLatin1Char('/'));
+    return externalAttributes == kProgramFolderAttributes || name.endsWith(QLatin1Char('/'));
 }
 
 bool ZipEntryInfo::IsSymbolicLink() const
 {
-    using namespace ZipEntryInfoLocal;
     return ((externalAttributes >> 16) & kUnixFileTypeMask) == kUnixSymbolicLink;
 }
 

@@ -13,7 +13,7 @@
 
 namespace Tessaline {
 
-namespace ZipExtractionLocal {
+namespace {
 
 constexpr int kExtractChunkBytes = 1024;
 
@@ -220,7 +220,7 @@ bool HasTooManyEntries(unzFile archive, const ZipReadLimits& limits, QString& lo
     return true;
 }
 
-} // namespace ZipExtractionLocal
+} // namespace
 
 bool ExtractFromZipFile(const QString& archive, QStringList& files, QString& folder, QString& log,
                         bool toTemporaryFolder)
@@ -231,7 +231,6 @@ bool ExtractFromZipFile(const QString& archive, QStringList& files, QString& fol
 bool ExtractFromZipFile(const QString& archive, QStringList& files, QString& folder, QString& log,
                         bool toTemporaryFolder, const ZipReadLimits& limits)
 {
-    using namespace ZipExtractionLocal;
     unzFile zip = unzOpen64(archive.toLocal8Bit().constData());
     if (!zip) {
         log += QStringLiteral("[uf==0],");

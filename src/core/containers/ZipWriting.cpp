@@ -25,7 +25,7 @@
 
 namespace Tessaline {
 
-namespace ZipWritingLocal {
+namespace {
 
 // Not 4096: the chunk the program has always copied with.
 constexpr size_t kCopyChunkBytes = 4086;
@@ -230,12 +230,11 @@ bool AddImages(void*& zip, const std::set<Image*>& images, UseDuplicateFileName 
     return true;
 }
 
-} // namespace ZipWritingLocal
+} // namespace
 
 bool MakeZipFile(const QString& archive, std::set<QString>& files, std::set<Image*>& images,
                  UseDuplicateFileName rule, bool bitmapPaths)
 {
-    using namespace ZipWritingLocal;
     QString written;
     void* zip = CreateArchive(archive, written);
     if (!zip)
@@ -252,7 +251,6 @@ bool MakeZipFile(const QString& archive, std::set<QString>& files)
 
 bool MakeZipFile(const QString& archive, const QString& folder, bool withFolderEntry)
 {
-    using namespace ZipWritingLocal;
     QString written;
     void* zip = CreateArchive(archive, written);
     if (!zip)
@@ -268,7 +266,7 @@ bool AddFolderToZip(void*& zip, const QString& folder, const QString& prefix, bo
     QString contentPrefix = prefix;
     if (withFolderEntry) {
         contentPrefix = prefix + QDir(folder).dirName() + QLatin1Char('/');
-        if (!ZipWritingLocal::AddFolderEntry(zip, folder, contentPrefix))
+        if (!AddFolderEntry(zip, folder, contentPrefix))
             return false;
     }
     for (const QString& name : QDir(folder).entryList()) {
@@ -295,7 +293,6 @@ bool AddFiletoZip(void*& zip, const QString& path, const QString& prefix)
 
 bool AddFiletoZip(void*& zip, const QString& path, const QString& nameSource, const QString& prefix)
 {
-    using namespace ZipWritingLocal;
     if (!zip)
         return false;
     QString fileName;
@@ -326,7 +323,6 @@ FILE* OpenSourceFile(QString path, QString& fileName)
 int WriteFileDataInZipFile(FILE* source, void*& zip, QString entryName,
                            std::vector<QDateTime>& times, size_t index)
 {
-    using namespace ZipWritingLocal;
     if (!source || !zip || index >= times.size())
         return ZIP_PARAMERROR;
     const zip_fileinfo record = EntryRecord(times[index], kFileEntryAttributes);
