@@ -9,7 +9,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
 
-namespace ApplicationBundle {
+namespace {
 
 constexpr char kResourcesFolder[] = "/Contents/Resources/";
 constexpr char kFrameworksFolder[] = "/Contents/Frameworks/";
@@ -27,7 +27,7 @@ QString CreatedFolder(const QString& folder)
     return folder;
 }
 
-} // namespace ApplicationBundle
+} // namespace
 
 namespace Tessaline {
 
@@ -39,7 +39,7 @@ QString getMacApplicationBundlePath()
 
 QString GetBundleResourcesFolderPath()
 {
-    return getMacApplicationBundlePath() + QLatin1String(ApplicationBundle::kResourcesFolder);
+    return getMacApplicationBundlePath() + QLatin1String(kResourcesFolder);
 }
 
 QString GetExecutableFolderPath()
@@ -59,7 +59,7 @@ QString GetLocalFontPath()
 
 QString GetFrameworksFolderPath()
 {
-    return getMacApplicationBundlePath() + QLatin1String(ApplicationBundle::kFrameworksFolder);
+    return getMacApplicationBundlePath() + QLatin1String(kFrameworksFolder);
 }
 
 QString GetWritableFolderPath()
@@ -72,12 +72,12 @@ QString GetUserDocumentsPath()
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty())
         documents = QDir::homePath() + QStringLiteral("/Documents");
-    return ApplicationBundle::CreatedFolder(documents) + '/';
+    return CreatedFolder(documents) + '/';
 }
 
 QString GetPublicPath()
 {
-    return ApplicationBundle::CreatedFolder(getPublicShareFolderPath());
+    return CreatedFolder(getPublicShareFolderPath());
 }
 
 int GetOSInfo()
@@ -95,10 +95,10 @@ int GetOSInfoFromVersionText(const QString& version)
         return kOSCodeUnknown;
     const int minor = parts[1].toInt(); // not a number reads as 0
     if (minor < 0)
-        return ApplicationBundle::kOSCodeOlder;
-    if (minor >= ApplicationBundle::kOSMinorCount)
-        return ApplicationBundle::kOSCodeNewer;
-    return ApplicationBundle::kOSCodeByMinor[minor];
+        return kOSCodeOlder;
+    if (minor >= kOSMinorCount)
+        return kOSCodeNewer;
+    return kOSCodeByMinor[minor];
 }
 
 QString GetOSXPath(QUrl url)

@@ -18,7 +18,7 @@
 
 namespace Tessaline {
 
-namespace AutoSaveFilesLocal {
+namespace {
 
 const char* const kProgramFolder = "QorSceneAutosave/";
 // In the order they are offered: a project autosave holds the garment too.
@@ -35,12 +35,12 @@ QString FindAutosaveFile(const QString& folder)
     return QString();
 }
 
-} // namespace AutoSaveFilesLocal
+} // namespace
 
 QString GetAutoSaveRootPath()
 {
     return GetSlashAddedFolderPath(GetLoadFileDialogPath(PATH_PRESET_AUTOSAVE)) +
-           QLatin1String(AutoSaveFilesLocal::kProgramFolder);
+           QLatin1String(kProgramFolder);
 }
 
 QString GetAutoSaveDirPath()
@@ -63,7 +63,7 @@ bool GetAutoSaveFileList(QStringList& files)
     for (const QString& name : folders.own)
         RecursiveRemoveDir(root + name);
     for (const QString& name : folders.ended) {
-        const QString file = AutoSaveFilesLocal::FindAutosaveFile(root + name + QLatin1Char('/'));
+        const QString file = FindAutosaveFile(root + name + QLatin1Char('/'));
         if (file.isEmpty())
             RecursiveRemoveDir(root + name);
         else

@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 namespace Tessaline {
-namespace BugReportFileDetail {
+namespace {
 
 constexpr int kMaxNameAttempts = 1000;
 
@@ -81,17 +81,15 @@ std::FILE* OpenDescriptor(int descriptor, const char* mode)
     return file;
 }
 
-} // namespace BugReportFileDetail
+} // namespace
 
 QString GetBugReportFolderPath()
 {
-    using namespace BugReportFileDetail;
     return StateHomePath() + QLatin1Char('/') + ProductFolderName() + QStringLiteral("/BugReports");
 }
 
 std::FILE* CreateBugReportFile(QString& path)
 {
-    using namespace BugReportFileDetail;
     const QString stem =
         GetBugReportFolderPath() + QStringLiteral("/BugReport_") +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss"));
@@ -115,7 +113,6 @@ std::FILE* CreateBugReportFile(QString& path)
 
 std::FILE* OpenBugReportForAppend(const QString& path)
 {
-    using namespace BugReportFileDetail;
     if (path.isEmpty())
         return nullptr;
     constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC;

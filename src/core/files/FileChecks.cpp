@@ -18,7 +18,7 @@
 
 namespace Tessaline {
 
-namespace FileChecksLocal {
+namespace {
 
 struct PermissionLetter {
     QFile::Permission permission;
@@ -84,7 +84,7 @@ const char* ReadProbe(const QString& probePath, QByteArray& text)
     return reason;
 }
 
-} // namespace FileChecksLocal
+} // namespace
 
 bool DoesFileExist(const QString& path)
 {
@@ -140,26 +140,26 @@ QString GetPermissions(const QString& path)
 {
     const QFile::Permissions permissions = QFile::permissions(path);
     QString text;
-    for (const FileChecksLocal::PermissionLetter& entry : FileChecksLocal::kPermissionLetters)
+    for (const PermissionLetter& entry : kPermissionLetters)
         text += QLatin1Char(permissions.testFlag(entry.permission) ? entry.letter : '-');
     return text;
 }
 
 bool CheckReadWritePermissions(QString& folder, QString* log)
 {
-    const QString probePath = folder + QLatin1String(FileChecksLocal::kProbeFileName);
-    if (const char* reason = FileChecksLocal::WriteProbe(probePath)) {
-        FileChecksLocal::AppendReason(log, reason);
+    const QString probePath = folder + QLatin1String(kProbeFileName);
+    if (const char* reason = WriteProbe(probePath)) {
+        AppendReason(log, reason);
         return false;
     }
     QByteArray text;
-    if (const char* reason = FileChecksLocal::ReadProbe(probePath, text)) {
-        FileChecksLocal::AppendReason(log, reason);
+    if (const char* reason = ReadProbe(probePath, text)) {
+        AppendReason(log, reason);
         return false;
     }
     DeleteFile(probePath);
-    if (text != QString::fromLatin1(FileChecksLocal::kProbeText).toLocal8Bit()) {
-        FileChecksLocal::AppendReason(log, "write/read data not equal,");
+    if (text != QString::fromLatin1(kProbeText).toLocal8Bit()) {
+        AppendReason(log, "write/read data not equal,");
         return false;
     }
     return true;

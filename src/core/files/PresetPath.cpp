@@ -11,7 +11,7 @@
 
 namespace Tessaline {
 
-namespace PresetPathLocal {
+namespace {
 
 // How a remembered key is tested before it is taken.
 enum class KeyTest {
@@ -291,26 +291,26 @@ constexpr PaperResolution kPaperResolutions[] = {
 };
 constexpr float kDefaultPPI = 72.0f;
 
-} // namespace PresetPathLocal
+} // namespace
 
 QString GetLoadFileDialogPath(PATH_PRESET kind)
 {
-    return PresetPathLocal::PathOfKind(PresetPathLocal::kLoadCells, kind);
+    return PathOfKind(kLoadCells, kind);
 }
 
 QString GetSaveFileDialogPath(PATH_PRESET kind)
 {
-    return PresetPathLocal::PathOfKind(PresetPathLocal::kSaveCells, kind);
+    return PathOfKind(kSaveCells, kind);
 }
 
 QString GetPropertyEditorPresetPath(PATH_PRESET kind)
 {
-    return PresetPathLocal::PathOfKind(PresetPathLocal::kPropertyCells, kind);
+    return PathOfKind(kPropertyCells, kind);
 }
 
 QString GetMSTPRegistryKeyName()
 {
-    const QString key = QLatin1String(PresetPathLocal::kMSTPKey);
+    const QString key = QLatin1String(kMSTPKey);
     if (!ProductInfo::HasInstance())
         return key;
     const ProductInfo* info = ProductInfo::GetInstance();
@@ -337,7 +337,7 @@ QString GetSaveFileNameGuaranteeExtension(FileType type, const QString& name)
     if (name.isEmpty())
         return name;
     const QString extension = GetFileExtension(name);
-    for (const PresetPathLocal::ExtensionRule& rule : PresetPathLocal::kExtensionRules) {
+    for (const ExtensionRule& rule : kExtensionRules) {
         if (rule.type != type)
             continue;
         const bool carried =
@@ -350,11 +350,11 @@ QString GetSaveFileNameGuaranteeExtension(FileType type, const QString& name)
 
 float GetDefaultPPIByPreset(QString name)
 {
-    for (const PresetPathLocal::PaperResolution& paper : PresetPathLocal::kPaperResolutions) {
+    for (const PaperResolution& paper : kPaperResolutions) {
         if (name.contains(QLatin1String(paper.text), Qt::CaseInsensitive))
             return paper.ppi;
     }
-    return PresetPathLocal::kDefaultPPI;
+    return kDefaultPPI;
 }
 
 } // namespace Tessaline
