@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstddef>
 
-namespace OutlinePointListLocal {
+namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
 
@@ -136,14 +136,14 @@ std::size_t AppendSmoothRun(const std::vector<vec2>& points, std::size_t start, 
     return outputPoints.size() - before;
 }
 
-} // namespace OutlinePointListLocal
+} // namespace
 
 namespace Tessaline {
 
 void CreateCircleShapeData(const vec2& center, float radius, std::vector<vec2>& points,
                            std::vector<int>& types)
 {
-    OutlinePointListLocal::AppendRoundOutline(center, radius, radius, radius, points, types);
+    AppendRoundOutline(center, radius, radius, radius, points, types);
 }
 
 void CreateEllipseShapeData(const vec2& p1, const vec2& p2, std::vector<vec2>& points,
@@ -152,14 +152,13 @@ void CreateEllipseShapeData(const vec2& p1, const vec2& p2, std::vector<vec2>& p
     const vec2 center = (p1 + p2) / 2.0f;
     const vec2 half = p2 - center;
     if (!circle) {
-        OutlinePointListLocal::AppendRoundOutline(center, half.x, half.y, half.getDistance(),
-                                                  points, types);
+        AppendRoundOutline(center, half.x, half.y, half.getDistance(), points, types);
         return;
     }
     const float radius = std::fmax(std::fabs(half.x), std::fabs(half.y));
     const vec2 circleCenter =
         p1 + vec2(p2.x > p1.x ? radius : -radius, p2.y > p1.y ? radius : -radius);
-    OutlinePointListLocal::AppendRoundOutline(circleCenter, radius, radius, radius, points, types);
+    AppendRoundOutline(circleCenter, radius, radius, radius, points, types);
 }
 
 void GetValidPositionList(std::vector<vec2>& points, std::vector<int>& types,
@@ -167,10 +166,10 @@ void GetValidPositionList(std::vector<vec2>& points, std::vector<int>& types,
 {
     if (points.empty() || types.empty())
         return;
-    types.front() = OutlinePointListLocal::kCornerType;
+    types.front() = kCornerType;
     // A single point is not a closed outline: it has no duplicate end to drop.
-    const bool endsMeet = points.size() >= 2 && (points.front() - points.back()).getDistance() <
-                                                    OutlinePointListLocal::kSamePointDistance;
+    const bool endsMeet =
+        points.size() >= 2 && (points.front() - points.back()).getDistance() < kSamePointDistance;
     if (endsMeet) {
         closed = true;
         const bool controlPoint = types.back() == 1 || types.back() == 3;
@@ -182,7 +181,7 @@ void GetValidPositionList(std::vector<vec2>& points, std::vector<int>& types,
         }
     }
     if (!closed)
-        types.back() = OutlinePointListLocal::kCornerType;
+        types.back() = kCornerType;
 }
 
 void MakeSmoothPointListAndPointTypeList(std::vector<vec2>& inputPoints,
@@ -190,7 +189,6 @@ void MakeSmoothPointListAndPointTypeList(std::vector<vec2>& inputPoints,
                                          std::vector<vec2>& outputPoints,
                                          std::vector<int>& outputTypes, float density, bool closed)
 {
-    using namespace OutlinePointListLocal;
     density = ClampDensity(density);
     if (inputPoints.empty() || inputTypes.empty())
         return;

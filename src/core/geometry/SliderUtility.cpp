@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-namespace SliderUtilityLocal {
+namespace {
 
 // How a segment turns a value offset into positions and back.
 enum class Arithmetic {
@@ -210,13 +210,12 @@ int Clamp0To99(int position)
     return position < 0 ? 0 : (position > 99 ? 99 : position);
 }
 
-} // namespace SliderUtilityLocal
+} // namespace
 
 namespace Tessaline {
 
 int GetAdjustedValueOnNonlinearSlider(float value, PropertyName kind)
 {
-    using namespace SliderUtilityLocal;
     if (const Mapping* mapping = MappingOf(kind))
         return PositionOf(*mapping, value);
     switch (int(kind)) {
@@ -240,7 +239,6 @@ int GetAdjustedValueOnNonlinearSlider(float value, PropertyName kind)
 
 float GetRealValueOnNonlinearSlider(int position, PropertyName kind)
 {
-    using namespace SliderUtilityLocal;
     if (const Mapping* mapping = MappingOf(kind))
         return ValueOf(*mapping, position);
     switch (int(kind)) {
