@@ -15,7 +15,7 @@
 
 #include <unistd.h>
 
-namespace NetworkUtilityLocal {
+namespace {
 
 constexpr char kURLFileName[] = "QOR_URL.txt";
 constexpr char kSiteKey[] = "site";
@@ -25,8 +25,8 @@ constexpr char kHTTPSPrefix[] = "https://";
 constexpr char kErrorLogPath[] = "/errorlog";
 
 constexpr char kStatusLinePattern[] = "^HTTP/\\d\\.\\d \\d{3}.+$";
-constexpr int kFirstErrorCode = 400;
-constexpr int kLastErrorCode = 599;
+constexpr int kFirstHttpErrorCode = 400;
+constexpr int kLastHttpErrorCode = 599;
 
 constexpr char kHTML4Doctype[] = "<!DOCTYPE HTML PUBLIC";
 constexpr char kXMLDeclaration[] = "<?xml version=";
@@ -73,13 +73,12 @@ int ErrorCodeFrom(const QString& code)
     return number ? value : 0;
 }
 
-} // namespace NetworkUtilityLocal
+} // namespace
 
 namespace Tessaline {
 
 QString GetUrlFromFile(QString key)
 {
-    using namespace NetworkUtilityLocal;
     const QString path = TrustedResourceFilePath(kURLFileName);
     if (path.isEmpty())
         return QString();
@@ -103,7 +102,7 @@ QString GetUrlFromFile(QString key)
 
 QString GetSiteURLFromFile()
 {
-    const QString site = GetUrlFromFile(QLatin1String(NetworkUtilityLocal::kSiteKey));
+    const QString site = GetUrlFromFile(QLatin1String(kSiteKey));
     return site.isEmpty() ? QLatin1String(kBuiltInSiteURL) : site;
 }
 
@@ -114,13 +113,11 @@ QString GetHttpsDNSServer()
 
 QString GetCrashReportURLFromFile()
 {
-    using namespace NetworkUtilityLocal;
     return QLatin1String(kHTTPSPrefix) + GetHttpsDNSServer() + QLatin1String(kErrorLogPath);
 }
 
 bool ParsingHttpHeader(QString header, QString& code, QString& reason)
 {
-    using namespace NetworkUtilityLocal;
     code.clear();
     reason.clear();
     const QString statusLine = header.split(QLatin1Char('\n')).first().trimmed();
@@ -133,12 +130,11 @@ bool ParsingHttpHeader(QString header, QString& code, QString& reason)
     code = parts.at(1);
     reason = parts.mid(2).join(QLatin1Char(' ')).trimmed();
     const int value = ErrorCodeFrom(code);
-    return value >= kFirstErrorCode && value <= kLastErrorCode;
+    return value >= kFirstHttpErrorCode && value <= kLastHttpErrorCode;
 }
 
 bool GetHtmlError(QString reply)
 {
-    using namespace NetworkUtilityLocal;
     const QStringList lines = reply.split(QLatin1Char('\n'));
     const QString& first = lines.first();
     if (first.contains(QLatin1String(kHTML4Doctype)))
@@ -151,7 +147,6 @@ bool GetHtmlError(QString reply)
 
 bool IsChrome7HtmlPattern(QString html, QString& path)
 {
-    using namespace NetworkUtilityLocal;
     if (!html.contains(QLatin1String(kLinkStart), Qt::CaseInsensitive))
         return false;
     const int link = html.indexOf(QLatin1String(kLinkStart));
@@ -170,7 +165,6 @@ bool IsChrome7HtmlPattern(QString html, QString& path)
 
 void AddCaCertificate(QSslSocket* socket)
 {
-    using namespace NetworkUtilityLocal;
     if (!socket)
         return;
     QList<QSslCertificate> ours;

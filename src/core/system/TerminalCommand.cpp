@@ -17,7 +17,7 @@
 
 extern char** environ;
 
-namespace TerminalCommand {
+namespace {
 
 using Clock = std::chrono::steady_clock;
 
@@ -204,32 +204,28 @@ QString RunTerminalCommandOnQString(const QString& command, bool firstLineOnly,
 constexpr char kFirstLineFailure[] = "GetMacTerminalCommand read Fail!!!";
 constexpr char kAllOutputFailure[] = "GetMacTerminalCommandReturnAllString read Fail!!!";
 
-} // namespace TerminalCommand
+} // namespace
 
 namespace Tessaline {
 
 bool GetMacTerminalCommand(const char* command, char& answer)
 {
-    return TerminalCommand::RunTerminalCommand(command, true, kTerminalAnswerSize, &answer,
-                                               TerminalCommand::kFirstLineFailure);
+    return RunTerminalCommand(command, true, kTerminalAnswerSize, &answer, kFirstLineFailure);
 }
 
 bool GetMacTerminalCommandReturnAllString(const char* command, char& answer)
 {
-    return TerminalCommand::RunTerminalCommand(command, false, kTerminalAllAnswerSize, &answer,
-                                               TerminalCommand::kAllOutputFailure);
+    return RunTerminalCommand(command, false, kTerminalAllAnswerSize, &answer, kAllOutputFailure);
 }
 
 QString GetMacTerminalCommandByQString(QString command)
 {
-    return TerminalCommand::RunTerminalCommandOnQString(command, true, kTerminalAnswerSize,
-                                                        TerminalCommand::kFirstLineFailure);
+    return RunTerminalCommandOnQString(command, true, kTerminalAnswerSize, kFirstLineFailure);
 }
 
 QString GetMacTerminalCommandReturnAllStringByQString(QString command)
 {
-    return TerminalCommand::RunTerminalCommandOnQString(command, false, kTerminalAllAnswerSize,
-                                                        TerminalCommand::kAllOutputFailure);
+    return RunTerminalCommandOnQString(command, false, kTerminalAllAnswerSize, kAllOutputFailure);
 }
 
 bool SplitTerminalCommand(const std::string& command, std::vector<std::string>& words)
@@ -240,7 +236,7 @@ bool SplitTerminalCommand(const std::string& command, std::vector<std::string>& 
     bool quoted = false;
     for (std::size_t i = 0; i < command.size(); ++i) {
         const char c = command[i];
-        if (TerminalCommand::IsShellCharacter(c))
+        if (IsShellCharacter(c))
             return false;
         if (quoted) {
             if (c == '"') {
@@ -253,7 +249,7 @@ bool SplitTerminalCommand(const std::string& command, std::vector<std::string>& 
             }
             continue;
         }
-        if (TerminalCommand::IsBlank(c)) {
+        if (IsBlank(c)) {
             if (inWord)
                 words.push_back(word);
             word.clear();
@@ -285,18 +281,18 @@ bool RunProgramForOutput(const std::vector<std::string>& words, std::size_t maxB
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
         return false;
     pid_t pid = 0;
-    const bool started = TerminalCommand::SpawnWithOutputPipe(words, pipeEnds[1], pid);
+    const bool started = SpawnWithOutputPipe(words, pipeEnds[1], pid);
     ::close(pipeEnds[1]);
     if (!started) {
         ::close(pipeEnds[0]);
         return false;
     }
-    const auto deadline = TerminalCommand::Clock::now() + std::chrono::milliseconds(timeLimitMs);
-    bool inTime = TerminalCommand::ReadUntilDeadline(pipeEnds[0], maxBytes, deadline, output);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeLimitMs);
+    bool inTime = ReadUntilDeadline(pipeEnds[0], maxBytes, deadline, output);
     ::close(pipeEnds[0]);
-    inTime = inTime && TerminalCommand::WaitUntilDeadline(pid, deadline);
+    inTime = inTime && WaitUntilDeadline(pid, deadline);
     if (!inTime) {
-        TerminalCommand::KillAndReap(pid);
+        KillAndReap(pid);
         output.clear();
         return false;
     }
