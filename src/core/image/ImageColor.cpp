@@ -8,7 +8,7 @@
 
 namespace Tessaline {
 
-namespace ImageColorLocal {
+namespace {
 
 constexpr int kChannelCount = 3;
 constexpr int kTableSize = 256;
@@ -25,11 +25,10 @@ int HexDigitValue(QChar digit)
     return c - 'A' + 10;
 }
 
-} // namespace ImageColorLocal
+} // namespace
 
 QColor ColorCodeToRGB(QString code)
 {
-    using namespace ImageColorLocal;
     code.remove(QRegularExpression(QStringLiteral("[^a-fA-F0-9]*")));
     int channels[kChannelCount] = {0, 0, 0};
     const int digits = qMin(kCodeDigits, code.size());
@@ -42,8 +41,8 @@ QColor ColorCodeToRGB(QString code)
 
 void ComputeHistogram(QImage& image, int (*tables)[256])
 {
-    for (int c = 0; c < ImageColorLocal::kChannelCount; ++c)
-        std::fill(tables[c], tables[c] + ImageColorLocal::kTableSize, 0);
+    for (int c = 0; c < kChannelCount; ++c)
+        std::fill(tables[c], tables[c] + kTableSize, 0);
     for (int x = 0; x < image.width(); ++x) {
         for (int y = 0; y < image.height(); ++y) {
             const QRgb pixel = image.pixel(x, y);
@@ -56,7 +55,6 @@ void ComputeHistogram(QImage& image, int (*tables)[256])
 
 void ComputeCumulative(int (*histogram)[256], int (*cumulative)[256])
 {
-    using namespace ImageColorLocal;
     for (int c = 0; c < kChannelCount; ++c) {
         int sum = 0;
         for (int i = 0; i < kTableSize; ++i) {

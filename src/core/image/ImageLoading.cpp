@@ -21,7 +21,7 @@
 
 namespace Tessaline {
 
-namespace ImageLoadingLocal {
+namespace {
 
 const char* const kUnsupportedFileText =
     QT_TRANSLATE_NOOP("Tessaline", "Unsupported Image file type : ");
@@ -119,12 +119,11 @@ QPixmap RenderSvg(const QSize& size, const QString& path)
     return pixmap;
 }
 
-} // namespace ImageLoadingLocal
+} // namespace
 
 bool LoadImageAndConvertFromFreeImageToQPixmap(QPixmap& pixmap, const QString& path,
                                                bool showMessage)
 {
-    using namespace ImageLoadingLocal;
     if (GetFileExtension(path) == QLatin1String(kXtexExtension))
         return false;
     const QByteArray localPath = path.toLocal8Bit();
@@ -148,7 +147,6 @@ bool LoadImageAndConvertFromFreeImageToQPixmap(QPixmap& pixmap, const QString& p
 bool LoadBufImageAndConvertFromFreeImageToQPixmap(QPixmap& pixmap, QByteArray* bytes,
                                                   bool showMessage)
 {
-    using namespace ImageLoadingLocal;
     if (!bytes || bytes->isNull())
         return false;
     // FreeImage only reads from a stream opened over existing bytes.
@@ -181,7 +179,7 @@ QPixmap GetScaledPixmap(const QSize& size, const QString& path)
     if (path.isEmpty())
         return QPixmap();
     if (GetFileExtension(path).contains(QLatin1String("svg")))
-        return ImageLoadingLocal::RenderSvg(size, path);
+        return RenderSvg(size, path);
     return QPixmap(path).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -189,7 +187,7 @@ QPixmap GetScaledPixmapFromSvgFile(const QSize& size, const QString& path)
 {
     if (path.isEmpty())
         return QPixmap();
-    return ImageLoadingLocal::RenderSvg(size, path);
+    return RenderSvg(size, path);
 }
 
 } // namespace Tessaline

@@ -19,7 +19,7 @@
 
 namespace Tessaline {
 
-namespace ImageRecordLocal {
+namespace {
 
 const char* const kImageBitsKey = "baImageBits";
 const char* const kImageByteCountKey = "iImageByteCount";
@@ -60,11 +60,11 @@ bool FitsImage(int byteCount, int width, int height, QImage::Format format)
     return stride * height == byteCount;
 }
 
-} // namespace ImageRecordLocal
+} // namespace
 
 int Convert(QImage::Format format)
 {
-    for (const ImageRecordLocal::FormatPair& pair : ImageRecordLocal::kFormatPairs) {
+    for (const FormatPair& pair : kFormatPairs) {
         if (pair.toolkit == format)
             return pair.program;
     }
@@ -73,7 +73,7 @@ int Convert(QImage::Format format)
 
 QImage::Format Convert(ImageFormat format)
 {
-    for (const ImageRecordLocal::FormatPair& pair : ImageRecordLocal::kFormatPairs) {
+    for (const FormatPair& pair : kFormatPairs) {
         if (pair.program == format)
             return pair.toolkit;
     }
@@ -82,7 +82,6 @@ QImage::Format Convert(ImageFormat format)
 
 void WriteImage(TSVariantMap& map, const QImage& image, bool qtFormat)
 {
-    using namespace ImageRecordLocal;
     const int byteCount = int(image.sizeInBytes());
     const char* bits = reinterpret_cast<const char*>(image.constBits());
     map.addKeyVal(kImageBitsKey, TSVariant(bits ? std::vector<char>(bits, bits + byteCount)
@@ -96,7 +95,6 @@ void WriteImage(TSVariantMap& map, const QImage& image, bool qtFormat)
 
 bool ReadImage(const TSVariantMap& map, QImage& image, bool qtFormat)
 {
-    using namespace ImageRecordLocal;
     int32_t byteCount = 0;
     int32_t stored = -1;
     int32_t width = 0;
@@ -125,7 +123,6 @@ bool ReadImage(const TSVariantMap& map, QImage& image, bool qtFormat)
 
 bool SaveImageToMap(QString& path, TSVariantMap& map)
 {
-    using namespace ImageRecordLocal;
     const std::string localPath = path.toStdString();
     unsigned char* buffer = nullptr;
     const int size = ReadFileToBuffer(localPath.c_str(), buffer);

@@ -33,7 +33,7 @@
 
 namespace Tessaline {
 
-namespace ThumbnailFileLocal {
+namespace {
 
 const char* const kZipDocumentExtensions[] = {"zprj", "avt", "zpac"};
 const char* const kThumbnailImageExtensions[] = {"zprj", "zpac", "zblc"};
@@ -60,7 +60,7 @@ template <std::size_t N> bool IsOneOf(const QString& extension, const char* cons
     return false;
 }
 
-QString Translated(const char* text)
+QString TranslatedThumbnailText(const char* text)
 {
     return QCoreApplication::translate("Tessaline", text);
 }
@@ -151,7 +151,7 @@ bool UnpackDocument(const QString& document, QString& folder, QStringList& files
     QString log;
     if (ExtractFromZipFile(document, files, folder, log, true))
         return true;
-    tsError(Translated(kLoadFailedText) +
+    tsError(TranslatedThumbnailText(kLoadFailedText) +
                 QString::fromLatin1(kUnzipErrorText).arg(folder, log, GetStringUnitSpace()),
             QString::fromLatin1(kUnzipErrorCode), __FILE__, __LINE__);
     return false;
@@ -218,7 +218,7 @@ bool RepackDocument(const QString& document, const QString& folder, const QStrin
                          ReplaceDocument(finished, document);
     if (!written) {
         DeleteFile(finished);
-        ShowMessageBox(Translated(kSaveFailedText), QSize(-1, -1));
+        ShowMessageBox(TranslatedThumbnailText(kSaveFailedText), QSize(-1, -1));
     }
     return written;
 }
@@ -272,11 +272,10 @@ bool WriteNewFile(QString& path, const QByteArray& bytes)
     return false;
 }
 
-} // namespace ThumbnailFileLocal
+} // namespace
 
 bool SaveThumbnailFile(QString document, QString thumbnail)
 {
-    using namespace ThumbnailFileLocal;
     if (document.isEmpty())
         return false;
     if (IsOneOf(GetFileExtension(document).toLower(), kZipDocumentExtensions))
@@ -286,7 +285,6 @@ bool SaveThumbnailFile(QString document, QString thumbnail)
 
 bool SaveThumbnailImage(QString& document, int width, int height)
 {
-    using namespace ThumbnailFileLocal;
     if (document.isEmpty() ||
         !IsOneOf(GetFileExtension(document).toLower(), kThumbnailImageExtensions))
         return false;
@@ -295,7 +293,6 @@ bool SaveThumbnailImage(QString& document, int width, int height)
 
 bool SaveThumbnail(QString pngPath, int width, int height)
 {
-    using namespace ThumbnailFileLocal;
     if (!IsThumbnailSide(width) || !IsThumbnailSide(height)) {
         ReportBoundaryError(pngPath, width, height);
         return false;
