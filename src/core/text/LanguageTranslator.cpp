@@ -8,7 +8,7 @@
 #include <QtCore/QString>
 #include <QtCore/QTranslator>
 
-namespace LanguageTranslatorLocal {
+namespace {
 
 constexpr char kLanguageFolder[] = "Language";
 
@@ -50,7 +50,7 @@ void LoadAndInstall(QTranslator& translator, const char* name, const QString& fo
         QCoreApplication::installTranslator(&translator);
 }
 
-} // namespace LanguageTranslatorLocal
+} // namespace
 
 namespace Tessaline {
 
@@ -80,7 +80,6 @@ LanguageTranslator::~LanguageTranslator() = default;
 
 void LanguageTranslator::LoadLanguage()
 {
-    using namespace LanguageTranslatorLocal;
     const QString folder = GetBundleResourcesFolderPath() + QLatin1String(kLanguageFolder);
     const int code = GetLanguageSettings(ProductInfo::GetInstance()->getName());
     const TranslationFiles* files = FilesOf(code);

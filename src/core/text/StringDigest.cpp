@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-namespace StringDigestLocal {
+namespace {
 
 constexpr char kDigitChars[] = "0123456789abcdefghijklmnopqrstuvwxyz";
 
@@ -48,7 +48,7 @@ char* WriteSigned(Signed value, char* out, unsigned int base)
     return WriteUnsigned(static_cast<Unsigned>(value), false, out, base);
 }
 
-} // namespace StringDigestLocal
+} // namespace
 
 namespace Tessaline {
 
@@ -66,10 +66,10 @@ QString strToMD5(const QString& text)
 
 char* qor_itoa(int value, char* out, unsigned int base)
 {
-    return StringDigestLocal::WriteSigned<int, unsigned int>(value, out, base);
+    return WriteSigned<int, unsigned int>(value, out, base);
 }
 
 char* qor_ltoa(long value, char* out, unsigned int base)
 {
-    return StringDigestLocal::WriteSigned<long, unsigned long>(value, out, base);
+    return WriteSigned<long, unsigned long>(value, out, base);
 }

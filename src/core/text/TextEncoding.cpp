@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace TextEncodingLocal {
+namespace {
 
 constexpr char kBase64UrlAlphabet[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
@@ -27,7 +27,7 @@ char Rot13Char(char c)
     return c;
 }
 
-} // namespace TextEncodingLocal
+} // namespace
 
 namespace Tessaline {
 
@@ -41,18 +41,18 @@ std::string Base64URLEncode(const std::string& bytes)
         buffer = (buffer << 8) | static_cast<unsigned char>(c);
         bits += 8;
         while (bits >= 0) {
-            text += TextEncodingLocal::kBase64UrlAlphabet[(buffer >> bits) & 0x3F];
+            text += kBase64UrlAlphabet[(buffer >> bits) & 0x3F];
             bits -= 6;
         }
     }
     if (bits > -6)
-        text += TextEncodingLocal::kBase64UrlAlphabet[(buffer << 8 >> (bits + 8)) & 0x3F];
+        text += kBase64UrlAlphabet[(buffer << 8 >> (bits + 8)) & 0x3F];
     return text;
 }
 
 std::string Base64URLDecode(const std::string& text)
 {
-    static const std::array<int, 256> kTable = TextEncodingLocal::MakeDecodeTable();
+    static const std::array<int, 256> kTable = MakeDecodeTable();
     std::string bytes;
     bytes.reserve(text.size() * 3 / 4);
     unsigned int buffer = 0;
@@ -75,7 +75,7 @@ QString ROT13(QString text)
 {
     QByteArray bytes = text.toLatin1();
     for (char& c : bytes)
-        c = TextEncodingLocal::Rot13Char(c);
+        c = Rot13Char(c);
     return QString::fromLatin1(bytes);
 }
 

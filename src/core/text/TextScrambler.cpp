@@ -1,6 +1,6 @@
 #include "core/text/TextScrambler.h"
 
-namespace TextScramblerLocal {
+namespace {
 
 constexpr char kPlainDigits[] = "0123456789abcdef";
 // A fixed one-to-one mapping of the sixteen digits among themselves.
@@ -28,13 +28,12 @@ void Exchange(QString& text, int i)
     text[j] = held;
 }
 
-} // namespace TextScramblerLocal
+} // namespace
 
 namespace Tessaline {
 
 void Encrypt(const QString& plain, QString& scrambled)
 {
-    using namespace TextScramblerLocal;
     scrambled.clear();
     scrambled.reserve(plain.size() * 4);
     for (const QChar unit : plain)
@@ -48,7 +47,6 @@ void Encrypt(const QString& plain, QString& scrambled)
 
 void Decrypt(const QString& scrambled, QString& plain)
 {
-    using namespace TextScramblerLocal;
     plain.clear();
     QString digits = scrambled;
     for (int i = digits.size() - 1; i >= 0; --i)

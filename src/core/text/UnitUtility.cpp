@@ -1,6 +1,6 @@
 #include "core/text/UnitUtility.h"
 
-namespace UnitUtilityLocal {
+namespace {
 
 // Millimetres per unit, indexed by the unit's number.
 constexpr float kMillimetresPerUnit[] = {1000.0f, 304.8f, 25.4f, 10.0f};
@@ -13,13 +13,13 @@ float FactorOf(Tessaline::TSUnit unit)
     return kMillimetresPerUnit[index];
 }
 
-} // namespace UnitUtilityLocal
+} // namespace
 
 namespace Tessaline {
 
 float ChangeUnit(const float& value, TSUnit from, TSUnit to)
 {
-    return value * UnitUtilityLocal::FactorOf(from) / UnitUtilityLocal::FactorOf(to);
+    return value * FactorOf(from) / FactorOf(to);
 }
 
 void ChangeUnit(std::vector<float>& values, TSUnit from, TSUnit to)
