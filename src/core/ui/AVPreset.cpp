@@ -8,7 +8,7 @@
 #include <QtCore/QVariant>
 #include <QtCore/qnamespace.h>
 
-namespace AVPresetLocal {
+namespace {
 
 using Preset = Tessaline::AVPreset;
 
@@ -37,7 +37,7 @@ unsigned int ReadCode(const QSettings& settings, const char* key, int fallback =
     return static_cast<unsigned int>(settings.value(QLatin1String(key), fallback).toInt());
 }
 
-} // namespace AVPresetLocal
+} // namespace
 
 namespace Tessaline {
 
@@ -68,7 +68,6 @@ void AVPreset::Initialize()
 void AVPreset::UpdateAVPreset()
 {
     using namespace ViewControlKeys;
-    using AVPresetLocal::ReadCode;
     QSettings settings(ProductInfo::GetInstance()->getName(), QLatin1String(kPreferenceFile));
     settings.beginGroup(QLatin1String(kGroup));
     settings.beginGroup(QLatin1String(kSubGroup));
@@ -103,12 +102,12 @@ void AVPreset::UpdateAVPreset()
 
 unsigned int AVPreset::GetKeyModifiered(unsigned int code)
 {
-    return AVPresetLocal::LookUp(AVPresetLocal::kKeyFlagsByCode, code);
+    return LookUp(kKeyFlagsByCode, code);
 }
 
 unsigned int AVPreset::GetMouseModifiered(unsigned int code, bool)
 {
-    return AVPresetLocal::LookUp(AVPresetLocal::kMouseFlagsByCode, code);
+    return LookUp(kMouseFlagsByCode, code);
 }
 
 unsigned int AVPreset::GetKeyValueToKeyModifiered(unsigned int flags)

@@ -3,7 +3,7 @@
 #include "core/ui/AVPreset.h"
 #include "registry/Library.h"
 
-namespace MouseBindingsLocal {
+namespace {
 
 constexpr unsigned int kNamedKeys = Tessaline::AVPreset::kKeyShift |
                                     Tessaline::AVPreset::kKeyControl |
@@ -21,7 +21,7 @@ Tessaline::ViewInputState RegistryInput()
     return Tessaline::Library::GetInstance()->GetViewInputState();
 }
 
-} // namespace MouseBindingsLocal
+} // namespace
 
 namespace Tessaline {
 
@@ -37,9 +37,8 @@ bool IsValidAction(const AVPreset& preset, const ViewInputState& input, unsigned
         held &= ~preset.GetAxisMoveKey();
     if (ignorePanningKey)
         held &= ~preset.GetAVPanningKey();
-    const bool keysMatch = (keyFlags & MouseBindingsLocal::kNamedKeys)
-                               ? held == keyFlags
-                               : (held & ~MouseBindingsLocal::kToleratedKeys) == keyFlags;
+    const bool keysMatch =
+        (keyFlags & kNamedKeys) ? held == keyFlags : (held & ~kToleratedKeys) == keyFlags;
     return buttonsMatch && keysMatch;
 }
 
@@ -97,48 +96,43 @@ bool IsMouseLeftDownWithAlt(const ViewInputState& input)
 bool IsValidAction(unsigned int keyFlags, unsigned int buttonFlags, bool ignoreAxisMoveKey,
                    bool ignorePanningKey)
 {
-    return IsValidAction(MouseBindingsLocal::RegistryPreset(), MouseBindingsLocal::RegistryInput(),
-                         keyFlags, buttonFlags, ignoreAxisMoveKey, ignorePanningKey);
+    return IsValidAction(RegistryPreset(), RegistryInput(), keyFlags, buttonFlags,
+                         ignoreAxisMoveKey, ignorePanningKey);
 }
 
 bool IsOnRotationWithMouse()
 {
-    return IsOnRotationWithMouse(MouseBindingsLocal::RegistryPreset(),
-                                 MouseBindingsLocal::RegistryInput());
+    return IsOnRotationWithMouse(RegistryPreset(), RegistryInput());
 }
 
 bool IsOnPanningWithMouse()
 {
-    return IsOnPanningWithMouse(MouseBindingsLocal::RegistryPreset(),
-                                MouseBindingsLocal::RegistryInput());
+    return IsOnPanningWithMouse(RegistryPreset(), RegistryInput());
 }
 
 bool IsOnZoomWithMouse()
 {
-    return IsOnZoomWithMouse(MouseBindingsLocal::RegistryPreset(),
-                             MouseBindingsLocal::RegistryInput());
+    return IsOnZoomWithMouse(RegistryPreset(), RegistryInput());
 }
 
 bool IsPopupMenu()
 {
-    return IsPopupMenu(MouseBindingsLocal::RegistryPreset(), MouseBindingsLocal::RegistryInput());
+    return IsPopupMenu(RegistryPreset(), RegistryInput());
 }
 
 bool IsOnAxisMoveWithMouse()
 {
-    return IsOnAxisMoveWithMouse(MouseBindingsLocal::RegistryPreset(),
-                                 MouseBindingsLocal::RegistryInput());
+    return IsOnAxisMoveWithMouse(RegistryPreset(), RegistryInput());
 }
 
 bool IsOnSelectionWithMouse()
 {
-    return IsOnSelectionWithMouse(MouseBindingsLocal::RegistryPreset(),
-                                  MouseBindingsLocal::RegistryInput());
+    return IsOnSelectionWithMouse(RegistryPreset(), RegistryInput());
 }
 
 bool IsMouseLeftDownWithAlt()
 {
-    return IsMouseLeftDownWithAlt(MouseBindingsLocal::RegistryInput());
+    return IsMouseLeftDownWithAlt(RegistryInput());
 }
 
 } // namespace Tessaline

@@ -6,7 +6,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QString>
 
-namespace ViewControlPresetsLocal {
+namespace {
 
 // Columns of the table: the presets in the order of the host's list.
 enum Column {
@@ -71,38 +71,38 @@ void WritePreset(QSettings& settings, Column column)
     settings.endGroup();
 }
 
-} // namespace ViewControlPresetsLocal
+} // namespace
 
 namespace Tessaline {
 
 void SetRegularMouseDefaultViewControl(QSettings& settings)
 {
-    ViewControlPresetsLocal::WritePreset(settings, ViewControlPresetsLocal::PRESET_REGULAR_MOUSE);
+    WritePreset(settings, PRESET_REGULAR_MOUSE);
 }
 
 void SetMayaDefaultViewControl(QSettings& settings)
 {
-    ViewControlPresetsLocal::WritePreset(settings, ViewControlPresetsLocal::PRESET_MAYA);
+    WritePreset(settings, PRESET_MAYA);
 }
 
 void SetMaxDefaultViewControl(QSettings& settings)
 {
-    ViewControlPresetsLocal::WritePreset(settings, ViewControlPresetsLocal::PRESET_MAX);
+    WritePreset(settings, PRESET_MAX);
 }
 
 void SetStyleCadDefaultViewControl(QSettings& settings)
 {
-    ViewControlPresetsLocal::WritePreset(settings, ViewControlPresetsLocal::PRESET_STYLE_CAD);
+    WritePreset(settings, PRESET_STYLE_CAD);
 }
 
 void SetTabletDefaultViewControl(QSettings& settings)
 {
-    ViewControlPresetsLocal::WritePreset(settings, ViewControlPresetsLocal::PRESET_TABLET);
+    WritePreset(settings, PRESET_TABLET);
 }
 
 void SetMagicMouseDefaultViewControl(QSettings& settings)
 {
-    ViewControlPresetsLocal::WritePreset(settings, ViewControlPresetsLocal::PRESET_MAGIC_MOUSE);
+    WritePreset(settings, PRESET_MAGIC_MOUSE);
 }
 
 } // namespace Tessaline

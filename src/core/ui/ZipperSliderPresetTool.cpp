@@ -14,7 +14,7 @@
 #include <QtCore/QSize>
 #include <QtCore/QStringList>
 
-namespace ZipperSliderPresetToolLocal {
+namespace {
 
 constexpr char kPathSettingsFile[] = "Path";
 constexpr char kLastFolderKey[] = "LastZipperPresetSaveFolderPath";
@@ -154,7 +154,7 @@ bool MakePresetsOf(const QString& folder, const PresetFolder& preset,
     return true;
 }
 
-} // namespace ZipperSliderPresetToolLocal
+} // namespace
 
 namespace Tessaline {
 
@@ -172,7 +172,6 @@ void SaveZipperSliderPresetFile()
 
 void SaveZipperSliderPresetFile(const ZipperSliderPresetWriter& writer)
 {
-    using namespace ZipperSliderPresetToolLocal;
     const AutoSavePause pause;
     const QString answer = TSFileDialogGetExistingDirectory(
         nullptr, QLatin1String(kFolderDialogCaption), LastFolder(), QFileDialog::ShowDirsOnly);
@@ -191,9 +190,8 @@ void SaveZipperSliderPresetFile(const ZipperSliderPresetWriter& writer)
 
 bool MakeZipperSliderPresetFiles(const QString& folder, const ZipperSliderPresetWriter& writer)
 {
-    for (const ZipperSliderPresetToolLocal::PresetFolder& preset :
-         ZipperSliderPresetToolLocal::kPresetFolders) {
-        if (!ZipperSliderPresetToolLocal::MakePresetsOf(folder, preset, writer))
+    for (const PresetFolder& preset : kPresetFolders) {
+        if (!MakePresetsOf(folder, preset, writer))
             return false;
     }
     return true;
