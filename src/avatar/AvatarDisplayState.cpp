@@ -6,7 +6,7 @@
 
 namespace Tessaline {
 
-namespace AvatarDisplayStateKeys {
+namespace {
 
 constexpr char kStatusApplication[] = "Status";
 constexpr char kGroup[] = "Avatar Display State";
@@ -17,7 +17,7 @@ struct FlagKey {
     bool AvatarDisplayState::*field;
 };
 
-} // namespace AvatarDisplayStateKeys
+} // namespace
 
 AvatarDisplayState::~AvatarDisplayState() = default;
 
@@ -29,7 +29,7 @@ void AvatarDisplayState::Set(const AvatarDisplayState& other)
 // The flag keys in their settings order; a static member so that it may name the
 // protected fields.
 struct AvatarDisplayStateFlags {
-    static constexpr AvatarDisplayStateKeys::FlagKey kKeys[] = {
+    static constexpr FlagKey kKeys[] = {
         {"ShowMeasure", &AvatarDisplayState::m_bShowMeasure},
         {"ShowJoint", &AvatarDisplayState::m_bShowJoint},
         {"ShowAvatarTape", &AvatarDisplayState::m_bShowAvatarTape},
@@ -40,7 +40,6 @@ struct AvatarDisplayStateFlags {
 
 void AvatarDisplayState::LoadFromRegistry()
 {
-    using namespace AvatarDisplayStateKeys;
     QSettings settings(ProductInfo::GetInstance()->getName(), QLatin1String(kStatusApplication));
     settings.beginGroup(QLatin1String(kGroup));
     for (const FlagKey& flag : AvatarDisplayStateFlags::kKeys) {
@@ -54,7 +53,6 @@ void AvatarDisplayState::LoadFromRegistry()
 
 bool AvatarDisplayState::SaveToRegistry() const
 {
-    using namespace AvatarDisplayStateKeys;
     QSettings settings(ProductInfo::GetInstance()->getName(), QLatin1String(kStatusApplication));
     settings.beginGroup(QLatin1String(kGroup));
     for (const FlagKey& flag : AvatarDisplayStateFlags::kKeys)
