@@ -16,7 +16,7 @@
 
 namespace Tessaline {
 
-namespace TSFileLocal {
+namespace {
 
 constexpr int kSignatureBytes = 16;
 constexpr int kPrefixBytes = 24; // signature, version, header length
@@ -97,7 +97,7 @@ std::uint32_t ReadU32(const QByteArray& bytes, int offset)
     return qFromLittleEndian<std::uint32_t>(bytes.constData() + offset);
 }
 
-} // namespace TSFileLocal
+} // namespace
 
 TSFile::TSFile(const QString& path, unsigned int via, unsigned int kind, const QString& mode)
     : m_path(path), m_via(via), m_Type(kind), m_mode(mode)
@@ -140,7 +140,7 @@ bool TSFile::GetFileContent(QByteArray* bytes)
     return true;
 }
 
-namespace TSFileLocal {
+namespace {
 
 constexpr std::uint32_t kWrittenVersion = 5;
 constexpr long kContentSizeOffset = 36;
@@ -165,7 +165,7 @@ std::uint32_t StringBytes(const QString& text)
     return 4 + std::uint32_t(text.toLocal8Bit().size());
 }
 
-} // namespace TSFileLocal
+} // namespace
 
 bool TSFile::GetFilePointer(FILE** file)
 {
@@ -194,7 +194,6 @@ bool TSFile::GetFilePointer(FILE** file)
 
 bool TSFile::WriteStreamedHeader()
 {
-    using namespace TSFileLocal;
     if (m_Type >= unsigned(kKindCount) || !kKindCodes[m_Type])
         return false;
     const ProductInfo* product = ProductInfo::GetInstance();
@@ -234,7 +233,6 @@ bool TSFile::WriteStreamedHeader()
 
 bool TSFile::SaveFile(FILE* file)
 {
-    using namespace TSFileLocal;
     if (!file || file != m_FilePointer || m_mode != QLatin1String("w"))
         return false;
     bool ok = std::fseek(file, 0, SEEK_END) == 0;
@@ -252,7 +250,6 @@ bool TSFile::SaveFile(FILE* file)
 
 bool TSFile::LoadHeader()
 {
-    using namespace TSFileLocal;
     if (m_path.isEmpty() || !QFile::exists(m_path))
         return false;
     QFile file(m_path);
@@ -279,7 +276,7 @@ bool TSFile::LoadHeader()
     return true;
 }
 
-namespace TSFilePreviewLocal {
+namespace {
 
 // Kinds with front, left and back previews.
 constexpr unsigned int kPreviewKinds[] = {0, 1, 2, 29, 30, 33};
@@ -299,13 +296,12 @@ bool SkipString(QFile& file)
     return qint64(count) <= file.size() - file.pos() && file.seek(file.pos() + qint64(count));
 }
 
-} // namespace TSFilePreviewLocal
+} // namespace
 
 bool TSFile::HasPreviewFileType() const
 {
-    return std::find(std::begin(TSFilePreviewLocal::kPreviewKinds),
-                     std::end(TSFilePreviewLocal::kPreviewKinds),
-                     m_Type) != std::end(TSFilePreviewLocal::kPreviewKinds);
+    return std::find(std::begin(kPreviewKinds), std::end(kPreviewKinds), m_Type) !=
+           std::end(kPreviewKinds);
 }
 
 bool TSFile::GetPreviewImage(QPixmap& image, std::uint32_t offset, std::uint32_t size)
@@ -331,7 +327,7 @@ bool TSFile::GetThumnailImage(QPixmap* image)
 bool TSFile::GetPreviewFrontImage(QPixmap& image)
 {
     LoadPreviewRegions();
-    if (m_Version >= TSFilePreviewLocal::kFirstPreviewVersion &&
+    if (m_Version >= kFirstPreviewVersion &&
         GetPreviewImage(image, m_PreviewFrontOffset, m_PreviewFrontSize))
         return true;
     return GetThumnailImage(&image);
@@ -339,7 +335,6 @@ bool TSFile::GetPreviewFrontImage(QPixmap& image)
 
 void TSFile::LoadPreviewRegions()
 {
-    using namespace TSFilePreviewLocal;
     if (m_bPreviewRegionsRead)
         return;
     m_bPreviewRegionsRead = true;
