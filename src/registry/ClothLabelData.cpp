@@ -1,6 +1,6 @@
 #include "registry/ClothLabelData.h"
 
-namespace ClothLabelDataLocal {
+namespace {
 
 // Index = label.
 constexpr const char* kLabelWords[Tessaline::ClothLabelData::LABEL_COUNT] = {
@@ -8,15 +8,14 @@ constexpr const char* kLabelWords[Tessaline::ClothLabelData::LABEL_COUNT] = {
     "pants",   "shirt", "skirts",  "sweaters", "sweatershirts", "tshirts", "vest",
 };
 
-} // namespace ClothLabelDataLocal
+} // namespace
 
 namespace Tessaline {
 
 int ClothLabelData::GetLabelIndex(const QString& word)
 {
     for (int i = 0; i < LABEL_COUNT; ++i) {
-        if (word.compare(QLatin1String(ClothLabelDataLocal::kLabelWords[i]), Qt::CaseInsensitive) ==
-            0)
+        if (word.compare(QLatin1String(kLabelWords[i]), Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;

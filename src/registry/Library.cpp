@@ -55,7 +55,7 @@
 
 namespace Tessaline {
 
-namespace LibraryFile {
+namespace {
 
 QString FromLocal8Bit(const std::string& text)
 {
@@ -77,9 +77,9 @@ static_assert(sizeof(kGothicTextSizes) / sizeof(kGothicTextSizes[0]) == TS_GOTHI
 constexpr GothicTextSizes kOutlineTextSize = {10, 16};
 constexpr const char* kGothicFontFileName = "Spoqa_Han_Sans_Regular.ttf";
 
-} // namespace LibraryFile
+} // namespace
 
-namespace LibraryServers {
+namespace {
 
 // The platform's built-in API hosts.
 constexpr char kPrimaryHost[] = "api.qorscene.example";
@@ -123,7 +123,7 @@ QStringList BuiltInHosts(const QSettings& loginInfo)
     return hosts;
 }
 
-} // namespace LibraryServers
+} // namespace
 
 Library* Library::s_pInstance = nullptr;
 
@@ -280,11 +280,10 @@ void Library::Create()
 
 void Library::SetAuthDNSServer()
 {
-    const QSettings loginInfo(ProductInfo::GetInstance()->getName(),
-                              QLatin1String(LibraryServers::kLoginInfoFile));
-    m_authServerDNSList = LibraryServers::HostsFromUrlFile(loginInfo);
+    const QSettings loginInfo(ProductInfo::GetInstance()->getName(), QLatin1String(kLoginInfoFile));
+    m_authServerDNSList = HostsFromUrlFile(loginInfo);
     if (m_authServerDNSList.isEmpty())
-        m_authServerDNSList = LibraryServers::BuiltInHosts(loginInfo);
+        m_authServerDNSList = BuiltInHosts(loginInfo);
     m_currentAuthServerDNS = m_authServerDNSList.first();
 }
 
@@ -316,7 +315,7 @@ void Library::LoadTrimObjectForZipperSliderCapture(const QString&, float, bool, 
     // host cannot hand the registry a 3D view yet, so nothing is loaded.
 }
 
-namespace LibraryStyleLists {
+namespace {
 
 template <typename T, typename List>
 void RefreshCurrentList(const ElementPointerLibrary<T>* full, List& current)
@@ -330,18 +329,16 @@ void RefreshCurrentList(const ElementPointerLibrary<T>* full, List& current)
     }
 }
 
-} // namespace LibraryStyleLists
+} // namespace
 
 void Library::RefreshCurrentTopstitchStyleList()
 {
-    LibraryStyleLists::RefreshCurrentList(m_pTopStitchStyleContainerLibrary.get(),
-                                          m_CurrentTopStitchStyleList);
+    RefreshCurrentList(m_pTopStitchStyleContainerLibrary.get(), m_CurrentTopStitchStyleList);
 }
 
 void Library::RefreshCurrentPuckeringStyleList()
 {
-    LibraryStyleLists::RefreshCurrentList(m_pPuckeringStyleContainerLibrary.get(),
-                                          m_CurrentPuckeringStyleList);
+    RefreshCurrentList(m_pPuckeringStyleContainerLibrary.get(), m_CurrentPuckeringStyleList);
 }
 
 QString Library::GetTemporaryFolderPath()
@@ -356,7 +353,7 @@ void Library::CreateTemporaryFolder()
     m_TemporaryFolderPath = GetDefaultTempFolderPath();
 }
 
-namespace LibraryToolActions {
+namespace {
 
 // The pattern-window modes that use the tool action of a 3D mode when they have none of
 // their own.
@@ -384,7 +381,7 @@ template <typename Mode> QAction* Find(const std::map<Mode, QAction*>& actions, 
     return found == actions.end() ? nullptr : found->second;
 }
 
-} // namespace LibraryToolActions
+} // namespace
 
 void Library::SetToolAction2D(PATTERN_EDIT_MODE mode, QAction* action)
 {
@@ -398,7 +395,6 @@ void Library::SetToolAction3D(MODE_3D mode, QAction* action)
 
 QAction* Library::GetToolAction() const
 {
-    using namespace LibraryToolActions;
     if (!m_pMainFrame)
         return nullptr;
     if (m_pMainFrame->Is2DWindowFocused()) {
@@ -524,10 +520,9 @@ QString Library::GetElementMemoryLeakLog()
 {
     for (const ElementMemoryLeakInfo& info : m_ElementMemoryLeakInfoList) {
         m_ElementMemoryLeakLog += QStringLiteral("Element Memory Leak : filePath = ") +
-                                  LibraryFile::FromLocal8Bit(info.filePath) +
-                                  QStringLiteral(", line = ") + QString::number(info.line) +
-                                  QStringLiteral("[") + LibraryFile::FromLocal8Bit(info.text) +
-                                  QStringLiteral("]\n");
+                                  FromLocal8Bit(info.filePath) + QStringLiteral(", line = ") +
+                                  QString::number(info.line) + QStringLiteral("[") +
+                                  FromLocal8Bit(info.text) + QStringLiteral("]\n");
     }
     return m_ElementMemoryLeakLog;
 }
@@ -540,17 +535,16 @@ void Library::WriteUndoLog(std::FILE* file) const
 
 void Library::CreateOpenGLRelated()
 {
-    using LibraryFile::GothicTextSizes;
-    const QByteArray fontFile = (GetLocalFontPath() + LibraryFile::kGothicFontFileName).toUtf8();
+    const QByteArray fontFile = (GetLocalFontPath() + kGothicFontFileName).toUtf8();
     const bool highDensity = GetRetinaScale() > 1.0;
     const auto pick = [highDensity](const GothicTextSizes& sizes) {
         return highDensity ? sizes.highDensity : sizes.normal;
     };
     for (int i = 0; i < TS_GOTHIC_TEXT_TYPE_COUNT; ++i) {
         GetGothicText(static_cast<TSGothicTextType>(i))
-            ->Create(fontFile.constData(), pick(LibraryFile::kGothicTextSizes[i]));
+            ->Create(fontFile.constData(), pick(kGothicTextSizes[i]));
     }
-    TS_Gothic10Text_OutlineFont.Create(fontFile.constData(), pick(LibraryFile::kOutlineTextSize),
+    TS_Gothic10Text_OutlineFont.Create(fontFile.constData(), pick(kOutlineTextSize),
                                        FT_OUTLINE_FONT);
     if (m_pMainFrame)
         m_pMainFrame->UpdateGLTextFontSize();

@@ -2,13 +2,13 @@
 #include "core/ui/MouseBindings.h"
 #include "registry/Library.h"
 
-namespace LibraryBindingsLocal {
+namespace {
 
 constexpr int kFixPinKeyDividedGizmo = 'P';
 constexpr int kFixPinKey = 'W';
 constexpr int kDividedGizmoPreference = 1;
 
-} // namespace LibraryBindingsLocal
+} // namespace
 
 namespace Tessaline {
 
@@ -27,9 +27,9 @@ ViewInputState Library::GetViewInputState() const
 
 bool Library::IsKeyPressFixPin()
 {
-    const int key = GetCurrentGizmoTypePreference() == LibraryBindingsLocal::kDividedGizmoPreference
-                        ? LibraryBindingsLocal::kFixPinKeyDividedGizmo
-                        : LibraryBindingsLocal::kFixPinKey;
+    const int key = GetCurrentGizmoTypePreference() == kDividedGizmoPreference
+                        ? kFixPinKeyDividedGizmo
+                        : kFixPinKey;
     return m_KeyPressedMap[key];
 }
 

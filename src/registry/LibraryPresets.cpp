@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-namespace LibraryPresetsLocal {
+namespace {
 
 constexpr char kPathSettings[] = "Path";
 constexpr char kSTPFolderKey[] = "stpFilePath";
@@ -77,7 +77,7 @@ QList<QIcon> MakeIconList(const char* const* paths, std::size_t count)
     return icons;
 }
 
-} // namespace LibraryPresetsLocal
+} // namespace
 
 namespace Tessaline {
 
@@ -114,10 +114,8 @@ void Library::ClearStitchPresetLists()
 
 QString Library::GetStitchPresetFolderPath()
 {
-    const QSettings settings(ProductInfo::GetInstance()->getName(),
-                             QLatin1String(LibraryPresetsLocal::kPathSettings));
-    const QString stored =
-        settings.value(QLatin1String(LibraryPresetsLocal::kSTPFolderKey)).toString();
+    const QSettings settings(ProductInfo::GetInstance()->getName(), QLatin1String(kPathSettings));
+    const QString stored = settings.value(QLatin1String(kSTPFolderKey)).toString();
     if (!stored.isEmpty())
         return stored;
     return GetExecutableFolderPath() + STP_PRESET_PATH;
@@ -125,21 +123,20 @@ QString Library::GetStitchPresetFolderPath()
 
 void Library::UpdatePSPList()
 {
-    const QStringList names = LibraryPresetsLocal::ScanPresetFolder(
-        GetPropertyEditorPresetPath(PATH_PRESET_FABRIC), "*.ZFAB");
+    const QStringList names =
+        ScanPresetFolder(GetPropertyEditorPresetPath(PATH_PRESET_FABRIC), "*.ZFAB");
     m_PSPFileNameList.append(names);
 }
 
 void Library::UpdateSTPList()
 {
-    const QStringList names =
-        LibraryPresetsLocal::ScanPresetFolder(GetStitchPresetFolderPath(), "*.STP");
+    const QStringList names = ScanPresetFolder(GetStitchPresetFolderPath(), "*.STP");
     m_STPFileNameList.insert(m_STPFileNameList.end(), names.begin(), names.end());
 }
 
 void Library::UpdateThreadThicknessPresetList()
 {
-    QFile file(GetExecutableFolderPath() + QLatin1String(LibraryPresetsLocal::kThreadPresetFile));
+    QFile file(GetExecutableFolderPath() + QLatin1String(kThreadPresetFile));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         ShowMessageBox(file.errorString(), QSize(-1, -1));
         return;
@@ -148,12 +145,12 @@ void Library::UpdateThreadThicknessPresetList()
     bool headerSeen = false;
     while (!stream.atEnd()) {
         const QString line = stream.readLine();
-        if (line.contains(QLatin1String(LibraryPresetsLocal::kThreadPresetHeader))) {
+        if (line.contains(QLatin1String(kThreadPresetHeader))) {
             headerSeen = true;
             continue;
         }
         ThreadThicknessPreset preset;
-        if (headerSeen && LibraryPresetsLocal::ParseThreadPresetLine(line, preset))
+        if (headerSeen && ParseThreadPresetLine(line, preset))
             m_ThreadThicknessPresetList.push_back(preset);
     }
     file.close();
@@ -162,7 +159,7 @@ void Library::UpdateThreadThicknessPresetList()
 void Library::UpdatePTPList()
 {
     const QString folder = GetPropertyEditorPresetPath(PATH_PRESET_PUCKERING);
-    for (const QString& name : LibraryPresetsLocal::ScanPresetFolder(folder, "*.PTP")) {
+    for (const QString& name : ScanPresetFolder(folder, "*.PTP")) {
         auto* preset = new PuckeringProperty();
         if (!preset->LoadFile(folder + name)) {
             delete preset;
@@ -180,16 +177,16 @@ void Library::UpdatePTPList()
 
 void Library::UpdateMSTPList()
 {
-    const QStringList names = LibraryPresetsLocal::ScanPresetFolder(
-        GetPropertyEditorPresetPath(PATH_PRESET_MULTI_STITCH), "*.MSTP");
-    m_MSTPFileNameList.push_back(QLatin1String(LibraryPresetsLocal::kNoneName));
+    const QStringList names =
+        ScanPresetFolder(GetPropertyEditorPresetPath(PATH_PRESET_MULTI_STITCH), "*.MSTP");
+    m_MSTPFileNameList.push_back(QLatin1String(kNoneName));
     m_MSTPFileNameList.insert(m_MSTPFileNameList.end(), names.begin(), names.end());
 }
 
 void Library::UpdateSEWList()
 {
     const QString folder = GetPropertyEditorPresetPath(PATH_PRESET_MULTI_STITCH);
-    for (const QString& name : LibraryPresetsLocal::ScanPresetFolder(folder, "*.SEW")) {
+    for (const QString& name : ScanPresetFolder(folder, "*.SEW")) {
         auto* style = new TopStitchStyleProperty();
         if (!style->LoadFile(folder + name)) {
             // The files after an unreadable one are not read.
@@ -268,16 +265,12 @@ void Library::AddPTPList(PuckeringProperty* preset)
 
 QList<QIcon> Library::GetOuterSeamAllowanceTypeIconList() const
 {
-    return LibraryPresetsLocal::MakeIconList(
-        LibraryPresetsLocal::kSeamAllowanceTypeIcons,
-        std::size(LibraryPresetsLocal::kSeamAllowanceTypeIcons));
+    return MakeIconList(kSeamAllowanceTypeIcons, std::size(kSeamAllowanceTypeIcons));
 }
 
 QList<QIcon> Library::GetOuterSeamAllowanceCornerTypeIconList() const
 {
-    return LibraryPresetsLocal::MakeIconList(
-        LibraryPresetsLocal::kSeamAllowanceCornerIcons,
-        std::size(LibraryPresetsLocal::kSeamAllowanceCornerIcons));
+    return MakeIconList(kSeamAllowanceCornerIcons, std::size(kSeamAllowanceCornerIcons));
 }
 
 } // namespace Tessaline

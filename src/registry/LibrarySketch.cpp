@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace LibrarySketchLocal {
+namespace {
 
 constexpr char kListKey[] = "listSketchEditor";
 constexpr char kCurrentIndexKey[] = "iCurrentIndex";
@@ -19,7 +19,7 @@ constexpr int kNoEditor = -1;
 constexpr int kPlayModeSketch = 2;
 constexpr float kMinimumSketchThickness = 1.0f;
 
-} // namespace LibrarySketchLocal
+} // namespace
 
 namespace Tessaline {
 
@@ -128,7 +128,7 @@ void Library::SetSketchEditorMode(PATTERN_EDIT_MODE mode)
 void Library::SetBasicSketchThickness(float thickness)
 {
     // Written so that NaN is refused too.
-    if (thickness >= LibrarySketchLocal::kMinimumSketchThickness)
+    if (thickness >= kMinimumSketchThickness)
         m_BasicSketchThickness = thickness;
 }
 
@@ -140,13 +140,13 @@ void Library::SaveSketchEditorMap(TSVariantMap& map) const
         editor->Save(editorMap);
         editors.appendVal(std::move(editorMap));
     }
-    map.addKeyVal(LibrarySketchLocal::kListKey, std::move(editors));
+    map.addKeyVal(kListKey, std::move(editors));
     const auto found =
         std::find(m_SketchEditorList.begin(), m_SketchEditorList.end(), m_pSelectedSketchEditor);
     const int index = (m_pSelectedSketchEditor && found != m_SketchEditorList.end())
                           ? int(found - m_SketchEditorList.begin())
-                          : LibrarySketchLocal::kNoEditor;
-    map.addKeyVal(LibrarySketchLocal::kCurrentIndexKey, static_cast<int32_t>(index));
+                          : kNoEditor;
+    map.addKeyVal(kCurrentIndexKey, static_cast<int32_t>(index));
 }
 
 void Library::LoadSketchEditorList(const TSVariantMap& map, unsigned int version, Camera* camera,
@@ -157,7 +157,7 @@ void Library::LoadSketchEditorList(const TSVariantMap& map, unsigned int version
     const std::size_t before = m_SketchEditorList.size();
 
     TSVariantList editors;
-    if (map.toList(LibrarySketchLocal::kListKey, editors)) {
+    if (map.toList(kListKey, editors)) {
         for (const TSVariant& entry : editors) {
             TSVariantMap editorMap;
             if (!entry.toMap(editorMap))
@@ -168,11 +168,11 @@ void Library::LoadSketchEditorList(const TSVariantMap& map, unsigned int version
         }
     }
 
-    int32_t index = LibrarySketchLocal::kNoEditor;
-    map.toInt(LibrarySketchLocal::kCurrentIndexKey, index);
+    int32_t index = kNoEditor;
+    map.toInt(kCurrentIndexKey, index);
     SelectLoadedSketchEditor(before, index, append);
 
-    if (m_pSelectedSketchEditor && m_PlayMode != LibrarySketchLocal::kPlayModeSketch)
+    if (m_pSelectedSketchEditor && m_PlayMode != kPlayModeSketch)
         m_pSelectedSketchEditor->HideComments();
     if (m_pMainFrame)
         m_pMainFrame->RefreshSketchEditorList();

@@ -22,7 +22,7 @@
 
 namespace Tessaline {
 
-namespace SimulationPropertiesFile {
+namespace {
 
 constexpr float kMinTimeStep = 0.001f;
 constexpr unsigned int kMaxSubStepCount = 50;
@@ -97,11 +97,10 @@ bool IsLaterMapFormat(FILE* file)
     return word(4) == TSVariantCodec::kMagic && word(0) > TSVariantCodec::kFormatVersion;
 }
 
-} // namespace SimulationPropertiesFile
+} // namespace
 
 SimulationProperties::SimulationProperties()
-    : m_PresetName(QStringLiteral("Normal")),
-      m_TimeStep(SimulationPropertiesFile::kDefaultTimeStep), m_SubStepCount(1)
+    : m_PresetName(QStringLiteral("Normal")), m_TimeStep(kDefaultTimeStep), m_SubStepCount(1)
 {
     SetName(QStringLiteral("Simulation Property"));
 }
@@ -128,13 +127,13 @@ void SimulationProperties::SetTimeStep(float timeStep)
 {
     // A time step that is no number (a damaged file) would make every sub-step NaN.
     if (!std::isfinite(timeStep))
-        timeStep = SimulationPropertiesFile::kDefaultTimeStep;
-    m_TimeStep = std::max(timeStep, SimulationPropertiesFile::kMinTimeStep);
+        timeStep = kDefaultTimeStep;
+    m_TimeStep = std::max(timeStep, kMinTimeStep);
 }
 
 void SimulationProperties::SetSubStepCount(unsigned int count)
 {
-    m_SubStepCount = std::clamp(count, 1u, SimulationPropertiesFile::kMaxSubStepCount);
+    m_SubStepCount = std::clamp(count, 1u, kMaxSubStepCount);
 }
 
 void SimulationProperties::ApplyBounds()
@@ -242,7 +241,6 @@ QStringList SimulationProperties::GetSMPItemStringList()
 
 QString SimulationProperties::GetSMPItemTranslatedName(const QString& presetName)
 {
-    using namespace SimulationPropertiesFile;
     for (const TypeName& entry : kTypeNames) {
         if (presetName == QLatin1String(entry.presetName))
             return Translate(entry.displayName);
@@ -252,7 +250,6 @@ QString SimulationProperties::GetSMPItemTranslatedName(const QString& presetName
 
 QString SimulationProperties::GetSPName(SimulationType type)
 {
-    using namespace SimulationPropertiesFile;
     for (const TypeName& entry : kTypeNames) {
         if (entry.type == type)
             return QLatin1String(entry.presetName);
@@ -262,7 +259,6 @@ QString SimulationProperties::GetSPName(SimulationType type)
 
 SimulationType SimulationProperties::GetSimulationType() const
 {
-    using namespace SimulationPropertiesFile;
     for (const TypeName& entry : kTypeNames) {
         if (m_PresetName == QLatin1String(entry.presetName))
             return entry.type;
@@ -324,7 +320,6 @@ bool SimulationProperties::Save(const QString& path)
 
 void SimulationProperties::SaveMap(TSVariantMap& map)
 {
-    using namespace SimulationPropertiesFile;
     map.addKeyVal(kKeyName, TSVariant(m_PresetName.toLocal8Bit().toStdString()));
     map.addKeyVal(kKeyTimeStep, TSVariant(m_TimeStep));
     map.addKeyVal(kKeySubStepCount, TSVariant(static_cast<uint32_t>(m_SubStepCount)));
@@ -335,7 +330,6 @@ void SimulationProperties::SaveMap(TSVariantMap& map)
 
 void SimulationProperties::LoadMap(const TSVariantMap& map)
 {
-    using namespace SimulationPropertiesFile;
     map.toFloat(kKeyTimeStep, m_TimeStep);
     uint32_t subStepCount = m_SubStepCount;
     if (map.toUInt(kKeySubStepCount, subStepCount))
@@ -370,7 +364,6 @@ void SimulationProperties::Load(const QString& path)
 
 void SimulationProperties::LoadText(FILE* file, const QString& path)
 {
-    using SimulationPropertiesFile::ReadSeparator;
     int version = 0;
     if (std::fscanf(file, "Version: %d", &version) != 1)
         return;
@@ -384,7 +377,7 @@ void SimulationProperties::LoadText(FILE* file, const QString& path)
     m_SubStepCount = static_cast<unsigned int>(std::max(subStepCount, 0));
     ReadSeparator(file, version);
     DeforTessalProperty::Load(file, version);
-    m_PresetName = SimulationPropertiesFile::NameFromPath(path);
+    m_PresetName = NameFromPath(path);
     Update();
 }
 
@@ -393,10 +386,9 @@ void SimulationProperties::Load_Map(const QString& path)
     FILE* file = FileOpen(&path, "rb");
     if (!file)
         return;
-    if (SimulationPropertiesFile::IsLaterMapFormat(file)) {
+    if (IsLaterMapFormat(file)) {
         std::fclose(file);
-        ShowMessageBox(QCoreApplication::translate("SimulationProperties",
-                                                   SimulationPropertiesFile::kHigherVersionMessage),
+        ShowMessageBox(QCoreApplication::translate("SimulationProperties", kHigherVersionMessage),
                        QSize(-1, -1));
         return;
     }
@@ -408,13 +400,12 @@ void SimulationProperties::Load_Map(const QString& path)
     LoadMap(map);
     Library* library = Library::GetInstance();
     if (library->m_bReadingSMPPresets) {
-        m_PresetName = SimulationPropertiesFile::NameFromPath(path);
+        m_PresetName = NameFromPath(path);
         return;
     }
     if (GetSimulationType() == SIMULATION_TYPE_CUSTOM) {
         library->UpdateCustomSMP(*this);
-        const int custom =
-            library->GetSMPIndex(QLatin1String(SimulationPropertiesFile::kCustomName));
+        const int custom = library->GetSMPIndex(QLatin1String(kCustomName));
         if (custom >= 0)
             library->SetSMP(static_cast<unsigned int>(custom));
     }
