@@ -6,7 +6,7 @@
 
 namespace Tessaline {
 
-namespace CurrentElementList {
+namespace {
 
 constexpr int kTopStitchStyleType = 42;
 constexpr int kPuckeringStyleType = 62;
@@ -36,38 +36,38 @@ void SetList(ElementPointerLibrary<T>* full, List& current, std::vector<Element*
     }
 }
 
-} // namespace CurrentElementList
+} // namespace
 
 void UtilGetCurrentElementList(ElementType type, std::vector<Element*>& elements)
 {
     Library* const library = Library::GetInstance();
-    if (type == CurrentElementList::kTopStitchStyleType)
-        CurrentElementList::GetList(library->GetCurrentTopStitchStyleList(), elements);
-    else if (type == CurrentElementList::kPuckeringStyleType)
-        CurrentElementList::GetList(library->GetCurrentPuckeringStyleList(), elements);
+    if (type == kTopStitchStyleType)
+        GetList(library->GetCurrentTopStitchStyleList(), elements);
+    else if (type == kPuckeringStyleType)
+        GetList(library->GetCurrentPuckeringStyleList(), elements);
 }
 
 void UtilSetCurrentElementList(ElementType type, std::vector<Element*>& elements)
 {
     Library* const library = Library::GetInstance();
-    if (type == CurrentElementList::kTopStitchStyleType)
-        CurrentElementList::SetList(library->GetTopStitchStyleContainerLibrary(),
-                                    library->GetCurrentTopStitchStyleList(), elements);
-    else if (type == CurrentElementList::kPuckeringStyleType)
-        CurrentElementList::SetList(library->GetPuckeringStyleContainerLibrary(),
-                                    library->GetCurrentPuckeringStyleList(), elements);
+    if (type == kTopStitchStyleType)
+        SetList(library->GetTopStitchStyleContainerLibrary(),
+                library->GetCurrentTopStitchStyleList(), elements);
+    else if (type == kPuckeringStyleType)
+        SetList(library->GetPuckeringStyleContainerLibrary(),
+                library->GetCurrentPuckeringStyleList(), elements);
 }
 
 void UtilElementLibraryClear(ElementType type)
 {
     Library* const library = Library::GetInstance();
-    if (type == CurrentElementList::kTopStitchStyleType) {
+    if (type == kTopStitchStyleType) {
         if (ElementPointerLibrary<TopStitchStyleProperty>* const full =
                 library->GetTopStitchStyleContainerLibrary()) {
             full->ClearDangling();
             library->RefreshCurrentTopstitchStyleList();
         }
-    } else if (type == CurrentElementList::kPuckeringStyleType) {
+    } else if (type == kPuckeringStyleType) {
         if (ElementPointerLibrary<PuckeringProperty>* const full =
                 library->GetPuckeringStyleContainerLibrary()) {
             full->ClearDangling();

@@ -9,7 +9,7 @@
 
 namespace Tessaline {
 
-namespace SelectionDisplayTable {
+namespace {
 
 using Refresh = void (MainFrameBase::*)();
 
@@ -32,7 +32,7 @@ template <std::size_t N> void Run(MainFrameBase& mainFrame, const Refresh (&refr
         (mainFrame.*refresh)();
 }
 
-} // namespace SelectionDisplayTable
+} // namespace
 
 void SelectRecords(const std::vector<SelectedElement>& selection)
 {
@@ -56,17 +56,17 @@ void ShowSelection(Editor2D* editor, const std::vector<SelectedElement>& selecti
 
 void RefreshSelectionPanels(MainFrameBase& mainFrame)
 {
-    SelectionDisplayTable::Run(mainFrame, SelectionDisplayTable::kSelectionPanels);
+    Run(mainFrame, kSelectionPanels);
 }
 
 void RefreshFirstSelectionPanel(MainFrameBase& mainFrame)
 {
-    (mainFrame.*SelectionDisplayTable::kSelectionPanels[0])();
+    (mainFrame.*kSelectionPanels[0])();
 }
 
 void RefreshPanelsOfNewSelection(MainFrameBase& mainFrame)
 {
-    SelectionDisplayTable::Run(mainFrame, SelectionDisplayTable::kNewSelectionPanels);
+    Run(mainFrame, kNewSelectionPanels);
 }
 
 } // namespace Tessaline

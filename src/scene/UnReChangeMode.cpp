@@ -9,7 +9,7 @@
 
 namespace Tessaline {
 
-namespace UnReChangeModeNames {
+namespace {
 
 // Indexed by play mode; null where a mode has no name.
 constexpr const char* kPlayModeNames[] = {
@@ -27,7 +27,7 @@ constexpr const char* kPlayModeNames[] = {
 
 constexpr unsigned int kPlayModeCount = sizeof(kPlayModeNames) / sizeof(kPlayModeNames[0]);
 
-} // namespace UnReChangeModeNames
+} // namespace
 
 UnReChangeMode::UnReChangeMode(Editor2D* editor, unsigned int playMode,
                                const std::vector<SelectedElement>& before,
@@ -41,7 +41,6 @@ UnReChangeMode::~UnReChangeMode() = default;
 
 QString UnReChangeMode::GetPlayModeName(unsigned int playMode)
 {
-    using namespace UnReChangeModeNames;
     if (playMode >= kPlayModeCount || !kPlayModeNames[playMode])
         return QString();
     return QString::fromLatin1(kPlayModeNames[playMode]);

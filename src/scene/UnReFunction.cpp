@@ -9,19 +9,18 @@
 
 namespace Tessaline {
 
-namespace UnReFunctionNaming {
+namespace {
 
 // Play modes in which every command without a recorded menu action is an "Edit".
 constexpr int kPlayModeSimulation = 1;
 constexpr int kPlayModePlacementOnFabric = 3;
 constexpr int kPlayModeUVEditor = 8;
 
-} // namespace UnReFunctionNaming
+} // namespace
 
 UnReFunction::UnReFunction(Editor2D* /*editor*/, UnReType kind, const QString& name)
     : m_UnReType(kind)
 {
-    using namespace UnReFunctionNaming;
     Library* const library = Library::GetInstance();
     m_PlayMode = library->GetPlayMode();
 
