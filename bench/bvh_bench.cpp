@@ -16,7 +16,7 @@
 #include <random>
 #include <vector>
 
-namespace BVHBench {
+namespace {
 
 constexpr int kColumns = 400;
 constexpr int kRows = 250; // 400 x 250 squares of two triangles: 200,000 triangles
@@ -182,14 +182,14 @@ bool PicksAgree()
     return disagreements == 0;
 }
 
-} // namespace BVHBench
+} // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    if (!BVHBench::PicksAgree())
+    if (!PicksAgree())
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

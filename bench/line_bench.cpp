@@ -18,7 +18,7 @@
 #include <random>
 #include <vector>
 
-namespace LineBench {
+namespace {
 
 using namespace Tessaline;
 
@@ -259,14 +259,14 @@ bool NearestAgree()
     return disagreements == 0;
 }
 
-} // namespace LineBench
+} // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    if (!LineBench::NearestAgree())
+    if (!NearestAgree())
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace VariantBench {
+namespace {
 
 constexpr int kPatterns = 200;
 constexpr int kPointsPerPattern = 50;
@@ -306,11 +306,11 @@ void BM_QtRead(benchmark::State& state)
     reportSizes(state);
 }
 
-} // namespace VariantBench
+} // namespace
 
-BENCHMARK(VariantBench::BM_OursWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(VariantBench::BM_OursRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(VariantBench::BM_QtWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(VariantBench::BM_QtRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtRead)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
