@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace EpsilonPoint2TestSupport {
+namespace {
 
 using Tessaline::EpsilonPoint2;
 
@@ -88,4 +88,4 @@ TEST(EpsilonPoint2, CopiesCarryPositionAndEpsilon)
     EXPECT_EQ(original.GetEpsilon(), 4.0f);
 }
 
-} // namespace EpsilonPoint2TestSupport
+} // namespace

@@ -12,7 +12,7 @@
 #include <limits>
 #include <string>
 
-namespace Geometry2DUtilityTestSupport {
+namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 // 2^26 whole turns, exactly representable as a float.
@@ -381,4 +381,4 @@ TEST(Geometry2DUtility, AxisRemappingRoundTripAndMirrorTest)
     }
 }
 
-} // namespace Geometry2DUtilityTestSupport
+} // namespace

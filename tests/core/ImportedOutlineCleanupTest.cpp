@@ -13,7 +13,7 @@
 #include <cmath>
 #include <vector>
 
-namespace ImportedOutlineCleanupTestSupport {
+namespace {
 
 using Tessaline::DXFPoint;
 using Marks = std::vector<bool>;
@@ -455,4 +455,4 @@ TEST_F(ImportedOutlineCheckTest, ThinningARunOfTwoPointsIsAnInternalError)
     EXPECT_TRUE(deleted.empty());
 }
 
-} // namespace ImportedOutlineCleanupTestSupport
+} // namespace

@@ -13,7 +13,7 @@
 using Tessaline::AVPreset;
 using Tessaline::ViewInputState;
 
-namespace MouseBindingsTestData {
+namespace {
 
 enum Preset { REGULAR, MAYA, MAX, STYLECAD, TABLET, MAGIC };
 
@@ -117,7 +117,7 @@ AVPreset LoadPreset(Preset preset)
     return loaded;
 }
 
-} // namespace MouseBindingsTestData
+} // namespace
 
 class MouseBindingsTest : public ::testing::Test {
   protected:
@@ -128,7 +128,6 @@ class MouseBindingsTest : public ::testing::Test {
 
 TEST_F(MouseBindingsTest, PresetsAgainstInputStates)
 {
-    using namespace MouseBindingsTestData;
     for (const Case& c : kCases) {
         const AVPreset preset = LoadPreset(c.preset);
         const ViewInputState input{c.keys, c.buttons};
@@ -145,7 +144,6 @@ TEST_F(MouseBindingsTest, PresetsAgainstInputStates)
 
 TEST_F(MouseBindingsTest, LeftButtonAloneSelectsInEveryPreset)
 {
-    using namespace MouseBindingsTestData;
     for (const Preset preset : {REGULAR, MAYA, MAX, STYLECAD, TABLET, MAGIC}) {
         const AVPreset loaded = LoadPreset(preset);
         EXPECT_TRUE(Tessaline::IsOnSelectionWithMouse(loaded, ViewInputState{kNone, kLeft}))
@@ -161,8 +159,7 @@ TEST_F(MouseBindingsTest, LeftButtonAloneSelectsInEveryPreset)
 
 TEST(MouseBindingsKeysTest, TwoKeyBindingsNeedExactlyTheirKeys)
 {
-    const unsigned int flags[] = {0, MouseBindingsTestData::kControl, MouseBindingsTestData::kAlt,
-                                  MouseBindingsTestData::kShift, MouseBindingsTestData::kSpace};
+    const unsigned int flags[] = {0, kControl, kAlt, kShift, kSpace};
     for (unsigned int first = 1; first <= 4; ++first) {
         for (unsigned int second = 1; second <= 4; ++second) {
             if (first == second)
@@ -172,7 +169,7 @@ TEST(MouseBindingsKeysTest, TwoKeyBindingsNeedExactlyTheirKeys)
             preset.SetAVZoomKey2(second);
             preset.SetAVZoomMouse(0);
             const unsigned int both = flags[first] | flags[second];
-            const unsigned int left = MouseBindingsTestData::kLeft;
+            const unsigned int left = kLeft;
             SCOPED_TRACE(testing::Message() << "codes " << first << " and " << second);
             EXPECT_TRUE(Tessaline::IsOnZoomWithMouse(preset, {both, left}));
             EXPECT_FALSE(Tessaline::IsOnZoomWithMouse(preset, {flags[first], left}));
@@ -182,8 +179,7 @@ TEST(MouseBindingsKeysTest, TwoKeyBindingsNeedExactlyTheirKeys)
                     EXPECT_FALSE(Tessaline::IsOnZoomWithMouse(preset, {both | flags[extra], left}));
                 }
             }
-            EXPECT_FALSE(
-                Tessaline::IsOnZoomWithMouse(preset, {both, MouseBindingsTestData::kRight}));
+            EXPECT_FALSE(Tessaline::IsOnZoomWithMouse(preset, {both, kRight}));
         }
     }
 }
@@ -193,15 +189,11 @@ TEST(MouseBindingsKeysTest, ValidActionIgnoresAxisAndPanningKeysWhenAsked)
     AVPreset preset;
     preset.SetAxisMoveKey(3);   // Shift
     preset.SetAVPanningKey1(4); // space bar
-    const unsigned int middle = MouseBindingsTestData::kMiddle;
-    const ViewInputState shiftAndSpace{
-        MouseBindingsTestData::kShift | MouseBindingsTestData::kSpace, middle};
-    EXPECT_FALSE(Tessaline::IsValidAction(preset, shiftAndSpace, MouseBindingsTestData::kSpace,
-                                          middle, false, false));
-    EXPECT_TRUE(Tessaline::IsValidAction(preset, shiftAndSpace, MouseBindingsTestData::kSpace,
-                                         middle, true, false));
-    EXPECT_TRUE(Tessaline::IsValidAction(preset, shiftAndSpace, MouseBindingsTestData::kShift,
-                                         middle, false, true));
+    const unsigned int middle = kMiddle;
+    const ViewInputState shiftAndSpace{kShift | kSpace, middle};
+    EXPECT_FALSE(Tessaline::IsValidAction(preset, shiftAndSpace, kSpace, middle, false, false));
+    EXPECT_TRUE(Tessaline::IsValidAction(preset, shiftAndSpace, kSpace, middle, true, false));
+    EXPECT_TRUE(Tessaline::IsValidAction(preset, shiftAndSpace, kShift, middle, false, true));
     EXPECT_TRUE(Tessaline::IsValidAction(preset, shiftAndSpace, 0, middle, true, true));
     // Without an axis-move key there is no axis movement.
     preset.SetAxisMoveKey(0);
@@ -211,7 +203,6 @@ TEST(MouseBindingsKeysTest, ValidActionIgnoresAxisAndPanningKeysWhenAsked)
 
 TEST(MouseBindingsKeysTest, LeftButtonWithAlt)
 {
-    using namespace MouseBindingsTestData;
     EXPECT_TRUE(Tessaline::IsMouseLeftDownWithAlt({kAlt, kLeft}));
     EXPECT_FALSE(Tessaline::IsMouseLeftDownWithAlt({kAlt | kShift, kLeft}));
     EXPECT_FALSE(Tessaline::IsMouseLeftDownWithAlt({kAlt, kLeft | kRight}));

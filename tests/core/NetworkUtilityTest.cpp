@@ -22,7 +22,7 @@
 
 using QorTestSupport::WriteFileBytes;
 
-namespace NetworkUtilityTestData {
+namespace {
 
 // Two self-signed certificates made for these tests only.
 constexpr char kFirstCA[] = "-----BEGIN CERTIFICATE-----\n"
@@ -48,7 +48,7 @@ constexpr char kSecondCA[] = "-----BEGIN CERTIFICATE-----\n"
                              "i60+e92WjzEDtTi9ilmsPpMbQQqu7OhQQA==\n"
                              "-----END CERTIFICATE-----\n";
 
-} // namespace NetworkUtilityTestData
+} // namespace
 
 // The resources folder of a bundle made for the test. Files that the program trusts must
 // be unchangeable by the user: that holds for files the administrator made, so the cases
@@ -131,7 +131,7 @@ TEST_F(NetworkResourcesTest, SiteComesFromTheUrlFileOrIsTheBuiltInAddress)
 TEST_F(NetworkResourcesTest, FilesThatTheUserCanChangeAreIgnoredWithAWarning)
 {
     PutResource("QOR_URL.txt", "api: planted.example\n");
-    PutResource("certificate.crt", NetworkUtilityTestData::kFirstCA);
+    PutResource("certificate.crt", kFirstCA);
     struct Case {
         const char* what;
         QString path;
@@ -158,10 +158,10 @@ TEST_F(NetworkResourcesTest, CaCertificatesAddToTheSystemTrustAndKeepVerificatio
         GTEST_SKIP() << "only files the administrator made are trusted";
     if (!QSslSocket::supportsSsl())
         GTEST_SKIP() << "no TLS back end";
-    PutResource("certificate.crt", NetworkUtilityTestData::kFirstCA);
-    PutResource("IntermediateCA.crt", NetworkUtilityTestData::kSecondCA);
-    const QSslCertificate first(QByteArray(NetworkUtilityTestData::kFirstCA), QSsl::Pem);
-    const QSslCertificate second(QByteArray(NetworkUtilityTestData::kSecondCA), QSsl::Pem);
+    PutResource("certificate.crt", kFirstCA);
+    PutResource("IntermediateCA.crt", kSecondCA);
+    const QSslCertificate first(QByteArray(kFirstCA), QSsl::Pem);
+    const QSslCertificate second(QByteArray(kSecondCA), QSsl::Pem);
     ASSERT_FALSE(first.isNull());
     ASSERT_FALSE(second.isNull());
 

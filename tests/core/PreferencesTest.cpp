@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace PreferencesTestData {
+namespace {
 
 const QString kPreference = QStringLiteral("preference");
 const QString kLoginInfo = QStringLiteral("Login Info");
@@ -48,7 +48,7 @@ struct Proxy {
     bool Load() { return Tessaline::GetUserProxyServer(host, port, user, password, kind); }
 };
 
-} // namespace PreferencesTestData
+} // namespace
 
 class PreferencesTest : public ::testing::Test {
   protected:
@@ -82,7 +82,6 @@ class PreferencesTest : public ::testing::Test {
 
 TEST_F(PreferencesTest, LanguageFromTheCheckedMenuEntry)
 {
-    using namespace PreferencesTestData;
     struct Case {
         const char* menuKey;
         int code;
@@ -110,7 +109,6 @@ TEST_F(PreferencesTest, LanguageFromTheCheckedMenuEntry)
 
 TEST_F(PreferencesTest, LanguageFallsBackToEnglishAndTestsInMenuOrder)
 {
-    using namespace PreferencesTestData;
     QSettings store = settings(kPreference);
     store.beginGroup(kLanguageGroup);
     EXPECT_EQ(Tessaline::GetLanguageSettings(store), 5007);
@@ -135,7 +133,6 @@ TEST_F(PreferencesTest, LanguageFallsBackToEnglishAndTestsInMenuOrder)
 
 TEST_F(PreferencesTest, FontRecordsRoundTrip)
 {
-    using namespace PreferencesTestData;
     QSettings store = settings(kPreference);
     store.beginGroup(kLanguageGroup);
     EXPECT_EQ(Tessaline::GetFontNameFromRegistry(store), QString());
@@ -157,7 +154,6 @@ TEST_F(PreferencesTest, FontRecordsRoundTrip)
 
 TEST_F(PreferencesTest, InstalledFontsAndTheFontInUse)
 {
-    using namespace PreferencesTestData;
     EnsureGuiApplication();
     const QStringList families = QFontDatabase().families();
     ASSERT_FALSE(families.isEmpty());
@@ -192,7 +188,6 @@ TEST_F(PreferencesTest, InstalledFontsAndTheFontInUse)
 
 TEST_F(PreferencesTest, SetFontAppliesAndRecordsTheFont)
 {
-    using namespace PreferencesTestData;
     EnsureGuiApplication();
     {
         QSettings store = settings(kPreference);
@@ -226,7 +221,6 @@ TEST_F(PreferencesTest, SetFontAppliesAndRecordsTheFont)
 
 TEST_F(PreferencesTest, ProxyRoundTripKeepsThePasswordOutOfTheSettings)
 {
-    using namespace PreferencesTestData;
     EXPECT_TRUE(
         Tessaline::SetUserProxyServer("proxy.example", 3128, "alice", "s3cret-Pw", "PROXY_SOCKS5"));
     Proxy proxy;
@@ -258,7 +252,6 @@ TEST_F(PreferencesTest, ProxyRoundTripKeepsThePasswordOutOfTheSettings)
 
 TEST_F(PreferencesTest, UnsavedProxyLeavesTheOutputsAlone)
 {
-    using namespace PreferencesTestData;
     Proxy proxy;
     EXPECT_FALSE(proxy.Load());
     {
@@ -276,7 +269,6 @@ TEST_F(PreferencesTest, UnsavedProxyLeavesTheOutputsAlone)
 
 TEST_F(PreferencesTest, LegacyPasswordsMoveIntoTheStore)
 {
-    using namespace PreferencesTestData;
     struct Case {
         const char* name;
         bool scrambled; // "proxyID" and "proxyPW", else "proxyServerID" and "proxyServerPW"
@@ -318,7 +310,6 @@ TEST_F(PreferencesTest, LegacyPasswordsMoveIntoTheStore)
 
 TEST_F(PreferencesTest, UnreachableStoreNeverFallsBackToTheSettings)
 {
-    using namespace PreferencesTestData;
     blockCredentialStore();
     {
         QSettings login = settings(kLoginInfo);
@@ -347,7 +338,6 @@ TEST_F(PreferencesTest, UnreachableStoreNeverFallsBackToTheSettings)
 
 TEST_F(PreferencesTest, ProxyKindOfEarlierVersions)
 {
-    using namespace PreferencesTestData;
     struct Case {
         QVariant number;
         const char* kind;

@@ -4,16 +4,15 @@
 
 #include <vector>
 
-namespace UnitUtilityTestData {
+namespace {
 
 // Millimetres in one unit, as the length standards define them.
 constexpr double kMillimetres[] = {1000.0, 304.8, 25.4, 10.0, 1.0};
 
-} // namespace UnitUtilityTestData
+} // namespace
 
 TEST(UnitUtilityTest, ConvertsEveryPairOfUnits)
 {
-    using UnitUtilityTestData::kMillimetres;
     // A foot is twelve inches, a metre a hundred centimetres: spot checks beside the grid.
     EXPECT_FLOAT_EQ(Tessaline::ChangeUnit(1.0f, Tessaline::UNIT_FOOT, Tessaline::UNIT_INCH), 12.0f);
     EXPECT_FLOAT_EQ(Tessaline::ChangeUnit(1.0f, Tessaline::UNIT_METER, Tessaline::UNIT_CENTIMETER),

@@ -9,7 +9,7 @@
 
 using Tessaline::AVPreset;
 
-namespace ViewControlPresetsTestData {
+namespace {
 
 using Writer = void (*)(QSettings&);
 
@@ -77,7 +77,7 @@ void WritePreset(int preset)
     settings.endGroup();
 }
 
-} // namespace ViewControlPresetsTestData
+} // namespace
 
 class ViewControlPresetsTest : public ::testing::Test {
   protected:
@@ -88,7 +88,6 @@ class ViewControlPresetsTest : public ::testing::Test {
 
 TEST_F(ViewControlPresetsTest, EachPresetWritesItsTable)
 {
-    using namespace ViewControlPresetsTestData;
     for (int preset = 0; preset < 6; ++preset) {
         WritePreset(preset);
         QSettings settings(PreferencesSandbox::productName, QStringLiteral("preference"));
@@ -110,7 +109,6 @@ TEST_F(ViewControlPresetsTest, EachPresetWritesItsTable)
 
 TEST_F(ViewControlPresetsTest, MagicMouseKeepsTheAxisMoveKey)
 {
-    using namespace ViewControlPresetsTestData;
     QSettings settings(PreferencesSandbox::productName, QStringLiteral("preference"));
     const QString axisKey = QStringLiteral("View Control/3D ViewControl/AxisMovementKey");
 
@@ -127,7 +125,6 @@ TEST_F(ViewControlPresetsTest, MagicMouseKeepsTheAxisMoveKey)
 
 TEST_F(ViewControlPresetsTest, PresetReadsBackAsFlags)
 {
-    using namespace ViewControlPresetsTestData;
     for (int preset = 0; preset < 6; ++preset) {
         WritePreset(preset);
         AVPreset read;
