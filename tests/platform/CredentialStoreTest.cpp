@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace CredentialStoreTestData {
+namespace {
 
 const QString kService = QStringLiteral("QorSceneCredentialTest");
 
@@ -63,7 +63,7 @@ QByteArray StartPrivateBus(QProcess& bus, const QTemporaryDir& folder)
     return address.trimmed();
 }
 
-} // namespace CredentialStoreTestData
+} // namespace
 
 // The file form in a private settings folder.
 class CredentialStoreFileTest : public ::testing::Test {
@@ -75,16 +75,13 @@ class CredentialStoreFileTest : public ::testing::Test {
 
     void SetUp() override { ASSERT_TRUE(home.isValid()); }
 
-    QString productFolder() const
-    {
-        return home.filePath(QStringLiteral("config/") + CredentialStoreTestData::kService);
-    }
+    QString productFolder() const { return home.filePath(QStringLiteral("config/") + kService); }
     QString credentialFolder() const { return productFolder() + QStringLiteral("/Credentials"); }
     QString credentialFile() const { return credentialFolder() + QStringLiteral("/secrets.json"); }
 
     CredentialStore::Lookup lookUp(const QString& account, QString& secret) const
     {
-        return store.GetSecret(CredentialStoreTestData::kService, account, secret);
+        return store.GetSecret(kService, account, secret);
     }
 
     QTemporaryDir home;
@@ -94,7 +91,6 @@ class CredentialStoreFileTest : public ::testing::Test {
 
 TEST_F(CredentialStoreFileTest, SetReplaceGetAndDelete)
 {
-    using CredentialStoreTestData::kService;
     QString secret = QStringLiteral("untouched");
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::NotFound);
     EXPECT_EQ(secret, QStringLiteral("untouched"));
@@ -132,12 +128,11 @@ TEST_F(CredentialStoreFileTest, OnlyTheUserCanReadTheFile)
 {
     // A permissive umask must not loosen the modes.
     const mode_t former = ::umask(0);
-    const bool stored =
-        store.SetSecret(CredentialStoreTestData::kService, QStringLiteral("proxy"), "secret");
+    const bool stored = store.SetSecret(kService, QStringLiteral("proxy"), "secret");
     ::umask(former);
     ASSERT_TRUE(stored);
-    EXPECT_EQ(CredentialStoreTestData::ModeOf(credentialFolder()), 0700);
-    EXPECT_EQ(CredentialStoreTestData::ModeOf(credentialFile()), 0600);
+    EXPECT_EQ(ModeOf(credentialFolder()), 0700);
+    EXPECT_EQ(ModeOf(credentialFile()), 0600);
     // The new file was renamed into place: no temporary file is left beside it.
     EXPECT_EQ(
         QDir(credentialFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -148,13 +143,12 @@ TEST_F(CredentialStoreFileTest, OnlyTheUserCanReadTheFile)
     ::chmod(QFile::encodeName(credentialFile()).constData(), 0644);
     QString secret;
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::Found);
-    EXPECT_EQ(CredentialStoreTestData::ModeOf(credentialFolder()), 0700);
-    EXPECT_EQ(CredentialStoreTestData::ModeOf(credentialFile()), 0600);
+    EXPECT_EQ(ModeOf(credentialFolder()), 0700);
+    EXPECT_EQ(ModeOf(credentialFile()), 0600);
 }
 
 TEST_F(CredentialStoreFileTest, SymbolicLinksAreNotFollowed)
 {
-    using CredentialStoreTestData::kService;
     QTemporaryDir elsewhere;
     ASSERT_TRUE(elsewhere.isValid());
     ASSERT_TRUE(QDir().mkpath(productFolder()));
@@ -180,15 +174,13 @@ TEST_F(CredentialStoreFileTest, SymbolicLinksAreNotFollowed)
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::Unavailable);
     ASSERT_TRUE(store.SetSecret(kService, QStringLiteral("proxy"), QStringLiteral("second")));
     EXPECT_FALSE(QFileInfo(credentialFile()).isSymLink());
-    EXPECT_EQ(CredentialStoreTestData::ReadAll(target),
-              QByteArray("{\"format\":1,\"entries\":{\"proxy\":\"planted\"}}"));
+    EXPECT_EQ(ReadAll(target), QByteArray("{\"format\":1,\"entries\":{\"proxy\":\"planted\"}}"));
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::Found);
     EXPECT_EQ(secret, QStringLiteral("second"));
 }
 
 TEST_F(CredentialStoreFileTest, UnreadableContentIsReportedThenReplaced)
 {
-    using CredentialStoreTestData::kService;
     ASSERT_TRUE(store.SetSecret(kService, QStringLiteral("proxy"), QStringLiteral("secret")));
     QFile file(credentialFile());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -219,8 +211,7 @@ TEST_F(CredentialStoreFileTest, NamesThatAreNoPlainFolderAreRefused)
                   CredentialStore::Lookup::Unavailable);
         EXPECT_FALSE(store.DeleteSecret(bad, QStringLiteral("proxy")));
     }
-    EXPECT_FALSE(
-        store.SetSecret(CredentialStoreTestData::kService, QString(), QStringLiteral("secret")));
+    EXPECT_FALSE(store.SetSecret(kService, QString(), QStringLiteral("secret")));
     EXPECT_EQ(secret, QStringLiteral("untouched"));
     // Nothing was made, in the settings folder or beside it.
     EXPECT_FALSE(QDir(home.filePath(QStringLiteral("config"))).exists());
@@ -234,8 +225,7 @@ TEST_F(CredentialStoreFileTest, FolderThatCannotBeMadeFailsTheWrite)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QString secret;
-    EXPECT_FALSE(store.SetSecret(CredentialStoreTestData::kService, QStringLiteral("proxy"),
-                                 QStringLiteral("secret")));
+    EXPECT_FALSE(store.SetSecret(kService, QStringLiteral("proxy"), QStringLiteral("secret")));
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::Unavailable);
 }
 
@@ -259,7 +249,7 @@ TEST(CredentialStoreBackendTest, SessionBusWithoutSecretServiceGivesTheFileForm)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QProcess bus;
-    const QByteArray address = CredentialStoreTestData::StartPrivateBus(bus, folder);
+    const QByteArray address = StartPrivateBus(bus, folder);
     if (address.isEmpty())
         GTEST_SKIP() << "no private session bus (dbus-daemon)";
     {
@@ -296,7 +286,7 @@ class PrivateKeyring {
             QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
         if (keyringDaemon.isEmpty() || !folder.isValid())
             return false;
-        const QByteArray address = CredentialStoreTestData::StartPrivateBus(bus, folder);
+        const QByteArray address = StartPrivateBus(bus, folder);
         if (address.isEmpty())
             return false;
         busAddress =
@@ -331,7 +321,7 @@ TEST(CredentialStoreBackendTest, SecretServiceRoundTrip)
     if (!keyring.Start())
         GTEST_SKIP() << "no private keyring daemon (dbus-daemon and gnome-keyring-daemon)";
     CredentialStore store(CredentialStore::Backend::SecretService);
-    const QString service = CredentialStoreTestData::kService;
+    const QString service = kService;
     QString secret = QStringLiteral("untouched");
     EXPECT_EQ(store.GetSecret(service, "proxy", secret), CredentialStore::Lookup::NotFound);
     ASSERT_TRUE(store.SetSecret(service, "proxy", "first"));
