@@ -46,7 +46,7 @@ struct LibraryBindingsTest : ::testing::Test {
     }
 };
 
-namespace LibraryBindingsTestSupport {
+namespace {
 
 constexpr unsigned int kNone = 0;
 constexpr unsigned int kAlt = AVPreset::kKeyAlt;
@@ -100,11 +100,10 @@ const PresetCase kPresetCases[] = {
      {kNone, kMiddle}},
 };
 
-} // namespace LibraryBindingsTestSupport
+} // namespace
 
 TEST_F(LibraryBindingsTest, EachPresetBindsItsGesturesThroughTheRegistry)
 {
-    using namespace LibraryBindingsTestSupport;
     for (const PresetCase& preset : kPresetCases) {
         SCOPED_TRACE(preset.name);
         Choose(preset.writer);

@@ -22,7 +22,7 @@
 
 using Tessaline::Library;
 
-namespace LibraryProgressTestSupport {
+namespace {
 
 // A main frame that records the saves autosave asks of it.
 struct SavingMainFrame : Tessaline::MainFrameBase {
@@ -43,8 +43,6 @@ struct SavingMainFrame : Tessaline::MainFrameBase {
         return true;
     }
 };
-
-} // namespace LibraryProgressTestSupport
 
 struct LibraryAutoSaveTest : ::testing::Test {
     void SetUp() override
@@ -70,7 +68,7 @@ struct LibraryAutoSaveTest : ::testing::Test {
 
     PreferencesSandbox sandbox;
     QTemporaryDir chosen;
-    LibraryProgressTestSupport::SavingMainFrame mainFrame;
+    SavingMainFrame mainFrame;
     Library* library = nullptr;
 };
 
@@ -218,7 +216,7 @@ TEST(LibraryProgressTest, ProgressGoesToTheManagerOnceThereIsOne)
     EXPECT_FALSE(library->IsProgressBarShown());
 
     QWidget window;
-    LibraryProgressTestSupport::SavingMainFrame mainFrame;
+    SavingMainFrame mainFrame;
     library->SetMainFrameBase(&mainFrame);
     library->CreateProgressManager(&window);
     library->SetMinMaxProgress(60, 90);
@@ -256,3 +254,5 @@ TEST_F(LibraryAutoSaveTest, NothingIsWrittenWhenTheAutosaveFolderCannotBeMade)
         << "the clock moves on all the same";
     QDir(Tessaline::GetBugReportFolderPath()).removeRecursively();
 }
+
+} // namespace
