@@ -16,7 +16,7 @@
 #include <random>
 #include <vector>
 
-namespace BVHBench {
+namespace {
 
 constexpr int kColumns = 400;
 constexpr int kRows = 250; // 400 x 250 squares of two triangles: 200,000 triangles
@@ -42,7 +42,7 @@ struct Sheet {
 // A draped sheet: a grid folded into waves in z, in millimetres.
 const Sheet& TheSheet()
 {
-    static const Sheet sheet = [] {
+    static const Sheet kSheet = [] {
         Sheet s;
         for (int r = 0; r <= kRows; ++r) {
             for (int c = 0; c <= kColumns; ++c) {
@@ -63,12 +63,12 @@ const Sheet& TheSheet()
         }
         return s;
     }();
-    return sheet;
+    return kSheet;
 }
 
 const std::vector<Tessaline::TSBVH::Ray>& TheRays()
 {
-    static const std::vector<Tessaline::TSBVH::Ray> rays = [] {
+    static const std::vector<Tessaline::TSBVH::Ray> kRays = [] {
         std::mt19937 random(2024);
         std::uniform_real_distribution<float> x(-100.0f, kColumns * kCell + 100.0f);
         std::uniform_real_distribution<float> y(-100.0f, kRows * kCell + 100.0f);
@@ -82,7 +82,7 @@ const std::vector<Tessaline::TSBVH::Ray>& TheRays()
         }
         return list;
     }();
-    return rays;
+    return kRays;
 }
 
 int BruteForcePick(const Sheet& sheet, const Tessaline::TSBVH::Ray& ray, float& parameter)
@@ -182,14 +182,14 @@ bool PicksAgree()
     return disagreements == 0;
 }
 
-} // namespace BVHBench
+} // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    if (!BVHBench::PicksAgree())
+    if (!PicksAgree())
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

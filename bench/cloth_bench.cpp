@@ -24,11 +24,11 @@ constexpr int kSteps = 90; // 3 s at 1/30 s
 void Body(std::vector<vec3>& positions, std::vector<unsigned>& triangles)
 {
     const int slices = 64, stacks = 48;
-    const float pi = 3.14159265f;
+    const float kPi = 3.14159265f;
     for (int j = 0; j <= stacks; ++j) {
-        const float phi = pi * float(j) / stacks;
+        const float phi = kPi * float(j) / stacks;
         for (int i = 0; i < slices; ++i) {
-            const float theta = 2.0f * pi * float(i) / slices;
+            const float theta = 2.0f * kPi * float(i) / slices;
             positions.emplace_back(180.0f * std::sin(phi) * std::cos(theta), 350.0f * std::cos(phi),
                                    120.0f * std::sin(phi) * std::sin(theta));
         }

@@ -18,7 +18,7 @@
 #include <random>
 #include <vector>
 
-namespace LineBench {
+namespace {
 
 using namespace Tessaline;
 
@@ -35,7 +35,7 @@ struct Drawing {
 
 const Drawing& TheDrawing()
 {
-    static const Drawing drawing = [] {
+    static const Drawing kDrawing = [] {
         Drawing d;
         std::mt19937 random(7);
         std::uniform_real_distribution<float> where(0.0f, kArea);
@@ -75,7 +75,7 @@ const Drawing& TheDrawing()
             d.queries.emplace_back(where(random), where(random));
         return d;
     }();
-    return drawing;
+    return kDrawing;
 }
 
 // The edge grid over every draw segment (the chord of a straight line), each edge knowing
@@ -112,12 +112,12 @@ void BuildGrid(const Drawing& d, LineGrid& g)
 
 const LineGrid& TheGrid()
 {
-    static const LineGrid grid = [] {
+    static const LineGrid kGrid = [] {
         LineGrid g;
         BuildGrid(TheDrawing(), g);
         return g;
     }();
-    return grid;
+    return kGrid;
 }
 
 // The nearest line by asking every line.
@@ -259,14 +259,14 @@ bool NearestAgree()
     return disagreements == 0;
 }
 
-} // namespace LineBench
+} // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    if (!LineBench::NearestAgree())
+    if (!NearestAgree())
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

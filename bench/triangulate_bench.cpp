@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace TriangulateBench {
+namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -177,6 +177,6 @@ BENCHMARK(BM_Triangulate)
     ->Args({225, 2})
     ->Unit(benchmark::kMillisecond);
 
-} // namespace TriangulateBench
+} // namespace
 
 BENCHMARK_MAIN();

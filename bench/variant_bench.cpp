@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace VariantBench {
+namespace {
 
 constexpr int kPatterns = 200;
 constexpr int kPointsPerPattern = 50;
@@ -173,7 +173,7 @@ QVariantMap qtPattern(int index)
 
 const TSVariantMap& ourTree()
 {
-    static const TSVariantMap tree = [] {
+    static const TSVariantMap kTree = [] {
         TSVariantList patterns;
         for (int i = 0; i < kPatterns; ++i)
             patterns.appendVal(ourPattern(i));
@@ -182,12 +182,12 @@ const TSVariantMap& ourTree()
         root.addKeyVal("listPattern", patterns);
         return root;
     }();
-    return tree;
+    return kTree;
 }
 
 const QVariantMap& qtTree()
 {
-    static const QVariantMap tree = [] {
+    static const QVariantMap kTree = [] {
         QVariantList patterns;
         for (int i = 0; i < kPatterns; ++i)
             patterns.append(qtPattern(i));
@@ -196,7 +196,7 @@ const QVariantMap& qtTree()
         root.insert("listPattern", patterns);
         return root;
     }();
-    return tree;
+    return kTree;
 }
 
 std::size_t countEntries(const TSVariant& value);
@@ -240,12 +240,12 @@ QByteArray qtBytes()
 
 void reportSizes(benchmark::State& state)
 {
-    static const double ours = double(ourBytes().size());
-    static const double qt = double(qtBytes().size());
-    static const double entries = double(countEntries(ourTree()));
-    state.counters["ours_bytes"] = ours;
-    state.counters["qt_bytes"] = qt;
-    state.counters["entries"] = entries;
+    static const double kOurs = double(ourBytes().size());
+    static const double kQt = double(qtBytes().size());
+    static const double kEntries = double(countEntries(ourTree()));
+    state.counters["ours_bytes"] = kOurs;
+    state.counters["qt_bytes"] = kQt;
+    state.counters["entries"] = kEntries;
 }
 
 void BM_OursWrite(benchmark::State& state)
@@ -306,11 +306,11 @@ void BM_QtRead(benchmark::State& state)
     reportSizes(state);
 }
 
-} // namespace VariantBench
+} // namespace
 
-BENCHMARK(VariantBench::BM_OursWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(VariantBench::BM_OursRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(VariantBench::BM_QtWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(VariantBench::BM_QtRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtRead)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
-namespace geometry_barycentric {
+namespace {
 
 using geometry_double::DVec2;
 using geometry_double::DVec3;
@@ -131,16 +131,16 @@ bool onOutlineInCyclicOrder(const std::vector<int>& list, bool sameOrientation, 
     return turn <= len;
 }
 
-} // namespace geometry_barycentric
+} // namespace
 
 bool GetSafeBarycentricCoord(const vec2& p0, const vec2& p1, const vec2& p2, const vec2& point,
                              float tolerance, vec3& abc)
 {
     using geometry_double::DVec2;
     const DVec2 corners[3] = {DVec2(p0), DVec2(p1), DVec2(p2)};
-    geometry_barycentric::Weights weights;
-    const bool valid = geometry_barycentric::weights2D(corners, DVec2(point), tolerance, weights);
-    abc = geometry_barycentric::toFloatWeights(weights);
+    Weights weights;
+    const bool valid = weights2D(corners, DVec2(point), tolerance, weights);
+    abc = toFloatWeights(weights);
     return valid;
 }
 
@@ -149,9 +149,9 @@ bool GetSafeBarycentricCoord(const vec3& p0, const vec3& p1, const vec3& p2, con
 {
     using geometry_double::DVec3;
     const DVec3 corners[3] = {DVec3(p0), DVec3(p1), DVec3(p2)};
-    geometry_barycentric::Weights weights;
-    const bool valid = geometry_barycentric::weights3D(corners, DVec3(point), tolerance, weights);
-    abc = geometry_barycentric::toFloatWeights(weights);
+    Weights weights;
+    const bool valid = weights3D(corners, DVec3(point), tolerance, weights);
+    abc = toFloatWeights(weights);
     return valid;
 }
 
@@ -164,9 +164,8 @@ vec3 GetSafeBarycentricCoord(const vec2& a, const vec2& b, const vec2& c, const 
 
 void GetSafeBarycentricCoord(float eps, vec3& weights)
 {
-    using geometry_barycentric::snapWeight;
     const vec3 centroid(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
-    geometry_barycentric::Weights w;
+    Weights w;
     for (int k = 0; k < 3; ++k) {
         if (!std::isfinite(weights[k])) {
             weights = centroid;
@@ -181,7 +180,7 @@ void GetSafeBarycentricCoord(float eps, vec3& weights)
     }
     for (double& value : w.w)
         value /= sum;
-    weights = geometry_barycentric::toFloatWeights(w);
+    weights = toFloatWeights(w);
 }
 
 void GetUnsafeBarycentricCoord(const vec2& p, const vec2& a, const vec2& b, const vec2& c,
@@ -194,11 +193,11 @@ bool InsideTriangle(const vec3& p, const vec3& a, const vec3& b, const vec3& c)
 {
     using geometry_double::DVec3;
     const DVec3 corners[3] = {DVec3(a), DVec3(b), DVec3(c)};
-    geometry_barycentric::Weights weights;
-    if (!geometry_barycentric::weights3D(corners, DVec3(p), 0.0, weights))
+    Weights weights;
+    if (!weights3D(corners, DVec3(p), 0.0, weights))
         return false;
     for (const double w : weights.w) {
-        if (w < -geometry_barycentric::kInsideMargin)
+        if (w < -kInsideMargin)
             return false;
     }
     return true;
@@ -226,5 +225,5 @@ bool IsMonotonePath(const std::vector<int>& list, bool sameOrientation, int len)
     }
     if (list.size() < 3)
         return true;
-    return geometry_barycentric::onOutlineInCyclicOrder(list, sameOrientation, len);
+    return onOutlineInCyclicOrder(list, sameOrientation, len);
 }

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace geometry_closest_points {
+namespace {
 
 using geometry_double::clamp01;
 using geometry_double::DVec2;
@@ -116,13 +116,12 @@ DVec3 closestWeightsOnTriangle(const DVec3& a, const DVec3& b, const DVec3& c, c
     return DVec3(1.0 - v - w, v, w);
 }
 
-} // namespace geometry_closest_points
+} // namespace
 
 float GetClosestDistanceOnLine(const vec2& a, const vec2& b, const vec2& p)
 {
     using geometry_double::DVec2;
-    return static_cast<float>(
-        geometry_closest_points::pointSegmentDistance(DVec2(a), DVec2(b), DVec2(p)));
+    return static_cast<float>(pointSegmentDistance(DVec2(a), DVec2(b), DVec2(p)));
 }
 
 vec2 GetClosestPositionOnLine(const vec2& a, const vec2& b, const vec2& p, float& t)
@@ -130,7 +129,7 @@ vec2 GetClosestPositionOnLine(const vec2& a, const vec2& b, const vec2& p, float
     using geometry_double::DVec2;
     const DVec2 da(a);
     const DVec2 db(b);
-    const double parameter = geometry_closest_points::lineParameter(da, db, DVec2(p));
+    const double parameter = lineParameter(da, db, DVec2(p));
     t = static_cast<float>(parameter);
     return (da + (db - da) * parameter).toFloat();
 }
@@ -151,8 +150,7 @@ vec3 GetClosestPointOnSegment(const vec3& a, const vec3& b, const vec3& q, float
     using geometry_double::DVec3;
     const DVec3 da(a);
     const DVec3 db(b);
-    const double parameter =
-        geometry_double::clamp01(geometry_closest_points::lineParameter(da, db, DVec3(q)));
+    const double parameter = geometry_double::clamp01(lineParameter(da, db, DVec3(q)));
     t = static_cast<float>(parameter);
     return (da + (db - da) * parameter).toFloat();
 }
@@ -162,14 +160,13 @@ vec3 GetClosestPointOnLine(const vec3& a, const vec3& b, const vec3& p, float& r
     using geometry_double::DVec3;
     const DVec3 da(a);
     const DVec3 db(b);
-    const double parameter = geometry_closest_points::lineParameter(da, db, DVec3(p));
+    const double parameter = lineParameter(da, db, DVec3(p));
     r = static_cast<float>(parameter);
     return (da + (db - da) * parameter).toFloat();
 }
 
 float GetClosestDistanceBetweenLines(const vec2& a, const vec2& b, const vec2& c, const vec2& d)
 {
-    using geometry_closest_points::pointSegmentDistance;
     using geometry_double::DVec2;
     const DVec2 da(a), db(b), dc(c), dd(d);
     // A proper crossing: each segment's ends lie strictly on both sides of the other.
@@ -199,12 +196,10 @@ float GetClosestDistanceBetweenTriangleAndPoint(const vec3& a, const vec3& b, co
     const DVec3 e2 = corners[2] - corners[0];
     const double areaSq = cross(e1, e2).sqNorm();
     const double scale = e1.sqNorm() * e2.sqNorm();
-    if (areaSq <=
-        geometry_closest_points::kParallelSine * geometry_closest_points::kParallelSine * scale)
-        return geometry_closest_points::distanceToDegenerateTriangle(corners, dp, barycentric);
+    if (areaSq <= kParallelSine * kParallelSine * scale)
+        return distanceToDegenerateTriangle(corners, dp, barycentric);
 
-    const DVec3 w =
-        geometry_closest_points::closestWeightsOnTriangle(corners[0], corners[1], corners[2], dp);
+    const DVec3 w = closestWeightsOnTriangle(corners[0], corners[1], corners[2], dp);
     const DVec3 closest = corners[0] * w.x + corners[1] * w.y + corners[2] * w.z;
     barycentric = w.toFloat();
     return static_cast<float>((dp - closest).norm());
@@ -213,7 +208,6 @@ float GetClosestDistanceBetweenTriangleAndPoint(const vec3& a, const vec3& b, co
 float GetLineToSegmentDistance(const vec3& origin, const vec3& direction, const vec3& a,
                                const vec3& b, vec2& parameters)
 {
-    using geometry_closest_points::lineParameter;
     using geometry_double::clamp01;
     using geometry_double::DVec3;
     const DVec3 o(origin);
@@ -234,8 +228,7 @@ float GetLineToSegmentDistance(const vec3& origin, const vec3& direction, const 
         s = clamp01(lineParameter(da, DVec3(b), o));
     } else {
         const double denominator = uu * ee - ue * ue;
-        const double parallelLimit = geometry_closest_points::kParallelSine *
-                                     geometry_closest_points::kParallelSine * uu * ee;
+        const double parallelLimit = kParallelSine * kParallelSine * uu * ee;
         if (ee == 0.0 || denominator <= parallelLimit)
             s = clamp01(lineParameter(da, DVec3(b), o));
         else
@@ -315,7 +308,7 @@ vec2 GetPerpendicularPoint(const vec2* three)
     const DVec2 v = DVec2(three[2]) - corner;
     // Solve x . u = |u|^2 and x . v = |v|^2 for the offset x of the point from the corner.
     const double determinant = cross(u, v);
-    if (std::fabs(determinant) <= geometry_closest_points::kParallelSine * u.norm() * v.norm())
+    if (std::fabs(determinant) <= kParallelSine * u.norm() * v.norm())
         return three[0];
     const double uu = u.sqNorm();
     const double vv = v.sqNorm();

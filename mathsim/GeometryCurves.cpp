@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
-namespace geometry_curves {
+namespace {
 
 using geometry_double::DVec2;
 using geometry_double::DVec3;
@@ -225,7 +225,7 @@ void fitQuadraticHandles(const std::vector<vec2>& points, const std::vector<doub
     handle2 = last + (middle - last) * (2.0 / 3.0);
 }
 
-} // namespace geometry_curves
+} // namespace
 
 float GetCurvature(const vec2& a, const vec2& b, const vec2& c)
 {
@@ -240,13 +240,13 @@ float GetCurvature(const vec2& a, const vec2& b, const vec2& c)
 void ComputeCubicSplineCoefficient(const std::vector<vec2>& P, std::vector<vec2>& X,
                                    std::vector<vec2>& Y, std::vector<vec2>& Z)
 {
-    geometry_curves::splineCoefficients(P, X, Y, Z, 2);
+    splineCoefficients(P, X, Y, Z, 2);
 }
 
 void ComputeCubicSplineCoefficient(const std::vector<vec3>& P, std::vector<vec3>& X,
                                    std::vector<vec3>& Y, std::vector<vec3>& Z)
 {
-    geometry_curves::splineCoefficients(P, X, Y, Z, 3);
+    splineCoefficients(P, X, Y, Z, 3);
 }
 
 void ComputeCubicBezierControlPoint(const std::vector<vec2>& points, std::vector<vec2>& polygon)
@@ -268,7 +268,6 @@ void ComputeCubicBezierControlPoint(const std::vector<vec2>& points, std::vector
 bool ComputeCubicBezierControlPointsForNewInterval(const std::vector<vec2>& C, float /*d*/,
                                                    float t0, float t1, std::vector<vec2>& result)
 {
-    using geometry_curves::blossom;
     using geometry_double::DVec2;
     result.clear();
     if (C.size() != 4)
@@ -290,10 +289,10 @@ bool ComputeCubicBezierControlPointsForDataset(const std::vector<vec2>& points,
         return false;
     const DVec2 first(points.front());
     const DVec2 last(points.back());
-    const std::vector<double> t = geometry_curves::chordParameters(points);
+    const std::vector<double> t = chordParameters(points);
     DVec2 handle1, handle2;
-    if (!geometry_curves::fitCubicHandles(points, t, first, last, handle1, handle2))
-        geometry_curves::fitQuadraticHandles(points, t, first, last, handle1, handle2);
+    if (!fitCubicHandles(points, t, first, last, handle1, handle2))
+        fitQuadraticHandles(points, t, first, last, handle1, handle2);
     out = {points.front(), handle1.toFloat(), handle2.toFloat(), points.back()};
     return true;
 }
@@ -305,7 +304,7 @@ float GetAngleBetweenThreePointsInDegree(const vec2& a, const vec2& b, const vec
     const DVec2 to = DVec2(c) - DVec2(b);
     if (from.sqNorm() == 0.0 || to.sqNorm() == 0.0)
         return 0.0f;
-    double degrees = std::atan2(cross(from, to), dot(from, to)) * 180.0 / geometry_curves::kPi;
+    double degrees = std::atan2(cross(from, to), dot(from, to)) * 180.0 / kPi;
     if (degrees < 0.0)
         degrees += 360.0;
     const float result = static_cast<float>(degrees);
@@ -319,10 +318,10 @@ vec3 ComputeInterpolatedNormal(const vec3& Na, const vec3& Nb, float t)
     const DVec3 a(Na);
     const DVec3 b(Nb);
     DVec3 blend = a * (1.0 - t) + b * static_cast<double>(t);
-    if (blend.norm() < geometry_curves::kShortNormal)
+    if (blend.norm() < kShortNormal)
         blend = t < 0.5f ? a : b;
     const double length = blend.norm();
-    if (length < geometry_curves::kShortNormal)
+    if (length < kShortNormal)
         return vec3(1.0f, 0.0f, 0.0f);
     return (blend * (1.0 / length)).toFloat();
 }

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-namespace geometry_intersections {
+namespace {
 
 using geometry_double::DVec2;
 using geometry_double::DVec3;
 
-constexpr double kParallelSine = 1e-7;
+constexpr double kIntersectionParallelSine = 1e-7;
 // Slack on segment parameters and barycentric weights for rounding in the double arithmetic, so
 // that a touch at an end point or a hit on a shared edge is not lost.
 constexpr double kParameterSlack = 1e-12;
@@ -23,7 +23,7 @@ bool crossLines(const DVec2& a, const DVec2& b, const DVec2& c, const DVec2& d, 
     const DVec2 r = b - a;
     const DVec2 q = d - c;
     const double denominator = cross(r, q);
-    if (std::fabs(denominator) <= kParallelSine * r.norm() * q.norm())
+    if (std::fabs(denominator) <= kIntersectionParallelSine * r.norm() * q.norm())
         return false;
     const DVec2 w = c - a;
     s = cross(w, q) / denominator;
@@ -136,7 +136,7 @@ bool rayTriangle(const DVec3& a, const DVec3& b, const DVec3& c, const DVec3& or
     const double determinant = dot(e1, pvec);
     // |determinant| = |direction . (e1 x e2)|: small for a grazing ray or a degenerate triangle.
     const double scale = direction.norm() * cross(e1, e2).norm();
-    if (scale == 0.0 || std::fabs(determinant) <= kParallelSine * scale)
+    if (scale == 0.0 || std::fabs(determinant) <= kIntersectionParallelSine * scale)
         return false;
     const double inverse = 1.0 / determinant;
     const DVec3 tvec = origin - a;
@@ -154,7 +154,7 @@ bool rayTriangle(const DVec3& a, const DVec3& b, const DVec3& c, const DVec3& or
     return true;
 }
 
-} // namespace geometry_intersections
+} // namespace
 
 bool GetLineToLineInstersection(const vec2& a, const vec2& b, const vec2& c, const vec2& d,
                                 float& s, float& t)
@@ -162,7 +162,7 @@ bool GetLineToLineInstersection(const vec2& a, const vec2& b, const vec2& c, con
     using geometry_double::DVec2;
     double ds = 0.0;
     double dt = 0.0;
-    if (!geometry_intersections::crossLines(DVec2(a), DVec2(b), DVec2(c), DVec2(d), ds, dt))
+    if (!crossLines(DVec2(a), DVec2(b), DVec2(c), DVec2(d), ds, dt))
         return false;
     s = static_cast<float>(ds);
     t = static_cast<float>(dt);
@@ -176,7 +176,7 @@ bool GetLineToLineInstersection(const vec2& a, const vec2& b, const vec2& c, con
     const DVec2 db(b);
     double s = 0.0;
     double t = 0.0;
-    if (!geometry_intersections::crossLines(da, db, DVec2(c), DVec2(d), s, t))
+    if (!crossLines(da, db, DVec2(c), DVec2(d), s, t))
         return false;
     x = (da + (db - da) * s).toFloat();
     return true;
@@ -195,7 +195,7 @@ bool GetLineToLineIntersection(const vec3& o1, const vec3& d1, const vec3& o2, c
     const double uw = dot(u, w);
     const double vw = dot(v, w);
     const double denominator = uu * vv - uv * uv;
-    const double sine = geometry_intersections::kParallelSine;
+    const double sine = kIntersectionParallelSine;
     if (uu == 0.0 || vv == 0.0 || denominator <= sine * sine * uu * vv)
         return false;
     const double s = (uv * vw - vv * uw) / denominator;
@@ -211,7 +211,7 @@ bool GetRayToRayInstersection(const vec2& a, const vec2& b, const vec2& c, const
     const DVec2 db(b);
     double s = 0.0;
     double t = 0.0;
-    if (!geometry_intersections::crossLines(da, db, DVec2(c), DVec2(d), s, t))
+    if (!crossLines(da, db, DVec2(c), DVec2(d), s, t))
         return false;
     if (s < 0.0 || t < 0.0)
         return false;
@@ -225,8 +225,7 @@ bool GetRayToRayInstersection(const vec2& o, const vec2& p, const vec2& S, const
     using geometry_double::DVec2;
     double onFirst = 0.0;
     double onSecond = 0.0;
-    if (!geometry_intersections::crossLines(DVec2(o), DVec2(p), DVec2(S), DVec2(E), onFirst,
-                                            onSecond))
+    if (!crossLines(DVec2(o), DVec2(p), DVec2(S), DVec2(E), onFirst, onSecond))
         return false;
     if (onFirst < 0.0 || onSecond < 0.0)
         return false;
@@ -241,7 +240,7 @@ bool GetSegToSegIntersection(const vec2& a, const vec2& b, const vec2& c, const 
     using geometry_double::DVec2;
     double s = 0.0;
     double t = 0.0;
-    if (!geometry_intersections::crossSegments(DVec2(a), DVec2(b), DVec2(c), DVec2(d), s, t))
+    if (!crossSegments(DVec2(a), DVec2(b), DVec2(c), DVec2(d), s, t))
         return false;
     t1 = static_cast<float>(s);
     t2 = static_cast<float>(t);
@@ -255,7 +254,7 @@ bool GetSegToSegIntersection(const vec2& a, const vec2& b, const vec2& c, const 
     const DVec2 db(b);
     double s = 0.0;
     double t = 0.0;
-    if (!geometry_intersections::crossSegments(da, db, DVec2(c), DVec2(d), s, t))
+    if (!crossSegments(da, db, DVec2(c), DVec2(d), s, t))
         return false;
     p = (da + (db - da) * s).toFloat();
     return true;
@@ -264,22 +263,18 @@ bool GetSegToSegIntersection(const vec2& a, const vec2& b, const vec2& c, const 
 bool IsOneSidedCrossingX(const vec2& start, const vec2& end, const vec2& position, bool& ambiguous)
 {
     using geometry_double::DVec2;
-    return geometry_intersections::oneSidedCrossing(DVec2(start), DVec2(end), DVec2(position),
-                                                    ambiguous);
+    return oneSidedCrossing(DVec2(start), DVec2(end), DVec2(position), ambiguous);
 }
 
 bool IsOneSidedCrossingY(const vec2& start, const vec2& end, const vec2& position, bool& ambiguous)
 {
-    using geometry_intersections::swapped;
-    return geometry_intersections::oneSidedCrossing(swapped(start), swapped(end), swapped(position),
-                                                    ambiguous);
+    return oneSidedCrossing(swapped(start), swapped(end), swapped(position), ambiguous);
 }
 
 bool CalculateIntersectionPointWithLineSegmentAndPlane(const vec3& n, float d, const vec3& a,
                                                        const vec3& b, vec3& point, float& t)
 {
     using geometry_double::DVec3;
-    using geometry_intersections::planeDistance;
     const DVec3 normal(n);
     if (normal.sqNorm() == 0.0)
         return false;
@@ -308,7 +303,6 @@ int CalculateIntersectionPointsWithTriangleAndPlane(const vec3* triangle, const 
                                                     const float& d, vec3* out)
 {
     using geometry_double::DVec3;
-    using geometry_intersections::edgeCrossingWeights;
     const DVec3 n(normal);
     if (n.sqNorm() == 0.0)
         return 0;
@@ -316,14 +310,14 @@ int CalculateIntersectionPointsWithTriangleAndPlane(const vec3* triangle, const 
     int signs[3];
     int zeroCount = 0;
     for (int k = 0; k < 3; ++k) {
-        distances[k] = geometry_intersections::planeDistance(n, d, DVec3(triangle[k]));
-        signs[k] = geometry_intersections::sign(distances[k]);
+        distances[k] = planeDistance(n, d, DVec3(triangle[k]));
+        signs[k] = sign(distances[k]);
         zeroCount += signs[k] == 0 ? 1 : 0;
     }
     if (zeroCount == 3)
         return 0;
     if (zeroCount > 0)
-        return geometry_intersections::planeThroughCorners(signs, distances, out);
+        return planeThroughCorners(signs, distances, out);
     if (signs[0] == signs[1] && signs[1] == signs[2])
         return 0;
     // One corner lies alone on its side: the plane crosses the two edges that leave it.
@@ -339,8 +333,8 @@ bool DetectCollisionRayToTriangle(const vec3& a, const vec3& b, const vec3& c, c
                                   const vec3& direction, vec3& hit, bool wholeLine)
 {
     using geometry_double::DVec3;
-    return geometry_intersections::rayTriangle(DVec3(a), DVec3(b), DVec3(c), DVec3(origin),
-                                               DVec3(direction), wholeLine, hit);
+    return rayTriangle(DVec3(a), DVec3(b), DVec3(c), DVec3(origin), DVec3(direction), wholeLine,
+                       hit);
 }
 
 bool DetectCollisionRayToTriangle(const vec3* positions, const unsigned int* triangleIndices,

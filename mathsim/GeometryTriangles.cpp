@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace geometry_triangles {
+namespace {
 
 using geometry_double::DVec2;
 using geometry_double::DVec3;
@@ -48,7 +48,7 @@ TriangleFrame frameOf(const DVec3& A, const DVec3& B, const DVec3& C, const DVec
     return frame;
 }
 
-} // namespace geometry_triangles
+} // namespace
 
 void ComputeFlattenPosition(const vec3& pa, const vec3& pb, const vec3& pc, vec2& out0, vec2& out1,
                             vec2& out2)
@@ -75,12 +75,11 @@ vec3 GetLengthConservativePosition(const vec3& A, const vec3& B, const vec3& C, 
     using geometry_double::DVec3;
     const DVec3 corners3[3] = {DVec3(A), DVec3(B), DVec3(C)};
     const DVec3 normal = cross(corners3[1] - corners3[0], corners3[2] - corners3[0]);
-    if (geometry_triangles::isFlat(normal.norm(), (corners3[1] - corners3[0]).norm(),
-                                   (corners3[2] - corners3[0]).norm()))
+    if (isFlat(normal.norm(), (corners3[1] - corners3[0]).norm(),
+               (corners3[2] - corners3[0]).norm()))
         return (corners3[0] * coords.x + corners3[1] * coords.y + corners3[2] * coords.z).toFloat();
 
-    const geometry_triangles::TriangleFrame frame =
-        geometry_triangles::frameOf(corners3[0], corners3[1], corners3[2], normal);
+    const TriangleFrame frame = frameOf(corners3[0], corners3[1], corners3[2], normal);
     const DVec2 rest[3] = {DVec2(a), DVec2(b), DVec2(c)};
     const DVec2 restCentre = (rest[0] + rest[1] + rest[2]) * (1.0 / 3.0);
     // The 3D corners wind counter-clockwise in the frame; a clockwise rest triangle is mirrored.
@@ -102,8 +101,7 @@ vec3 GetLengthConservativePosition(const vec3& A, const vec3& B, const vec3& C, 
     const double sine = magnitude > 0.0 ? sumCross / magnitude : 0.0;
 
     const DVec2 offset = DVec2(v) - restCentre;
-    const DVec2 placed =
-        geometry_triangles::rotate(DVec2(offset.x, mirror * offset.y), cosine, sine);
+    const DVec2 placed = rotate(DVec2(offset.x, mirror * offset.y), cosine, sine);
     return frame.fromPlane(placed).toFloat();
 }
 
@@ -128,7 +126,7 @@ bool ComputeCircumcenter(const vec2& a, const vec2& b, const vec2& c, vec2& cent
     const DVec2 ab = DVec2(b) - origin;
     const DVec2 ac = DVec2(c) - origin;
     const double twiceArea = cross(ab, ac);
-    if (geometry_triangles::isFlat(twiceArea, ab.norm(), ac.norm()))
+    if (isFlat(twiceArea, ab.norm(), ac.norm()))
         return false;
     const double denominator = 2.0 * twiceArea;
     const double abSq = ab.sqNorm();
@@ -153,7 +151,7 @@ vec2 ComputeDeformation2D(const vec2& q0, const vec2& q1, const vec2& q2, const 
     const DVec2 rest1 = DVec2(q1) - DVec2(q0);
     const DVec2 rest2 = DVec2(q2) - DVec2(q0);
     const double determinant = cross(rest1, rest2);
-    if (geometry_triangles::isFlat(determinant, rest1.norm(), rest2.norm()))
+    if (isFlat(determinant, rest1.norm(), rest2.norm()))
         return vec2(0.0f, 0.0f);
     const DVec3 edge1 = DVec3(P1) - DVec3(P0);
     const DVec3 edge2 = DVec3(P2) - DVec3(P0);

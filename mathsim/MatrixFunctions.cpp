@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace MatrixFunctions_detail {
+namespace {
 
 // Above this cosine two unit quaternions are blended linearly (then normalised):
 // the spherical formula would divide by a vanishing sine.
@@ -100,13 +100,13 @@ float Lerp(float a, float b, float t)
     return a + (b - a) * t;
 }
 
-} // namespace MatrixFunctions_detail
+} // namespace
 
 mat3 invert(const mat3& m)
 {
     mat3 r = m;
     if (!r.invert())
-        return MatrixFunctions_detail::NaNMatrix<mat3>();
+        return NaNMatrix<mat3>();
     return r;
 }
 
@@ -114,7 +114,7 @@ mat4 invert(const mat4& m)
 {
     mat4 r = m;
     if (!r.invert())
-        return MatrixFunctions_detail::NaNMatrix<mat4>();
+        return NaNMatrix<mat4>();
     return r;
 }
 
@@ -135,7 +135,7 @@ mat4 invert_rot_trans(const mat4& m)
         for (int col = 0; col < 3; ++col)
             r(row, col) = m(col, row);
     }
-    const vec3 t = MatrixFunctions_detail::Column3(m, 3);
+    const vec3 t = Column3(m, 3);
     r.set_translation(-mult_dir(r, t));
     return r;
 }
@@ -153,7 +153,6 @@ vec3 mult_dir(const mat4& m, const vec3& d)
 
 void Interpolation(const mat4& from, const mat4& to, float t, mat4& out)
 {
-    namespace detail = MatrixFunctions_detail;
     // The ends are returned as they are, not rebuilt from their parts.
     if (t == 0.0f) {
         out = from;
@@ -163,19 +162,19 @@ void Interpolation(const mat4& from, const mat4& to, float t, mat4& out)
         out = to;
         return;
     }
-    const detail::Pose a = detail::Decompose(from);
-    const detail::Pose b = detail::Decompose(to);
+    const Pose a = Decompose(from);
+    const Pose b = Decompose(to);
     mat3 r;
-    detail::Slerp(a.rotation, b.rotation, t).ToMatrix(r);
+    Slerp(a.rotation, b.rotation, t).ToMatrix(r);
     mat4 result;
     for (int c = 0; c < 3; ++c) {
-        const float s = detail::Lerp(a.scale[c], b.scale[c], t);
+        const float s = Lerp(a.scale[c], b.scale[c], t);
         for (int row = 0; row < 3; ++row)
             result(row, c) = r(row, c) * s;
     }
     result.set_translation(vec3::interpolate(a.translation, b.translation, t));
     for (int c = 0; c < 4; ++c)
-        result(3, c) = detail::Lerp(from(3, c), to(3, c), t);
+        result(3, c) = Lerp(from(3, c), to(3, c), t);
     out = result;
 }
 
@@ -191,7 +190,7 @@ mat4 ComputeMatrix(const vec3& eye, const vec3& centre, const vec3& up)
     vec3 z = eye - centre;
     z.normalize();
     const vec3 y = vec3::SetOrthogonalUpVector(z, up);
-    return MatrixFunctions_detail::Frame(cross(y, z), y, z, eye);
+    return Frame(cross(y, z), y, z, eye);
 }
 
 mat4 ComputeTransformMatrix(const vec3& p, const vec3& n, const vec3& d)
@@ -199,7 +198,7 @@ mat4 ComputeTransformMatrix(const vec3& p, const vec3& n, const vec3& d)
     vec3 z = n;
     z.normalize();
     const vec3 y = vec3::SetOrthogonalUpVector(z, d);
-    return MatrixFunctions_detail::Frame(cross(y, z), y, z, p);
+    return Frame(cross(y, z), y, z, p);
 }
 
 mat4 ComputeTransformMatrix(const vec3& srcPos, const vec3& srcNormal, const vec3& srcUp,
@@ -223,15 +222,14 @@ mat4 ComputeRotationMatrixBetweenAxis(const vec3& from, const vec3& to)
 mat3 ComputeAffineTransform(const vec3& a0, const vec3& a1, const vec3& a2, const vec3& b0,
                             const vec3& b1, const vec3& b2)
 {
-    namespace detail = MatrixFunctions_detail;
     vec3 na = vec3::triangleCross(a0, a1, a2);
     vec3 nb = vec3::triangleCross(b0, b1, b2);
     na.normalize();
     nb.normalize();
-    mat3 source = detail::MatrixOfColumns(a1 - a0, a2 - a0, na);
+    mat3 source = MatrixOfColumns(a1 - a0, a2 - a0, na);
     if (!source.invert())
         return mat3();
-    return detail::MatrixOfColumns(b1 - b0, b2 - b0, nb) * source;
+    return MatrixOfColumns(b1 - b0, b2 - b0, nb) * source;
 }
 
 mat4 GetTriangleWorldtoLocal(const vec3& p0, const vec3& p1, const vec3& p2, const vec3& abc)
@@ -240,5 +238,5 @@ mat4 GetTriangleWorldtoLocal(const vec3& p0, const vec3& p1, const vec3& p2, con
     z.normalize();
     const vec3 x = vec3::SetOrthogonalUpVector(z, p1 - p0);
     const vec3 origin = abc.x * p0 + abc.y * p1 + abc.z * p2;
-    return invert_rot_trans(MatrixFunctions_detail::Frame(x, cross(z, x), z, origin));
+    return invert_rot_trans(Frame(x, cross(z, x), z, origin));
 }

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace mesh_record {
+namespace {
 
 // Keys of the mesh record, in the order they are written.
 constexpr const char* kVertexCount = "uiVertexCount";
@@ -38,9 +38,9 @@ bool Unpack(const std::vector<char>& bytes, std::size_t count, std::vector<T>& v
     return true;
 }
 
-} // namespace mesh_record
+} // namespace
 
-namespace mesh_queries {
+namespace {
 
 // Grid shells searched around a point before the closest-triangle query scans every
 // triangle instead.
@@ -68,7 +68,7 @@ void PlaneCoordinates(const vec3& p0, const vec3& p1, const vec3& p2, const vec3
     uv = vec2(float((a22 * b1 - a12 * b2) / det), float((a11 * b2 - a12 * b1) / det));
 }
 
-} // namespace mesh_queries
+} // namespace
 
 Mesh::Mesh()
 {
@@ -317,8 +317,7 @@ int Mesh::GetClosestTriangle(const vec3& point, vec2& uv, float& distance) const
     int centre[3];
     m_Voxel.GetGridIndex(point, centre);
     const unsigned* dims = m_Voxel.GetDimensions();
-    const long long maxCells =
-        (long long)mesh_queries::kMaxShellCellsPerTriangle * triangleCount + 64;
+    const long long maxCells = (long long)kMaxShellCellsPerTriangle * triangleCount + 64;
     long long visitedCells = 0;
     auto testCell = [&](int i, int j, int k) {
         ++visitedCells;
@@ -357,8 +356,8 @@ int Mesh::GetClosestTriangle(const vec3& point, vec2& uv, float& distance) const
     if (best < 0)
         return -1;
     const unsigned* c = &m_Indices[3 * std::size_t(best)];
-    mesh_queries::PlaneCoordinates(m_Positions[c[0]], m_Positions[c[1]], m_Positions[c[2]],
-                                   m_FaceNormals[unsigned(best)], point, uv, distance);
+    PlaneCoordinates(m_Positions[c[0]], m_Positions[c[1]], m_Positions[c[2]],
+                     m_FaceNormals[unsigned(best)], point, uv, distance);
     return best;
 }
 
@@ -411,11 +410,11 @@ void Mesh::InitializeCollisionAndProximityDetection(bool force)
 
 void Mesh::Save(TSVariantMap& map) const
 {
-    map.addKeyVal(mesh_record::kVertexCount, TSVariant(uint32_t(GetVertexCount())));
-    map.addKeyVal(mesh_record::kPositions, TSVariant(mesh_record::Pack(m_Positions)));
-    map.addKeyVal(mesh_record::kTriangleCount, TSVariant(uint32_t(GetTriangleCount())));
-    map.addKeyVal(mesh_record::kIndices, TSVariant(mesh_record::Pack(m_Indices)));
-    map.addKeyVal(mesh_record::kCollidable, TSVariant(m_Collidable));
+    map.addKeyVal(kVertexCount, TSVariant(uint32_t(GetVertexCount())));
+    map.addKeyVal(kPositions, TSVariant(Pack(m_Positions)));
+    map.addKeyVal(kTriangleCount, TSVariant(uint32_t(GetTriangleCount())));
+    map.addKeyVal(kIndices, TSVariant(Pack(m_Indices)));
+    map.addKeyVal(kCollidable, TSVariant(m_Collidable));
 }
 
 bool Mesh::Load(const TSVariantMap& map, int /*version*/)
@@ -424,22 +423,21 @@ bool Mesh::Load(const TSVariantMap& map, int /*version*/)
     uint32_t triangleCount = 0;
     std::vector<char> positionBytes;
     std::vector<char> indexBytes;
-    if (!map.toUInt(mesh_record::kVertexCount, vertexCount) ||
-        !map.toUInt(mesh_record::kTriangleCount, triangleCount))
+    if (!map.toUInt(kVertexCount, vertexCount) || !map.toUInt(kTriangleCount, triangleCount))
         return false;
-    map.toByteArray(mesh_record::kPositions, positionBytes);
-    map.toByteArray(mesh_record::kIndices, indexBytes);
+    map.toByteArray(kPositions, positionBytes);
+    map.toByteArray(kIndices, indexBytes);
     std::vector<vec3> positions;
     std::vector<unsigned> indices;
-    if (!mesh_record::Unpack(positionBytes, vertexCount, positions) ||
-        !mesh_record::Unpack(indexBytes, 3 * std::size_t(triangleCount), indices))
+    if (!Unpack(positionBytes, vertexCount, positions) ||
+        !Unpack(indexBytes, 3 * std::size_t(triangleCount), indices))
         return false;
     for (unsigned index : indices) {
         if (index >= vertexCount)
             return false;
     }
     bool collidable = m_Collidable;
-    map.toBool(mesh_record::kCollidable, collidable);
+    map.toBool(kCollidable, collidable);
     const bool hadTopology = m_HasTopology;
     m_Collidable = collidable;
     Create(vertexCount, positions.data(), triangleCount, indices.data(), m_Threads);

@@ -16,7 +16,7 @@
 #include <set>
 #include <utility>
 
-namespace mesh_cut {
+namespace {
 
 using Triangle = std::array<unsigned, 3>;
 using EdgeKey = std::pair<unsigned, unsigned>;
@@ -593,7 +593,7 @@ std::set<unsigned> CutAlongLines(WorkMesh& work, const std::vector<PointOnTriang
     return corners;
 }
 
-} // namespace mesh_cut
+} // namespace
 
 bool Mesh::Cut(const std::vector<PointOnTriangle>& points, const std::vector<bool>& cornerFlags,
                const std::vector<std::vector<unsigned>>& lines, std::vector<Mesh*>& pieces,
@@ -609,7 +609,6 @@ bool Mesh::Cut(const std::vector<PointOnTriangle>& points, const std::vector<boo
                std::vector<MeshBoundary>& boundaries, std::map<PLIndex, int>& indexMap,
                std::vector<int>& pointVertices, int& unused) const
 {
-    using namespace mesh_cut;
     pieces.clear();
     boundaries.clear();
     indexMap.clear();

@@ -2,6 +2,6 @@
 
 const TSVariant& TSVariantList::operator[](std::size_t index) const
 {
-    static const TSVariant invalid;
-    return index < m_values.size() ? m_values[index] : invalid;
+    static const TSVariant kInvalid;
+    return index < m_values.size() ? m_values[index] : kInvalid;
 }

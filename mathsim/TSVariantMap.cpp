@@ -112,9 +112,9 @@ bool TSVariantMap::isValid(std::string_view key) const
 
 const TSVariant& TSVariantMap::operator[](std::string_view key) const
 {
-    static const TSVariant invalid;
+    static const TSVariant kInvalid;
     const std::size_t index = find(key);
-    return index == npos ? invalid : m_entries[index].value;
+    return index == npos ? kInvalid : m_entries[index].value;
 }
 
 bool TSVariantMap::remove(std::string_view key)

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace voxel_grid {
+namespace {
 
 // Cell indices are clamped to this magnitude so that far or infinite points stay integers.
 constexpr float kMaxCell = 1073741824.0f;
@@ -88,7 +88,7 @@ int ClampedCell(float scaled)
     return int(std::max(-kMaxCell, std::min(kMaxCell, scaled)));
 }
 
-} // namespace voxel_grid
+} // namespace
 
 Voxel::Voxel()
 {
@@ -153,12 +153,12 @@ int Voxel::CellOf(float value, float corner) const
 {
     if (!(m_VoxelLength > 0.0f) || !std::isfinite(m_VoxelLength))
         return 0;
-    return voxel_grid::ClampedCell((value - corner) / m_VoxelLength);
+    return ClampedCell((value - corner) / m_VoxelLength);
 }
 
 unsigned Voxel::HashKey(int cx, int cy)
 {
-    return std::uint32_t(33u * std::uint32_t(cx) + std::uint32_t(cy) + voxel_grid::kHashOffset);
+    return std::uint32_t(33u * std::uint32_t(cx) + std::uint32_t(cy) + kHashOffset);
 }
 
 unsigned Voxel::GetBucketIndex(int cx, int cy) const
@@ -188,12 +188,12 @@ const unsigned* Voxel::GetHashItems(unsigned bucket) const
 
 void Voxel::RegisterVertex(unsigned count, const vec2* positions)
 {
-    m_Mode = voxel_grid::kMode2D;
+    m_Mode = kMode2D;
     if (m_Buckets.empty())
         return;
     vec2 corner(FLT_MAX, FLT_MAX);
     for (unsigned i = 0; i < count; ++i) {
-        if (!voxel_grid::IsFinite(positions[i]))
+        if (!IsFinite(positions[i]))
             continue;
         corner.x = std::min(corner.x, positions[i].x);
         corner.y = std::min(corner.y, positions[i].y);
@@ -202,7 +202,7 @@ void Voxel::RegisterVertex(unsigned count, const vec2* positions)
     ResetBucketCounts();
     int cell[2];
     for (unsigned i = 0; i < count; ++i) {
-        if (!voxel_grid::IsFinite(positions[i]))
+        if (!IsFinite(positions[i]))
             continue;
         GetGridIndex(positions[i], cell);
         AppendToBucket(GetBucketIndex(cell[0], cell[1]), i);
@@ -211,13 +211,13 @@ void Voxel::RegisterVertex(unsigned count, const vec2* positions)
 
 void Voxel::RegisterTriangle(std::vector<Triangle2D>& triangles)
 {
-    m_Mode = voxel_grid::kMode2D;
+    m_Mode = kMode2D;
     if (m_Buckets.empty())
         return;
     vec2 corner(FLT_MAX, FLT_MAX);
     for (Triangle2D& record : triangles) {
         record.flag = 0;
-        if (!voxel_grid::IsFinite(record.boxMin) || !voxel_grid::IsFinite(record.boxMax))
+        if (!IsFinite(record.boxMin) || !IsFinite(record.boxMax))
             continue;
         corner.x = std::min(corner.x, record.boxMin.x);
         corner.y = std::min(corner.y, record.boxMin.y);
@@ -227,7 +227,7 @@ void Voxel::RegisterTriangle(std::vector<Triangle2D>& triangles)
     int low[2];
     int high[2];
     for (const Triangle2D& record : triangles) {
-        if (!voxel_grid::IsFinite(record.boxMin) || !voxel_grid::IsFinite(record.boxMax))
+        if (!IsFinite(record.boxMin) || !IsFinite(record.boxMax))
             continue;
         GetGridIndex(record.boxMin, low);
         GetGridIndex(record.boxMax, high);
@@ -242,7 +242,7 @@ void Voxel::Create(unsigned bucketCount, unsigned chunk, unsigned vertexCount,
                    unsigned triangleCount, const vec3* vertices, const unsigned* indices,
                    float margin)
 {
-    const float cellSize = voxel_grid::MeanEdgeLength(triangleCount, vertices, indices);
+    const float cellSize = MeanEdgeLength(triangleCount, vertices, indices);
     Create(bucketCount, chunk, vertexCount, triangleCount, vertices, indices, cellSize, margin);
 }
 
@@ -251,17 +251,17 @@ void Voxel::Create(unsigned bucketCount, unsigned chunk, unsigned vertexCount,
                    const float& cellSize, float margin)
 {
     Create(bucketCount, chunk);
-    m_Mode = voxel_grid::kMode3D;
+    m_Mode = kMode3D;
     m_VoxelLength = cellSize > 0.0f && std::isfinite(cellSize)
                         ? cellSize
-                        : voxel_grid::MeanEdgeLength(triangleCount, vertices, indices);
+                        : MeanEdgeLength(triangleCount, vertices, indices);
     if (!(margin >= 0.0f) || !std::isfinite(margin))
         margin = 0.0f;
 
     vec3 low(FLT_MAX, FLT_MAX, FLT_MAX);
     vec3 high(-FLT_MAX, -FLT_MAX, -FLT_MAX);
     for (unsigned v = 0; v < vertexCount; ++v) {
-        if (!voxel_grid::IsFinite(vertices[v]))
+        if (!IsFinite(vertices[v]))
             continue;
         for (int axis = 0; axis < 3; ++axis) {
             low[axis] = std::min(low[axis], vertices[v][axis]);
@@ -275,7 +275,7 @@ void Voxel::Create(unsigned bucketCount, unsigned chunk, unsigned vertexCount,
     m_Origin = low;
     // Too fine a cell for the extent is widened so that every axis fits the packed keys.
     const float extent = std::max({high.x - low.x, high.y - low.y, high.z - low.z});
-    const float finest = extent / float(voxel_grid::kMaxCellsPerAxis - 2);
+    const float finest = extent / float(kMaxCellsPerAxis - 2);
     if (m_VoxelLength < finest)
         m_VoxelLength = finest;
     for (int axis = 0; axis < 3; ++axis)
@@ -294,7 +294,7 @@ void Voxel::Create(unsigned bucketCount, unsigned chunk, unsigned vertexCount,
 void Voxel::RasteriseTriangle(unsigned id, const vec3& a, const vec3& b, const vec3& c,
                               float margin)
 {
-    if (!voxel_grid::IsFinite(a) || !voxel_grid::IsFinite(b) || !voxel_grid::IsFinite(c))
+    if (!IsFinite(a) || !IsFinite(b) || !IsFinite(c))
         return;
     int first[3];
     int last[3];
@@ -314,9 +314,9 @@ void Voxel::RasteriseTriangle(unsigned id, const vec3& a, const vec3& b, const v
                     m_Origin +
                     vec3(float(i) + 0.5f, float(j) + 0.5f, float(k) + 0.5f) * m_VoxelLength;
                 const vec3 local[3] = {a - centre, b - centre, c - centre};
-                if (!voxel_grid::TriangleOverlapsBox(local, half))
+                if (!TriangleOverlapsBox(local, half))
                     continue;
-                m_Occupied.push_back(voxel_grid::PackCell(unsigned(i), unsigned(j), unsigned(k)));
+                m_Occupied.push_back(PackCell(unsigned(i), unsigned(j), unsigned(k)));
                 AppendToBucket(GetBucketIndex(i, j, k), id);
             }
         }
@@ -351,7 +351,7 @@ bool Voxel::IsOccupied(int i, int j, int k) const
         unsigned(j) >= m_Dimensions[1] || unsigned(k) >= m_Dimensions[2])
         return false;
     return std::binary_search(m_Occupied.begin(), m_Occupied.end(),
-                              voxel_grid::PackCell(unsigned(i), unsigned(j), unsigned(k)));
+                              PackCell(unsigned(i), unsigned(j), unsigned(k)));
 }
 
 void Voxel::GetBoundingVoxelIndexInColumn(const unsigned* dims, const unsigned& i,
@@ -365,8 +365,8 @@ void Voxel::GetBoundingVoxelIndexInColumn(const unsigned* dims, const unsigned& 
     const unsigned end =
         std::min(dims ? dims[axis] : m_Dimensions[axis] - 1, m_Dimensions[axis] - 1);
     int cell[3];
-    cell[(axis + 1) % 3] = int(std::min(i, voxel_grid::kMaxCellsPerAxis));
-    cell[(axis + 2) % 3] = int(std::min(j, voxel_grid::kMaxCellsPerAxis));
+    cell[(axis + 1) % 3] = int(std::min(i, kMaxCellsPerAxis));
+    cell[(axis + 2) % 3] = int(std::min(j, kMaxCellsPerAxis));
     bool found = false;
     for (unsigned a = 0; a <= end; ++a) {
         cell[axis] = int(a);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace mat3_detail {
+namespace {
 
 // Below this sine two directions count as parallel for set_rot(from, to).
 constexpr float kParallelSine = 1e-6f;
@@ -47,7 +47,7 @@ void SetColumn(mat3& a, int c, const vec3& v)
     a(2, c) = v.z;
 }
 
-} // namespace mat3_detail
+} // namespace
 
 void mat3::set_rot(float radians, const vec3& axis)
 {
@@ -78,7 +78,7 @@ void mat3::set_rot(const vec3& from, const vec3& to)
     const vec3 axis = cross(f, t);
     const float sine = axis.norm();
     const float cosine = dot(f, t);
-    if (sine >= mat3_detail::kParallelSine) {
+    if (sine >= kParallelSine) {
         set_rot(std::atan2(sine, cosine), axis);
         return;
     }
@@ -92,14 +92,14 @@ void mat3::set_rot(const vec3& from, const vec3& to)
 quat mat3::get_rot() const
 {
     // Only the x and y columns are read: in 2D use the third column is the translation.
-    vec3 x = mat3_detail::Column(*this, 0);
+    vec3 x = Column(*this, 0);
     x.normalize();
-    const vec3 y = vec3::SetOrthogonalUpVector(x, mat3_detail::Column(*this, 1));
+    const vec3 y = vec3::SetOrthogonalUpVector(x, Column(*this, 1));
     mat3 r;
-    mat3_detail::SetColumn(r, 0, x);
-    mat3_detail::SetColumn(r, 1, y);
-    mat3_detail::SetColumn(r, 2, cross(x, y));
-    return mat3_detail::QuaternionOfRotation(r);
+    SetColumn(r, 0, x);
+    SetColumn(r, 1, y);
+    SetColumn(r, 2, cross(x, y));
+    return QuaternionOfRotation(r);
 }
 
 bool mat3::invert()

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace mat4_detail {
+namespace {
 
 void SetRotationPart(mat4& a, const mat3& r)
 {
@@ -58,27 +58,27 @@ double Determinant(const Minors& n)
            n.s[5] * n.c[0];
 }
 
-} // namespace mat4_detail
+} // namespace
 
 void mat4::set_rot(float const& radians, vec3 const& axis)
 {
     mat3 r;
     r.set_rot(radians, axis);
-    mat4_detail::SetRotationPart(*this, r);
+    SetRotationPart(*this, r);
 }
 
 void mat4::set_rot(vec3 const& from, vec3 const& to)
 {
     mat3 r;
     r.set_rot(from, to);
-    mat4_detail::SetRotationPart(*this, r);
+    SetRotationPart(*this, r);
 }
 
 void mat4::set_rot(const quat& q)
 {
     mat3 r;
     q.ToMatrix(r);
-    mat4_detail::SetRotationPart(*this, r);
+    SetRotationPart(*this, r);
 }
 
 mat3 mat4::rotationPart() const
@@ -102,18 +102,18 @@ void mat4::set_scale(const vec3& s)
     r(0, 0) = s.x;
     r(1, 1) = s.y;
     r(2, 2) = s.z;
-    mat4_detail::SetRotationPart(*this, r);
+    SetRotationPart(*this, r);
 }
 
 float mat4::det() const
 {
-    return float(mat4_detail::Determinant(mat4_detail::ComputeMinors(*this)));
+    return float(Determinant(ComputeMinors(*this)));
 }
 
 bool mat4::invert()
 {
-    const mat4_detail::Minors n = mat4_detail::ComputeMinors(*this);
-    const double d = mat4_detail::Determinant(n);
+    const Minors n = ComputeMinors(*this);
+    const double d = Determinant(n);
     if (d == 0.0 || !std::isfinite(d) || !std::isfinite(float(1.0 / d)))
         return false;
     const double k = 1.0 / d;
@@ -147,7 +147,7 @@ bool mat4::LoadAscii(FILE* file)
         return false;
     float values[16];
     for (float& value : values) {
-        if (!mat4_detail::ReadAsciiNumber(file, value))
+        if (!ReadAsciiNumber(file, value))
             return false;
     }
     *this = mat4(values);

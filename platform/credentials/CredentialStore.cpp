@@ -3,7 +3,7 @@
 #include "credentials/SecretServiceCredentials.h"
 #include "credentials/UserFileCredentials.h"
 
-namespace CredentialStoreLocal {
+namespace {
 
 // The service names a folder of the file form, so it must be one plain path component;
 // both back ends take the same names so that the choice of back end changes nothing.
@@ -17,7 +17,7 @@ bool IsValidEntry(const QString& service, const QString& account)
            !account.contains(QChar(0));
 }
 
-} // namespace CredentialStoreLocal
+} // namespace
 
 CredentialStore& CredentialStore::GetInstance()
 {
@@ -36,7 +36,7 @@ CredentialStore::CredentialStore(Backend backend) : backend(backend) {}
 bool CredentialStore::SetSecret(const QString& service, const QString& account,
                                 const QString& secret)
 {
-    if (!CredentialStoreLocal::IsValidEntry(service, account))
+    if (!IsValidEntry(service, account))
         return false;
     if (backend == Backend::SecretService)
         return SecretServiceCredentials::Store(service, account, secret);
@@ -46,7 +46,7 @@ bool CredentialStore::SetSecret(const QString& service, const QString& account,
 CredentialStore::Lookup CredentialStore::GetSecret(const QString& service, const QString& account,
                                                    QString& secret) const
 {
-    if (!CredentialStoreLocal::IsValidEntry(service, account))
+    if (!IsValidEntry(service, account))
         return Lookup::Unavailable;
     if (backend == Backend::SecretService)
         return SecretServiceCredentials::Find(service, account, secret);
@@ -55,7 +55,7 @@ CredentialStore::Lookup CredentialStore::GetSecret(const QString& service, const
 
 bool CredentialStore::DeleteSecret(const QString& service, const QString& account)
 {
-    if (!CredentialStoreLocal::IsValidEntry(service, account))
+    if (!IsValidEntry(service, account))
         return false;
     if (backend == Backend::SecretService)
         return SecretServiceCredentials::Remove(service, account);

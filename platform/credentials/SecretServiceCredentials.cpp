@@ -11,14 +11,14 @@
 
 #include <memory>
 
-namespace SecretServiceCredentialsLocal {
+namespace {
 
-constexpr const char* serviceBusName = "org.freedesktop.secrets";
-constexpr const char* serviceObjectPath = "/org/freedesktop/secrets";
+constexpr const char* kServiceBusName = "org.freedesktop.secrets";
+constexpr const char* kServiceObjectPath = "/org/freedesktop/secrets";
 
 const SecretSchema* Schema()
 {
-    static const SecretSchema schema = [] {
+    static const SecretSchema kSchema = [] {
         SecretSchema s{};
         s.name = "org.qorscene.Credential";
         s.flags = SECRET_SCHEMA_NONE;
@@ -26,7 +26,7 @@ const SecretSchema* Schema()
         s.attributes[1] = {"account", SECRET_SCHEMA_ATTRIBUTE_STRING};
         return s;
     }();
-    return &schema;
+    return &kSchema;
 }
 
 // The session bus address gio would use, without its last resort of launching a bus.
@@ -71,13 +71,12 @@ struct Attributes {
     std::unique_ptr<GHashTable, HashTableDeleter> table;
 };
 
-} // namespace SecretServiceCredentialsLocal
+} // namespace
 
 namespace SecretServiceCredentials {
 
 bool IsAvailable(int timeoutMilliseconds)
 {
-    using namespace SecretServiceCredentialsLocal;
     const QByteArray address = SessionBusAddress();
     if (address.isEmpty())
         return false;
@@ -95,7 +94,7 @@ bool IsAvailable(int timeoutMilliseconds)
     // started by activation gets the timeout to come up.
     rawError = nullptr;
     GVariant* reply = g_dbus_connection_call_sync(
-        connection.get(), serviceBusName, serviceObjectPath, "org.freedesktop.DBus.Peer", "Ping",
+        connection.get(), kServiceBusName, kServiceObjectPath, "org.freedesktop.DBus.Peer", "Ping",
         nullptr, nullptr, G_DBUS_CALL_FLAGS_NONE, timeoutMilliseconds, nullptr, &rawError);
     ErrorPointer pingError(rawError);
     if (reply)
@@ -106,7 +105,6 @@ bool IsAvailable(int timeoutMilliseconds)
 
 bool Store(const QString& service, const QString& account, const QString& secret)
 {
-    using namespace SecretServiceCredentialsLocal;
     const Attributes attributes(service, account);
     const QByteArray label = (service + QStringLiteral(" ") + account).toUtf8();
     const QByteArray password = secret.toUtf8();
@@ -120,7 +118,6 @@ bool Store(const QString& service, const QString& account, const QString& secret
 
 CredentialStore::Lookup Find(const QString& service, const QString& account, QString& secret)
 {
-    using namespace SecretServiceCredentialsLocal;
     const Attributes attributes(service, account);
     GError* rawError = nullptr;
     gchar* password =
@@ -140,7 +137,6 @@ CredentialStore::Lookup Find(const QString& service, const QString& account, QSt
 
 bool Remove(const QString& service, const QString& account)
 {
-    using namespace SecretServiceCredentialsLocal;
     const Attributes attributes(service, account);
     GError* rawError = nullptr;
     // False without an error means there was no such item, which is what was asked for.

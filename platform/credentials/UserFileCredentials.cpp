@@ -15,15 +15,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace UserFileCredentialsLocal {
+namespace {
 
-constexpr const char* folderName = "Credentials";
-constexpr const char* fileName = "secrets.json";
-constexpr const char* formatKey = "format";
-constexpr const char* entriesKey = "entries";
-constexpr int formatVersion = 1;
+constexpr const char* kFolderName = "Credentials";
+constexpr const char* kFileName = "secrets.json";
+constexpr const char* kFormatKey = "format";
+constexpr const char* kEntriesKey = "entries";
+constexpr int kFormatVersion = 1;
 // Far more than any set of secrets needs; a larger file is not ours.
-constexpr qint64 maximumFileSize = 1 << 20;
+constexpr qint64 kMaximumFileSize = 1 << 20;
 
 // Closes a descriptor when it goes out of scope.
 class Descriptor {
@@ -94,12 +94,12 @@ enum class ReadResult { Read, Missing, Failed };
 
 ReadResult ReadEntries(int folder, QJsonObject& entries)
 {
-    Descriptor file(::openat(folder, fileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    Descriptor file(::openat(folder, kFileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!file.isOpen())
         return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
     struct stat info;
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
-        info.st_size > maximumFileSize)
+        info.st_size > kMaximumFileSize)
         return ReadResult::Failed;
     if ((info.st_mode & 0077) != 0 && ::fchmod(file.get(), 0600) != 0)
         return ReadResult::Failed;
@@ -114,14 +114,14 @@ ReadResult ReadEntries(int folder, QJsonObject& entries)
         if (count == 0)
             break;
         bytes.append(buffer, int(count));
-        if (bytes.size() > maximumFileSize)
+        if (bytes.size() > kMaximumFileSize)
             return ReadResult::Failed;
     }
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
     if (!document.isObject() ||
-        document.object().value(QLatin1String(formatKey)).toInt() != formatVersion)
+        document.object().value(QLatin1String(kFormatKey)).toInt() != kFormatVersion)
         return ReadResult::Failed;
-    entries = document.object().value(QLatin1String(entriesKey)).toObject();
+    entries = document.object().value(QLatin1String(kEntriesKey)).toObject();
     return ReadResult::Read;
 }
 
@@ -146,14 +146,14 @@ bool WriteAll(int fd, const QByteArray& bytes)
 bool WriteEntries(int folder, const QJsonObject& entries)
 {
     QJsonObject root;
-    root.insert(QLatin1String(formatKey), formatVersion);
-    root.insert(QLatin1String(entriesKey), entries);
+    root.insert(QLatin1String(kFormatKey), kFormatVersion);
+    root.insert(QLatin1String(kEntriesKey), entries);
     const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Compact);
 
     QByteArray temporaryName;
     Descriptor file;
     for (int attempt = 0; attempt < 16 && !file.isOpen(); ++attempt) {
-        temporaryName = QByteArray(".") + fileName + "." +
+        temporaryName = QByteArray(".") + kFileName + "." +
                         QByteArray::number(QRandomGenerator::system()->generate64(), 16);
         file.reset(::openat(folder, temporaryName.constData(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
@@ -166,7 +166,7 @@ bool WriteEntries(int folder, const QJsonObject& entries)
         ::fchmod(file.get(), 0600) == 0 && WriteAll(file.get(), bytes) && ::fsync(file.get()) == 0;
     const bool closed = file.close();
     if (!written || !closed ||
-        ::renameat(folder, temporaryName.constData(), folder, fileName) != 0) {
+        ::renameat(folder, temporaryName.constData(), folder, kFileName) != 0) {
         ::unlinkat(folder, temporaryName.constData(), 0);
         return false;
     }
@@ -214,7 +214,7 @@ template <typename Change> bool UpdateEntries(const QString& service, bool creat
     return WriteEntries(folder.get(), entries);
 }
 
-} // namespace UserFileCredentialsLocal
+} // namespace
 
 namespace UserFileCredentials {
 
@@ -223,13 +223,12 @@ QString FolderPath(const QString& service)
     const QString root = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (root.isEmpty())
         return QString();
-    return root + QLatin1Char('/') + service + QLatin1Char('/') +
-           QLatin1String(UserFileCredentialsLocal::folderName);
+    return root + QLatin1Char('/') + service + QLatin1Char('/') + QLatin1String(kFolderName);
 }
 
 bool Store(const QString& service, const QString& account, const QString& secret)
 {
-    return UserFileCredentialsLocal::UpdateEntries(service, true, [&](QJsonObject& entries) {
+    return UpdateEntries(service, true, [&](QJsonObject& entries) {
         entries.insert(account, secret);
         return true;
     });
@@ -237,7 +236,6 @@ bool Store(const QString& service, const QString& account, const QString& secret
 
 CredentialStore::Lookup Find(const QString& service, const QString& account, QString& secret)
 {
-    using namespace UserFileCredentialsLocal;
     Descriptor folder;
     const FolderState state = OpenFolder(service, false, folder);
     if (state != FolderState::Open)
@@ -264,7 +262,7 @@ CredentialStore::Lookup Find(const QString& service, const QString& account, QSt
 
 bool Remove(const QString& service, const QString& account)
 {
-    return UserFileCredentialsLocal::UpdateEntries(service, false, [&](QJsonObject& entries) {
+    return UpdateEntries(service, false, [&](QJsonObject& entries) {
         if (!entries.contains(account))
             return false;
         entries.remove(account);

@@ -8,10 +8,10 @@
 
 #include <mutex>
 
-namespace MacBundle {
+namespace {
 
-constexpr char BUNDLE_PATH_VARIABLE[] = "QORSCENE_BUNDLE_PATH";
-constexpr char EXECUTABLE_FOLDER_IN_BUNDLE[] = "/Contents/MacOS";
+constexpr char kBundlePathVariable[] = "QORSCENE_BUNDLE_PATH";
+constexpr char kExecutableFolderInBundle[] = "/Contents/MacOS";
 
 std::mutex& OverrideMutex()
 {
@@ -57,17 +57,17 @@ QString ResolveBundlePath()
         if (Override().isSet)
             return Override().path;
     }
-    const QString fromEnvironment = qEnvironmentVariable(BUNDLE_PATH_VARIABLE);
+    const QString fromEnvironment = qEnvironmentVariable(kBundlePathVariable);
     if (!fromEnvironment.isEmpty())
         return NormalizeBundlePath(fromEnvironment);
     return getMacAppBundlePathForExecutableFolder(ExecutableFolder());
 }
 
-} // namespace MacBundle
+} // namespace
 
 QString getMacAppBundlePath()
 {
-    const QString path = MacBundle::ResolveBundlePath();
+    const QString path = ResolveBundlePath();
     qDebug().noquote() << QStringLiteral("macPath:[%1]").arg(path);
     qDebug().noquote() << QStringLiteral("length:[%1]").arg(path.size());
     return path;
@@ -75,15 +75,15 @@ QString getMacAppBundlePath()
 
 void setMacAppBundlePath(const QString& path)
 {
-    const std::lock_guard<std::mutex> lock(MacBundle::OverrideMutex());
-    MacBundle::Override().isSet = !path.isEmpty();
-    MacBundle::Override().path = MacBundle::NormalizeBundlePath(path);
+    const std::lock_guard<std::mutex> lock(OverrideMutex());
+    Override().isSet = !path.isEmpty();
+    Override().path = NormalizeBundlePath(path);
 }
 
 QString getMacAppBundlePathForExecutableFolder(const QString& folder)
 {
-    const QString clean = MacBundle::NormalizeBundlePath(folder);
-    if (clean.endsWith(QLatin1String(MacBundle::EXECUTABLE_FOLDER_IN_BUNDLE)))
-        return clean.left(clean.size() - int(sizeof(MacBundle::EXECUTABLE_FOLDER_IN_BUNDLE) - 1));
+    const QString clean = NormalizeBundlePath(folder);
+    if (clean.endsWith(QLatin1String(kExecutableFolderInBundle)))
+        return clean.left(clean.size() - int(sizeof(kExecutableFolderInBundle) - 1));
     return clean;
 }

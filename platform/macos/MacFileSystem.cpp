@@ -8,9 +8,9 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-namespace MacFileSystem {
+namespace {
 
-constexpr qint64 BYTES_PER_GIBIBYTE = qint64(1) << 30;
+constexpr qint64 kBytesPerGibibyte = qint64(1) << 30;
 
 bool HasAccess(const char* path, int mode)
 {
@@ -31,32 +31,32 @@ const char* RelativeEntryPath(const FTSENT* entry, std::size_t folderLength)
     return relative;
 }
 
-} // namespace MacFileSystem
+} // namespace
 
 bool IsReadablePathOnMac(const char* path)
 {
-    const bool readable = MacFileSystem::HasAccess(path, R_OK);
-    qDebug("%s %s", readable ? "readable!" : "not readable!", MacFileSystem::PrintablePath(path));
+    const bool readable = HasAccess(path, R_OK);
+    qDebug("%s %s", readable ? "readable!" : "not readable!", PrintablePath(path));
     return readable;
 }
 
 bool IsWritablePathOnMac(const char* path)
 {
-    const bool writable = MacFileSystem::HasAccess(path, W_OK);
-    qDebug("%s %s", writable ? "writable!" : "not writable!", MacFileSystem::PrintablePath(path));
+    const bool writable = HasAccess(path, W_OK);
+    qDebug("%s %s", writable ? "writable!" : "not writable!", PrintablePath(path));
     return writable;
 }
 
 bool IsReadableWritablePathOnMac(const char* path)
 {
     // Indexed by [readable][writable].
-    static constexpr const char* VERDICTS[2][2] = {
+    static constexpr const char* kVerdicts[2][2] = {
         {"not readable & not writable!", "not readable & writable!"},
         {"readable & not writable!", "readable & writable!"}};
-    qDebug("%s", MacFileSystem::PrintablePath(path));
-    const bool readable = MacFileSystem::HasAccess(path, R_OK);
-    const bool writable = MacFileSystem::HasAccess(path, W_OK);
-    qDebug("%s %s", VERDICTS[readable][writable], MacFileSystem::PrintablePath(path));
+    qDebug("%s", PrintablePath(path));
+    const bool readable = HasAccess(path, R_OK);
+    const bool writable = HasAccess(path, W_OK);
+    qDebug("%s %s", kVerdicts[readable][writable], PrintablePath(path));
     return readable && writable;
 }
 
@@ -66,8 +66,7 @@ qint64 getStorageFreeSpace()
     if (::statvfs("/", &volume) != 0)
         return 0;
     const qint64 freeBytes = qint64(volume.f_bavail) * qint64(volume.f_frsize);
-    qDebug("free disk space: %lldGB",
-           static_cast<long long>(freeBytes / MacFileSystem::BYTES_PER_GIBIBYTE));
+    qDebug("free disk space: %lldGB", static_cast<long long>(freeBytes / kBytesPerGibibyte));
     return freeBytes;
 }
 
@@ -86,7 +85,7 @@ quint64 getFileSize(const char* path)
 
 qint64 getFolderSizeIncludingSubFolder(const char* folder)
 {
-    qDebug("%s", MacFileSystem::PrintablePath(folder));
+    qDebug("%s", PrintablePath(folder));
     if (!folder || !*folder)
         return 0;
     // fts wants writable pointers; it does not change the text.
@@ -99,7 +98,7 @@ qint64 getFolderSizeIncludingSubFolder(const char* folder)
     while (const FTSENT* entry = ::fts_read(tree)) {
         if (entry->fts_level == FTS_ROOTLEVEL || entry->fts_info == FTS_DP)
             continue;
-        qDebug("%s", MacFileSystem::RelativeEntryPath(entry, folderLength));
+        qDebug("%s", RelativeEntryPath(entry, folderLength));
         if (entry->fts_info == FTS_F)
             total += qint64(entry->fts_statp->st_size);
     }

@@ -9,14 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace MacProcessListLocal {
+namespace {
 
 // The largest id a process can have (the kernel's limit is far below it).
-constexpr qint64 MAX_PROCESS_ID = 0x7fffffff;
+constexpr qint64 kMaxProcessID = 0x7fffffff;
 
 // The kernel marks the program of a process whose file was replaced or removed since
 // it started; such a process still runs that program.
-const char* const DELETED_MARK = " (deleted)";
+const char* const kDeletedMark = " (deleted)";
 
 // The target text of a symbolic link; false with errno set when it cannot be read.
 bool ReadLink(const QByteArray& path, QByteArray& target)
@@ -36,8 +36,8 @@ bool ReadLink(const QByteArray& path, QByteArray& target)
 
 QByteArray WithoutDeletedMark(const QByteArray& program)
 {
-    return program.endsWith(DELETED_MARK)
-               ? program.left(program.size() - int(qstrlen(DELETED_MARK)))
+    return program.endsWith(kDeletedMark)
+               ? program.left(program.size() - int(qstrlen(kDeletedMark)))
                : program;
 }
 
@@ -81,7 +81,7 @@ bool ProgramToMatch(const QByteArray& root, const QString& executable, QByteArra
     return true;
 }
 
-} // namespace MacProcessListLocal
+} // namespace
 
 bool MacProcessList::Read(const QString& root, const QString& executable)
 {
@@ -92,8 +92,8 @@ bool MacProcessList::Read(const QString& root, const QString& executable)
     const QByteArray table = QFile::encodeName(root);
     QByteArray self;
     QByteArray program;
-    if (table.isEmpty() || !MacProcessListLocal::ReadLink(table + "/self", self) ||
-        !MacProcessListLocal::ProgramToMatch(table, executable, program))
+    if (table.isEmpty() || !ReadLink(table + "/self", self) ||
+        !ProgramToMatch(table, executable, program))
         return false;
     const qint64 selfID = GetIDOfName(self.constData());
     DIR* folder = selfID > 0 ? ::opendir(table.constData()) : nullptr;
@@ -111,8 +111,7 @@ bool MacProcessList::Read(const QString& root, const QString& executable)
         }
         const qint64 id = GetIDOfName(entry->d_name);
         State state = State::Unknown;
-        if (id > 0 &&
-            MacProcessListLocal::ClassifyProcess(table + '/' + entry->d_name, program, state))
+        if (id > 0 && ClassifyProcess(table + '/' + entry->d_name, program, state))
             states[id] = state;
     }
     ::closedir(folder);
@@ -135,7 +134,7 @@ qint64 MacProcessList::GetIDOfName(const char* name)
         if (*c < '0' || *c > '9')
             return 0;
         id = id * 10 + (*c - '0');
-        if (id > MacProcessListLocal::MAX_PROCESS_ID)
+        if (id > kMaxProcessID)
             return 0;
     }
     return id;

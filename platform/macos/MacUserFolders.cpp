@@ -4,11 +4,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QTextStream>
 
-namespace MacUserFolders {
+namespace {
 
-constexpr char PUBLIC_SHARE_KEY[] = "XDG_PUBLICSHARE_DIR";
-constexpr char DEFAULT_PUBLIC_SHARE_FOLDER[] = "Public";
-constexpr char HOME_PREFIX[] = "$HOME";
+constexpr char kPublicShareKey[] = "XDG_PUBLICSHARE_DIR";
+constexpr char kDefaultPublicShareFolder[] = "Public";
+constexpr char kHomePrefix[] = "$HOME";
 
 QString ConfigurationFolder()
 {
@@ -32,10 +32,10 @@ QString ExpandUserDirValue(QString value, const QString& home)
             ++i;
         unescaped += value[i];
     }
-    if (unescaped == QLatin1String(HOME_PREFIX))
+    if (unescaped == QLatin1String(kHomePrefix))
         return home;
-    if (unescaped.startsWith(QLatin1String(HOME_PREFIX) + '/'))
-        return home + unescaped.mid(int(sizeof(HOME_PREFIX) - 1));
+    if (unescaped.startsWith(QLatin1String(kHomePrefix) + '/'))
+        return home + unescaped.mid(int(sizeof(kHomePrefix) - 1));
     return QDir::isAbsolutePath(unescaped) ? unescaped : QString();
 }
 
@@ -60,17 +60,15 @@ QString ReadUserDir(const QString& fileName, const QString& key, const QString& 
     return found;
 }
 
-} // namespace MacUserFolders
+} // namespace
 
 QString getPublicShareFolderPath()
 {
     const QString home = QDir::homePath();
-    const QString configured = MacUserFolders::ReadUserDir(
-        MacUserFolders::ConfigurationFolder() + QStringLiteral("/user-dirs.dirs"),
-        QLatin1String(MacUserFolders::PUBLIC_SHARE_KEY), home);
+    const QString configured =
+        ReadUserDir(ConfigurationFolder() + QStringLiteral("/user-dirs.dirs"),
+                    QLatin1String(kPublicShareKey), home);
     const QString folder =
-        configured.isEmpty()
-            ? home + '/' + QLatin1String(MacUserFolders::DEFAULT_PUBLIC_SHARE_FOLDER)
-            : configured;
+        configured.isEmpty() ? home + '/' + QLatin1String(kDefaultPublicShareFolder) : configured;
     return QDir::cleanPath(folder);
 }

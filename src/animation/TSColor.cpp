@@ -7,8 +7,8 @@ namespace Tessaline {
 
 namespace {
 
-constexpr const char* KEY_COLOR_NAME = "qsName";
-constexpr const char* KEY_COLOR_VALUE = "v4Color";
+constexpr const char* kKeyColorName = "qsName";
+constexpr const char* kKeyColorValue = "v4Color";
 
 } // namespace
 
@@ -38,14 +38,14 @@ bool TSColor::operator==(const TSColor& other) const
 
 void TSColor::Save(TSVariantMap& map) const
 {
-    WriteString(map, KEY_COLOR_NAME, m_qsName);
-    map.addKeyVal(KEY_COLOR_VALUE, m_v4Color);
+    WriteString(map, kKeyColorName, m_qsName);
+    map.addKeyVal(kKeyColorValue, m_v4Color);
 }
 
 void TSColor::Load(const TSVariantMap& map, unsigned int /*version*/)
 {
-    ReadString(map, KEY_COLOR_NAME, m_qsName);
-    map.toVec4(KEY_COLOR_VALUE, m_v4Color);
+    ReadString(map, kKeyColorName, m_qsName);
+    map.toVec4(kKeyColorValue, m_v4Color);
 }
 
 } // namespace Tessaline

@@ -8,7 +8,7 @@
 
 namespace Tessaline {
 
-namespace CustomViewKeys {
+namespace {
 
 constexpr char kName[] = "qsName";
 constexpr char kIcon[] = "iconData";
@@ -23,7 +23,7 @@ constexpr char kMaxY[] = "MaxY";
 constexpr char kNear[] = "Near";
 constexpr char kFar[] = "Far";
 
-} // namespace CustomViewKeys
+} // namespace
 
 CustomViewData::CustomViewData(const QString& name)
 {
@@ -71,17 +71,16 @@ bool CustomViewData::LoadDataFromProj(const TSVariantMap& map)
 
 void CustomViewData::SaveNameAndIcon(TSVariantMap& map) const
 {
-    WriteString(map, CustomViewKeys::kName, m_Name);
+    WriteString(map, kName, m_Name);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     m_Icon.save(&buffer, "PNG");
-    map.addKeyVal(CustomViewKeys::kIcon, TSVariant(png.constData(), std::size_t(png.size())));
+    map.addKeyVal(kIcon, TSVariant(png.constData(), std::size_t(png.size())));
 }
 
 void CustomViewData::SaveCameraProperty(TSVariantMap& map) const
 {
-    using namespace CustomViewKeys;
     map.addKeyVal(kFov, m_Fov);
     map.addKeyVal(kMatrix, m_TransformMatrix);
     map.addKeyVal(kShowResolutionGate, m_bShowResolutionGate);
@@ -96,15 +95,14 @@ void CustomViewData::SaveCameraProperty(TSVariantMap& map) const
 
 void CustomViewData::LoadNameAndIcon(const TSVariantMap& map)
 {
-    ReadString(map, CustomViewKeys::kName, m_Name);
+    ReadString(map, kName, m_Name);
     std::string bytes;
-    if (map.toByteArray(CustomViewKeys::kIcon, bytes) && !bytes.empty())
+    if (map.toByteArray(kIcon, bytes) && !bytes.empty())
         m_Icon.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()), "PNG");
 }
 
 void CustomViewData::LoadCameraProperty(const TSVariantMap& map)
 {
-    using namespace CustomViewKeys;
     map.toFloat(kFov, m_Fov);
     map.toMat4(kMatrix, m_TransformMatrix);
     map.toBool(kShowResolutionGate, m_bShowResolutionGate);

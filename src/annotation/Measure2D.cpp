@@ -25,8 +25,8 @@ constexpr const char* kMeasureKeys[8] = {"ShowCenterMeasureUP",   "ShowCenterMea
 // Unit steps up, left, down, right.
 vec2 MeasureStep(int direction)
 {
-    static const vec2 steps[4] = {vec2(0, 1), vec2(-1, 0), vec2(0, -1), vec2(1, 0)};
-    return steps[direction];
+    static const vec2 kSteps[4] = {vec2(0, 1), vec2(-1, 0), vec2(0, -1), vec2(1, 0)};
+    return kSteps[direction];
 }
 
 // Built-in theme colours of the guides: the first and second dash colours of centre and

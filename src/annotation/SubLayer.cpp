@@ -5,14 +5,14 @@
 
 namespace Tessaline {
 
-namespace SubLayerDetail {
+namespace {
 
 Pattern* PatternByUID(unsigned int uid)
 {
     return dynamic_cast<Pattern*>(UIDElement::GetInstance()->GetElement(uid));
 }
 
-} // namespace SubLayerDetail
+} // namespace
 
 SubLayer::SubLayer()
 {
@@ -22,8 +22,8 @@ SubLayer::SubLayer()
 SubLayer::SubLayer(const unsigned int& mainUID, const unsigned int& subUID, const bool& direction)
 {
     Initialize();
-    m_pMainPattern = SubLayerDetail::PatternByUID(mainUID);
-    m_pSubPattern = SubLayerDetail::PatternByUID(subUID);
+    m_pMainPattern = PatternByUID(mainUID);
+    m_pSubPattern = PatternByUID(subUID);
     m_bDirection = direction;
 }
 

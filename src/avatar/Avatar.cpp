@@ -7,7 +7,7 @@
 
 namespace Tessaline {
 
-namespace AvatarLookup {
+namespace {
 
 // Whether node is a non-accessory node of the subtree of top. Children of an accessory
 // are judged by their own flag.
@@ -24,13 +24,14 @@ bool HoldsNonAccessoryNode(Transformer3D* top, const Transformer3D* node)
 }
 
 // The first avatar root's value, 0 without avatars.
-float FirstValue(const std::vector<AvatarRoot*>& roots, float (AvatarRoot::*get)() const)
+float FirstRootValue(const std::vector<AvatarRoot*>& roots, float (AvatarRoot::*get)() const)
 {
     return roots.empty() ? 0.0f : (roots.front()->*get)();
 }
 
 // Hands value to every avatar root; a negative value is ignored.
-void SetOnEvery(const std::vector<AvatarRoot*>& roots, void (AvatarRoot::*set)(float), float value)
+void SetOnEveryRoot(const std::vector<AvatarRoot*>& roots, void (AvatarRoot::*set)(float),
+                    float value)
 {
     if (value < 0.0f)
         return;
@@ -38,7 +39,7 @@ void SetOnEvery(const std::vector<AvatarRoot*>& roots, void (AvatarRoot::*set)(f
         (root->*set)(value);
 }
 
-} // namespace AvatarLookup
+} // namespace
 
 Avatar::Avatar()
 {
@@ -76,7 +77,7 @@ AvatarRoot* Avatar::GetAvatarRoot(Transformer3D* node) const
     if (!node)
         return nullptr;
     for (AvatarRoot* root : GetAvatarRootList()) {
-        if (AvatarLookup::HoldsNonAccessoryNode(root, node))
+        if (HoldsNonAccessoryNode(root, node))
             return root;
     }
     return nullptr;
@@ -95,35 +96,32 @@ std::vector<AvatarRoot*> Avatar::GetAvatarRootList() const
 
 float Avatar::GetSkinOffset() const
 {
-    return AvatarLookup::FirstValue(GetAvatarRootList(), &AvatarRoot::GetSkinOffset);
+    return FirstRootValue(GetAvatarRootList(), &AvatarRoot::GetSkinOffset);
 }
 
 void Avatar::SetSkinOffset(float offset)
 {
-    AvatarLookup::SetOnEvery(GetAvatarRootList(), &AvatarRoot::SetSkinOffset, offset);
+    SetOnEveryRoot(GetAvatarRootList(), &AvatarRoot::SetSkinOffset, offset);
 }
 
 float Avatar::GetStaticFrictionCoefficient() const
 {
-    return AvatarLookup::FirstValue(GetAvatarRootList(), &AvatarRoot::GetStaticFrictionCoefficient);
+    return FirstRootValue(GetAvatarRootList(), &AvatarRoot::GetStaticFrictionCoefficient);
 }
 
 void Avatar::SetStaticFrictionCoefficient(float coefficient)
 {
-    AvatarLookup::SetOnEvery(GetAvatarRootList(), &AvatarRoot::SetStaticFrictionCoefficient,
-                             coefficient);
+    SetOnEveryRoot(GetAvatarRootList(), &AvatarRoot::SetStaticFrictionCoefficient, coefficient);
 }
 
 float Avatar::GetKineticFrictionCoefficient() const
 {
-    return AvatarLookup::FirstValue(GetAvatarRootList(),
-                                    &AvatarRoot::GetKineticFrictionCoefficient);
+    return FirstRootValue(GetAvatarRootList(), &AvatarRoot::GetKineticFrictionCoefficient);
 }
 
 void Avatar::SetKineticFrictionCoefficient(float coefficient)
 {
-    AvatarLookup::SetOnEvery(GetAvatarRootList(), &AvatarRoot::SetKineticFrictionCoefficient,
-                             coefficient);
+    SetOnEveryRoot(GetAvatarRootList(), &AvatarRoot::SetKineticFrictionCoefficient, coefficient);
 }
 
 } // namespace Tessaline

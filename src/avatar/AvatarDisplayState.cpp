@@ -6,18 +6,18 @@
 
 namespace Tessaline {
 
-namespace AvatarDisplayStateKeys {
+namespace {
 
-constexpr char STATUS_APPLICATION[] = "Status";
-constexpr char GROUP[] = "Avatar Display State";
-constexpr char DISPLAY_MODE_KEY[] = "DisplayMode";
+constexpr char kStatusApplication[] = "Status";
+constexpr char kGroup[] = "Avatar Display State";
+constexpr char kDisplayModeKey[] = "DisplayMode";
 
 struct FlagKey {
     const char* key;
     bool AvatarDisplayState::*field;
 };
 
-} // namespace AvatarDisplayStateKeys
+} // namespace
 
 AvatarDisplayState::~AvatarDisplayState() = default;
 
@@ -29,7 +29,7 @@ void AvatarDisplayState::Set(const AvatarDisplayState& other)
 // The flag keys in their settings order; a static member so that it may name the
 // protected fields.
 struct AvatarDisplayStateFlags {
-    static constexpr AvatarDisplayStateKeys::FlagKey keys[] = {
+    static constexpr FlagKey kKeys[] = {
         {"ShowMeasure", &AvatarDisplayState::m_bShowMeasure},
         {"ShowJoint", &AvatarDisplayState::m_bShowJoint},
         {"ShowAvatarTape", &AvatarDisplayState::m_bShowAvatarTape},
@@ -40,26 +40,24 @@ struct AvatarDisplayStateFlags {
 
 void AvatarDisplayState::LoadFromRegistry()
 {
-    using namespace AvatarDisplayStateKeys;
-    QSettings settings(ProductInfo::GetInstance()->getName(), QLatin1String(STATUS_APPLICATION));
-    settings.beginGroup(QLatin1String(GROUP));
-    for (const FlagKey& flag : AvatarDisplayStateFlags::keys) {
+    QSettings settings(ProductInfo::GetInstance()->getName(), QLatin1String(kStatusApplication));
+    settings.beginGroup(QLatin1String(kGroup));
+    for (const FlagKey& flag : AvatarDisplayStateFlags::kKeys) {
         if (settings.contains(QLatin1String(flag.key)))
             this->*flag.field = settings.value(QLatin1String(flag.key)).toBool();
     }
-    if (settings.contains(QLatin1String(DISPLAY_MODE_KEY)))
-        m_DisplayMode = settings.value(QLatin1String(DISPLAY_MODE_KEY)).toInt();
+    if (settings.contains(QLatin1String(kDisplayModeKey)))
+        m_DisplayMode = settings.value(QLatin1String(kDisplayModeKey)).toInt();
     settings.endGroup();
 }
 
 bool AvatarDisplayState::SaveToRegistry() const
 {
-    using namespace AvatarDisplayStateKeys;
-    QSettings settings(ProductInfo::GetInstance()->getName(), QLatin1String(STATUS_APPLICATION));
-    settings.beginGroup(QLatin1String(GROUP));
-    for (const FlagKey& flag : AvatarDisplayStateFlags::keys)
+    QSettings settings(ProductInfo::GetInstance()->getName(), QLatin1String(kStatusApplication));
+    settings.beginGroup(QLatin1String(kGroup));
+    for (const FlagKey& flag : AvatarDisplayStateFlags::kKeys)
         settings.setValue(QLatin1String(flag.key), this->*flag.field);
-    settings.setValue(QLatin1String(DISPLAY_MODE_KEY), m_DisplayMode);
+    settings.setValue(QLatin1String(kDisplayModeKey), m_DisplayMode);
     settings.endGroup();
     settings.sync();
     return settings.status() == QSettings::NoError;

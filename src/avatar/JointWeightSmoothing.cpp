@@ -9,9 +9,9 @@
 
 namespace Tessaline {
 
-namespace JointWeightSmoothingDetail {
+namespace {
 
-constexpr const char* kSourceFile = "../../Source/Ingredient/Transformer3D";
+constexpr const char* kSmoothingSourceFile = "../../Source/Ingredient/Transformer3D";
 constexpr int kTwoParentsLine = 1307;
 
 // The weight of every joint among the influences that skinning reads; a joint listed twice
@@ -50,9 +50,7 @@ bool IsVertexOf(int vertex, unsigned int vertexCount)
     return vertex >= 0 && static_cast<unsigned int>(vertex) < vertexCount;
 }
 
-} // namespace JointWeightSmoothingDetail
-
-namespace Smoothing = JointWeightSmoothingDetail;
+} // namespace
 
 JointWeight* CreateSmoothedJointWeight(JointWeight* weights, unsigned int originalCount,
                                        unsigned int vertexCount, unsigned int jointCount,
@@ -72,19 +70,18 @@ JointWeight* CreateSmoothedJointWeight(JointWeight* weights, unsigned int origin
     }
     for (const auto& entry : parents) {
         const std::vector<int>& pair = entry.second;
-        tsAssert(pair.size() == 2, Smoothing::kSourceFile, Smoothing::kTwoParentsLine);
+        tsAssert(pair.size() == 2, kSmoothingSourceFile, kTwoParentsLine);
         if (pair.size() != 2)
             continue;
         const int v = entry.first;
         // Only added vertices are weighted anew; the original ones keep their weights.
-        if (v < static_cast<int64_t>(kept) || !Smoothing::IsVertexOf(v, vertexCount) ||
-            !Smoothing::IsVertexOf(pair[0], vertexCount) ||
-            !Smoothing::IsVertexOf(pair[1], vertexCount))
+        if (v < static_cast<int64_t>(kept) || !IsVertexOf(v, vertexCount) ||
+            !IsVertexOf(pair[0], vertexCount) || !IsVertexOf(pair[1], vertexCount))
             continue;
         // Copies: v may be one of its own parents in a damaged map.
         const JointWeight a = smoothed[pair[0]];
         const JointWeight b = smoothed[pair[1]];
-        Smoothing::SetMidpointWeight(smoothed[v], a, b);
+        SetMidpointWeight(smoothed[v], a, b);
     }
     return smoothed.release();
 }

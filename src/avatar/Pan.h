@@ -25,7 +25,7 @@ namespace Tessaline {
 class Pan : public Transformer3D, public Symmetry {
   public:
     using JointMap = std::map<QString, Transformer3D*>;
-    static constexpr int PROFILE_POINT_COUNT = 51;
+    static constexpr int kProfilePointCount = 51;
 
     Pan();
     ~Pan() override;

@@ -137,7 +137,7 @@ namespace Tessaline {
 namespace Far = OpenSubdiv::Far;
 namespace Sdc = OpenSubdiv::Sdc;
 
-namespace AvatarSubdivisionDetail {
+namespace {
 
 // Boundary edges infinitely sharp (corners not sharpened), uniform creasing.
 Sdc::Options GetSdcOption(int)
@@ -149,7 +149,7 @@ Sdc::Options GetSdcOption(int)
     return options;
 }
 
-} // namespace AvatarSubdivisionDetail
+} // namespace
 
 RefinerShape* GetRefinerShape(unsigned int vertexCount, unsigned int texCoordCount,
                               unsigned int faceCount, const vec3* positions, const vec2* uvs,
@@ -182,8 +182,7 @@ TopologyRefiner* CreateRefiner(RefinerShape* shape)
     if (!shape)
         return nullptr;
     using Factory = Far::TopologyRefinerFactory<RefinerShape>;
-    const Factory::Options options(static_cast<Sdc::SchemeType>(shape->scheme),
-                                   AvatarSubdivisionDetail::GetSdcOption(0));
+    const Factory::Options options(static_cast<Sdc::SchemeType>(shape->scheme), GetSdcOption(0));
     return Factory::Create(*shape, options);
 }
 

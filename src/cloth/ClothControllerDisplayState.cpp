@@ -18,13 +18,13 @@ struct ClothControllerDisplayStateKeys {
         float State::*field;
     };
 
-    static constexpr char STATUS_APPLICATION[] = "Status";
-    static constexpr char GROUP[] = "ClothDisplayState";
-    static constexpr char DISPLAY_MODE[] = "DisplayMode";
-    static constexpr char DISPLAY_MODE_2D[] = "DisplayMode2D";
-    static constexpr const char* STYLE_LINE_COLOR[4] = {"StyleLineColor_R", "StyleLineColor_G",
-                                                        "StyleLineColor_B", "StyleLineColor_A"};
-    static constexpr Flag flags[] = {
+    static constexpr char kStatusApplication[] = "Status";
+    static constexpr char kGroup[] = "ClothDisplayState";
+    static constexpr char kDisplayMode[] = "DisplayMode";
+    static constexpr char kDisplayMode2D[] = "DisplayMode2D";
+    static constexpr const char* kStyleLineColor[4] = {"StyleLineColor_R", "StyleLineColor_G",
+                                                       "StyleLineColor_B", "StyleLineColor_A"};
+    static constexpr Flag kFlags[] = {
         {"ShowUserSpecifiedConstraint", &State::ShowUserSpecifiedConstraint},
         {"ShowConstraint", &State::ShowConstraint},
         {"ShowProximity", &State::ShowProximity},
@@ -51,7 +51,7 @@ struct ClothControllerDisplayStateKeys {
         {"ShowCutLine3DPattern", &State::ShowCutLine3DPattern},
         {"ShowCutLine3DAvatar", &State::ShowCutLine3DAvatar},
     };
-    static constexpr Real reals[] = {
+    static constexpr Real kReals[] = {
         {"BastingOpacity", &State::BastingOpacity},
         {"StyleLineWidth", &State::StyleLineWidth},
     };
@@ -74,19 +74,19 @@ void ClothControllerDisplayState::LoadFromRegistry()
 {
     using Keys = ClothControllerDisplayStateKeys;
     QSettings settings(ProductInfo::GetInstance()->getName(),
-                       QLatin1String(Keys::STATUS_APPLICATION));
-    settings.beginGroup(QLatin1String(Keys::GROUP));
-    for (const Keys::Flag& flag : Keys::flags) {
+                       QLatin1String(Keys::kStatusApplication));
+    settings.beginGroup(QLatin1String(Keys::kGroup));
+    for (const Keys::Flag& flag : Keys::kFlags) {
         if (settings.contains(QLatin1String(flag.key)))
             this->*flag.field = settings.value(QLatin1String(flag.key)).toBool();
     }
-    for (const Keys::Real& real : Keys::reals)
+    for (const Keys::Real& real : Keys::kReals)
         Keys::ReadReal(settings, real.key, this->*real.field);
     float* color[4] = {&StyleLineColor.x, &StyleLineColor.y, &StyleLineColor.z, &StyleLineColor.w};
     for (int i = 0; i < 4; ++i)
-        Keys::ReadReal(settings, Keys::STYLE_LINE_COLOR[i], *color[i]);
-    Keys::ReadInt(settings, Keys::DISPLAY_MODE, DisplayMode);
-    Keys::ReadInt(settings, Keys::DISPLAY_MODE_2D, DisplayMode2D);
+        Keys::ReadReal(settings, Keys::kStyleLineColor[i], *color[i]);
+    Keys::ReadInt(settings, Keys::kDisplayMode, DisplayMode);
+    Keys::ReadInt(settings, Keys::kDisplayMode2D, DisplayMode2D);
     settings.endGroup();
 }
 
@@ -94,17 +94,17 @@ bool ClothControllerDisplayState::SaveToRegistry() const
 {
     using Keys = ClothControllerDisplayStateKeys;
     QSettings settings(ProductInfo::GetInstance()->getName(),
-                       QLatin1String(Keys::STATUS_APPLICATION));
-    settings.beginGroup(QLatin1String(Keys::GROUP));
-    for (const Keys::Flag& flag : Keys::flags)
+                       QLatin1String(Keys::kStatusApplication));
+    settings.beginGroup(QLatin1String(Keys::kGroup));
+    for (const Keys::Flag& flag : Keys::kFlags)
         settings.setValue(QLatin1String(flag.key), this->*flag.field);
-    for (const Keys::Real& real : Keys::reals)
+    for (const Keys::Real& real : Keys::kReals)
         settings.setValue(QLatin1String(real.key), static_cast<double>(this->*real.field));
     const float color[4] = {StyleLineColor.x, StyleLineColor.y, StyleLineColor.z, StyleLineColor.w};
     for (int i = 0; i < 4; ++i)
-        settings.setValue(QLatin1String(Keys::STYLE_LINE_COLOR[i]), static_cast<double>(color[i]));
-    settings.setValue(QLatin1String(Keys::DISPLAY_MODE), LastDisplayMode);
-    settings.setValue(QLatin1String(Keys::DISPLAY_MODE_2D), DisplayMode2D);
+        settings.setValue(QLatin1String(Keys::kStyleLineColor[i]), static_cast<double>(color[i]));
+    settings.setValue(QLatin1String(Keys::kDisplayMode), LastDisplayMode);
+    settings.setValue(QLatin1String(Keys::kDisplayMode2D), DisplayMode2D);
     settings.endGroup();
     settings.sync();
     return settings.status() == QSettings::NoError;

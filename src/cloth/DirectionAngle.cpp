@@ -8,8 +8,8 @@ float GetAngle(float x, float y)
         return 0.0f;
     // atan2 in double keeps full accuracy near the axes, where acos of a normalised
     // component would lose it; it is 0 for the zero vector.
-    constexpr double degreesPerRadian = 180.0 / 3.14159265358979323846;
-    double degrees = std::atan2(double(y), double(x)) * degreesPerRadian;
+    constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
+    double degrees = std::atan2(double(y), double(x)) * kDegreesPerRadian;
     if (degrees < 0.0)
         degrees += 360.0;
     const float angle = float(degrees);

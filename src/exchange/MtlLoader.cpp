@@ -10,7 +10,7 @@
 
 namespace Tessaline {
 
-namespace MtlLoaderLocal {
+namespace {
 
 // The statement codes of an MTL line.
 enum MtlStatement : int {
@@ -100,7 +100,7 @@ int NumberCount(MtlStatement code)
     }
 }
 
-} // namespace MtlLoaderLocal
+} // namespace
 
 MtlLoader::MtlLoader()
 {
@@ -116,7 +116,6 @@ void MtlLoader::Initialize()
 
 void MtlLoader::Load(const QString& path)
 {
-    using namespace MtlLoaderLocal;
     Initialize();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))

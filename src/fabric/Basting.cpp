@@ -4,11 +4,11 @@
 
 namespace Tessaline {
 
-namespace BastingFile {
+namespace {
 
 constexpr unsigned int kWholeTack = 2;
 
-} // namespace BastingFile
+} // namespace
 
 Basting::Basting()
 {
@@ -18,7 +18,7 @@ Basting::Basting()
 void Basting::SelectLineAndPoint(unsigned int part)
 {
     Element::Select();
-    m_SelectedPart = static_cast<int>(std::min(part, BastingFile::kWholeTack));
+    m_SelectedPart = static_cast<int>(std::min(part, kWholeTack));
 }
 
 } // namespace Tessaline

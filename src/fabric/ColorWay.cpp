@@ -9,14 +9,14 @@
 
 namespace Tessaline {
 
-namespace ColorWayLocal {
+namespace {
 
 const char* const kListKey = "listColorway";
 const char* const kCurrentIndexKey = "uiCurrentCoordinationIndex";
-const char* const kNameKey = "qsName";
+const char* const kColorwayNameKey = "qsName";
 const char* const kMainColorKey = "v4MainColor";
 
-} // namespace ColorWayLocal
+} // namespace
 
 void ColorWay::InsertCoordination(unsigned int index, const Coordination& coordination)
 {
@@ -47,11 +47,10 @@ void ColorWay::Delete()
 
 void ColorWay::Save(TSVariantMap& map, unsigned int currentIndex) const
 {
-    using namespace ColorWayLocal;
     TSVariantList list;
     for (const Coordination& coordination : *this) {
         TSVariantMap entry;
-        entry.addKeyVal(kNameKey, coordination.GetName().toStdString());
+        entry.addKeyVal(kColorwayNameKey, coordination.GetName().toStdString());
         entry.addKeyVal(kMainColorKey, coordination.m_MainColor);
         list.appendVal(std::move(entry));
     }
@@ -61,7 +60,6 @@ void ColorWay::Save(TSVariantMap& map, unsigned int currentIndex) const
 
 void ColorWay::Load(const TSVariantMap& map, unsigned int, unsigned int& currentIndex)
 {
-    using namespace ColorWayLocal;
     Library* library = Library::GetInstance();
     clear();
     TSVariantList list;
@@ -79,7 +77,7 @@ void ColorWay::Load(const TSVariantMap& map, unsigned int, unsigned int& current
             library->GetLoadedColorWay().push_back(coordination);
         }
         std::string name;
-        entry.toString(kNameKey, name);
+        entry.toString(kColorwayNameKey, name);
         coordination.SetName(QString::fromStdString(name));
         entry.toVec4(kMainColorKey, coordination.m_MainColor);
         push_back(coordination);

@@ -5,11 +5,11 @@
 
 namespace Tessaline {
 
-namespace ColorwayInfoLocal {
+namespace {
 
 constexpr const char* kFaceKeys[] = {"mapFront", "mapBack", "mapSide"};
 
-} // namespace ColorwayInfoLocal
+} // namespace
 
 ColorwayInfo::ColorwayInfo() = default;
 
@@ -35,7 +35,7 @@ void ColorwayInfo::Save(TSVariantMap& map) const
             continue;
         TSVariantMap faceMap;
         material->Save(faceMap);
-        map.addKeyVal(ColorwayInfoLocal::kFaceKeys[face], std::move(faceMap));
+        map.addKeyVal(kFaceKeys[face], std::move(faceMap));
     }
 }
 
@@ -43,7 +43,7 @@ void ColorwayInfo::Load(const TSVariantMap& map, const QString& documentFolder)
 {
     for (int face = MATERIAL_FACE_FRONT; face <= MATERIAL_FACE_SIDE; ++face) {
         TSVariantMap faceMap;
-        if (!map.toMap(ColorwayInfoLocal::kFaceKeys[face], faceMap))
+        if (!map.toMap(kFaceKeys[face], faceMap))
             continue;
         m_Material2D.CreateFaceMaterial(static_cast<MaterialFaceType>(face))
             ->Load(faceMap, documentFolder);

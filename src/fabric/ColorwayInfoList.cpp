@@ -11,9 +11,9 @@
 
 namespace Tessaline {
 
-namespace ColorwayInfoListLocal {
+namespace {
 
-const char* const kListKey = "listColorwayInfo";
+const char* const kInfoListKey = "listColorwayInfo";
 
 bool SameMaterial(const FaceMaterial* a, const FaceMaterial* b)
 {
@@ -26,7 +26,7 @@ bool SameMaterial(const FaceMaterial* a, const FaceMaterial* b)
            a->GetTextureList() == b->GetTextureList();
 }
 
-} // namespace ColorwayInfoListLocal
+} // namespace
 
 ColorwayInfoList::ColorwayInfoList()
 {
@@ -110,9 +110,8 @@ bool ColorwayInfoList::IsEqual(const ColorwayInfoList& other) const
     for (std::size_t i = 0; i < m_ColorwayInfoList.size(); ++i) {
         for (int face = MATERIAL_FACE_FRONT; face <= MATERIAL_FACE_SIDE; ++face) {
             const auto type = static_cast<MaterialFaceType>(face);
-            if (!ColorwayInfoListLocal::SameMaterial(
-                    m_ColorwayInfoList[i]->GetMaterial2D()->GetFaceMaterial(type),
-                    other.m_ColorwayInfoList[i]->GetMaterial2D()->GetFaceMaterial(type)))
+            if (!SameMaterial(m_ColorwayInfoList[i]->GetMaterial2D()->GetFaceMaterial(type),
+                              other.m_ColorwayInfoList[i]->GetMaterial2D()->GetFaceMaterial(type)))
                 return false;
         }
     }
@@ -127,14 +126,14 @@ void ColorwayInfoList::SaveColorwayInfoList(TSVariantMap& map) const
         info->Save(entry);
         list.appendVal(std::move(entry));
     }
-    map.addKeyVal(ColorwayInfoListLocal::kListKey, std::move(list));
+    map.addKeyVal(kInfoListKey, std::move(list));
 }
 
 void ColorwayInfoList::LoadColorwayInfoList(const TSVariantMap& map, const QString& documentFolder)
 {
     m_ColorwayInfoList.clear();
     TSVariantList list;
-    map.toList(ColorwayInfoListLocal::kListKey, list);
+    map.toList(kInfoListKey, list);
     for (const TSVariant& value : list) {
         TSVariantMap entry;
         if (!value.toMap(entry))

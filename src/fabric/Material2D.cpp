@@ -15,7 +15,7 @@ void Material2D::Copy(const Material2D* source, bool)
 {
     if (!source || source == this)
         return;
-    for (int face = 0; face < FACE_COUNT; ++face) {
+    for (int face = 0; face < kFaceCount; ++face) {
         const FaceMaterial* from = source->m_Faces[face].get();
         if (!from) {
             if (face != MATERIAL_FACE_FRONT)
@@ -34,7 +34,7 @@ void Material2D::CopyMaterialName(const Material2D* source)
 {
     if (!source)
         return;
-    for (int face = 0; face < FACE_COUNT; ++face) {
+    for (int face = 0; face < kFaceCount; ++face) {
         if (m_Faces[face] && source->m_Faces[face])
             m_Faces[face]->SetName(source->m_Faces[face]->GetName());
     }
@@ -42,14 +42,14 @@ void Material2D::CopyMaterialName(const Material2D* source)
 
 FaceMaterial* Material2D::GetFaceMaterial(const MaterialFaceType& face) const
 {
-    if (face < 0 || face >= FACE_COUNT)
+    if (face < 0 || face >= kFaceCount)
         return nullptr;
     return m_Faces[face].get();
 }
 
 FaceMaterial* Material2D::CreateFaceMaterial(const MaterialFaceType& face)
 {
-    if (face < 0 || face >= FACE_COUNT)
+    if (face < 0 || face >= kFaceCount)
         return nullptr;
     if (!m_Faces[face]) {
         m_Faces[face] = std::make_unique<FaceMaterial>();

@@ -28,8 +28,8 @@ class Material2D {
     FaceMaterial* CreateFaceMaterial(const MaterialFaceType& face);
 
   private:
-    static constexpr int FACE_COUNT = 3;
-    std::unique_ptr<FaceMaterial> m_Faces[FACE_COUNT];
+    static constexpr int kFaceCount = 3;
+    std::unique_ptr<FaceMaterial> m_Faces[kFaceCount];
 };
 
 } // namespace Tessaline

@@ -16,33 +16,33 @@
 
 namespace Tessaline {
 
-namespace TSFileLocal {
+namespace {
 
-constexpr int SIGNATURE_BYTES = 16;
-constexpr int PREFIX_BYTES = 24; // signature, version, header length
+constexpr int kSignatureBytes = 16;
+constexpr int kPrefixBytes = 24; // signature, version, header length
 // The signature comparison ends with a match at this byte when it is zero in both.
-constexpr int SHORT_SIGNATURE_END = 12;
+constexpr int kShortSignatureEnd = 12;
 
-using Signature = std::array<char, SIGNATURE_BYTES>;
+using Signature = std::array<char, kSignatureBytes>;
 
 // Codes of the kinds in kind order; the kinds with a signature of their own have none.
 // clang-format off
-constexpr const char* KIND_CODES[] = {
+constexpr const char* kKindCodes[] = {
     "ZPAC", "ZPRJ", "AVT", "POS", "AVS", "MEA", "ANM", "MTN", "FAB", "ZFAB",  // 0-9
     "ARR", "PAN", "TCO", "CMP", "CMT", "STP", "PSP", "SEW", "SAP", "MSTP",    // 10-19
     "BTN", "BTH", "TAP", "ZACS", "SST", "PTP", nullptr, nullptr, nullptr,     // 20-28
     "ZSD", "ZPL", nullptr, nullptr, "TRM"};                                   // 29-33
 // clang-format on
-constexpr int KIND_COUNT = int(sizeof KIND_CODES / sizeof KIND_CODES[0]);
+constexpr int kKindCount = int(sizeof kKindCodes / sizeof kKindCodes[0]);
 
 struct SpecialSignature {
     int kind;
-    unsigned char bytes[SIGNATURE_BYTES];
+    unsigned char bytes[kSignatureBytes];
 };
 
 // The kinds whose signature text is shorter and ends with a zero byte, as stored.
 // clang-format off
-constexpr SpecialSignature SPECIAL_SIGNATURES[] = {
+constexpr SpecialSignature kSpecialSignatures[] = {
     {26, {0x20, 0x5A, 0x42, 0x4C, 0x43, 0x09, 0x09, 0x20, 0x51, 0x4F, 0x52, 0x20, 0x00, 0x20, 0x5A, 0x43}},
     {27, {0x20, 0x5A, 0x43, 0x4D, 0x52, 0x09, 0x09, 0x20, 0x51, 0x4F, 0x52, 0x20, 0x00, 0x20, 0x5A, 0x4D}},
     {28, {0x20, 0x5A, 0x4D, 0x44, 0x52, 0x09, 0x09, 0x20, 0x51, 0x4F, 0x52, 0x20, 0x00, 0x20, 0x5A, 0x53}},
@@ -55,14 +55,14 @@ constexpr SpecialSignature SPECIAL_SIGNATURES[] = {
 Signature SignatureOf(int kind)
 {
     Signature signature;
-    for (const SpecialSignature& special : SPECIAL_SIGNATURES) {
+    for (const SpecialSignature& special : kSpecialSignatures) {
         if (special.kind == kind) {
-            std::memcpy(signature.data(), special.bytes, SIGNATURE_BYTES);
+            std::memcpy(signature.data(), special.bytes, kSignatureBytes);
             return signature;
         }
     }
     signature.fill(' ');
-    const char* code = KIND_CODES[kind];
+    const char* code = kKindCodes[kind];
     std::memcpy(signature.data() + 1, code, std::strlen(code));
     std::memcpy(signature.data() + 12, "QOR", 3);
     return signature;
@@ -70,10 +70,10 @@ Signature SignatureOf(int kind)
 
 bool Matches(const char* file, const Signature& signature)
 {
-    for (int i = 0; i < SIGNATURE_BYTES; ++i) {
+    for (int i = 0; i < kSignatureBytes; ++i) {
         if (file[i] != signature[size_t(i)])
             return false;
-        if (i == SHORT_SIGNATURE_END && file[i] == 0)
+        if (i == kShortSignatureEnd && file[i] == 0)
             return true;
     }
     return true;
@@ -82,7 +82,7 @@ bool Matches(const char* file, const Signature& signature)
 // The kind whose signature the bytes carry, or -1.
 int RecognisedKind(const char* file)
 {
-    for (int kind = 0; kind < KIND_COUNT; ++kind) {
+    for (int kind = 0; kind < kKindCount; ++kind) {
         if (Matches(file, SignatureOf(kind)))
             return kind;
     }
@@ -97,7 +97,7 @@ std::uint32_t ReadU32(const QByteArray& bytes, int offset)
     return qFromLittleEndian<std::uint32_t>(bytes.constData() + offset);
 }
 
-} // namespace TSFileLocal
+} // namespace
 
 TSFile::TSFile(const QString& path, unsigned int via, unsigned int kind, const QString& mode)
     : m_path(path), m_via(via), m_Type(kind), m_mode(mode)
@@ -140,10 +140,10 @@ bool TSFile::GetFileContent(QByteArray* bytes)
     return true;
 }
 
-namespace TSFileLocal {
+namespace {
 
-constexpr std::uint32_t WRITTEN_VERSION = 5;
-constexpr long CONTENT_SIZE_OFFSET = 36;
+constexpr std::uint32_t kWrittenVersion = 5;
+constexpr long kContentSizeOffset = 36;
 
 bool PutU32(FILE* file, std::uint32_t value)
 {
@@ -165,7 +165,7 @@ std::uint32_t StringBytes(const QString& text)
     return 4 + std::uint32_t(text.toLocal8Bit().size());
 }
 
-} // namespace TSFileLocal
+} // namespace
 
 bool TSFile::GetFilePointer(FILE** file)
 {
@@ -194,31 +194,30 @@ bool TSFile::GetFilePointer(FILE** file)
 
 bool TSFile::WriteStreamedHeader()
 {
-    using namespace TSFileLocal;
-    if (m_Type >= unsigned(KIND_COUNT) || !KIND_CODES[m_Type])
+    if (m_Type >= unsigned(kKindCount) || !kKindCodes[m_Type])
         return false;
     const ProductInfo* product = ProductInfo::GetInstance();
     const QString productName = product->getName();
     // The user's identifier and the machine's system code are the host's, which the
     // library cannot ask yet: an empty identifier and code 0.
     const QString userID;
-    constexpr std::uint32_t osCode = 0;
+    constexpr std::uint32_t kOsCode = 0;
     // Fixed fields (4 + 4 + 4 + 4 + 8 + 4 + 8 + 4 + four version numbers + the region
     // pairs of versions 2 to 5 and the fabric entry count) and the five strings.
     m_HeaderSize =
         136 - 5 * 4 + StringBytes(userID) + 3 * StringBytes(QString()) + StringBytes(productName);
-    m_Version = WRITTEN_VERSION;
-    m_FileContentOffset = std::uint32_t(PREFIX_BYTES) + m_HeaderSize;
+    m_Version = kWrittenVersion;
+    m_FileContentOffset = std::uint32_t(kPrefixBytes) + m_HeaderSize;
     m_FileContentSize = 0;
     const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
 
     FILE* f = m_FilePointer;
     const Signature signature = SignatureOf(int(m_Type));
-    bool ok = std::fwrite(signature.data(), 1, SIGNATURE_BYTES, f) == SIGNATURE_BYTES;
+    bool ok = std::fwrite(signature.data(), 1, kSignatureBytes, f) == kSignatureBytes;
     ok = ok && PutU32(f, m_Version) && PutU32(f, m_HeaderSize);
     ok = ok && PutU32(f, 0) && PutU32(f, 0); // no thumbnail
     ok = ok && PutU32(f, m_FileContentOffset) && PutU32(f, m_FileContentSize);
-    ok = ok && PutI64(f, now) && PutU32(f, osCode) && PutI64(f, now) && PutU32(f, osCode);
+    ok = ok && PutI64(f, now) && PutU32(f, kOsCode) && PutI64(f, now) && PutU32(f, kOsCode);
     ok = ok && WriteString(f, userID);
     for (int i = 0; i < 3 && ok; ++i)
         ok = WriteString(f, QString());
@@ -234,7 +233,6 @@ bool TSFile::WriteStreamedHeader()
 
 bool TSFile::SaveFile(FILE* file)
 {
-    using namespace TSFileLocal;
     if (!file || file != m_FilePointer || m_mode != QLatin1String("w"))
         return false;
     bool ok = std::fseek(file, 0, SEEK_END) == 0;
@@ -242,8 +240,7 @@ bool TSFile::SaveFile(FILE* file)
     ok = ok && end >= long(m_FileContentOffset);
     if (ok) {
         m_FileContentSize = std::uint32_t(end - long(m_FileContentOffset));
-        ok =
-            std::fseek(file, CONTENT_SIZE_OFFSET, SEEK_SET) == 0 && PutU32(file, m_FileContentSize);
+        ok = std::fseek(file, kContentSizeOffset, SEEK_SET) == 0 && PutU32(file, m_FileContentSize);
     }
     // A failed flush on closing is a file that was not written in full.
     const bool closed = std::fclose(file) == 0;
@@ -253,14 +250,13 @@ bool TSFile::SaveFile(FILE* file)
 
 bool TSFile::LoadHeader()
 {
-    using namespace TSFileLocal;
     if (m_path.isEmpty() || !QFile::exists(m_path))
         return false;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray prefix = file.read(PREFIX_BYTES);
-    if (prefix.size() < SIGNATURE_BYTES)
+    const QByteArray prefix = file.read(kPrefixBytes);
+    if (prefix.size() < kSignatureBytes)
         return false;
     const int kind = RecognisedKind(prefix.constData());
     if (kind < 0)
@@ -280,15 +276,15 @@ bool TSFile::LoadHeader()
     return true;
 }
 
-namespace TSFilePreviewLocal {
+namespace {
 
 // Kinds with front, left and back previews.
-constexpr unsigned int PREVIEW_KINDS[] = {0, 1, 2, 29, 30, 33};
-constexpr std::uint32_t FIRST_PREVIEW_VERSION = 2;
+constexpr unsigned int kPreviewKinds[] = {0, 1, 2, 29, 30, 33};
+constexpr std::uint32_t kFirstPreviewVersion = 2;
 // The user identifier, three reserved strings and the product name.
-constexpr int HEADER_STRINGS = 5;
-constexpr qint64 HEADER_STRINGS_OFFSET = 64;
-constexpr qint64 VERSION_NUMBERS_BYTES = 16;
+constexpr int kHeaderStrings = 5;
+constexpr qint64 kHeaderStringsOffset = 64;
+constexpr qint64 kVersionNumbersBytes = 16;
 
 // Skips one length-prefixed string; false when the file ends first.
 bool SkipString(QFile& file)
@@ -300,13 +296,12 @@ bool SkipString(QFile& file)
     return qint64(count) <= file.size() - file.pos() && file.seek(file.pos() + qint64(count));
 }
 
-} // namespace TSFilePreviewLocal
+} // namespace
 
 bool TSFile::HasPreviewFileType() const
 {
-    return std::find(std::begin(TSFilePreviewLocal::PREVIEW_KINDS),
-                     std::end(TSFilePreviewLocal::PREVIEW_KINDS),
-                     m_Type) != std::end(TSFilePreviewLocal::PREVIEW_KINDS);
+    return std::find(std::begin(kPreviewKinds), std::end(kPreviewKinds), m_Type) !=
+           std::end(kPreviewKinds);
 }
 
 bool TSFile::GetPreviewImage(QPixmap& image, std::uint32_t offset, std::uint32_t size)
@@ -332,7 +327,7 @@ bool TSFile::GetThumnailImage(QPixmap* image)
 bool TSFile::GetPreviewFrontImage(QPixmap& image)
 {
     LoadPreviewRegions();
-    if (m_Version >= TSFilePreviewLocal::FIRST_PREVIEW_VERSION &&
+    if (m_Version >= kFirstPreviewVersion &&
         GetPreviewImage(image, m_PreviewFrontOffset, m_PreviewFrontSize))
         return true;
     return GetThumnailImage(&image);
@@ -340,20 +335,19 @@ bool TSFile::GetPreviewFrontImage(QPixmap& image)
 
 void TSFile::LoadPreviewRegions()
 {
-    using namespace TSFilePreviewLocal;
     if (m_bPreviewRegionsRead)
         return;
     m_bPreviewRegionsRead = true;
-    if (!m_HasHeader || m_Version < FIRST_PREVIEW_VERSION)
+    if (!m_HasHeader || m_Version < kFirstPreviewVersion)
         return;
     QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(HEADER_STRINGS_OFFSET))
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(kHeaderStringsOffset))
         return;
-    for (int i = 0; i < HEADER_STRINGS; ++i) {
+    for (int i = 0; i < kHeaderStrings; ++i) {
         if (!SkipString(file))
             return;
     }
-    if (!file.seek(file.pos() + VERSION_NUMBERS_BYTES))
+    if (!file.seek(file.pos() + kVersionNumbersBytes))
         return;
     const QByteArray pair = file.read(8);
     if (pair.size() != 8)

@@ -10,11 +10,11 @@
 namespace Tessaline {
 
 namespace {
-constexpr const char* KEY_GID_FILE_PATH = "sFilePath";
-constexpr const char* KEY_GID_PATTERN = "uiPatternGID";
-constexpr const char* KEY_GID_LINE = "uiLineGID";
-constexpr const char* KEY_GID_MIRRORED = "bMirrorLine";
-constexpr const char* KEY_GID_MADE_IN_PROGRAM = "bMakeQOR";
+constexpr const char* kKeyGIDFilePath = "sFilePath";
+constexpr const char* kKeyGIDPattern = "uiPatternGID";
+constexpr const char* kKeyGIDLine = "uiLineGID";
+constexpr const char* kKeyGIDMirrored = "bMirrorLine";
+constexpr const char* kKeyGIDMadeInProgram = "bMakeQOR";
 } // namespace
 
 CombinationGID::CombinationGID()
@@ -75,22 +75,22 @@ void CombinationGID::Save(TSVariantMap& map, bool forPattern, bool assignMissing
 {
     if (assignMissing)
         UpdateGID(forPattern);
-    map.addKeyVal(KEY_GID_FILE_PATH, m_FilePath.toStdString());
-    map.addKeyVal(KEY_GID_PATTERN, m_PatternGID);
-    map.addKeyVal(KEY_GID_LINE, m_LineGID);
-    map.addKeyVal(KEY_GID_MIRRORED, m_bMirroredLine);
-    map.addKeyVal(KEY_GID_MADE_IN_PROGRAM, m_bMadeInProgram);
+    map.addKeyVal(kKeyGIDFilePath, m_FilePath.toStdString());
+    map.addKeyVal(kKeyGIDPattern, m_PatternGID);
+    map.addKeyVal(kKeyGIDLine, m_LineGID);
+    map.addKeyVal(kKeyGIDMirrored, m_bMirroredLine);
+    map.addKeyVal(kKeyGIDMadeInProgram, m_bMadeInProgram);
 }
 
 void CombinationGID::Load(const TSVariantMap& map)
 {
     std::string path;
-    if (map.toString(KEY_GID_FILE_PATH, path))
+    if (map.toString(kKeyGIDFilePath, path))
         m_FilePath = QString(path.c_str());
-    map.toUInt(KEY_GID_PATTERN, m_PatternGID);
-    map.toUInt(KEY_GID_LINE, m_LineGID);
-    map.toBool(KEY_GID_MIRRORED, m_bMirroredLine);
-    map.toBool(KEY_GID_MADE_IN_PROGRAM, m_bMadeInProgram);
+    map.toUInt(kKeyGIDPattern, m_PatternGID);
+    map.toUInt(kKeyGIDLine, m_LineGID);
+    map.toBool(kKeyGIDMirrored, m_bMirroredLine);
+    map.toBool(kKeyGIDMadeInProgram, m_bMadeInProgram);
 }
 
 } // namespace Tessaline

@@ -15,8 +15,8 @@ namespace Tessaline {
 
 namespace {
 
-constexpr const char* KEY_CHALK_TRIANGLE = "iTriIndex";
-constexpr const char* KEY_CHALK_ABC = "v3ABC";
+constexpr const char* kKeyChalkTriangle = "iTriIndex";
+constexpr const char* kKeyChalkABC = "v3ABC";
 // Chalk records before this file version hold 8 spare bytes after the triangle index.
 constexpr unsigned int kChalkWithoutSpareVersion = 272;
 
@@ -196,8 +196,8 @@ void ParametricChalkPoint::Render3D() const
 void ParametricChalkPoint::Save(TSVariantMap& map)
 {
     Point::Save(map);
-    map.addKeyVal(KEY_CHALK_TRIANGLE, uint32_t(m_TriangleIndex));
-    map.addKeyVal(KEY_CHALK_ABC, m_ABC);
+    map.addKeyVal(kKeyChalkTriangle, uint32_t(m_TriangleIndex));
+    map.addKeyVal(kKeyChalkABC, m_ABC);
 }
 
 void ParametricChalkPoint::Load(const TSVariantMap& map, unsigned int version, Pattern* pattern)
@@ -208,11 +208,11 @@ void ParametricChalkPoint::Load(const TSVariantMap& map, unsigned int version, P
     // it stands.
     int32_t triangle = 0;
     uint32_t stored = 0;
-    if (map.toInt(KEY_CHALK_TRIANGLE, triangle))
+    if (map.toInt(kKeyChalkTriangle, triangle))
         m_TriangleIndex = triangle;
-    else if (map.toUInt(KEY_CHALK_TRIANGLE, stored))
+    else if (map.toUInt(kKeyChalkTriangle, stored))
         m_TriangleIndex = int32_t(stored);
-    map.toVec3(KEY_CHALK_ABC, m_ABC);
+    map.toVec3(kKeyChalkABC, m_ABC);
     UpdateNormal();
 }
 

@@ -13,10 +13,10 @@ namespace Tessaline {
 
 namespace {
 
-constexpr const char* KEY_POINT_POSITION = "v2Position";
-constexpr const char* KEY_POINT_GRADING = "arrSizeSpecificPosition";
-constexpr const char* KEY_POINT_HANDLE_SHARED = "bHandleShared";
-constexpr const char* KEY_POINT_MEASURE = "measure2D";
+constexpr const char* kKeyPointPosition = "v2Position";
+constexpr const char* kKeyPointGrading = "arrSizeSpecificPosition";
+constexpr const char* kKeyPointHandleShared = "bHandleShared";
+constexpr const char* kKeyPointMeasure = "measure2D";
 // Legacy records hold the position as binary from this file version, the grading list
 // after the next.
 constexpr unsigned int kBinaryPointVersion = 50;
@@ -44,36 +44,36 @@ void SingleSizeAtPosition(const vec2& position, std::vector<vec2>& grading)
 
 void Point::Save(TSVariantMap& map)
 {
-    map.addKeyVal(KEY_POINT_POSITION, m_Position);
-    map.addKeyVal(KEY_POINT_GRADING, TSVariantArray(m_GradingPositions));
+    map.addKeyVal(kKeyPointPosition, m_Position);
+    map.addKeyVal(kKeyPointGrading, TSVariantArray(m_GradingPositions));
     TSVariantMap measure;
     m_Measure.Save(measure);
-    map.addKeyVal(KEY_POINT_MEASURE, std::move(measure));
-    map.addKeyVal(KEY_POINT_HANDLE_SHARED, m_bHandleShared);
+    map.addKeyVal(kKeyPointMeasure, std::move(measure));
+    map.addKeyVal(kKeyPointHandleShared, m_bHandleShared);
 }
 
 void Point::Load(const TSVariantMap& map, unsigned int /*version*/, Pattern* /*pattern*/)
 {
     Initialize();
-    map.toVec2(KEY_POINT_POSITION, m_Position);
+    map.toVec2(kKeyPointPosition, m_Position);
     TSVariantArray grading;
-    if (map.toArray(KEY_POINT_GRADING, grading)) {
+    if (map.toArray(kKeyPointGrading, grading)) {
         std::vector<vec2> entries;
         if (grading.toVector(entries))
             m_GradingPositions = entries;
     }
     SingleSizeAtPosition(m_Position, m_GradingPositions);
     TSVariantMap measure;
-    if (map.toMap(KEY_POINT_MEASURE, measure))
+    if (map.toMap(kKeyPointMeasure, measure))
         m_Measure.Load(measure);
     bool shared = false;
-    map.toBool(KEY_POINT_HANDLE_SHARED, shared);
+    map.toBool(kKeyPointHandleShared, shared);
     SetHandleConnection(shared);
 }
 
 void Point::ReplacePB(const TSVariantMap& map)
 {
-    map.toVec2(KEY_POINT_POSITION, m_Position);
+    map.toVec2(kKeyPointPosition, m_Position);
 }
 
 bool Point::Save(FILE* file)

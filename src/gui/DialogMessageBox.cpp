@@ -20,7 +20,7 @@
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
 
-namespace DialogMessageBoxTable {
+namespace {
 
 using Button = QDialogButtonBox::StandardButton;
 
@@ -179,7 +179,7 @@ QString TitleOf(const TypeEntry& entry)
 constexpr int kMissingSetting = -100;
 constexpr int kTestModeAcceptDelayMs = 1000;
 
-} // namespace DialogMessageBoxTable
+} // namespace
 
 bool DialogMessageBox::isFileOpenTest = false;
 
@@ -209,7 +209,7 @@ void DialogMessageBox::Initialize(const QString& message, TS_MessageType type,
                                   const QString& settingsKey, const QString& errorCode,
                                   const QString& attachedFile, QSize size)
 {
-    const DialogMessageBoxTable::TypeEntry& entry = DialogMessageBoxTable::EntryOf(type);
+    const TypeEntry& entry = EntryOf(type);
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("DialogMessageBox"));
     setSizeGripEnabled(true);
@@ -221,28 +221,28 @@ void DialogMessageBox::Initialize(const QString& message, TS_MessageType type,
     m_MessageType = type;
 
     BuildFrames();
-    if (entry.extras & DialogMessageBoxTable::kLargeWindow) {
+    if (entry.extras & kLargeWindow) {
         resize(800, 600);
         m_pMessageInnerFrame->setMaximumSize(800, 600);
     }
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
 
-    m_pMessageLabel->setOpenExternalLinks((entry.extras & DialogMessageBoxTable::kOpenLinks) != 0);
+    m_pMessageLabel->setOpenExternalLinks((entry.extras & kOpenLinks) != 0);
     // Without external links a click on a link must not replace the message.
-    m_pMessageLabel->setOpenLinks((entry.extras & DialogMessageBoxTable::kOpenLinks) != 0);
-    if (entry.extras & DialogMessageBoxTable::kHtml)
+    m_pMessageLabel->setOpenLinks((entry.extras & kOpenLinks) != 0);
+    if (entry.extras & kHtml)
         m_pMessageLabel->setHtml(message);
     else
         m_pMessageLabel->setText(message);
 
-    setWindowTitle(DialogMessageBoxTable::TitleOf(entry));
+    setWindowTitle(TitleOf(entry));
     AddButtons();
     m_Answer = entry.initialAnswer;
-    if (entry.extras & DialogMessageBoxTable::kDoNotShowAgain)
+    if (entry.extras & kDoNotShowAgain)
         AddDoNotShowAgainCheckBox();
-    if (entry.extras & DialogMessageBoxTable::kReportFormShown)
+    if (entry.extras & kReportFormShown)
         CreateDescriptFrame(true, true);
-    else if (entry.extras & DialogMessageBoxTable::kReportFormHidden)
+    else if (entry.extras & kReportFormHidden)
         CreateDescriptFrame(false, !m_AttachedFile.isEmpty());
 
     connect(m_pButtonBox, &QDialogButtonBox::clicked, this, &DialogMessageBox::OnClicked);
@@ -301,12 +301,12 @@ void DialogMessageBox::BuildFrames()
 
 void DialogMessageBox::AddButtons()
 {
-    const DialogMessageBoxTable::TypeEntry& entry = DialogMessageBoxTable::EntryOf(m_MessageType);
+    const TypeEntry& entry = EntryOf(m_MessageType);
     m_pButtonBox->clear();
     for (int i = 0; i < entry.buttonCount; ++i) {
-        const DialogMessageBoxTable::ButtonEntry& buttonEntry = entry.buttons[i];
+        const ButtonEntry& buttonEntry = entry.buttons[i];
         QPushButton* button = m_pButtonBox->addButton(buttonEntry.id);
-        button->setText(DialogMessageBoxTable::Translate(buttonEntry.text));
+        button->setText(Translate(buttonEntry.text));
         if (buttonEntry.fixedWidth > 0)
             button->setFixedWidth(buttonEntry.fixedWidth);
     }
@@ -326,10 +326,8 @@ void DialogMessageBox::SetCheckedDoNotShowAgainCheckBox()
     if (!m_pDoNotShowAgainCheckBox)
         return;
     QSettings settings(ProductInfo::GetInstance()->getName(), QStringLiteral("messagebox"));
-    const int stored =
-        settings.value(m_SettingsKey, DialogMessageBoxTable::kMissingSetting).toInt();
-    m_pDoNotShowAgainCheckBox->setChecked(stored != DialogMessageBoxTable::kMissingSetting &&
-                                          stored != 0);
+    const int stored = settings.value(m_SettingsKey, kMissingSetting).toInt();
+    m_pDoNotShowAgainCheckBox->setChecked(stored != kMissingSetting && stored != 0);
 }
 
 void DialogMessageBox::OnCheckDoNotShowAgain(int state)
@@ -382,8 +380,7 @@ void DialogMessageBox::OnClicked(QAbstractButton* button)
     // Sending a report needs the user's consent: only the accepting button gives it.
     if (m_bReportMode && id == QDialogButtonBox::Ok)
         SendReport();
-    const DialogMessageBoxTable::ButtonEntry* entry =
-        DialogMessageBoxTable::FindButton(DialogMessageBoxTable::EntryOf(m_MessageType), id);
+    const ButtonEntry* entry = FindButton(EntryOf(m_MessageType), id);
     if (entry)
         m_Answer = entry->answer;
 }
@@ -411,7 +408,7 @@ void DialogMessageBox::SendReport()
 bool DialogMessageBox::eventFilter(QObject* object, QEvent* event)
 {
     if (isFileOpenTest && object == this && event->type() == QEvent::WindowActivate) {
-        QTimer::singleShot(DialogMessageBoxTable::kTestModeAcceptDelayMs, this, &QDialog::accept);
+        QTimer::singleShot(kTestModeAcceptDelayMs, this, &QDialog::accept);
         m_Answer = 0;
         return true;
     }

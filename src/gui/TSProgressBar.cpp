@@ -11,7 +11,7 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
-namespace TSProgressBarLook {
+namespace {
 
 const QSize kPieceSize(6, 75);
 constexpr int kStartPosition = 44;
@@ -27,7 +27,7 @@ constexpr char kBackground[] = ":TessalineDesigner/Resources/Common/progressbar_
 constexpr char kCancelIcon[] = ":TessalineDesigner/Resources/Property/btn_icon_del_over.svg";
 constexpr char kLabelStyle[] = "color: #ffffff; font-size: 11px;";
 
-} // namespace TSProgressBarLook
+} // namespace
 
 TSProgressBar::TSProgressBar(QWidget* parent) : QProgressDialog(parent, Qt::WindowFlags())
 {
@@ -39,7 +39,6 @@ TSProgressBar::~TSProgressBar() = default;
 
 void TSProgressBar::Initialize()
 {
-    using namespace TSProgressBarLook;
     m_StartPiece = Tessaline::GetScaledPixmapFromSvgFile(kPieceSize, QLatin1String(kStartPiece));
     m_BarPiece = Tessaline::GetScaledPixmapFromSvgFile(kPieceSize, QLatin1String(kBarPiece));
     m_EndPiece = Tessaline::GetScaledPixmapFromSvgFile(kPieceSize, QLatin1String(kEndPiece));
@@ -56,7 +55,6 @@ void TSProgressBar::Initialize()
 
 void TSProgressBar::Setting()
 {
-    using namespace TSProgressBarLook;
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -94,7 +92,6 @@ void TSProgressBar::Setting()
 
 void TSProgressBar::SetProgress(const QString& text, int value, bool show)
 {
-    using namespace TSProgressBarLook;
     if (show && !isVisible())
         this->show();
     m_pLabel->setText(text + QStringLiteral("... %1%").arg(value));
@@ -147,7 +144,7 @@ void TSProgressBar::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, m_Background);
     painter.setOpacity(1.0);
     if (m_pTrack)
-        painter.drawPixmap(TSProgressBarLook::kTrackX, m_PieceTop, *m_pTrack);
+        painter.drawPixmap(kTrackX, m_PieceTop, *m_pTrack);
     if (m_BarWidth <= 0)
         return;
     painter.drawPixmap(m_StartPosition, m_PieceTop, m_StartPiece);

@@ -9,11 +9,11 @@
 
 namespace Tessaline {
 
-namespace TSProgressManagerModes {
+namespace {
 
 constexpr int kPlayModeWithoutProgress = 5;
 
-} // namespace TSProgressManagerModes
+} // namespace
 
 TSProgressManager::TSProgressManager(QWidget* widget) : m_pWidget(widget)
 {
@@ -29,7 +29,7 @@ TSProgressManager::~TSProgressManager()
 void TSProgressManager::CreateProgressBar(const bool& modal, const bool& cancel)
 {
     Library* library = Library::GetInstance();
-    if (library->GetPlayMode() == TSProgressManagerModes::kPlayModeWithoutProgress)
+    if (library->GetPlayMode() == kPlayModeWithoutProgress)
         return;
     m_pFocusWidget = GetHasFocusWidget(m_pWidget);
     m_StatusStack.emplace(m_bTimerActive, m_bModal, m_bPaintFlag);

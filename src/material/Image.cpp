@@ -6,7 +6,7 @@
 
 namespace Tessaline {
 
-namespace ImageLocal {
+namespace {
 
 // The text after the last "." of path; empty without one.
 QString ExtensionOf(const QString& path)
@@ -15,7 +15,7 @@ QString ExtensionOf(const QString& path)
     return dot < 0 ? QString() : path.mid(dot + 1);
 }
 
-} // namespace ImageLocal
+} // namespace
 
 Image::Image()
 {
@@ -28,7 +28,7 @@ bool Image::IsAIFile() const
 {
     if (m_AIFilePath.isEmpty())
         return false;
-    const QString extension = ImageLocal::ExtensionOf(m_AIFilePath).toLower();
+    const QString extension = ExtensionOf(m_AIFilePath).toLower();
     return extension == QLatin1String("ai") || extension == QLatin1String("pdf");
 }
 
@@ -39,8 +39,7 @@ QString Image::GetSaveFilePath() const
         return path;
     const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     const QString base = fileName.left(fileName.indexOf(QLatin1Char('.')));
-    return base + QLatin1Char('_') + QString::number(m_ID) + QLatin1Char('.') +
-           ImageLocal::ExtensionOf(path);
+    return base + QLatin1Char('_') + QString::number(m_ID) + QLatin1Char('.') + ExtensionOf(path);
 }
 
 bool Image::ReadSize()

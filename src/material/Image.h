@@ -47,11 +47,11 @@ class Image : public Element {
     QString GetSaveFilePath() const;
 
     // Neither side of a loaded picture exceeds this many pixels.
-    static constexpr int MAX_LOADED_SIDE = 4096;
-    // The bitmap itself, with scale 1, when neither side exceeds MAX_LOADED_SIDE.
+    static constexpr int kMaxLoadedSide = 4096;
+    // The bitmap itself, with scale 1, when neither side exceeds kMaxLoadedSide.
     // Otherwise a copy rescaled with the FreeImage filter (FREE_IMAGE_FILTER code) so that
-    // its longer side is MAX_LOADED_SIDE, the aspect ratio and the dots per metre kept;
-    // scale receives MAX_LOADED_SIDE / the longer side and the given bitmap is released.
+    // its longer side is kMaxLoadedSide, the aspect ratio and the dots per metre kept;
+    // scale receives kMaxLoadedSide / the longer side and the given bitmap is released.
     // Null when FreeImage cannot rescale it (the given bitmap is released too). The caller
     // owns and releases what is returned. Defined in ImageDownScaling.cpp, which needs
     // nothing but FreeImage.

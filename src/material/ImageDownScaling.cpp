@@ -19,15 +19,15 @@ FIBITMAP* Image::DownScalingFreeImage(FIBITMAP* bitmap, float* scale, int filter
     const int width = int(FreeImage_GetWidth(bitmap));
     const int height = int(FreeImage_GetHeight(bitmap));
     const int longer = std::max(width, height);
-    if (longer <= MAX_LOADED_SIDE)
+    if (longer <= kMaxLoadedSide)
         return bitmap;
-    const float factor = float(MAX_LOADED_SIDE) / float(longer);
+    const float factor = float(kMaxLoadedSide) / float(longer);
     // The shorter side keeps at least one pixel, however thin the picture.
     const auto scaled = [factor](int side) {
         return std::max(1, int(std::lround(double(side) * double(factor))));
     };
-    const int newWidth = width == longer ? MAX_LOADED_SIDE : scaled(width);
-    const int newHeight = height == longer ? MAX_LOADED_SIDE : scaled(height);
+    const int newWidth = width == longer ? kMaxLoadedSide : scaled(width);
+    const int newHeight = height == longer ? kMaxLoadedSide : scaled(height);
     FIBITMAP* rescaled =
         FreeImage_Rescale(bitmap, newWidth, newHeight, static_cast<FREE_IMAGE_FILTER>(filter));
     if (rescaled) {

@@ -7,7 +7,7 @@
 
 namespace Tessaline {
 
-namespace Mesh2DQuery {
+namespace {
 
 // The barycentric tolerance of the inside test.
 constexpr float kInsideTolerance = 1e-6f;
@@ -21,7 +21,7 @@ template <typename T> T* CopyArray(const T* source, unsigned int count)
     return copy;
 }
 
-} // namespace Mesh2DQuery
+} // namespace
 
 Mesh2D::Mesh2D()
 {
@@ -71,9 +71,8 @@ void Mesh2D::CopyMeshData(const Mesh2D* source)
 {
     if (!source || source == this)
         return;
-    vec2* positions = Mesh2DQuery::CopyArray(source->m_Positions, source->m_VertexCount);
-    unsigned int* indices =
-        Mesh2DQuery::CopyArray(source->m_TriangleIndices, 3 * source->m_TriangleCount);
+    vec2* positions = CopyArray(source->m_Positions, source->m_VertexCount);
+    unsigned int* indices = CopyArray(source->m_TriangleIndices, 3 * source->m_TriangleCount);
     Clear();
     m_VertexCount = source->m_VertexCount;
     m_TriangleCount = source->m_TriangleCount;
@@ -97,8 +96,7 @@ bool Mesh2D::ContainsPoint(unsigned int triangle, const vec2& point, vec3& abc) 
     const unsigned int* corners = m_TriangleIndices + 3 * triangle;
     vec3 weights;
     if (!GetSafeBarycentricCoord(m_Positions[corners[0]], m_Positions[corners[1]],
-                                 m_Positions[corners[2]], point, Mesh2DQuery::kInsideTolerance,
-                                 weights))
+                                 m_Positions[corners[2]], point, kInsideTolerance, weights))
         return false;
     if (weights.x < 0.0f || weights.y < 0.0f || weights.z < 0.0f ||
         weights.x + weights.y + weights.z > 1.0f)

@@ -11,7 +11,7 @@
 
 #include <mutex>
 
-namespace FileUploadDetail {
+namespace {
 
 QString g_reportAddress;
 
@@ -91,7 +91,7 @@ bool PostForm(const QString& address, const std::vector<FileUpload::FormPart>& p
     return result == CURLE_OK && status == 200 && !body.isEmpty();
 }
 
-} // namespace FileUploadDetail
+} // namespace
 
 FileUpload::FileUpload(int mode, QObject* parent) : QObject(parent), m_mode(mode) {}
 
@@ -102,13 +102,13 @@ bool FileUpload::SetReportAddress(const QString& url)
     const QUrl parsed(url, QUrl::StrictMode);
     const bool usable =
         parsed.isValid() && parsed.scheme() == QLatin1String("https") && !parsed.host().isEmpty();
-    FileUploadDetail::g_reportAddress = usable ? url : QString();
+    g_reportAddress = usable ? url : QString();
     return usable;
 }
 
 QString FileUpload::GetReportAddress()
 {
-    return FileUploadDetail::g_reportAddress;
+    return g_reportAddress;
 }
 
 QString FileUpload::GetFilePartName(const QString& path)
@@ -137,19 +137,18 @@ std::vector<FileUpload::FormPart> FileUpload::BuildReportForm(const QString& err
     std::vector<FormPart> parts;
     for (const QString& path : files) {
         // The list ends at the first file that cannot be sent.
-        if (!FileUploadDetail::IsUsableFile(path))
+        if (!IsUsableFile(path))
             break;
         parts.push_back({GetFilePartName(path), QString(), path});
     }
     const ProductInfo* product = ProductInfo::GetInstance();
-    const QString text =
-        contents.isEmpty() ? QString::fromLatin1(FileUploadDetail::kDefaultContents) : contents;
+    const QString text = contents.isEmpty() ? QString::fromLatin1(kDefaultContents) : contents;
     const FormPart fields[] = {
         {QStringLiteral("ProductFullName"), product->getName(), QString()},
         {QStringLiteral("Version"), product->getVersionInsideFormat(), QString()},
         {QStringLiteral("ErrorCode"), errorCode, QString()},
         {QStringLiteral("ErrorMessage"), errorMessage, QString()},
-        {QStringLiteral("Section"), FileUploadDetail::SectionOf(isAppReport, errorCode), QString()},
+        {QStringLiteral("Section"), SectionOf(isAppReport, errorCode), QString()},
         {QStringLiteral("Contents"), text, QString()},
         {QStringLiteral("IsOk"), isOk ? QStringLiteral("1") : QStringLiteral("0"), QString()},
     };
@@ -166,6 +165,6 @@ void FileUpload::SendFormDataToServerWithFile(const QString& errorMessage, bool 
         return;
     const std::vector<FormPart> parts =
         BuildReportForm(errorMessage, isAppReport, isOk, errorCode, files, contents);
-    if (FileUploadDetail::PostForm(address, parts))
+    if (PostForm(address, parts))
         emit SendDataFinished();
 }

@@ -1,22 +1,21 @@
 #include "registry/ClothLabelData.h"
 
-namespace ClothLabelDataLocal {
+namespace {
 
 // Index = label.
-constexpr const char* LABEL_WORDS[Tessaline::ClothLabelData::LABEL_COUNT] = {
+constexpr const char* kLabelWords[Tessaline::ClothLabelData::LABEL_COUNT] = {
     "blouses", "coat",  "dresses", "hoodies",  "jacket",        "jumper",  "paddingwear",
     "pants",   "shirt", "skirts",  "sweaters", "sweatershirts", "tshirts", "vest",
 };
 
-} // namespace ClothLabelDataLocal
+} // namespace
 
 namespace Tessaline {
 
 int ClothLabelData::GetLabelIndex(const QString& word)
 {
     for (int i = 0; i < LABEL_COUNT; ++i) {
-        if (word.compare(QLatin1String(ClothLabelDataLocal::LABEL_WORDS[i]), Qt::CaseInsensitive) ==
-            0)
+        if (word.compare(QLatin1String(kLabelWords[i]), Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;

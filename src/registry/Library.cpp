@@ -55,7 +55,7 @@
 
 namespace Tessaline {
 
-namespace LibraryFile {
+namespace {
 
 QString FromLocal8Bit(const std::string& text)
 {
@@ -77,20 +77,20 @@ static_assert(sizeof(kGothicTextSizes) / sizeof(kGothicTextSizes[0]) == TS_GOTHI
 constexpr GothicTextSizes kOutlineTextSize = {10, 16};
 constexpr const char* kGothicFontFileName = "Spoqa_Han_Sans_Regular.ttf";
 
-} // namespace LibraryFile
+} // namespace
 
-namespace LibraryServers {
+namespace {
 
 // The platform's built-in API hosts.
-constexpr char PRIMARY_HOST[] = "api.qorscene.example";
-constexpr char FIREWALL_HOST[] = "sapi.qorscene.example";
-constexpr char REGIONAL_HOST[] = "api-asia.qorscene.example";
+constexpr char kPrimaryHost[] = "api.qorscene.example";
+constexpr char kFirewallHost[] = "sapi.qorscene.example";
+constexpr char kRegionalHost[] = "api-asia.qorscene.example";
 
-constexpr char LOGIN_INFO_FILE[] = "Login Info";
-constexpr char USE_FIREWALL_KEY[] = "UseFirewall";
-constexpr char SUCCESSFUL_DNS_KEY[] = "successfulDNS";
-constexpr char API_KEY[] = "api";
-constexpr char FIREWALL_API_KEY[] = "sapi";
+constexpr char kLoginInfoFile[] = "Login Info";
+constexpr char kUseFirewallKey[] = "UseFirewall";
+constexpr char kSuccessfulDNSKey[] = "successfulDNS";
+constexpr char kAPIKey[] = "api";
+constexpr char kFirewallAPIKey[] = "sapi";
 
 QString OrBuiltIn(const QString& host, const char* builtIn)
 {
@@ -100,30 +100,30 @@ QString OrBuiltIn(const QString& host, const char* builtIn)
 // The one host named by the URL file, or an empty list when it names no "api" host.
 QStringList HostsFromUrlFile(const QSettings& loginInfo)
 {
-    const QString api = Tessaline::GetUrlFromFile(QLatin1String(API_KEY));
+    const QString api = Tessaline::GetUrlFromFile(QLatin1String(kAPIKey));
     if (api.isEmpty())
         return QStringList();
-    if (loginInfo.value(QLatin1String(USE_FIREWALL_KEY), false).toBool())
+    if (loginInfo.value(QLatin1String(kUseFirewallKey), false).toBool())
         return {
-            OrBuiltIn(Tessaline::GetUrlFromFile(QLatin1String(FIREWALL_API_KEY)), FIREWALL_HOST)};
+            OrBuiltIn(Tessaline::GetUrlFromFile(QLatin1String(kFirewallAPIKey)), kFirewallHost)};
     return {api};
 }
 
 // The last host that answered first, then the built-in hosts.
 QStringList BuiltInHosts(const QSettings& loginInfo)
 {
-    const QString successful = loginInfo.value(QLatin1String(SUCCESSFUL_DNS_KEY)).toString();
+    const QString successful = loginInfo.value(QLatin1String(kSuccessfulDNSKey)).toString();
     QStringList hosts;
     if (!successful.isEmpty())
         hosts.append(successful);
-    for (const char* host : {PRIMARY_HOST, REGIONAL_HOST}) {
+    for (const char* host : {kPrimaryHost, kRegionalHost}) {
         if (successful != QLatin1String(host))
             hosts.append(QString::fromLatin1(host));
     }
     return hosts;
 }
 
-} // namespace LibraryServers
+} // namespace
 
 Library* Library::s_pInstance = nullptr;
 
@@ -280,11 +280,10 @@ void Library::Create()
 
 void Library::SetAuthDNSServer()
 {
-    const QSettings loginInfo(ProductInfo::GetInstance()->getName(),
-                              QLatin1String(LibraryServers::LOGIN_INFO_FILE));
-    m_authServerDNSList = LibraryServers::HostsFromUrlFile(loginInfo);
+    const QSettings loginInfo(ProductInfo::GetInstance()->getName(), QLatin1String(kLoginInfoFile));
+    m_authServerDNSList = HostsFromUrlFile(loginInfo);
     if (m_authServerDNSList.isEmpty())
-        m_authServerDNSList = LibraryServers::BuiltInHosts(loginInfo);
+        m_authServerDNSList = BuiltInHosts(loginInfo);
     m_currentAuthServerDNS = m_authServerDNSList.first();
 }
 
@@ -316,7 +315,7 @@ void Library::LoadTrimObjectForZipperSliderCapture(const QString&, float, bool, 
     // host cannot hand the registry a 3D view yet, so nothing is loaded.
 }
 
-namespace LibraryStyleLists {
+namespace {
 
 template <typename T, typename List>
 void RefreshCurrentList(const ElementPointerLibrary<T>* full, List& current)
@@ -330,18 +329,16 @@ void RefreshCurrentList(const ElementPointerLibrary<T>* full, List& current)
     }
 }
 
-} // namespace LibraryStyleLists
+} // namespace
 
 void Library::RefreshCurrentTopstitchStyleList()
 {
-    LibraryStyleLists::RefreshCurrentList(m_pTopStitchStyleContainerLibrary.get(),
-                                          m_CurrentTopStitchStyleList);
+    RefreshCurrentList(m_pTopStitchStyleContainerLibrary.get(), m_CurrentTopStitchStyleList);
 }
 
 void Library::RefreshCurrentPuckeringStyleList()
 {
-    LibraryStyleLists::RefreshCurrentList(m_pPuckeringStyleContainerLibrary.get(),
-                                          m_CurrentPuckeringStyleList);
+    RefreshCurrentList(m_pPuckeringStyleContainerLibrary.get(), m_CurrentPuckeringStyleList);
 }
 
 QString Library::GetTemporaryFolderPath()
@@ -356,7 +353,7 @@ void Library::CreateTemporaryFolder()
     m_TemporaryFolderPath = GetDefaultTempFolderPath();
 }
 
-namespace LibraryToolActions {
+namespace {
 
 // The pattern-window modes that use the tool action of a 3D mode when they have none of
 // their own.
@@ -365,7 +362,7 @@ struct ModeCounterpart {
     MODE_3D mode3D;
 };
 
-constexpr ModeCounterpart MODE_COUNTERPARTS[] = {
+constexpr ModeCounterpart kModeCounterparts[] = {
     {MULTI_SELECTION_BOX, SELECT_WINDOW_BOX_3D},
     {MULTI_SELECTION_LASSO, SELECT_WINDOW_LASSO_3D},
     {MULTI_PINNING_BOX, PIN_WINDOW_BOX_3D},
@@ -384,7 +381,7 @@ template <typename Mode> QAction* Find(const std::map<Mode, QAction*>& actions, 
     return found == actions.end() ? nullptr : found->second;
 }
 
-} // namespace LibraryToolActions
+} // namespace
 
 void Library::SetToolAction2D(PATTERN_EDIT_MODE mode, QAction* action)
 {
@@ -398,7 +395,6 @@ void Library::SetToolAction3D(MODE_3D mode, QAction* action)
 
 QAction* Library::GetToolAction() const
 {
-    using namespace LibraryToolActions;
     if (!m_pMainFrame)
         return nullptr;
     if (m_pMainFrame->Is2DWindowFocused()) {
@@ -407,9 +403,9 @@ QAction* Library::GetToolAction() const
         if (QAction* action = Find(m_ToolActionMap2D, mode))
             return action;
         const auto counterpart =
-            std::find_if(std::begin(MODE_COUNTERPARTS), std::end(MODE_COUNTERPARTS),
+            std::find_if(std::begin(kModeCounterparts), std::end(kModeCounterparts),
                          [mode](const ModeCounterpart& entry) { return entry.mode2D == mode; });
-        if (counterpart == std::end(MODE_COUNTERPARTS))
+        if (counterpart == std::end(kModeCounterparts))
             return nullptr;
         return Find(m_ToolActionMap3D, counterpart->mode3D);
     }
@@ -524,10 +520,9 @@ QString Library::GetElementMemoryLeakLog()
 {
     for (const ElementMemoryLeakInfo& info : m_ElementMemoryLeakInfoList) {
         m_ElementMemoryLeakLog += QStringLiteral("Element Memory Leak : filePath = ") +
-                                  LibraryFile::FromLocal8Bit(info.filePath) +
-                                  QStringLiteral(", line = ") + QString::number(info.line) +
-                                  QStringLiteral("[") + LibraryFile::FromLocal8Bit(info.text) +
-                                  QStringLiteral("]\n");
+                                  FromLocal8Bit(info.filePath) + QStringLiteral(", line = ") +
+                                  QString::number(info.line) + QStringLiteral("[") +
+                                  FromLocal8Bit(info.text) + QStringLiteral("]\n");
     }
     return m_ElementMemoryLeakLog;
 }
@@ -540,17 +535,16 @@ void Library::WriteUndoLog(std::FILE* file) const
 
 void Library::CreateOpenGLRelated()
 {
-    using LibraryFile::GothicTextSizes;
-    const QByteArray fontFile = (GetLocalFontPath() + LibraryFile::kGothicFontFileName).toUtf8();
+    const QByteArray fontFile = (GetLocalFontPath() + kGothicFontFileName).toUtf8();
     const bool highDensity = GetRetinaScale() > 1.0;
     const auto pick = [highDensity](const GothicTextSizes& sizes) {
         return highDensity ? sizes.highDensity : sizes.normal;
     };
     for (int i = 0; i < TS_GOTHIC_TEXT_TYPE_COUNT; ++i) {
         GetGothicText(static_cast<TSGothicTextType>(i))
-            ->Create(fontFile.constData(), pick(LibraryFile::kGothicTextSizes[i]));
+            ->Create(fontFile.constData(), pick(kGothicTextSizes[i]));
     }
-    TS_Gothic10Text_OutlineFont.Create(fontFile.constData(), pick(LibraryFile::kOutlineTextSize),
+    TS_Gothic10Text_OutlineFont.Create(fontFile.constData(), pick(kOutlineTextSize),
                                        FT_OUTLINE_FONT);
     if (m_pMainFrame)
         m_pMainFrame->UpdateGLTextFontSize();

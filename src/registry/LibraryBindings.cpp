@@ -2,13 +2,13 @@
 #include "core/ui/MouseBindings.h"
 #include "registry/Library.h"
 
-namespace LibraryBindingsLocal {
+namespace {
 
-constexpr int FIX_PIN_KEY_DIVIDED_GIZMO = 'P';
-constexpr int FIX_PIN_KEY = 'W';
-constexpr int DIVIDED_GIZMO_PREFERENCE = 1;
+constexpr int kFixPinKeyDividedGizmo = 'P';
+constexpr int kFixPinKey = 'W';
+constexpr int kDividedGizmoPreference = 1;
 
-} // namespace LibraryBindingsLocal
+} // namespace
 
 namespace Tessaline {
 
@@ -27,10 +27,9 @@ ViewInputState Library::GetViewInputState() const
 
 bool Library::IsKeyPressFixPin()
 {
-    const int key =
-        GetCurrentGizmoTypePreference() == LibraryBindingsLocal::DIVIDED_GIZMO_PREFERENCE
-            ? LibraryBindingsLocal::FIX_PIN_KEY_DIVIDED_GIZMO
-            : LibraryBindingsLocal::FIX_PIN_KEY;
+    const int key = GetCurrentGizmoTypePreference() == kDividedGizmoPreference
+                        ? kFixPinKeyDividedGizmo
+                        : kFixPinKey;
     return m_KeyPressedMap[key];
 }
 

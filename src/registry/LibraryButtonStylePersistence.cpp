@@ -78,15 +78,13 @@ std::vector<QString> SaveInCopyFolder(const ButtonStyleLibrary<T>& styles,
                                            QLatin1String(texts.saveCode));
 }
 
-} // namespace
-
 // Places a read style (entry k) by the adding rule; the style is deleted when it is the
 // document's first style again.
 template <typename T>
-static void AddReadButtonStyle(Library* library, T* style, std::size_t entry, bool append,
-                               ButtonStyleLibrary<T>& whole, ButtonStyleLibrary<T>& out,
-                               unsigned int& offset,
-                               void (Library::*add)(T*, bool, bool, UnReMultipleOperations*))
+void AddReadButtonStyle(Library* library, T* style, std::size_t entry, bool append,
+                        ButtonStyleLibrary<T>& whole, ButtonStyleLibrary<T>& out,
+                        unsigned int& offset,
+                        void (Library::*add)(T*, bool, bool, UnReMultipleOperations*))
 {
     if (!append && entry == 0) {
         if (!whole.empty() && whole.front() && whole.front()->IsEqual(style)) {
@@ -100,11 +98,11 @@ static void AddReadButtonStyle(Library* library, T* style, std::size_t entry, bo
 }
 
 template <typename T>
-static void LoadNamedButtonStyles(Library* library, const std::vector<QString>& names,
-                                  bool nameForm, const QString& folder, unsigned int version,
-                                  ButtonStyleLibrary<T>& whole, ButtonStyleLibrary<T>& out,
-                                  unsigned int& offset, bool append, const ButtonListTexts& texts,
-                                  void (Library::*add)(T*, bool, bool, UnReMultipleOperations*))
+void LoadNamedButtonStyles(Library* library, const std::vector<QString>& names, bool nameForm,
+                           const QString& folder, unsigned int version,
+                           ButtonStyleLibrary<T>& whole, ButtonStyleLibrary<T>& out,
+                           unsigned int& offset, bool append, const ButtonListTexts& texts,
+                           void (Library::*add)(T*, bool, bool, UnReMultipleOperations*))
 {
     if (append)
         offset = static_cast<unsigned int>(whole.size());
@@ -123,6 +121,8 @@ static void LoadNamedButtonStyles(Library* library, const std::vector<QString>& 
         AddReadButtonStyle(library, style, k, append, whole, out, offset, add);
     }
 }
+
+} // namespace
 
 void Library::GetUsingButtonHeadStyleList(ButtonHeadStyleLibrary& out)
 {
@@ -257,8 +257,10 @@ void Library::LoadButtonHoleStyleList(const TSVariantList& list, const QString& 
         RenewButtonHoleStyleListWidget();
 }
 
+namespace {
+
 // Unpacks a map-form style's packed files; the folder they went to, empty when none.
-static QString UnpackButtonStyleFiles(const QString& stylePath)
+QString UnpackButtonStyleFiles(const QString& stylePath)
 {
     QString contentsPath;
     bool madeTemporary = false;
@@ -279,6 +281,8 @@ static QString UnpackButtonStyleFiles(const QString& stylePath)
             QStringLiteral("E12013"), __FILE__, __LINE__);
     return folder;
 }
+
+} // namespace
 
 void Library::LoadButtonHeadStyleMapList(const TSVariantList& list, const QString& path,
                                          const QString& folder, unsigned int version,

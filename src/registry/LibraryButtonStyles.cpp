@@ -114,13 +114,11 @@ void RenewPresets(std::vector<T*>& presets, const QString& folder, const char* f
     }
 }
 
-} // namespace
-
 template <typename T>
-static void CreateDefaultButtonStyle(Library* library, const ButtonKindFiles& files,
-                                     ButtonStyleLibrary<T>& whole,
-                                     void (Library::*add)(T*, bool, bool, UnReMultipleOperations*),
-                                     void (Library::*setCurrent)(T*, bool))
+void CreateDefaultButtonStyle(Library* library, const ButtonKindFiles& files,
+                              ButtonStyleLibrary<T>& whole,
+                              void (Library::*add)(T*, bool, bool, UnReMultipleOperations*),
+                              void (Library::*setCurrent)(T*, bool))
 {
     tsAssert(whole.empty(), __FILE__, __LINE__);
     const QString path = GetExecutableFolderPath() + QLatin1String(files.defaultFile);
@@ -134,6 +132,8 @@ static void CreateDefaultButtonStyle(Library* library, const ButtonKindFiles& fi
     (library->*add)(style, false, false, nullptr);
     (library->*setCurrent)(style, false);
 }
+
+} // namespace
 
 void Library::CreateDefaultButtonHeadStyle()
 {
@@ -211,7 +211,9 @@ void Library::AddButtonHoleStyleList(const std::vector<ButtonHoleStyle*>& styles
     UpdateColorWayRelatedButtonHoleStyle();
 }
 
-template <typename T> static std::vector<T*> ReadAllButtonStyles(const QStringList& paths)
+namespace {
+
+template <typename T> std::vector<T*> ReadAllButtonStyles(const QStringList& paths)
 {
     std::vector<T*> styles;
     for (const QString& path : paths) {
@@ -225,6 +227,8 @@ template <typename T> static std::vector<T*> ReadAllButtonStyles(const QStringLi
     }
     return styles;
 }
+
+} // namespace
 
 void Library::AddButtonHeadStyleList(QStringList& paths)
 {
@@ -254,9 +258,11 @@ void Library::SetCurrentButtonHoleStyle(ButtonHoleStyle* style, bool recordUndo)
         tsAssert(GetPatternEditor() != nullptr, __FILE__, __LINE__);
 }
 
+namespace {
+
 template <typename T>
-static void HideButtonStyle(Library* library, T* style, ButtonStyleLibrary<T>& current,
-                            void (MainFrameBase::*onDeleteSelected)())
+void HideButtonStyle(Library* library, T* style, ButtonStyleLibrary<T>& current,
+                     void (MainFrameBase::*onDeleteSelected)())
 {
     if (style->IsSelected() && library->GetMainFrameBase())
         (library->GetMainFrameBase()->*onDeleteSelected)();
@@ -267,6 +273,8 @@ static void HideButtonStyle(Library* library, T* style, ButtonStyleLibrary<T>& c
     }
     style->Hide();
 }
+
+} // namespace
 
 void Library::DeleteButtonHeadStyle(ButtonHeadStyle* style)
 {
@@ -320,9 +328,11 @@ void Library::UnlinkButtonHoleStyle(ButtonHoleStyle* style)
     ClearDanglingAllButtonHoleStyleRelated();
 }
 
+namespace {
+
 template <typename T>
-static void ForgetDeletedButtonStyles(ButtonStyleLibrary<T>& whole, ButtonStyleLibrary<T>& current,
-                                      ButtonStyleLibrary<T>& saved, ButtonStyleBase*& currentStyle)
+void ForgetDeletedButtonStyles(ButtonStyleLibrary<T>& whole, ButtonStyleLibrary<T>& current,
+                               ButtonStyleLibrary<T>& saved, ButtonStyleBase*& currentStyle)
 {
     // Only the whole library deletes; the other lists and the current style must not keep
     // pointing at what it deleted.
@@ -334,6 +344,8 @@ static void ForgetDeletedButtonStyles(ButtonStyleLibrary<T>& whole, ButtonStyleL
     if (currentStyle && gone(static_cast<T*>(currentStyle)))
         currentStyle = nullptr;
 }
+
+} // namespace
 
 void Library::ClearDanglingAllButtonHeadStyleRelated()
 {

@@ -24,7 +24,7 @@
 
 namespace Tessaline {
 
-namespace LibraryColorwaysLocal {
+namespace {
 
 std::shared_ptr<ColorwayInfo> CopyOf(const ColorwayInfo* source)
 {
@@ -48,13 +48,13 @@ std::shared_ptr<Material2D> CopyOf(const Material2D* source)
 template <typename Visit>
 void ForEachStitchKind(const TopStitchStylePropertyLibrary& styles, Visit visit)
 {
-    constexpr int kinds = MultiStitchProperty::kSlotCount;
+    constexpr int kKinds = MultiStitchProperty::kSlotCount;
     for (std::size_t s = 0; s < styles.size(); ++s) {
         const MultiStitchProperty* const multi =
             styles[s] ? styles[s]->GetMultiStitchProperty() : nullptr;
-        for (int kind = 0; kind < kinds; ++kind) {
+        for (int kind = 0; kind < kKinds; ++kind) {
             StitchProperty* const stitch = multi ? multi->GetStitchPropertyListItem(kind) : nullptr;
-            visit(stitch, s * kinds + static_cast<std::size_t>(kind));
+            visit(stitch, s * kKinds + static_cast<std::size_t>(kind));
         }
     }
 }
@@ -65,7 +65,7 @@ std::shared_ptr<T> EntryAt(const std::vector<std::shared_ptr<T>>& list, std::siz
     return position < list.size() ? list[position] : nullptr;
 }
 
-} // namespace LibraryColorwaysLocal
+} // namespace
 
 void Library::CreateDefaultCoordination()
 {
@@ -83,21 +83,17 @@ Coordination Library::CreateCoordination()
     tsAssert(library->GetPatternEditor() != nullptr, __FILE__, __LINE__);
     Coordination coordination{QString(), QImage()};
     for (const std::shared_ptr<Fabric>& fabric : library->m_CurrentFabricList) {
-        std::shared_ptr<ColorwayInfo> copy =
-            LibraryColorwaysLocal::CopyOf(fabric->GetColorwayInfo());
+        std::shared_ptr<ColorwayInfo> copy = CopyOf(fabric->GetColorwayInfo());
         coordination.m_FabricInfoList.push_back(copy);
     }
-    LibraryColorwaysLocal::ForEachStitchKind(
-        library->m_CurrentTopStitchStyleList, [&](StitchProperty* stitch, std::size_t) {
-            const Material2D* const material = stitch ? stitch->GetMaterial2D() : nullptr;
-            coordination.m_TopStitchMaterialList.push_back(
-                material ? LibraryColorwaysLocal::CopyOf(material) : nullptr);
-            const ColorwayInfoList* const colours =
-                stitch ? stitch->GetColorwayInfoList() : nullptr;
-            const ColorwayInfo* const info = colours ? colours->GetColorwayInfo() : nullptr;
-            coordination.m_StitchInfoList.push_back(info ? LibraryColorwaysLocal::CopyOf(info)
-                                                         : nullptr);
-        });
+    ForEachStitchKind(library->m_CurrentTopStitchStyleList, [&](StitchProperty* stitch,
+                                                                std::size_t) {
+        const Material2D* const material = stitch ? stitch->GetMaterial2D() : nullptr;
+        coordination.m_TopStitchMaterialList.push_back(material ? CopyOf(material) : nullptr);
+        const ColorwayInfoList* const colours = stitch ? stitch->GetColorwayInfoList() : nullptr;
+        const ColorwayInfo* const info = colours ? colours->GetColorwayInfo() : nullptr;
+        coordination.m_StitchInfoList.push_back(info ? CopyOf(info) : nullptr);
+    });
     std::vector<FabricShape2D*> shapes;
     library->GetAllFabricShape2DList(shapes);
     for (FabricShape2D* shape : shapes)
@@ -134,16 +130,14 @@ void Library::InsertCoordination(unsigned int index, Coordination& coordination)
         std::min(m_CurrentFabricList.size(), coordination.m_FabricInfoList.size());
     for (std::size_t k = 0; k < fabricCount; ++k)
         m_CurrentFabricList[k]->InsertColorwayInfo(index, coordination.m_FabricInfoList[k]);
-    LibraryColorwaysLocal::ForEachStitchKind(
-        m_CurrentTopStitchStyleList, [&](StitchProperty* stitch, std::size_t position) {
-            if (!stitch)
-                return;
-            stitch->InsertMaterial2D(index, LibraryColorwaysLocal::EntryAt(
-                                                coordination.m_TopStitchMaterialList, position));
-            if (ColorwayInfoList* const colours = stitch->GetColorwayInfoList())
-                colours->InsertColorwayInfo(
-                    index, LibraryColorwaysLocal::EntryAt(coordination.m_StitchInfoList, position));
-        });
+    ForEachStitchKind(m_CurrentTopStitchStyleList, [&](StitchProperty* stitch,
+                                                       std::size_t position) {
+        if (!stitch)
+            return;
+        stitch->InsertMaterial2D(index, EntryAt(coordination.m_TopStitchMaterialList, position));
+        if (ColorwayInfoList* const colours = stitch->GetColorwayInfoList())
+            colours->InsertColorwayInfo(index, EntryAt(coordination.m_StitchInfoList, position));
+    });
     std::vector<FabricShape2D*> shapes;
     GetAllFabricShape2DList(shapes);
     const std::size_t shapeCount = std::min(shapes.size(), coordination.m_GrainLineInfoList.size());
@@ -155,14 +149,13 @@ void Library::EraseCoordination(unsigned int index)
 {
     for (const std::shared_ptr<Fabric>& fabric : m_CurrentFabricList)
         fabric->EraseColorwayInfo(index);
-    LibraryColorwaysLocal::ForEachStitchKind(
-        m_CurrentTopStitchStyleList, [&](StitchProperty* stitch, std::size_t) {
-            if (!stitch)
-                return;
-            stitch->EraseMaterial2D(index);
-            if (ColorwayInfoList* const colours = stitch->GetColorwayInfoList())
-                colours->EraseColorwayInfo(index);
-        });
+    ForEachStitchKind(m_CurrentTopStitchStyleList, [&](StitchProperty* stitch, std::size_t) {
+        if (!stitch)
+            return;
+        stitch->EraseMaterial2D(index);
+        if (ColorwayInfoList* const colours = stitch->GetColorwayInfoList())
+            colours->EraseColorwayInfo(index);
+    });
     std::vector<FabricShape2D*> shapes;
     GetAllFabricShape2DList(shapes);
     for (FabricShape2D* shape : shapes)
@@ -183,21 +176,20 @@ void Library::ChangeCoordination(unsigned int from, unsigned int to, bool, bool 
         fabric->EraseColorwayInfo(from);
         fabric->InsertColorwayInfo(to, entry);
     }
-    LibraryColorwaysLocal::ForEachStitchKind(
-        m_CurrentTopStitchStyleList, [&](StitchProperty* stitch, std::size_t) {
-            if (!stitch)
-                return;
-            if (std::shared_ptr<Material2D> material = stitch->GetSharedMaterial2D(from)) {
-                stitch->EraseMaterial2D(from);
-                stitch->InsertMaterial2D(to, material);
-            }
-            ColorwayInfoList* const colours = stitch->GetColorwayInfoList();
-            if (std::shared_ptr<ColorwayInfo> info =
-                    colours ? colours->GetSharedColorwayInfo(from) : nullptr) {
-                colours->EraseColorwayInfo(from);
-                colours->InsertColorwayInfo(to, info);
-            }
-        });
+    ForEachStitchKind(m_CurrentTopStitchStyleList, [&](StitchProperty* stitch, std::size_t) {
+        if (!stitch)
+            return;
+        if (std::shared_ptr<Material2D> material = stitch->GetSharedMaterial2D(from)) {
+            stitch->EraseMaterial2D(from);
+            stitch->InsertMaterial2D(to, material);
+        }
+        ColorwayInfoList* const colours = stitch->GetColorwayInfoList();
+        if (std::shared_ptr<ColorwayInfo> info =
+                colours ? colours->GetSharedColorwayInfo(from) : nullptr) {
+            colours->EraseColorwayInfo(from);
+            colours->InsertColorwayInfo(to, info);
+        }
+    });
     std::vector<FabricShape2D*> shapes;
     GetAllFabricShape2DList(shapes);
     for (FabricShape2D* shape : shapes) {
@@ -303,15 +295,14 @@ void Library::UpdateColorWayRelatedTopStitchStyleProperty()
         const auto colourway = static_cast<unsigned int>(c);
         coordination.m_TopStitchMaterialList.clear();
         coordination.m_StitchInfoList.clear();
-        LibraryColorwaysLocal::ForEachStitchKind(
-            m_CurrentTopStitchStyleList, [&](StitchProperty* stitch, std::size_t) {
-                coordination.m_TopStitchMaterialList.push_back(
-                    stitch ? stitch->GetSharedMaterial2D(colourway) : nullptr);
-                const ColorwayInfoList* const colours =
-                    stitch ? stitch->GetColorwayInfoList() : nullptr;
-                coordination.m_StitchInfoList.push_back(
-                    colours ? colours->GetSharedColorwayInfo(colourway) : nullptr);
-            });
+        ForEachStitchKind(m_CurrentTopStitchStyleList, [&](StitchProperty* stitch, std::size_t) {
+            coordination.m_TopStitchMaterialList.push_back(
+                stitch ? stitch->GetSharedMaterial2D(colourway) : nullptr);
+            const ColorwayInfoList* const colours =
+                stitch ? stitch->GetColorwayInfoList() : nullptr;
+            coordination.m_StitchInfoList.push_back(
+                colours ? colours->GetSharedColorwayInfo(colourway) : nullptr);
+        });
     }
 }
 

@@ -19,7 +19,7 @@
 
 namespace Tessaline {
 
-namespace LibraryFabricPersistenceLocal {
+namespace {
 
 const char* const kBaseImagePath = "Preset/DefaultImage/fab_base.png";
 const char* const kCoverImagePath = "Preset/DefaultImage/fab_cover.png";
@@ -66,7 +66,7 @@ int TintFactor(float component)
     return static_cast<int>(std::trunc(component * 255.0f));
 }
 
-} // namespace LibraryFabricPersistenceLocal
+} // namespace
 
 void Library::SaveChosenFabricList(const FabricLibrary& chosen, TSVariantList& out)
 {
@@ -142,7 +142,6 @@ void Library::LoadFabricList(const TSVariantList& list, const QString& path, uns
 QPixmap* Library::CreateFabricThumbnailImage(const QString& texturePath, const vec3& colour,
                                              bool desaturate) const
 {
-    using namespace LibraryFabricPersistenceLocal;
     const QString resources = GetExecutableFolderPath();
     const QImage base = LoadPicture(resources + QLatin1String(kBaseImagePath));
     const QImage cover = LoadPicture(resources + QLatin1String(kCoverImagePath));
@@ -187,7 +186,6 @@ QPixmap* Library::CreateFabricThumbnailImage(const QString& texturePath, const v
 QPixmap* Library::CreateFabricInfoThumbnailImage(const QString& texturePath, const vec3& colour,
                                                  bool desaturate) const
 {
-    using namespace LibraryFabricPersistenceLocal;
     if (texturePath.isEmpty())
         return new QPixmap();
     const QImage picture = LoadPicture(texturePath);

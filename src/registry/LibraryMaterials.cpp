@@ -24,7 +24,7 @@
 
 namespace Tessaline {
 
-namespace LibraryMaterialsLocal {
+namespace {
 
 const char* const kLastTextureFolderKey = "LastLoadedTextureImageFilePath";
 const char* const kThemeFile = "Preferences/style.xml";
@@ -38,7 +38,7 @@ void RememberTextureFolder(const QString& path)
     settings.setValue(QLatin1String(kLastTextureFolderKey), folder);
 }
 
-} // namespace LibraryMaterialsLocal
+} // namespace
 
 void Library::AddMaterial(Material* material)
 {
@@ -126,7 +126,7 @@ Texture* Library::RegisterCreatedTexture(Texture* texture, const QString& path)
         return nullptr;
     }
     AddTexture(texture);
-    LibraryMaterialsLocal::RememberTextureFolder(path);
+    RememberTextureFolder(path);
     m_CurrentTextureFileInfo.setFile(path);
     return texture;
 }
@@ -153,8 +153,7 @@ void Library::ClearDanglingAllTextureRelated()
 
 void Library::RefreshTextures(std::vector<Image*>& images)
 {
-    ColorAndStyle::GetInstance()->Load(GetAssetsFolderPath() +
-                                       QLatin1String(LibraryMaterialsLocal::kThemeFile));
+    ColorAndStyle::GetInstance()->Load(GetAssetsFolderPath() + QLatin1String(kThemeFile));
     if (View2DBase* view = GetView2DBase())
         view->RefreshView();
     if (View3DBase* view = GetView3DBase())

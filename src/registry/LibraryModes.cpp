@@ -14,7 +14,7 @@
 
 namespace Tessaline {
 
-namespace LibraryModes {
+namespace {
 
 bool InRange(MODE_3D mode, MODE_3D first, MODE_3D last)
 {
@@ -26,21 +26,21 @@ constexpr char kEtcGroup[] = "Etc";
 constexpr char kGizmoTypeKey[] = "GizmoType";
 constexpr char kDividedGizmo[] = "Divided";
 
-} // namespace LibraryModes
+} // namespace
 
 bool Library::IsMultipleSelectionMode(MODE_3D mode)
 {
-    return LibraryModes::InRange(mode, SELECT_WINDOW_BOX_3D, SELECT_WINDOW_LASSO_3D);
+    return InRange(mode, SELECT_WINDOW_BOX_3D, SELECT_WINDOW_LASSO_3D);
 }
 
 bool Library::IsMultiplePinningMode(MODE_3D mode)
 {
-    return LibraryModes::InRange(mode, PIN_WINDOW_BOX_3D, PIN_WINDOW_LASSO_3D);
+    return InRange(mode, PIN_WINDOW_BOX_3D, PIN_WINDOW_LASSO_3D);
 }
 
 bool Library::IsClothEditingMode(MODE_3D mode)
 {
-    return LibraryModes::InRange(mode, SELECT_WINDOW_BOX_3D, PIN_WINDOW_LASSO_3D);
+    return InRange(mode, SELECT_WINDOW_BOX_3D, PIN_WINDOW_LASSO_3D);
 }
 
 bool Library::IsCurrentModeMultipleSelection() const
@@ -60,12 +60,12 @@ bool Library::IsCurrentModeClothEditing() const
 
 bool Library::IsMode3DUsingPatternEditorInterface() const
 {
-    return LibraryModes::InRange(m_MainMode3D, EDIT_PATTERN_3D, EDIT_SEWING_3D);
+    return InRange(m_MainMode3D, EDIT_PATTERN_3D, EDIT_SEWING_3D);
 }
 
 bool Library::IsCurrentModeButtonEditing3D() const
 {
-    return LibraryModes::InRange(m_MainMode3D, TRIM_BUTTON, TRIM_EDIT_BUTTON);
+    return InRange(m_MainMode3D, TRIM_BUTTON, TRIM_EDIT_BUTTON);
 }
 
 bool Library::IsCurrentModeCutLine3DOnPattern() const
@@ -85,7 +85,7 @@ bool Library::IsCurrentModeCutLine3DOnSeam() const
 
 bool Library::IsCurrentModeCutLine3D() const
 {
-    return LibraryModes::InRange(m_MainMode3D, CUTLINE_DRAW_PATTERN, CUTLINE_EDIT_SEAM);
+    return InRange(m_MainMode3D, CUTLINE_DRAW_PATTERN, CUTLINE_EDIT_SEAM);
 }
 
 bool Library::IsCurrentModeFlattening() const
@@ -110,7 +110,7 @@ bool Library::IsCurrentModeEditLineTack3D() const
 
 bool Library::IsCurrentModeLineTack3D() const
 {
-    return LibraryModes::InRange(m_MainMode3D, DRAW_LINE_TACK, EDIT_LINE_TACK);
+    return InRange(m_MainMode3D, DRAW_LINE_TACK, EDIT_LINE_TACK);
 }
 
 bool Library::IsCurrentMode3DEditing() const
@@ -120,30 +120,29 @@ bool Library::IsCurrentMode3DEditing() const
 
 int Library::GetCutLineDomainType() const
 {
-    constexpr int PATTERN = 1, AVATAR = 2, SEAM = 4, NONE = 0;
+    constexpr int kPattern = 1, kAvatar = 2, kSeam = 4, kNone = 0;
     if (IsCurrentModeCutLine3DOnPattern())
-        return PATTERN;
+        return kPattern;
     if (IsCurrentModeCutLine3DOnAvatar())
-        return AVATAR;
+        return kAvatar;
     if (IsCurrentModeCutLine3DOnSeam())
-        return SEAM;
+        return kSeam;
     // Drawing a line tack on the avatar depends on what the current 3D tool draws; without
     // a 3D view there is no such tool.
     if (IsCurrentModeDrawLineTack3DOnAvatar())
-        return NONE;
+        return kNone;
     if (IsCurrentModeEditLineTack3D() || IsCurrentModeDrawLineTack3DOnPattern())
-        return PATTERN;
-    return NONE;
+        return kPattern;
+    return kNone;
 }
 
 int Library::GetCurrentGizmoTypePreference() const
 {
-    QSettings settings(ProductInfo::GetInstance()->getName(),
-                       QLatin1String(LibraryModes::kPreferenceFile));
-    settings.beginGroup(QLatin1String(LibraryModes::kEtcGroup));
-    const QString type = settings.value(QLatin1String(LibraryModes::kGizmoTypeKey)).toString();
+    QSettings settings(ProductInfo::GetInstance()->getName(), QLatin1String(kPreferenceFile));
+    settings.beginGroup(QLatin1String(kEtcGroup));
+    const QString type = settings.value(QLatin1String(kGizmoTypeKey)).toString();
     settings.endGroup();
-    return type == QLatin1String(LibraryModes::kDividedGizmo) ? 1 : 0;
+    return type == QLatin1String(kDividedGizmo) ? 1 : 0;
 }
 
 void Library::SetCurrentGizmoRenderType()

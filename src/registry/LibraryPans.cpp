@@ -23,7 +23,7 @@
 
 namespace Tessaline {
 
-namespace LibraryPans {
+namespace {
 
 constexpr unsigned int kPanKind = 11;
 constexpr unsigned int kArrangementKind = 10;
@@ -178,7 +178,7 @@ bool Contains(const QString& name, const char* mark)
     return name.contains(QLatin1String(mark), Qt::CaseInsensitive);
 }
 
-} // namespace LibraryPans
+} // namespace
 
 void Library::AddPan(Pan* pan)
 {
@@ -200,7 +200,7 @@ void Library::AddArrangement(Arrangement* point)
 
 void Library::DeletePan(const std::vector<Element*>& pans)
 {
-    LibraryPans::RemoveFrom(m_PanList, pans);
+    RemoveFrom(m_PanList, pans);
     m_pAvatar->ShowArrangementVolume(true);
 }
 
@@ -226,12 +226,12 @@ void Library::DeleteArrangement(const std::vector<Element*>& points)
 
 void Library::GetSelectedPanList(std::vector<Element*>& out)
 {
-    LibraryPans::AppendSelected(m_PanList, out);
+    AppendSelected(m_PanList, out);
 }
 
 void Library::GetSelectedArrangementList(std::vector<Element*>& out)
 {
-    LibraryPans::AppendSelected(m_ArrangementList, out);
+    AppendSelected(m_ArrangementList, out);
 }
 
 void Library::SetArrangementMouseOver(bool over)
@@ -252,7 +252,6 @@ Pan* Library::FindPan(const QString& name) const
 
 void Library::SetSymmetricArrangementPan()
 {
-    using LibraryPans::Contains;
     for (std::size_t i = 0; i < m_PanList.size(); ++i) {
         Pan* pan = m_PanList[i];
         if (!pan || LinkedPrimitive::GetSymmetry(pan, false))
@@ -292,7 +291,7 @@ void Library::SetSymmetricArrangementPoint()
 
 bool Library::SavePanList(const QString& path)
 {
-    if (!LibraryPans::SaveList(path, LibraryPans::kPanKind, LibraryPans::kPanVersion, m_PanList))
+    if (!SaveList(path, kPanKind, kPanVersion, m_PanList))
         return false;
     m_CurrentPanFileInfo.setFile(path);
     return true;
@@ -300,8 +299,7 @@ bool Library::SavePanList(const QString& path)
 
 bool Library::SaveArrangementList(const QString& path)
 {
-    if (!LibraryPans::SaveList(path, LibraryPans::kArrangementKind,
-                               LibraryPans::kArrangementVersion, m_ArrangementList))
+    if (!SaveList(path, kArrangementKind, kArrangementVersion, m_ArrangementList))
         return false;
     m_CurrentArrangementFileInfo.setFile(path);
     return true;
@@ -309,7 +307,6 @@ bool Library::SaveArrangementList(const QString& path)
 
 bool Library::LoadPanList(const QString& path)
 {
-    using namespace LibraryPans;
     const QString progressText = QObject::tr("Load Arrangement Bounding Volume");
     SetProgress(progressText, 5);
     ListFile list(path, kPanKind);
@@ -341,7 +338,6 @@ bool Library::LoadPanList(const QString& path)
 
 bool Library::LoadArrangementList(const QString& path)
 {
-    using namespace LibraryPans;
     const QString progressText = QObject::tr("Load Arrangement Point");
     SetProgress(progressText, 5);
     ListFile list(path, kArrangementKind);
@@ -373,12 +369,12 @@ bool Library::LoadArrangementList(const QString& path)
 
 void Library::InitCurrentPanFileInfo()
 {
-    m_CurrentPanFileInfo.setFile(QLatin1String(LibraryPans::kNullFile));
+    m_CurrentPanFileInfo.setFile(QLatin1String(kNullFile));
 }
 
 void Library::InitCurrentArrangementFileInfo()
 {
-    m_CurrentArrangementFileInfo.setFile(QLatin1String(LibraryPans::kNullFile));
+    m_CurrentArrangementFileInfo.setFile(QLatin1String(kNullFile));
 }
 
 } // namespace Tessaline

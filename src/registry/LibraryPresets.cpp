@@ -17,22 +17,22 @@
 
 #include <algorithm>
 
-namespace LibraryPresetsLocal {
+namespace {
 
-constexpr char PATH_SETTINGS[] = "Path";
-constexpr char STP_FOLDER_KEY[] = "stpFilePath";
-constexpr char THREAD_PRESET_FILE[] = "Preset/Sewing/Thread_Preset.txt";
-constexpr char THREAD_PRESET_HEADER[] = "[Thread Preset]";
-constexpr char THREAD_PRESET_SEPARATOR[] = " | ";
-constexpr int THREAD_PRESET_PARTS = 6;
-constexpr char NONE_NAME[] = "None";
+constexpr char kPathSettings[] = "Path";
+constexpr char kSTPFolderKey[] = "stpFilePath";
+constexpr char kThreadPresetFile[] = "Preset/Sewing/Thread_Preset.txt";
+constexpr char kThreadPresetHeader[] = "[Thread Preset]";
+constexpr char kThreadPresetSeparator[] = " | ";
+constexpr int kThreadPresetParts = 6;
+constexpr char kNoneName[] = "None";
 
-constexpr const char* SEAM_ALLOWANCE_TYPE_ICONS[] = {
+constexpr const char* kSeamAllowanceTypeIcons[] = {
     ":/TessalineDesigner/Resources/Property/SeamType_StartEnd_01.svg",
     ":/TessalineDesigner/Resources/Property/SeamType_StartEnd_02.svg",
     ":/TessalineDesigner/Resources/Property/SeamType_StartEnd_03.svg",
 };
-constexpr const char* SEAM_ALLOWANCE_CORNER_ICONS[] = {
+constexpr const char* kSeamAllowanceCornerIcons[] = {
     ":/TessalineDesigner/Resources/Property/SeamType_Corner_01.svg",
     ":/TessalineDesigner/Resources/Property/SeamType_Corner_02_01.svg",
     ":/TessalineDesigner/Resources/Property/SeamType_Corner_02_02.svg",
@@ -53,8 +53,8 @@ QStringList ScanPresetFolder(const QString& folder, const char* pattern)
 // One preset line of the thread preset file; false for a line of any other shape.
 bool ParseThreadPresetLine(const QString& line, Tessaline::ThreadThicknessPreset& preset)
 {
-    const QStringList parts = line.split(QLatin1String(THREAD_PRESET_SEPARATOR));
-    if (parts.size() != THREAD_PRESET_PARTS)
+    const QStringList parts = line.split(QLatin1String(kThreadPresetSeparator));
+    if (parts.size() != kThreadPresetParts)
         return false;
     // A part that is not a number reads as 0.
     preset.m_Name = parts[0];
@@ -77,7 +77,7 @@ QList<QIcon> MakeIconList(const char* const* paths, std::size_t count)
     return icons;
 }
 
-} // namespace LibraryPresetsLocal
+} // namespace
 
 namespace Tessaline {
 
@@ -114,10 +114,8 @@ void Library::ClearStitchPresetLists()
 
 QString Library::GetStitchPresetFolderPath()
 {
-    const QSettings settings(ProductInfo::GetInstance()->getName(),
-                             QLatin1String(LibraryPresetsLocal::PATH_SETTINGS));
-    const QString stored =
-        settings.value(QLatin1String(LibraryPresetsLocal::STP_FOLDER_KEY)).toString();
+    const QSettings settings(ProductInfo::GetInstance()->getName(), QLatin1String(kPathSettings));
+    const QString stored = settings.value(QLatin1String(kSTPFolderKey)).toString();
     if (!stored.isEmpty())
         return stored;
     return GetExecutableFolderPath() + STP_PRESET_PATH;
@@ -125,21 +123,20 @@ QString Library::GetStitchPresetFolderPath()
 
 void Library::UpdatePSPList()
 {
-    const QStringList names = LibraryPresetsLocal::ScanPresetFolder(
-        GetPropertyEditorPresetPath(PATH_PRESET_FABRIC), "*.ZFAB");
+    const QStringList names =
+        ScanPresetFolder(GetPropertyEditorPresetPath(PATH_PRESET_FABRIC), "*.ZFAB");
     m_PSPFileNameList.append(names);
 }
 
 void Library::UpdateSTPList()
 {
-    const QStringList names =
-        LibraryPresetsLocal::ScanPresetFolder(GetStitchPresetFolderPath(), "*.STP");
+    const QStringList names = ScanPresetFolder(GetStitchPresetFolderPath(), "*.STP");
     m_STPFileNameList.insert(m_STPFileNameList.end(), names.begin(), names.end());
 }
 
 void Library::UpdateThreadThicknessPresetList()
 {
-    QFile file(GetExecutableFolderPath() + QLatin1String(LibraryPresetsLocal::THREAD_PRESET_FILE));
+    QFile file(GetExecutableFolderPath() + QLatin1String(kThreadPresetFile));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         ShowMessageBox(file.errorString(), QSize(-1, -1));
         return;
@@ -148,12 +145,12 @@ void Library::UpdateThreadThicknessPresetList()
     bool headerSeen = false;
     while (!stream.atEnd()) {
         const QString line = stream.readLine();
-        if (line.contains(QLatin1String(LibraryPresetsLocal::THREAD_PRESET_HEADER))) {
+        if (line.contains(QLatin1String(kThreadPresetHeader))) {
             headerSeen = true;
             continue;
         }
         ThreadThicknessPreset preset;
-        if (headerSeen && LibraryPresetsLocal::ParseThreadPresetLine(line, preset))
+        if (headerSeen && ParseThreadPresetLine(line, preset))
             m_ThreadThicknessPresetList.push_back(preset);
     }
     file.close();
@@ -162,7 +159,7 @@ void Library::UpdateThreadThicknessPresetList()
 void Library::UpdatePTPList()
 {
     const QString folder = GetPropertyEditorPresetPath(PATH_PRESET_PUCKERING);
-    for (const QString& name : LibraryPresetsLocal::ScanPresetFolder(folder, "*.PTP")) {
+    for (const QString& name : ScanPresetFolder(folder, "*.PTP")) {
         auto* preset = new PuckeringProperty();
         if (!preset->LoadFile(folder + name)) {
             delete preset;
@@ -180,16 +177,16 @@ void Library::UpdatePTPList()
 
 void Library::UpdateMSTPList()
 {
-    const QStringList names = LibraryPresetsLocal::ScanPresetFolder(
-        GetPropertyEditorPresetPath(PATH_PRESET_MULTI_STITCH), "*.MSTP");
-    m_MSTPFileNameList.push_back(QLatin1String(LibraryPresetsLocal::NONE_NAME));
+    const QStringList names =
+        ScanPresetFolder(GetPropertyEditorPresetPath(PATH_PRESET_MULTI_STITCH), "*.MSTP");
+    m_MSTPFileNameList.push_back(QLatin1String(kNoneName));
     m_MSTPFileNameList.insert(m_MSTPFileNameList.end(), names.begin(), names.end());
 }
 
 void Library::UpdateSEWList()
 {
     const QString folder = GetPropertyEditorPresetPath(PATH_PRESET_MULTI_STITCH);
-    for (const QString& name : LibraryPresetsLocal::ScanPresetFolder(folder, "*.SEW")) {
+    for (const QString& name : ScanPresetFolder(folder, "*.SEW")) {
         auto* style = new TopStitchStyleProperty();
         if (!style->LoadFile(folder + name)) {
             // The files after an unreadable one are not read.
@@ -268,16 +265,12 @@ void Library::AddPTPList(PuckeringProperty* preset)
 
 QList<QIcon> Library::GetOuterSeamAllowanceTypeIconList() const
 {
-    return LibraryPresetsLocal::MakeIconList(
-        LibraryPresetsLocal::SEAM_ALLOWANCE_TYPE_ICONS,
-        std::size(LibraryPresetsLocal::SEAM_ALLOWANCE_TYPE_ICONS));
+    return MakeIconList(kSeamAllowanceTypeIcons, std::size(kSeamAllowanceTypeIcons));
 }
 
 QList<QIcon> Library::GetOuterSeamAllowanceCornerTypeIconList() const
 {
-    return LibraryPresetsLocal::MakeIconList(
-        LibraryPresetsLocal::SEAM_ALLOWANCE_CORNER_ICONS,
-        std::size(LibraryPresetsLocal::SEAM_ALLOWANCE_CORNER_ICONS));
+    return MakeIconList(kSeamAllowanceCornerIcons, std::size(kSeamAllowanceCornerIcons));
 }
 
 } // namespace Tessaline

@@ -26,7 +26,7 @@
 
 namespace Tessaline {
 
-namespace LibraryAutoSave {
+namespace {
 
 constexpr double kMinimumMinutes = 0.5;
 constexpr double kMaximumMinutes = 60.0;
@@ -34,7 +34,7 @@ constexpr double kMillisecondsPerMinute = 60000.0;
 constexpr char kGarmentFile[] = "autosave.zpac";
 constexpr char kProjectFile[] = "autosave.ZPrj";
 
-} // namespace LibraryAutoSave
+} // namespace
 
 void Library::CreateProgressManager(QWidget* parent)
 {
@@ -127,13 +127,11 @@ double Library::GetCurrentTime()
 
 void Library::SetAutoSaveTimeInterVal(double minutes)
 {
-    m_AutoSaveTimeInterval =
-        std::clamp(minutes, LibraryAutoSave::kMinimumMinutes, LibraryAutoSave::kMaximumMinutes);
+    m_AutoSaveTimeInterval = std::clamp(minutes, kMinimumMinutes, kMaximumMinutes);
 }
 
 void Library::AutoSave()
 {
-    using namespace LibraryAutoSave;
     if (!m_pMainFrame || !m_bAutoSaveAvailable || m_PlayMode == PLAY_MODE_WITHOUT_AUTOSAVE)
         return;
     // The common case costs one clock read and a comparison.
@@ -169,7 +167,7 @@ bool Library::IsContextCurrented() const
     return QOpenGLContext::currentContext() != nullptr;
 }
 
-namespace LibraryAssetFolders {
+namespace {
 
 // Whether the marker files of the folder give it to this product and to no running
 // process; later markers override earlier ones. Unreadable markers are skipped.
@@ -196,7 +194,7 @@ bool IsLeftBehind(const QDir& folder, unsigned int productID, const QStringList&
     return remove;
 }
 
-} // namespace LibraryAssetFolders
+} // namespace
 
 void Library::RemoveAssetTemporaryFolder()
 {
@@ -216,7 +214,7 @@ void Library::RemoveAssetTemporaryFolder()
         // Only the product's own working folders: a link may lead anywhere.
         if (info.isSymLink())
             continue;
-        if (LibraryAssetFolders::IsLeftBehind(QDir(info.filePath()), productID, running))
+        if (IsLeftBehind(QDir(info.filePath()), productID, running))
             RecursiveRemoveDir(info.filePath());
     }
 }

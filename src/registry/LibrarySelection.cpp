@@ -136,7 +136,7 @@ std::vector<bool> Library::GetBoolListCurrentVisibleMatShape() const
     return visible;
 }
 
-namespace LibrarySelection {
+namespace {
 
 // Sets the visibility of every shape whose entry is true.
 void SetVisibleWhere(SceneObjectVector<MatShape*>& shapes, const std::vector<bool>& marked,
@@ -149,16 +149,16 @@ void SetVisibleWhere(SceneObjectVector<MatShape*>& shapes, const std::vector<boo
     }
 }
 
-} // namespace LibrarySelection
+} // namespace
 
 void Library::SetHideMatShapeCurrentVisible(std::vector<bool> visible)
 {
-    LibrarySelection::SetVisibleWhere(m_MatShapeList, visible, false);
+    SetVisibleWhere(m_MatShapeList, visible, false);
 }
 
 void Library::SetVisibleMatShapeCurrentHide(std::vector<bool> hidden)
 {
-    LibrarySelection::SetVisibleWhere(m_MatShapeList, hidden, true);
+    SetVisibleWhere(m_MatShapeList, hidden, true);
 }
 
 bool Library::HasClothOrAvatar() const

@@ -12,11 +12,11 @@
 
 namespace Tessaline {
 
-namespace LibrarySimulation {
+namespace {
 
-constexpr char CUSTOM_NAME[] = "Custom";
+constexpr char kCustomPresetName[] = "Custom";
 
-} // namespace LibrarySimulation
+} // namespace
 
 void Library::UpdateSMPList()
 {
@@ -29,7 +29,7 @@ void Library::UpdateSMPList()
         m_SMPList.push_back(preset);
     }
     SimulationProperties custom;
-    custom.SetPresetName(QLatin1String(LibrarySimulation::CUSTOM_NAME));
+    custom.SetPresetName(QLatin1String(kCustomPresetName));
     custom.Update();
     m_SMPList.push_back(custom);
     m_bReadingSMPPresets = false;
@@ -42,8 +42,7 @@ int Library::GetSMPIndex(const QString& name) const
         const QString presetName = m_SMPList[i].GetPresetName();
         if (presetName.compare(name, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
-        if (presetName.compare(QLatin1String(LibrarySimulation::CUSTOM_NAME),
-                               Qt::CaseInsensitive) == 0)
+        if (presetName.compare(QLatin1String(kCustomPresetName), Qt::CaseInsensitive) == 0)
             custom = static_cast<int>(i);
     }
     return custom;
@@ -63,8 +62,8 @@ void Library::SetSMP(SimulationProperties& preset)
 void Library::UpdateCustomSMP(SimulationProperties& settings)
 {
     for (SimulationProperties& preset : m_SMPList) {
-        if (preset.GetPresetName().compare(QLatin1String(LibrarySimulation::CUSTOM_NAME),
-                                           Qt::CaseInsensitive) == 0)
+        if (preset.GetPresetName().compare(QLatin1String(kCustomPresetName), Qt::CaseInsensitive) ==
+            0)
             preset.UpdateSMP(settings);
     }
 }

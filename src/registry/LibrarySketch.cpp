@@ -11,15 +11,15 @@
 
 #include <algorithm>
 
-namespace LibrarySketchLocal {
+namespace {
 
-constexpr char LIST_KEY[] = "listSketchEditor";
-constexpr char CURRENT_INDEX_KEY[] = "iCurrentIndex";
-constexpr int NO_EDITOR = -1;
-constexpr int PLAY_MODE_SKETCH = 2;
-constexpr float MINIMUM_SKETCH_THICKNESS = 1.0f;
+constexpr char kListKey[] = "listSketchEditor";
+constexpr char kCurrentIndexKey[] = "iCurrentIndex";
+constexpr int kNoEditor = -1;
+constexpr int kPlayModeSketch = 2;
+constexpr float kMinimumSketchThickness = 1.0f;
 
-} // namespace LibrarySketchLocal
+} // namespace
 
 namespace Tessaline {
 
@@ -128,7 +128,7 @@ void Library::SetSketchEditorMode(PATTERN_EDIT_MODE mode)
 void Library::SetBasicSketchThickness(float thickness)
 {
     // Written so that NaN is refused too.
-    if (thickness >= LibrarySketchLocal::MINIMUM_SKETCH_THICKNESS)
+    if (thickness >= kMinimumSketchThickness)
         m_BasicSketchThickness = thickness;
 }
 
@@ -140,13 +140,13 @@ void Library::SaveSketchEditorMap(TSVariantMap& map) const
         editor->Save(editorMap);
         editors.appendVal(std::move(editorMap));
     }
-    map.addKeyVal(LibrarySketchLocal::LIST_KEY, std::move(editors));
+    map.addKeyVal(kListKey, std::move(editors));
     const auto found =
         std::find(m_SketchEditorList.begin(), m_SketchEditorList.end(), m_pSelectedSketchEditor);
     const int index = (m_pSelectedSketchEditor && found != m_SketchEditorList.end())
                           ? int(found - m_SketchEditorList.begin())
-                          : LibrarySketchLocal::NO_EDITOR;
-    map.addKeyVal(LibrarySketchLocal::CURRENT_INDEX_KEY, static_cast<int32_t>(index));
+                          : kNoEditor;
+    map.addKeyVal(kCurrentIndexKey, static_cast<int32_t>(index));
 }
 
 void Library::LoadSketchEditorList(const TSVariantMap& map, unsigned int version, Camera* camera,
@@ -157,7 +157,7 @@ void Library::LoadSketchEditorList(const TSVariantMap& map, unsigned int version
     const std::size_t before = m_SketchEditorList.size();
 
     TSVariantList editors;
-    if (map.toList(LibrarySketchLocal::LIST_KEY, editors)) {
+    if (map.toList(kListKey, editors)) {
         for (const TSVariant& entry : editors) {
             TSVariantMap editorMap;
             if (!entry.toMap(editorMap))
@@ -168,11 +168,11 @@ void Library::LoadSketchEditorList(const TSVariantMap& map, unsigned int version
         }
     }
 
-    int32_t index = LibrarySketchLocal::NO_EDITOR;
-    map.toInt(LibrarySketchLocal::CURRENT_INDEX_KEY, index);
+    int32_t index = kNoEditor;
+    map.toInt(kCurrentIndexKey, index);
     SelectLoadedSketchEditor(before, index, append);
 
-    if (m_pSelectedSketchEditor && m_PlayMode != LibrarySketchLocal::PLAY_MODE_SKETCH)
+    if (m_pSelectedSketchEditor && m_PlayMode != kPlayModeSketch)
         m_pSelectedSketchEditor->HideComments();
     if (m_pMainFrame)
         m_pMainFrame->RefreshSketchEditorList();

@@ -9,7 +9,7 @@
 
 namespace Tessaline {
 
-namespace LibraryUnits {
+namespace {
 
 constexpr char kSourceFile[] = "src/registry/LibraryUnits.cpp";
 
@@ -44,7 +44,7 @@ const DisplayUnit* FindChecked(TSUnit unit, int line)
     return entry;
 }
 
-} // namespace LibraryUnits
+} // namespace
 
 float Library::ToDisplayUnit(float length) const
 {
@@ -63,19 +63,19 @@ float Library::ToSystemUnit(float length) const
 
 int Library::GetDecimalForUnit() const
 {
-    const auto* entry = LibraryUnits::FindChecked(m_CurrentUnit, __LINE__);
+    const auto* entry = FindChecked(m_CurrentUnit, __LINE__);
     return entry ? entry->decimals : 0;
 }
 
 float Library::GetMinimumForUnit() const
 {
-    const auto* entry = LibraryUnits::FindChecked(m_CurrentUnit, __LINE__);
+    const auto* entry = FindChecked(m_CurrentUnit, __LINE__);
     return entry ? entry->minimumStep : 0.0f;
 }
 
 QString Library::GetCurrentUnitString() const
 {
-    const auto* entry = LibraryUnits::Find(m_CurrentUnit);
+    const auto* entry = Find(m_CurrentUnit);
     return entry ? QString::fromLatin1(entry->symbol) : QString();
 }
 

@@ -13,11 +13,11 @@
 
 namespace Tessaline {
 
-namespace LibraryViews {
+namespace {
 
-constexpr char kSourceFile[] = "src/registry/LibraryViews.cpp";
+constexpr char kViewsSourceFile[] = "src/registry/LibraryViews.cpp";
 
-} // namespace LibraryViews
+} // namespace
 
 void Library::AddSceneProp(unsigned int id, const QString& path)
 {
@@ -90,7 +90,7 @@ void Library::DeleteCustomViewData(CustomViewData* view)
 {
     const auto found = std::find(m_CustomViewDataList.begin(), m_CustomViewDataList.end(), view);
     if (found == m_CustomViewDataList.end()) {
-        tsAssert(false, LibraryViews::kSourceFile, __LINE__);
+        tsAssert(false, kViewsSourceFile, __LINE__);
         return;
     }
     m_CustomViewDataList.erase(found);

@@ -22,23 +22,23 @@
 
 namespace Tessaline {
 
-namespace SimulationPropertiesFile {
+namespace {
 
-constexpr float MIN_TIME_STEP = 0.001f;
-constexpr unsigned int MAX_SUB_STEP_COUNT = 50;
+constexpr float kMinTimeStep = 0.001f;
+constexpr unsigned int kMaxSubStepCount = 50;
 // One unit in the last place below the float nearest to 1/30.
-constexpr float DEFAULT_TIME_STEP = 0.0333333313f;
+constexpr float kDefaultTimeStep = 0.0333333313f;
 
-constexpr char KEY_NAME[] = "qsSpName";
-constexpr char KEY_TIME_STEP[] = "fTimeStep";
-constexpr char KEY_SUB_STEP_COUNT[] = "uiSubStepCount";
-constexpr char KEY_SOLVER[] = "mapDeforTessalProperty";
+constexpr char kKeyName[] = "qsSpName";
+constexpr char kKeyTimeStep[] = "fTimeStep";
+constexpr char kKeySubStepCount[] = "uiSubStepCount";
+constexpr char kKeySolver[] = "mapDeforTessalProperty";
 
-constexpr char CUSTOM_NAME[] = "Custom";
-constexpr char HIGHER_VERSION_MESSAGE[] =
+constexpr char kCustomName[] = "Custom";
+constexpr char kHigherVersionMessage[] =
     "Failed to load. The file was created in a higher version.";
 // Text-form presets from version 5 on separate their parts with this literal.
-constexpr char TEXT_SEPARATOR[] = "|^^|";
+constexpr char kTextSeparator[] = "|^^|";
 
 struct TypeName {
     SimulationType type;
@@ -46,7 +46,7 @@ struct TypeName {
     const char* displayName;
 };
 
-constexpr TypeName TYPE_NAMES[] = {
+constexpr TypeName kTypeNames[] = {
     {SIMULATION_TYPE_NORMAL, "Normal", QT_TRANSLATE_NOOP("SimulationProperties", "Normal")},
     {SIMULATION_TYPE_COMPLETE, "Complete", QT_TRANSLATE_NOOP("SimulationProperties", "Complete")},
     {SIMULATION_TYPE_NONLINEAR, "Nonlinear",
@@ -72,7 +72,7 @@ bool ReadSeparator(FILE* file, int version)
     if (version > 4) {
         char separator[5] = {};
         return std::fscanf(file, " %4c", separator) == 1 &&
-               std::strcmp(separator, TEXT_SEPARATOR) == 0;
+               std::strcmp(separator, kTextSeparator) == 0;
     }
     int c = 0;
     while ((c = std::fgetc(file)) != EOF && c != '\n') {
@@ -97,11 +97,10 @@ bool IsLaterMapFormat(FILE* file)
     return word(4) == TSVariantCodec::kMagic && word(0) > TSVariantCodec::kFormatVersion;
 }
 
-} // namespace SimulationPropertiesFile
+} // namespace
 
 SimulationProperties::SimulationProperties()
-    : m_PresetName(QStringLiteral("Normal")),
-      m_TimeStep(SimulationPropertiesFile::DEFAULT_TIME_STEP), m_SubStepCount(1)
+    : m_PresetName(QStringLiteral("Normal")), m_TimeStep(kDefaultTimeStep), m_SubStepCount(1)
 {
     SetName(QStringLiteral("Simulation Property"));
 }
@@ -128,13 +127,13 @@ void SimulationProperties::SetTimeStep(float timeStep)
 {
     // A time step that is no number (a damaged file) would make every sub-step NaN.
     if (!std::isfinite(timeStep))
-        timeStep = SimulationPropertiesFile::DEFAULT_TIME_STEP;
-    m_TimeStep = std::max(timeStep, SimulationPropertiesFile::MIN_TIME_STEP);
+        timeStep = kDefaultTimeStep;
+    m_TimeStep = std::max(timeStep, kMinTimeStep);
 }
 
 void SimulationProperties::SetSubStepCount(unsigned int count)
 {
-    m_SubStepCount = std::clamp(count, 1u, SimulationPropertiesFile::MAX_SUB_STEP_COUNT);
+    m_SubStepCount = std::clamp(count, 1u, kMaxSubStepCount);
 }
 
 void SimulationProperties::ApplyBounds()
@@ -242,8 +241,7 @@ QStringList SimulationProperties::GetSMPItemStringList()
 
 QString SimulationProperties::GetSMPItemTranslatedName(const QString& presetName)
 {
-    using namespace SimulationPropertiesFile;
-    for (const TypeName& entry : TYPE_NAMES) {
+    for (const TypeName& entry : kTypeNames) {
         if (presetName == QLatin1String(entry.presetName))
             return Translate(entry.displayName);
     }
@@ -252,18 +250,16 @@ QString SimulationProperties::GetSMPItemTranslatedName(const QString& presetName
 
 QString SimulationProperties::GetSPName(SimulationType type)
 {
-    using namespace SimulationPropertiesFile;
-    for (const TypeName& entry : TYPE_NAMES) {
+    for (const TypeName& entry : kTypeNames) {
         if (entry.type == type)
             return QLatin1String(entry.presetName);
     }
-    return QLatin1String(CUSTOM_NAME);
+    return QLatin1String(kCustomName);
 }
 
 SimulationType SimulationProperties::GetSimulationType() const
 {
-    using namespace SimulationPropertiesFile;
-    for (const TypeName& entry : TYPE_NAMES) {
+    for (const TypeName& entry : kTypeNames) {
         if (m_PresetName == QLatin1String(entry.presetName))
             return entry.type;
     }
@@ -324,29 +320,27 @@ bool SimulationProperties::Save(const QString& path)
 
 void SimulationProperties::SaveMap(TSVariantMap& map)
 {
-    using namespace SimulationPropertiesFile;
-    map.addKeyVal(KEY_NAME, TSVariant(m_PresetName.toLocal8Bit().toStdString()));
-    map.addKeyVal(KEY_TIME_STEP, TSVariant(m_TimeStep));
-    map.addKeyVal(KEY_SUB_STEP_COUNT, TSVariant(static_cast<uint32_t>(m_SubStepCount)));
+    map.addKeyVal(kKeyName, TSVariant(m_PresetName.toLocal8Bit().toStdString()));
+    map.addKeyVal(kKeyTimeStep, TSVariant(m_TimeStep));
+    map.addKeyVal(kKeySubStepCount, TSVariant(static_cast<uint32_t>(m_SubStepCount)));
     TSVariantMap solver;
     DeforTessalProperty::Save(solver);
-    map.addKeyVal(KEY_SOLVER, TSVariant(std::move(solver)));
+    map.addKeyVal(kKeySolver, TSVariant(std::move(solver)));
 }
 
 void SimulationProperties::LoadMap(const TSVariantMap& map)
 {
-    using namespace SimulationPropertiesFile;
-    map.toFloat(KEY_TIME_STEP, m_TimeStep);
+    map.toFloat(kKeyTimeStep, m_TimeStep);
     uint32_t subStepCount = m_SubStepCount;
-    if (map.toUInt(KEY_SUB_STEP_COUNT, subStepCount))
+    if (map.toUInt(kKeySubStepCount, subStepCount))
         m_SubStepCount = subStepCount;
     TSVariantMap solver;
-    if (map.toMap(KEY_SOLVER, solver))
+    if (map.toMap(kKeySolver, solver))
         DeforTessalProperty::Load(solver);
     std::string name;
-    map.toString(KEY_NAME, name);
+    map.toString(kKeyName, name);
     m_PresetName = name.empty()
-                       ? QLatin1String(CUSTOM_NAME)
+                       ? QLatin1String(kCustomName)
                        : QString::fromLocal8Bit(name.data(), static_cast<int>(name.size()));
     Update();
 }
@@ -370,7 +364,6 @@ void SimulationProperties::Load(const QString& path)
 
 void SimulationProperties::LoadText(FILE* file, const QString& path)
 {
-    using SimulationPropertiesFile::ReadSeparator;
     int version = 0;
     if (std::fscanf(file, "Version: %d", &version) != 1)
         return;
@@ -384,7 +377,7 @@ void SimulationProperties::LoadText(FILE* file, const QString& path)
     m_SubStepCount = static_cast<unsigned int>(std::max(subStepCount, 0));
     ReadSeparator(file, version);
     DeforTessalProperty::Load(file, version);
-    m_PresetName = SimulationPropertiesFile::NameFromPath(path);
+    m_PresetName = NameFromPath(path);
     Update();
 }
 
@@ -393,12 +386,10 @@ void SimulationProperties::Load_Map(const QString& path)
     FILE* file = FileOpen(&path, "rb");
     if (!file)
         return;
-    if (SimulationPropertiesFile::IsLaterMapFormat(file)) {
+    if (IsLaterMapFormat(file)) {
         std::fclose(file);
-        ShowMessageBox(
-            QCoreApplication::translate("SimulationProperties",
-                                        SimulationPropertiesFile::HIGHER_VERSION_MESSAGE),
-            QSize(-1, -1));
+        ShowMessageBox(QCoreApplication::translate("SimulationProperties", kHigherVersionMessage),
+                       QSize(-1, -1));
         return;
     }
     TSVariantMap map;
@@ -409,13 +400,12 @@ void SimulationProperties::Load_Map(const QString& path)
     LoadMap(map);
     Library* library = Library::GetInstance();
     if (library->m_bReadingSMPPresets) {
-        m_PresetName = SimulationPropertiesFile::NameFromPath(path);
+        m_PresetName = NameFromPath(path);
         return;
     }
     if (GetSimulationType() == SIMULATION_TYPE_CUSTOM) {
         library->UpdateCustomSMP(*this);
-        const int custom =
-            library->GetSMPIndex(QLatin1String(SimulationPropertiesFile::CUSTOM_NAME));
+        const int custom = library->GetSMPIndex(QLatin1String(kCustomName));
         if (custom >= 0)
             library->SetSMP(static_cast<unsigned int>(custom));
     }

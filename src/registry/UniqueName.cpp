@@ -6,12 +6,12 @@
 
 namespace Tessaline {
 
-namespace UniqueNameText {
+namespace {
 
 const QString& Space()
 {
-    static const QString space = QStringLiteral(" ");
-    return space;
+    static const QString kSpace = QStringLiteral(" ");
+    return kSpace;
 }
 
 bool IsDecimal(const QString& text)
@@ -21,26 +21,26 @@ bool IsDecimal(const QString& text)
     return ok;
 }
 
-} // namespace UniqueNameText
+} // namespace
 
 QString UniqueName::ComputeBaseName(const QString& name)
 {
-    const QString copySuffix = QStringLiteral(" Copy");
-    const QStringList pieces = name.split(UniqueNameText::Space(), Qt::SkipEmptyParts);
+    const QString kCopySuffix = QStringLiteral(" Copy");
+    const QStringList pieces = name.split(Space(), Qt::SkipEmptyParts);
     if (pieces.isEmpty())
         return name;
     const int count = pieces.size();
-    if (count == 1 || !UniqueNameText::IsDecimal(pieces.last()))
-        return name + copySuffix;
+    if (count == 1 || !IsDecimal(pieces.last()))
+        return name + kCopySuffix;
     if (pieces[count - 2].compare(QLatin1String("Copy"), Qt::CaseInsensitive) == 0)
-        return name.section(UniqueNameText::Space(), 0, count - 2);
-    return name + copySuffix;
+        return name.section(Space(), 0, count - 2);
+    return name + kCopySuffix;
 }
 
 int UniqueName::NumberAfterFirstWord(const QString& text)
 {
     bool ok = false;
-    const int number = text.section(UniqueNameText::Space(), 1, 1).toInt(&ok, 10);
+    const int number = text.section(Space(), 1, 1).toInt(&ok, 10);
     return ok ? number : 0;
 }
 
@@ -54,7 +54,7 @@ QString UniqueName::MakeCopyName(const QString& base, const std::vector<Entry>& 
         if (!rest.isEmpty())
             highest = std::max(highest, NumberAfterFirstWord(rest));
     }
-    return base + UniqueNameText::Space() + QString::number(highest + 1);
+    return base + Space() + QString::number(highest + 1);
 }
 
 QString UniqueName::MakeDefaultName(const QString& prefix, const QString& emptyName,
@@ -64,10 +64,10 @@ QString UniqueName::MakeDefaultName(const QString& prefix, const QString& emptyN
         return emptyName;
     int highest = 0;
     for (const Entry& entry : entries) {
-        if (entry.present && entry.name.section(UniqueNameText::Space(), 0, 0) == prefix)
+        if (entry.present && entry.name.section(Space(), 0, 0) == prefix)
             highest = std::max(highest, NumberAfterFirstWord(entry.name));
     }
-    return prefix + UniqueNameText::Space() + QString::number(highest + 1);
+    return prefix + Space() + QString::number(highest + 1);
 }
 
 } // namespace Tessaline

@@ -12,7 +12,7 @@
 
 namespace Tessaline {
 
-namespace GlueDataKeys {
+namespace {
 
 constexpr const char* kPatternIndex = "iPatternIndex";
 constexpr const char* kTriangleIndex = "iGluedPatternTriangleIndex";
@@ -22,7 +22,7 @@ constexpr const char* kLocalPosition = "v2LocalPositionOnGluedPattern";
 constexpr const char* kLocalAxisX = "v2LocalAxisXOnGluedPattern";
 constexpr const char* kGlueToOtherPatternPossible = "bGlueToOtherPatternPossible";
 
-} // namespace GlueDataKeys
+} // namespace
 
 GlueData::GlueData() = default;
 
@@ -79,13 +79,13 @@ void GlueData::Save(TSVariantMap& map)
 {
     Pattern* pattern = GetGluedPattern();
     const int32_t patternIndex = pattern ? static_cast<int32_t>(pattern->GetIndex()) : -1;
-    map.addKeyVal(GlueDataKeys::kPatternIndex, patternIndex);
-    map.addKeyVal(GlueDataKeys::kTriangleIndex, static_cast<int32_t>(m_GluedPatternTriangleIndex));
-    map.addKeyVal(GlueDataKeys::kTriangleABC, m_GluedPatternTriangleABC);
-    map.addKeyVal(GlueDataKeys::kLocalMatrix, m_LocalMatrixOnGluedPatternTriangle);
-    map.addKeyVal(GlueDataKeys::kLocalPosition, m_LocalPositionOnGluedPattern);
-    map.addKeyVal(GlueDataKeys::kLocalAxisX, m_LocalAxisXOnGluedPattern);
-    map.addKeyVal(GlueDataKeys::kGlueToOtherPatternPossible, m_bGlueToOtherPatternPossible);
+    map.addKeyVal(kPatternIndex, patternIndex);
+    map.addKeyVal(kTriangleIndex, static_cast<int32_t>(m_GluedPatternTriangleIndex));
+    map.addKeyVal(kTriangleABC, m_GluedPatternTriangleABC);
+    map.addKeyVal(kLocalMatrix, m_LocalMatrixOnGluedPatternTriangle);
+    map.addKeyVal(kLocalPosition, m_LocalPositionOnGluedPattern);
+    map.addKeyVal(kLocalAxisX, m_LocalAxisXOnGluedPattern);
+    map.addKeyVal(kGlueToOtherPatternPossible, m_bGlueToOtherPatternPossible);
 }
 
 void GlueData::Load(const TSVariantMap& map, const PatternList& patterns,
@@ -95,20 +95,20 @@ void GlueData::Load(const TSVariantMap& map, const PatternList& patterns,
     // followed; anything else leaves the record unglued.
     m_GluedPatternID = 0;
     int32_t patternIndex = -1;
-    if (map.toInt(GlueDataKeys::kPatternIndex, patternIndex) && patternIndex >= 0) {
+    if (map.toInt(kPatternIndex, patternIndex) && patternIndex >= 0) {
         const std::uint64_t position =
             static_cast<std::uint64_t>(patternOffset) + static_cast<std::uint64_t>(patternIndex);
         if (position < patterns.size() && patterns[position])
             m_GluedPatternID = patterns[position]->m_ID;
     }
     int32_t triangle = m_GluedPatternTriangleIndex;
-    if (map.toInt(GlueDataKeys::kTriangleIndex, triangle))
+    if (map.toInt(kTriangleIndex, triangle))
         m_GluedPatternTriangleIndex = triangle;
-    map.toVec3(GlueDataKeys::kTriangleABC, m_GluedPatternTriangleABC);
-    map.toMat4(GlueDataKeys::kLocalMatrix, m_LocalMatrixOnGluedPatternTriangle);
-    map.toVec2(GlueDataKeys::kLocalPosition, m_LocalPositionOnGluedPattern);
-    map.toVec2(GlueDataKeys::kLocalAxisX, m_LocalAxisXOnGluedPattern);
-    map.toBool(GlueDataKeys::kGlueToOtherPatternPossible, m_bGlueToOtherPatternPossible);
+    map.toVec3(kTriangleABC, m_GluedPatternTriangleABC);
+    map.toMat4(kLocalMatrix, m_LocalMatrixOnGluedPatternTriangle);
+    map.toVec2(kLocalPosition, m_LocalPositionOnGluedPattern);
+    map.toVec2(kLocalAxisX, m_LocalAxisXOnGluedPattern);
+    map.toBool(kGlueToOtherPatternPossible, m_bGlueToOtherPatternPossible);
 }
 
 } // namespace Tessaline

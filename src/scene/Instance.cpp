@@ -7,11 +7,11 @@
 
 namespace Tessaline {
 
-namespace InstanceFile {
+namespace {
 
 constexpr const char* kAssertFile = "../../Source/Ingredient/Instance";
 
-} // namespace InstanceFile
+} // namespace
 
 Instance::Instance() : m_pPrev(this), m_pNext(this) {}
 
@@ -59,7 +59,7 @@ void Instance::UpdateInstance()
 {
     std::vector<Instance*> ring;
     LinkedPrimitive::GetAllInstancesAndMe(this, ring);
-    tsAssert(!ring.empty(), InstanceFile::kAssertFile, 127);
+    tsAssert(!ring.empty(), kAssertFile, 127);
     UnlinkInstance(true);
     for (std::size_t i = 1; i < ring.size(); ++i)
         LinkInstance(ring[i]);
@@ -95,8 +95,8 @@ void Instance::SetNextInstance(Instance* p)
 
 void Instance::DeleteInstance()
 {
-    tsAssert(m_pPrev != nullptr, InstanceFile::kAssertFile, 56);
-    tsAssert(m_pNext != nullptr, InstanceFile::kAssertFile, 59);
+    tsAssert(m_pPrev != nullptr, kAssertFile, 56);
+    tsAssert(m_pNext != nullptr, kAssertFile, 59);
     if (!m_pPrev || !m_pNext)
         return;
     m_pPrev->m_pNext = m_pNext;
@@ -107,7 +107,7 @@ void Instance::DeleteInstance()
 
 void Instance::InsertNodeNextToThis(Instance* p)
 {
-    tsAssert(p != nullptr, InstanceFile::kAssertFile, 68);
+    tsAssert(p != nullptr, kAssertFile, 68);
     if (!p)
         return;
     Instance* const pLast = p->m_pPrev;

@@ -6,7 +6,7 @@
 
 namespace Tessaline {
 
-namespace ModelParameterKeys {
+namespace {
 constexpr const char* kScale = "fScale";
 constexpr const char* kAutoScale = "bAutoScale";
 constexpr const char* kToX = "iToX";
@@ -15,7 +15,7 @@ constexpr const char* kToZ = "iToZ";
 constexpr const char* kInvertX = "bInvertX";
 constexpr const char* kInvertY = "bInvertY";
 constexpr const char* kInvertZ = "bInvertZ";
-} // namespace ModelParameterKeys
+} // namespace
 
 ModelParameter::ModelParameter()
 {
@@ -103,32 +103,30 @@ bool ModelParameter::GetInvertZ()
 
 void ModelParameter::Save(TSVariantMap& map)
 {
-    namespace K = ModelParameterKeys;
-    map.addKeyVal(K::kScale, m_fScale);
-    map.addKeyVal(K::kAutoScale, m_bAutoScale);
-    map.addKeyVal(K::kToX, static_cast<int32_t>(m_iToX));
-    map.addKeyVal(K::kToY, static_cast<int32_t>(m_iToY));
-    map.addKeyVal(K::kToZ, static_cast<int32_t>(m_iToZ));
-    map.addKeyVal(K::kInvertX, m_bInvertX);
-    map.addKeyVal(K::kInvertY, m_bInvertY);
-    map.addKeyVal(K::kInvertZ, m_bInvertZ);
+    map.addKeyVal(kScale, m_fScale);
+    map.addKeyVal(kAutoScale, m_bAutoScale);
+    map.addKeyVal(kToX, static_cast<int32_t>(m_iToX));
+    map.addKeyVal(kToY, static_cast<int32_t>(m_iToY));
+    map.addKeyVal(kToZ, static_cast<int32_t>(m_iToZ));
+    map.addKeyVal(kInvertX, m_bInvertX);
+    map.addKeyVal(kInvertY, m_bInvertY);
+    map.addKeyVal(kInvertZ, m_bInvertZ);
 }
 
 void ModelParameter::Load(const TSVariantMap& map, unsigned int /*version*/)
 {
-    namespace K = ModelParameterKeys;
-    map.toFloat(K::kScale, m_fScale);
-    map.toBool(K::kAutoScale, m_bAutoScale);
+    map.toFloat(kScale, m_fScale);
+    map.toBool(kAutoScale, m_bAutoScale);
     int32_t axis = 0;
-    if (map.toInt(K::kToX, axis))
+    if (map.toInt(kToX, axis))
         m_iToX = axis;
-    if (map.toInt(K::kToY, axis))
+    if (map.toInt(kToY, axis))
         m_iToY = axis;
-    if (map.toInt(K::kToZ, axis))
+    if (map.toInt(kToZ, axis))
         m_iToZ = axis;
-    map.toBool(K::kInvertX, m_bInvertX);
-    map.toBool(K::kInvertY, m_bInvertY);
-    map.toBool(K::kInvertZ, m_bInvertZ);
+    map.toBool(kInvertX, m_bInvertX);
+    map.toBool(kInvertY, m_bInvertY);
+    map.toBool(kInvertZ, m_bInvertZ);
 }
 
 } // namespace Tessaline

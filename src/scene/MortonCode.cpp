@@ -4,7 +4,7 @@
 
 namespace Tessaline {
 
-namespace morton_code_detail {
+namespace {
 
 constexpr int kRadixBits = 6;
 constexpr int kRadixPasses = 5;
@@ -47,7 +47,7 @@ void scatterByDigit(const std::vector<MortonPrimitive>& from, std::vector<Morton
         to[start[(primitive.code >> shift) & kBucketMask]++] = primitive;
 }
 
-} // namespace morton_code_detail
+} // namespace
 
 std::uint32_t expandBits(std::uint32_t v)
 {
@@ -61,7 +61,6 @@ std::uint32_t expandBits(std::uint32_t v)
 
 std::uint32_t morton3D(const vec3& p)
 {
-    using morton_code_detail::gridCell;
     const std::uint32_t x = expandBits(gridCell(p.x));
     const std::uint32_t y = expandBits(gridCell(p.y));
     const std::uint32_t z = expandBits(gridCell(p.z));
@@ -71,16 +70,14 @@ std::uint32_t morton3D(const vec3& p)
 void RadixSort(std::vector<MortonPrimitive>& primitives)
 {
     std::vector<MortonPrimitive> buffer(primitives.size());
-    for (int pass = 0; pass < morton_code_detail::kRadixPasses; ++pass) {
-        morton_code_detail::scatterByDigit(primitives, buffer,
-                                           pass * morton_code_detail::kRadixBits);
+    for (int pass = 0; pass < kRadixPasses; ++pass) {
+        scatterByDigit(primitives, buffer, pass * kRadixBits);
         primitives.swap(buffer);
     }
 }
 
 int findSplit(const std::uint32_t* codes, int first, int last)
 {
-    using morton_code_detail::countLeadingZeros;
     const std::uint32_t firstCode = codes[first];
     const std::uint32_t lastCode = codes[last];
     if (firstCode == lastCode)

@@ -7,7 +7,7 @@
 
 namespace Tessaline {
 
-namespace SelectedElementFile {
+namespace {
 
 unsigned int IdentityOf(const Element* element)
 {
@@ -23,34 +23,32 @@ void SelectBasting(Basting& basting, const std::vector<unsigned int>& indices)
         basting.SelectLineAndPoint(indices.front());
 }
 
-} // namespace SelectedElementFile
+} // namespace
 
 SelectedElement::SelectedElement(Element* element, const std::vector<bool>& pointFlags,
                                  const std::vector<bool>& lineFlags,
                                  const std::vector<std::vector<bool>>& controlPointFlags,
                                  const std::set<unsigned int>& pickedVertices)
-    : m_pElement(element), m_ElementID(SelectedElementFile::IdentityOf(element)),
-      m_PointFlags(pointFlags), m_LineFlags(lineFlags), m_ControlPointFlags(controlPointFlags),
+    : m_pElement(element), m_ElementID(IdentityOf(element)), m_PointFlags(pointFlags),
+      m_LineFlags(lineFlags), m_ControlPointFlags(controlPointFlags),
       m_PickedVertices(pickedVertices)
 {
 }
 
 SelectedElement::SelectedElement(Element* element)
-    : m_pElement(element), m_ElementID(SelectedElementFile::IdentityOf(element))
+    : m_pElement(element), m_ElementID(IdentityOf(element))
 {
     // Instruction lines (type 75) and thick parametric lines of type 73 add their line
     // selection state to the first and the second index list; neither class exists yet.
 }
 
 SelectedElement::SelectedElement(Element* element, const std::vector<bool>& sewingAreaFlags)
-    : m_pElement(element), m_ElementID(SelectedElementFile::IdentityOf(element)),
-      m_SewingAreaFlags(sewingAreaFlags)
+    : m_pElement(element), m_ElementID(IdentityOf(element)), m_SewingAreaFlags(sewingAreaFlags)
 {
 }
 
 SelectedElement::SelectedElement(Element* element, const std::vector<unsigned int>& indices)
-    : m_pElement(element), m_ElementID(SelectedElementFile::IdentityOf(element)),
-      m_FirstIndexList(indices)
+    : m_pElement(element), m_ElementID(IdentityOf(element)), m_FirstIndexList(indices)
 {
 }
 
@@ -72,7 +70,7 @@ void SelectedElement::Select()
     // annotations and instruction lines come first, each in its own way, once their
     // classes exist.
     if (Basting* const basting = dynamic_cast<Basting*>(element)) {
-        SelectedElementFile::SelectBasting(*basting, m_FirstIndexList);
+        SelectBasting(*basting, m_FirstIndexList);
         return;
     }
     // A recorded symmetry element is selected even when its partner is selected.

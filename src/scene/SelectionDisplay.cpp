@@ -9,19 +9,19 @@
 
 namespace Tessaline {
 
-namespace SelectionDisplayTable {
+namespace {
 
 using Refresh = void (MainFrameBase::*)();
 
 // The lists whose rows show what is selected or in use.
-constexpr Refresh SELECTION_PANELS[] = {
+constexpr Refresh kSelectionPanels[] = {
     &MainFrameBase::UpdateAllButtonHeadStyleListWidgetItemStatus,
     &MainFrameBase::UpdateAllButtonHoleStyleListWidgetItemStatus,
     &MainFrameBase::RenewTopStitchStyleListWidgetStyleSheet,
     &MainFrameBase::UpdateAllFabricListWidgetItemStatus,
 };
 
-constexpr Refresh NEW_SELECTION_PANELS[] = {
+constexpr Refresh kNewSelectionPanels[] = {
     &MainFrameBase::RenewPuckeringStyleListWidgetStyleSheet,
     &MainFrameBase::UpdateAllGradingRuleTableTreeItemStatus,
 };
@@ -32,7 +32,7 @@ template <std::size_t N> void Run(MainFrameBase& mainFrame, const Refresh (&refr
         (mainFrame.*refresh)();
 }
 
-} // namespace SelectionDisplayTable
+} // namespace
 
 void SelectRecords(const std::vector<SelectedElement>& selection)
 {
@@ -56,17 +56,17 @@ void ShowSelection(Editor2D* editor, const std::vector<SelectedElement>& selecti
 
 void RefreshSelectionPanels(MainFrameBase& mainFrame)
 {
-    SelectionDisplayTable::Run(mainFrame, SelectionDisplayTable::SELECTION_PANELS);
+    Run(mainFrame, kSelectionPanels);
 }
 
 void RefreshFirstSelectionPanel(MainFrameBase& mainFrame)
 {
-    (mainFrame.*SelectionDisplayTable::SELECTION_PANELS[0])();
+    (mainFrame.*kSelectionPanels[0])();
 }
 
 void RefreshPanelsOfNewSelection(MainFrameBase& mainFrame)
 {
-    SelectionDisplayTable::Run(mainFrame, SelectionDisplayTable::NEW_SELECTION_PANELS);
+    Run(mainFrame, kNewSelectionPanels);
 }
 
 } // namespace Tessaline

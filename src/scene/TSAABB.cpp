@@ -8,7 +8,7 @@
 
 namespace Tessaline {
 
-namespace tsaabb_detail {
+namespace {
 
 constexpr int kCornerCount = 8;
 
@@ -22,7 +22,7 @@ vec3 boxCorner(const TSAABB<vec3>& box, int corner)
     return box.Extent(flags);
 }
 
-} // namespace tsaabb_detail
+} // namespace
 
 template <> TSAABB<vec3>::TSAABB(const vec3* vertices, const int* triangle)
 {
@@ -96,11 +96,11 @@ float TSAABB<vec3>::ComputeDistanceWithRay(const vec3& origin, const vec3& direc
 {
     if (IsIntersectedWithRay(origin, direction))
         return 0.0f;
-    vec3 corners[tsaabb_detail::kCornerCount];
-    for (int c = 0; c < tsaabb_detail::kCornerCount; ++c)
-        corners[c] = tsaabb_detail::boxCorner(*this, c);
+    vec3 corners[kCornerCount];
+    for (int c = 0; c < kCornerCount; ++c)
+        corners[c] = boxCorner(*this, c);
     float best = FLT_MAX;
-    for (const auto& edge : tsaabb_detail::kBoxEdges) {
+    for (const auto& edge : kBoxEdges) {
         vec2 parameters;
         const float distance = GetLineToSegmentDistance(origin, direction, corners[edge[0]],
                                                         corners[edge[1]], parameters);
@@ -151,8 +151,8 @@ template <> void TSAABB<vec2>::Rearrange()
 float GetLongestDistanceBetweenPointAndAABB(const TSAABB<vec3>& box, const vec3& p)
 {
     float longest = 0.0f;
-    for (int c = 0; c < tsaabb_detail::kCornerCount; ++c)
-        longest = std::max(longest, (tsaabb_detail::boxCorner(box, c) - p).norm());
+    for (int c = 0; c < kCornerCount; ++c)
+        longest = std::max(longest, (boxCorner(box, c) - p).norm());
     return longest;
 }
 

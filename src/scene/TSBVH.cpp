@@ -13,7 +13,7 @@
 
 namespace Tessaline {
 
-namespace tsbvh_detail {
+namespace {
 
 // Marks of the build: a range without a parent node, and the right offset of an inner node
 // before its first child (-1) and once both children have been made (-3).
@@ -109,7 +109,7 @@ std::vector<BVHTraversal> rootStack()
     return stack;
 }
 
-} // namespace tsbvh_detail
+} // namespace
 
 TSBVH::TSBVH(const Mesh& mesh, int leafSize)
 {
@@ -166,12 +166,12 @@ void TSBVH::Build()
     m_LeafCount = 0;
     const int triangleCount = m_IndexCount >= 3 ? m_IndexCount / 3 : 0;
     if (triangleCount == 0 || !HasValidIndices()) {
-        tsbvh_detail::reportBuildCompleted();
+        reportBuildCompleted();
         return;
     }
 
-    const std::vector<MortonPrimitive> primitives = tsbvh_detail::sortedPrimitives(
-        m_pPositions, m_VertexCount, m_pTriangleIndices, triangleCount);
+    const std::vector<MortonPrimitive> primitives =
+        sortedPrimitives(m_pPositions, m_VertexCount, m_pTriangleIndices, triangleCount);
 
     std::vector<TSAABB<vec3>> boxes(triangleCount);
     std::vector<std::uint32_t> codes(triangleCount);
@@ -182,7 +182,7 @@ void TSBVH::Build()
         codes[i] = primitives[i].code;
     }
     BuildTree(boxes, codes);
-    tsbvh_detail::reportBuildCompleted();
+    reportBuildCompleted();
 }
 
 // Depth first, left subtree first, so that each left child lands right after its parent. The
@@ -191,24 +191,23 @@ void TSBVH::Build()
 void TSBVH::BuildTree(const std::vector<TSAABB<vec3>>& boxes,
                       const std::vector<std::uint32_t>& codes)
 {
-    using tsbvh_detail::BuildRange;
     const int primitiveCount = int(boxes.size());
     const QString progressText =
         QCoreApplication::translate("Tessaline", "Creating data structures for brushing...");
     std::vector<TSBVHFlatNode> nodes;
     nodes.reserve(2 * boxes.size());
     std::vector<BuildRange> pending;
-    pending.reserve(tsbvh_detail::kStackReserve);
-    pending.push_back(BuildRange{tsbvh_detail::kNoParent, 0, primitiveCount - 1});
+    pending.reserve(kStackReserve);
+    pending.push_back(BuildRange{kNoParent, 0, primitiveCount - 1});
 
     while (!pending.empty()) {
         const BuildRange range = pending.back();
-        tsbvh_detail::reportBuildProgress(progressText, m_NodeCount + 1, primitiveCount);
+        reportBuildProgress(progressText, m_NodeCount + 1, primitiveCount);
         TSBVHFlatNode node;
         node.start = std::uint32_t(range.first);
         node.primitiveCount = std::uint32_t(range.last - range.first + 1);
-        node.rightOffset = tsbvh_detail::kUntouched;
-        node.box = tsbvh_detail::unionOfBoxes(boxes, range.first, range.last);
+        node.rightOffset = kUntouched;
+        node.box = unionOfBoxes(boxes, range.first, range.last);
         const bool leaf = node.primitiveCount <= std::uint32_t(m_LeafSize);
         if (leaf) {
             node.rightOffset = 0;
@@ -217,9 +216,9 @@ void TSBVH::BuildTree(const std::vector<TSAABB<vec3>>& boxes,
         nodes.push_back(node);
         const std::uint32_t index = std::uint32_t(m_NodeCount++);
 
-        if (range.parent != tsbvh_detail::kNoParent) {
+        if (range.parent != kNoParent) {
             std::uint32_t& parentOffset = nodes[range.parent].rightOffset;
-            if (--parentOffset == tsbvh_detail::kTouchedTwice)
+            if (--parentOffset == kTouchedTwice)
                 parentOffset = index - range.parent;
         }
 
@@ -251,12 +250,12 @@ int TSBVH::FindClosestCollidedTriangle(const Ray& ray, vec2& barycentric, float&
                distance * directionLength > child.box.ComputeDistanceWithPoint(ray.origin);
     };
 
-    std::vector<BVHTraversal> stack = tsbvh_detail::rootStack();
+    std::vector<BVHTraversal> stack = rootStack();
     while (!stack.empty()) {
         const std::int32_t index = stack.back().nodeIndex;
         stack.pop_back();
         const TSBVHFlatNode& node = m_pNodes[index];
-        if (tsbvh_detail::isLeaf(node)) {
+        if (isLeaf(node)) {
             for (std::uint32_t k = node.start; k < node.start + node.primitiveCount; ++k) {
                 const int triangle = m_TriangleOrder[k];
                 vec3 hit;
@@ -273,7 +272,7 @@ int TSBVH::FindClosestCollidedTriangle(const Ray& ray, vec2& barycentric, float&
             continue;
         }
         const std::int32_t left = index + 1;
-        const std::int32_t right = tsbvh_detail::rightChild(index, node);
+        const std::int32_t right = rightChild(index, node);
         // The right child goes on top, so the right subtree is walked first.
         if (accepts(m_pNodes[left]))
             stack.push_back(BVHTraversal{left, 0.0f});
@@ -288,11 +287,11 @@ void TSBVH::FindClosestTriangleWith(const vec3& point, vec2& barycentric, int& t
     if (!m_pNodes)
         return;
     float best = FLT_MAX;
-    std::vector<BVHTraversal> stack = tsbvh_detail::rootStack();
+    std::vector<BVHTraversal> stack = rootStack();
     while (!stack.empty()) {
         const std::int32_t index = stack.back().nodeIndex;
         const TSBVHFlatNode& node = m_pNodes[index];
-        if (tsbvh_detail::isLeaf(node)) {
+        if (isLeaf(node)) {
             stack.pop_back();
             for (std::uint32_t k = node.start; k < node.start + node.primitiveCount; ++k) {
                 const int candidate = m_TriangleOrder[k];
@@ -309,7 +308,7 @@ void TSBVH::FindClosestTriangleWith(const vec3& point, vec2& barycentric, int& t
             continue;
         }
         const BVHTraversal left{index + 1, m_pNodes[index + 1].box.ComputeDistanceWithPoint(point)};
-        const std::int32_t rightIndex = tsbvh_detail::rightChild(index, node);
+        const std::int32_t rightIndex = rightChild(index, node);
         const BVHTraversal right{rightIndex,
                                  m_pNodes[rightIndex].box.ComputeDistanceWithPoint(point)};
         const bool leftNear = left.distance < best;
@@ -338,18 +337,18 @@ void TSBVH::Compute(const Brush& brush)
     if (!m_pNodes)
         return;
     const vec3 back = -brush.direction;
-    const vec3 cullOrigin = brush.position + tsbvh_detail::kBrushLineLead * brush.direction;
+    const vec3 cullOrigin = brush.position + kBrushLineLead * brush.direction;
     const auto nearBrush = [&](const TSBVHFlatNode& child) {
         return child.box.ComputeDistanceWithRay(cullOrigin, back) <= brush.radius;
     };
 
-    std::vector<BVHTraversal> stack = tsbvh_detail::rootStack();
+    std::vector<BVHTraversal> stack = rootStack();
     while (!stack.empty()) {
         const std::int32_t index = stack.back().nodeIndex;
         stack.pop_back();
         const TSBVHFlatNode& node = m_pNodes[index];
-        if (!tsbvh_detail::isLeaf(node)) {
-            const std::int32_t right = tsbvh_detail::rightChild(index, node);
+        if (!isLeaf(node)) {
+            const std::int32_t right = rightChild(index, node);
             if (nearBrush(m_pNodes[index + 1]))
                 stack.push_back(BVHTraversal{index + 1, 0.0f});
             if (nearBrush(m_pNodes[right]))
@@ -379,19 +378,19 @@ void TSBVH::Update()
     if (!m_pNodes)
         return;
     constexpr float kSecondVisit = 1.0f;
-    std::vector<BVHTraversal> stack = tsbvh_detail::rootStack();
+    std::vector<BVHTraversal> stack = rootStack();
     while (!stack.empty()) {
         BVHTraversal& entry = stack.back();
         const std::int32_t index = entry.nodeIndex;
         TSBVHFlatNode& node = m_pNodes[index];
-        if (tsbvh_detail::isLeaf(node)) {
+        if (isLeaf(node)) {
             node.box.Initialize();
             for (std::uint32_t k = node.start; k < node.start + node.primitiveCount; ++k)
                 GrowByTriangle(node.box, m_TriangleOrder[k]);
             stack.pop_back();
             continue;
         }
-        const std::int32_t right = tsbvh_detail::rightChild(index, node);
+        const std::int32_t right = rightChild(index, node);
         if (entry.distance != kSecondVisit) {
             entry.distance = kSecondVisit;
             stack.push_back(BVHTraversal{right, 0.0f});

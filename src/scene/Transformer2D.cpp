@@ -8,7 +8,7 @@
 
 namespace Tessaline {
 
-namespace Transformer2DPlacement {
+namespace {
 
 constexpr const char* kMatrixKey = "m3Matrix";
 // The first file version whose record holds the raw matrix rather than a text line.
@@ -21,7 +21,7 @@ float ToRadians(float degrees)
     return degrees * 3.14159265358979323846f / 180.0f;
 }
 
-mat3 TranslationMatrix(const vec2& t)
+mat3 TranslationMatrix2D(const vec2& t)
 {
     mat3 m;
     m[6] = t.x;
@@ -29,7 +29,7 @@ mat3 TranslationMatrix(const vec2& t)
     return m;
 }
 
-mat3 RotationMatrix(float degrees)
+mat3 RotationMatrix2D(float degrees)
 {
     mat3 m;
     m.set_rot(ToRadians(degrees), vec3(0.0f, 0.0f, 1.0f));
@@ -39,10 +39,10 @@ mat3 RotationMatrix(float degrees)
 // T(pivot) * transform * T(-pivot): the transform about a world point.
 mat3 AboutPivot(const mat3& transform, const vec2& pivot)
 {
-    return TranslationMatrix(pivot) * transform * TranslationMatrix(-pivot);
+    return TranslationMatrix2D(pivot) * transform * TranslationMatrix2D(-pivot);
 }
 
-} // namespace Transformer2DPlacement
+} // namespace
 
 Transformer2D::Transformer2D()
 {
@@ -124,13 +124,12 @@ void Transformer2D::SetWorldMatrix(const mat3& world)
 
 void Transformer2D::Translate(const vec2& displacement)
 {
-    SetWorldMatrix(Transformer2DPlacement::TranslationMatrix(displacement) * GetLtoW());
+    SetWorldMatrix(TranslationMatrix2D(displacement) * GetLtoW());
 }
 
 void Transformer2D::Rotate(float degrees, const vec2& pivot)
 {
-    using namespace Transformer2DPlacement;
-    SetWorldMatrix(AboutPivot(RotationMatrix(degrees), pivot) * GetLtoW());
+    SetWorldMatrix(AboutPivot(RotationMatrix2D(degrees), pivot) * GetLtoW());
 }
 
 void Transformer2D::Rotate(float degrees)
@@ -144,7 +143,7 @@ void Transformer2D::Scale(const vec2& factors, const vec2& pivot)
     mat3 scale;
     scale[0] = factors.x;
     scale[4] = factors.y;
-    SetWorldMatrix(Transformer2DPlacement::AboutPivot(scale, pivot) * GetLtoW());
+    SetWorldMatrix(AboutPivot(scale, pivot) * GetLtoW());
 }
 
 void Transformer2D::SetTranslation(const vec2& translation)
@@ -185,28 +184,27 @@ void Transformer2D::RenderBR_QT(QPainter* painter, Camera* camera)
 
 void Transformer2D::Save(TSVariantMap& map)
 {
-    map.addKeyVal(Transformer2DPlacement::kMatrixKey, TSVariant(m_Matrix));
+    map.addKeyVal(kMatrixKey, TSVariant(m_Matrix));
 }
 
 void Transformer2D::Load(const TSVariantMap& map, unsigned int)
 {
-    map.toMat3(Transformer2DPlacement::kMatrixKey, m_Matrix);
+    map.toMat3(kMatrixKey, m_Matrix);
 }
 
 void Transformer2D::ReplacePB(const TSVariantMap& map)
 {
-    map.toMat3(Transformer2DPlacement::kMatrixKey, m_Matrix);
+    map.toMat3(kMatrixKey, m_Matrix);
 }
 
 bool Transformer2D::Save(FILE* file)
 {
-    const std::size_t bytes = Transformer2DPlacement::kMatrixBytes;
+    const std::size_t bytes = kMatrixBytes;
     return std::fwrite(m_Matrix.data(), 1, bytes, file) == bytes;
 }
 
 bool Transformer2D::Load(FILE* file, unsigned int version)
 {
-    using namespace Transformer2DPlacement;
     if (version >= kBinaryMatrixVersion) {
         float values[9];
         if (std::fread(values, 1, kMatrixBytes, file) != kMatrixBytes)

@@ -20,11 +20,11 @@
 
 namespace Tessaline {
 
-namespace Transformer3DAnimation {
+namespace {
 
 constexpr float kNoAnimationTime = 3.4028235e38f;
 
-constexpr const char* kSourceFile = "../../Source/Ingredient/Transformer3D";
+constexpr const char* kAnimationSourceFile = "../../Source/Ingredient/Transformer3D";
 constexpr int kSkinOffsetListsLine = 2836;
 
 vec3 TranslationOf(const mat4& m)
@@ -80,9 +80,7 @@ void ReportProgress(const char* text, int value)
     Library::GetInstance()->SetProgress(QString::fromLatin1(text), value);
 }
 
-} // namespace Transformer3DAnimation
-
-namespace Anim = Transformer3DAnimation;
+} // namespace
 
 void Transformer3D::SetAM(unsigned int index, const mat4& matrix, bool unified,
                           unsigned int priority, float time)
@@ -119,7 +117,7 @@ mat4 Transformer3D::GetProcessedAM()
     }
     m_bAnimationPending = false;
     m_AnimationUpdatePriority = 0;
-    m_AnimationClosestTime = Anim::kNoAnimationTime;
+    m_AnimationClosestTime = kNoAnimationTime;
     return result;
 }
 
@@ -135,7 +133,7 @@ void Transformer3D::ProcessAM()
     const int32_t pelvisID = root ? root->GetPelvisID() : -1;
     if (pelvisID >= 0 && m_ID >= static_cast<unsigned int>(pelvisID)) {
         if (m_ID != static_cast<unsigned int>(pelvisID)) {
-            matrix = Anim::RetargetedToSkeleton(*root, matrix, m_Matrix);
+            matrix = RetargetedToSkeleton(*root, matrix, m_Matrix);
         } else if (Transformer3D* initPose = root->GetInitPoseData()) {
             initPose->ComputeLtoWAscentOrder();
             initPose->ComputeLtoW();
@@ -189,9 +187,9 @@ void Transformer3D::SetAvatarSmooth(int level, std::vector<SkinController*>& cre
     const std::vector<Controller*> controllers(m_ControllerList.begin(), m_ControllerList.end());
     m_OriginalJointWeightList.resize(controllers.size(), nullptr);
     for (std::size_t i = 0; i < controllers.size(); ++i) {
-        Anim::ReportProgress("Controller Smoothing",
-                             static_cast<int>(static_cast<float>(i) /
-                                              static_cast<float>(controllers.size()) * 100.0f));
+        ReportProgress("Controller Smoothing",
+                       static_cast<int>(static_cast<float>(i) /
+                                        static_cast<float>(controllers.size()) * 100.0f));
         auto* old = dynamic_cast<SkinController*>(controllers[i]);
         Shape* const shape = old ? old->GetShape() : nullptr;
         MatShape* const matShape = shape ? shape->GetMatShape() : nullptr;
@@ -200,21 +198,21 @@ void Transformer3D::SetAvatarSmooth(int level, std::vector<SkinController*>& cre
         if (!m_OriginalJointWeightList[i])
             SetOriginalJointWeight(old->GetJointWeight(), old->GetVertexCount(),
                                    static_cast<int>(i));
-        Anim::ReportProgress("Skin Smoothing", 0);
+        ReportProgress("Skin Smoothing", 0);
         auto* smoothed = new SkinController;
         smoothed->Copy(old, this);
         const unsigned int originalCount = matShape->GetOriginalVertexCount();
         if (level == 0) {
             smoothed->SetJointWeight(
-                Anim::CopyOfJointWeights(m_OriginalJointWeightList[i], originalCount));
+                CopyOfJointWeights(m_OriginalJointWeightList[i], originalCount));
         } else {
             // Only the weights the old controller has can be kept.
             const unsigned int kept = std::min(originalCount, old->GetVertexCount());
-            smoothed->SetJointWeight(CreateSmoothedJointWeight(
-                old->GetJointWeight(), kept, shape->GetVertexCount(), old->GetJointCount(),
-                Anim::ParentsAtLevel(*matShape, level)));
+            smoothed->SetJointWeight(
+                CreateSmoothedJointWeight(old->GetJointWeight(), kept, shape->GetVertexCount(),
+                                          old->GetJointCount(), ParentsAtLevel(*matShape, level)));
         }
-        Anim::ReportProgress("Skin Smoothing", 80);
+        ReportProgress("Skin Smoothing", 80);
         smoothed->AttachShape(shape);
         smoothed->SetSkinOffset(old->GetSkinOffset());
         created.push_back(smoothed);
@@ -238,7 +236,7 @@ void Transformer3D::ChangeSkinOffset(const std::vector<AvatarRoot*>& roots,
 {
     if (roots.empty())
         return;
-    tsAssert(roots.size() == offsets.size(), Anim::kSourceFile, Anim::kSkinOffsetListsLine);
+    tsAssert(roots.size() == offsets.size(), kAnimationSourceFile, kSkinOffsetListsLine);
     if (roots.size() != offsets.size())
         return;
     std::vector<float> before;

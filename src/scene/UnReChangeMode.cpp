@@ -9,10 +9,10 @@
 
 namespace Tessaline {
 
-namespace UnReChangeModeNames {
+namespace {
 
 // Indexed by play mode; null where a mode has no name.
-constexpr const char* PLAY_MODE_NAMES[] = {
+constexpr const char* kPlayModeNames[] = {
     "animation",           // 0
     "simulation",          // 1
     "sketch",              // 2
@@ -25,9 +25,9 @@ constexpr const char* PLAY_MODE_NAMES[] = {
     "brush",               // 9
 };
 
-constexpr unsigned int PLAY_MODE_COUNT = sizeof(PLAY_MODE_NAMES) / sizeof(PLAY_MODE_NAMES[0]);
+constexpr unsigned int kPlayModeCount = sizeof(kPlayModeNames) / sizeof(kPlayModeNames[0]);
 
-} // namespace UnReChangeModeNames
+} // namespace
 
 UnReChangeMode::UnReChangeMode(Editor2D* editor, unsigned int playMode,
                                const std::vector<SelectedElement>& before,
@@ -41,10 +41,9 @@ UnReChangeMode::~UnReChangeMode() = default;
 
 QString UnReChangeMode::GetPlayModeName(unsigned int playMode)
 {
-    using namespace UnReChangeModeNames;
-    if (playMode >= PLAY_MODE_COUNT || !PLAY_MODE_NAMES[playMode])
+    if (playMode >= kPlayModeCount || !kPlayModeNames[playMode])
         return QString();
-    return QString::fromLatin1(PLAY_MODE_NAMES[playMode]);
+    return QString::fromLatin1(kPlayModeNames[playMode]);
 }
 
 void UnReChangeMode::Undo(Editor2D* editor)

@@ -11,12 +11,12 @@
 
 namespace Tessaline {
 
-namespace UnReChangeOrderLevel {
+namespace {
 
 // The patterns are meshed again and the 3D garment is recreated in their new order.
-constexpr ModificationMode REORDER_LEVEL = 6;
+constexpr ModificationMode kReorderLevel = 6;
 
-} // namespace UnReChangeOrderLevel
+} // namespace
 
 UnReChangeOrder::UnReChangeOrder(Editor2D* editor, HierarchyDeposit* before,
                                  HierarchyDeposit* after, const std::vector<Pattern*>& patterns)
@@ -46,14 +46,14 @@ void UnReChangeOrder::Redo(Editor2D* editor)
 
 ModificationMode UnReChangeOrder::GetModifMode()
 {
-    return UnReChangeOrderLevel::REORDER_LEVEL;
+    return kReorderLevel;
 }
 
 ModificationMode UnReChangeOrder::UpdateModifMode()
 {
     for (Pattern* pattern : m_Patterns) {
         if (pattern)
-            pattern->SetSafeModifMode(UnReChangeOrderLevel::REORDER_LEVEL);
+            pattern->SetSafeModifMode(kReorderLevel);
     }
     return GetModifMode();
 }

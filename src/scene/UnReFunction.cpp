@@ -9,19 +9,18 @@
 
 namespace Tessaline {
 
-namespace UnReFunctionNaming {
+namespace {
 
 // Play modes in which every command without a recorded menu action is an "Edit".
-constexpr int PLAY_MODE_SIMULATION = 1;
-constexpr int PLAY_MODE_PLACEMENT_ON_FABRIC = 3;
-constexpr int PLAY_MODE_UV_EDITOR = 8;
+constexpr int kPlayModeSimulation = 1;
+constexpr int kPlayModePlacementOnFabric = 3;
+constexpr int kPlayModeUVEditor = 8;
 
-} // namespace UnReFunctionNaming
+} // namespace
 
 UnReFunction::UnReFunction(Editor2D* /*editor*/, UnReType kind, const QString& name)
     : m_UnReType(kind)
 {
-    using namespace UnReFunctionNaming;
     Library* const library = Library::GetInstance();
     m_PlayMode = library->GetPlayMode();
 
@@ -31,13 +30,13 @@ UnReFunction::UnReFunction(Editor2D* /*editor*/, UnReType kind, const QString& n
         // The recorded action names this command only.
         library->InitRecentAction();
         m_Icon = recent->icon();
-        if (m_Icon.isNull() && m_PlayMode == PLAY_MODE_SIMULATION) {
+        if (m_Icon.isNull() && m_PlayMode == kPlayModeSimulation) {
             if (QAction* const tool = library->GetToolAction())
                 m_Icon = tool->icon();
         }
         return;
     }
-    if (m_PlayMode == PLAY_MODE_PLACEMENT_ON_FABRIC || m_PlayMode == PLAY_MODE_UV_EDITOR) {
+    if (m_PlayMode == kPlayModePlacementOnFabric || m_PlayMode == kPlayModeUVEditor) {
         m_Name = QCoreApplication::translate("UnReFunction", "Edit");
         return;
     }

@@ -13,7 +13,7 @@
 
 namespace Tessaline {
 
-namespace UnReFunctionFromFilePath {
+namespace {
 
 // The paths held by live commands. A command's file is written only later, so the file
 // system alone cannot tell that a name is taken.
@@ -44,18 +44,18 @@ std::string ToFileName(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-} // namespace UnReFunctionFromFilePath
+} // namespace
 
 UnReFunctionFromFile::UnReFunctionFromFile(Editor2D* editor, const QString& name)
     : UnReFunctionCloth(editor, name)
 {
-    m_FilePath = UnReFunctionFromFilePath::Reserve(GetTmpDirPath(true));
+    m_FilePath = Reserve(GetTmpDirPath(true));
 }
 
 UnReFunctionFromFile::~UnReFunctionFromFile()
 {
     UnLink(&m_FilePath);
-    UnReFunctionFromFilePath::ReservedPaths().erase(m_FilePath);
+    ReservedPaths().erase(m_FilePath);
 }
 
 void UnReFunctionFromFile::Undo(Editor2D* editor)
@@ -93,12 +93,12 @@ void UnReFunctionFromFile::ClearFileData() {}
 bool UnReFunctionFromFile::GetMapFromFile(TSVariantMap& map) const
 {
     map.clear();
-    return map.readFromFile(UnReFunctionFromFilePath::ToFileName(m_FilePath));
+    return map.readFromFile(ToFileName(m_FilePath));
 }
 
 bool UnReFunctionFromFile::SetFileFromMap(const TSVariantMap& map)
 {
-    if (map.writeToFile(UnReFunctionFromFilePath::ToFileName(m_FilePath)))
+    if (map.writeToFile(ToFileName(m_FilePath)))
         return true;
     UnLink(&m_FilePath);
     return false;

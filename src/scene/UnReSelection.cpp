@@ -8,16 +8,16 @@
 
 namespace Tessaline {
 
-namespace UnReSelectionText {
+namespace {
 
 QString DefaultName()
 {
     return QCoreApplication::translate("UnReSelection", "Select");
 }
 
-constexpr int PLAY_MODE_ANIMATION = 0;
+constexpr int kPlayModeAnimation = 0;
 
-} // namespace UnReSelectionText
+} // namespace
 
 UnReSelection::UnReSelection(Editor2D* editor, const QString& name,
                              const std::vector<SelectedElement>& before,
@@ -29,7 +29,7 @@ UnReSelection::UnReSelection(Editor2D* editor, const QString& name,
 
 UnReSelection::UnReSelection(Editor2D* editor, const std::vector<SelectedElement>& before,
                              const std::vector<SelectedElement>& after)
-    : UnReSelection(editor, UnReSelectionText::DefaultName(), before, after)
+    : UnReSelection(editor, DefaultName(), before, after)
 {
 }
 
@@ -72,7 +72,7 @@ void UnReSelection::Restore(Editor2D* editor, const std::vector<SelectedElement>
     if (!mainFrame)
         return;
     RefreshSelectionPanels(*mainFrame);
-    if (library->GetPlayMode() == UnReSelectionText::PLAY_MODE_ANIMATION)
+    if (library->GetPlayMode() == kPlayModeAnimation)
         mainFrame->RefreshAnimationEditor();
     if (m_bColorwayListItemIcon)
         mainFrame->UpdateDialogColorwayListItemIcon();

@@ -7,14 +7,14 @@
 
 namespace Tessaline {
 
-namespace UnReSelectionAvatarText {
+namespace {
 
-QString DefaultName()
+QString DefaultAvatarSelectionName()
 {
     return QCoreApplication::translate("UnReSelectionAvatar", "Select");
 }
 
-} // namespace UnReSelectionAvatarText
+} // namespace
 
 UnReSelectionAvatar::UnReSelectionAvatar(Editor2D* editor, const QString& name,
                                          const std::vector<SelectedElement>& before,
@@ -27,7 +27,7 @@ UnReSelectionAvatar::UnReSelectionAvatar(Editor2D* editor, const QString& name,
 UnReSelectionAvatar::UnReSelectionAvatar(Editor2D* editor,
                                          const std::vector<SelectedElement>& before,
                                          const std::vector<SelectedElement>& after)
-    : UnReSelectionAvatar(editor, UnReSelectionAvatarText::DefaultName(), before, after)
+    : UnReSelectionAvatar(editor, DefaultAvatarSelectionName(), before, after)
 {
 }
 

@@ -6,7 +6,7 @@
 
 namespace Tessaline {
 
-namespace UndoActualParametersDetail {
+namespace {
 
 // The editor's own tree: the one below its transformer part.
 HierarchyDeposit* RecordTreeOf(PatternEditor* editor)
@@ -14,10 +14,10 @@ HierarchyDeposit* RecordTreeOf(PatternEditor* editor)
     return new HierarchyDeposit(static_cast<Transformer*>(editor));
 }
 
-} // namespace UndoActualParametersDetail
+} // namespace
 
 UndoActualParameters::UndoActualParameters(PatternEditor* editor)
-    : m_pEditor(editor), m_pHierarchyBefore(UndoActualParametersDetail::RecordTreeOf(editor)),
+    : m_pEditor(editor), m_pHierarchyBefore(RecordTreeOf(editor)),
       m_PatternList(editor->patternList), m_SeamLinePairGroupList(editor->seamLinePairGroupList),
       m_SubLayerList(editor->subLayerList)
 {
@@ -36,7 +36,7 @@ UndoActualParameters::~UndoActualParameters()
 
 void UndoActualParameters::MakeCurrentHierarchy()
 {
-    m_pHierarchyCurrent = UndoActualParametersDetail::RecordTreeOf(m_pEditor);
+    m_pHierarchyCurrent = RecordTreeOf(m_pEditor);
 }
 
 void UndoActualParameters::DeleteHierarchy()

@@ -6,16 +6,16 @@
 
 namespace Tessaline {
 
-namespace UnReChangeSkinOffsetText {
+namespace {
 
 constexpr const char* kName = "Change Skin Offset";
 
-} // namespace UnReChangeSkinOffsetText
+} // namespace
 
 UnReChangeSkinOffset::UnReChangeSkinOffset(Editor2D* editor, std::vector<AvatarRoot*> roots,
                                            const std::vector<float>& offsets)
-    : UnReFunctionAvatar(editor, QString::fromLatin1(UnReChangeSkinOffsetText::kName)),
-      m_Roots(std::move(roots)), m_SkinOffsets(offsets)
+    : UnReFunctionAvatar(editor, QString::fromLatin1(kName)), m_Roots(std::move(roots)),
+      m_SkinOffsets(offsets)
 {
 }
 

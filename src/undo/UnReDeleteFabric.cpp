@@ -2,7 +2,7 @@
 
 namespace Tessaline {
 
-namespace UnReDeleteFabricLocal {
+namespace {
 
 FabricLibrary OneFabric(const std::shared_ptr<Fabric>& fabric)
 {
@@ -11,13 +11,12 @@ FabricLibrary OneFabric(const std::shared_ptr<Fabric>& fabric)
     return list;
 }
 
-} // namespace UnReDeleteFabricLocal
+} // namespace
 
 UnReDeleteFabric::UnReDeleteFabric(Editor2D* editor, const std::shared_ptr<Fabric>& fabric,
                                    bool shownBefore, const std::vector<SelectedElement>& before,
                                    const std::vector<SelectedElement>& after)
-    : UnReDeleteFabricList(editor, UnReDeleteFabricLocal::OneFabric(fabric), {shownBefore}, before,
-                           after)
+    : UnReDeleteFabricList(editor, OneFabric(fabric), {shownBefore}, before, after)
 {
 }
 

@@ -14,7 +14,7 @@ using Tessaline::AvatarRoot;
 using Tessaline::SkinController;
 using Tessaline::Transformer3D;
 
-namespace AvatarSkinValuesTests {
+namespace {
 
 // One of the three values, through each level that offers it.
 struct SkinValue {
@@ -145,4 +145,4 @@ TEST_F(AvatarSkinValues, TheAvatarReadsItsFirstAvatarAndWritesEveryOne)
     }
 }
 
-} // namespace AvatarSkinValuesTests
+} // namespace

@@ -15,7 +15,7 @@
 using Tessaline::CreateSmoothedJointWeight;
 using Tessaline::JointWeight;
 
-namespace JointWeightSmoothingTests {
+namespace {
 
 using Influences = std::map<unsigned int, float>;
 using Parents = std::map<int, std::vector<int>>;
@@ -137,4 +137,4 @@ TEST(JointWeightSmoothing, AnEntryWithoutTwoParentsFailsTheCheck)
     QorTestSupport::ResetReportState();
 }
 
-} // namespace JointWeightSmoothingTests
+} // namespace

@@ -8,7 +8,7 @@ using Tessaline::Arrangement;
 using Tessaline::Pan;
 using Tessaline::Transformer3D;
 
-namespace PanTestSupport {
+namespace {
 
 // A joint at the world position p, its y axis along world x.
 void PlaceJoint(Transformer3D& joint, const vec3& p)
@@ -25,13 +25,13 @@ void PlaceJoint(Transformer3D& joint, const vec3& p)
     joint.ComputeLtoW(mat4());
 }
 
-} // namespace PanTestSupport
+} // namespace
 
 struct PanTest : ::testing::Test {
     void SetUp() override
     {
-        PanTestSupport::PlaceJoint(hip, vec3(0.0f, 900.0f, 0.0f));
-        PanTestSupport::PlaceJoint(neck, vec3(0.0f, 1500.0f, 0.0f));
+        PlaceJoint(hip, vec3(0.0f, 900.0f, 0.0f));
+        PlaceJoint(neck, vec3(0.0f, 1500.0f, 0.0f));
         joints = {{QStringLiteral("Hip"), &hip}, {QStringLiteral("Neck"), &neck}};
         pan.SetJointName0(QStringLiteral("Hip"));
         pan.SetJointName1(QStringLiteral("Neck"));
@@ -70,7 +70,7 @@ TEST_F(PanTest, AttachingPlacesTheAxisBetweenTheJoints)
     mat4 offset;
     offset[12] = 10.0f;
     pan.SetOffsetMatrix(offset);
-    PanTestSupport::PlaceJoint(neck, vec3(0.0f, 1700.0f, 0.0f));
+    PlaceJoint(neck, vec3(0.0f, 1700.0f, 0.0f));
     pan.AttachToJoint(false, joints);
     EXPECT_FLOAT_EQ(pan.GetMatrix()[13], 1300.0f);
     EXPECT_FLOAT_EQ(pan.GetHeight(), 600.0f) << "kept without reset";

@@ -31,7 +31,7 @@ TEST_F(ApplicationBundleTest, OperatingSystemCodeOfVersionTexts)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Tessaline::GetOSInfoFromVersionText(c.version), c.code) << c.version;
-    EXPECT_EQ(Tessaline::GetOSInfo(), Tessaline::OS_CODE_UNKNOWN);
+    EXPECT_EQ(Tessaline::GetOSInfo(), Tessaline::kOSCodeUnknown);
 }
 
 TEST_F(ApplicationBundleTest, FoldersLieUnderTheBundle)

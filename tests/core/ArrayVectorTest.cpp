@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace ArrayVectorTestSupport {
+namespace {
 
 // Counts live cells, so a test sees whether a whole array was freed with delete[].
 struct Cell {
@@ -14,10 +14,7 @@ int Cell::live = 0;
 
 using CellArrays = Tessaline::ArrayVector<Cell*>;
 
-} // namespace ArrayVectorTestSupport
-
-using ArrayVectorTestSupport::Cell;
-using ArrayVectorTestSupport::CellArrays;
+} // namespace
 
 TEST(ArrayVector, OwningVectorFreesWholeArrays)
 {

@@ -45,7 +45,7 @@ struct AutoSaveFilesTest : TemporaryRootTest {
         return path;
     }
 
-    static constexpr qint64 DAY = 24 * 3600 * 1000;
+    static constexpr qint64 kDay = 24 * 3600 * 1000;
     const qint64 m_Now = QDateTime::currentMSecsSinceEpoch();
 };
 
@@ -92,15 +92,15 @@ TEST_F(AutoSaveFilesTest, RecoveryOffersWhatEndedProcessesLeftOldestFirst)
     const QString empty = FindEndedProcessID(3);
     ASSERT_FALSE(empty.isEmpty());
 
-    const QString bothProject = MakeAutosave(both, "autosave.ZPrj", m_Now - 2 * DAY);
-    MakeAutosave(both, "autosave.zpac", m_Now - 5 * DAY);
-    const QString garmentFile = MakeAutosave(garment, "autosave.zpac", m_Now - 3 * DAY);
-    const QString projectFile = MakeAutosave(project, "autosave.ZPrj", m_Now - 1 * DAY);
+    const QString bothProject = MakeAutosave(both, "autosave.ZPrj", m_Now - 2 * kDay);
+    MakeAutosave(both, "autosave.zpac", m_Now - 5 * kDay);
+    const QString garmentFile = MakeAutosave(garment, "autosave.zpac", m_Now - 3 * kDay);
+    const QString projectFile = MakeAutosave(project, "autosave.ZPrj", m_Now - 1 * kDay);
     ASSERT_TRUE(MakeFolder(GetAutoSaveRootPath() + empty));
-    const QString ownFile = MakeAutosave("4242", "autosave.zpac", m_Now - 4 * DAY);
-    const QString copyFile = MakeAutosave(copy.GetIDText(), "autosave.ZPrj", m_Now - 4 * DAY);
-    const QString otherFile = MakeAutosave("notes", "autosave.ZPrj", m_Now - 4 * DAY);
-    const QString earlier = MakeAutosave("elsewhere", "autosave.zpac", m_Now - 9 * DAY);
+    const QString ownFile = MakeAutosave("4242", "autosave.zpac", m_Now - 4 * kDay);
+    const QString copyFile = MakeAutosave(copy.GetIDText(), "autosave.ZPrj", m_Now - 4 * kDay);
+    const QString otherFile = MakeAutosave("notes", "autosave.ZPrj", m_Now - 4 * kDay);
+    const QString earlier = MakeAutosave("elsewhere", "autosave.zpac", m_Now - 9 * kDay);
     ASSERT_FALSE(earlier.isEmpty());
 
     QStringList files = {earlier};
@@ -123,9 +123,9 @@ TEST_F(AutoSaveFilesTest, NothingToRecoverGivesFalse)
 
 TEST_F(AutoSaveFilesTest, FilesOfTheSameTimeAreAllKeptInTheirOrder)
 {
-    const QString a = MakeAutosave("a", "autosave.zpac", m_Now - DAY);
-    const QString b = MakeAutosave("b", "autosave.zpac", m_Now - DAY);
-    const QString c = MakeAutosave("c", "autosave.zpac", m_Now - 2 * DAY);
+    const QString a = MakeAutosave("a", "autosave.zpac", m_Now - kDay);
+    const QString b = MakeAutosave("b", "autosave.zpac", m_Now - kDay);
+    const QString c = MakeAutosave("c", "autosave.zpac", m_Now - 2 * kDay);
     QStringList files = {b, a, c};
     Tessaline::SortByLastModifiedDate(files);
     EXPECT_EQ(files, QStringList({c, b, a}));

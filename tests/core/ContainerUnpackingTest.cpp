@@ -26,8 +26,8 @@ struct ContainerUnpackingTest : QorTestSupport::MessageSandboxTest {
     static QByteArray Container(const QByteArray& signature, const QByteArray& content,
                                 quint32 claimedSize = 0)
     {
-        const quint32 headerSize = 40;
-        const quint32 offset = 24 + headerSize;
+        const quint32 kHeaderSize = 40;
+        const quint32 offset = 24 + kHeaderSize;
         QByteArray bytes = signature;
         const auto appendU32 = [&bytes](quint32 value) {
             char little[4];
@@ -35,7 +35,7 @@ struct ContainerUnpackingTest : QorTestSupport::MessageSandboxTest {
             bytes.append(little, 4);
         };
         appendU32(5);
-        appendU32(headerSize);
+        appendU32(kHeaderSize);
         appendU32(0); // no thumbnail
         appendU32(0);
         appendU32(offset);

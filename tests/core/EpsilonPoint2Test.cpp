@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace EpsilonPoint2TestSupport {
+namespace {
 
 using Tessaline::EpsilonPoint2;
 
@@ -57,14 +57,14 @@ TEST(EpsilonPoint2, EqualityIsNotTransitive)
 
 TEST(EpsilonPoint2, FindsAPointAgainAmongCollectedPoints)
 {
-    const float epsilon = 0.01f;
+    const float kEpsilon = 0.01f;
     const std::vector<EpsilonPoint2> outline = {
-        {vec2(0, 0), epsilon}, {vec2(10, 0), epsilon}, {vec2(10, 10), epsilon}};
+        {vec2(0, 0), kEpsilon}, {vec2(10, 0), kEpsilon}, {vec2(10, 10), kEpsilon}};
     const auto found =
-        std::find(outline.begin(), outline.end(), EpsilonPoint2(vec2(10.005f, 9.996f), epsilon));
+        std::find(outline.begin(), outline.end(), EpsilonPoint2(vec2(10.005f, 9.996f), kEpsilon));
     EXPECT_EQ(found - outline.begin(), 2);
     const auto missing =
-        std::find(outline.begin(), outline.end(), EpsilonPoint2(vec2(10.02f, 10), epsilon));
+        std::find(outline.begin(), outline.end(), EpsilonPoint2(vec2(10.02f, 10), kEpsilon));
     EXPECT_EQ(missing, outline.end());
 }
 
@@ -88,4 +88,4 @@ TEST(EpsilonPoint2, CopiesCarryPositionAndEpsilon)
     EXPECT_EQ(original.GetEpsilon(), 4.0f);
 }
 
-} // namespace EpsilonPoint2TestSupport
+} // namespace

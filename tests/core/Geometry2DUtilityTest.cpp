@@ -12,11 +12,11 @@
 #include <limits>
 #include <string>
 
-namespace Geometry2DUtilityTestSupport {
+namespace {
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double kPi = 3.14159265358979323846;
 // 2^26 whole turns, exactly representable as a float.
-constexpr float manyTurns = 360.0f * 67108864.0f;
+constexpr float kManyTurns = 360.0f * 67108864.0f;
 
 struct AngleCase {
     vec2 direction;
@@ -103,7 +103,7 @@ float RemapDeterminant(const AxisMapping& mapping)
     return dot(cross(ex, ey), ez);
 }
 
-constexpr std::array<std::array<int, 3>, 6> permutations = {
+constexpr std::array<std::array<int, 3>, 6> kPermutations = {
     {{0, 1, 2}, {1, 2, 0}, {2, 0, 1}, {0, 2, 1}, {2, 1, 0}, {1, 0, 2}}};
 
 TEST(Geometry2DUtility, DirectionAngleOfAxesAndDiagonals)
@@ -128,7 +128,7 @@ TEST(Geometry2DUtility, DirectionAngleStaysInZeroTo360)
     // A whole turn in steps of a degree, and directions just below the positive x axis,
     // where the angle is a hair under 360 and must not come out as 360.
     for (int degrees = 0; degrees < 360; ++degrees) {
-        const double radians = degrees * pi / 180.0;
+        const double radians = degrees * kPi / 180.0;
         const float angle = GetAngle(vec2(float(std::cos(radians)), float(std::sin(radians))));
         EXPECT_NEAR(angle, float(degrees), 1e-3f) << degrees;
     }
@@ -167,9 +167,9 @@ TEST(Geometry2DUtility, AngleDifferenceOfTwoAngles)
         {181, 0, 179},
         {-181, 0, 179},
         // Large angles are reduced exactly.
-        {manyTurns, 90, 90},
-        {-manyTurns, 0, 0},
-        {manyTurns, 180, 180},
+        {kManyTurns, 90, 90},
+        {-kManyTurns, 0, 0},
+        {kManyTurns, 180, 180},
     };
     for (const AnglePairCase& c : cases)
         EXPECT_NEAR(GetAngleDifference(c.a, c.b), c.expected, 1e-4f) << c.a << ", " << c.b;
@@ -219,8 +219,9 @@ TEST(Geometry2DUtility, AngleDifferenceOfTwoDirections)
 TEST(Geometry2DUtility, NormalizeAngleBringsAnglesIntoZeroTo360)
 {
     const NormalizeCase cases[] = {
-        {0, 0},           {360, 0},  {720, 0},    {-0.5f, 359.5f}, {-30, 330},     {725.5f, 5.5f},
-        {359.5f, 359.5f}, {-360, 0}, {-400, 320}, {-1085, 355},    {manyTurns, 0}, {-manyTurns, 0},
+        {0, 0},      {360, 0},       {720, 0},         {-0.5f, 359.5f},
+        {-30, 330},  {725.5f, 5.5f}, {359.5f, 359.5f}, {-360, 0},
+        {-400, 320}, {-1085, 355},   {kManyTurns, 0},  {-kManyTurns, 0},
     };
     for (const NormalizeCase& c : cases) {
         const float normalized = Tessaline::GetNormalizeAngle(c.angle);
@@ -257,7 +258,7 @@ TEST(Geometry2DUtility, ValueWithPrecisionRoundsToDecimals)
 
 TEST(Geometry2DUtility, FlatnessWithinTolerance)
 {
-    const double tenDegrees = 10.0 * pi / 180.0;
+    const double tenDegrees = 10.0 * kPi / 180.0;
     const vec2 tenDegreeLeg(float(std::cos(tenDegrees)), float(std::sin(tenDegrees)));
     const FlatCase cases[] = {
         {"b between a and c", {0, 0}, {1, 0}, {2, 0}, 0.0f, true},
@@ -359,7 +360,7 @@ TEST(Geometry2DUtility, NormalFlipOfNamedRemappings)
 TEST(Geometry2DUtility, AxisRemappingRoundTripAndMirrorTest)
 {
     const vec3 v(1.25f, -3.5f, 8.0f);
-    for (const std::array<int, 3>& axes : permutations) {
+    for (const std::array<int, 3>& axes : kPermutations) {
         for (int signs = 0; signs < 8; ++signs) {
             const AxisMapping mapping{axes, {(signs & 1) != 0, (signs & 2) != 0, (signs & 4) != 0}};
             const AxisMapping inverse = Inverse(mapping);
@@ -380,4 +381,4 @@ TEST(Geometry2DUtility, AxisRemappingRoundTripAndMirrorTest)
     }
 }
 
-} // namespace Geometry2DUtilityTestSupport
+} // namespace

@@ -13,15 +13,15 @@
 #include <cmath>
 #include <vector>
 
-namespace ImportedOutlineCleanupTestSupport {
+namespace {
 
 using Tessaline::DXFPoint;
 using Marks = std::vector<bool>;
 using Outline = std::vector<DXFPoint>;
 using Types = std::vector<int>;
 
-constexpr double pi = 3.14159265358979323846;
-constexpr float importTolerance = 0.55f;
+constexpr double kPi = 3.14159265358979323846;
+constexpr float kImportTolerance = 0.55f;
 
 // A small fixed noise in [-amplitude, amplitude], different for each k.
 float Noise(int k, float amplitude)
@@ -93,7 +93,7 @@ std::vector<vec2> NoisyCircle()
 {
     std::vector<vec2> points;
     for (int k = 0; k < 48; ++k) {
-        const double angle = 2 * pi * k / 48;
+        const double angle = 2 * kPi * k / 48;
         const double r = 30 + Noise(k, 0.05f);
         points.emplace_back(float(r * std::cos(angle)), float(r * std::sin(angle)));
     }
@@ -103,10 +103,10 @@ std::vector<vec2> NoisyCircle()
 // A closed regular 36-gon of side 5.
 std::vector<vec2> RegularPolygon36()
 {
-    const double radius = 5 / (2 * std::sin(pi / 36));
+    const double radius = 5 / (2 * std::sin(kPi / 36));
     std::vector<vec2> points;
     for (int k = 0; k < 36; ++k) {
-        const double angle = 2 * pi * k / 36;
+        const double angle = 2 * kPi * k / 36;
         points.emplace_back(float(radius * std::cos(angle)), float(radius * std::sin(angle)));
     }
     return points;
@@ -121,7 +121,7 @@ CleanupResult CleanUp(Outline points, bool closed)
 {
     CleanupResult result;
     EXPECT_TRUE(Tessaline::MakeRightPointListAndPointTypeList(points, result.output, result.deleted,
-                                                              closed, importTolerance, false));
+                                                              closed, kImportTolerance, false));
     return result;
 }
 
@@ -235,7 +235,7 @@ TEST(ImportedOutlineCleanup, DeletedListMarksPointsCloseToTheLastKeptPoint)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Marks deleted = {true, true, true, true, true, true, true, true}; // cleared first
-        Tessaline::GetDeletedList(c.points, deleted, importTolerance, c.pair, false);
+        Tessaline::GetDeletedList(c.points, deleted, kImportTolerance, c.pair, false);
         EXPECT_EQ(deleted, c.expected);
     }
 }
@@ -247,16 +247,16 @@ TEST(ImportedOutlineCleanup, DeletedListComparesGradedSizesOnRequest)
                             DXFPoint({5, 0}, 0, false, {vec2(0.3f, 0)}),
                             DXFPoint({10, 0}, 0, false, {vec2(10, 0)})};
     Marks deleted;
-    Tessaline::GetDeletedList(graded, deleted, importTolerance, false, true);
+    Tessaline::GetDeletedList(graded, deleted, kImportTolerance, false, true);
     EXPECT_EQ(deleted, (Marks{false, true, false}));
-    Tessaline::GetDeletedList(graded, deleted, importTolerance, false, false);
+    Tessaline::GetDeletedList(graded, deleted, kImportTolerance, false, false);
     EXPECT_EQ(deleted, (Marks{false, false, false}));
 
     // The sizes compared are those of the first point: here none.
     Outline firstUngraded = graded;
     firstUngraded[0] = DXFPoint({0, 0}, 0, false);
     firstUngraded[2] = DXFPoint({10, 0}, 0, false, {vec2(0.31f, 0)});
-    Tessaline::GetDeletedList(firstUngraded, deleted, importTolerance, false, true);
+    Tessaline::GetDeletedList(firstUngraded, deleted, kImportTolerance, false, true);
     EXPECT_EQ(deleted, (Marks{false, false, false}));
 }
 
@@ -267,7 +267,7 @@ TEST(ImportedOutlineCleanup, ThinningARunKeepsItsEndsAndReportsItsInnerMarks)
                          DXFPoint({4, 0}, 2, false), DXFPoint({4.1f, 0}, 0, false)};
     Outline output = {DXFPoint({-5, 0}, 0, false)};
     Marks deleted = {false};
-    Tessaline::DeleteCloseCurvePoint(run, output, deleted, importTolerance, false);
+    Tessaline::DeleteCloseCurvePoint(run, output, deleted, kImportTolerance, false);
     EXPECT_EQ(PositionsOf(output), (std::vector<vec2>{{-5, 0}, {0, 0}, {2, 0}, {4.1f, 0}}));
     EXPECT_EQ(deleted, (Marks{false, true, false, true, true}));
 }
@@ -290,7 +290,7 @@ TEST(ImportedOutlineCleanup, RegularPolygonOfShortSidesBecomesOneCurve)
         Outline output;
         Marks deleted;
         EXPECT_TRUE(Tessaline::MakeRightPointListAndPointTypeList(points, output, deleted, closed,
-                                                                  importTolerance, false));
+                                                                  kImportTolerance, false));
         const Types detected = CurveTypesWithCorners(36, {0});
         EXPECT_EQ(TypesOf(points), detected); // the input's types are rewritten
         EXPECT_EQ(PositionsOf(output), polygon);
@@ -337,7 +337,7 @@ TEST(ImportedOutlineCleanup, NoisyCircleBecomesOneCurveThatSmoothsOntoTheCircle)
     std::vector<vec2> cleanPoints = {vec2(1, 1)}; // replaced, not appended to
     Types cleanTypes = {5};
     EXPECT_TRUE(Tessaline::MakeRightPointListAndPointTypeList(
-        points, types, cleanPoints, cleanTypes, true, importTolerance, false));
+        points, types, cleanPoints, cleanTypes, true, kImportTolerance, false));
     EXPECT_EQ(cleanPoints, circle);
     EXPECT_EQ(cleanTypes, CurveTypesWithCorners(48, {0}));
 
@@ -369,10 +369,10 @@ TEST(ImportedOutlineCleanup, SpikeAndRepeatedPointOnAnOpenCurvedPolyline)
     // spike pushed 6 out between points 11 and 12, and a long tail.
     std::vector<vec2> arc;
     for (int k = 0; k <= 23; ++k) {
-        const double angle = pi / 2 * k / 23;
+        const double angle = kPi / 2 * k / 23;
         arc.emplace_back(float(40 * std::cos(angle)), float(40 * std::sin(angle)));
     }
-    const double spikeAngle = pi / 2 * 11.5 / 23;
+    const double spikeAngle = kPi / 2 * 11.5 / 23;
     const vec2 spike(float(46 * std::cos(spikeAngle)), float(46 * std::sin(spikeAngle)));
 
     std::vector<vec2> polyline = {{40, -30}};
@@ -408,14 +408,14 @@ TEST(ImportedOutlineCleanup, ShortAndMismatchedInputs)
     Outline output = {DXFPoint({7, 7}, 2, false)};
     Marks deleted = {true};
     EXPECT_TRUE(Tessaline::MakeRightPointListAndPointTypeList(none, output, deleted, true,
-                                                              importTolerance, false));
+                                                              kImportTolerance, false));
     EXPECT_EQ(output.size(), 1u);
     EXPECT_TRUE(deleted.empty());
 
     // Appended after earlier content: the ends set are those of the new outline.
     Outline open = FromPositions({{0, 0}, {30, 0}, {30, 30}});
     EXPECT_TRUE(Tessaline::MakeRightPointListAndPointTypeList(open, output, deleted, false,
-                                                              importTolerance, false));
+                                                              kImportTolerance, false));
     EXPECT_EQ(TypesOf(output), (Types{2, 0, 0, 0}));
 
     // Two points: both corners.
@@ -429,7 +429,7 @@ TEST(ImportedOutlineCleanup, ShortAndMismatchedInputs)
     std::vector<vec2> outPoints;
     Types outTypes;
     EXPECT_TRUE(Tessaline::MakeRightPointListAndPointTypeList(points, types, outPoints, outTypes,
-                                                              true, importTolerance, false));
+                                                              true, kImportTolerance, false));
     EXPECT_EQ(outPoints, points);
     EXPECT_EQ(outTypes, (Types{0, 2, 0, 0}));
 }
@@ -448,11 +448,11 @@ TEST_F(ImportedOutlineCheckTest, ThinningARunOfTwoPointsIsAnInternalError)
     const Outline run = {DXFPoint({0, 0}, 0, false), DXFPoint({0.1f, 0}, 0, false)};
     Outline output;
     Marks deleted;
-    EXPECT_THROW(Tessaline::DeleteCloseCurvePoint(run, output, deleted, importTolerance, false),
+    EXPECT_THROW(Tessaline::DeleteCloseCurvePoint(run, output, deleted, kImportTolerance, false),
                  std::exception);
     EXPECT_EQ(QorTestSupport::BugReportFiles().size(), 1);
     EXPECT_TRUE(output.empty());
     EXPECT_TRUE(deleted.empty());
 }
 
-} // namespace ImportedOutlineCleanupTestSupport
+} // namespace

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace LanguageTranslatorTestQm {
+namespace {
 
 // The hash under which a translation file files a source text (with an empty comment).
 quint32 ElfHash(const QByteArray& text)
@@ -64,7 +64,7 @@ QByteArray OneMessageFile(const QByteArray& context, const QString& translation)
     return file;
 }
 
-} // namespace LanguageTranslatorTestQm
+} // namespace
 
 // A bundle and preferences of the test's own. The application's messages use the context
 // "App", the library's the context "Scene"; each file translates "Hello" into its own
@@ -88,9 +88,8 @@ struct LanguageTranslatorTest : ::testing::Test {
     }
     static void PutTranslation(const QString& name, const char* context)
     {
-        ASSERT_TRUE(QorTestSupport::WriteFileBytes(
-            LanguageFolder() + name + ".qm",
-            LanguageTranslatorTestQm::OneMessageFile(context, name)));
+        ASSERT_TRUE(QorTestSupport::WriteFileBytes(LanguageFolder() + name + ".qm",
+                                                   OneMessageFile(context, name)));
     }
     static void CheckLanguage(const char* menuKey)
     {

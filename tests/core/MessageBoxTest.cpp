@@ -12,7 +12,11 @@ using QorTestSupport::DialogDriver;
 using Tessaline::Library;
 using Tessaline::ShowMessageBox;
 
-static const QSize kDefaultSize(-1, -1);
+namespace {
+
+const QSize kDefaultSize(-1, -1);
+
+} // namespace
 
 struct MessageBoxTest : ::testing::Test {
     void SetUp() override { QorTestSupport::ResetReportState(); }

@@ -13,18 +13,18 @@
 using Tessaline::AVPreset;
 using Tessaline::ViewInputState;
 
-namespace MouseBindingsTestData {
+namespace {
 
 enum Preset { REGULAR, MAYA, MAX, STYLECAD, TABLET, MAGIC };
 
-constexpr unsigned int none = 0;
-constexpr unsigned int shift = AVPreset::KEY_SHIFT;
-constexpr unsigned int control = AVPreset::KEY_CONTROL;
-constexpr unsigned int alt = AVPreset::KEY_ALT;
-constexpr unsigned int space = AVPreset::KEY_SPACE;
-constexpr unsigned int left = AVPreset::MOUSE_LEFT;
-constexpr unsigned int right = AVPreset::MOUSE_RIGHT;
-constexpr unsigned int middle = AVPreset::MOUSE_MIDDLE;
+constexpr unsigned int kNone = 0;
+constexpr unsigned int kShift = AVPreset::kKeyShift;
+constexpr unsigned int kControl = AVPreset::kKeyControl;
+constexpr unsigned int kAlt = AVPreset::kKeyAlt;
+constexpr unsigned int kSpace = AVPreset::kKeySpace;
+constexpr unsigned int kLeft = AVPreset::kMouseLeft;
+constexpr unsigned int kRight = AVPreset::kMouseRight;
+constexpr unsigned int kMiddle = AVPreset::kMouseMiddle;
 
 // One input state in one preset, and what each test says of it.
 struct Case {
@@ -40,61 +40,61 @@ struct Case {
 };
 
 // clang-format off
-const Case cases[] = {
+const Case kCases[] = {
     //  preset    keys             buttons        rot    pan    zoom   popup  axis   select
     // Regular mouse: right rotates (and opens the menu), middle pans, Alt + left zooms.
-    {REGULAR,  none,            right,         true,  false, false, true,  false, false},
-    {REGULAR,  shift,           right,         true,  false, false, true,  false, false},
-    {REGULAR,  control,         right,         true,  false, false, true,  false, false},
-    {REGULAR,  shift | control, right,         true,  false, false, true,  false, false},
-    {REGULAR,  alt,             right,         false, false, false, false, false, false},
-    {REGULAR,  space,           right,         false, false, false, false, false, false},
-    {REGULAR,  none,            middle,        false, true,  false, false, false, false},
-    {REGULAR,  shift,           middle,        false, true,  false, false, true,  false},
-    {REGULAR,  space,           middle,        false, false, false, false, false, false},
-    {REGULAR,  alt,             left,          false, false, true,  false, false, false},
-    {REGULAR,  none,            left,          false, false, false, false, false, true},
-    {REGULAR,  shift | control, left,          false, false, false, false, false, true},
-    {REGULAR,  none,            left | right,  true,  false, false, true,  false, false},
+    {REGULAR,  kNone,            kRight,         true,  false, false, true,  false, false},
+    {REGULAR,  kShift,           kRight,         true,  false, false, true,  false, false},
+    {REGULAR,  kControl,         kRight,         true,  false, false, true,  false, false},
+    {REGULAR,  kShift | kControl, kRight,         true,  false, false, true,  false, false},
+    {REGULAR,  kAlt,             kRight,         false, false, false, false, false, false},
+    {REGULAR,  kSpace,           kRight,         false, false, false, false, false, false},
+    {REGULAR,  kNone,            kMiddle,        false, true,  false, false, false, false},
+    {REGULAR,  kShift,           kMiddle,        false, true,  false, false, true,  false},
+    {REGULAR,  kSpace,           kMiddle,        false, false, false, false, false, false},
+    {REGULAR,  kAlt,             kLeft,          false, false, true,  false, false, false},
+    {REGULAR,  kNone,            kLeft,          false, false, false, false, false, true},
+    {REGULAR,  kShift | kControl, kLeft,          false, false, false, false, false, true},
+    {REGULAR,  kNone,            kLeft | kRight,  true,  false, false, true,  false, false},
     // Maya: Alt with left rotates, with middle pans, with right zooms.
-    {MAYA,     alt,             left,          true,  false, false, false, false, false},
-    {MAYA,     alt,             middle,        false, true,  false, false, false, false},
-    {MAYA,     alt,             right,         false, false, true,  false, false, false},
-    {MAYA,     none,            left,          false, false, false, false, false, true},
-    {MAYA,     none,            right,         false, false, false, true,  false, false},
-    {MAYA,     shift | alt,     middle,        false, true,  false, false, true,  false},
-    {MAYA,     shift,           left,          false, false, false, false, false, true},
+    {MAYA,     kAlt,             kLeft,          true,  false, false, false, false, false},
+    {MAYA,     kAlt,             kMiddle,        false, true,  false, false, false, false},
+    {MAYA,     kAlt,             kRight,         false, false, true,  false, false, false},
+    {MAYA,     kNone,            kLeft,          false, false, false, false, false, true},
+    {MAYA,     kNone,            kRight,         false, false, false, true,  false, false},
+    {MAYA,     kShift | kAlt,     kMiddle,        false, true,  false, false, true,  false},
+    {MAYA,     kShift,           kLeft,          false, false, false, false, false, true},
     // Max: middle pans, Alt + middle rotates, Control + Alt + middle zooms.
-    {MAX,      none,            middle,        false, true,  false, false, false, false},
-    {MAX,      control,         middle,        false, true,  false, false, false, false},
-    {MAX,      alt,             middle,        true,  false, false, false, false, false},
-    {MAX,      control | alt,   middle,        false, false, true,  false, false, false},
-    {MAX,      control,         left,          false, false, false, false, false, true},
+    {MAX,      kNone,            kMiddle,        false, true,  false, false, false, false},
+    {MAX,      kControl,         kMiddle,        false, true,  false, false, false, false},
+    {MAX,      kAlt,             kMiddle,        true,  false, false, false, false, false},
+    {MAX,      kControl | kAlt,   kMiddle,        false, false, true,  false, false, false},
+    {MAX,      kControl,         kLeft,          false, false, false, false, false, true},
     // StyleCad: panning needs the state 99; axis movement Shift with the middle button.
-    {STYLECAD, space,           99,            false, true,  false, false, false, false},
-    {STYLECAD, space,           middle,        false, false, false, false, false, false},
-    {STYLECAD, shift,           middle,        false, false, false, false, true,  false},
-    {STYLECAD, shift | space,   middle,        false, false, false, false, true,  false},
-    {STYLECAD, control,         left,          false, false, true,  false, false, false},
-    {STYLECAD, none,            left,          false, false, false, false, false, true},
-    {STYLECAD, none,            right,         true,  false, false, true,  false, false},
+    {STYLECAD, kSpace,           99,            false, true,  false, false, false, false},
+    {STYLECAD, kSpace,           kMiddle,        false, false, false, false, false, false},
+    {STYLECAD, kShift,           kMiddle,        false, false, false, false, true,  false},
+    {STYLECAD, kShift | kSpace,   kMiddle,        false, false, false, false, true,  false},
+    {STYLECAD, kControl,         kLeft,          false, false, true,  false, false, false},
+    {STYLECAD, kNone,            kLeft,          false, false, false, false, false, true},
+    {STYLECAD, kNone,            kRight,         true,  false, false, true,  false, false},
     // Tablet: Alt with left pans, with right rotates, with middle zooms.
-    {TABLET,   alt,             left,          false, true,  false, false, false, false},
-    {TABLET,   alt,             right,         true,  false, false, false, false, false},
-    {TABLET,   alt,             middle,        false, false, true,  false, false, false},
-    {TABLET,   none,            left,          false, false, false, false, false, true},
-    {TABLET,   shift,           left,          false, false, false, false, true,  true},
+    {TABLET,   kAlt,             kLeft,          false, true,  false, false, false, false},
+    {TABLET,   kAlt,             kRight,         true,  false, false, false, false, false},
+    {TABLET,   kAlt,             kMiddle,        false, false, true,  false, false, false},
+    {TABLET,   kNone,            kLeft,          false, false, false, false, false, true},
+    {TABLET,   kShift,           kLeft,          false, false, false, false, true,  true},
     // Magic Mouse: Alt with left pans, right rotates, middle zooms.
-    {MAGIC,    alt,             left,          false, true,  false, false, false, false},
-    {MAGIC,    none,            right,         true,  false, false, true,  false, false},
-    {MAGIC,    none,            middle,        false, false, true,  false, false, false},
-    {MAGIC,    shift | control, middle,        false, false, true,  false, false, false},
-    {MAGIC,    none,            left,          false, false, false, false, false, true},
-    {MAGIC,    shift,           left,          false, false, false, false, true,  true},
+    {MAGIC,    kAlt,             kLeft,          false, true,  false, false, false, false},
+    {MAGIC,    kNone,            kRight,         true,  false, false, true,  false, false},
+    {MAGIC,    kNone,            kMiddle,        false, false, true,  false, false, false},
+    {MAGIC,    kShift | kControl, kMiddle,        false, false, true,  false, false, false},
+    {MAGIC,    kNone,            kLeft,          false, false, false, false, false, true},
+    {MAGIC,    kShift,           kLeft,          false, false, false, false, true,  true},
 };
 // clang-format on
 
-const char* const presetNames[] = {"Regular", "Maya", "Max", "StyleCad", "Tablet", "MagicMouse"};
+const char* const kPresetNames[] = {"Regular", "Maya", "Max", "StyleCad", "Tablet", "MagicMouse"};
 
 // The preset as the registry reads it after the preference dialog wrote it.
 AVPreset LoadPreset(Preset preset)
@@ -117,7 +117,7 @@ AVPreset LoadPreset(Preset preset)
     return loaded;
 }
 
-} // namespace MouseBindingsTestData
+} // namespace
 
 class MouseBindingsTest : public ::testing::Test {
   protected:
@@ -128,12 +128,11 @@ class MouseBindingsTest : public ::testing::Test {
 
 TEST_F(MouseBindingsTest, PresetsAgainstInputStates)
 {
-    using namespace MouseBindingsTestData;
-    for (const Case& c : cases) {
+    for (const Case& c : kCases) {
         const AVPreset preset = LoadPreset(c.preset);
         const ViewInputState input{c.keys, c.buttons};
-        SCOPED_TRACE(testing::Message() << presetNames[c.preset] << " keys 0x" << std::hex << c.keys
-                                        << " buttons " << std::dec << c.buttons);
+        SCOPED_TRACE(testing::Message() << kPresetNames[c.preset] << " keys 0x" << std::hex
+                                        << c.keys << " buttons " << std::dec << c.buttons);
         EXPECT_EQ(Tessaline::IsOnRotationWithMouse(preset, input), c.rotation);
         EXPECT_EQ(Tessaline::IsOnPanningWithMouse(preset, input), c.panning);
         EXPECT_EQ(Tessaline::IsOnZoomWithMouse(preset, input), c.zoom);
@@ -145,23 +144,22 @@ TEST_F(MouseBindingsTest, PresetsAgainstInputStates)
 
 TEST_F(MouseBindingsTest, LeftButtonAloneSelectsInEveryPreset)
 {
-    using namespace MouseBindingsTestData;
     for (const Preset preset : {REGULAR, MAYA, MAX, STYLECAD, TABLET, MAGIC}) {
         const AVPreset loaded = LoadPreset(preset);
-        EXPECT_TRUE(Tessaline::IsOnSelectionWithMouse(loaded, ViewInputState{none, left}))
-            << presetNames[preset];
+        EXPECT_TRUE(Tessaline::IsOnSelectionWithMouse(loaded, ViewInputState{kNone, kLeft}))
+            << kPresetNames[preset];
         // Other buttons, alone or together with the left one, never select.
-        EXPECT_FALSE(Tessaline::IsOnSelectionWithMouse(loaded, ViewInputState{none, left | right}))
-            << presetNames[preset];
-        EXPECT_FALSE(Tessaline::IsOnSelectionWithMouse(loaded, ViewInputState{none, middle}))
-            << presetNames[preset];
+        EXPECT_FALSE(
+            Tessaline::IsOnSelectionWithMouse(loaded, ViewInputState{kNone, kLeft | kRight}))
+            << kPresetNames[preset];
+        EXPECT_FALSE(Tessaline::IsOnSelectionWithMouse(loaded, ViewInputState{kNone, kMiddle}))
+            << kPresetNames[preset];
     }
 }
 
 TEST(MouseBindingsKeysTest, TwoKeyBindingsNeedExactlyTheirKeys)
 {
-    const unsigned int flags[] = {0, MouseBindingsTestData::control, MouseBindingsTestData::alt,
-                                  MouseBindingsTestData::shift, MouseBindingsTestData::space};
+    const unsigned int flags[] = {0, kControl, kAlt, kShift, kSpace};
     for (unsigned int first = 1; first <= 4; ++first) {
         for (unsigned int second = 1; second <= 4; ++second) {
             if (first == second)
@@ -171,7 +169,7 @@ TEST(MouseBindingsKeysTest, TwoKeyBindingsNeedExactlyTheirKeys)
             preset.SetAVZoomKey2(second);
             preset.SetAVZoomMouse(0);
             const unsigned int both = flags[first] | flags[second];
-            const unsigned int left = MouseBindingsTestData::left;
+            const unsigned int left = kLeft;
             SCOPED_TRACE(testing::Message() << "codes " << first << " and " << second);
             EXPECT_TRUE(Tessaline::IsOnZoomWithMouse(preset, {both, left}));
             EXPECT_FALSE(Tessaline::IsOnZoomWithMouse(preset, {flags[first], left}));
@@ -181,8 +179,7 @@ TEST(MouseBindingsKeysTest, TwoKeyBindingsNeedExactlyTheirKeys)
                     EXPECT_FALSE(Tessaline::IsOnZoomWithMouse(preset, {both | flags[extra], left}));
                 }
             }
-            EXPECT_FALSE(
-                Tessaline::IsOnZoomWithMouse(preset, {both, MouseBindingsTestData::right}));
+            EXPECT_FALSE(Tessaline::IsOnZoomWithMouse(preset, {both, kRight}));
         }
     }
 }
@@ -192,15 +189,11 @@ TEST(MouseBindingsKeysTest, ValidActionIgnoresAxisAndPanningKeysWhenAsked)
     AVPreset preset;
     preset.SetAxisMoveKey(3);   // Shift
     preset.SetAVPanningKey1(4); // space bar
-    const unsigned int middle = MouseBindingsTestData::middle;
-    const ViewInputState shiftAndSpace{MouseBindingsTestData::shift | MouseBindingsTestData::space,
-                                       middle};
-    EXPECT_FALSE(Tessaline::IsValidAction(preset, shiftAndSpace, MouseBindingsTestData::space,
-                                          middle, false, false));
-    EXPECT_TRUE(Tessaline::IsValidAction(preset, shiftAndSpace, MouseBindingsTestData::space,
-                                         middle, true, false));
-    EXPECT_TRUE(Tessaline::IsValidAction(preset, shiftAndSpace, MouseBindingsTestData::shift,
-                                         middle, false, true));
+    const unsigned int middle = kMiddle;
+    const ViewInputState shiftAndSpace{kShift | kSpace, middle};
+    EXPECT_FALSE(Tessaline::IsValidAction(preset, shiftAndSpace, kSpace, middle, false, false));
+    EXPECT_TRUE(Tessaline::IsValidAction(preset, shiftAndSpace, kSpace, middle, true, false));
+    EXPECT_TRUE(Tessaline::IsValidAction(preset, shiftAndSpace, kShift, middle, false, true));
     EXPECT_TRUE(Tessaline::IsValidAction(preset, shiftAndSpace, 0, middle, true, true));
     // Without an axis-move key there is no axis movement.
     preset.SetAxisMoveKey(0);
@@ -210,9 +203,8 @@ TEST(MouseBindingsKeysTest, ValidActionIgnoresAxisAndPanningKeysWhenAsked)
 
 TEST(MouseBindingsKeysTest, LeftButtonWithAlt)
 {
-    using namespace MouseBindingsTestData;
-    EXPECT_TRUE(Tessaline::IsMouseLeftDownWithAlt({alt, left}));
-    EXPECT_FALSE(Tessaline::IsMouseLeftDownWithAlt({alt | shift, left}));
-    EXPECT_FALSE(Tessaline::IsMouseLeftDownWithAlt({alt, left | right}));
-    EXPECT_FALSE(Tessaline::IsMouseLeftDownWithAlt({none, left}));
+    EXPECT_TRUE(Tessaline::IsMouseLeftDownWithAlt({kAlt, kLeft}));
+    EXPECT_FALSE(Tessaline::IsMouseLeftDownWithAlt({kAlt | kShift, kLeft}));
+    EXPECT_FALSE(Tessaline::IsMouseLeftDownWithAlt({kAlt, kLeft | kRight}));
+    EXPECT_FALSE(Tessaline::IsMouseLeftDownWithAlt({kNone, kLeft}));
 }

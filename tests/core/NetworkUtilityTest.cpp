@@ -22,10 +22,10 @@
 
 using QorTestSupport::WriteFileBytes;
 
-namespace NetworkUtilityTestData {
+namespace {
 
 // Two self-signed certificates made for these tests only.
-constexpr char FIRST_CA[] = "-----BEGIN CERTIFICATE-----\n"
+constexpr char kFirstCA[] = "-----BEGIN CERTIFICATE-----\n"
                             "MIIBlTCCATugAwIBAgIUONiWuhYJgPpeWhd/sTY9LZV/lK4wCgYIKoZIzj0EAwIw\n"
                             "HzEdMBsGA1UEAwwUUW9yU2NlbmUgVGVzdCBDQSBvbmUwIBcNMjYxMjE2MTk0MDQy\n"
                             "WhgPMjEyNjExMjIxOTQwNDJaMB8xHTAbBgNVBAMMFFFvclNjZW5lIFRlc3QgQ0Eg\n"
@@ -36,7 +36,7 @@ constexpr char FIRST_CA[] = "-----BEGIN CERTIFICATE-----\n"
                             "SAAwRQIhAO2j4y3b9o1ZNZ9Uu95Zk+sD5yJTjX3NDNdcsoywDWg0AiBsyq7vvyqN\n"
                             "ShLtk8ZmpVT5cfHmSm4F3QMGXb364lQFFA==\n"
                             "-----END CERTIFICATE-----\n";
-constexpr char SECOND_CA[] = "-----BEGIN CERTIFICATE-----\n"
+constexpr char kSecondCA[] = "-----BEGIN CERTIFICATE-----\n"
                              "MIIBlTCCATugAwIBAgIUV0cBkQWD8z4JbwaNXwKUUA2jaW4wCgYIKoZIzj0EAwIw\n"
                              "HzEdMBsGA1UEAwwUUW9yU2NlbmUgVGVzdCBDQSB0d28wIBcNMjYxMjE2MTk0MDQy\n"
                              "WhgPMjEyNjExMjIxOTQwNDJaMB8xHTAbBgNVBAMMFFFvclNjZW5lIFRlc3QgQ0Eg\n"
@@ -48,7 +48,7 @@ constexpr char SECOND_CA[] = "-----BEGIN CERTIFICATE-----\n"
                              "i60+e92WjzEDtTi9ilmsPpMbQQqu7OhQQA==\n"
                              "-----END CERTIFICATE-----\n";
 
-} // namespace NetworkUtilityTestData
+} // namespace
 
 // The resources folder of a bundle made for the test. Files that the program trusts must
 // be unchangeable by the user: that holds for files the administrator made, so the cases
@@ -59,7 +59,7 @@ struct NetworkResourcesTest : ::testing::Test {
         ASSERT_TRUE(m_Bundle.isValid());
         setMacAppBundlePath(m_Bundle.path());
         ASSERT_TRUE(QDir().mkpath(Resources()));
-        QFile::setPermissions(Resources(), OWNER_WRITES | QFileDevice::ExeOwner |
+        QFile::setPermissions(Resources(), kOwnerWrites | QFileDevice::ExeOwner |
                                                QFileDevice::ExeGroup | QFileDevice::ExeOther);
     }
     void TearDown() override { setMacAppBundlePath(QString()); }
@@ -69,7 +69,7 @@ struct NetworkResourcesTest : ::testing::Test {
     static void PutResource(const char* name, const QByteArray& bytes)
     {
         ASSERT_TRUE(WriteFileBytes(Resources() + name, bytes));
-        QFile::setPermissions(Resources() + name, OWNER_WRITES);
+        QFile::setPermissions(Resources() + name, kOwnerWrites);
     }
     static void MakeWritableByOthers(const QString& path)
     {
@@ -77,7 +77,7 @@ struct NetworkResourcesTest : ::testing::Test {
     }
 
     // Everyone reads, only the owner writes (whatever the umask).
-    static constexpr QFileDevice::Permissions OWNER_WRITES =
+    static constexpr QFileDevice::Permissions kOwnerWrites =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
         QFileDevice::ReadOther;
 
@@ -119,11 +119,11 @@ TEST_F(NetworkResourcesTest, UrlFileLinesAreReadUntilTheFirstLineThatIsNotKeyCol
 TEST_F(NetworkResourcesTest, SiteComesFromTheUrlFileOrIsTheBuiltInAddress)
 {
     EXPECT_TRUE(Tessaline::GetUrlFromFile("site").isEmpty());
-    EXPECT_EQ(Tessaline::GetSiteURLFromFile(), QString(Tessaline::BUILT_IN_SITE_URL));
+    EXPECT_EQ(Tessaline::GetSiteURLFromFile(), QString(Tessaline::kBuiltInSiteURL));
     if (!RunsAsAdministrator())
         GTEST_SKIP() << "only files the administrator made are trusted";
     PutResource("QOR_URL.txt", "api: host.example\n");
-    EXPECT_EQ(Tessaline::GetSiteURLFromFile(), QString(Tessaline::BUILT_IN_SITE_URL));
+    EXPECT_EQ(Tessaline::GetSiteURLFromFile(), QString(Tessaline::kBuiltInSiteURL));
     PutResource("QOR_URL.txt", "site: www.other.example\n");
     EXPECT_EQ(Tessaline::GetSiteURLFromFile(), QString("www.other.example"));
 }
@@ -131,7 +131,7 @@ TEST_F(NetworkResourcesTest, SiteComesFromTheUrlFileOrIsTheBuiltInAddress)
 TEST_F(NetworkResourcesTest, FilesThatTheUserCanChangeAreIgnoredWithAWarning)
 {
     PutResource("QOR_URL.txt", "api: planted.example\n");
-    PutResource("certificate.crt", NetworkUtilityTestData::FIRST_CA);
+    PutResource("certificate.crt", kFirstCA);
     struct Case {
         const char* what;
         QString path;
@@ -158,10 +158,10 @@ TEST_F(NetworkResourcesTest, CaCertificatesAddToTheSystemTrustAndKeepVerificatio
         GTEST_SKIP() << "only files the administrator made are trusted";
     if (!QSslSocket::supportsSsl())
         GTEST_SKIP() << "no TLS back end";
-    PutResource("certificate.crt", NetworkUtilityTestData::FIRST_CA);
-    PutResource("IntermediateCA.crt", NetworkUtilityTestData::SECOND_CA);
-    const QSslCertificate first(QByteArray(NetworkUtilityTestData::FIRST_CA), QSsl::Pem);
-    const QSslCertificate second(QByteArray(NetworkUtilityTestData::SECOND_CA), QSsl::Pem);
+    PutResource("certificate.crt", kFirstCA);
+    PutResource("IntermediateCA.crt", kSecondCA);
+    const QSslCertificate first(QByteArray(kFirstCA), QSsl::Pem);
+    const QSslCertificate second(QByteArray(kSecondCA), QSsl::Pem);
     ASSERT_FALSE(first.isNull());
     ASSERT_FALSE(second.isNull());
 

@@ -11,9 +11,9 @@
 #include <limits>
 #include <vector>
 
-namespace OutlinePointListTestSupport {
+namespace {
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double kOutlinePi = 3.14159265358979323846;
 
 using Points = std::vector<vec2>;
 using Types = std::vector<int>;
@@ -100,7 +100,7 @@ TEST(OutlinePointList, CircleRunsCounterClockwiseFromTheTopWithoutClosingCopy)
     for (std::size_t i = 0; i < points.size(); ++i) {
         EXPECT_NEAR((points[i] - center).getDistance(), 10.0f, 1e-5f);
         const vec2 next = points[(i + 1) % points.size()];
-        EXPECT_NEAR((next - points[i]).getDistance(), 2 * 10 * std::sin(pi / 20), 1e-4)
+        EXPECT_NEAR((next - points[i]).getDistance(), 2 * 10 * std::sin(kOutlinePi / 20), 1e-4)
             << "even spacing at " << i;
     }
     EXPECT_GT(SignedDoubleArea(points), 0.0);
@@ -356,7 +356,7 @@ TEST(OutlinePointList, SmoothingACircleFollowsItsCurvature)
     // A circle of radius 10 has curvature 1/10 at every point, so the target spacing is
     // 10 / density; a quarter (five chords) is covered by ceil(length / spacing) pieces.
     const double radius = 10.0;
-    const double quarter = 5 * 2 * radius * std::sin(pi / 20);
+    const double quarter = 5 * 2 * radius * std::sin(kOutlinePi / 20);
     for (const float density : {1.0f, 10.0f, 37.0f, 100.0f}) {
         SCOPED_TRACE(density);
         Points points;
@@ -402,7 +402,7 @@ TEST(OutlinePointList, SmoothingACurveWithARepeatedPointStaysOnTheCurve)
     Points points;
     Types types;
     for (int k = 0; k <= 6; ++k) {
-        const double angle = pi / 2 * k / 6;
+        const double angle = kOutlinePi / 2 * k / 6;
         points.emplace_back(float(20 * std::cos(angle)), float(20 * std::sin(angle)));
         types.push_back(k == 0 || k == 6 ? 0 : 2);
         if (k == 3) {
@@ -468,4 +468,4 @@ TEST_F(OutlineSmoothingCheckTest, UnequalListsAreAnInternalErrorAndLeaveEverythi
     EXPECT_TRUE(outPoints.empty());
 }
 
-} // namespace OutlinePointListTestSupport
+} // namespace

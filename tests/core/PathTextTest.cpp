@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace PathTextTestData {
+namespace {
 
 using OneArgument = QString (*)(const QString&);
 
@@ -15,7 +15,7 @@ struct OneArgumentCase {
     const char* expected;
 };
 
-const OneArgumentCase oneArgumentCases[] = {
+const OneArgumentCase kOneArgumentCases[] = {
     {"GetOnlyFileName", Tessaline::GetOnlyFileName, "/a/b/c.txt", "c.txt"},
     {"GetOnlyFileName", Tessaline::GetOnlyFileName, "abc", "abc"},
     {"GetOnlyFileName", Tessaline::GetOnlyFileName, "/a/b/", ""},
@@ -72,11 +72,11 @@ struct TwoArgumentCase {
     const char* expected;
 };
 
-} // namespace PathTextTestData
+} // namespace
 
 TEST(PathTextTest, OneArgumentHelpersOnEdgeInputs)
 {
-    for (const PathTextTestData::OneArgumentCase& c : PathTextTestData::oneArgumentCases)
+    for (const OneArgumentCase& c : kOneArgumentCases)
         EXPECT_EQ(c.call(QString::fromUtf8(c.input)), QString::fromUtf8(c.expected))
             << c.function << "(\"" << c.input << "\")";
 }
@@ -91,7 +91,7 @@ TEST(PathTextTest, EmptyInputsGiveEmptyOrNullTexts)
 
 TEST(PathTextTest, ChangeFileExtensionReplacesTextAfterTheLastDot)
 {
-    const PathTextTestData::TwoArgumentCase cases[] = {
+    const TwoArgumentCase cases[] = {
         {"/x/y.tar.gz", "zip", "/x/y.tar.zip"}, {"/x/y", "zip", "zip"}, {"/a.b/c", "zip", "/a.zip"},
         {"/x/y.", "png", "/x/y.png"},           {"", "zip", ""},
     };

@@ -12,11 +12,11 @@
 
 #include <gtest/gtest.h>
 
-namespace PreferencesTestData {
+namespace {
 
-const QString preference = QStringLiteral("preference");
-const QString loginInfo = QStringLiteral("Login Info");
-const QString languageGroup = QStringLiteral("menu_Setting/menuLanguage/check");
+const QString kPreference = QStringLiteral("preference");
+const QString kLoginInfo = QStringLiteral("Login Info");
+const QString kLanguageGroup = QStringLiteral("menu_Setting/menuLanguage/check");
 
 // Fonts need a GUI application; one is made for the rest of the run when none exists.
 void EnsureGuiApplication()
@@ -48,7 +48,7 @@ struct Proxy {
     bool Load() { return Tessaline::GetUserProxyServer(host, port, user, password, kind); }
 };
 
-} // namespace PreferencesTestData
+} // namespace
 
 class PreferencesTest : public ::testing::Test {
   protected:
@@ -82,7 +82,6 @@ class PreferencesTest : public ::testing::Test {
 
 TEST_F(PreferencesTest, LanguageFromTheCheckedMenuEntry)
 {
-    using namespace PreferencesTestData;
     struct Case {
         const char* menuKey;
         int code;
@@ -96,23 +95,22 @@ TEST_F(PreferencesTest, LanguageFromTheCheckedMenuEntry)
         {"actionSpanish", 5009, "Spanish"}, {"actionItalian", 5010, "Italian"},
         {"actionTaiwan", 5011, "Taiwan"},   {"actionVietnam", 5012, "Vietnam"},
     };
-    QSettings store = settings(preference);
+    QSettings store = settings(kPreference);
     for (const Case& c : cases) {
         store.remove(QString());
-        store.setValue(languageGroup + "/" + c.menuKey, 2);
+        store.setValue(kLanguageGroup + "/" + c.menuKey, 2);
         store.sync();
         EXPECT_EQ(Tessaline::GetLanguageSettings(QString(PreferencesSandbox::productName)), c.code)
             << c.menuKey;
         store.sync();
-        EXPECT_EQ(store.value(languageGroup + "/type").toString(), QString(c.name)) << c.menuKey;
+        EXPECT_EQ(store.value(kLanguageGroup + "/type").toString(), QString(c.name)) << c.menuKey;
     }
 }
 
 TEST_F(PreferencesTest, LanguageFallsBackToEnglishAndTestsInMenuOrder)
 {
-    using namespace PreferencesTestData;
-    QSettings store = settings(preference);
-    store.beginGroup(languageGroup);
+    QSettings store = settings(kPreference);
+    store.beginGroup(kLanguageGroup);
     EXPECT_EQ(Tessaline::GetLanguageSettings(store), 5007);
     EXPECT_EQ(Tessaline::GetLanguageFromRegistry(store), QStringLiteral("English"));
 
@@ -135,9 +133,8 @@ TEST_F(PreferencesTest, LanguageFallsBackToEnglishAndTestsInMenuOrder)
 
 TEST_F(PreferencesTest, FontRecordsRoundTrip)
 {
-    using namespace PreferencesTestData;
-    QSettings store = settings(preference);
-    store.beginGroup(languageGroup);
+    QSettings store = settings(kPreference);
+    store.beginGroup(kLanguageGroup);
     EXPECT_EQ(Tessaline::GetFontNameFromRegistry(store), QString());
     EXPECT_EQ(Tessaline::GetFontSizeFromRegistry(store), 0);
     EXPECT_FALSE(Tessaline::GetFontChangedByUser(store));
@@ -148,8 +145,8 @@ TEST_F(PreferencesTest, FontRecordsRoundTrip)
     store.endGroup();
     store.sync();
 
-    QSettings reread = settings(preference);
-    reread.beginGroup(languageGroup);
+    QSettings reread = settings(kPreference);
+    reread.beginGroup(kLanguageGroup);
     EXPECT_EQ(Tessaline::GetFontNameFromRegistry(reread), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(Tessaline::GetFontSizeFromRegistry(reread), 14);
     EXPECT_TRUE(Tessaline::GetFontChangedByUser(reread));
@@ -157,7 +154,6 @@ TEST_F(PreferencesTest, FontRecordsRoundTrip)
 
 TEST_F(PreferencesTest, InstalledFontsAndTheFontInUse)
 {
-    using namespace PreferencesTestData;
     EnsureGuiApplication();
     const QStringList families = QFontDatabase().families();
     ASSERT_FALSE(families.isEmpty());
@@ -175,8 +171,8 @@ TEST_F(PreferencesTest, InstalledFontsAndTheFontInUse)
             break;
         }
     }
-    QSettings store = settings(preference);
-    store.beginGroup(languageGroup);
+    QSettings store = settings(kPreference);
+    store.beginGroup(kLanguageGroup);
     EXPECT_EQ(Tessaline::GetInitFontNameForEachLanguage(store), firstCandidate);
     const QString fallback = firstCandidate.isEmpty() ? QFont().defaultFamily() : firstCandidate;
     ASSERT_FALSE(fallback.isEmpty());
@@ -192,41 +188,39 @@ TEST_F(PreferencesTest, InstalledFontsAndTheFontInUse)
 
 TEST_F(PreferencesTest, SetFontAppliesAndRecordsTheFont)
 {
-    using namespace PreferencesTestData;
     EnsureGuiApplication();
     {
-        QSettings store = settings(preference);
-        store.setValue(languageGroup + "/Font_Size", 0);
-        store.setValue(languageGroup + "/Font_Changed_By_User", true);
-        store.setValue(languageGroup + "/Font_Family", "DejaVu Serif");
-        store.setValue(languageGroup + "/type", "French");
+        QSettings store = settings(kPreference);
+        store.setValue(kLanguageGroup + "/Font_Size", 0);
+        store.setValue(kLanguageGroup + "/Font_Changed_By_User", true);
+        store.setValue(kLanguageGroup + "/Font_Family", "DejaVu Serif");
+        store.setValue(kLanguageGroup + "/type", "French");
     }
     Tessaline::SetFont();
     EXPECT_EQ(QGuiApplication::font().pixelSize(), 11);
     EXPECT_EQ(QGuiApplication::font().family(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(QGuiApplication::font().styleStrategy(), QFont::PreferAntialias);
     {
-        QSettings store = settings(preference);
+        QSettings store = settings(kPreference);
         EXPECT_EQ(store.value("default_Font_Settings/Font_Size").toInt(), 11);
-        EXPECT_EQ(store.value(languageGroup + "/Font_Size").toInt(), 11);
+        EXPECT_EQ(store.value(kLanguageGroup + "/Font_Size").toInt(), 11);
         EXPECT_EQ(store.value("default_Font_Settings/Font_Family").toString(), "DejaVu Serif");
-        EXPECT_EQ(store.value(languageGroup + "/Font_Family").toString(), "DejaVu Serif");
+        EXPECT_EQ(store.value(kLanguageGroup + "/Font_Family").toString(), "DejaVu Serif");
         EXPECT_EQ(store.value("default_Font_Settings/type").toString(), "French");
 
         // A stored size is used as it is and not copied to the applied settings.
         store.remove("default_Font_Settings");
-        store.setValue(languageGroup + "/Font_Size", 15);
+        store.setValue(kLanguageGroup + "/Font_Size", 15);
     }
     Tessaline::SetFont();
     EXPECT_EQ(QGuiApplication::font().pixelSize(), 15);
-    QSettings store = settings(preference);
+    QSettings store = settings(kPreference);
     EXPECT_FALSE(store.contains("default_Font_Settings/Font_Size"));
-    EXPECT_EQ(store.value(languageGroup + "/Font_Size").toInt(), 15);
+    EXPECT_EQ(store.value(kLanguageGroup + "/Font_Size").toInt(), 15);
 }
 
 TEST_F(PreferencesTest, ProxyRoundTripKeepsThePasswordOutOfTheSettings)
 {
-    using namespace PreferencesTestData;
     EXPECT_TRUE(
         Tessaline::SetUserProxyServer("proxy.example", 3128, "alice", "s3cret-Pw", "PROXY_SOCKS5"));
     Proxy proxy;
@@ -238,9 +232,9 @@ TEST_F(PreferencesTest, ProxyRoundTripKeepsThePasswordOutOfTheSettings)
     EXPECT_EQ(proxy.kind, QStringLiteral("PROXY_SOCKS5"));
 
     // The user name is scrambled; the password is in neither form in the settings file.
-    QSettings login = settings(loginInfo);
+    QSettings login = settings(kLoginInfo);
     EXPECT_EQ(login.value("proxyID").toString(), Scrambled("alice"));
-    const QByteArray file = sandbox.settingsFileBytes(loginInfo);
+    const QByteArray file = sandbox.settingsFileBytes(kLoginInfo);
     ASSERT_FALSE(file.isEmpty());
     EXPECT_FALSE(file.contains("s3cret-Pw"));
     EXPECT_FALSE(file.contains(Scrambled("s3cret-Pw").toLatin1()));
@@ -258,11 +252,10 @@ TEST_F(PreferencesTest, ProxyRoundTripKeepsThePasswordOutOfTheSettings)
 
 TEST_F(PreferencesTest, UnsavedProxyLeavesTheOutputsAlone)
 {
-    using namespace PreferencesTestData;
     Proxy proxy;
     EXPECT_FALSE(proxy.Load());
     {
-        QSettings login = settings(loginInfo);
+        QSettings login = settings(kLoginInfo);
         login.setValue("saveProxyInfo", false);
         login.setValue("proxyHostName", "proxy.example");
     }
@@ -276,7 +269,6 @@ TEST_F(PreferencesTest, UnsavedProxyLeavesTheOutputsAlone)
 
 TEST_F(PreferencesTest, LegacyPasswordsMoveIntoTheStore)
 {
-    using namespace PreferencesTestData;
     struct Case {
         const char* name;
         bool scrambled; // "proxyID" and "proxyPW", else "proxyServerID" and "proxyServerPW"
@@ -284,7 +276,7 @@ TEST_F(PreferencesTest, LegacyPasswordsMoveIntoTheStore)
     for (const Case c : {Case{"scrambled", true}, Case{"plain", false}}) {
         SCOPED_TRACE(c.name);
         {
-            QSettings login = settings(loginInfo);
+            QSettings login = settings(kLoginInfo);
             login.remove(QString());
             login.setValue("saveProxyInfo", true);
             login.setValue("proxyHostName", "old.example");
@@ -305,23 +297,22 @@ TEST_F(PreferencesTest, LegacyPasswordsMoveIntoTheStore)
             EXPECT_EQ(proxy.user, QStringLiteral("bob")) << reading;
             EXPECT_EQ(proxy.password, QStringLiteral("legacy-Pw")) << reading;
             EXPECT_EQ(proxy.kind, QStringLiteral("PROXY_SOCKS5")) << reading;
-            QSettings login = settings(loginInfo);
+            QSettings login = settings(kLoginInfo);
             EXPECT_FALSE(login.contains("proxyPW"));
             EXPECT_FALSE(login.contains("proxyServerPW"));
             QString stored;
             EXPECT_EQ(storedProxyPassword(stored), CredentialStore::Lookup::Found);
             EXPECT_EQ(stored, QStringLiteral("legacy-Pw"));
         }
-        EXPECT_FALSE(sandbox.settingsFileBytes(loginInfo).contains("legacy-Pw"));
+        EXPECT_FALSE(sandbox.settingsFileBytes(kLoginInfo).contains("legacy-Pw"));
     }
 }
 
 TEST_F(PreferencesTest, UnreachableStoreNeverFallsBackToTheSettings)
 {
-    using namespace PreferencesTestData;
     blockCredentialStore();
     {
-        QSettings login = settings(loginInfo);
+        QSettings login = settings(kLoginInfo);
         login.setValue("saveProxyInfo", true);
         login.setValue("proxyID", Scrambled("carol"));
         login.setValue("proxyPW", Scrambled("kept-Pw"));
@@ -331,15 +322,15 @@ TEST_F(PreferencesTest, UnreachableStoreNeverFallsBackToTheSettings)
     ASSERT_TRUE(proxy.Load());
     EXPECT_EQ(proxy.user, QStringLiteral("carol"));
     EXPECT_EQ(proxy.password, QStringLiteral("kept-Pw"));
-    EXPECT_EQ(settings(loginInfo).value("proxyPW").toString(), Scrambled("kept-Pw"));
+    EXPECT_EQ(settings(kLoginInfo).value("proxyPW").toString(), Scrambled("kept-Pw"));
 
     // A new password that the store cannot take is reported and not written anywhere.
     EXPECT_FALSE(
         Tessaline::SetUserProxyServer("proxy.example", 1080, "carol", "new-Pw", "PROXY_HTTP"));
-    const QByteArray file = sandbox.settingsFileBytes(loginInfo);
+    const QByteArray file = sandbox.settingsFileBytes(kLoginInfo);
     EXPECT_FALSE(file.contains("new-Pw"));
     EXPECT_FALSE(file.contains(Scrambled("new-Pw").toLatin1()));
-    EXPECT_FALSE(settings(loginInfo).contains("proxyPW"));
+    EXPECT_FALSE(settings(kLoginInfo).contains("proxyPW"));
     ASSERT_TRUE(proxy.Load());
     EXPECT_EQ(proxy.host, QStringLiteral("proxy.example"));
     EXPECT_TRUE(proxy.password.isEmpty());
@@ -347,7 +338,6 @@ TEST_F(PreferencesTest, UnreachableStoreNeverFallsBackToTheSettings)
 
 TEST_F(PreferencesTest, ProxyKindOfEarlierVersions)
 {
-    using namespace PreferencesTestData;
     struct Case {
         QVariant number;
         const char* kind;
@@ -357,7 +347,7 @@ TEST_F(PreferencesTest, ProxyKindOfEarlierVersions)
                           {9, "PROXY_HTTP"},   {-1, "PROXY_HTTP"},    {QVariant(), "PROXY_HTTP"}};
     for (const Case& c : cases) {
         {
-            QSettings login = settings(loginInfo);
+            QSettings login = settings(kLoginInfo);
             login.remove(QString());
             login.setValue("saveProxyInfo", true);
             if (c.number.isValid())
@@ -368,7 +358,7 @@ TEST_F(PreferencesTest, ProxyKindOfEarlierVersions)
         EXPECT_EQ(proxy.kind, QString(c.kind)) << c.number.toInt();
     }
     // The kind by name wins over the number.
-    settings(loginInfo).setValue("proxyStringType", "PROXY_SOCKS4A");
+    settings(kLoginInfo).setValue("proxyStringType", "PROXY_SOCKS4A");
     Proxy proxy;
     ASSERT_TRUE(proxy.Load());
     EXPECT_EQ(proxy.kind, QStringLiteral("PROXY_SOCKS4A"));

@@ -12,7 +12,7 @@ using Tessaline::GetRunnginProcessList;
 using Tessaline::Library;
 
 struct RunningProcessesTest : TemporaryRootTest {
-    static constexpr const char* PROGRAM = "/opt/qor/bin/QorDesigner";
+    static constexpr const char* kProgram = "/opt/qor/bin/QorDesigner";
 };
 
 TEST_F(RunningProcessesTest, ProcessListHoldsTheCopiesOfThisProgramOnly)
@@ -42,11 +42,11 @@ TEST_F(RunningProcessesTest, ProcessListHoldsTheCopiesOfThisProgramOnly)
 
 TEST_F(RunningProcessesTest, CopiesAreMatchedByTheirProgramLink)
 {
-    FakeProcessTable table(500, PROGRAM);
-    table.AddProcess(600, PROGRAM);
-    table.AddProcess(601, QString(PROGRAM) + " (deleted)"); // replaced since it started
+    FakeProcessTable table(500, kProgram);
+    table.AddProcess(600, kProgram);
+    table.AddProcess(601, QString(kProgram) + " (deleted)"); // replaced since it started
     table.AddProcess(700, "/usr/bin/other");
-    table.AddProcess(701, QString(PROGRAM) + "2");
+    table.AddProcess(701, QString(kProgram) + "2");
     table.AddUnreadableProcess(1);
     table.AddProcessWithoutProgram(800);
     Tessaline::SetProcessTableRootPath(table.GetRoot());
@@ -84,7 +84,7 @@ TEST_F(RunningProcessesTest, UnreadableProcessTableIsAFailureNotAnEmptyList)
 
 TEST_F(RunningProcessesTest, OnlyProcessNeedsNoOtherCopyAndAMainFrame)
 {
-    FakeProcessTable table(500, PROGRAM);
+    FakeProcessTable table(500, kProgram);
     table.AddProcess(700, "/usr/bin/other");
     Tessaline::SetProcessTableRootPath(table.GetRoot());
     Tessaline::MainFrameBase mainFrame;
@@ -92,7 +92,7 @@ TEST_F(RunningProcessesTest, OnlyProcessNeedsNoOtherCopyAndAMainFrame)
     EXPECT_FALSE(Tessaline::IsOnlyProcess()) << "no main frame yet";
     Library::GetInstance()->SetMainFrameBase(&mainFrame);
     EXPECT_TRUE(Tessaline::IsOnlyProcess());
-    table.AddProcess(600, PROGRAM);
+    table.AddProcess(600, kProgram);
     EXPECT_FALSE(Tessaline::IsOnlyProcess());
     Library::GetInstance()->SetMainFrameBase(nullptr);
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace SafeDeleteTestSupport {
+namespace {
 
 struct Counted {
     Counted() { ++live; }
@@ -17,15 +17,13 @@ struct Derived : Counted {
     bool& m_destroyed;
 };
 
-} // namespace SafeDeleteTestSupport
-
-using SafeDeleteTestSupport::Counted;
+} // namespace
 
 TEST(SafeDelete, DeletesSetPointerAndClearsIt)
 {
     Counted::live = 0;
     bool derivedDestroyed = false;
-    Counted* object = new SafeDeleteTestSupport::Derived(derivedDestroyed);
+    Counted* object = new Derived(derivedDestroyed);
 
     EXPECT_TRUE(Tessaline::SafeDelete(object));
     EXPECT_EQ(object, nullptr);

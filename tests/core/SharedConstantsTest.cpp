@@ -16,7 +16,7 @@
 #include <iterator>
 #include <vector>
 
-namespace SharedConstantsTestSupport {
+namespace {
 
 // Copies made by this file's static initialisation: the constants must be built by then.
 const vec3 kStaticAxis = vec3_y;
@@ -50,11 +50,10 @@ std::vector<QString> AllImagePaths()
     return paths;
 }
 
-} // namespace SharedConstantsTestSupport
+} // namespace
 
 TEST(SharedConstants, AreBuiltBeforeStaticInitialisersThatUseThem)
 {
-    using namespace SharedConstantsTestSupport;
     EXPECT_EQ(kStaticAxis, vec3(0, 1, 0));
     EXPECT_EQ(kStaticScaleBias[12], 0.5f);
     EXPECT_EQ(kStaticStitchFile, Tessaline::DEFUALT_STITCH_FILE_PATH);
@@ -77,7 +76,6 @@ TEST(SharedConstants, VectorsAreTheUnitAxes)
 
 TEST(SharedConstants, MatricesMapPointsAsTheirNamesSay)
 {
-    using SharedConstantsTestSupport::TransformPoint;
     EXPECT_EQ(TransformPoint(mat4_scale_bias, -1, -1, -1), vec4(0, 0, 0, 1));
     EXPECT_EQ(TransformPoint(mat4_scale_bias, 1, 1, 1), vec4(1, 1, 1, 1));
     EXPECT_EQ(TransformPoint(mat4_scale_bias, 0, 0, 0), vec4(0.5f, 0.5f, 0.5f, 1));
@@ -129,7 +127,7 @@ TEST(SharedConstants, EveryNamedImageIsInTheResources)
 {
     const QString resources = QorTestSupport::FindResourcesFolder();
     ASSERT_FALSE(resources.isEmpty()) << "no resources folder above the working directory";
-    for (const QString& path : SharedConstantsTestSupport::AllImagePaths()) {
+    for (const QString& path : AllImagePaths()) {
         if (path.isEmpty())
             continue;
         SCOPED_TRACE(path.toStdString());

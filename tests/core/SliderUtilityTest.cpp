@@ -11,7 +11,7 @@ using Tessaline::GetAdjustedValueOnNonlinearSlider;
 using Tessaline::GetRealValueOnNonlinearSlider;
 using Tessaline::PropertyName;
 
-namespace SliderUtilityTestData {
+namespace {
 
 // Every kind with a mapping of its own, and the ranges they cover.
 struct KindRange {
@@ -21,7 +21,7 @@ struct KindRange {
     int lowPosition;
     int highPosition;
 };
-constexpr KindRange kindRanges[] = {
+constexpr KindRange kKindRanges[] = {
     {0, 1000.0f, 10000000.0f, 0, 99},
     {1, 1000.0f, 10000000.0f, 0, 99},
     {2, 1000.0f, 10000000.0f, 0, 99},
@@ -48,7 +48,7 @@ std::vector<float> SweepValues(const KindRange& range)
     return values;
 }
 
-} // namespace SliderUtilityTestData
+} // namespace
 
 TEST(SliderUtilityTest, ValuesToPositions)
 {
@@ -148,7 +148,7 @@ TEST(SliderUtilityTest, PositionsToValues)
 
 TEST(SliderUtilityTest, EndsHoldOutsideTheRange)
 {
-    for (const SliderUtilityTestData::KindRange& range : SliderUtilityTestData::kindRanges) {
+    for (const KindRange& range : kKindRanges) {
         const PropertyName kind = PropertyName(range.kind);
         EXPECT_EQ(GetAdjustedValueOnNonlinearSlider(-1e30f, kind), range.lowPosition) << range.kind;
         EXPECT_EQ(GetAdjustedValueOnNonlinearSlider(range.lowValue, kind),
@@ -171,7 +171,7 @@ TEST(SliderUtilityTest, EndsHoldOutsideTheRange)
 
 TEST(SliderUtilityTest, MappingsAreMonotonic)
 {
-    for (const SliderUtilityTestData::KindRange& range : SliderUtilityTestData::kindRanges) {
+    for (const KindRange& range : kKindRanges) {
         const PropertyName kind = PropertyName(range.kind);
         float lastValue = -std::numeric_limits<float>::infinity();
         for (int position = range.lowPosition - 10; position <= range.highPosition + 10;
@@ -183,7 +183,7 @@ TEST(SliderUtilityTest, MappingsAreMonotonic)
             lastValue = value;
         }
         int lastPosition = INT_MIN;
-        for (const float value : SliderUtilityTestData::SweepValues(range)) {
+        for (const float value : SweepValues(range)) {
             const int position = GetAdjustedValueOnNonlinearSlider(value, kind);
             EXPECT_GE(position, lastPosition) << "kind " << range.kind << " value " << value;
             EXPECT_GE(position, range.lowPosition);

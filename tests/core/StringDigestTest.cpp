@@ -9,10 +9,10 @@
 #include <climits>
 #include <string>
 
-namespace StringDigestTestData {
-const char* const emptyTextDigest = "d41d8cd98f00b204e9800998ecf8427e";
-const char* const abcDigest = "900150983cd24fb0d6963f7d28e17f72";
-} // namespace StringDigestTestData
+namespace {
+const char* const kEmptyTextDigest = "d41d8cd98f00b204e9800998ecf8427e";
+const char* const kAbcDigest = "900150983cd24fb0d6963f7d28e17f72";
+} // namespace
 
 TEST(StringDigestTest, Rfc1321TestSuite)
 {
@@ -21,9 +21,9 @@ TEST(StringDigestTest, Rfc1321TestSuite)
         const char* digest;
     };
     const Case cases[] = {
-        {"", StringDigestTestData::emptyTextDigest},
+        {"", kEmptyTextDigest},
         {"a", "0cc175b9c0f1b6a831c399e269772661"},
-        {"abc", StringDigestTestData::abcDigest},
+        {"abc", kAbcDigest},
         {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
         {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
@@ -43,7 +43,7 @@ TEST(StringDigestTest, HashesLatin1BytesUpToTheFirstZero)
     EXPECT_EQ(Tessaline::strToMD5(euro), Tessaline::strToMD5("a?b"));
 
     const QString withZero = QString::fromLatin1("abc\0def", 7);
-    EXPECT_EQ(Tessaline::strToMD5(withZero), QString::fromLatin1(StringDigestTestData::abcDigest));
+    EXPECT_EQ(Tessaline::strToMD5(withZero), QString::fromLatin1(kAbcDigest));
 
     const QString eAcute = QString(QChar(0xE9));
     CHash latin1;
@@ -59,11 +59,11 @@ TEST(StringDigestTest, DoHashFormats)
         const char* expected;
     };
     const Case cases[] = {
-        {"abc", 1, StringDigestTestData::abcDigest},
+        {"abc", 1, kAbcDigest},
         {"abc", 2, "90 01 50 98 3c d2 4f b0 d6 96 3f 7d 28 e1 7f 72 "},
         {"abc", 3, "900150983CD24FB0D6963F7D28E17F72"},
         {"", 4, "D4 1D 8C D9 8F 00 B2 04 E9 80 09 98 EC F8 42 7E "},
-        {"abc", 9, StringDigestTestData::abcDigest}, // an unknown format falls back to 1
+        {"abc", 9, kAbcDigest}, // an unknown format falls back to 1
     };
     for (const Case& c : cases) {
         CHash hash;
@@ -130,7 +130,7 @@ TEST(StringDigestTest, DigestOfFile)
     hash.SetHashString("ignored for files");
     hash.SetHashOperation(2);
     hash.SetHashFile(QFile::encodeName(path).toStdString());
-    EXPECT_EQ(hash.MD5Hash(), StringDigestTestData::abcDigest);
+    EXPECT_EQ(hash.MD5Hash(), kAbcDigest);
     hash.SetHashFormat(3);
     EXPECT_EQ(hash.DoHash(), "900150983CD24FB0D6963F7D28E17F72");
 

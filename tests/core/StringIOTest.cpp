@@ -17,7 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace StringIOTestHelpers {
+namespace {
 
 // A read-only stream over a copy of text; closed by the test.
 struct MemoryStream {
@@ -68,9 +68,7 @@ std::string StreamBytes(FILE* stream)
     return bytes;
 }
 
-} // namespace StringIOTestHelpers
-
-using StringIOTestHelpers::MemoryStream;
+} // namespace
 
 TEST(StringIOTest, LengthPrefixedStringBytesAndRoundTrip)
 {
@@ -87,7 +85,7 @@ TEST(StringIOTest, LengthPrefixedStringBytesAndRoundTrip)
         FILE* stream = std::tmpfile();
         ASSERT_NE(stream, nullptr);
         EXPECT_TRUE(Tessaline::WriteString(stream, c.text));
-        EXPECT_EQ(StringIOTestHelpers::StreamBytes(stream), c.bytes);
+        EXPECT_EQ(StreamBytes(stream), c.bytes);
 
         std::rewind(stream);
         QString read = "stale";
@@ -132,7 +130,7 @@ TEST(StringIOTest, ReadStringRefusesCountsTheStreamCannotHold)
         EXPECT_FALSE(Tessaline::ReadString(memory.stream, text));
         EXPECT_EQ(text, QString("unchanged"));
 
-        FILE* pipe = StringIOTestHelpers::PipeStream(input);
+        FILE* pipe = PipeStream(input);
         ASSERT_NE(pipe, nullptr);
         EXPECT_FALSE(Tessaline::ReadString(pipe, text));
         EXPECT_EQ(text, QString("unchanged"));
@@ -142,7 +140,7 @@ TEST(StringIOTest, ReadStringRefusesCountsTheStreamCannotHold)
 
 TEST(StringIOTest, ReadStringFromNonSeekableStream)
 {
-    FILE* pipe = StringIOTestHelpers::PipeStream(std::string("\x03\0\0\0abcdef", 10));
+    FILE* pipe = PipeStream(std::string("\x03\0\0\0abcdef", 10));
     ASSERT_NE(pipe, nullptr);
     QString text;
     EXPECT_TRUE(Tessaline::ReadString(pipe, text));

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace SuperVectorTestSupport {
+namespace {
 
 // Records its number in a shared log when destroyed, so tests see what was deleted and
 // in which order.
@@ -51,12 +51,7 @@ std::vector<int> Ids(const TrackedVector& v)
     return ids;
 }
 
-} // namespace SuperVectorTestSupport
-
-using SuperVectorTestSupport::Ids;
-using SuperVectorTestSupport::Pool;
-using SuperVectorTestSupport::Tracked;
-using SuperVectorTestSupport::TrackedVector;
+} // namespace
 
 TEST(SuperVector, DeleteByIndexAndByValueDeleteOnlyWhenOwning)
 {
@@ -251,7 +246,7 @@ TEST(SuperVector, MovedFromVectorHandsOverItsObjects)
     EXPECT_EQ(pool.log, (std::vector<int>{0}));
 }
 
-namespace SuperVectorTestSupport {
+namespace {
 
 // A list that does more when emptied, as the model lists do.
 class CountingList : public TrackedVector {
@@ -265,12 +260,12 @@ class CountingList : public TrackedVector {
     int calls = 0;
 };
 
-} // namespace SuperVectorTestSupport
+} // namespace
 
 TEST(SuperVector, DeleteAllIsOverridable)
 {
     Pool pool;
-    SuperVectorTestSupport::CountingList list;
+    CountingList list;
     list.push_back(pool.Make(0));
     TrackedVector& base = list;
     base.DeleteAll(true);

@@ -102,7 +102,7 @@ TEST_F(TSSettingsTest, TypedValuesRoundTripThroughTheFile)
 TEST_F(TSSettingsTest, LoadRefusesMissingUnreadableAndMalformedFiles)
 {
     // A malformed file gives one of the library's parsing errors (7, 8, 10 to 17).
-    constexpr int PARSE_ERROR = 100;
+    constexpr int kParseError = 100;
     struct Case {
         const char* name;
         const char* text; // null: no file is written
@@ -113,15 +113,15 @@ TEST_F(TSSettingsTest, LoadRefusesMissingUnreadableAndMalformedFiles)
         {"empty", "", 15},
         {"blank", "  \n\t", 15},
         {"declaration only", "<?xml version=\"1.0\"?>\n", 5},
-        {"mismatched end tag", "<Element><Header>1</Element>", PARSE_ERROR},
-        {"unclosed element", "<Element><Header", PARSE_ERROR},
-        {"unclosed root", "<Element><Header>1</Header>", PARSE_ERROR},
-        {"bad attribute", "<Element a=1></Element>", PARSE_ERROR},
+        {"mismatched end tag", "<Element><Header>1</Element>", kParseError},
+        {"unclosed element", "<Element><Header", kParseError},
+        {"unclosed root", "<Element><Header>1</Header>", kParseError},
+        {"bad attribute", "<Element a=1></Element>", kParseError},
     };
     for (const Case& c : cases) {
         TSSettings settings(folder.filePath(QString("%1.xml").arg(c.name)));
         const int result = c.text ? LoadText(settings, c.text) : settings.LoadInitialize();
-        if (c.result == PARSE_ERROR) {
+        if (c.result == kParseError) {
             EXPECT_TRUE(result == 7 || result == 8 || (result >= 10 && result <= 17))
                 << c.name << " " << result;
         } else {

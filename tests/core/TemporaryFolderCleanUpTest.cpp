@@ -43,7 +43,7 @@ struct TemporaryFolderCleanUpTest : TemporaryRootTest {
                           target, sizeof target) >= 0;
     }
 
-    static constexpr const char* PROGRAM = "/opt/qor/bin/QorDesigner";
+    static constexpr const char* kProgram = "/opt/qor/bin/QorDesigner";
 };
 
 TEST_F(TemporaryFolderCleanUpTest, RemovesOnlyTheFoldersOfEndedProcesses)
@@ -78,9 +78,9 @@ TEST_F(TemporaryFolderCleanUpTest, RemovesOnlyTheFoldersOfEndedProcesses)
 
 TEST_F(TemporaryFolderCleanUpTest, ProcessesWhoseProgramCannotBeReadKeepTheirFolders)
 {
-    FakeProcessTable table(500, PROGRAM);
-    table.AddProcess(600, PROGRAM);
-    table.AddProcess(601, QString(PROGRAM) + " (deleted)");
+    FakeProcessTable table(500, kProgram);
+    table.AddProcess(600, kProgram);
+    table.AddProcess(601, QString(kProgram) + " (deleted)");
     table.AddProcess(700, "/usr/bin/other");
     table.AddUnreadableProcess(1);
     table.AddProcessWithoutProgram(800);

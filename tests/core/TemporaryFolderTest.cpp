@@ -26,7 +26,7 @@ using Tessaline::TSFileInfo;
 
 struct TemporaryFolderTest : TemporaryRootTest {
     QString Root() const { return Library::GetInstance()->GetTemporaryFolderPath(); }
-    QString ProcessFolder() const { return Root() + QString::number(FAKE_PID) + "/"; }
+    QString ProcessFolder() const { return Root() + QString::number(kFakePID) + "/"; }
 };
 
 TEST_F(TemporaryFolderTest, ProcessFolderIsTheRootAndTheProductProcessID)

@@ -17,12 +17,12 @@
 #include <QtCore/QTemporaryDir>
 
 struct TemporaryRootTest : ::testing::Test {
-    static constexpr unsigned int FAKE_PID = 4242;
+    static constexpr unsigned int kFakePID = 4242;
 
     void SetUp() override
     {
         ASSERT_TRUE(m_World.isValid());
-        SetProductPID(FAKE_PID);
+        SetProductPID(kFakePID);
         Tessaline::Library::DestroyInstance();
         Tessaline::Library::GetInstance()->SetShowMessageBox(false);
         Tessaline::SetProcessTableRootPath(QString());

@@ -9,10 +9,10 @@
 
 // An answer buffer with guard bytes behind it, to see that nothing is written past its end.
 struct TerminalAnswerBuffer {
-    static constexpr int GUARD = 64;
+    static constexpr int kGuard = 64;
     std::vector<char> bytes;
 
-    explicit TerminalAnswerBuffer(int size) : bytes(std::size_t(size + GUARD), '#') {}
+    explicit TerminalAnswerBuffer(int size) : bytes(std::size_t(size + kGuard), '#') {}
 
     char& answer() { return bytes[0]; }
     std::string text() const { return std::string(bytes.data()); }
@@ -82,11 +82,11 @@ TEST(TerminalCommandTest, RefusesShellSyntax)
 
 TEST(TerminalCommandTest, FirstLineAndAllOutputOfTwoLines)
 {
-    TerminalAnswerBuffer first(Tessaline::TERMINAL_ANSWER_SIZE);
+    TerminalAnswerBuffer first(Tessaline::kTerminalAnswerSize);
     ASSERT_TRUE(Tessaline::GetMacTerminalCommand("printf \"one\\ntwo\\n\"", first.answer()));
     EXPECT_EQ(first.text(), "one");
 
-    TerminalAnswerBuffer all(Tessaline::TERMINAL_ALL_ANSWER_SIZE);
+    TerminalAnswerBuffer all(Tessaline::kTerminalAllAnswerSize);
     ASSERT_TRUE(
         Tessaline::GetMacTerminalCommandReturnAllString("printf \"one\\ntwo\\n\"", all.answer()));
     EXPECT_EQ(all.text(), "one\ntwo\n");
@@ -113,7 +113,7 @@ TEST(TerminalCommandTest, FailsWithoutAnswer)
         "echo hi | cat",                           // refused, nothing runs
     };
     for (const char* command : commands) {
-        TerminalAnswerBuffer buffer(Tessaline::TERMINAL_ANSWER_SIZE);
+        TerminalAnswerBuffer buffer(Tessaline::kTerminalAnswerSize);
         EXPECT_FALSE(Tessaline::GetMacTerminalCommand(command, buffer.answer())) << command;
         EXPECT_TRUE(buffer.guardIntact(0)) << command; // untouched
         EXPECT_TRUE(Tessaline::GetMacTerminalCommandReturnAllStringByQString(command).isEmpty());
@@ -131,10 +131,10 @@ TEST(TerminalCommandTest, AnswersFitTheirBuffers)
         int size;
     };
     const Case cases[] = {
-        {"printf \"%01500d\" 0", true, Tessaline::TERMINAL_ANSWER_SIZE},
-        {"printf \"%01024d\" 0", true, Tessaline::TERMINAL_ANSWER_SIZE},
-        {"printf \"%012000d\" 0", false, Tessaline::TERMINAL_ALL_ANSWER_SIZE},
-        {"printf \"%010240d\" 0", false, Tessaline::TERMINAL_ALL_ANSWER_SIZE},
+        {"printf \"%01500d\" 0", true, Tessaline::kTerminalAnswerSize},
+        {"printf \"%01024d\" 0", true, Tessaline::kTerminalAnswerSize},
+        {"printf \"%012000d\" 0", false, Tessaline::kTerminalAllAnswerSize},
+        {"printf \"%010240d\" 0", false, Tessaline::kTerminalAllAnswerSize},
     };
     for (const Case& c : cases) {
         TerminalAnswerBuffer buffer(c.size);
@@ -161,19 +161,19 @@ TEST(TerminalCommandTest, EndlessOutputIsReadUpToTheBuffer)
     // "yes" never ends by itself: it stops when its output is closed.
     EXPECT_EQ(Tessaline::GetMacTerminalCommandByQString("yes"), QString("y"));
     const QString all = Tessaline::GetMacTerminalCommandReturnAllStringByQString("yes ab");
-    EXPECT_EQ(all.size(), Tessaline::TERMINAL_ALL_ANSWER_SIZE - 1);
+    EXPECT_EQ(all.size(), Tessaline::kTerminalAllAnswerSize - 1);
     EXPECT_TRUE(all.startsWith("ab\nab\n"));
 }
 
 TEST(TerminalCommandTest, QStringFormsRefuseOverlongCommands)
 {
-    const QString padding(Tessaline::TERMINAL_ANSWER_SIZE, ' ');
+    const QString padding(Tessaline::kTerminalAnswerSize, ' ');
     EXPECT_TRUE(Tessaline::GetMacTerminalCommandByQString("echo x" + padding).isEmpty());
     EXPECT_EQ(Tessaline::GetMacTerminalCommandByQString("echo x" + padding.left(1000)),
               QString("x"));
     EXPECT_EQ(Tessaline::GetMacTerminalCommandReturnAllStringByQString("echo x" + padding),
               QString("x\n"));
-    const QString longPadding(Tessaline::TERMINAL_ALL_ANSWER_SIZE, ' ');
+    const QString longPadding(Tessaline::kTerminalAllAnswerSize, ' ');
     EXPECT_TRUE(
         Tessaline::GetMacTerminalCommandReturnAllStringByQString("echo x" + longPadding).isEmpty());
 }

@@ -20,7 +20,7 @@ struct TextWithoutFallback : Text {
 };
 
 struct TextGLTest : QorTestSupport::GLFramebufferTest {
-    static constexpr const char* kFont = Text::FALLBACK_FONT_FILE;
+    static constexpr const char* kFont = Text::kFallbackFontFile;
     static constexpr const char* kMissingFont = "/nonexistent/Spoqa_Han_Sans_Regular.ttf";
 
     void SetUp() override

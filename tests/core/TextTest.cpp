@@ -42,7 +42,7 @@ TEST(Text, CreateRegistersItsSizeWhateverTheFontDoes)
     EXPECT_EQ(label.GetRegisterFontSize(), 14u);
     label.SetFontSize(40);
     EXPECT_EQ(label.GetRegisterFontSize(), 14u);
-    label.Create(Text::FALLBACK_FONT_FILE, 9);
+    label.Create(Text::kFallbackFontFile, 9);
     EXPECT_EQ(label.GetRegisterFontSize(), 9u);
     EXPECT_EQ(label.Ascender(), 0.0f);
     EXPECT_EQ(label.Descender(), 0.0f);

@@ -4,16 +4,15 @@
 
 #include <vector>
 
-namespace UnitUtilityTestData {
+namespace {
 
 // Millimetres in one unit, as the length standards define them.
-constexpr double millimetres[] = {1000.0, 304.8, 25.4, 10.0, 1.0};
+constexpr double kMillimetres[] = {1000.0, 304.8, 25.4, 10.0, 1.0};
 
-} // namespace UnitUtilityTestData
+} // namespace
 
 TEST(UnitUtilityTest, ConvertsEveryPairOfUnits)
 {
-    using UnitUtilityTestData::millimetres;
     // A foot is twelve inches, a metre a hundred centimetres: spot checks beside the grid.
     EXPECT_FLOAT_EQ(Tessaline::ChangeUnit(1.0f, Tessaline::UNIT_FOOT, Tessaline::UNIT_INCH), 12.0f);
     EXPECT_FLOAT_EQ(Tessaline::ChangeUnit(1.0f, Tessaline::UNIT_METER, Tessaline::UNIT_CENTIMETER),
@@ -21,7 +20,7 @@ TEST(UnitUtilityTest, ConvertsEveryPairOfUnits)
     for (int from = 0; from <= 4; ++from) {
         for (int to = 0; to <= 4; ++to) {
             const float value = 3.5f;
-            const double expected = value * millimetres[from] / millimetres[to];
+            const double expected = value * kMillimetres[from] / kMillimetres[to];
             const float converted =
                 Tessaline::ChangeUnit(value, Tessaline::TSUnit(from), Tessaline::TSUnit(to));
             EXPECT_NEAR(converted, expected, expected * 1e-6) << from << " to " << to;

@@ -9,20 +9,20 @@
 
 using Tessaline::AVPreset;
 
-namespace ViewControlPresetsTestData {
+namespace {
 
 using Writer = void (*)(QSettings&);
 
 // The six presets in the order of the host's list.
-const Writer writers[] = {
+const Writer kWriters[] = {
     Tessaline::SetRegularMouseDefaultViewControl, Tessaline::SetMayaDefaultViewControl,
     Tessaline::SetMaxDefaultViewControl,          Tessaline::SetStyleCadDefaultViewControl,
     Tessaline::SetTabletDefaultViewControl,       Tessaline::SetMagicMouseDefaultViewControl,
 };
-const char* const presetNames[] = {"Regular mouse", "Maya",   "Max",
-                                   "StyleCad",      "Tablet", "Magic Mouse"};
+const char* const kPresetNames[] = {"Regular mouse", "Maya",   "Max",
+                                    "StyleCad",      "Tablet", "Magic Mouse"};
 
-constexpr int absent = -1;
+constexpr int kAbsent = -1;
 
 struct Row {
     const char* key;
@@ -32,13 +32,13 @@ struct Row {
 // The stored codes of each preset (key codes 0 none, 1 Control, 2 Alt, 3 Shift, 4 space;
 // mouse codes 0 left, 1 right, 2 middle, 3 no single button).
 // clang-format off
-const Row rows[] = {
+const Row kRows[] = {
     //                         Regular Maya Max StyleCad Tablet MagicMouse
     {"AVPanning_key1",        {0, 2, 0, 4, 2, 2}},
     {"AVPanning_key2",        {0, 0, 0, 0, 0, 0}},
     {"AVPanning_mouse",       {2, 2, 2, 3, 0, 0}},
     {"AVPanning_sub_mouse",   {2, 2, 2, 2, 0, 0}},
-    {"AxisMovementKey",       {3, 3, 3, 3, 3, absent}},
+    {"AxisMovementKey",       {3, 3, 3, 3, 3, kAbsent}},
     {"AVPopupMenu_key1",      {0, 0, 0, 0, 0, 0}},
     {"AVPopupMenu_key2",      {0, 0, 0, 0, 0, 0}},
     {"AVPopupMenu_mouse",     {1, 1, 1, 1, 1, 1}},
@@ -60,24 +60,24 @@ const Row rows[] = {
 
 int CodeOf(int preset, const char* key)
 {
-    for (const Row& row : rows) {
+    for (const Row& row : kRows) {
         if (qstrcmp(row.key, key) == 0)
             return row.codes[preset];
     }
-    return absent;
+    return kAbsent;
 }
 
 void WritePreset(int preset)
 {
     QSettings settings(PreferencesSandbox::productName, QStringLiteral("preference"));
     settings.beginGroup(QStringLiteral("View Control"));
-    writers[preset](settings);
+    kWriters[preset](settings);
     // The writer leaves the settings where it found them.
     EXPECT_EQ(settings.group(), QStringLiteral("View Control"));
     settings.endGroup();
 }
 
-} // namespace ViewControlPresetsTestData
+} // namespace
 
 class ViewControlPresetsTest : public ::testing::Test {
   protected:
@@ -88,29 +88,27 @@ class ViewControlPresetsTest : public ::testing::Test {
 
 TEST_F(ViewControlPresetsTest, EachPresetWritesItsTable)
 {
-    using namespace ViewControlPresetsTestData;
     for (int preset = 0; preset < 6; ++preset) {
         WritePreset(preset);
         QSettings settings(PreferencesSandbox::productName, QStringLiteral("preference"));
         settings.beginGroup(QStringLiteral("View Control/3D ViewControl"));
-        for (const Row& row : rows) {
+        for (const Row& row : kRows) {
             const QVariant stored = settings.value(QLatin1String(row.key));
-            if (row.codes[preset] == absent)
+            if (row.codes[preset] == kAbsent)
                 continue;
-            EXPECT_EQ(stored.type(), QVariant::Int) << presetNames[preset] << " " << row.key;
-            EXPECT_EQ(stored.toInt(), row.codes[preset]) << presetNames[preset] << " " << row.key;
+            EXPECT_EQ(stored.type(), QVariant::Int) << kPresetNames[preset] << " " << row.key;
+            EXPECT_EQ(stored.toInt(), row.codes[preset]) << kPresetNames[preset] << " " << row.key;
         }
         const QVariant increment = settings.value(QStringLiteral("ZoomIncrement"));
-        EXPECT_EQ(increment.type(), QVariant::Double) << presetNames[preset];
-        EXPECT_DOUBLE_EQ(increment.toDouble(), 1.0) << presetNames[preset];
+        EXPECT_EQ(increment.type(), QVariant::Double) << kPresetNames[preset];
+        EXPECT_DOUBLE_EQ(increment.toDouble(), 1.0) << kPresetNames[preset];
         // Nothing else is written (Magic Mouse finds the axis-move key of the one before).
-        EXPECT_EQ(settings.childKeys().size(), 22) << presetNames[preset];
+        EXPECT_EQ(settings.childKeys().size(), 22) << kPresetNames[preset];
     }
 }
 
 TEST_F(ViewControlPresetsTest, MagicMouseKeepsTheAxisMoveKey)
 {
-    using namespace ViewControlPresetsTestData;
     QSettings settings(PreferencesSandbox::productName, QStringLiteral("preference"));
     const QString axisKey = QStringLiteral("View Control/3D ViewControl/AxisMovementKey");
 
@@ -127,7 +125,6 @@ TEST_F(ViewControlPresetsTest, MagicMouseKeepsTheAxisMoveKey)
 
 TEST_F(ViewControlPresetsTest, PresetReadsBackAsFlags)
 {
-    using namespace ViewControlPresetsTestData;
     for (int preset = 0; preset < 6; ++preset) {
         WritePreset(preset);
         AVPreset read;
@@ -138,7 +135,7 @@ TEST_F(ViewControlPresetsTest, PresetReadsBackAsFlags)
         const auto mouse = [&](const char* name) {
             return AVPreset::GetMouseModifiered(CodeOf(preset, name), false);
         };
-        SCOPED_TRACE(presetNames[preset]);
+        SCOPED_TRACE(kPresetNames[preset]);
         EXPECT_EQ(read.GetAVPanningKey1(), key("AVPanning_key1"));
         EXPECT_EQ(read.GetAVPanningKey2(), key("AVPanning_key2"));
         EXPECT_EQ(read.GetAVPanningMouse(), mouse("AVPanning_mouse"));
@@ -160,7 +157,7 @@ TEST_F(ViewControlPresetsTest, PresetReadsBackAsFlags)
         EXPECT_FLOAT_EQ(read.GetZoomIncrement(), 1.0f);
         EXPECT_EQ(int(read.GetZoomDirection()), CodeOf(preset, "ZoomDirection"));
         // Magic Mouse writes no axis-move key: a missing one reads as Shift.
-        EXPECT_EQ(read.GetAxisMoveKey(), AVPreset::KEY_SHIFT);
+        EXPECT_EQ(read.GetAxisMoveKey(), AVPreset::kKeyShift);
     }
 }
 
@@ -168,17 +165,17 @@ TEST_F(ViewControlPresetsTest, MissingPreferencesGiveLeftButtonsAndShift)
 {
     AVPreset preset;
     preset.UpdateAVPreset();
-    EXPECT_EQ(preset.GetAVPanningMouse(), AVPreset::MOUSE_LEFT);
-    EXPECT_EQ(preset.GetAVSubPanningMouse(), AVPreset::MOUSE_LEFT);
-    EXPECT_EQ(preset.GetAVPopupMenuMouse(), AVPreset::MOUSE_LEFT);
-    EXPECT_EQ(preset.GetAVRotationMouse(), AVPreset::MOUSE_LEFT);
-    EXPECT_EQ(preset.GetAVZoomMouse(), AVPreset::MOUSE_LEFT);
-    EXPECT_EQ(preset.GetAVSelectMouse(), AVPreset::MOUSE_LEFT);
+    EXPECT_EQ(preset.GetAVPanningMouse(), AVPreset::kMouseLeft);
+    EXPECT_EQ(preset.GetAVSubPanningMouse(), AVPreset::kMouseLeft);
+    EXPECT_EQ(preset.GetAVPopupMenuMouse(), AVPreset::kMouseLeft);
+    EXPECT_EQ(preset.GetAVRotationMouse(), AVPreset::kMouseLeft);
+    EXPECT_EQ(preset.GetAVZoomMouse(), AVPreset::kMouseLeft);
+    EXPECT_EQ(preset.GetAVSelectMouse(), AVPreset::kMouseLeft);
     EXPECT_EQ(preset.GetAVPanningKey() | preset.GetAVRotationKey() | preset.GetAVZoomKey() |
                   preset.GetAVPopupKey() | preset.GetAVMultiSelectKey1() |
                   preset.GetAVMultiSelectKey2(),
               0u);
-    EXPECT_EQ(preset.GetAxisMoveKey(), AVPreset::KEY_SHIFT);
+    EXPECT_EQ(preset.GetAxisMoveKey(), AVPreset::kKeyShift);
     EXPECT_FLOAT_EQ(preset.GetZoomIncrement(), 1.0f);
     EXPECT_EQ(preset.GetZoomDirection(), 0u);
 }
@@ -223,10 +220,10 @@ TEST(AVPresetTest, CodesAndFlags)
         unsigned int mouse;
     };
     const Case cases[] = {
-        {0, 0, AVPreset::MOUSE_LEFT},
-        {1, AVPreset::KEY_CONTROL, AVPreset::MOUSE_RIGHT},
-        {2, AVPreset::KEY_ALT, AVPreset::MOUSE_MIDDLE},
-        {3, AVPreset::KEY_SHIFT, 99},
+        {0, 0, AVPreset::kMouseLeft},
+        {1, AVPreset::kKeyControl, AVPreset::kMouseRight},
+        {2, AVPreset::kKeyAlt, AVPreset::kMouseMiddle},
+        {3, AVPreset::kKeyShift, 99},
         {4, 0x20, 0},
         {5, 0, 0},
         {0xFFFFFFFFu, 0, 0},
@@ -236,18 +233,18 @@ TEST(AVPresetTest, CodesAndFlags)
         EXPECT_EQ(AVPreset::GetMouseModifiered(c.code, true), c.mouse) << c.code;
     }
     // Back to codes: the keys one by one; of the buttons only right and middle.
-    EXPECT_EQ(AVPreset::GetKeyValueToKeyModifiered(AVPreset::KEY_CONTROL), 1u);
-    EXPECT_EQ(AVPreset::GetKeyValueToKeyModifiered(AVPreset::KEY_ALT), 2u);
-    EXPECT_EQ(AVPreset::GetKeyValueToKeyModifiered(AVPreset::KEY_SHIFT), 3u);
+    EXPECT_EQ(AVPreset::GetKeyValueToKeyModifiered(AVPreset::kKeyControl), 1u);
+    EXPECT_EQ(AVPreset::GetKeyValueToKeyModifiered(AVPreset::kKeyAlt), 2u);
+    EXPECT_EQ(AVPreset::GetKeyValueToKeyModifiered(AVPreset::kKeyShift), 3u);
     EXPECT_EQ(AVPreset::GetKeyValueToKeyModifiered(0x20), 4u);
-    EXPECT_EQ(AVPreset::GetKeyValueToKeyModifiered(AVPreset::KEY_SHIFT | AVPreset::KEY_ALT), 0u);
-    EXPECT_EQ(AVPreset::GetMouseValueToMouseModifiered(AVPreset::MOUSE_RIGHT), 1u);
-    EXPECT_EQ(AVPreset::GetMouseValueToMouseModifiered(AVPreset::MOUSE_MIDDLE), 2u);
-    EXPECT_EQ(AVPreset::GetMouseValueToMouseModifiered(AVPreset::MOUSE_LEFT), 0u);
+    EXPECT_EQ(AVPreset::GetKeyValueToKeyModifiered(AVPreset::kKeyShift | AVPreset::kKeyAlt), 0u);
+    EXPECT_EQ(AVPreset::GetMouseValueToMouseModifiered(AVPreset::kMouseRight), 1u);
+    EXPECT_EQ(AVPreset::GetMouseValueToMouseModifiered(AVPreset::kMouseMiddle), 2u);
+    EXPECT_EQ(AVPreset::GetMouseValueToMouseModifiered(AVPreset::kMouseLeft), 0u);
     EXPECT_EQ(AVPreset::GetMouseValueToMouseModifiered(99), 0u);
 
     AVPreset preset;
     preset.SetAVPanningKey1(1);
     preset.SetAVPanningKey2(3);
-    EXPECT_EQ(preset.GetAVPanningKey(), AVPreset::KEY_CONTROL | AVPreset::KEY_SHIFT);
+    EXPECT_EQ(preset.GetAVPanningKey(), AVPreset::kKeyControl | AVPreset::kKeyShift);
 }

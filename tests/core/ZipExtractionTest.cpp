@@ -112,13 +112,12 @@ TEST_F(ZipExtractionTest, HostileArchiveWritesNothingOutsideAndNotesEveryRefusal
         ASSERT_TRUE(builder.Add("a\\b", "backslash"));
         ASSERT_TRUE(builder.Add("nul@name", "nul"));
         ASSERT_TRUE(
-            builder.Add("link", QFile::encodeName(Outside()), ZipTest::UNIX_LINK_ATTRIBUTES));
+            builder.Add("link", QFile::encodeName(Outside()), ZipTest::kUnixLinkAttributes));
         ASSERT_TRUE(builder.Add("dir/../../y", "climb"));
         ASSERT_TRUE(builder.Add("dot/.", "a folder's name for a file"));
         ASSERT_TRUE(builder.Add("ok/inside.txt", "inside"));
         // Deflate's best ratio on zeros, far above the size from which ratios count.
-        ASSERT_TRUE(
-            builder.AddZeros("bomb.bin", Tessaline::ZIP_RATIO_CHECK_MIN_BYTES + (16 << 20)));
+        ASSERT_TRUE(builder.AddZeros("bomb.bin", Tessaline::kZipRatioCheckMinBytes + (16 << 20)));
         ASSERT_TRUE(builder.Add("after.txt", "after"));
     }
     // The zip API stops a name at its first zero byte; put one in afterwards.

@@ -23,10 +23,10 @@
 namespace ZipTest {
 
 // Unix file modes as zip tools store them in the high half of the external attributes.
-constexpr unsigned long UNIX_LINK_ATTRIBUTES = 0120777ul << 16;
-constexpr unsigned long UNIX_FILE_ATTRIBUTES = 0100644ul << 16;
+constexpr unsigned long kUnixLinkAttributes = 0120777ul << 16;
+constexpr unsigned long kUnixFileAttributes = 0100644ul << 16;
 // "Version made by": Unix, format 3.0.
-constexpr uLong MADE_BY_UNIX = (3u << 8) | 30u;
+constexpr uLong kMadeByUnix = (3u << 8) | 30u;
 
 class ArchiveBuilder {
   public:
@@ -98,7 +98,7 @@ class ArchiveBuilder {
         return zipOpenNewFileInZip4_64(m_Zip, name.constData(), &info, nullptr, 0, nullptr, 0,
                                        nullptr, rawStored ? 0 : Z_DEFLATED, Z_DEFAULT_COMPRESSION,
                                        rawStored ? 1 : 0, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY,
-                                       nullptr, 0, MADE_BY_UNIX, 0, 0) == ZIP_OK;
+                                       nullptr, 0, kMadeByUnix, 0, 0) == ZIP_OK;
     }
 
     zipFile m_Zip;

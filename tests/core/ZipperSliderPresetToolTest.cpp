@@ -23,12 +23,12 @@ using QorTestSupport::DialogDriver;
 using Tessaline::ZipperSliderPresetJob;
 using Tessaline::ZipperSliderPresetWriteResult;
 
-namespace ZipperSliderPresetToolTestFiles {
+namespace {
 
-constexpr char TRIANGLE_OBJ[] = "mtllib model.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
-constexpr char MATERIAL_MTL[] = "newmtl slider\nKd 0.8 0.8 0.8\n";
+constexpr char kTriangleOBJ[] = "mtllib model.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
+constexpr char kMaterialMTL[] = "newmtl slider\nKd 0.8 0.8 0.8\n";
 
-} // namespace ZipperSliderPresetToolTestFiles
+} // namespace
 
 // A folder of tiny models of the test's own, preferences of its own, and a writer that
 // records each preset it is asked for and writes a small file in its place (the content's
@@ -47,7 +47,6 @@ struct ZipperSliderPresetToolTest : ::testing::Test {
     // The files of one model in the sub-folder; extensions such as "png", "obj", "mtl".
     void PutModel(const char* subFolder, const char* base, std::vector<const char*> extensions)
     {
-        using namespace ZipperSliderPresetToolTestFiles;
         const QString model = Folder() + subFolder + base;
         for (const char* extension : extensions) {
             const QString path = model + "." + extension;
@@ -58,8 +57,8 @@ struct ZipperSliderPresetToolTest : ::testing::Test {
                 image.fill(Qt::gray);
                 ASSERT_TRUE(image.save(path, "PNG"));
             } else {
-                const QByteArray bytes = kind == "obj"   ? QByteArray(TRIANGLE_OBJ)
-                                         : kind == "mtl" ? QByteArray(MATERIAL_MTL)
+                const QByteArray bytes = kind == "obj"   ? QByteArray(kTriangleOBJ)
+                                         : kind == "mtl" ? QByteArray(kMaterialMTL)
                                                          : QByteArray("image bytes");
                 ASSERT_TRUE(QorTestSupport::WriteFileBytes(path, bytes));
             }

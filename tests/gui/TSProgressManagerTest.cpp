@@ -13,7 +13,7 @@
 using Tessaline::Library;
 using Tessaline::TSProgressManager;
 
-namespace TSProgressManagerTestSupport {
+namespace {
 
 // A host whose simulation timer a test can watch.
 struct TimerMainFrame : Tessaline::MainFrameBase {
@@ -21,8 +21,6 @@ struct TimerMainFrame : Tessaline::MainFrameBase {
     bool IsSimulationTimerActive() override { return timerActive; }
     void SetSimulationTimerActive(bool active) override { timerActive = active; }
 };
-
-} // namespace TSProgressManagerTestSupport
 
 struct TSProgressManagerTest : ::testing::Test {
     void SetUp() override
@@ -34,7 +32,7 @@ struct TSProgressManagerTest : ::testing::Test {
     void TearDown() override { Library::DestroyInstance(); }
 
     Library* library = nullptr;
-    TSProgressManagerTestSupport::TimerMainFrame mainFrame;
+    TimerMainFrame mainFrame;
     QWidget window;
     TSProgressManager manager{&window};
 };
@@ -151,3 +149,5 @@ TEST_F(TSProgressManagerTest, BarWithoutWidgetGoesWithItsManager)
     EXPECT_EQ(owned.GetProgressBar(), nullptr);
     EXPECT_FALSE(owned.IsShow());
 }
+
+} // namespace

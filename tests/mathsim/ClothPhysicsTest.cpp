@@ -58,15 +58,15 @@ TEST(ClothPhysicsTest, DihedralGradientMatchesFiniteDifferences)
     vec3 g[4];
     const float angle = ClothPhysics::DihedralAngle(p, g);
     EXPECT_GT(std::fabs(angle), 0.1f);
-    const float eps = 1e-3f;
+    const float kEps = 1e-3f;
     for (int v = 0; v < 4; ++v)
         for (int k = 0; k < 3; ++k) {
             vec3 q[4] = {p[0], p[1], p[2], p[3]}, unused[4];
-            q[v][k] += eps;
+            q[v][k] += kEps;
             const float plus = ClothPhysics::DihedralAngle(q, unused);
-            q[v][k] -= 2 * eps;
+            q[v][k] -= 2 * kEps;
             const float minus = ClothPhysics::DihedralAngle(q, unused);
-            EXPECT_NEAR(g[v][k], (plus - minus) / (2 * eps), 2e-3f)
+            EXPECT_NEAR(g[v][k], (plus - minus) / (2 * kEps), 2e-3f)
                 << "vertex " << v << " axis " << k;
         }
     // A flat wing has angle 0.

@@ -70,11 +70,11 @@ inline std::vector<BendingWing> Wings(const std::vector<uint32_t>& triangles)
 inline TriangleMesh Sphere(const vec3& centre, float radius, int slices, int stacks)
 {
     TriangleMesh m;
-    const float pi = 3.14159265f;
+    const float kPi = 3.14159265f;
     for (int j = 0; j <= stacks; ++j) {
-        const float phi = pi * float(j) / float(stacks);
+        const float phi = kPi * float(j) / float(stacks);
         for (int i = 0; i < slices; ++i) {
-            const float theta = 2.0f * pi * float(i) / float(slices);
+            const float theta = 2.0f * kPi * float(i) / float(slices);
             m.positions.push_back(centre + vec3(std::sin(phi) * std::cos(theta), std::cos(phi),
                                                 std::sin(phi) * std::sin(theta)) *
                                                radius);
@@ -125,10 +125,10 @@ inline TriangleMesh Box(const vec3& low, const vec3& high, int n)
 inline TriangleMesh Cylinder(float radius, float bottom, float top, int slices, int stacks)
 {
     TriangleMesh m;
-    const float pi = 3.14159265f;
+    const float kPi = 3.14159265f;
     for (int j = 0; j <= stacks; ++j)
         for (int i = 0; i < slices; ++i) {
-            const float theta = 2.0f * pi * float(i) / float(slices);
+            const float theta = 2.0f * kPi * float(i) / float(slices);
             m.positions.push_back(vec3(radius * std::cos(theta),
                                        bottom + (top - bottom) * float(j) / stacks,
                                        radius * std::sin(theta)));

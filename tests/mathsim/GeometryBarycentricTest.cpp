@@ -9,14 +9,9 @@
 #include <random>
 #include <vector>
 
-namespace geometry_barycentric_test {
+namespace {
 
-constexpr float kTol = 1e-5f;
-
-vec2 weighted(const vec2& a, const vec2& b, const vec2& c, const vec3& w)
-{
-    return a * w.x + b * w.y + c * w.z;
-}
+constexpr float kBarycentricTol = 1e-5f;
 
 TEST(GeometryBarycentric, WeightsOfCornersInArgumentOrder)
 {
@@ -70,7 +65,7 @@ TEST(GeometryBarycentric, DegenerateTrianglesAreRefusedByTheTolerance)
             << cs.name;
         // Refused or not, the weights are finite and sum to 1.
         EXPECT_TRUE(std::isfinite(w.x) && std::isfinite(w.y) && std::isfinite(w.z)) << cs.name;
-        EXPECT_NEAR(w.x + w.y + w.z, 1.0f, kTol) << cs.name;
+        EXPECT_NEAR(w.x + w.y + w.z, 1.0f, kBarycentricTol) << cs.name;
     }
     // The fallback: the nearest point on the longest edge, here (3, 0) on a-c.
     vec3 w;
@@ -228,4 +223,4 @@ TEST(GeometryBarycentric, MonotonePathsKeepOneCyclicOrder)
         EXPECT_EQ(IsMonotonePath(cs.list, cs.sameOrientation, cs.len), cs.monotone) << cs.name;
 }
 
-} // namespace geometry_barycentric_test
+} // namespace

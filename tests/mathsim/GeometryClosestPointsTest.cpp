@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-namespace geometry_closest_points_test {
+namespace {
 
-constexpr float kTol = 1e-5f;
+constexpr float kClosestPointTol = 1e-5f;
 
 TEST(GeometryClosestPoints, DistanceToSegmentIncludesEndsAndClampsBeyondThem)
 {
@@ -25,7 +25,7 @@ TEST(GeometryClosestPoints, DistanceToSegmentIncludesEndsAndClampsBeyondThem)
         {{1, 1}, {1, 1}, {4, 5}, 5.0f},   // zero-length segment: distance to its point
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(GetClosestDistanceOnLine(c.a, c.b, c.p), c.expected, kTol);
+        EXPECT_NEAR(GetClosestDistanceOnLine(c.a, c.b, c.p), c.expected, kClosestPointTol);
 }
 
 TEST(GeometryClosestPoints, PositionOnLineIsTheInfiniteLinePointWithRawParameter)
@@ -43,7 +43,7 @@ TEST(GeometryClosestPoints, PositionOnLineIsTheInfiniteLinePointWithRawParameter
     for (const Case& c : cases) {
         float t = 99.0f;
         MathExpect::ExpectNear(GetClosestPositionOnLine(c.a, c.b, c.p, t), c.point);
-        EXPECT_NEAR(t, c.t, kTol);
+        EXPECT_NEAR(t, c.t, kClosestPointTol);
     }
     // The ends give exactly 0 and 1, so callers' strict "0 < t < 1" tests are reliable.
     const vec2 a(0.3f, 7.1f), b(-4.7f, 2.9f);
@@ -84,9 +84,9 @@ TEST(GeometryClosestPoints, PointOnSegmentClampsAndPointOnLineDoesNot)
         float t = -9.0f;
         float r = -9.0f;
         MathExpect::ExpectNear(GetClosestPointOnSegment(a, b, c.q, t), c.onSegment);
-        EXPECT_NEAR(t, c.tSegment, kTol);
+        EXPECT_NEAR(t, c.tSegment, kClosestPointTol);
         MathExpect::ExpectNear(GetClosestPointOnLine(a, b, c.q, r), c.onLine);
-        EXPECT_NEAR(r, c.rLine, kTol);
+        EXPECT_NEAR(r, c.rLine, kClosestPointTol);
     }
     float t = -9.0f;
     MathExpect::ExpectNear(GetClosestPointOnSegment(a, a, b, t), a);
@@ -110,8 +110,11 @@ TEST(GeometryClosestPoints, DistanceBetweenSegments)
         {"zero-length second", {0, 0}, {4, 0}, {2, 3}, {2, 3}, 3.0f},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(GetClosestDistanceBetweenLines(c.a, c.b, c.c, c.d), c.expected, kTol) << c.name;
-        EXPECT_NEAR(GetClosestDistanceBetweenLines(c.c, c.d, c.a, c.b), c.expected, kTol)
+        EXPECT_NEAR(GetClosestDistanceBetweenLines(c.a, c.b, c.c, c.d), c.expected,
+                    kClosestPointTol)
+            << c.name;
+        EXPECT_NEAR(GetClosestDistanceBetweenLines(c.c, c.d, c.a, c.b), c.expected,
+                    kClosestPointTol)
             << c.name << " (swapped)";
     }
 }
@@ -136,7 +139,7 @@ TEST(GeometryClosestPoints, DistanceToTriangleWithWeightsOfTheClosestPoint)
     for (const Case& cs : cases) {
         vec3 weights;
         EXPECT_NEAR(GetClosestDistanceBetweenTriangleAndPoint(a, b, c, cs.p, weights), cs.distance,
-                    kTol)
+                    kClosestPointTol)
             << cs.name;
         MathExpect::ExpectNear(weights, cs.weights);
     }
@@ -149,10 +152,10 @@ TEST(GeometryClosestPoints, DistanceToDegenerateTriangleUsesItsEdges)
     vec3 weights;
     const float distance =
         GetClosestDistanceBetweenTriangleAndPoint(a, b, c, vec3(3, 2, 0), weights);
-    EXPECT_NEAR(distance, 2.0f, kTol);
+    EXPECT_NEAR(distance, 2.0f, kClosestPointTol);
     const vec3 closest = a * weights.x + b * weights.y + c * weights.z;
     MathExpect::ExpectNear(closest, vec3(3, 0, 0));
-    EXPECT_NEAR(weights.x + weights.y + weights.z, 1.0f, kTol);
+    EXPECT_NEAR(weights.x + weights.y + weights.z, 1.0f, kClosestPointTol);
 }
 
 TEST(GeometryClosestPoints, LineToSegmentDistanceWithLineAndSegmentParameters)
@@ -187,7 +190,7 @@ TEST(GeometryClosestPoints, LineToSegmentDistanceWithLineAndSegmentParameters)
     for (const Case& c : cases) {
         vec2 params(-99, -99);
         EXPECT_NEAR(GetLineToSegmentDistance(c.origin, c.direction, c.a, c.b, params), c.distance,
-                    kTol)
+                    kClosestPointTol)
             << c.name;
         MathExpect::ExpectNear(params, c.params);
     }
@@ -197,13 +200,13 @@ TEST(GeometryClosestPoints, PointToLineDistanceParameterIsInUnitsOfTheDirection)
 {
     float parameter = 0.0f;
     EXPECT_NEAR(GetPointToLineDistance(vec3(3, 4, 0), vec3(0, 0, 0), vec3(2, 0, 0), parameter),
-                4.0f, kTol);
-    EXPECT_NEAR(parameter, 1.5f, kTol); // foot (3, 0, 0) = point + 1.5 direction
+                4.0f, kClosestPointTol);
+    EXPECT_NEAR(parameter, 1.5f, kClosestPointTol); // foot (3, 0, 0) = point + 1.5 direction
     EXPECT_NEAR(GetPointToLineDistance(vec3(1, 2, 2), vec3(1, 0, 0), vec3(0, 0, -1), parameter),
-                2.0f, kTol);
-    EXPECT_NEAR(parameter, -2.0f, kTol);
+                2.0f, kClosestPointTol);
+    EXPECT_NEAR(parameter, -2.0f, kClosestPointTol);
     EXPECT_NEAR(GetPointToLineDistance(vec3(3, 4, 0), vec3(0, 0, 0), vec3(0, 0, 0), parameter),
-                5.0f, kTol);
+                5.0f, kClosestPointTol);
     EXPECT_EQ(parameter, 0.0f);
 }
 
@@ -223,7 +226,8 @@ TEST(GeometryClosestPoints, PositionAtGivenDistanceTakesTheSolutionAhead)
         {"zero-length segment", {0, 0}, {1, 1}, {1, 1}, 2.0f, -1.0f},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(ComputeClosestPosWithGivenDistance(c.p, c.a, c.b, c.distance), c.expected, kTol)
+        EXPECT_NEAR(ComputeClosestPosWithGivenDistance(c.p, c.a, c.b, c.distance), c.expected,
+                    kClosestPointTol)
             << c.name;
 }
 
@@ -267,4 +271,4 @@ TEST(GeometryClosestPoints, PerpendicularPointSquaresOffTheCorner)
     MathExpect::ExpectNear(GetPerpendicularPoint(collinear), vec2(0, 0));
 }
 
-} // namespace geometry_closest_points_test
+} // namespace

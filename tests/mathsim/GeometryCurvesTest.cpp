@@ -7,10 +7,10 @@
 #include <cmath>
 #include <vector>
 
-namespace geometry_curves_test {
+namespace {
 
-constexpr float kTol = 1e-4f;
-constexpr double kPi = 3.14159265358979323846;
+constexpr float kCurveTol = 1e-4f;
+constexpr double kCurvePi = 3.14159265358979323846;
 
 // The callers' segment formula, written as they write it.
 template <typename V> V hermite(const V& p, const V& x, const V& y, const V& z, float a)
@@ -72,7 +72,7 @@ template <typename V> void expectChordLengthC2Spline(const std::vector<V>& P, bo
 TEST(GeometryCurves, CurvatureIsSignedInverseRadius)
 {
     const auto onCircle = [](float degrees) {
-        const float r = static_cast<float>(degrees * kPi / 180.0);
+        const float r = static_cast<float>(degrees * kCurvePi / 180.0);
         return vec2(3 + 2 * std::cos(r), -1 + 2 * std::sin(r));
     };
     struct Case {
@@ -130,7 +130,7 @@ TEST(GeometryCurves, ClosedSplineTangentAtTheJointFollowsItsNeighbours)
     std::vector<vec2> X, Y, Z;
     ComputeCubicSplineCoefficient(P, X, Y, Z);
     ASSERT_EQ(Y.size(), 4u);
-    EXPECT_NEAR(cross(Y[0], P[1] - P[3]), 0.0f, kTol);
+    EXPECT_NEAR(cross(Y[0], P[1] - P[3]), 0.0f, kCurveTol);
     EXPECT_GT(dot(Y[0], P[1] - P[3]), 0.0f);
     MathExpect::ExpectNear(Z[3], Y[0]);
 }
@@ -280,9 +280,9 @@ TEST(GeometryCurves, InterpolatedNormalIsAUnitBlend)
     MathExpect::ExpectNear(ComputeInterpolatedNormal(x, vec3(0, 1, 0), 0.5f), vec3(h, h, 0));
     // Opposite normals meet at zero half way: a unit normal still comes back.
     const vec3 opposite = ComputeInterpolatedNormal(vec3(0, 0, 1), vec3(0, 0, -1), 0.5f);
-    EXPECT_NEAR(opposite.norm(), 1.0f, kTol);
+    EXPECT_NEAR(opposite.norm(), 1.0f, kCurveTol);
     MathExpect::ExpectNear(ComputeInterpolatedNormal(vec3(0, 0, 0), vec3(0, 0, 0), 0.3f),
                            vec3(1, 0, 0));
 }
 
-} // namespace geometry_curves_test
+} // namespace

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <vector>
 
-namespace geometry_intersections_test {
+namespace {
 
-constexpr float kTol = 1e-5f;
+constexpr float kIntersectionTol = 1e-5f;
 
 // Crossings of the ray from p along +x (or +y) with the closed polygon's edges.
 int crossingCount(const std::vector<vec2>& polygon, const vec2& p, bool alongY, bool& ambiguous)
@@ -47,8 +47,8 @@ TEST(GeometryIntersections, LinesCrossWithParametersFromTheFirstPoints)
     for (const Case& c : cases) {
         float s = -9.0f, t = -9.0f;
         ASSERT_TRUE(GetLineToLineInstersection(c.a, c.b, c.c, c.d, s, t)) << c.name;
-        EXPECT_NEAR(s, c.s, kTol) << c.name;
-        EXPECT_NEAR(t, c.t, kTol) << c.name;
+        EXPECT_NEAR(s, c.s, kIntersectionTol) << c.name;
+        EXPECT_NEAR(t, c.t, kIntersectionTol) << c.name;
         vec2 x;
         ASSERT_TRUE(GetLineToLineInstersection(c.a, c.b, c.c, c.d, x)) << c.name;
         MathExpect::ExpectNear(x, c.x);
@@ -124,8 +124,8 @@ TEST(GeometryIntersections, RaysCrossOnlyAheadOfBothStarts)
         if (!c.crosses)
             continue;
         MathExpect::ExpectNear(x, vec2(c.t, 0));
-        EXPECT_NEAR(t, c.t, kTol) << c.name;
-        EXPECT_NEAR(s, c.s, kTol) << c.name; // beyond the second point: still a ray
+        EXPECT_NEAR(t, c.t, kIntersectionTol) << c.name;
+        EXPECT_NEAR(s, c.s, kIntersectionTol) << c.name; // beyond the second point: still a ray
     }
 }
 
@@ -151,8 +151,8 @@ TEST(GeometryIntersections, ClosedSegmentsCrossIncludingTouchingEnds)
         EXPECT_EQ(GetSegToSegIntersection(c.a, c.b, c.c, c.d, p), c.crosses) << c.name;
         if (!c.crosses)
             continue;
-        EXPECT_NEAR(t1, c.t1, kTol) << c.name;
-        EXPECT_NEAR(t2, c.t2, kTol) << c.name;
+        EXPECT_NEAR(t1, c.t1, kIntersectionTol) << c.name;
+        EXPECT_NEAR(t2, c.t2, kIntersectionTol) << c.name;
         MathExpect::ExpectNear(p, c.a + (c.b - c.a) * c.t1);
     }
     // A touch that double rounding could put a hair outside still counts: the shared end of
@@ -257,9 +257,9 @@ TEST(GeometryIntersections, SegmentAgainstPlane)
             << c.name;
         if (!c.meets)
             continue;
-        EXPECT_NEAR(t, c.t, kTol) << c.name;
+        EXPECT_NEAR(t, c.t, kIntersectionTol) << c.name;
         MathExpect::ExpectNear(point, c.a + (c.b - c.a) * c.t);
-        EXPECT_NEAR(dot(n, point) + d, 0.0f, kTol) << c.name;
+        EXPECT_NEAR(dot(n, point) + d, 0.0f, kIntersectionTol) << c.name;
     }
     vec3 point;
     float t = 0;
@@ -292,10 +292,10 @@ TEST(GeometryIntersections, TrianglePlaneSectionAsBarycentricEnds)
             continue;
         for (const vec3& w : out) {
             // Each end is a point of the triangle's boundary on the plane.
-            EXPECT_NEAR(w.x + w.y + w.z, 1.0f, kTol) << c.name;
+            EXPECT_NEAR(w.x + w.y + w.z, 1.0f, kIntersectionTol) << c.name;
             EXPECT_TRUE(w.x == 0.0f || w.y == 0.0f || w.z == 0.0f) << c.name;
             EXPECT_GE(std::min(w.x, std::min(w.y, w.z)), 0.0f) << c.name;
-            EXPECT_NEAR(weighted(corners, w).z, 0.0f, kTol) << c.name;
+            EXPECT_NEAR(weighted(corners, w).z, 0.0f, kIntersectionTol) << c.name;
         }
         if (c.count == 1)
             EXPECT_EQ(out[0], out[1]) << c.name;
@@ -371,4 +371,4 @@ TEST(GeometryIntersections, RayTriangleIndexFormAndSharedEdges)
     EXPECT_EQ(direct, indexed);
 }
 
-} // namespace geometry_intersections_test
+} // namespace

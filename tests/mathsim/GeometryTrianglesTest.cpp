@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-namespace geometry_triangles_test {
+namespace {
 
-constexpr float kTol = 1e-4f;
+constexpr float kTriangleTol = 1e-4f;
 
 // A rigid placement of the plane z = 0 in space: rotation about the unit axis (1,2,2)/3 by 0.7
 // radians (Rodrigues), then a translation.
@@ -39,9 +39,9 @@ TEST(GeometryTriangles, FlatteningKeepsEdgeLengthsAndWindsCounterClockwise)
         EXPECT_EQ(o0, vec2(0, 0)) << c.name;
         EXPECT_EQ(o1.y, 0.0f) << c.name;
         EXPECT_GE(o2.y, 0.0f) << c.name;
-        EXPECT_NEAR((o1 - o0).norm(), (c.b - c.a).norm(), kTol) << c.name;
-        EXPECT_NEAR((o2 - o1).norm(), (c.c - c.b).norm(), kTol) << c.name;
-        EXPECT_NEAR((o0 - o2).norm(), (c.a - c.c).norm(), kTol) << c.name;
+        EXPECT_NEAR((o1 - o0).norm(), (c.b - c.a).norm(), kTriangleTol) << c.name;
+        EXPECT_NEAR((o2 - o1).norm(), (c.c - c.b).norm(), kTriangleTol) << c.name;
+        EXPECT_NEAR((o0 - o2).norm(), (c.a - c.c).norm(), kTriangleTol) << c.name;
     }
     vec2 o0, o1, o2;
     ComputeFlattenPosition(vec3(1, 1, 1), vec3(1, 1, 1), vec3(4, 5, 1), o0, o1, o2);
@@ -63,9 +63,9 @@ TEST(GeometryTriangles, LengthConservativePositionCarriesTheVertexRigidly)
     const vec2 v(-2, -5);
     const vec3 result =
         GetLengthConservativePosition(place(a), place(b), place(c), v, ma, mb, mc, vec3(0, 0, 0));
-    EXPECT_NEAR((result - place(a)).norm(), (v - ma).norm(), kTol);
-    EXPECT_NEAR((result - place(b)).norm(), (v - mb).norm(), kTol);
-    EXPECT_NEAR((result - place(c)).norm(), (v - mc).norm(), kTol);
+    EXPECT_NEAR((result - place(a)).norm(), (v - ma).norm(), kTriangleTol);
+    EXPECT_NEAR((result - place(b)).norm(), (v - mb).norm(), kTriangleTol);
+    EXPECT_NEAR((result - place(c)).norm(), (v - mc).norm(), kTriangleTol);
     // A flat current triangle falls back to the barycentric point.
     MathExpect::ExpectNear(GetLengthConservativePosition(vec3(0, 0, 0), vec3(2, 0, 0),
                                                          vec3(4, 0, 0), v, a, b, c,
@@ -93,8 +93,8 @@ TEST(GeometryTriangles, CircumcentreIsEquidistantOrFails)
     vec2 centre;
     ASSERT_TRUE(ComputeCircumcenter(a, b, c, centre));
     const float r = (centre - a).norm();
-    EXPECT_NEAR((centre - b).norm(), r, kTol);
-    EXPECT_NEAR((centre - c).norm(), r, kTol);
+    EXPECT_NEAR((centre - b).norm(), r, kTriangleTol);
+    EXPECT_NEAR((centre - c).norm(), r, kTriangleTol);
     // A right triangle's circumcentre is the middle of its hypotenuse.
     ASSERT_TRUE(ComputeCircumcenter(vec2(0, 0), vec2(4, 0), vec2(0, 2), centre));
     MathExpect::ExpectNear(centre, vec2(2, 1));
@@ -128,4 +128,4 @@ TEST(GeometryTriangles, DeformationIsTheStretchAlongEachRestAxis)
         ComputeDeformation2D(q0, q1, vec2(4, 0), place(q0), place(q1), place(q2)), vec2(0, 0));
 }
 
-} // namespace geometry_triangles_test
+} // namespace

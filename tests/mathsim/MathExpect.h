@@ -29,8 +29,8 @@ inline void ExpectNear(const vec3& actual, const vec3& expected, float tolerance
 template <typename Matrix>
 void ExpectMatrixNear(const Matrix& actual, const Matrix& expected, float tolerance = 1e-5f)
 {
-    constexpr int count = int(sizeof(Matrix) / sizeof(float));
-    for (int i = 0; i < count; ++i)
+    constexpr int kCount = int(sizeof(Matrix) / sizeof(float));
+    for (int i = 0; i < kCount; ++i)
         EXPECT_NEAR(actual[i], expected[i], tolerance) << "element " << i;
 }
 

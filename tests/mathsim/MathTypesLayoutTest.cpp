@@ -50,15 +50,16 @@ TEST(MathTypesLayout, MatricesAreColumnMajorFromPointers)
 // Constants of these types must be built before any dynamic initialiser runs.
 TEST(MathTypesLayout, TypesBuildAtCompileTime)
 {
-    static constexpr float identity16[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 4, 5, 6, 1};
-    static constexpr float nine[9] = {1, 0, 0, 0, 1, 0, 7, 8, 1};
-    constexpr mat4 m(identity16);
-    constexpr mat3 n(nine);
-    constexpr vec2 a(1, 2);
-    constexpr vec3 b(1, 2, 3);
-    constexpr vec4 c(1, 2, 3, 4);
-    constexpr quat q(0, 0, 0, 1);
-    static_assert(m.m[13] == 5.0f && n.m[6] == 7.0f, "matrices from storage-order arrays");
-    static_assert(a.y == 2.0f && b.z == 3.0f && c.w == 4.0f && q.w == 1.0f, "vectors");
-    EXPECT_EQ(m(1, 3), 5.0f);
+    static constexpr float kIdentity16[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 4, 5, 6, 1};
+    static constexpr float kNine[9] = {1, 0, 0, 0, 1, 0, 7, 8, 1};
+    constexpr mat4 kMat4(kIdentity16);
+    constexpr mat3 kMat3(kNine);
+    constexpr vec2 kVec2(1, 2);
+    constexpr vec3 kVec3(1, 2, 3);
+    constexpr vec4 kVec4(1, 2, 3, 4);
+    constexpr quat kQuat(0, 0, 0, 1);
+    static_assert(kMat4.m[13] == 5.0f && kMat3.m[6] == 7.0f, "matrices from storage-order arrays");
+    static_assert(kVec2.y == 2.0f && kVec3.z == 3.0f && kVec4.w == 4.0f && kQuat.w == 1.0f,
+                  "vectors");
+    EXPECT_EQ(kMat4(1, 3), 5.0f);
 }

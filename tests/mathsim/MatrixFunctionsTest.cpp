@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstring>
 
-namespace MatrixFunctionsTest_detail {
+namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kMatrixFunctionsPi = 3.14159265358979f;
 
 mat4 Pose(float radians, const vec3& axis, const vec3& translation)
 {
@@ -36,12 +36,11 @@ void ExpectRigid(const mat4& m)
     EXPECT_EQ(m(3, 3), 1.0f);
 }
 
-} // namespace MatrixFunctionsTest_detail
+} // namespace
 
 TEST(MatrixFunctions, InvertGivesTheInverseOrNaNForASingularMatrix)
 {
-    namespace d = MatrixFunctionsTest_detail;
-    const mat4 m = d::ScaledPose(1.1f, vec3(1, 2, 2), vec3(2, -1, 0.5f), vec3(3, 4, 5));
+    const mat4 m = ScaledPose(1.1f, vec3(1, 2, 2), vec3(2, -1, 0.5f), vec3(3, 4, 5));
     MathExpect::ExpectMatrixNear(m * invert(m), mat4(), 1e-5f);
     EXPECT_NEAR(det(m), -1.0f, 1e-5f);
 
@@ -61,11 +60,10 @@ TEST(MatrixFunctions, InvertGivesTheInverseOrNaNForASingularMatrix)
 
 TEST(MatrixFunctions, InvertRotTransInvertsRigidMatrices)
 {
-    namespace d = MatrixFunctionsTest_detail;
     const mat4 cases[] = {
         mat4(),
-        d::Pose(0.5f * d::kPi, vec3(0, 0, 1), vec3(1, 0, 0)),
-        d::Pose(2.7f, vec3(-1, 3, 0.5f), vec3(100, -200, 3)),
+        Pose(0.5f * kMatrixFunctionsPi, vec3(0, 0, 1), vec3(1, 0, 0)),
+        Pose(2.7f, vec3(-1, 3, 0.5f), vec3(100, -200, 3)),
     };
     for (const mat4& m : cases) {
         const mat4 inverse = invert_rot_trans(m);
@@ -78,17 +76,15 @@ TEST(MatrixFunctions, InvertRotTransInvertsRigidMatrices)
 
 TEST(MatrixFunctions, MultPosMovesAndMultDirOnlyTurns)
 {
-    namespace d = MatrixFunctionsTest_detail;
-    const mat4 m = d::Pose(0.5f * d::kPi, vec3(0, 0, 1), vec3(10, 20, 30));
+    const mat4 m = Pose(0.5f * kMatrixFunctionsPi, vec3(0, 0, 1), vec3(10, 20, 30));
     MathExpect::ExpectNear(mult_pos(m, vec3(1, 0, 0)), vec3(10, 21, 30));
     MathExpect::ExpectNear(mult_dir(m, vec3(1, 0, 0)), vec3(0, 1, 0));
 }
 
 TEST(MatrixFunctions, InterpolationReturnsTheEndsExactly)
 {
-    namespace d = MatrixFunctionsTest_detail;
-    const mat4 from = d::ScaledPose(0.3f, vec3(1, 1, 0), vec3(1, 2, 3), vec3(1, 2, 3));
-    mat4 to = d::Pose(-2.0f, vec3(0, 1, 1), vec3(-4, 0, 8));
+    const mat4 from = ScaledPose(0.3f, vec3(1, 1, 0), vec3(1, 2, 3), vec3(1, 2, 3));
+    mat4 to = Pose(-2.0f, vec3(0, 1, 1), vec3(-4, 0, 8));
     to(0, 1) += 0.25f; // shear cannot be rebuilt from parts, the ends must still be exact
     mat4 out;
     Interpolation(from, to, 0.0f, out);
@@ -99,14 +95,13 @@ TEST(MatrixFunctions, InterpolationReturnsTheEndsExactly)
 
 TEST(MatrixFunctions, InterpolationTurnsAndMovesLinearlyInsideAndOutside)
 {
-    namespace d = MatrixFunctionsTest_detail;
     const vec3 z(0, 0, 1);
-    const mat4 from = d::Pose(0.0f, z, vec3(0, 0, 0));
-    const mat4 to = d::Pose(0.5f * d::kPi, z, vec3(2, 0, -4));
+    const mat4 from = Pose(0.0f, z, vec3(0, 0, 0));
+    const mat4 to = Pose(0.5f * kMatrixFunctionsPi, z, vec3(2, 0, -4));
     const float ts[] = {0.5f, 0.25f, 2.0f, -1.0f, -5.0f, 5.0f, 1.5f};
     for (const float t : ts) {
         SCOPED_TRACE(t);
-        const mat4 expected = d::Pose(t * 0.5f * d::kPi, z, vec3(2 * t, 0, -4 * t));
+        const mat4 expected = Pose(t * 0.5f * kMatrixFunctionsPi, z, vec3(2 * t, 0, -4 * t));
         MathExpect::ExpectMatrixNear(Interpolation(from, to, t), expected, 2e-5f);
         mat4 out;
         Interpolation(from, to, t, out);
@@ -116,28 +111,27 @@ TEST(MatrixFunctions, InterpolationTurnsAndMovesLinearlyInsideAndOutside)
 
 TEST(MatrixFunctions, InterpolationTakesTheShorterArcAndKeepsScale)
 {
-    namespace d = MatrixFunctionsTest_detail;
     const vec3 axis(1, -1, 2);
     // From +170 to -170 degrees the shorter way passes through 180.
-    const mat4 from = d::Pose(170.0f / 180.0f * d::kPi, axis, vec3());
-    const mat4 to = d::Pose(-170.0f / 180.0f * d::kPi, axis, vec3());
-    MathExpect::ExpectSameRotation(Interpolation(from, to, 0.5f).get_rot(), quat(axis, d::kPi));
+    const mat4 from = Pose(170.0f / 180.0f * kMatrixFunctionsPi, axis, vec3());
+    const mat4 to = Pose(-170.0f / 180.0f * kMatrixFunctionsPi, axis, vec3());
+    MathExpect::ExpectSameRotation(Interpolation(from, to, 0.5f).get_rot(),
+                                   quat(axis, kMatrixFunctionsPi));
 
-    const mat4 a = d::ScaledPose(0.2f, axis, vec3(2, 2, 2), vec3(1, 0, 0));
+    const mat4 a = ScaledPose(0.2f, axis, vec3(2, 2, 2), vec3(1, 0, 0));
     MathExpect::ExpectMatrixNear(Interpolation(a, a, 0.5f), a, 1e-5f);
     MathExpect::ExpectMatrixNear(Interpolation(a, a, -3.0f), a, 1e-5f);
-    const mat4 mirrored = d::ScaledPose(0.2f, axis, vec3(-1, 2, 2), vec3(1, 0, 0));
+    const mat4 mirrored = ScaledPose(0.2f, axis, vec3(-1, 2, 2), vec3(1, 0, 0));
     MathExpect::ExpectMatrixNear(Interpolation(mirrored, mirrored, 0.5f), mirrored, 1e-5f);
-    const mat4 b = d::ScaledPose(0.2f, axis, vec3(4, 1, 0.5f), vec3(1, 0, 0));
-    const mat4 expected = d::ScaledPose(0.2f, axis, vec3(3, 1.5f, 1.25f), vec3(1, 0, 0));
+    const mat4 b = ScaledPose(0.2f, axis, vec3(4, 1, 0.5f), vec3(1, 0, 0));
+    const mat4 expected = ScaledPose(0.2f, axis, vec3(3, 1.5f, 1.25f), vec3(1, 0, 0));
     MathExpect::ExpectMatrixNear(Interpolation(a, b, 0.5f), expected, 1e-5f);
 }
 
 TEST(MatrixFunctions, ComputeMatrixLooksAlongMinusZ)
 {
-    namespace d = MatrixFunctionsTest_detail;
     const mat4 front = ComputeMatrix(vec3(0, 0, 5), vec3(0, 0, 0), vec3(0, 1, 0));
-    MathExpect::ExpectMatrixNear(front, d::Pose(0.0f, vec3(0, 0, 1), vec3(0, 0, 5)));
+    MathExpect::ExpectMatrixNear(front, Pose(0.0f, vec3(0, 0, 1), vec3(0, 0, 5)));
 
     const struct {
         vec3 eye, centre, up;
@@ -148,7 +142,7 @@ TEST(MatrixFunctions, ComputeMatrixLooksAlongMinusZ)
     };
     for (const auto& c : cases) {
         const mat4 m = ComputeMatrix(c.eye, c.centre, c.up);
-        d::ExpectRigid(m);
+        ExpectRigid(m);
         vec3 view = c.centre - c.eye;
         view.normalize();
         MathExpect::ExpectNear(mult_dir(m, vec3(0, 0, -1)), view);
@@ -167,12 +161,11 @@ TEST(MatrixFunctions, ComputeMatrixLooksAlongMinusZ)
 
 TEST(MatrixFunctions, ComputeTransformMatrixPutsZOnTheNormalAndYOnTheDirection)
 {
-    namespace d = MatrixFunctionsTest_detail;
     const vec3 p(1, 2, 3);
     const vec3 n(0, 0, -2);
     const vec3 dir(1, 1, 1);
     const mat4 frame = ComputeTransformMatrix(p, n, dir);
-    d::ExpectRigid(frame);
+    ExpectRigid(frame);
     MathExpect::ExpectNear(mult_pos(frame, vec3()), p);
     MathExpect::ExpectNear(mult_dir(frame, vec3(0, 0, 1)), vec3(0, 0, -1));
     MathExpect::ExpectNear(mult_dir(frame, vec3(0, 1, 0)),
@@ -181,12 +174,11 @@ TEST(MatrixFunctions, ComputeTransformMatrixPutsZOnTheNormalAndYOnTheDirection)
     const vec3 onPlane = mult_pos(invert_rot_trans(frame), p + vec3(5, -7, 0));
     EXPECT_NEAR(onPlane.z, 0.0f, 1e-5f);
     // A direction along the normal still gives a rigid frame.
-    d::ExpectRigid(ComputeTransformMatrix(p, vec3(0, 1, 0), vec3(0, 1, 0)));
+    ExpectRigid(ComputeTransformMatrix(p, vec3(0, 1, 0), vec3(0, 1, 0)));
 }
 
 TEST(MatrixFunctions, ComputeTransformMatrixCarriesOneFrameOntoAnother)
 {
-    namespace d = MatrixFunctionsTest_detail;
     const vec3 srcPos(1, 0, 0), srcNormal(0, 0, 1), srcUp(0, 1, 0);
     const vec3 dstPos(5, 5, 5), dstNormal(0, 3, 0), dstUp(1, 0, 0);
     const float offsets[] = {0.0f, 5.0f, -1.0f};
@@ -194,7 +186,7 @@ TEST(MatrixFunctions, ComputeTransformMatrixCarriesOneFrameOntoAnother)
         SCOPED_TRACE(offset);
         const mat4 m =
             ComputeTransformMatrix(srcPos, srcNormal, srcUp, dstPos, dstNormal, dstUp, offset);
-        d::ExpectRigid(m);
+        ExpectRigid(m);
         MathExpect::ExpectNear(mult_pos(m, srcPos), dstPos + vec3(0, offset, 0));
         MathExpect::ExpectNear(mult_dir(m, srcNormal), vec3(0, 1, 0));
         MathExpect::ExpectNear(mult_dir(m, srcUp), dstUp);
@@ -235,7 +227,6 @@ TEST(MatrixFunctions, ComputeAffineTransformMapsEdgeVectors)
 
 TEST(MatrixFunctions, GetTriangleWorldtoLocalIsARigidTriangleFrame)
 {
-    namespace d = MatrixFunctionsTest_detail;
     const struct {
         const char* name;
         vec3 p0, p1, p2, abc;
@@ -249,7 +240,7 @@ TEST(MatrixFunctions, GetTriangleWorldtoLocalIsARigidTriangleFrame)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const mat4 w = GetTriangleWorldtoLocal(c.p0, c.p1, c.p2, c.abc);
-        d::ExpectRigid(w);
+        ExpectRigid(w);
         MathExpect::ExpectMatrixNear(invert_rot_trans(w) * w, mat4(), 1e-5f);
         const vec3 point = c.abc.x * c.p0 + c.abc.y * c.p1 + c.abc.z * c.p2;
         MathExpect::ExpectNear(mult_pos(w, point), vec3(), 1e-5f);

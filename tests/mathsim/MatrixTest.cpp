@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <cstring>
 
-namespace MatrixTest_detail {
+namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kMatrixPi = 3.14159265358979f;
 
 mat4 Translation(const vec3& t)
 {
@@ -46,19 +46,18 @@ FILE* TextFile(const char* text)
     return file;
 }
 
-} // namespace MatrixTest_detail
+} // namespace
 
 TEST(Matrix, ProductAppliesTheRightFactorFirst)
 {
-    namespace d = MatrixTest_detail;
-    const mat4 move = d::Translation(vec3(1, 0, 0));
-    const mat4 turn = d::Rotation(0.5f * d::kPi, vec3(0, 0, 1));
+    const mat4 move = Translation(vec3(1, 0, 0));
+    const mat4 turn = Rotation(0.5f * kMatrixPi, vec3(0, 0, 1));
     MathExpect::ExpectNear((move * turn) * vec3(1, 0, 0), vec3(1, 1, 0));
     MathExpect::ExpectNear((turn * move) * vec3(1, 0, 0), vec3(0, 2, 0));
     // (A * B) * p == A * (B * p) for the 2D form too.
     mat3 move2, turn2;
     move2.setTranslation(vec3(1, 0, 99));
-    turn2.set_rot(0.5f * d::kPi, vec3(0, 0, 1));
+    turn2.set_rot(0.5f * kMatrixPi, vec3(0, 0, 1));
     MathExpect::ExpectNear((move2 * turn2) * vec2(1, 0), vec2(1, 1));
     MathExpect::ExpectNear((turn2 * move2) * vec2(1, 0), vec2(0, 2));
 }
@@ -99,8 +98,7 @@ TEST(Matrix, VectorProductsOfMat3)
 
 TEST(Matrix, SetRotTurnsCounterClockwiseAboutTheAxis)
 {
-    namespace d = MatrixTest_detail;
-    const float quarter = 0.5f * d::kPi;
+    const float quarter = 0.5f * kMatrixPi;
     const struct {
         vec3 axis;
         vec3 input;
@@ -115,7 +113,7 @@ TEST(Matrix, SetRotTurnsCounterClockwiseAboutTheAxis)
         mat3 r3;
         r3.set_rot(quarter, c.axis);
         MathExpect::ExpectNear(r3 * c.input, c.expected);
-        mat4 r4 = d::Translation(vec3(5, 6, 7));
+        mat4 r4 = Translation(vec3(5, 6, 7));
         r4.set_rot(quarter, c.axis);
         MathExpect::ExpectNear(r4 * c.input, c.expected + vec3(5, 6, 7)); // translation kept
     }
@@ -159,7 +157,7 @@ TEST(Matrix, SetRotFromToTurnsOneDirectionOntoTheOther)
         r3.set_rot(c.from, c.to);
         MathExpect::ExpectRotation(r3);
         MathExpect::ExpectNear(r3 * f, t, 1e-4f);
-        mat4 r4 = MatrixTest_detail::Translation(vec3(1, 2, 3));
+        mat4 r4 = Translation(vec3(1, 2, 3));
         r4.set_rot(c.from, c.to);
         MathExpect::ExpectNear(r4 * f, t + vec3(1, 2, 3), 1e-4f);
     }
@@ -175,7 +173,6 @@ TEST(Matrix, SetRotFromToTakesTheShortestTurn)
 
 TEST(Matrix, GetRotDropsScaleAndTranslation)
 {
-    namespace d = MatrixTest_detail;
     const struct {
         vec3 axis;
         float angle;
@@ -183,11 +180,10 @@ TEST(Matrix, GetRotDropsScaleAndTranslation)
     } cases[] = {
         {vec3(0, 0, 1), 0.8f, vec3(2, 3, 0.5f)},
         {vec3(1, -2, 0.5f), 2.2f, vec3(0.1f, 10, 4)},
-        {vec3(0, 1, 0), d::kPi, vec3(5, 5, 5)},
+        {vec3(0, 1, 0), kMatrixPi, vec3(5, 5, 5)},
     };
     for (const auto& c : cases) {
-        const mat4 m =
-            d::Translation(vec3(10, -20, 30)) * d::Rotation(c.angle, c.axis) * d::Scale(c.scale);
+        const mat4 m = Translation(vec3(10, -20, 30)) * Rotation(c.angle, c.axis) * Scale(c.scale);
         MathExpect::ExpectSameRotation(m.get_rot(), quat(c.axis, c.angle));
     }
     // 2D: a turned, scaled and moved pattern matrix.
@@ -220,15 +216,15 @@ TEST(Matrix, GetRotOfAMirroredMatrixKeepsItsXAndYAxes)
 
 TEST(Matrix, SetRotFromAQuaternionKeepsTranslation)
 {
-    mat4 m = MatrixTest_detail::Translation(vec3(4, 5, 6));
-    m.set_rot(quat(vec3(0, 0, 1), 0.5f * MatrixTest_detail::kPi));
+    mat4 m = Translation(vec3(4, 5, 6));
+    m.set_rot(quat(vec3(0, 0, 1), 0.5f * kMatrixPi));
     MathExpect::ExpectNear(m * vec3(1, 0, 0), vec3(4, 6, 6));
-    MathExpect::ExpectSameRotation(m.get_rot(), quat(vec3(0, 0, 1), 0.5f * MatrixTest_detail::kPi));
+    MathExpect::ExpectSameRotation(m.get_rot(), quat(vec3(0, 0, 1), 0.5f * kMatrixPi));
 }
 
 TEST(Matrix, SetScaleWritesTheDiagonalAndKeepsTranslation)
 {
-    mat4 m = MatrixTest_detail::Translation(vec3(1, 2, 3));
+    mat4 m = Translation(vec3(1, 2, 3));
     m.set_rot(1.0f, vec3(1, 1, 1));
     m.set_scale(vec3(2, 3, 4));
     const float expected[16] = {2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 4, 0, 1, 2, 3, 1};
@@ -237,7 +233,6 @@ TEST(Matrix, SetScaleWritesTheDiagonalAndKeepsTranslation)
 
 TEST(Matrix, DeterminantAndInverse)
 {
-    namespace d = MatrixTest_detail;
     const float projective[16] = {2, 0, 0, 1, 0, 3, 0, 0, 1, 0, 1, 0, 0, 0, 4, 2};
     const struct {
         const char* name;
@@ -245,11 +240,10 @@ TEST(Matrix, DeterminantAndInverse)
         float det;
     } cases[] = {
         {"identity", mat4(), 1.0f},
-        {"rigid", d::Translation(vec3(1, 2, 3)) * d::Rotation(0.7f, vec3(1, 1, 0)), 1.0f},
-        {"mirrored scale", d::Scale(vec3(-2, 3, 0.5f)), -3.0f},
+        {"rigid", Translation(vec3(1, 2, 3)) * Rotation(0.7f, vec3(1, 1, 0)), 1.0f},
+        {"mirrored scale", Scale(vec3(-2, 3, 0.5f)), -3.0f},
         {"affine",
-         d::Translation(vec3(-5, 0, 9)) * d::Rotation(2.0f, vec3(0, 1, 1)) *
-             d::Scale(vec3(4, 0.5f, 2)),
+         Translation(vec3(-5, 0, 9)) * Rotation(2.0f, vec3(0, 1, 1)) * Scale(vec3(4, 0.5f, 2)),
          4.0f},
         {"projective", mat4(projective), 24.0f},
     };
@@ -279,7 +273,7 @@ TEST(Matrix, Mat3DeterminantAndInverse)
 
 TEST(Matrix, SingularMatricesAreNotInverted)
 {
-    mat4 flat = MatrixTest_detail::Scale(vec3(1, 0, 1));
+    mat4 flat = Scale(vec3(1, 0, 1));
     flat.set_translation(vec3(1, 2, 3));
     const mat4 before4 = flat;
     EXPECT_FALSE(flat.invert());
@@ -294,7 +288,7 @@ TEST(Matrix, SingularMatricesAreNotInverted)
 
 TEST(Matrix, LoadAsciiReadsSixteenNumbersInStorageOrder)
 {
-    FILE* file = MatrixTest_detail::TextFile("1 0 0 0\n0 2 0 0\n0 0 -3.5 0\n1e1 -2 .5 1\nrest");
+    FILE* file = TextFile("1 0 0 0\n0 2 0 0\n0 0 -3.5 0\n1e1 -2 .5 1\nrest");
     ASSERT_NE(file, nullptr);
     mat4 m;
     ASSERT_TRUE(m.LoadAscii(file));
@@ -319,9 +313,9 @@ TEST(Matrix, LoadAsciiRefusesBadTextAndKeepsTheMatrix)
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
-        FILE* file = MatrixTest_detail::TextFile(text);
+        FILE* file = TextFile(text);
         ASSERT_NE(file, nullptr);
-        mat4 m = MatrixTest_detail::Translation(vec3(1, 2, 3));
+        mat4 m = Translation(vec3(1, 2, 3));
         const mat4 before = m;
         EXPECT_FALSE(m.LoadAscii(file));
         EXPECT_EQ(std::memcmp(&m, &before, sizeof(mat4)), 0);

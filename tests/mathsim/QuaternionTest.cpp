@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace QuaternionTest_detail {
+namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
@@ -24,7 +24,7 @@ const AxisAngle kRotations[] = {
     {vec3(-1, 0.5f, 0.2f), 1e-3f}, {vec3(0.3f, -1, 0.1f), -2.0f}, {vec3(1, 1, 0), 3.1f},
 };
 
-} // namespace QuaternionTest_detail
+} // namespace
 
 TEST(Quaternion, DefaultIsTheIdentityRotation)
 {
@@ -36,7 +36,7 @@ TEST(Quaternion, DefaultIsTheIdentityRotation)
 
 TEST(Quaternion, AxisAngleTurnsCounterClockwiseAboutTheAxis)
 {
-    const float quarter = 0.5f * QuaternionTest_detail::kPi;
+    const float quarter = 0.5f * kPi;
     const struct {
         vec3 axis;
         vec3 input;
@@ -67,7 +67,7 @@ TEST(Quaternion, ToMatrixOfANonUnitQuaternionIsStillARotation)
 
 TEST(Quaternion, MatrixRoundTripGivesTheSameRotation)
 {
-    for (const QuaternionTest_detail::AxisAngle& r : QuaternionTest_detail::kRotations) {
+    for (const AxisAngle& r : kRotations) {
         SCOPED_TRACE(r.angle);
         const quat q(r.axis, r.angle);
         mat3 m;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace TSVariantCodecTestCases {
+namespace {
 
 float floatFromBits(uint32_t bits)
 {
@@ -237,13 +237,8 @@ void PrintTo(const IoForm& form, std::ostream* out)
 
 class TSVariantCodecForm : public testing::TestWithParam<IoForm> {};
 
-} // namespace TSVariantCodecTestCases
-
-using TSVariantCodecTestCases::TSVariantCodecForm;
-
 TEST_P(TSVariantCodecForm, RoundTripsEveryKindExactly)
 {
-    using namespace TSVariantCodecTestCases;
     const TSVariantMap tree = sampleTree();
     TSVariantMap read = sentinel();
     ASSERT_TRUE(GetParam().roundTrip(tree, read));
@@ -269,15 +264,13 @@ TEST_P(TSVariantCodecForm, RoundTripsEveryKindExactly)
     EXPECT_EQ(emptyRead.size(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllForms, TSVariantCodecForm,
-                         testing::ValuesIn(TSVariantCodecTestCases::kIoForms),
-                         [](const testing::TestParamInfo<TSVariantCodecTestCases::IoForm>& info) {
+INSTANTIATE_TEST_SUITE_P(AllForms, TSVariantCodecForm, testing::ValuesIn(kIoForms),
+                         [](const testing::TestParamInfo<IoForm>& info) {
                              return std::string(info.param.name);
                          });
 
 TEST(TSVariantCodec, EqualityUsedByTheRoundTripsSeesEveryChange)
 {
-    using namespace TSVariantCodecTestCases;
     const TSVariantMap tree = sampleTree();
     for (const auto& entry : tree) {
         TSVariantMap changed = tree;
@@ -295,7 +288,6 @@ TEST(TSVariantCodec, EqualityUsedByTheRoundTripsSeesEveryChange)
 
 TEST(TSVariantCodec, AllFormsWriteTheSameBytes)
 {
-    using namespace TSVariantCodecTestCases;
     const TSVariantMap tree = sampleTree();
     const std::vector<char> memory = encode(tree);
     FILE* stream = std::tmpfile();
@@ -311,7 +303,6 @@ TEST(TSVariantCodec, AllFormsWriteTheSameBytes)
 
 TEST(TSVariantCodec, FileBeginsWithVersionAtLeast1000AndASecondWordOtherThan3)
 {
-    using namespace TSVariantCodecTestCases;
     FILE* stream = std::tmpfile();
     ASSERT_TRUE(sampleTree().writeToFile(stream));
     std::rewind(stream);
@@ -327,7 +318,6 @@ TEST(TSVariantCodec, FileBeginsWithVersionAtLeast1000AndASecondWordOtherThan3)
 
 TEST(TSVariantCodec, LegacyAndForeignDataAreRefusedWithoutSideEffects)
 {
-    using namespace TSVariantCodecTestCases;
     const std::vector<char> good = encode(sampleTree());
     auto header = [&](uint32_t first, uint32_t second) {
         std::vector<char> bytes = good;
@@ -373,7 +363,6 @@ TEST(TSVariantCodec, LegacyAndForeignDataAreRefusedWithoutSideEffects)
 
 TEST(TSVariantCodec, TruncatedInputIsRefusedAtEveryLength)
 {
-    using namespace TSVariantCodecTestCases;
     const std::vector<char> bytes = encode(sampleTree());
     FILE* whole = streamOf(bytes);
     for (std::size_t length = 0; length < bytes.size(); ++length) {
@@ -395,7 +384,6 @@ TEST(TSVariantCodec, TruncatedInputIsRefusedAtEveryLength)
 
 TEST(TSVariantCodec, CorruptedBytesAreRefusedOrDecodeToAValidMap)
 {
-    using namespace TSVariantCodecTestCases;
     TSVariantMap small;
     small.addKeyVal("i", -3);
     small.addKeyVal("qs", TSVariant("ab\0c", 4));
@@ -431,7 +419,6 @@ TEST(TSVariantCodec, CorruptedBytesAreRefusedOrDecodeToAValidMap)
 
 TEST(TSVariantCodec, HugeOrInconsistentCountsAreRefusedWithoutAllocating)
 {
-    using namespace TSVariantCodecTestCases;
     auto body = [](std::initializer_list<uint64_t> varints, std::vector<char> tail = {}) {
         std::vector<char> bytes;
         for (uint64_t v : varints)
@@ -487,7 +474,6 @@ TEST(TSVariantCodec, HugeOrInconsistentCountsAreRefusedWithoutAllocating)
 
 TEST(TSVariantCodec, NestingDepthIsBoundedForWritersAndReaders)
 {
-    using namespace TSVariantCodecTestCases;
     // A chain of maps exactly as deep as readers accept, and one deeper.
     auto maps = [](int depth) {
         TSVariantMap node;
@@ -530,7 +516,6 @@ TEST(TSVariantCodec, NestingDepthIsBoundedForWritersAndReaders)
 
 TEST(TSVariantCodec, StreamReaderReadsExactlyOneMapFromTheCurrentPosition)
 {
-    using namespace TSVariantCodecTestCases;
     TSVariantMap first;
     first.addKeyVal("i", 1);
     TSVariantMap second = sampleTree();
@@ -563,7 +548,6 @@ TEST(TSVariantCodec, StreamReaderReadsExactlyOneMapFromTheCurrentPosition)
 
 TEST(TSVariantCodec, WritersReportEveryFailure)
 {
-    using namespace TSVariantCodecTestCases;
     const TSVariantMap tree = sampleTree();
     const std::string readOnlyPath = tempPath("read-only.dat");
     ASSERT_TRUE(tree.writeToFile(readOnlyPath));
@@ -618,3 +602,5 @@ TEST(TSVariantCodec, LargeTreesRoundTripAndStaySearchable)
     ASSERT_TRUE(array.toVector(back));
     EXPECT_EQ(back, positions);
 }
+
+} // namespace

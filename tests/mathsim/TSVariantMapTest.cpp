@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace TSVariantMapTestCases {
+namespace {
 
 enum class Side { Front = 1, Back = 2 };
 
@@ -58,7 +58,7 @@ template <typename T, typename Read> Reader reader(T initial, Read read)
     };
 }
 
-} // namespace TSVariantMapTestCases
+} // namespace
 
 TEST(TSVariantMap, AddKeyValReplacesAndKeepsFirstInsertionOrder)
 {
@@ -95,7 +95,6 @@ TEST(TSVariantMap, MissingKeysGiveAnInvalidValue)
 
 TEST(TSVariantMap, TypedReadersAnswerOnlyForTheirKindAndKeepTargetsOtherwise)
 {
-    using namespace TSVariantMapTestCases;
     const TSVariantMap map = everyKind();
     float nines[16];
     std::fill(nines, nines + 16, 9.0f);
@@ -201,18 +200,18 @@ TEST(TSVariantMap, ByteArrayIntoCallerBufferNeverWritesPastItsSize)
 TEST(TSVariantMap, EnumReaderIsSilentForMissingKeys)
 {
     TSVariantMap map;
-    map.addKeyVal("enSide", TSVariantMapTestCases::Side::Back);
+    map.addKeyVal("enSide", Side::Back);
     map.addKeyVal("fSide", 2.0f);
-    TSVariantMapTestCases::Side side = TSVariantMapTestCases::Side::Front;
+    Side side = Side::Front;
     testing::internal::CaptureStdout();
     EXPECT_FALSE(map.toEnum("enMissing", side));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     testing::internal::CaptureStdout();
     EXPECT_FALSE(map.toEnum("fSide", side));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Wrong type-conversion : toEnum() \n");
-    EXPECT_EQ(side, TSVariantMapTestCases::Side::Front);
+    EXPECT_EQ(side, Side::Front);
     EXPECT_TRUE(map.toEnum("enSide", side));
-    EXPECT_EQ(side, TSVariantMapTestCases::Side::Back);
+    EXPECT_EQ(side, Side::Back);
     unsigned raw = 0;
     EXPECT_TRUE(map.toEnum<unsigned>("enSide", raw));
     EXPECT_EQ(raw, 2u);

@@ -11,19 +11,19 @@
 #include <string>
 #include <vector>
 
-namespace TSVariantTestCases {
+namespace {
 
 enum class Mode { Flat = 0, Curved = 7 };
 enum Plain { PlainA = 3, PlainB = 9 };
 
-float floatFromBits(uint32_t bits)
+float floatFromBitPattern(uint32_t bits)
 {
     float value;
     std::memcpy(&value, &bits, sizeof(value));
     return value;
 }
 
-} // namespace TSVariantTestCases
+} // namespace
 
 TEST(TSVariant, RemembersItsKindWithStableCodes)
 {
@@ -52,8 +52,8 @@ TEST(TSVariant, RemembersItsKindWithStableCodes)
         {TSVariant(TSVariantList()), TSVariant::List},
         {TSVariant(map), TSVariant::Map},
         {TSVariant(TSVariantArray()), TSVariant::Array},
-        {TSVariant(TSVariantTestCases::Mode::Curved), TSVariant::Int},
-        {TSVariant(TSVariantTestCases::PlainB), TSVariant::Int},
+        {TSVariant(Mode::Curved), TSVariant::Int},
+        {TSVariant(PlainB), TSVariant::Int},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.value.type(), c.type);
@@ -127,13 +127,12 @@ TEST(TSVariant, EnumAcceptsIntegersAndWarnsForOtherKinds)
         {TSVariant(TSVariantMap()), false, true},
     };
     for (const auto& c : cases) {
-        TSVariantTestCases::Mode mode = TSVariantTestCases::Mode::Flat;
+        Mode mode = Mode::Flat;
         testing::internal::CaptureStdout();
         const bool accepted = c.value.toEnum(mode);
         const std::string printed = testing::internal::GetCapturedStdout();
         EXPECT_EQ(accepted, c.accepted);
-        EXPECT_EQ(mode,
-                  c.accepted ? TSVariantTestCases::Mode::Curved : TSVariantTestCases::Mode::Flat);
+        EXPECT_EQ(mode, c.accepted ? Mode::Curved : Mode::Flat);
         EXPECT_EQ(printed, c.warns ? "Wrong type-conversion : toEnum() \n" : "");
     }
 }
@@ -187,10 +186,9 @@ TEST(TSVariant, ContainerReaderMayOverwriteTheContainerThatHoldsIt)
 
 TEST(TSVariant, EqualityComparesBitPatterns)
 {
-    using TSVariantTestCases::floatFromBits;
-    const float quietNaN = floatFromBits(0x7fc00000u);
+    const float quietNaN = floatFromBitPattern(0x7fc00000u);
     EXPECT_EQ(TSVariant(quietNaN), TSVariant(quietNaN));
-    EXPECT_NE(TSVariant(quietNaN), TSVariant(floatFromBits(0x7fc00001u)));
+    EXPECT_NE(TSVariant(quietNaN), TSVariant(floatFromBitPattern(0x7fc00001u)));
     EXPECT_NE(TSVariant(0.0f), TSVariant(-0.0f));
     EXPECT_NE(TSVariant(1), TSVariant(1u));
     EXPECT_NE(TSVariant("a", 1), TSVariant(std::string("a")));

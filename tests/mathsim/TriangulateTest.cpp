@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-namespace triangulate_test {
+namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kTriangulatePi = 3.14159265358979323846;
 
 struct XY {
     double x, y;
@@ -94,8 +94,8 @@ Graph Bodice(double step)
 
     std::vector<XY> hole;
     for (int k = 0; k < 16; ++k)
-        hole.push_back(
-            {160 + 25 * std::cos(2 * kPi * k / 16), 150 + 25 * std::sin(2 * kPi * k / 16)});
+        hole.push_back({160 + 25 * std::cos(2 * kTriangulatePi * k / 16),
+                        150 + 25 * std::sin(2 * kTriangulatePi * k / 16)});
     g.holeRings.push_back(hole);
     g.AddRing(hole, -3, 0);
     g.holes.push_back({160, 150});
@@ -196,7 +196,7 @@ double MinimumAngle(XY a, XY b, XY c)
         return std::atan2(std::fabs(Cross(o, p, q)),
                           (p.x - o.x) * (q.x - o.x) + (p.y - o.y) * (q.y - o.y));
     };
-    return std::min({angle(a, b, c), angle(b, c, a), angle(c, a, b)}) * 180 / kPi;
+    return std::min({angle(a, b, c), angle(b, c, a), angle(c, a, b)}) * 180 / kTriangulatePi;
 }
 
 using EdgeKey = std::pair<int, int>;
@@ -485,7 +485,8 @@ TEST(Triangulate, BlockSwitchesGiveTrianglesWithoutMarkersOrSegments)
     // "pzaqFYeBPQ" with point and segment markers 0, no holes, no regions.
     Graph g;
     for (int k = 0; k < 7; ++k)
-        g.outline.push_back({100 * std::cos(2 * kPi * k / 7), 60 * std::sin(2 * kPi * k / 7)});
+        g.outline.push_back({100 * std::cos(2 * kTriangulatePi * k / 7),
+                             60 * std::sin(2 * kTriangulatePi * k / 7)});
     g.AddRing(g.outline, 0, 0);
     Record in, out(true);
     Fill(g, in.io);
@@ -641,4 +642,4 @@ TEST(Triangulate, DegenerateOrCrossingInputIsRefused)
     EXPECT_NE(testing::internal::GetCapturedStderr().find("triangulate: "), std::string::npos);
 }
 
-} // namespace triangulate_test
+} // namespace

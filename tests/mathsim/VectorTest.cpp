@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-namespace VectorTest_detail {
+namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -38,44 +38,42 @@ void ExpectLength(float actual, float expected)
         EXPECT_NEAR(actual, expected, 1e-5f * std::fmax(1.0f, expected));
 }
 
-} // namespace VectorTest_detail
+} // namespace
 
 TEST(Vec3, NormalizeReturnsFormerLengthAndFallsBackToXAxis)
 {
-    namespace d = VectorTest_detail;
-    const d::Vec3NormalizeCase cases[] = {
+    const Vec3NormalizeCase cases[] = {
         {"plain", vec3(3, 4, 0), vec3(0.6f, 0.8f, 0), 5.0f},
         {"negative", vec3(0, 0, -2), vec3(0, 0, -1), 2.0f},
         {"just long enough", vec3(0, 2e-5f, 0), vec3(0, 1, 0), 2e-5f},
         {"zero", vec3(0, 0, 0), vec3(1, 0, 0), 0.0f},
         {"shorter than 1e-5", vec3(0, 9e-6f, 0), vec3(1, 0, 0), 9e-6f},
-        {"NaN component", vec3(0, d::kNaN, 1), vec3(1, 0, 0), d::kNaN},
-        {"infinite component", vec3(0, d::kInf, 0), vec3(1, 0, 0), d::kInf},
+        {"NaN component", vec3(0, kNaN, 1), vec3(1, 0, 0), kNaN},
+        {"infinite component", vec3(0, kInf, 0), vec3(1, 0, 0), kInf},
         // Squares of these overflow a float; the direction must survive.
         {"large finite", vec3(0, -2e30f, 0), vec3(0, -1, 0), 2e30f},
     };
-    for (const d::Vec3NormalizeCase& c : cases) {
+    for (const Vec3NormalizeCase& c : cases) {
         SCOPED_TRACE(c.name);
         vec3 v = c.input;
-        d::ExpectLength(v.normalize(), c.length);
+        ExpectLength(v.normalize(), c.length);
         MathExpect::ExpectNear(v, c.expected);
     }
 }
 
 TEST(Vec2, NormalizeReturnsFormerLengthAndLeavesZeroForNoDirection)
 {
-    namespace d = VectorTest_detail;
-    const d::Vec2NormalizeCase cases[] = {
+    const Vec2NormalizeCase cases[] = {
         {"plain", vec2(3, 4), vec2(0.6f, 0.8f), 5.0f},
         {"zero", vec2(0, 0), vec2(0, 0), 0.0f},
         {"shorter than 1e-5", vec2(-9e-6f, 0), vec2(0, 0), 9e-6f},
-        {"NaN component", vec2(d::kNaN, 1), vec2(0, 0), d::kNaN},
+        {"NaN component", vec2(kNaN, 1), vec2(0, 0), kNaN},
         {"large finite", vec2(3e30f, -4e30f), vec2(0.6f, -0.8f), 5e30f},
     };
-    for (const d::Vec2NormalizeCase& c : cases) {
+    for (const Vec2NormalizeCase& c : cases) {
         SCOPED_TRACE(c.name);
         vec2 v = c.input;
-        d::ExpectLength(v.normalize(), c.length);
+        ExpectLength(v.normalize(), c.length);
         MathExpect::ExpectNear(v, c.expected);
     }
 }
@@ -164,7 +162,6 @@ TEST(Vec3, SetOrthogonalUpVectorOfATriangleUsesItsNormal)
 
 TEST(Vec3, MakeValidInsideBarycentricCoordClampsAndRenormalises)
 {
-    namespace d = VectorTest_detail;
     const float third = 1.0f / 3.0f;
     const struct {
         const char* name;
@@ -175,9 +172,9 @@ TEST(Vec3, MakeValidInsideBarycentricCoordClampsAndRenormalises)
         {"negative weight dropped", vec3(-0.2f, 0.6f, 0.6f), vec3(0, 0.5f, 0.5f)},
         {"beyond a corner", vec3(2, 0, 0), vec3(1, 0, 0)},
         {"sum below one", vec3(0.1f, 0.1f, 0.2f), vec3(0.25f, 0.25f, 0.5f)},
-        {"NaN weight dropped", vec3(d::kNaN, 1, 1), vec3(0, 0.5f, 0.5f)},
+        {"NaN weight dropped", vec3(kNaN, 1, 1), vec3(0, 0.5f, 0.5f)},
         {"nothing left: centroid", vec3(-1, 0, -2), vec3(third, third, third)},
-        {"infinite: centroid", vec3(d::kInf, 1, 0), vec3(third, third, third)},
+        {"infinite: centroid", vec3(kInf, 1, 0), vec3(third, third, third)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

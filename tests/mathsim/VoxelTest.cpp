@@ -32,7 +32,7 @@ std::vector<unsigned> BucketItems(const Voxel& voxel, unsigned bucket)
     return items ? std::vector<unsigned>(items, items + count) : std::vector<unsigned>();
 }
 
-Triangle2D Record(unsigned index, vec2 boxMin, vec2 boxMax)
+Triangle2D TriangleRecord(unsigned index, vec2 boxMin, vec2 boxMax)
 {
     Triangle2D record;
     record.index = index;
@@ -133,9 +133,9 @@ TEST(Voxel, RegisterTriangleFillsEveryCoveredCellAndSetsTheCorner)
     Voxel voxel(1000, 2);
     voxel.SetVoxelLength(1.0f);
     // Box 0 covers cells x 0..2, y 0..1 from corner (0, 0); box 1 one cell (3, 3).
-    std::vector<Triangle2D> records = {Record(0, vec2(0.0f, 0.0f), vec2(2.5f, 1.5f)),
-                                       Record(1, vec2(3.2f, 3.2f), vec2(3.8f, 3.9f)),
-                                       Record(2, vec2(NAN, 0.0f), vec2(1.0f, 1.0f))};
+    std::vector<Triangle2D> records = {TriangleRecord(0, vec2(0.0f, 0.0f), vec2(2.5f, 1.5f)),
+                                       TriangleRecord(1, vec2(3.2f, 3.2f), vec2(3.8f, 3.9f)),
+                                       TriangleRecord(2, vec2(NAN, 0.0f), vec2(1.0f, 1.0f))};
     voxel.RegisterTriangle(records);
     EXPECT_EQ(voxel.GetVoxelCorner(), vec2(0.0f, 0.0f));
     for (const Triangle2D& r : records)
@@ -165,7 +165,7 @@ TEST(Voxel, TriangleQueryFindsEveryContainingBoxLikeBruteForce)
     std::vector<Triangle2D> records;
     for (unsigned i = 0; i < 300; ++i) {
         const vec2 low(coordinate(random), coordinate(random));
-        records.push_back(Record(i, low, low + vec2(size(random), size(random))));
+        records.push_back(TriangleRecord(i, low, low + vec2(size(random), size(random))));
     }
     Voxel voxel;
     voxel.Create(2 * 300, 10);
@@ -211,8 +211,8 @@ TEST(Voxel, RegisterVertexPutsEachPointInItsCell)
 
 TEST(Voxel, UpdateVoxelCornerFollowsATranslation)
 {
-    std::vector<Triangle2D> records = {Record(0, vec2(1, 1), vec2(2, 2)),
-                                       Record(1, vec2(5, 1), vec2(6, 3))};
+    std::vector<Triangle2D> records = {TriangleRecord(0, vec2(1, 1), vec2(2, 2)),
+                                       TriangleRecord(1, vec2(5, 1), vec2(6, 3))};
     Voxel voxel(4, 10);
     voxel.SetVoxelLength(1.5f);
     voxel.RegisterTriangle(records);

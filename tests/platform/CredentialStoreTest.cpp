@@ -15,9 +15,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace CredentialStoreTestData {
+namespace {
 
-const QString service = QStringLiteral("QorSceneCredentialTest");
+const QString kService = QStringLiteral("QorSceneCredentialTest");
 
 int ModeOf(const QString& path)
 {
@@ -63,7 +63,7 @@ QByteArray StartPrivateBus(QProcess& bus, const QTemporaryDir& folder)
     return address.trimmed();
 }
 
-} // namespace CredentialStoreTestData
+} // namespace
 
 // The file form in a private settings folder.
 class CredentialStoreFileTest : public ::testing::Test {
@@ -75,16 +75,13 @@ class CredentialStoreFileTest : public ::testing::Test {
 
     void SetUp() override { ASSERT_TRUE(home.isValid()); }
 
-    QString productFolder() const
-    {
-        return home.filePath(QStringLiteral("config/") + CredentialStoreTestData::service);
-    }
+    QString productFolder() const { return home.filePath(QStringLiteral("config/") + kService); }
     QString credentialFolder() const { return productFolder() + QStringLiteral("/Credentials"); }
     QString credentialFile() const { return credentialFolder() + QStringLiteral("/secrets.json"); }
 
     CredentialStore::Lookup lookUp(const QString& account, QString& secret) const
     {
-        return store.GetSecret(CredentialStoreTestData::service, account, secret);
+        return store.GetSecret(kService, account, secret);
     }
 
     QTemporaryDir home;
@@ -94,15 +91,14 @@ class CredentialStoreFileTest : public ::testing::Test {
 
 TEST_F(CredentialStoreFileTest, SetReplaceGetAndDelete)
 {
-    using CredentialStoreTestData::service;
     QString secret = QStringLiteral("untouched");
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::NotFound);
     EXPECT_EQ(secret, QStringLiteral("untouched"));
 
     const QString unusual = QString::fromUtf8("pa\"ss\\w\xC3\xB6rd\n{}");
-    ASSERT_TRUE(store.SetSecret(service, QStringLiteral("proxy"), QStringLiteral("first")));
-    ASSERT_TRUE(store.SetSecret(service, QStringLiteral("other"), unusual));
-    ASSERT_TRUE(store.SetSecret(service, QStringLiteral("proxy"), QStringLiteral("second")));
+    ASSERT_TRUE(store.SetSecret(kService, QStringLiteral("proxy"), QStringLiteral("first")));
+    ASSERT_TRUE(store.SetSecret(kService, QStringLiteral("other"), unusual));
+    ASSERT_TRUE(store.SetSecret(kService, QStringLiteral("proxy"), QStringLiteral("second")));
 
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::Found);
     EXPECT_EQ(secret, QStringLiteral("second"));
@@ -112,17 +108,17 @@ TEST_F(CredentialStoreFileTest, SetReplaceGetAndDelete)
     EXPECT_EQ(store.GetSecret(QStringLiteral("OtherProduct"), QStringLiteral("proxy"), secret),
               CredentialStore::Lookup::NotFound);
 
-    EXPECT_TRUE(store.DeleteSecret(service, QStringLiteral("proxy")));
+    EXPECT_TRUE(store.DeleteSecret(kService, QStringLiteral("proxy")));
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::NotFound);
     EXPECT_EQ(lookUp(QStringLiteral("other"), secret), CredentialStore::Lookup::Found);
     EXPECT_EQ(secret, unusual);
     // Deleting what is not there succeeds: no such entry is left.
-    EXPECT_TRUE(store.DeleteSecret(service, QStringLiteral("proxy")));
+    EXPECT_TRUE(store.DeleteSecret(kService, QStringLiteral("proxy")));
     EXPECT_TRUE(store.DeleteSecret(QStringLiteral("NeverStored"), QStringLiteral("proxy")));
     EXPECT_FALSE(QDir(home.filePath(QStringLiteral("config/NeverStored"))).exists());
 
     // An empty secret is a secret like any other.
-    ASSERT_TRUE(store.SetSecret(service, QStringLiteral("empty"), QString()));
+    ASSERT_TRUE(store.SetSecret(kService, QStringLiteral("empty"), QString()));
     secret = QStringLiteral("untouched");
     EXPECT_EQ(lookUp(QStringLiteral("empty"), secret), CredentialStore::Lookup::Found);
     EXPECT_TRUE(secret.isEmpty());
@@ -132,12 +128,11 @@ TEST_F(CredentialStoreFileTest, OnlyTheUserCanReadTheFile)
 {
     // A permissive umask must not loosen the modes.
     const mode_t former = ::umask(0);
-    const bool stored =
-        store.SetSecret(CredentialStoreTestData::service, QStringLiteral("proxy"), "secret");
+    const bool stored = store.SetSecret(kService, QStringLiteral("proxy"), "secret");
     ::umask(former);
     ASSERT_TRUE(stored);
-    EXPECT_EQ(CredentialStoreTestData::ModeOf(credentialFolder()), 0700);
-    EXPECT_EQ(CredentialStoreTestData::ModeOf(credentialFile()), 0600);
+    EXPECT_EQ(ModeOf(credentialFolder()), 0700);
+    EXPECT_EQ(ModeOf(credentialFile()), 0600);
     // The new file was renamed into place: no temporary file is left beside it.
     EXPECT_EQ(
         QDir(credentialFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -148,13 +143,12 @@ TEST_F(CredentialStoreFileTest, OnlyTheUserCanReadTheFile)
     ::chmod(QFile::encodeName(credentialFile()).constData(), 0644);
     QString secret;
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::Found);
-    EXPECT_EQ(CredentialStoreTestData::ModeOf(credentialFolder()), 0700);
-    EXPECT_EQ(CredentialStoreTestData::ModeOf(credentialFile()), 0600);
+    EXPECT_EQ(ModeOf(credentialFolder()), 0700);
+    EXPECT_EQ(ModeOf(credentialFile()), 0600);
 }
 
 TEST_F(CredentialStoreFileTest, SymbolicLinksAreNotFollowed)
 {
-    using CredentialStoreTestData::service;
     QTemporaryDir elsewhere;
     ASSERT_TRUE(elsewhere.isValid());
     ASSERT_TRUE(QDir().mkpath(productFolder()));
@@ -162,14 +156,14 @@ TEST_F(CredentialStoreFileTest, SymbolicLinksAreNotFollowed)
     // A link in place of the folder makes the store unavailable and writes nothing there.
     ASSERT_TRUE(QFile::link(elsewhere.path(), credentialFolder()));
     QString secret;
-    EXPECT_FALSE(store.SetSecret(service, QStringLiteral("proxy"), QStringLiteral("secret")));
+    EXPECT_FALSE(store.SetSecret(kService, QStringLiteral("proxy"), QStringLiteral("secret")));
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::Unavailable);
-    EXPECT_FALSE(store.DeleteSecret(service, QStringLiteral("proxy")));
+    EXPECT_FALSE(store.DeleteSecret(kService, QStringLiteral("proxy")));
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
     ASSERT_TRUE(QFile::remove(credentialFolder()));
 
     // A link in place of the file is not read, and a write replaces the link itself.
-    ASSERT_TRUE(store.SetSecret(service, QStringLiteral("proxy"), QStringLiteral("first")));
+    ASSERT_TRUE(store.SetSecret(kService, QStringLiteral("proxy"), QStringLiteral("first")));
     const QString target = elsewhere.filePath(QStringLiteral("target.json"));
     QFile targetFile(target);
     ASSERT_TRUE(targetFile.open(QIODevice::WriteOnly));
@@ -178,18 +172,16 @@ TEST_F(CredentialStoreFileTest, SymbolicLinksAreNotFollowed)
     ASSERT_TRUE(QFile::remove(credentialFile()));
     ASSERT_TRUE(QFile::link(target, credentialFile()));
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::Unavailable);
-    ASSERT_TRUE(store.SetSecret(service, QStringLiteral("proxy"), QStringLiteral("second")));
+    ASSERT_TRUE(store.SetSecret(kService, QStringLiteral("proxy"), QStringLiteral("second")));
     EXPECT_FALSE(QFileInfo(credentialFile()).isSymLink());
-    EXPECT_EQ(CredentialStoreTestData::ReadAll(target),
-              QByteArray("{\"format\":1,\"entries\":{\"proxy\":\"planted\"}}"));
+    EXPECT_EQ(ReadAll(target), QByteArray("{\"format\":1,\"entries\":{\"proxy\":\"planted\"}}"));
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::Found);
     EXPECT_EQ(secret, QStringLiteral("second"));
 }
 
 TEST_F(CredentialStoreFileTest, UnreadableContentIsReportedThenReplaced)
 {
-    using CredentialStoreTestData::service;
-    ASSERT_TRUE(store.SetSecret(service, QStringLiteral("proxy"), QStringLiteral("secret")));
+    ASSERT_TRUE(store.SetSecret(kService, QStringLiteral("proxy"), QStringLiteral("secret")));
     QFile file(credentialFile());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("not json");
@@ -198,7 +190,7 @@ TEST_F(CredentialStoreFileTest, UnreadableContentIsReportedThenReplaced)
     QString secret = QStringLiteral("untouched");
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::Unavailable);
     EXPECT_EQ(secret, QStringLiteral("untouched"));
-    ASSERT_TRUE(store.SetSecret(service, QStringLiteral("proxy"), QStringLiteral("renewed")));
+    ASSERT_TRUE(store.SetSecret(kService, QStringLiteral("proxy"), QStringLiteral("renewed")));
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::Found);
     EXPECT_EQ(secret, QStringLiteral("renewed"));
 }
@@ -219,8 +211,7 @@ TEST_F(CredentialStoreFileTest, NamesThatAreNoPlainFolderAreRefused)
                   CredentialStore::Lookup::Unavailable);
         EXPECT_FALSE(store.DeleteSecret(bad, QStringLiteral("proxy")));
     }
-    EXPECT_FALSE(
-        store.SetSecret(CredentialStoreTestData::service, QString(), QStringLiteral("secret")));
+    EXPECT_FALSE(store.SetSecret(kService, QString(), QStringLiteral("secret")));
     EXPECT_EQ(secret, QStringLiteral("untouched"));
     // Nothing was made, in the settings folder or beside it.
     EXPECT_FALSE(QDir(home.filePath(QStringLiteral("config"))).exists());
@@ -234,8 +225,7 @@ TEST_F(CredentialStoreFileTest, FolderThatCannotBeMadeFailsTheWrite)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QString secret;
-    EXPECT_FALSE(store.SetSecret(CredentialStoreTestData::service, QStringLiteral("proxy"),
-                                 QStringLiteral("secret")));
+    EXPECT_FALSE(store.SetSecret(kService, QStringLiteral("proxy"), QStringLiteral("secret")));
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::Unavailable);
 }
 
@@ -259,7 +249,7 @@ TEST(CredentialStoreBackendTest, SessionBusWithoutSecretServiceGivesTheFileForm)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QProcess bus;
-    const QByteArray address = CredentialStoreTestData::StartPrivateBus(bus, folder);
+    const QByteArray address = StartPrivateBus(bus, folder);
     if (address.isEmpty())
         GTEST_SKIP() << "no private session bus (dbus-daemon)";
     {
@@ -296,7 +286,7 @@ class PrivateKeyring {
             QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
         if (keyringDaemon.isEmpty() || !folder.isValid())
             return false;
-        const QByteArray address = CredentialStoreTestData::StartPrivateBus(bus, folder);
+        const QByteArray address = StartPrivateBus(bus, folder);
         if (address.isEmpty())
             return false;
         busAddress =
@@ -331,7 +321,7 @@ TEST(CredentialStoreBackendTest, SecretServiceRoundTrip)
     if (!keyring.Start())
         GTEST_SKIP() << "no private keyring daemon (dbus-daemon and gnome-keyring-daemon)";
     CredentialStore store(CredentialStore::Backend::SecretService);
-    const QString service = CredentialStoreTestData::service;
+    const QString service = kService;
     QString secret = QStringLiteral("untouched");
     EXPECT_EQ(store.GetSecret(service, "proxy", secret), CredentialStore::Lookup::NotFound);
     ASSERT_TRUE(store.SetSecret(service, "proxy", "first"));

@@ -46,15 +46,15 @@ struct LibraryBindingsTest : ::testing::Test {
     }
 };
 
-namespace LibraryBindingsTestSupport {
+namespace {
 
-constexpr unsigned int NONE = 0;
-constexpr unsigned int ALT = AVPreset::KEY_ALT;
-constexpr unsigned int CTRL = AVPreset::KEY_CONTROL;
-constexpr unsigned int SPACE = AVPreset::KEY_SPACE;
-constexpr unsigned int LEFT = AVPreset::MOUSE_LEFT;
-constexpr unsigned int RIGHT = AVPreset::MOUSE_RIGHT;
-constexpr unsigned int MIDDLE = AVPreset::MOUSE_MIDDLE;
+constexpr unsigned int kNone = 0;
+constexpr unsigned int kAlt = AVPreset::kKeyAlt;
+constexpr unsigned int kCtrl = AVPreset::kKeyControl;
+constexpr unsigned int kSpace = AVPreset::kKeySpace;
+constexpr unsigned int kLeft = AVPreset::kMouseLeft;
+constexpr unsigned int kRight = AVPreset::kMouseRight;
+constexpr unsigned int kMiddle = AVPreset::kMouseMiddle;
 
 struct Gesture {
     unsigned int keys;
@@ -71,37 +71,40 @@ struct PresetCase {
     Gesture zoom;
 };
 
-const PresetCase PRESET_CASES[] = {
+const PresetCase kPresetCases[] = {
     {"regular mouse",
      Tessaline::SetRegularMouseDefaultViewControl,
-     {NONE, RIGHT},
-     {NONE, MIDDLE},
-     {ALT, LEFT}},
-    {"maya", Tessaline::SetMayaDefaultViewControl, {ALT, LEFT}, {ALT, MIDDLE}, {ALT, RIGHT}},
+     {kNone, kRight},
+     {kNone, kMiddle},
+     {kAlt, kLeft}},
+    {"maya", Tessaline::SetMayaDefaultViewControl, {kAlt, kLeft}, {kAlt, kMiddle}, {kAlt, kRight}},
     {"max",
      Tessaline::SetMaxDefaultViewControl,
-     {ALT, MIDDLE},
-     {NONE, MIDDLE},
-     {CTRL | ALT, MIDDLE}},
+     {kAlt, kMiddle},
+     {kNone, kMiddle},
+     {kCtrl | kAlt, kMiddle}},
     {"stylecad",
      Tessaline::SetStyleCadDefaultViewControl,
-     {NONE, RIGHT},
-     {SPACE, AVPreset::MOUSE_NO_SINGLE_BUTTON},
-     {CTRL, LEFT}},
-    {"tablet", Tessaline::SetTabletDefaultViewControl, {ALT, RIGHT}, {ALT, LEFT}, {ALT, MIDDLE}},
+     {kNone, kRight},
+     {kSpace, AVPreset::kMouseNoSingleButton},
+     {kCtrl, kLeft}},
+    {"tablet",
+     Tessaline::SetTabletDefaultViewControl,
+     {kAlt, kRight},
+     {kAlt, kLeft},
+     {kAlt, kMiddle}},
     {"magic mouse",
      Tessaline::SetMagicMouseDefaultViewControl,
-     {NONE, RIGHT},
-     {ALT, LEFT},
-     {NONE, MIDDLE}},
+     {kNone, kRight},
+     {kAlt, kLeft},
+     {kNone, kMiddle}},
 };
 
-} // namespace LibraryBindingsTestSupport
+} // namespace
 
 TEST_F(LibraryBindingsTest, EachPresetBindsItsGesturesThroughTheRegistry)
 {
-    using namespace LibraryBindingsTestSupport;
-    for (const PresetCase& preset : PRESET_CASES) {
+    for (const PresetCase& preset : kPresetCases) {
         SCOPED_TRACE(preset.name);
         Choose(preset.writer);
 
@@ -120,9 +123,9 @@ TEST_F(LibraryBindingsTest, EachPresetBindsItsGesturesThroughTheRegistry)
         EXPECT_FALSE(Tessaline::IsOnRotationWithMouse());
 
         // Every preset selects with the bare left button and pans along an axis with Shift.
-        Hold(NONE, LEFT);
+        Hold(kNone, kLeft);
         EXPECT_TRUE(Tessaline::IsOnSelectionWithMouse());
-        EXPECT_EQ(library->GetAVPreset()->GetAxisMoveKey(), AVPreset::KEY_SHIFT);
+        EXPECT_EQ(library->GetAVPreset()->GetAxisMoveKey(), AVPreset::kKeyShift);
     }
 }
 
@@ -136,10 +139,10 @@ TEST_F(LibraryBindingsTest, BuiltInAssignmentUntilThePreferencesAreRead)
     // With no preferences stored every action takes the left button and no key.
     library->UpdateAVPreset();
     const AVPreset& preset = *library->GetAVPreset();
-    EXPECT_EQ(preset.GetAVRotationMouse(), AVPreset::MOUSE_LEFT);
-    EXPECT_EQ(preset.GetAVPanningMouse(), AVPreset::MOUSE_LEFT);
+    EXPECT_EQ(preset.GetAVRotationMouse(), AVPreset::kMouseLeft);
+    EXPECT_EQ(preset.GetAVPanningMouse(), AVPreset::kMouseLeft);
     EXPECT_EQ(preset.GetAVPanningKey(), 0u);
-    EXPECT_EQ(preset.GetAxisMoveKey(), AVPreset::KEY_SHIFT);
+    EXPECT_EQ(preset.GetAxisMoveKey(), AVPreset::kKeyShift);
 }
 
 TEST_F(LibraryBindingsTest, FixPinKeyFollowsTheGizmoPreference)
@@ -160,7 +163,7 @@ TEST_F(LibraryBindingsTest, FixPinKeyFollowsTheGizmoPreference)
 
 TEST_F(LibraryBindingsTest, ClearingTheHeldInputKeepsTheKeyMap)
 {
-    Hold(AVPreset::KEY_ALT, AVPreset::MOUSE_LEFT);
+    Hold(AVPreset::kKeyAlt, AVPreset::kMouseLeft);
     library->GetKeyPressedMap()['W'] = true;
     EXPECT_TRUE(Tessaline::IsMouseLeftDownWithAlt());
     library->ClearMouseButtonAndKeyFlag();

@@ -12,7 +12,7 @@ using Tessaline::Coordination;
 using Tessaline::Fabric;
 using Tessaline::GrainLineInfo;
 
-namespace LibraryColorwaysTestSupport {
+namespace {
 
 constexpr float kRed = 0.9f;
 constexpr float kBlue = 0.1f;
@@ -24,9 +24,7 @@ GrainLineInfo Angle(float angle)
     return info;
 }
 
-} // namespace LibraryColorwaysTestSupport
-
-using namespace LibraryColorwaysTestSupport;
+} // namespace
 
 class ColorwayFixture : public FabricDocumentFixture {
   protected:

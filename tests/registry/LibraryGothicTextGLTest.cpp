@@ -13,7 +13,7 @@ using Tessaline::TSGothicTextType;
 struct LibraryGothicTextGLTest : QorTestSupport::GLFramebufferTest {
     void SetUp() override
     {
-        if (!QFileInfo::exists(QString::fromUtf8(Tessaline::Text::FALLBACK_FONT_FILE)))
+        if (!QFileInfo::exists(QString::fromUtf8(Tessaline::Text::kFallbackFontFile)))
             GTEST_SKIP() << "no packaged font";
         GLFramebufferTest::SetUp();
         Library::GetInstance()->CreateOpenGLRelated();

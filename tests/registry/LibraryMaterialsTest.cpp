@@ -281,7 +281,7 @@ TEST(MtlLoaderTest, AMalformedNumberStopsTheReading)
     EXPECT_FALSE(loader.IsLoaded());
 }
 
-namespace LibraryMaterialsTestSupport {
+namespace {
 
 // A main frame that counts the material and property notifications.
 struct MaterialMainFrame : Tessaline::MainFrameBase {
@@ -300,11 +300,11 @@ struct MaterialMainFrame : Tessaline::MainFrameBase {
     }
 };
 
-} // namespace LibraryMaterialsTestSupport
+} // namespace
 
 TEST_F(FabricDocumentFixture, ReloadedPicturesRenewTheFabricsThatShowThem)
 {
-    LibraryMaterialsTestSupport::MaterialMainFrame frame;
+    MaterialMainFrame frame;
     library->SetMainFrameBase(&frame);
     // The fixture's main frame comes back however the test ends.
     const std::unique_ptr<void, std::function<void(void*)>> restore(

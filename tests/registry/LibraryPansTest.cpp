@@ -20,7 +20,7 @@ using Tessaline::Arrangement;
 using Tessaline::Library;
 using Tessaline::Pan;
 
-namespace LibraryPansTestSupport {
+namespace {
 
 Pan* MakePan(const char* name, float radiusX, float translationX)
 {
@@ -81,9 +81,7 @@ bool IsLive(unsigned int id)
     return Tessaline::UIDElement::GetInstance()->GetElement(id) != nullptr;
 }
 
-} // namespace LibraryPansTestSupport
-
-namespace PanSupport = LibraryPansTestSupport;
+} // namespace
 
 struct LibraryPansTest : ::testing::Test {
     void SetUp() override
@@ -112,8 +110,7 @@ struct LibraryPansTest : ::testing::Test {
 
 TEST_F(LibraryPansTest, PanListRoundTripsThroughItsContainerFile)
 {
-    AddOwnedPans(
-        {PanSupport::MakePan("Torso", 140.0f, 5.0f), PanSupport::MakePan("Arm_L", 45.0f, -300.0f)});
+    AddOwnedPans({MakePan("Torso", 140.0f, 5.0f), MakePan("Arm_L", 45.0f, -300.0f)});
     const QString path = PathOf("avatar.pan");
     ASSERT_TRUE(library->SavePanList(path));
     EXPECT_EQ(library->GetCurrentPanFileInfo().filePath(), path);
@@ -126,7 +123,7 @@ TEST_F(LibraryPansTest, PanListRoundTripsThroughItsContainerFile)
     std::memcpy(&contentOffset, bytes.constData() + 32, 4);
     std::memcpy(&contentSize, bytes.constData() + 36, 4);
     EXPECT_EQ(contentOffset + contentSize, std::uint32_t(bytes.size()));
-    EXPECT_EQ(bytes.mid(int(contentOffset), 8), PanSupport::U32(3) + PanSupport::U32(2));
+    EXPECT_EQ(bytes.mid(int(contentOffset), 8), U32(3) + U32(2));
 
     library->InitCurrentPanFileInfo();
     ASSERT_TRUE(library->LoadPanList(path));
@@ -160,7 +157,7 @@ TEST_F(LibraryPansTest, OlderTextPanFilesAreRead)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PanSupport::WriteFile(PathOf(c.name), c.text);
+        WriteFile(PathOf(c.name), c.text);
         ASSERT_TRUE(library->LoadPanList(PathOf(c.name)));
         ASSERT_EQ(library->GetPanList().size(), 1u);
         const Pan* pan = library->GetPanList()[0];
@@ -174,15 +171,14 @@ TEST_F(LibraryPansTest, OlderTextPanFilesAreRead)
 
 TEST_F(LibraryPansTest, RefusedOrBrokenPanFilesLeaveThePansAlone)
 {
-    Pan* kept = PanSupport::MakePan("Torso", 100.0f, 0.0f);
+    Pan* kept = MakePan("Torso", 100.0f, 0.0f);
     AddOwnedPans({kept});
-    PanSupport::WriteFile(PathOf("v4.pan"), "Tesaline Pan File Format 4|^^|0|^^|");
+    WriteFile(PathOf("v4.pan"), "Tesaline Pan File Format 4|^^|0|^^|");
     EXPECT_FALSE(library->LoadPanList(PathOf("v4.pan")));
     // Two pans announced, one and a half written.
-    const QByteArray record = PanSupport::Text("Arm_L") + PanSupport::Text("A") +
-                              PanSupport::Text("B") + QByteArray(32 * 4 + 4 + 4 * 4, '\0');
-    PanSupport::WriteFile(PathOf("short.pan"),
-                          "Tesaline Pan File Format 3|^^|2|^^|" + record + record.left(9));
+    const QByteArray record =
+        Text("Arm_L") + Text("A") + Text("B") + QByteArray(32 * 4 + 4 + 4 * 4, '\0');
+    WriteFile(PathOf("short.pan"), "Tesaline Pan File Format 3|^^|2|^^|" + record + record.left(9));
     EXPECT_FALSE(library->LoadPanList(PathOf("short.pan")));
     EXPECT_FALSE(library->LoadPanList(PathOf("missing.pan")));
     ASSERT_EQ(library->GetPanList().size(), 1u);
@@ -191,22 +187,22 @@ TEST_F(LibraryPansTest, RefusedOrBrokenPanFilesLeaveThePansAlone)
 
 TEST_F(LibraryPansTest, ReplacedPansLiveUntilTheNextLoad)
 {
-    Pan* first = PanSupport::MakePan("Torso", 100.0f, 0.0f);
+    Pan* first = MakePan("Torso", 100.0f, 0.0f);
     const unsigned int firstID = first->m_ID;
     AddOwnedPans({first});
     const QString path = PathOf("one.pan");
     ASSERT_TRUE(library->SavePanList(path));
     ASSERT_TRUE(library->LoadPanList(path));
-    EXPECT_TRUE(PanSupport::IsLive(firstID)) << "still reachable by whoever pointed at it";
+    EXPECT_TRUE(IsLive(firstID)) << "still reachable by whoever pointed at it";
     const unsigned int secondID = library->GetPanList()[0]->m_ID;
     ASSERT_TRUE(library->LoadPanList(path));
-    EXPECT_FALSE(PanSupport::IsLive(firstID));
-    EXPECT_TRUE(PanSupport::IsLive(secondID));
+    EXPECT_FALSE(IsLive(firstID));
+    EXPECT_TRUE(IsLive(secondID));
 }
 
 TEST_F(LibraryPansTest, SaveToAnUnwritablePlaceFailsAndLeavesNoFile)
 {
-    AddOwnedPans({PanSupport::MakePan("Torso", 100.0f, 0.0f)});
+    AddOwnedPans({MakePan("Torso", 100.0f, 0.0f)});
     const QString path = PathOf("no-such-folder/avatar.pan");
     EXPECT_FALSE(library->SavePanList(path));
     EXPECT_FALSE(QFile::exists(path));
@@ -216,9 +212,9 @@ TEST_F(LibraryPansTest, SaveToAnUnwritablePlaceFailsAndLeavesNoFile)
 
 TEST_F(LibraryPansTest, LeftAndRightPansBecomeTwinsAndTheRightOneIsMirrored)
 {
-    Pan* right = PanSupport::MakePan("Arm_R", 40.0f, 0.0f);
-    Pan* torso = PanSupport::MakePan("Torso", 100.0f, 0.0f);
-    Pan* left = PanSupport::MakePan("arm_l", 40.0f, 0.0f);
+    Pan* right = MakePan("Arm_R", 40.0f, 0.0f);
+    Pan* torso = MakePan("Torso", 100.0f, 0.0f);
+    Pan* left = MakePan("arm_l", 40.0f, 0.0f);
     AddOwnedPans({right, torso, left});
     library->SetSymmetricArrangementPan();
     EXPECT_EQ(Tessaline::LinkedPrimitive::GetSymmetry(right, false), left);
@@ -232,8 +228,8 @@ TEST_F(LibraryPansTest, LeftAndRightPansBecomeTwinsAndTheRightOneIsMirrored)
 
 TEST_F(LibraryPansTest, ArrangementListRoundTripsAndPairsTwins)
 {
-    library->GetArrangementList().push_back(PanSupport::MakePoint("Chest_L", "Torso", 2));
-    library->GetArrangementList().push_back(PanSupport::MakePoint("Chest_R", "Torso", 2));
+    library->GetArrangementList().push_back(MakePoint("Chest_L", "Torso", 2));
+    library->GetArrangementList().push_back(MakePoint("Chest_R", "Torso", 2));
     library->GetArrangementList().SetOwnsElements(true);
     const QString path = PathOf("points.arr");
     ASSERT_TRUE(library->SaveArrangementList(path));
@@ -266,11 +262,9 @@ TEST_F(LibraryPansTest, ArrangementListRoundTripsAndPairsTwins)
 TEST_F(LibraryPansTest, OlderArrangementFilesAndRefusals)
 {
     // Binary without container, version 87: no spiral type.
-    const QByteArray record = PanSupport::Text("Hip") + PanSupport::Text("Leg_L") +
-                              PanSupport::U32(1) + PanSupport::F32(0.5f) + PanSupport::F32(0.1f) +
-                              PanSupport::F32(3.0f) + PanSupport::F32(45.0f) +
-                              QByteArray("\1\1", 2);
-    PanSupport::WriteFile(PathOf("v87.arr"), PanSupport::U32(87) + PanSupport::U32(1) + record);
+    const QByteArray record = Text("Hip") + Text("Leg_L") + U32(1) + F32(0.5f) + F32(0.1f) +
+                              F32(3.0f) + F32(45.0f) + QByteArray("\1\1", 2);
+    WriteFile(PathOf("v87.arr"), U32(87) + U32(1) + record);
     ASSERT_TRUE(library->LoadArrangementList(PathOf("v87.arr")));
     ASSERT_EQ(library->GetArrangementList().size(), 1u);
     const Arrangement* point = library->GetArrangementList()[0];
@@ -279,16 +273,15 @@ TEST_F(LibraryPansTest, OlderArrangementFilesAndRefusals)
     EXPECT_EQ(point->GetSpiralType(), 1u) << "left at its default";
 
     // Text records, version 40.
-    PanSupport::WriteFile(PathOf("v40.arr"), PanSupport::U32(40) + PanSupport::U32(1) +
-                                                 "\"Knee\" \"Leg_R\" 0 0.5 0.25 2 10 1 0\n");
+    WriteFile(PathOf("v40.arr"), U32(40) + U32(1) + "\"Knee\" \"Leg_R\" 0 0.5 0.25 2 10 1 0\n");
     ASSERT_TRUE(library->LoadArrangementList(PathOf("v40.arr")));
     EXPECT_EQ(library->GetArrangementList()[0]->GetName(), QStringLiteral("Knee"));
     EXPECT_TRUE(library->GetArrangementList()[0]->IsUpDownReverse());
 
     const Arrangement* kept = library->GetArrangementList()[0];
-    PanSupport::WriteFile(PathOf("v1001.arr"), PanSupport::U32(1001) + PanSupport::U32(0));
+    WriteFile(PathOf("v1001.arr"), U32(1001) + U32(0));
     EXPECT_FALSE(library->LoadArrangementList(PathOf("v1001.arr")));
-    PanSupport::WriteFile(PathOf("empty.arr"), QByteArray());
+    WriteFile(PathOf("empty.arr"), QByteArray());
     EXPECT_FALSE(library->LoadArrangementList(PathOf("empty.arr")));
     ASSERT_EQ(library->GetArrangementList().size(), 1u);
     EXPECT_EQ(library->GetArrangementList()[0], kept);
@@ -296,8 +289,8 @@ TEST_F(LibraryPansTest, OlderArrangementFilesAndRefusals)
 
 TEST_F(LibraryPansTest, AddedItemsAreSelectedAloneAndCollected)
 {
-    Pan* first = PanSupport::MakePan("Torso", 100.0f, 0.0f);
-    Pan* second = PanSupport::MakePan("Neck", 30.0f, 0.0f);
+    Pan* first = MakePan("Torso", 100.0f, 0.0f);
+    Pan* second = MakePan("Neck", 30.0f, 0.0f);
     library->AddPan(first);
     library->AddPan(second);
     library->GetPanList().SetOwnsElements(true);
@@ -312,7 +305,7 @@ TEST_F(LibraryPansTest, AddedItemsAreSelectedAloneAndCollected)
 
 TEST_F(LibraryPansTest, LoadedPansTakeTheVisibilityOfTheReplacedOnes)
 {
-    AddOwnedPans({PanSupport::MakePan("Torso", 100.0f, 0.0f)});
+    AddOwnedPans({MakePan("Torso", 100.0f, 0.0f)});
     const QString path = PathOf("one.pan");
     ASSERT_TRUE(library->SavePanList(path));
     library->GetAvatar()->ShowArrangementVolume(false);

@@ -22,7 +22,7 @@
 
 using Tessaline::Library;
 
-namespace LibraryProgressTestSupport {
+namespace {
 
 // A main frame that records the saves autosave asks of it.
 struct SavingMainFrame : Tessaline::MainFrameBase {
@@ -43,8 +43,6 @@ struct SavingMainFrame : Tessaline::MainFrameBase {
         return true;
     }
 };
-
-} // namespace LibraryProgressTestSupport
 
 struct LibraryAutoSaveTest : ::testing::Test {
     void SetUp() override
@@ -70,7 +68,7 @@ struct LibraryAutoSaveTest : ::testing::Test {
 
     PreferencesSandbox sandbox;
     QTemporaryDir chosen;
-    LibraryProgressTestSupport::SavingMainFrame mainFrame;
+    SavingMainFrame mainFrame;
     Library* library = nullptr;
 };
 
@@ -175,12 +173,12 @@ struct LibraryAssetFolderTest : ::testing::Test {
 TEST_F(LibraryAssetFolderTest, OnlyFoldersOfThisProductLeftByEndedProcessesGo)
 {
     const std::uint32_t product = ProductInfo::GetInstance()->getID();
-    constexpr std::uint32_t endedProcess = 999999999u; // above any process id limit
+    constexpr std::uint32_t kEndedProcess = 999999999u; // above any process id limit
     QorTestSupport::ChildProcess sibling;
-    const QString ended = MakeMarkedFolder("ended", endedProcess, product);
+    const QString ended = MakeMarkedFolder("ended", kEndedProcess, product);
     const QString running = MakeMarkedFolder("running", std::uint32_t(sibling.GetID()), product);
     const QString own = MakeMarkedFolder("own", std::uint32_t(::getpid()), product);
-    const QString otherProduct = MakeMarkedFolder("other", endedProcess, product + 1);
+    const QString otherProduct = MakeMarkedFolder("other", kEndedProcess, product + 1);
     const QString unmarked = Tessaline::GetAssetsFolderPath() + QStringLiteral("Fabric");
     QDir().mkpath(unmarked);
     // A link to a marked folder elsewhere is never followed.
@@ -218,7 +216,7 @@ TEST(LibraryProgressTest, ProgressGoesToTheManagerOnceThereIsOne)
     EXPECT_FALSE(library->IsProgressBarShown());
 
     QWidget window;
-    LibraryProgressTestSupport::SavingMainFrame mainFrame;
+    SavingMainFrame mainFrame;
     library->SetMainFrameBase(&mainFrame);
     library->CreateProgressManager(&window);
     library->SetMinMaxProgress(60, 90);
@@ -256,3 +254,5 @@ TEST_F(LibraryAutoSaveTest, NothingIsWrittenWhenTheAutosaveFolderCannotBeMade)
         << "the clock moves on all the same";
     QDir(Tessaline::GetBugReportFolderPath()).removeRecursively();
 }
+
+} // namespace

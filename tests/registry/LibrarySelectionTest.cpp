@@ -18,7 +18,7 @@ using Tessaline::Element;
 using Tessaline::Library;
 using Tessaline::SelectedElement;
 
-namespace LibrarySelectionTestSupport {
+namespace {
 
 // A main frame that counts what the registry tells it.
 struct CountingMainFrame : Tessaline::MainFrameBase {
@@ -68,9 +68,7 @@ struct NewFileMainFrame : Tessaline::MainFrameBase {
     void FinishNewFile() override { steps << QStringLiteral("finish"); }
 };
 
-} // namespace LibrarySelectionTestSupport
-
-using namespace LibrarySelectionTestSupport;
+} // namespace
 
 struct LibrarySelectionTest : ::testing::Test {
     void SetUp() override
@@ -266,7 +264,7 @@ TEST_F(LibrarySelectionTest, GarmentControllerMeansClothOrAvatar)
 
 TEST_F(LibrarySelectionTest, NewGarmentFileClearsAndTellsTheHostInOrder)
 {
-    LibrarySelectionTestSupport::NewFileMainFrame mainFrame;
+    NewFileMainFrame mainFrame;
     library->SetMainFrameBase(&mainFrame);
     Element selected;
     selected.Select();

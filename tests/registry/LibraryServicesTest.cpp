@@ -25,13 +25,13 @@
 using Tessaline::ClothLabelData;
 using Tessaline::Library;
 
-namespace LibraryServicesTestSupport {
+namespace {
 
-const char* const CATEGORIES[] = {"blouses",  "coat",          "dresses", "hoodies", "jacket",
-                                  "jumper",   "paddingwear",   "pants",   "shirt",   "skirts",
-                                  "sweaters", "sweatershirts", "tshirts", "vest"};
+const char* const kCategories[] = {"blouses",  "coat",          "dresses", "hoodies", "jacket",
+                                   "jumper",   "paddingwear",   "pants",   "shirt",   "skirts",
+                                   "sweaters", "sweatershirts", "tshirts", "vest"};
 
-} // namespace LibraryServicesTestSupport
+} // namespace
 
 struct LibraryServicesTest : ::testing::Test {
     PreferencesSandbox sandbox;
@@ -68,7 +68,7 @@ struct LibraryServicesTest : ::testing::Test {
                             "'\n"
                             "echo 'loading the model'\n";
         int label = 0;
-        for (const char* word : LibraryServicesTestSupport::CATEGORIES) {
+        for (const char* word : kCategories) {
             const QString score = label == 1 ? coat : QString::number(0.01 * label, 'f', 2);
             script +=
                 "echo '  label: " + QByteArray(word) + "   score: " + score.toLatin1() + "'\n";

@@ -15,9 +15,9 @@
 using Tessaline::CustomViewData;
 using Tessaline::Library;
 
-namespace LibraryViewsTestSupport {
+namespace {
 
-bool IsLive(unsigned int id)
+bool IsElementLive(unsigned int id)
 {
     return Tessaline::UIDElement::GetInstance()->GetElement(id) != nullptr;
 }
@@ -58,19 +58,17 @@ void ExpectSameCamera(const CustomViewData& a, const CustomViewData& b)
     EXPECT_FLOAT_EQ(a.GetFar(), b.GetFar());
 }
 
-} // namespace LibraryViewsTestSupport
-
-namespace Support = LibraryViewsTestSupport;
+} // namespace
 
 TEST(CustomViewDataTest, ProjectFormRoundTripsEveryMember)
 {
-    const CustomViewData saved = Support::MovedView();
+    const CustomViewData saved = MovedView();
     TSVariantMap map;
     ASSERT_TRUE(saved.SaveDataToProj(map));
     CustomViewData loaded(QStringLiteral("Custom_4"));
     ASSERT_TRUE(loaded.LoadDataFromProj(map));
     EXPECT_EQ(loaded.GetName(), QStringLiteral("Front close-up"));
-    Support::ExpectSameCamera(loaded, saved);
+    ExpectSameCamera(loaded, saved);
     EXPECT_EQ(loaded.GetIcon().convertToFormat(QImage::Format_ARGB32),
               saved.GetIcon().convertToFormat(QImage::Format_ARGB32));
 }
@@ -78,14 +76,14 @@ TEST(CustomViewDataTest, ProjectFormRoundTripsEveryMember)
 TEST(CustomViewDataTest, GarmentFormCarriesNameAndIconOnly)
 {
     TSVariantMap map;
-    ASSERT_TRUE(Support::MovedView().SaveDataToPac(map));
+    ASSERT_TRUE(MovedView().SaveDataToPac(map));
     EXPECT_EQ(map.size(), 2u);
     CustomViewData loaded(QStringLiteral("Custom_1"));
     const CustomViewData untouched(QStringLiteral("default camera"));
     loaded.LoadDataFromPac(map);
     EXPECT_EQ(loaded.GetName(), QStringLiteral("Front close-up"));
     EXPECT_FALSE(loaded.GetIcon().isNull());
-    Support::ExpectSameCamera(loaded, untouched);
+    ExpectSameCamera(loaded, untouched);
 }
 
 TEST(CustomViewDataTest, EmptyIconStaysNull)
@@ -162,7 +160,7 @@ TEST_F(LibraryViewsTest, DeletingAPropDeletesItsTreeAndRecord)
     const unsigned int root = AddPropWithRoot(7, QStringLiteral("/props/chair.obj"));
     AddPropWithRoot(8, QStringLiteral("/props/stage.obj"));
     library->DeleteSceneProp(7);
-    EXPECT_FALSE(Support::IsLive(root));
+    EXPECT_FALSE(IsElementLive(root));
     EXPECT_EQ(library->GetSceneProp(7), nullptr);
     EXPECT_EQ(library->GetScenePropFileInfo(7), nullptr);
     EXPECT_EQ(library->GetScenePropCount(), 1u);

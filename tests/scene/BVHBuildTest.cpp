@@ -13,7 +13,7 @@ using Tessaline::TSAABB;
 using Tessaline::TSBVH;
 using Tessaline::TSBVHFlatNode;
 
-namespace BVHBuildTestHelpers {
+namespace {
 
 TSAABB<vec3> BoxOfTriangles(const TriangleMesh& mesh, const std::vector<int>& order,
                             std::uint32_t start, std::uint32_t count)
@@ -103,7 +103,7 @@ TriangleMesh DeepChain(int coincident)
     return mesh;
 }
 
-} // namespace BVHBuildTestHelpers
+} // namespace
 
 TEST(BVHBuildTest, LeafSizeDecidesBetweenOneLeafAndTwoChildren)
 {
@@ -124,7 +124,7 @@ TEST(BVHBuildTest, LeafSizeDecidesBetweenOneLeafAndTwoChildren)
     EXPECT_EQ(nodes[0].rightOffset, 2u) << "left child next, right child after it";
     EXPECT_EQ(nodes[1].start, 0u);
     EXPECT_EQ(nodes[2].start, nodes[1].primitiveCount);
-    BVHBuildTestHelpers::ExpectSoundTree(split, five);
+    ExpectSoundTree(split, five);
 }
 
 TEST(BVHBuildTest, TreesOverRandomMeshesAreSoundForEveryLeafSize)
@@ -134,10 +134,10 @@ TEST(BVHBuildTest, TreesOverRandomMeshesAreSoundForEveryLeafSize)
     for (const int leafSize : {1, 4, 16}) {
         SCOPED_TRACE(testing::Message() << "leaf size " << leafSize);
         const TSBVH soupBVH(soup.View(), leafSize);
-        BVHBuildTestHelpers::ExpectSoundTree(soupBVH, soup);
+        ExpectSoundTree(soupBVH, soup);
         // A flat mesh has no extent in z.
         const TSBVH gridBVH(grid.View(), leafSize);
-        BVHBuildTestHelpers::ExpectSoundTree(gridBVH, grid);
+        ExpectSoundTree(gridBVH, grid);
     }
 }
 
@@ -147,7 +147,7 @@ TEST(BVHBuildTest, CoincidentTrianglesSplitInTheMiddle)
     for (int i = 0; i < 64; ++i)
         mesh.AddTriangle(vec3(0.0f, 0.0f, 0.0f), vec3(1.0f, 0.0f, 0.0f), vec3(0.0f, 1.0f, 0.0f));
     const TSBVH bvh(mesh.View(), 1);
-    BVHBuildTestHelpers::ExpectSoundTree(bvh, mesh);
+    ExpectSoundTree(bvh, mesh);
     EXPECT_EQ(BVHTestMeshes::TreeDepth(bvh.GetNodes()), 7) << "a balanced tree of 64 leaves";
 }
 
@@ -158,7 +158,7 @@ TEST(BVHBuildTest, LeafSizeBelowOneStillEnds)
         const TSBVH bvh(mesh.View(), leafSize);
         EXPECT_EQ(bvh.GetLeafSize(), 1);
         EXPECT_EQ(bvh.GetLeafCount(), 50);
-        BVHBuildTestHelpers::ExpectSoundTree(bvh, mesh);
+        ExpectSoundTree(bvh, mesh);
     }
 }
 
@@ -210,7 +210,7 @@ TEST(BVHBuildTest, DeleteAllDropsTheTreeAndARebuildReplacesIt)
 
     const TriangleMesh second = BVHTestMeshes::RandomSoup(37, 1.0f, 10);
     bvh.Create(second.View(), 2);
-    BVHBuildTestHelpers::ExpectSoundTree(bvh, second);
+    ExpectSoundTree(bvh, second);
 
     bvh.Create(TSBVH::Mesh(), 2);
     EXPECT_FALSE(bvh.IsValid()) << "a build over nothing leaves no nodes of the earlier one";
@@ -220,9 +220,9 @@ TEST(BVHBuildTest, DeleteAllDropsTheTreeAndARebuildReplacesIt)
 // than a 64-entry stack holds.
 TEST(BVHBuildTest, DeepDegenerateTreeIsBuiltRefittedAndSearched)
 {
-    TriangleMesh mesh = BVHBuildTestHelpers::DeepChain(1024);
+    TriangleMesh mesh = DeepChain(1024);
     TSBVH bvh(mesh.View(), 1);
-    BVHBuildTestHelpers::ExpectSoundTree(bvh, mesh);
+    ExpectSoundTree(bvh, mesh);
     const int depth = BVHTestMeshes::TreeDepth(bvh.GetNodes());
     // At most one level per code bit along the chain, then the balanced heap of 1024.
     EXPECT_GE(depth, 38);
@@ -234,7 +234,7 @@ TEST(BVHBuildTest, DeepDegenerateTreeIsBuiltRefittedAndSearched)
         mesh.positions[v] += vec3(0.5f, -0.25f, float(v % 7) * 1e-3f);
     bvh.Update();
     EXPECT_EQ(bvh.GetTriangleOrder(), order);
-    BVHBuildTestHelpers::ExpectSoundTree(bvh, mesh);
+    ExpectSoundTree(bvh, mesh);
 
     // Every small triangle is found again from just above its centre.
     for (int t = 0; t < mesh.TriangleCount() - 1; t += 7) {

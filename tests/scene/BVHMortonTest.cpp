@@ -10,7 +10,7 @@
 
 using Tessaline::MortonPrimitive;
 
-namespace BVHMortonTestHelpers {
+namespace {
 
 // The last index after first whose code shares more leading bits with codes[first] than
 // codes[last] does, found by walking the whole range.
@@ -31,7 +31,7 @@ int SplitByScan(const std::vector<std::uint32_t>& codes, int first, int last)
     return split;
 }
 
-} // namespace BVHMortonTestHelpers
+} // namespace
 
 TEST(BVHMortonTest, CodesOfCornersAndClampedComponents)
 {
@@ -112,8 +112,7 @@ TEST(BVHMortonTest, SplitAtTheHighestDifferingBit)
         const int last = int(codes.size()) - 1;
         if (codes.front() == codes.back())
             continue;
-        EXPECT_EQ(Tessaline::findSplit(codes.data(), 0, last),
-                  BVHMortonTestHelpers::SplitByScan(codes, 0, last))
+        EXPECT_EQ(Tessaline::findSplit(codes.data(), 0, last), SplitByScan(codes, 0, last))
             << "round " << round;
     }
 }

@@ -13,7 +13,7 @@
 using BVHTestMeshes::TriangleMesh;
 using Tessaline::TSBVH;
 
-namespace BVHQueryTestHelpers {
+namespace {
 
 constexpr int kQueries = 3000;
 
@@ -115,7 +115,7 @@ CornerList BrushCorners(const TSBVH& bvh)
     return corners;
 }
 
-} // namespace BVHQueryTestHelpers
+} // namespace
 
 TEST(BVHQueryTest, RayPicksMatchBruteForceOnARandomMesh)
 {
@@ -124,7 +124,7 @@ TEST(BVHQueryTest, RayPicksMatchBruteForceOnARandomMesh)
     for (const int leafSize : {1, 4}) {
         SCOPED_TRACE(testing::Message() << "leaf size " << leafSize);
         const TSBVH bvh(mesh.View(), leafSize);
-        BVHQueryTestHelpers::ExpectRayPicksLikeBruteForce(bvh, mesh, size, 100 + leafSize);
+        ExpectRayPicksLikeBruteForce(bvh, mesh, size, 100 + leafSize);
     }
 }
 
@@ -133,7 +133,7 @@ TEST(BVHQueryTest, NearestTrianglesMatchBruteForceOnARandomMesh)
     const float size = 10.0f;
     const TriangleMesh mesh = BVHTestMeshes::RandomSoup(4000, size, 19);
     const TSBVH bvh(mesh.View(), 4);
-    BVHQueryTestHelpers::ExpectNearestLikeBruteForce(bvh, mesh, size, 200);
+    ExpectNearestLikeBruteForce(bvh, mesh, size, 200);
 }
 
 TEST(BVHQueryTest, QueriesFollowTheMeshAfterARefit)
@@ -146,8 +146,8 @@ TEST(BVHQueryTest, QueriesFollowTheMeshAfterARefit)
     for (vec3& p : mesh.positions)
         p = vec3(1.5f * p.x, p.y + 0.05f * p.x * p.x, -p.z + 2.0f);
     bvh.Update();
-    BVHQueryTestHelpers::ExpectRayPicksLikeBruteForce(bvh, mesh, size, 300);
-    BVHQueryTestHelpers::ExpectNearestLikeBruteForce(bvh, mesh, size, 301);
+    ExpectRayPicksLikeBruteForce(bvh, mesh, size, 300);
+    ExpectNearestLikeBruteForce(bvh, mesh, size, 301);
 }
 
 TEST(BVHQueryTest, BrushSelectsTheCornersNearItsLine)
@@ -166,9 +166,8 @@ TEST(BVHQueryTest, BrushSelectsTheCornersNearItsLine)
         const TSBVH::Brush brush{vec3(x(random), y(random), 0.0f), vec3(0.0f, 0.0f, 1.0f),
                                  radius(random)};
         bvh.Compute(brush);
-        const BVHQueryTestHelpers::CornerList expected =
-            BVHQueryTestHelpers::BruteForceBrush(mesh, brush);
-        ASSERT_EQ(BVHQueryTestHelpers::BrushCorners(bvh), expected) << "brush " << q;
+        const CornerList expected = BruteForceBrush(mesh, brush);
+        ASSERT_EQ(BrushCorners(bvh), expected) << "brush " << q;
         selected += expected.size();
     }
     EXPECT_GT(selected, 1000u);

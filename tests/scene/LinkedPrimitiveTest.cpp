@@ -18,7 +18,7 @@ using Tessaline::Symmetry;
 using Tessaline::SymmetryPairVector;
 namespace LinkedPrimitive = Tessaline::LinkedPrimitive;
 
-namespace LinkedPrimitiveTestHelpers {
+namespace {
 
 // The ring starting at item, in next order.
 std::vector<Instance*> RingOf(Instance* item)
@@ -33,10 +33,7 @@ bool IsAlone(const Instance& item)
     return item.GetNextInstance() == &item && item.GetPrevInstance() == &item;
 }
 
-} // namespace LinkedPrimitiveTestHelpers
-
-using LinkedPrimitiveTestHelpers::IsAlone;
-using LinkedPrimitiveTestHelpers::RingOf;
+} // namespace
 
 TEST(SymmetryTest, UnlinkingFromEitherSideBreaksBothAndRecordsThePair)
 {

@@ -11,7 +11,7 @@ using Tessaline::Controller;
 using Tessaline::SceneObject;
 using Tessaline::Transformer;
 
-namespace SceneObjectTestNodes {
+namespace {
 
 // Holds scene objects and controllers the way a 3D node does: it sets their parent and
 // counts the attachment in their reference count, and releases them on request.
@@ -42,7 +42,7 @@ class HolderNode : public Transformer {
     std::vector<SceneObject*> m_held;
 };
 
-} // namespace SceneObjectTestNodes
+} // namespace
 
 TEST(SceneObject, StartsFreeAndCopiesKeepTheParentLinksWithoutAttaching)
 {
@@ -51,7 +51,7 @@ TEST(SceneObject, StartsFreeAndCopiesKeepTheParentLinksWithoutAttaching)
     EXPECT_EQ(object.GetLastParent(), nullptr);
     object.Detach(); // free: nothing happens
 
-    SceneObjectTestNodes::HolderNode holder;
+    HolderNode holder;
     Transformer lastParent;
     holder.Hold(&object);
     object.SetLastParent(&lastParent);
@@ -69,7 +69,7 @@ TEST(SceneObject, StartsFreeAndCopiesKeepTheParentLinksWithoutAttaching)
 
 TEST(SceneObject, DetachAsksTheHoldingNodeToReleaseIt)
 {
-    SceneObjectTestNodes::HolderNode holder;
+    HolderNode holder;
     SceneObject object;
     Controller controller;
     holder.Hold(&object);

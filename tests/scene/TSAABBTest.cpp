@@ -11,7 +11,7 @@
 
 using Tessaline::TSAABB;
 
-namespace TSAABBTestHelpers {
+namespace {
 
 TSAABB<vec3> UnitCube()
 {
@@ -29,11 +29,11 @@ vec3 Corner(const TSAABB<vec3>& box, int c)
 // The distance to a box as the smallest distance to the twelve triangles of its faces.
 float DistanceToFaceTriangles(const TSAABB<vec3>& box, const vec3& p)
 {
-    static const int faces[12][3] = {{0, 1, 2}, {2, 1, 3}, {5, 1, 7}, {7, 1, 3},
-                                     {6, 4, 5}, {6, 5, 7}, {2, 0, 4}, {2, 4, 6},
-                                     {2, 6, 7}, {2, 7, 3}, {0, 5, 4}, {0, 1, 5}};
+    static const int kFaces[12][3] = {{0, 1, 2}, {2, 1, 3}, {5, 1, 7}, {7, 1, 3},
+                                      {6, 4, 5}, {6, 5, 7}, {2, 0, 4}, {2, 4, 6},
+                                      {2, 6, 7}, {2, 7, 3}, {0, 5, 4}, {0, 1, 5}};
     float best = FLT_MAX;
-    for (const auto& face : faces) {
+    for (const auto& face : kFaces) {
         vec3 weights;
         best = std::fmin(best, GetClosestDistanceBetweenTriangleAndPoint(
                                    Corner(box, face[0]), Corner(box, face[1]), Corner(box, face[2]),
@@ -42,7 +42,7 @@ float DistanceToFaceTriangles(const TSAABB<vec3>& box, const vec3& p)
     return best;
 }
 
-} // namespace TSAABBTestHelpers
+} // namespace
 
 TEST(TSAABBTest, EmptyBoxIsInvalidUntilEveryAxisHasBeenGrown)
 {
@@ -106,10 +106,10 @@ TEST(TSAABBTest, TriangleBoxAndCornerNumbering)
     EXPECT_EQ(box.GetMax(), vec3(3.0f, 2.0f, 4.0f));
 
     // Bit 0 selects x, bit 1 y, bit 2 z.
-    EXPECT_EQ(TSAABBTestHelpers::Corner(box, 0), box.GetMin());
-    EXPECT_EQ(TSAABBTestHelpers::Corner(box, 1), vec3(3.0f, -1.0f, 0.0f));
-    EXPECT_EQ(TSAABBTestHelpers::Corner(box, 6), vec3(0.0f, 2.0f, 4.0f));
-    EXPECT_EQ(TSAABBTestHelpers::Corner(box, 7), box.GetMax());
+    EXPECT_EQ(Corner(box, 0), box.GetMin());
+    EXPECT_EQ(Corner(box, 1), vec3(3.0f, -1.0f, 0.0f));
+    EXPECT_EQ(Corner(box, 6), vec3(0.0f, 2.0f, 4.0f));
+    EXPECT_EQ(Corner(box, 7), box.GetMax());
 
     // From the minimum corner the farthest corner is the maximum one.
     EXPECT_FLOAT_EQ(Tessaline::GetLongestDistanceBetweenPointAndAABB(box, box.GetMin()),
@@ -120,7 +120,7 @@ TEST(TSAABBTest, TriangleBoxAndCornerNumbering)
 
 TEST(TSAABBTest, InclusionCountsTheBounds)
 {
-    const TSAABB<vec3> box = TSAABBTestHelpers::UnitCube();
+    const TSAABB<vec3> box = UnitCube();
     EXPECT_TRUE(box.IsIncluded(vec3(0.5f, 0.5f, 0.5f)));
     EXPECT_TRUE(box.IsIncluded(vec3(0.0f, 1.0f, 0.3f)));
     EXPECT_FALSE(box.IsIncluded(vec3(0.5f, 1.0001f, 0.5f)));
@@ -147,7 +147,7 @@ TEST(TSAABBTest, RayAgainstBox)
         {"diagonal passing by", vec3(-1.0f, 0.5f, 3.0f), vec3(1.0f, 0.0f, 0.2f), false},
         {"long direction", vec3(5.0f, 0.5f, 0.5f), vec3(-100.0f, 0.0f, 0.0f), true},
     };
-    const TSAABB<vec3> box = TSAABBTestHelpers::UnitCube();
+    const TSAABB<vec3> box = UnitCube();
     for (const Case& c : cases)
         EXPECT_EQ(box.IsIntersectedWithRay(c.origin, c.direction), c.hit) << c.name;
 }
@@ -167,7 +167,7 @@ TEST(TSAABBTest, PointDistanceIsZeroOnTheBoxAndTheFaceDistanceOutside)
         const vec3 p(coordinate(random), coordinate(random), coordinate(random));
         if (box.IsIncluded(p))
             continue;
-        const float expected = TSAABBTestHelpers::DistanceToFaceTriangles(box, p);
+        const float expected = DistanceToFaceTriangles(box, p);
         EXPECT_NEAR(box.ComputeDistanceWithPoint(p), expected, 1e-5f * (1.0f + expected));
     }
 }
@@ -189,7 +189,7 @@ TEST(TSAABBTest, LineDistanceToTheNearestEdge)
         // through the centre passes half a side from the edges of the top and bottom faces.
         {"ray pointing away", vec3(0.5f, 0.5f, 3.0f), vec3(0.0f, 0.0f, 1.0f), 0.5f},
     };
-    const TSAABB<vec3> box = TSAABBTestHelpers::UnitCube();
+    const TSAABB<vec3> box = UnitCube();
     for (const Case& c : cases)
         EXPECT_NEAR(box.ComputeDistanceWithRay(c.origin, c.direction), c.distance, 1e-5f) << c.name;
 }

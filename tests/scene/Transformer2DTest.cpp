@@ -14,7 +14,7 @@
 using Tessaline::Transformer;
 using Tessaline::Transformer2D;
 
-namespace Transformer2DTestHelpers {
+namespace {
 
 // A 2D matrix from its two rows (a b tx / c d ty), written as one reads it on paper.
 mat3 FromRows(float a, float b, float tx, float c, float d, float ty)
@@ -36,9 +36,7 @@ float AngleGap(float a, float b)
     return std::min(d, 360.0f - d);
 }
 
-} // namespace Transformer2DTestHelpers
-
-using Transformer2DTestHelpers::FromRows;
+} // namespace
 
 // The one test of the shared conventions: column vectors, A * B applies B first, the
 // translation in elements 6 and 7, counter-clockwise degrees, and a child's world matrix
@@ -108,16 +106,14 @@ TEST(Transformer2D, PointsAndDirectionsMakeTheRoundTripBetweenLocalAndWindow)
     // A direction at angle a in the node's frame lies at a + the node's world angle in
     // the window (no mirror here), and comes back to a.
     const float worldAngle = node.GetAngleAtWorld();
-    EXPECT_NEAR(Transformer2DTestHelpers::AngleGap(worldAngle, 37.0f - 64.0f), 0.0f, 1e-3f);
+    EXPECT_NEAR(AngleGap(worldAngle, 37.0f - 64.0f), 0.0f, 1e-3f);
     for (const float localAngle : {0.0f, 45.0f, 170.0f, 300.0f}) {
         const float radians = localAngle * 3.14159265f / 180.0f;
         const vec2 localDirection(std::cos(radians), std::sin(radians));
         const vec2 windowDirection = node.GetLtoW().multDir(localDirection);
-        EXPECT_NEAR(
-            Transformer2DTestHelpers::AngleGap(GetAngle(windowDirection), localAngle + worldAngle),
-            0.0f, 1e-3f);
+        EXPECT_NEAR(AngleGap(GetAngle(windowDirection), localAngle + worldAngle), 0.0f, 1e-3f);
         const vec2 back = node.GetWtoL().multDir(windowDirection);
-        EXPECT_NEAR(Transformer2DTestHelpers::AngleGap(GetAngle(back), localAngle), 0.0f, 1e-3f);
+        EXPECT_NEAR(AngleGap(GetAngle(back), localAngle), 0.0f, 1e-3f);
     }
 }
 
@@ -180,8 +176,7 @@ TEST(Transformer2D, TurnsAndScalesKeepTheirPivotInPlace)
     const vec2 pivotInNode = node.GetWtoL() * pivot;
     node.Rotate(-75.0f, pivot);
     MathExpect::ExpectNear(node.GetLtoW() * pivotInNode, pivot, 1e-3f);
-    EXPECT_NEAR(Transformer2DTestHelpers::AngleGap(node.GetAngleAtWorld(), 25.0f - 75.0f), 0.0f,
-                1e-3f);
+    EXPECT_NEAR(AngleGap(node.GetAngleAtWorld(), 25.0f - 75.0f), 0.0f, 1e-3f);
 
     const mat3 before = node.GetLtoW();
     node.Rotate(40.0f); // about the node's own world origin

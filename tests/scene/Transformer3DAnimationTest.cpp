@@ -26,9 +26,9 @@ using Tessaline::Joint;
 using Tessaline::SkinController;
 using Tessaline::Transformer3D;
 
-namespace Transformer3DAnimationTests {
+namespace {
 
-constexpr float kHalfPi = 1.57079632679f;
+constexpr float kAnimationHalfPi = 1.57079632679f;
 const vec3 kZ(0.0f, 0.0f, 1.0f);
 
 // An offer of a frame: a unified matrix translating by (tag, 0, 0), so the winner can be
@@ -97,7 +97,7 @@ TEST(Transformer3DAnimation, ProcessingClearsTheOffer)
 TEST(Transformer3DAnimation, AnOfferPastTheListEndExtendsItWithIdentities)
 {
     Transformer3D node;
-    const mat4 offered = Rotation(kHalfPi, kZ);
+    const mat4 offered = Rotation(kAnimationHalfPi, kZ);
     node.SetAM(3, offered, false, 1, 0.0f);
     const std::vector<mat4>& list = node.GetAnimationMatrixList();
     ASSERT_EQ(list.size(), 4u);
@@ -118,7 +118,7 @@ TEST(Transformer3DAnimation, AnOfferPastTheListEndExtendsItWithIdentities)
 TEST(Transformer3DAnimation, TheListFormIsTheProductInIndexOrder)
 {
     Transformer3D node;
-    node.SetAM(0, Rotation(kHalfPi, kZ), false, 1, 0.0f);
+    node.SetAM(0, Rotation(kAnimationHalfPi, kZ), false, 1, 0.0f);
     node.SetAM(1, Translation(10, 0, 0), false, 1, 0.0f);
     ExpectNear(node.GetProcessedAM() * vec3(0, 0, 0), vec3(0, 10, 0), 1e-4f);
 
@@ -145,8 +145,8 @@ TEST(Transformer3DAnimation, ATwoJointChainTakesItsAnimation)
     elbow.SetMatrix(Translation(0, 10, 0));
     tip.SetMatrix(Translation(0, 5, 0));
 
-    root.SetAM(0, Rotation(kHalfPi, kZ), true, 1, 0.0f);
-    elbow.SetAM(0, Translation(0, 10, 0) * Rotation(kHalfPi, kZ), true, 1, 0.0f);
+    root.SetAM(0, Rotation(kAnimationHalfPi, kZ), true, 1, 0.0f);
+    elbow.SetAM(0, Translation(0, 10, 0) * Rotation(kAnimationHalfPi, kZ), true, 1, 0.0f);
     root.ProcessAM();
     elbow.ProcessAM();
     tip.ProcessAM();
@@ -211,7 +211,7 @@ TEST(Transformer3DAnimation, BuiltInAvatarsKeepTheirBones)
     for (const BoneCase& c : cases) {
         SCOPED_TRACE(c.avatarID);
         AvatarChain chain(c.avatarID);
-        const mat4 offered = Translation(0, 0, 20) * Rotation(kHalfPi, kZ);
+        const mat4 offered = Translation(0, 0, 20) * Rotation(kAnimationHalfPi, kZ);
         chain.knee.SetAM(0, offered, true, 1, 0.0f);
         chain.knee.ProcessAM();
         ExpectNear(chain.knee.GetTranslationInLocal(), c.applied, 1e-4f);
@@ -225,7 +225,7 @@ TEST(Transformer3DAnimation, BuiltInAvatarsKeepTheirBones)
 TEST(Transformer3DAnimation, AnOldAvatarKeepsAZeroLengthOfferAsItIs)
 {
     AvatarChain chain("001");
-    chain.knee.SetAM(0, Rotation(kHalfPi, kZ), true, 1, 0.0f);
+    chain.knee.SetAM(0, Rotation(kAnimationHalfPi, kZ), true, 1, 0.0f);
     chain.knee.ProcessAM();
     ExpectNear(chain.knee.GetTranslationInLocal(), vec3(0, 0, 0));
 }
@@ -339,4 +339,4 @@ TEST(Transformer3DAnimation, OriginalWeightsOutsideTheListAreNotStored)
     EXPECT_EQ(node.GetOriginalJointWeight(0), nullptr);
 }
 
-} // namespace Transformer3DAnimationTests
+} // namespace

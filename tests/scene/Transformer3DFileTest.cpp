@@ -33,7 +33,7 @@ using Tessaline::SkinController;
 using Tessaline::Transformer;
 using Tessaline::Transformer3D;
 
-namespace Transformer3DFileTestHelpers {
+namespace {
 
 // Whether two records hold the same values, keys listed in ignored left aside at every
 // level.
@@ -100,10 +100,7 @@ Transformer3D* Child3D(Transformer3D& node, unsigned int position)
     return dynamic_cast<Transformer3D*>(node.GetChild(position));
 }
 
-} // namespace Transformer3DFileTestHelpers
-
-using Transformer3DFileTestHelpers::Child3D;
-using Transformer3DFileTestHelpers::NodeRecord;
+} // namespace
 
 // Trees made here are deleted before the registry, which owns the loaded material shapes
 // and controllers.
@@ -210,7 +207,7 @@ TEST_F(Transformer3DFileTest, SmallHierarchyRoundTrip)
     // whose geometry records are not read back yet).
     TSVariantMap again;
     loaded->Save(again);
-    EXPECT_TRUE(Transformer3DFileTestHelpers::SameRecord(saved, again, {"uiID", "listMatShape"}));
+    EXPECT_TRUE(SameRecord(saved, again, {"uiID", "listMatShape"}));
 }
 
 // Each entry of the child list and of the material shape list is the element's type

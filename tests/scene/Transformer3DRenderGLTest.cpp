@@ -19,7 +19,7 @@
 using Scene3DTest::Translation;
 using Tessaline::Transformer3D;
 
-namespace Transformer3DRenderTestItems {
+namespace {
 
 // A material shape that records the model-view matrix at each draw, and that can show a
 // print overlay as its front mesh.
@@ -46,10 +46,6 @@ class RecordingShape : public Tessaline::MatShape {
 
     Tessaline::PrintOverlayMatMesh m_Overlay;
 };
-
-} // namespace Transformer3DRenderTestItems
-
-using Transformer3DRenderTestItems::RecordingShape;
 
 class Transformer3DRenderTest : public ::testing::Test {
   protected:
@@ -124,3 +120,5 @@ TEST_F(Transformer3DRenderTest, GeometryOnlyPassLeavesPrintOverlaysOut)
     EXPECT_TRUE(m_ChildShape.m_GeometryOnly.empty());
     EXPECT_TRUE(m_ParentShape.m_Rendered.empty());
 }
+
+} // namespace

@@ -16,7 +16,7 @@ using Tessaline::SkinController;
 using Tessaline::Transformer3D;
 using Tessaline::UnReMultipleOperations;
 
-namespace Transformer3DSkinOffsetTests {
+namespace {
 
 // Two avatars with one skin each, offsets 1 and 2.
 struct TwoAvatars {
@@ -78,4 +78,4 @@ TEST(Transformer3DSkinOffset, NoAvatarsRecordNothingAndUnequalListsFailTheCheck)
     EXPECT_FLOAT_EQ(avatars.firstSkin.GetSkinOffset(), 5.0f);
 }
 
-} // namespace Transformer3DSkinOffsetTests
+} // namespace

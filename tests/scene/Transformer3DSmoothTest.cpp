@@ -19,7 +19,7 @@ using Tessaline::Shape;
 using Tessaline::SkinController;
 using Tessaline::Transformer3D;
 
-namespace Transformer3DSmoothTests {
+namespace {
 
 // A unit square of two triangles in the z = 0 plane.
 const std::vector<vec3> kSquare = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
@@ -195,4 +195,4 @@ TEST(MatShapeSmooth, NoRenderShapeOrNoMeshIsNotSmoothed)
     Tessaline::Library::DestroyInstance();
 }
 
-} // namespace Transformer3DSmoothTests
+} // namespace

@@ -126,7 +126,7 @@ TEST_F(UnReFunctionTest, KindsFlagsAndBaseDefaults)
     EXPECT_EQ(cloth.m_Pivot, vec2(0.0f, 0.0f));
 }
 
-namespace UnReFunctionTestLog {
+namespace {
 
 std::string LogOf(UnReFunction& command)
 {
@@ -147,12 +147,10 @@ std::string BaseLine(const UnReFunction& command)
     return std::string("O ") + typeid(command).name() + "\n";
 }
 
-} // namespace UnReFunctionTestLog
+} // namespace
 
 TEST_F(UnReFunctionTest, UndoLogNamesTheMostDerivedClassAndTheKind)
 {
-    using UnReFunctionTestLog::BaseLine;
-    using UnReFunctionTestLog::LogOf;
     UnReFunction plain(nullptr, Tessaline::UNRE_TYPE_PLAIN, QString());
     UnReFunctionCloth cloth(nullptr);
     UnReFunctionAvatar avatar(nullptr);

@@ -18,7 +18,7 @@ using Tessaline::SubLayer;
 using Tessaline::Transformer;
 using Tessaline::UndoActualParameters;
 
-namespace undo_actual_parameters_test {
+namespace {
 
 // A pattern editor that counts how often its operation was started over.
 struct CountingPatternEditor : Tessaline::PatternEditor {
@@ -34,10 +34,6 @@ std::vector<Transformer*> RecordedChildren(const HierarchyDeposit* record)
         children.push_back(child->GetTransformer());
     return children;
 }
-
-} // namespace undo_actual_parameters_test
-using undo_actual_parameters_test::CountingPatternEditor;
-using undo_actual_parameters_test::RecordedChildren;
 
 // An editor with patterns a and b under it (in both its tree and its pattern list), one
 // sewing and one sub-layer relation of b on a.
@@ -198,3 +194,5 @@ TEST(SubLayerTest, RelationFindsPatternsByIdentityAndComparesAllStates)
     EXPECT_FALSE(copy == relation);
     Tessaline::Library::DestroyInstance();
 }
+
+} // namespace

@@ -19,15 +19,15 @@
 
 namespace Tessaline {
 
-namespace ContainerUnpackingLocal {
+namespace {
 
 // The kinds DecompressPacFile reports.
-constexpr int PLAIN_KIND = 0;
-constexpr int GZIP_KIND = 2;
-constexpr int ZIP_KIND = 3;
-constexpr int UNREAD_KIND = 4;
+constexpr int kPlainKind = 0;
+constexpr int kGzipKind = 2;
+constexpr int kZipKind = 3;
+constexpr int kUnreadKind = 4;
 
-const char* const UNZIP_FAILURE_CODE = "W14009";
+const char* const kUnzipFailureCode = "W14009";
 
 bool HasMagic(const unsigned char* magic, unsigned char first, unsigned char second)
 {
@@ -37,7 +37,7 @@ bool HasMagic(const unsigned char* magic, unsigned char first, unsigned char sec
 void ReportUnzipFailure(const char* message, const QString& folder, const QString& log)
 {
     tsError(QString::fromLatin1(message).arg(folder, log, GetStringUnitSpace()),
-            QString::fromLatin1(UNZIP_FAILURE_CODE), __FILE__, __LINE__);
+            QString::fromLatin1(kUnzipFailureCode), __FILE__, __LINE__);
 }
 
 // Inflates the gzip file source into target; a failure leaves no target.
@@ -108,22 +108,21 @@ bool CopyOldVersionFile(const QString& path, const QString& contentPath, QString
     return false;
 }
 
-} // namespace ContainerUnpackingLocal
+} // namespace
 
 bool DecompressPacFile(const QString& source, const QString& target, int& kind, QStringList& files,
                        QString& folder, bool toTemporaryFolder)
 {
-    using namespace ContainerUnpackingLocal;
     unsigned char magic[2] = {0, 0};
     if (!GetMagicCode(source, magic))
         return false;
-    kind = PLAIN_KIND;
+    kind = kPlainKind;
     if (HasMagic(magic, 's', 'a')) {
-        kind = UNREAD_KIND;
+        kind = kUnreadKind;
         return false;
     }
     if (HasMagic(magic, 'P', 'K')) {
-        kind = ZIP_KIND;
+        kind = kZipKind;
         QString log;
         if (ExtractFromZipFile(source, files, folder, log, toTemporaryFolder))
             return true;
@@ -133,7 +132,7 @@ bool DecompressPacFile(const QString& source, const QString& target, int& kind, 
         return false;
     }
     if (HasMagic(magic, 0x1F, 0x8B)) {
-        kind = GZIP_KIND;
+        kind = kGzipKind;
         return InflateGzipFile(source, target);
     }
     return true;
@@ -147,7 +146,7 @@ bool IsGerberZipFile(const QString& path)
     QString folder;
     QString log;
     if (!ExtractFromZipFile(path, files, folder, log, true)) {
-        ContainerUnpackingLocal::ReportUnzipFailure(
+        ReportUnzipFailure(
             "Failed to read the Gerber zip file. Unzip error - %1, log=%2, free disk space=%3",
             folder, log);
         return false;
@@ -162,7 +161,6 @@ bool IsGerberZipFile(const QString& path)
 bool GetContentsFilePath(QString path, unsigned int kind, unsigned int version,
                          const QString& unused, QString& contentPath, bool& done, QString& log)
 {
-    using namespace ContainerUnpackingLocal;
     static_cast<void>(version); // the container reads its version from the file
     static_cast<void>(unused);
     contentPath = path;

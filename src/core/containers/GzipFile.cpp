@@ -5,14 +5,14 @@
 
 namespace Tessaline {
 
-namespace GzipFileLocal {
+namespace {
 
-constexpr int GZIP_CHUNK_BYTES = 16384;
-constexpr unsigned char GZIP_MAGIC[2] = {0x1F, 0x8B};
+constexpr int kGzipChunkBytes = 16384;
+constexpr unsigned char kGzipMagic[2] = {0x1F, 0x8B};
 
 bool IsGzipMagic(const unsigned char* bytes)
 {
-    return bytes[0] == GZIP_MAGIC[0] && bytes[1] == GZIP_MAGIC[1];
+    return bytes[0] == kGzipMagic[0] && bytes[1] == kGzipMagic[1];
 }
 
 // Extensions of zip files whose first bytes may be anything.
@@ -23,7 +23,7 @@ bool IsZipByExtension(const QString& path)
            extension.compare(QLatin1String("zblc"), Qt::CaseInsensitive) == 0;
 }
 
-} // namespace GzipFileLocal
+} // namespace
 
 bool GetMagicCode(const QString& path, unsigned char* out)
 {
@@ -33,7 +33,7 @@ bool GetMagicCode(const QString& path, unsigned char* out)
     const size_t read = std::fread(out, 1, 2, file);
     static_cast<void>(read); // a short file keeps the caller's bytes
     std::fclose(file);
-    if (GzipFileLocal::IsZipByExtension(path)) {
+    if (IsZipByExtension(path)) {
         out[0] = 'P';
         out[1] = 'K';
     }
@@ -47,7 +47,7 @@ FILE* DecompressFile(const QString& source, const QString& target, bool& compres
         return nullptr;
     unsigned char magic[2] = {0, 0};
     const size_t read = std::fread(magic, 1, 2, plain);
-    if (read < 2 || !GzipFileLocal::IsGzipMagic(magic)) {
+    if (read < 2 || !IsGzipMagic(magic)) {
         compressed = false;
         std::rewind(plain);
         return plain;
@@ -76,7 +76,7 @@ FILE* DecompressFile(const QString& source, const QString& target, bool& compres
 
 bool gz_decompress(gzFile in, FILE* out)
 {
-    char buffer[GzipFileLocal::GZIP_CHUNK_BYTES];
+    char buffer[kGzipChunkBytes];
     for (;;) {
         const int length = gzread(in, buffer, sizeof buffer);
         if (length < 0)

@@ -14,11 +14,11 @@
 
 namespace Tessaline {
 
-namespace PacRecordLocal {
+namespace {
 
-constexpr int RECORD_CHUNK_BYTES = 1024;
-constexpr std::int32_t RECORD_MIN_FIRST_VALUE = 1000;
-constexpr std::int32_t RECORD_REFUSED_SECOND_VALUE = 3;
+constexpr int kRecordChunkBytes = 1024;
+constexpr std::int32_t kRecordMinFirstValue = 1000;
+constexpr std::int32_t kRecordRefusedSecondValue = 3;
 
 bool IsRecordEntry(const ZipEntryInfo& entry)
 {
@@ -37,7 +37,7 @@ bool AppendEntry(unzFile archive, const ZipEntryInfo& entry, std::uint64_t& tota
         return false;
     if (unzOpenCurrentFile(archive) != UNZ_OK)
         return false;
-    char buffer[RECORD_CHUNK_BYTES];
+    char buffer[kRecordChunkBytes];
     for (;;) {
         const int length = unzReadCurrentFile(archive, buffer, sizeof buffer);
         if (length <= 0)
@@ -49,18 +49,17 @@ bool AppendEntry(unzFile archive, const ZipEntryInfo& entry, std::uint64_t& tota
     }
 }
 
-} // namespace PacRecordLocal
+} // namespace
 
 void GetPacBinary(const QString& archive, std::vector<char>& bytes)
 {
-    using namespace PacRecordLocal;
     unzFile zip = unzOpen64(archive.toLocal8Bit().constData());
     if (!zip)
         return;
     std::uint64_t total = 0;
     std::uint64_t count = 0;
     int moved = unzGoToFirstFile(zip);
-    while (moved == UNZ_OK && ++count <= ZIP_MAX_ENTRY_COUNT) {
+    while (moved == UNZ_OK && ++count <= kZipMaxEntryCount) {
         ZipEntryInfo entry;
         if (ZipEntryInfo::ReadCurrent(zip, entry) != UNZ_OK)
             break;
@@ -78,14 +77,13 @@ void GetPacBinary(const QString& archive, std::vector<char>& bytes)
 
 bool GetRootMapFromPacBinary(const std::vector<char>& bytes, TSVariantMap& map)
 {
-    using namespace PacRecordLocal;
     if (bytes.size() < 2 * sizeof(std::int32_t))
         return false;
     std::int32_t first = 0;
     std::int32_t second = 0;
     std::memcpy(&first, bytes.data(), sizeof first);
     std::memcpy(&second, bytes.data() + sizeof first, sizeof second);
-    if (first < RECORD_MIN_FIRST_VALUE || second == RECORD_REFUSED_SECOND_VALUE)
+    if (first < kRecordMinFirstValue || second == kRecordRefusedSecondValue)
         return false;
     return map.readFromData(bytes);
 }

@@ -8,14 +8,14 @@
 
 namespace Tessaline {
 
-namespace ZipEntryInfoLocal {
+namespace {
 
 // File-type bits of a Unix mode as zip tools store it (the values of <sys/stat.h>).
-constexpr unsigned long UNIX_FILE_TYPE_MASK = 0170000;
-constexpr unsigned long UNIX_SYMBOLIC_LINK = 0120000;
-constexpr unsigned long PROGRAM_FOLDER_ATTRIBUTES = 1;
+constexpr unsigned long kUnixFileTypeMask = 0170000;
+constexpr unsigned long kUnixSymbolicLink = 0120000;
+constexpr unsigned long kProgramFolderAttributes = 1;
 
-} // namespace ZipEntryInfoLocal
+} // namespace
 
 int ZipEntryInfo::ReadCurrent(void* archive, ZipEntryInfo& entry)
 {
@@ -57,14 +57,12 @@ bool ZipEntryInfo::IsSkipped() const
 
 bool ZipEntryInfo::IsFolder() const
 {
-    return externalAttributes == ZipEntryInfoLocal::PROGRAM_FOLDER_ATTRIBUTES ||
-           name.endsWith(QLatin1Char('/'));
+    return externalAttributes == kProgramFolderAttributes || name.endsWith(QLatin1Char('/'));
 }
 
 bool ZipEntryInfo::IsSymbolicLink() const
 {
-    using namespace ZipEntryInfoLocal;
-    return ((externalAttributes >> 16) & UNIX_FILE_TYPE_MASK) == UNIX_SYMBOLIC_LINK;
+    return ((externalAttributes >> 16) & kUnixFileTypeMask) == kUnixSymbolicLink;
 }
 
 } // namespace Tessaline

@@ -13,9 +13,9 @@
 
 namespace Tessaline {
 
-namespace ZipExtractionLocal {
+namespace {
 
-constexpr int EXTRACT_CHUNK_BYTES = 1024;
+constexpr int kExtractChunkBytes = 1024;
 
 // Everything one extraction walk works with.
 struct Extraction {
@@ -89,7 +89,7 @@ EntryStep ExtractFolderEntry(Extraction& extraction, const ZipEntryInfo& entry)
 CopyOutcome CopyEntry(Extraction& extraction, const ZipEntryInfo& entry, FILE* output)
 {
     const ZipReadLimits& limits = extraction.limits;
-    char buffer[EXTRACT_CHUNK_BYTES];
+    char buffer[kExtractChunkBytes];
     std::uint64_t entryBytes = 0;
     for (;;) {
         const int length = unzReadCurrentFile(extraction.archive, buffer, sizeof buffer);
@@ -220,7 +220,7 @@ bool HasTooManyEntries(unzFile archive, const ZipReadLimits& limits, QString& lo
     return true;
 }
 
-} // namespace ZipExtractionLocal
+} // namespace
 
 bool ExtractFromZipFile(const QString& archive, QStringList& files, QString& folder, QString& log,
                         bool toTemporaryFolder)
@@ -231,7 +231,6 @@ bool ExtractFromZipFile(const QString& archive, QStringList& files, QString& fol
 bool ExtractFromZipFile(const QString& archive, QStringList& files, QString& folder, QString& log,
                         bool toTemporaryFolder, const ZipReadLimits& limits)
 {
-    using namespace ZipExtractionLocal;
     unzFile zip = unzOpen64(archive.toLocal8Bit().constData());
     if (!zip) {
         log += QStringLiteral("[uf==0],");

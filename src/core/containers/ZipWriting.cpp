@@ -25,22 +25,22 @@
 
 namespace Tessaline {
 
-namespace ZipWritingLocal {
+namespace {
 
 // Not 4096: the chunk the program has always copied with.
-constexpr size_t COPY_CHUNK_BYTES = 4086;
-constexpr int ENTRY_MEMORY_LEVEL = 8;
-constexpr uLong FILE_ENTRY_ATTRIBUTES = 0;
-constexpr uLong FOLDER_ENTRY_ATTRIBUTES = 1;
+constexpr size_t kCopyChunkBytes = 4086;
+constexpr int kEntryMemoryLevel = 8;
+constexpr uLong kFileEntryAttributes = 0;
+constexpr uLong kFolderEntryAttributes = 1;
 // Files from this size on need the zip64 entry format.
-constexpr qint64 ZIP64_ENTRY_BYTES = 0xFFFFFFFFLL;
-constexpr int READ_FAILED = -1;
+constexpr qint64 kZip64EntryBytes = 0xFFFFFFFFLL;
+constexpr int kReadFailed = -1;
 
-const char* const ADD_FILE_FAILURE =
+const char* const kAddFileFailure =
     "Failed to save. AddFiletoZip(). err=%1, read size=%2, free disk space=%3";
-const char* const WRITE_DATA_FAILURE =
+const char* const kWriteDataFailure =
     "Failed to save. WriteFileDataInZipFile(). err=%1, read size=%2, free disk space=%3";
-const char* const COPY_FAILURE_CODE = "E12016";
+const char* const kCopyFailureCode = "E12016";
 
 zip_fileinfo EntryRecord(const QDateTime& time, uLong attributes)
 {
@@ -62,7 +62,7 @@ int OpenEntry(void* zip, const QString& name, const zip_fileinfo& record, bool z
 {
     return zipOpenNewFileInZip3_64(zip, name.toLocal8Bit().constData(), &record, nullptr, 0,
                                    nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0,
-                                   -MAX_WBITS, ENTRY_MEMORY_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
+                                   -MAX_WBITS, kEntryMemoryLevel, Z_DEFAULT_STRATEGY, nullptr, 0,
                                    zip64 ? 1 : 0);
 }
 
@@ -76,15 +76,15 @@ void GiveUpArchive(void*& zip)
 void ReportCopyFailure(const char* message, int error, size_t readSize)
 {
     tsError(QString::fromLatin1(message).arg(error).arg(readSize).arg(GetStringUnitSpace()),
-            QString::fromLatin1(COPY_FAILURE_CODE), __FILE__, __LINE__);
+            QString::fromLatin1(kCopyFailureCode), __FILE__, __LINE__);
 }
 
-// Copies the rest of source into the open entry: 0 when complete, READ_FAILED after a
+// Copies the rest of source into the open entry: 0 when complete, kReadFailed after a
 // failed read (what it brought is still written), or the negative result of a failed
 // write. Failures are reported with message.
 int CopyIntoEntry(FILE* source, void* zip, const char* message)
 {
-    char buffer[COPY_CHUNK_BYTES];
+    char buffer[kCopyChunkBytes];
     for (;;) {
         const size_t read = std::fread(buffer, 1, sizeof buffer, source);
         const bool readFailed = read < sizeof buffer && !std::feof(source);
@@ -99,7 +99,7 @@ int CopyIntoEntry(FILE* source, void* zip, const char* message)
         }
         // After a failed read the stream is in error: reading on would only fail again.
         if (readFailed)
-            return READ_FAILED;
+            return kReadFailed;
         if (read < sizeof buffer)
             return ZIP_OK;
     }
@@ -108,7 +108,7 @@ int CopyIntoEntry(FILE* source, void* zip, const char* message)
 bool AddFolderEntry(void*& zip, const QString& folder, const QString& name)
 {
     const zip_fileinfo record =
-        EntryRecord(QFileInfo(folder).lastModified(), FOLDER_ENTRY_ATTRIBUTES);
+        EntryRecord(QFileInfo(folder).lastModified(), kFolderEntryAttributes);
     if (OpenEntry(zip, name, record, false) != ZIP_OK) {
         GiveUpArchive(zip);
         return false;
@@ -230,12 +230,11 @@ bool AddImages(void*& zip, const std::set<Image*>& images, UseDuplicateFileName 
     return true;
 }
 
-} // namespace ZipWritingLocal
+} // namespace
 
 bool MakeZipFile(const QString& archive, std::set<QString>& files, std::set<Image*>& images,
                  UseDuplicateFileName rule, bool bitmapPaths)
 {
-    using namespace ZipWritingLocal;
     QString written;
     void* zip = CreateArchive(archive, written);
     if (!zip)
@@ -252,7 +251,6 @@ bool MakeZipFile(const QString& archive, std::set<QString>& files)
 
 bool MakeZipFile(const QString& archive, const QString& folder, bool withFolderEntry)
 {
-    using namespace ZipWritingLocal;
     QString written;
     void* zip = CreateArchive(archive, written);
     if (!zip)
@@ -268,7 +266,7 @@ bool AddFolderToZip(void*& zip, const QString& folder, const QString& prefix, bo
     QString contentPrefix = prefix;
     if (withFolderEntry) {
         contentPrefix = prefix + QDir(folder).dirName() + QLatin1Char('/');
-        if (!ZipWritingLocal::AddFolderEntry(zip, folder, contentPrefix))
+        if (!AddFolderEntry(zip, folder, contentPrefix))
             return false;
     }
     for (const QString& name : QDir(folder).entryList()) {
@@ -295,7 +293,6 @@ bool AddFiletoZip(void*& zip, const QString& path, const QString& prefix)
 
 bool AddFiletoZip(void*& zip, const QString& path, const QString& nameSource, const QString& prefix)
 {
-    using namespace ZipWritingLocal;
     if (!zip)
         return false;
     QString fileName;
@@ -303,15 +300,15 @@ bool AddFiletoZip(void*& zip, const QString& path, const QString& nameSource, co
     if (!source)
         return false;
     const QFileInfo info(path);
-    const zip_fileinfo record = EntryRecord(info.lastModified(), FILE_ENTRY_ATTRIBUTES);
+    const zip_fileinfo record = EntryRecord(info.lastModified(), kFileEntryAttributes);
     const QString name = prefix + GetOnlyFileName(nameSource);
-    if (OpenEntry(zip, name, record, info.size() >= ZIP64_ENTRY_BYTES) != ZIP_OK) {
+    if (OpenEntry(zip, name, record, info.size() >= kZip64EntryBytes) != ZIP_OK) {
         std::fclose(source);
         GiveUpArchive(zip);
         ShowMessageBox(QObject::tr("Failed to save. AddFiletoZip()."), QSize(-1, -1));
         return false;
     }
-    const int copied = CopyIntoEntry(source, zip, ADD_FILE_FAILURE);
+    const int copied = CopyIntoEntry(source, zip, kAddFileFailure);
     const bool entryClosed = zipCloseFileInZip(zip) == ZIP_OK;
     std::fclose(source);
     return copied == ZIP_OK && entryClosed;
@@ -326,17 +323,16 @@ FILE* OpenSourceFile(QString path, QString& fileName)
 int WriteFileDataInZipFile(FILE* source, void*& zip, QString entryName,
                            std::vector<QDateTime>& times, size_t index)
 {
-    using namespace ZipWritingLocal;
     if (!source || !zip || index >= times.size())
         return ZIP_PARAMERROR;
-    const zip_fileinfo record = EntryRecord(times[index], FILE_ENTRY_ATTRIBUTES);
+    const zip_fileinfo record = EntryRecord(times[index], kFileEntryAttributes);
     const int opened = OpenEntry(zip, entryName, record, false);
     if (opened != ZIP_OK) {
         GiveUpArchive(zip);
         ShowMessageBox(QObject::tr("Failed to save. WriteFileDataInZipFile()."), QSize(-1, -1));
         return opened < 0 ? opened : ZIP_INTERNALERROR;
     }
-    return CopyIntoEntry(source, zip, WRITE_DATA_FAILURE);
+    return CopyIntoEntry(source, zip, kWriteDataFailure);
 }
 
 bool CompressOBJWithTexture(QString objPath, QStringList& files, std::set<QString>& textures,

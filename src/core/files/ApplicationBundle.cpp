@@ -9,17 +9,17 @@
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
 
-namespace ApplicationBundle {
+namespace {
 
-constexpr char RESOURCES_FOLDER[] = "/Contents/Resources/";
-constexpr char FRAMEWORKS_FOLDER[] = "/Contents/Frameworks/";
+constexpr char kResourcesFolder[] = "/Contents/Resources/";
+constexpr char kFrameworksFolder[] = "/Contents/Frameworks/";
 
 // Operating-system codes by macOS minor version 0 to 14; minor 15 and above give 0.
-constexpr int OS_CODE_BY_MINOR[] = {2201, 2201, 2201, 2201, 2201, 2201, 2201, 2202,
-                                    2203, 2204, 2205, 2206, 2207, 2208, 2209};
-constexpr int OS_CODE_OLDER = 2201;
-constexpr int OS_CODE_NEWER = 0;
-constexpr int OS_MINOR_COUNT = int(sizeof(OS_CODE_BY_MINOR) / sizeof(OS_CODE_BY_MINOR[0]));
+constexpr int kOSCodeByMinor[] = {2201, 2201, 2201, 2201, 2201, 2201, 2201, 2202,
+                                  2203, 2204, 2205, 2206, 2207, 2208, 2209};
+constexpr int kOSCodeOlder = 2201;
+constexpr int kOSCodeNewer = 0;
+constexpr int kOSMinorCount = int(sizeof(kOSCodeByMinor) / sizeof(kOSCodeByMinor[0]));
 
 QString CreatedFolder(const QString& folder)
 {
@@ -27,7 +27,7 @@ QString CreatedFolder(const QString& folder)
     return folder;
 }
 
-} // namespace ApplicationBundle
+} // namespace
 
 namespace Tessaline {
 
@@ -39,7 +39,7 @@ QString getMacApplicationBundlePath()
 
 QString GetBundleResourcesFolderPath()
 {
-    return getMacApplicationBundlePath() + QLatin1String(ApplicationBundle::RESOURCES_FOLDER);
+    return getMacApplicationBundlePath() + QLatin1String(kResourcesFolder);
 }
 
 QString GetExecutableFolderPath()
@@ -59,7 +59,7 @@ QString GetLocalFontPath()
 
 QString GetFrameworksFolderPath()
 {
-    return getMacApplicationBundlePath() + QLatin1String(ApplicationBundle::FRAMEWORKS_FOLDER);
+    return getMacApplicationBundlePath() + QLatin1String(kFrameworksFolder);
 }
 
 QString GetWritableFolderPath()
@@ -72,12 +72,12 @@ QString GetUserDocumentsPath()
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty())
         documents = QDir::homePath() + QStringLiteral("/Documents");
-    return ApplicationBundle::CreatedFolder(documents) + '/';
+    return CreatedFolder(documents) + '/';
 }
 
 QString GetPublicPath()
 {
-    return ApplicationBundle::CreatedFolder(getPublicShareFolderPath());
+    return CreatedFolder(getPublicShareFolderPath());
 }
 
 int GetOSInfo()
@@ -89,16 +89,16 @@ int GetOSInfo()
 int GetOSInfoFromVersionText(const QString& version)
 {
     if (version.isEmpty())
-        return OS_CODE_UNKNOWN;
+        return kOSCodeUnknown;
     const QStringList parts = version.split('.', Qt::KeepEmptyParts, Qt::CaseSensitive);
     if (parts.size() < 2)
-        return OS_CODE_UNKNOWN;
+        return kOSCodeUnknown;
     const int minor = parts[1].toInt(); // not a number reads as 0
     if (minor < 0)
-        return ApplicationBundle::OS_CODE_OLDER;
-    if (minor >= ApplicationBundle::OS_MINOR_COUNT)
-        return ApplicationBundle::OS_CODE_NEWER;
-    return ApplicationBundle::OS_CODE_BY_MINOR[minor];
+        return kOSCodeOlder;
+    if (minor >= kOSMinorCount)
+        return kOSCodeNewer;
+    return kOSCodeByMinor[minor];
 }
 
 QString GetOSXPath(QUrl url)

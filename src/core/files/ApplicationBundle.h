@@ -10,7 +10,7 @@ class QUrl;
 namespace Tessaline {
 
 // The operating-system code when no version is known.
-constexpr int OS_CODE_UNKNOWN = 2299;
+constexpr int kOSCodeUnknown = 2299;
 
 // The bundle path (no trailing slash); a null string when it is empty.
 QString getMacApplicationBundlePath();
@@ -28,12 +28,12 @@ QString GetUserDocumentsPath();
 // The user's public-share folder, created when missing; no trailing slash.
 QString GetPublicPath();
 
-// The operating-system code of the running system: OS_CODE_UNKNOWN here, where no macOS
+// The operating-system code of the running system: kOSCodeUnknown here, where no macOS
 // version exists.
 int GetOSInfo();
 // The code of a macOS version text such as "10.9.5", from its second (minor) part:
 // 7 to 14 give 2195 + minor, below 7 gives 2201, 15 and above 0. An empty text, or one
-// without a second part, gives OS_CODE_UNKNOWN. A second part that is not a number reads as 0.
+// without a second part, gives kOSCodeUnknown. A second part that is not a number reads as 0.
 int GetOSInfoFromVersionText(const QString& version);
 // The local path of the URL. File-reference URLs do not exist here: the local file text is
 // returned as it is.

@@ -19,23 +19,23 @@
 
 namespace Tessaline {
 
-namespace AssetsFolderLocal {
+namespace {
 
-constexpr char FOLDER_PREFIX[] = "Assets_ver_";
-constexpr char DOWNLOAD_LIST[] = "assets_download_list.csv";
-constexpr char LOG_SWITCH[] = "enable_log.txt";
-constexpr char LOG_FILE[] = "assets_log.txt";
-constexpr char EXPECTED_FILES[] = "assets.txt";
-constexpr char BUNDLE_ASSETS[] = "/Contents/Assets";
+constexpr char kFolderPrefix[] = "Assets_ver_";
+constexpr char kDownloadList[] = "assets_download_list.csv";
+constexpr char kLogSwitch[] = "enable_log.txt";
+constexpr char kLogFile[] = "assets_log.txt";
+constexpr char kExpectedFiles[] = "assets.txt";
+constexpr char kBundleAssets[] = "/Contents/Assets";
 // Older assets folders below this version carry nothing over.
-constexpr char OLDEST_CARRY_OVER_VERSION[] = "5.0.92";
-constexpr int JSON_MAX_LENGTH = 4194303;
+constexpr char kOldestCarryOverVersion[] = "5.0.92";
+constexpr int kJSONMaxLength = 4194303;
 
 struct Category {
     const char* name;
     const char* folder;
 };
-constexpr Category CATEGORIES[] = {
+constexpr Category kCategories[] = {
     {"Garment", "Garment"},
     {"Avatar", "Avatar/Avatar"},
     {"Hanger", "Avatar/Hanger"},
@@ -134,7 +134,7 @@ void CopyRecord(const QString& relative, const QString& folder)
 // Hands every line of the folder's download list to CopyFileToRecentAssetsFolder.
 void CopyDownloadList(const QString& folder)
 {
-    QFile list(folder + QLatin1Char('/') + QLatin1String(DOWNLOAD_LIST));
+    QFile list(folder + QLatin1Char('/') + QLatin1String(kDownloadList));
     if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
         PutAssetsLog(QStringLiteral("cannot read %1").arg(list.fileName()));
         return;
@@ -144,14 +144,14 @@ void CopyDownloadList(const QString& folder)
         CopyFileToRecentAssetsFolder(stream.readLine(), folder);
 }
 
-bool ReportCopyFailure(const QString& from, const QString& to)
+bool ReportAssetsCopyFailure(const QString& from, const QString& to)
 {
     ShowMessageBox(QStringLiteral("Failed to copy the default assets from %1 to %2.").arg(from, to),
                    QSize(-1, -1));
     return false;
 }
 
-} // namespace AssetsFolderLocal
+} // namespace
 
 QString GetAssetsFolderPrefixPath()
 {
@@ -160,14 +160,14 @@ QString GetAssetsFolderPrefixPath()
 
 QString GetAssetsFolderPath()
 {
-    return GetAssetsFolderPrefixPath() + QLatin1String(AssetsFolderLocal::FOLDER_PREFIX) +
-           AssetsFolderLocal::RunningVersionText() + QLatin1Char('/');
+    return GetAssetsFolderPrefixPath() + QLatin1String(kFolderPrefix) + RunningVersionText() +
+           QLatin1Char('/');
 }
 
 std::vector<QStringList>* GetLibraryAssetsList()
 {
     auto* list = new std::vector<QStringList>;
-    for (const AssetsFolderLocal::Category& category : AssetsFolderLocal::CATEGORIES)
+    for (const Category& category : kCategories)
         list->push_back({QString::fromLatin1(category.name), QString::fromLatin1(category.folder)});
     return list;
 }
@@ -175,9 +175,9 @@ std::vector<QStringList>* GetLibraryAssetsList()
 void PutAssetsLog(QString text)
 {
     const QString folder = GetAssetsFolderPath();
-    if (!QFileInfo::exists(folder + QLatin1String(AssetsFolderLocal::LOG_SWITCH)))
+    if (!QFileInfo::exists(folder + QLatin1String(kLogSwitch)))
         return;
-    const QString path = folder + QLatin1String(AssetsFolderLocal::LOG_FILE);
+    const QString path = folder + QLatin1String(kLogFile);
     FILE* log = FileOpen(&path, "a");
     if (!log)
         return;
@@ -194,7 +194,7 @@ QStringList GetAllAssetsFolderPathList()
             .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     QStringList kept;
     for (const QString& name : names) {
-        if (!name.contains(QLatin1String(AssetsFolderLocal::FOLDER_PREFIX)))
+        if (!name.contains(QLatin1String(kFolderPrefix)))
             continue;
         PutAssetsLog(name);
         kept.append(name);
@@ -205,8 +205,7 @@ QStringList GetAllAssetsFolderPathList()
 
 bool IsAssetsDownloadList(QString folder)
 {
-    const QString list =
-        folder + QLatin1Char('/') + QLatin1String(AssetsFolderLocal::DOWNLOAD_LIST);
+    const QString list = folder + QLatin1Char('/') + QLatin1String(kDownloadList);
     PutAssetsLog(QStringLiteral("IsAssetsDownloadList listPath=%1").arg(list));
     return QFileInfo::exists(list);
 }
@@ -221,24 +220,23 @@ void CopyFileToRecentAssetsFolder(QString record, QString folder)
     const QString& name = fields[0];
     const QString& subFolder = fields[1];
     const QString relative = subFolder.isEmpty() ? name : subFolder + QLatin1Char('/') + name;
-    if (!AssetsFolderLocal::IsSafeRelativePath(relative)) {
+    if (!IsSafeRelativePath(relative)) {
         PutAssetsLog(
             QStringLiteral("refused, not a path inside the assets folder : %1").arg(relative));
         return;
     }
-    AssetsFolderLocal::CopyRecord(relative, folder);
+    CopyRecord(relative, folder);
 }
 
 void CopyDownloadedAssets()
 {
     PutAssetsLog(QStringLiteral("CopyDownloadedAssets()\n"));
     const QStringList folders = GetAllAssetsFolderPathList();
-    const QString running = AssetsFolderLocal::RunningVersionText();
-    const QString oldest = QLatin1String(AssetsFolderLocal::OLDEST_CARRY_OVER_VERSION);
+    const QString running = RunningVersionText();
+    const QString oldest = QLatin1String(kOldestCarryOverVersion);
     for (int i = folders.size() - 1; i >= 0; --i) {
         // Version texts compare as strings, character by character.
-        const QString version =
-            QString(folders[i]).remove(QLatin1String(AssetsFolderLocal::FOLDER_PREFIX));
+        const QString version = QString(folders[i]).remove(QLatin1String(kFolderPrefix));
         if (version >= running || version < oldest) {
             PutAssetsLog(QStringLiteral("version=%1 continue").arg(version));
             continue;
@@ -250,27 +248,26 @@ void CopyDownloadedAssets()
             continue;
         }
         PutAssetsLog(QStringLiteral("version=%1 Load Assets Download List!").arg(version));
-        AssetsFolderLocal::CopyDownloadList(folder);
+        CopyDownloadList(folder);
         return;
     }
 }
 
 bool CopyAssetsFolder()
 {
-    const QString from =
-        getMacApplicationBundlePath() + QLatin1String(AssetsFolderLocal::BUNDLE_ASSETS);
+    const QString from = getMacApplicationBundlePath() + QLatin1String(kBundleAssets);
     const QString to = GetAssetsFolderPath();
     if (!CreateFolder(to) || !QFileInfo(from).isDir())
-        return AssetsFolderLocal::ReportCopyFailure(from, to);
+        return ReportAssetsCopyFailure(from, to);
     // Fills in what is missing; files already in the assets folder stay as they are.
     if (!copy_dir_recursive(from, to.chopped(1), false))
-        return AssetsFolderLocal::ReportCopyFailure(from, to);
+        return ReportAssetsCopyFailure(from, to);
     return true;
 }
 
 bool IsExistsAssetsFoler()
 {
-    QFile list(GetExecutableFolderPath() + QLatin1String(AssetsFolderLocal::EXPECTED_FILES));
+    QFile list(GetExecutableFolderPath() + QLatin1String(kExpectedFiles));
     if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
         return true;
     const QString folder = GetAssetsFolderPath();
@@ -286,8 +283,8 @@ bool IsExistsAssetsFoler()
 
 bool JsonValidCheck(QString text)
 {
-    return !text.isEmpty() && text.size() <= AssetsFolderLocal::JSON_MAX_LENGTH &&
-           text.startsWith(QLatin1Char('{')) && text.endsWith(QLatin1Char('}'));
+    return !text.isEmpty() && text.size() <= kJSONMaxLength && text.startsWith(QLatin1Char('{')) &&
+           text.endsWith(QLatin1Char('}'));
 }
 
 } // namespace Tessaline

@@ -18,16 +18,16 @@
 
 namespace Tessaline {
 
-namespace AutoSaveFilesLocal {
+namespace {
 
-const char* const PROGRAM_FOLDER = "QorSceneAutosave/";
+const char* const kProgramFolder = "QorSceneAutosave/";
 // In the order they are offered: a project autosave holds the garment too.
-const char* const AUTOSAVE_FILE_NAMES[] = {"autosave.ZPrj", "autosave.zpac"};
+const char* const kAutosaveFileNames[] = {"autosave.ZPrj", "autosave.zpac"};
 
 // The autosave file left in the folder, or the empty string.
 QString FindAutosaveFile(const QString& folder)
 {
-    for (const char* name : AUTOSAVE_FILE_NAMES) {
+    for (const char* name : kAutosaveFileNames) {
         const QString path = folder + QLatin1String(name);
         if (DoesFileExist(path))
             return path;
@@ -35,12 +35,12 @@ QString FindAutosaveFile(const QString& folder)
     return QString();
 }
 
-} // namespace AutoSaveFilesLocal
+} // namespace
 
 QString GetAutoSaveRootPath()
 {
     return GetSlashAddedFolderPath(GetLoadFileDialogPath(PATH_PRESET_AUTOSAVE)) +
-           QLatin1String(AutoSaveFilesLocal::PROGRAM_FOLDER);
+           QLatin1String(kProgramFolder);
 }
 
 QString GetAutoSaveDirPath()
@@ -63,7 +63,7 @@ bool GetAutoSaveFileList(QStringList& files)
     for (const QString& name : folders.own)
         RecursiveRemoveDir(root + name);
     for (const QString& name : folders.ended) {
-        const QString file = AutoSaveFilesLocal::FindAutosaveFile(root + name + QLatin1Char('/'));
+        const QString file = FindAutosaveFile(root + name + QLatin1Char('/'));
         if (file.isEmpty())
             RecursiveRemoveDir(root + name);
         else

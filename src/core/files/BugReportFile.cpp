@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 namespace Tessaline {
-namespace BugReportFileDetail {
+namespace {
 
 constexpr int kMaxNameAttempts = 1000;
 
@@ -81,17 +81,15 @@ std::FILE* OpenDescriptor(int descriptor, const char* mode)
     return file;
 }
 
-} // namespace BugReportFileDetail
+} // namespace
 
 QString GetBugReportFolderPath()
 {
-    using namespace BugReportFileDetail;
     return StateHomePath() + QLatin1Char('/') + ProductFolderName() + QStringLiteral("/BugReports");
 }
 
 std::FILE* CreateBugReportFile(QString& path)
 {
-    using namespace BugReportFileDetail;
     const QString stem =
         GetBugReportFolderPath() + QStringLiteral("/BugReport_") +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss"));
@@ -99,10 +97,10 @@ std::FILE* CreateBugReportFile(QString& path)
     if (!EnsureReportFolder())
         return nullptr;
 
-    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
         const QString candidate = ReportPathWithSuffix(stem, attempt);
-        const int descriptor = ::open(QFile::encodeName(candidate).constData(), flags, 0600);
+        const int descriptor = ::open(QFile::encodeName(candidate).constData(), kFlags, 0600);
         if (descriptor >= 0) {
             path = candidate;
             return OpenDescriptor(descriptor, "w");
@@ -115,11 +113,10 @@ std::FILE* CreateBugReportFile(QString& path)
 
 std::FILE* OpenBugReportForAppend(const QString& path)
 {
-    using namespace BugReportFileDetail;
     if (path.isEmpty())
         return nullptr;
-    constexpr int flags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
-    return OpenDescriptor(::open(QFile::encodeName(path).constData(), flags, 0600), "a");
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    return OpenDescriptor(::open(QFile::encodeName(path).constData(), kFlags, 0600), "a");
 }
 
 } // namespace Tessaline

@@ -18,25 +18,25 @@
 
 namespace Tessaline {
 
-namespace FileChecksLocal {
+namespace {
 
 struct PermissionLetter {
     QFile::Permission permission;
     char letter;
 };
 
-constexpr PermissionLetter permissionLetters[] = {
+constexpr PermissionLetter kPermissionLetters[] = {
     {QFile::ReadOwner, 'r'}, {QFile::WriteOwner, 'w'}, {QFile::ExeOwner, 'x'},
     {QFile::ReadUser, 'r'},  {QFile::WriteUser, 'w'},  {QFile::ExeUser, 'x'},
     {QFile::ReadGroup, 'r'}, {QFile::WriteGroup, 'w'}, {QFile::ExeGroup, 'x'},
     {QFile::ReadOther, 'r'}, {QFile::WriteOther, 'w'}, {QFile::ExeOther, 'x'},
 };
 
-const char* const probeFileName = "checkpermissions.txt";
-const char* const probeText = "read/write";
+const char* const kProbeFileName = "checkpermissions.txt";
+const char* const kProbeText = "read/write";
 // The probe holds a few bytes; a longer length read back is a corrupted file, not a
 // reason to allocate that much.
-constexpr std::uint32_t probeLengthLimit = 65536;
+constexpr std::uint32_t kProbeLengthLimit = 65536;
 
 void AppendReason(QString* log, const char* reason)
 {
@@ -50,7 +50,7 @@ const char* WriteProbe(const QString& probePath)
     FILE* stream = OpenFileNoFollow(probePath, "w");
     if (!stream)
         return "write file open fail,";
-    const QByteArray text = QString::fromLatin1(probeText).toLocal8Bit();
+    const QByteArray text = QString::fromLatin1(kProbeText).toLocal8Bit();
     const std::uint32_t length = static_cast<std::uint32_t>(text.size());
     const char* reason = nullptr;
     if (std::fwrite(&length, sizeof length, 1, stream) != 1 || std::ferror(stream))
@@ -73,7 +73,7 @@ const char* ReadProbe(const QString& probePath, QByteArray& text)
     std::uint32_t length = 0;
     if (std::fread(&length, sizeof length, 1, stream) != 1) {
         reason = "unsigned int reading error,";
-    } else if (length > probeLengthLimit) {
+    } else if (length > kProbeLengthLimit) {
         reason = "reading error,";
     } else {
         text.resize(static_cast<int>(length));
@@ -84,7 +84,7 @@ const char* ReadProbe(const QString& probePath, QByteArray& text)
     return reason;
 }
 
-} // namespace FileChecksLocal
+} // namespace
 
 bool DoesFileExist(const QString& path)
 {
@@ -140,26 +140,26 @@ QString GetPermissions(const QString& path)
 {
     const QFile::Permissions permissions = QFile::permissions(path);
     QString text;
-    for (const FileChecksLocal::PermissionLetter& entry : FileChecksLocal::permissionLetters)
+    for (const PermissionLetter& entry : kPermissionLetters)
         text += QLatin1Char(permissions.testFlag(entry.permission) ? entry.letter : '-');
     return text;
 }
 
 bool CheckReadWritePermissions(QString& folder, QString* log)
 {
-    const QString probePath = folder + QLatin1String(FileChecksLocal::probeFileName);
-    if (const char* reason = FileChecksLocal::WriteProbe(probePath)) {
-        FileChecksLocal::AppendReason(log, reason);
+    const QString probePath = folder + QLatin1String(kProbeFileName);
+    if (const char* reason = WriteProbe(probePath)) {
+        AppendReason(log, reason);
         return false;
     }
     QByteArray text;
-    if (const char* reason = FileChecksLocal::ReadProbe(probePath, text)) {
-        FileChecksLocal::AppendReason(log, reason);
+    if (const char* reason = ReadProbe(probePath, text)) {
+        AppendReason(log, reason);
         return false;
     }
     DeleteFile(probePath);
-    if (text != QString::fromLatin1(FileChecksLocal::probeText).toLocal8Bit()) {
-        FileChecksLocal::AppendReason(log, "write/read data not equal,");
+    if (text != QString::fromLatin1(kProbeText).toLocal8Bit()) {
+        AppendReason(log, "write/read data not equal,");
         return false;
     }
     return true;

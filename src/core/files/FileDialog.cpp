@@ -11,19 +11,19 @@
 
 namespace Tessaline {
 
-namespace FileDialogLocal {
+namespace {
 
 // Kernel and memory file systems: mounted, but no place to keep files in.
-constexpr const char* PSEUDO_FILE_SYSTEMS[] = {
+constexpr const char* kPseudoFileSystems[] = {
     "autofs",    "binfmt_misc", "bpf",      "cgroup",   "cgroup2", "configfs",   "debugfs",
     "devfs",     "devpts",      "devtmpfs", "efivarfs", "fusectl", "hugetlbfs",  "mqueue",
     "nsfs",      "proc",        "pstore",   "ramfs",    "rootfs",  "rpc_pipefs", "securityfs",
     "selinuxfs", "sysfs",       "tmpfs",    "tracefs",
 };
-constexpr const char* SYSTEM_MOUNT_ROOTS[] = {"/proc", "/sys", "/dev"};
+constexpr const char* kSystemMountRoots[] = {"/proc", "/sys", "/dev"};
 
 // The sidebar's places after the volumes, in their order.
-constexpr QStandardPaths::StandardLocation SIDEBAR_PLACES[] = {
+constexpr QStandardPaths::StandardLocation kSidebarPlaces[] = {
     QStandardPaths::DesktopLocation,  QStandardPaths::ApplicationsLocation,
     QStandardPaths::MusicLocation,    QStandardPaths::MoviesLocation,
     QStandardPaths::HomeLocation,     QStandardPaths::AppLocalDataLocation,
@@ -32,7 +32,7 @@ constexpr QStandardPaths::StandardLocation SIDEBAR_PLACES[] = {
 
 bool IsPseudoFileSystem(const QByteArray& type)
 {
-    for (const char* pseudo : PSEUDO_FILE_SYSTEMS) {
+    for (const char* pseudo : kPseudoFileSystems) {
         if (type == pseudo)
             return true;
     }
@@ -41,7 +41,7 @@ bool IsPseudoFileSystem(const QByteArray& type)
 
 bool IsSystemMount(const QString& rootPath)
 {
-    for (const char* root : SYSTEM_MOUNT_ROOTS) {
+    for (const char* root : kSystemMountRoots) {
         const QString folder = QLatin1String(root);
         if (rootPath == folder || rootPath.startsWith(folder + QLatin1Char('/')))
             return true;
@@ -121,47 +121,44 @@ MainFrameBase* MainFrame()
     return Library::GetInstance()->GetMainFrameBase();
 }
 
-} // namespace FileDialogLocal
+} // namespace
 
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                         const QString& filter, QString* selectedFilter,
                         QFileDialog::Options options)
 {
-    const FileDialogLocal::Outcome outcome = FileDialogLocal::Run(
-        parent, caption, QFileDialog::AnyFile, &filter, folder, options, QFileDialog::AcceptOpen);
-    FileDialogLocal::StoreFilter(outcome, selectedFilter);
-    return FileDialogLocal::FirstFile(outcome);
+    const Outcome outcome = Run(parent, caption, QFileDialog::AnyFile, &filter, folder, options,
+                                QFileDialog::AcceptOpen);
+    StoreFilter(outcome, selectedFilter);
+    return FirstFile(outcome);
 }
 
 QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QString& folder,
                              const QString& filter, QString* selectedFilter,
                              QFileDialog::Options options)
 {
-    const FileDialogLocal::Outcome outcome =
-        FileDialogLocal::Run(parent, caption, QFileDialog::ExistingFiles, &filter, folder, options,
-                             QFileDialog::AcceptOpen);
-    FileDialogLocal::StoreFilter(outcome, selectedFilter);
+    const Outcome outcome = Run(parent, caption, QFileDialog::ExistingFiles, &filter, folder,
+                                options, QFileDialog::AcceptOpen);
+    StoreFilter(outcome, selectedFilter);
     return outcome.files;
 }
 
 QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& folder,
                              QFileDialog::Options options, bool openMode)
 {
-    const FileDialogLocal::Outcome outcome =
-        FileDialogLocal::Run(parent, caption, QFileDialog::Directory, nullptr, folder, options,
-                             openMode ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    return FileDialogLocal::FirstFile(outcome);
+    const Outcome outcome = Run(parent, caption, QFileDialog::Directory, nullptr, folder, options,
+                                openMode ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    return FirstFile(outcome);
 }
 
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
                         const QString& filter, QString* selectedFilter,
                         QFileDialog::Options options)
 {
-    const FileDialogLocal::Outcome outcome = FileDialogLocal::Run(
-        parent, caption, QFileDialog::AnyFile, &filter, folder, options, QFileDialog::AcceptSave);
-    FileDialogLocal::StoreFilter(outcome, selectedFilter);
-    return GetFilterGuaranteedFileName(FileDialogLocal::FirstFile(outcome), filter,
-                                       outcome.chosenFilter);
+    const Outcome outcome = Run(parent, caption, QFileDialog::AnyFile, &filter, folder, options,
+                                QFileDialog::AcceptSave);
+    StoreFilter(outcome, selectedFilter);
+    return GetFilterGuaranteedFileName(FirstFile(outcome), filter, outcome.chosenFilter);
 }
 
 QString TSFileDialogGetOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
@@ -169,11 +166,11 @@ QString TSFileDialogGetOpenFileName(QWidget* parent, const QString& caption, con
                                     QFileDialog::Options options)
 {
     unsigned int state = 0;
-    if (MainFrameBase* frame = FileDialogLocal::MainFrame())
+    if (MainFrameBase* frame = MainFrame())
         frame->DoBeforeFileDlg(state);
     const QString path = GetOpenFileName(parent, caption, folder, filter, selectedFilter, options);
     // Looked up again: the host may have changed during the dialog's event loop.
-    if (MainFrameBase* frame = FileDialogLocal::MainFrame())
+    if (MainFrameBase* frame = MainFrame())
         frame->DoAfterFileDlg(state);
     return path;
 }
@@ -183,10 +180,10 @@ QString TSFileDialogGetSaveFileName(QWidget* parent, const QString& caption, con
                                     QFileDialog::Options options)
 {
     unsigned int state = 0;
-    if (MainFrameBase* frame = FileDialogLocal::MainFrame())
+    if (MainFrameBase* frame = MainFrame())
         frame->DoBeforeFileDlg(state);
     const QString path = GetSaveFileName(parent, caption, folder, filter, selectedFilter, options);
-    if (MainFrameBase* frame = FileDialogLocal::MainFrame())
+    if (MainFrameBase* frame = MainFrame())
         frame->DoAfterFileDlg(state);
     return path;
 }
@@ -214,7 +211,7 @@ QList<QUrl> GetFileDialogSidebarUrls()
                                       volume.isReady()))
             urls.append(QUrl::fromLocalFile(volume.rootPath()));
     }
-    for (const QStandardPaths::StandardLocation place : FileDialogLocal::SIDEBAR_PLACES) {
+    for (const QStandardPaths::StandardLocation place : kSidebarPlaces) {
         const QString folder = QStandardPaths::writableLocation(place);
         if (!folder.isEmpty())
             urls.append(QUrl::fromLocalFile(folder));
@@ -227,8 +224,7 @@ bool IsFileDialogSidebarVolume(const QString& rootPath, const QByteArray& fileSy
 {
     if (!valid || !ready || rootPath.isEmpty())
         return false;
-    if (FileDialogLocal::IsPseudoFileSystem(fileSystemType) ||
-        FileDialogLocal::IsSystemMount(rootPath))
+    if (IsPseudoFileSystem(fileSystemType) || IsSystemMount(rootPath))
         return false;
     // Single files mounted over others (as containers do) are no volumes.
     return QFileInfo(rootPath).isDir();
@@ -267,7 +263,7 @@ QString GetFilterGuaranteedFileName(const QString& name, const QString& filter,
     const QString& first = entries.first();
     if (!chosenFilter.isEmpty() && chosenFilter.simplified() != first)
         return name;
-    const QStringList extensions = FileDialogLocal::FilterExtensions(first);
+    const QStringList extensions = FilterExtensions(first);
     if (extensions.isEmpty() || extensions.contains(GetFileExtension(name), Qt::CaseInsensitive))
         return name;
     return name + QLatin1Char('.') + extensions.first();

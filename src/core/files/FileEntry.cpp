@@ -12,7 +12,7 @@
 
 namespace Tessaline {
 
-namespace FileEntryLocal {
+namespace {
 
 bool StatEntry(const QString& path, struct stat& status)
 {
@@ -33,24 +33,24 @@ int OpenFlagsOfMode(const char* mode)
     return -1;
 }
 
-} // namespace FileEntryLocal
+} // namespace
 
 bool DoesEntryExist(const QString& path)
 {
     struct stat status;
-    return FileEntryLocal::StatEntry(path, status);
+    return StatEntry(path, status);
 }
 
 bool IsSymbolicLinkEntry(const QString& path)
 {
     struct stat status;
-    return FileEntryLocal::StatEntry(path, status) && S_ISLNK(status.st_mode);
+    return StatEntry(path, status) && S_ISLNK(status.st_mode);
 }
 
 bool CopySymbolicLink(const QString& from, const QString& to)
 {
     struct stat status;
-    if (!FileEntryLocal::StatEntry(from, status) || !S_ISLNK(status.st_mode) || to.isEmpty())
+    if (!StatEntry(from, status) || !S_ISLNK(status.st_mode) || to.isEmpty())
         return false;
     const QByteArray source = QFile::encodeName(from);
     // The size lstat reports may be stale or 0 for some file systems: grow until it fits.
@@ -70,7 +70,7 @@ bool CopySymbolicLink(const QString& from, const QString& to)
 
 FILE* OpenFileNoFollow(const QString& path, const char* mode)
 {
-    const int flags = FileEntryLocal::OpenFlagsOfMode(mode);
+    const int flags = OpenFlagsOfMode(mode);
     if (flags < 0 || path.isEmpty())
         return nullptr;
     const int descriptor =

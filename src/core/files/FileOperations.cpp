@@ -17,7 +17,7 @@
 
 namespace Tessaline {
 
-namespace FileOperationsLocal {
+namespace {
 
 // The steps before the write shared by both buffer kinds; the open stream or null.
 FILE* OpenForSave(const QString& path)
@@ -46,7 +46,7 @@ bool SaveBytes(const QString& path, const char* data, size_t size)
     return written && clean && closed;
 }
 
-} // namespace FileOperationsLocal
+} // namespace
 
 FILE* FileOpen(const QString* path, const char* mode)
 {
@@ -91,15 +91,14 @@ bool FileSaveViaQByteArray(QString path, QByteArray* bytes)
 {
     if (!bytes)
         return false;
-    return FileOperationsLocal::SaveBytes(path, bytes->constData(),
-                                          static_cast<size_t>(bytes->size()));
+    return SaveBytes(path, bytes->constData(), static_cast<size_t>(bytes->size()));
 }
 
 bool FileSaveViaString(QString path, std::string* text)
 {
     if (!text)
         return false;
-    return FileOperationsLocal::SaveBytes(path, text->data(), text->size());
+    return SaveBytes(path, text->data(), text->size());
 }
 
 } // namespace Tessaline

@@ -10,7 +10,7 @@
 
 namespace Tessaline {
 
-namespace FileSearchLocal {
+namespace {
 
 QStringList CandidateFolders(const QString& path, const std::vector<QString>& folders)
 {
@@ -48,7 +48,7 @@ QStringList TriesOfCandidate(const QString& candidate, const QString& fileName,
     return tries;
 }
 
-} // namespace FileSearchLocal
+} // namespace
 
 void GetAvailableFileName(QString& path, const std::vector<QString>& folders)
 {
@@ -58,11 +58,11 @@ void GetAvailableFileName(QString& path, const std::vector<QString>& folders)
         return;
     }
     const QString fileName = GetOnlyFileName(stripped);
-    const QString lastFolderPart = FileSearchLocal::LastFolderPart(path);
-    const QStringList candidates = FileSearchLocal::CandidateFolders(path, folders);
+    const QString lastFolderPart = LastFolderPart(path);
+    const QStringList candidates = CandidateFolders(path, folders);
     for (const QString& candidate : candidates) {
-        const QStringList tries = FileSearchLocal::TriesOfCandidate(
-            GetPathWithoutQuotation(candidate), fileName, lastFolderPart);
+        const QStringList tries =
+            TriesOfCandidate(GetPathWithoutQuotation(candidate), fileName, lastFolderPart);
         for (const QString& attempt : tries) {
             if (QFileInfo::exists(attempt)) {
                 path = attempt;

@@ -10,9 +10,9 @@
 
 namespace Tessaline {
 
-namespace FolderOperationsLocal {
+namespace {
 
-constexpr QDir::Filters everyEntry =
+constexpr QDir::Filters kEveryEntry =
     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
 // folder + "/" + name, without doubling the "/" of the root folder.
@@ -61,7 +61,7 @@ bool CopyTree(const QString& from, const QString& to)
 {
     if (!CreateFolder(to))
         return false;
-    const QStringList names = QDir(from).entryList(everyEntry);
+    const QStringList names = QDir(from).entryList(kEveryEntry);
     for (const QString& name : names) {
         if (!CopyTreeEntry(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name))
             return false;
@@ -82,7 +82,7 @@ TargetAction PrepareTarget(const QString& target, bool exists, bool replace)
     return DeleteFile(target) ? TargetAction::Copy : TargetAction::Fail;
 }
 
-} // namespace FolderOperationsLocal
+} // namespace
 
 void CheckNotExistParentFolder(QString& path, QStringList& missing)
 {
@@ -109,7 +109,7 @@ bool CreateFolder(const QString& path)
 
 bool MakeDir(const QString& path)
 {
-    const QString folder = FolderOperationsLocal::WithoutTrailingSlash(path);
+    const QString folder = WithoutTrailingSlash(path);
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         RecursiveRemoveDir(folder);
     return !path.isEmpty() && QDir().mkdir(path);
@@ -130,7 +130,7 @@ bool RecursiveRemoveDir(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    const QString folder = FolderOperationsLocal::WithoutTrailingSlash(path);
+    const QString folder = WithoutTrailingSlash(path);
     if (!QFileInfo(folder).isDir())
         return false;
     if (IsSymbolicLinkEntry(folder))
@@ -141,8 +141,7 @@ bool RecursiveRemoveDir(const QString& path)
     entries.append(folder);
     bool removedAll = true;
     for (const QString& entry : entries) {
-        const bool removed =
-            FolderOperationsLocal::IsTreeFolder(entry) ? QDir().rmdir(entry) : DeleteFile(entry);
+        const bool removed = IsTreeFolder(entry) ? QDir().rmdir(entry) : DeleteFile(entry);
         removedAll = removed && removedAll;
     }
     return removedAll;
@@ -153,13 +152,12 @@ bool CopyRecursively(const QString& from, const QString& to)
     if (QDir(to).isRoot())
         return false;
     if (QFileInfo(from).isDir())
-        return FolderOperationsLocal::CopyTree(from, to);
+        return CopyTree(from, to);
     return QFile::copy(from, to);
 }
 
 bool copy_dir_recursive(QString from, QString to, bool replace)
 {
-    using FolderOperationsLocal::TargetAction;
     if (!QFileInfo(to).isDir())
         return false;
     from += QDir::separator();
@@ -169,8 +167,7 @@ bool copy_dir_recursive(QString from, QString to, bool replace)
     const QStringList files = source.entryList(QDir::Files);
     for (const QString& name : files) {
         const QString target = to + name;
-        const TargetAction action =
-            FolderOperationsLocal::PrepareTarget(target, QFile::exists(target), replace);
+        const TargetAction action = PrepareTarget(target, QFile::exists(target), replace);
         if (action == TargetAction::Fail)
             return false;
         if (action == TargetAction::Copy && !QFile::copy(from + name, target))
@@ -181,9 +178,8 @@ bool copy_dir_recursive(QString from, QString to, bool replace)
     for (const QString& name : folders) {
         const QString sourceFolder = from + name;
         const QString target = to + name;
-        if (FolderOperationsLocal::IsLinkToCopyAsLink(sourceFolder)) {
-            const TargetAction action =
-                FolderOperationsLocal::PrepareTarget(target, DoesEntryExist(target), replace);
+        if (IsLinkToCopyAsLink(sourceFolder)) {
+            const TargetAction action = PrepareTarget(target, DoesEntryExist(target), replace);
             if (action == TargetAction::Fail)
                 return false;
             if (action == TargetAction::Copy && !CopySymbolicLink(sourceFolder, target))
@@ -199,11 +195,10 @@ bool copy_dir_recursive(QString from, QString to, bool replace)
 bool GetRecursiveFileList(QString folder, QStringList& list, GetFileListFlags flags)
 {
     const QString absolute = QDir(folder).absolutePath();
-    const QStringList names =
-        QDir(absolute).entryList(FolderOperationsLocal::everyEntry, QDir::Name | QDir::IgnoreCase);
+    const QStringList names = QDir(absolute).entryList(kEveryEntry, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : names) {
-        const QString path = FolderOperationsLocal::JoinPath(absolute, name);
-        if (!FolderOperationsLocal::IsTreeFolder(path)) {
+        const QString path = JoinPath(absolute, name);
+        if (!IsTreeFolder(path)) {
             list.append(path);
             continue;
         }
@@ -226,7 +221,7 @@ QStringList GetFileList(QString folder, const QStringList& nameFilters)
     QStringList files;
     const QStringList names = dir.entryList();
     for (const QString& name : names) {
-        const QString path = FolderOperationsLocal::JoinPath(absolute, name);
+        const QString path = JoinPath(absolute, name);
         if (QFileInfo(path).isFile())
             files.append(path);
     }

@@ -14,7 +14,7 @@
 
 namespace Tessaline {
 
-namespace NetworkFolderLocal {
+namespace {
 
 // The whole run may take one wait and a second of sending per answer, plus start-up.
 int PingTimeLimitMilliseconds(int count, int wait)
@@ -28,18 +28,18 @@ bool IsAcceptableHost(const QString& host)
     return !host.isEmpty() && !host.startsWith(QLatin1Char('-'));
 }
 
-} // namespace NetworkFolderLocal
+} // namespace
 
 bool IsAccesibleNetworkFolder(const QString& path, const int& count, const int& wait)
 {
     const QString host = GetHostNameFromQString(path);
-    if (!NetworkFolderLocal::IsAcceptableHost(host))
+    if (!IsAcceptableHost(host))
         return false;
 
     const QStringList arguments = {QStringLiteral("-c"), QString::number(count),
                                    QStringLiteral("-W"), QString::number(wait),
                                    QStringLiteral("--"), host};
-    const int limit = NetworkFolderLocal::PingTimeLimitMilliseconds(count, wait);
+    const int limit = PingTimeLimitMilliseconds(count, wait);
     QElapsedTimer clock;
     clock.start();
     QProcess ping;

@@ -11,7 +11,7 @@
 
 namespace Tessaline {
 
-namespace PresetPathLocal {
+namespace {
 
 // How a remembered key is tested before it is taken.
 enum class KeyTest {
@@ -38,9 +38,9 @@ struct Cell {
 };
 
 // Stands for the versioned multi-stitch key (GetMSTPRegistryKeyName); compared by address.
-constexpr char MSTP_KEY[] = "mstpFilePath";
+constexpr char kMSTPKey[] = "mstpFilePath";
 
-constexpr Cell NONE = {nullptr, nullptr, KeyTest::NoKey, Base::None, nullptr, false};
+constexpr Cell kNone = {nullptr, nullptr, KeyTest::NoKey, Base::None, nullptr, false};
 
 constexpr Cell Remembered(const char* current, const char* key, KeyTest test, Base base,
                           const char* folder)
@@ -53,136 +53,136 @@ constexpr Cell Fixed(Base base, const char* folder)
     return {nullptr, nullptr, KeyTest::NoKey, base, folder, false};
 }
 
-constexpr KeyTest VALID = KeyTest::ValidFolder;
-constexpr KeyTest NON_EMPTY = KeyTest::NonEmpty;
-constexpr Base ASSETS = Base::Assets;
-constexpr Base RESOURCES = Base::Resources;
+constexpr KeyTest kValid = KeyTest::ValidFolder;
+constexpr KeyTest kNonEmpty = KeyTest::NonEmpty;
+constexpr Base kAssets = Base::Assets;
+constexpr Base kResources = Base::Resources;
 
-constexpr char PROJECT[] = "Project/";
-constexpr char FABRIC[] = "Materials/Fabric";
-constexpr char MULTI_STITCH[] = "Preset/Sewing/Multi_Stitch/QOR/";
-constexpr char SEAM_ALLOWANCE[] = "Preset/Sewing/Seam_Allowance_Puckering/";
-constexpr char SIMULATION[] = "Preset/Simulation_Property/";
-constexpr char GARMENT[] = "Garment/";
-constexpr char AVATAR[] = "Avatar/Body/";
-constexpr char POSE[] = "Avatar/Pose/";
-constexpr char MOTION[] = "Avatar/Motion/";
-constexpr char SHOULDER_PADS[] = "Materials/Hardware_and_Trims/Shoulder_Pads/";
-constexpr char HANGER[] = "Avatar/Hanger/";
-constexpr char PALETTE[] = "Palette/";
-constexpr char BOND_SEAM_TAPING[] = "Preset/Bond_SeamTaping/";
-constexpr char TRIMS[] = "Materials/Hardware_and_Trims/";
-constexpr char APF[] = "Avatar/APF/";
+constexpr char kProject[] = "Project/";
+constexpr char kFabric[] = "Materials/Fabric";
+constexpr char kMultiStitch[] = "Preset/Sewing/Multi_Stitch/QOR/";
+constexpr char kSeamAllowance[] = "Preset/Sewing/Seam_Allowance_Puckering/";
+constexpr char kSimulation[] = "Preset/Simulation_Property/";
+constexpr char kGarment[] = "Garment/";
+constexpr char kAvatar[] = "Avatar/Body/";
+constexpr char kPose[] = "Avatar/Pose/";
+constexpr char kMotion[] = "Avatar/Motion/";
+constexpr char kShoulderPads[] = "Materials/Hardware_and_Trims/Shoulder_Pads/";
+constexpr char kHanger[] = "Avatar/Hanger/";
+constexpr char kPalette[] = "Palette/";
+constexpr char kBondSeamTaping[] = "Preset/Bond_SeamTaping/";
+constexpr char kTrims[] = "Materials/Hardware_and_Trims/";
+constexpr char kAPF[] = "Avatar/APF/";
 
-constexpr int KIND_COUNT = 31;
+constexpr int kKindCount = 31;
 
 // The open dialogs, by PATH_PRESET value.
-constexpr Cell LOAD_CELLS[KIND_COUNT] = {
-    Remembered("CurrentProjectFilePath", "projectFilePath", KeyTest::FileFolderValid, ASSETS,
-               PROJECT),
-    Remembered("CurrentPSPFilePath", "pspFilePath", VALID, ASSETS, FABRIC),
-    Remembered("CurrentMSTPFilePath", MSTP_KEY, VALID, RESOURCES, MULTI_STITCH),
+constexpr Cell kLoadCells[kKindCount] = {
+    Remembered("CurrentProjectFilePath", "projectFilePath", KeyTest::FileFolderValid, kAssets,
+               kProject),
+    Remembered("CurrentPSPFilePath", "pspFilePath", kValid, kAssets, kFabric),
+    Remembered("CurrentMSTPFilePath", kMSTPKey, kValid, kResources, kMultiStitch),
     // "CurrenSAPFilePath" is the key this dialog has always read.
-    Remembered("CurrenSAPFilePath", "sapFilePath", VALID, RESOURCES, SEAM_ALLOWANCE),
-    Remembered("CurrentSMPFilePath", "smpFilePath", VALID, RESOURCES, SIMULATION),
-    Remembered("CurrentPacFilePath", "garmentFilePath", VALID, ASSETS, GARMENT),
-    Remembered("CurrentAvatarFilePath", "avatarFilePath", VALID, ASSETS, AVATAR),
-    Remembered("CurrentPoseFilePath", "poseFilePath", VALID, ASSETS, POSE),
-    Remembered("CurrentMotionFilePath", "motionFilePath", VALID, ASSETS, MOTION),
-    Remembered(nullptr, "shoulderPadFilePath", VALID, ASSETS, SHOULDER_PADS),
-    Remembered(nullptr, "hangerFilePath", VALID, ASSETS, HANGER),
-    NONE,
-    Remembered("CurrentPaletteFilePath", "paletteFilePath", NON_EMPTY, ASSETS, PALETTE),
-    Remembered("CurrentRDPFilePath", "rdpFilePath", VALID, ASSETS, PROJECT),
-    Remembered(nullptr, "autosaveFilePath", NON_EMPTY, ASSETS, "Autosave/"),
-    NONE,
-    {nullptr, "CustomPaletteFolderPath", NON_EMPTY, ASSETS, PALETTE, true},
-    Remembered("CurrentPartialPSPFilePath", "partialpspFilePath", VALID, RESOURCES,
-               BOND_SEAM_TAPING),
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    Remembered(nullptr, "LastAddedConfiguratorCategoryFolderPath", VALID, ASSETS, "Blocks/"),
-    Remembered(nullptr, "ModularPresetFolderPath", VALID, RESOURCES, "Preset/Modular/"),
-    NONE,
-    Fixed(ASSETS, "Materials/Fabric_Normal_Map/"),
-    Remembered(nullptr, "GarmentInfoFilePath", KeyTest::Exists, ASSETS,
+    Remembered("CurrenSAPFilePath", "sapFilePath", kValid, kResources, kSeamAllowance),
+    Remembered("CurrentSMPFilePath", "smpFilePath", kValid, kResources, kSimulation),
+    Remembered("CurrentPacFilePath", "garmentFilePath", kValid, kAssets, kGarment),
+    Remembered("CurrentAvatarFilePath", "avatarFilePath", kValid, kAssets, kAvatar),
+    Remembered("CurrentPoseFilePath", "poseFilePath", kValid, kAssets, kPose),
+    Remembered("CurrentMotionFilePath", "motionFilePath", kValid, kAssets, kMotion),
+    Remembered(nullptr, "shoulderPadFilePath", kValid, kAssets, kShoulderPads),
+    Remembered(nullptr, "hangerFilePath", kValid, kAssets, kHanger),
+    kNone,
+    Remembered("CurrentPaletteFilePath", "paletteFilePath", kNonEmpty, kAssets, kPalette),
+    Remembered("CurrentRDPFilePath", "rdpFilePath", kValid, kAssets, kProject),
+    Remembered(nullptr, "autosaveFilePath", kNonEmpty, kAssets, "Autosave/"),
+    kNone,
+    {nullptr, "CustomPaletteFolderPath", kNonEmpty, kAssets, kPalette, true},
+    Remembered("CurrentPartialPSPFilePath", "partialpspFilePath", kValid, kResources,
+               kBondSeamTaping),
+    kNone,
+    kNone,
+    kNone,
+    kNone,
+    kNone,
+    Remembered(nullptr, "LastAddedConfiguratorCategoryFolderPath", kValid, kAssets, "Blocks/"),
+    Remembered(nullptr, "ModularPresetFolderPath", kValid, kResources, "Preset/Modular/"),
+    kNone,
+    Fixed(kAssets, "Materials/Fabric_Normal_Map/"),
+    Remembered(nullptr, "GarmentInfoFilePath", KeyTest::Exists, kAssets,
                "Garment_Information/Default_Garment_Information.json"),
-    Remembered(nullptr, "CurrentTrimFilePath", KeyTest::ReadWithDefault, ASSETS, TRIMS),
-    Remembered(nullptr, "apfFilePath", NON_EMPTY, ASSETS, APF),
-    Fixed(ASSETS, "Garment_Information/SizeChart/"),
+    Remembered(nullptr, "CurrentTrimFilePath", KeyTest::ReadWithDefault, kAssets, kTrims),
+    Remembered(nullptr, "apfFilePath", kNonEmpty, kAssets, kAPF),
+    Fixed(kAssets, "Garment_Information/SizeChart/"),
 };
 
 // The save dialogs, by PATH_PRESET value.
-constexpr Cell SAVE_CELLS[KIND_COUNT] = {
-    Remembered("CurrentProjectFilePath", "projectFilePath", KeyTest::FileFolder, ASSETS, PROJECT),
-    Remembered("CurrentPSPFilePath", "pspFilePath", NON_EMPTY, ASSETS, FABRIC),
-    Remembered("CurrentMSTPFilePath", MSTP_KEY, NON_EMPTY, RESOURCES, MULTI_STITCH),
-    Remembered("CurrentSAPFilePath", "sapFilePath", NON_EMPTY, RESOURCES, SEAM_ALLOWANCE),
-    Remembered("CurrentSMPFilePath", "smpFilePath", NON_EMPTY, RESOURCES, SIMULATION),
-    Remembered("CurrentPacFilePath", "garmentFilePath", NON_EMPTY, ASSETS, GARMENT),
-    Remembered("CurrentAvatarFilePath", "avatarFilePath", NON_EMPTY, ASSETS, AVATAR),
-    Remembered("CurrentPoseFilePath", "poseFilePath", NON_EMPTY, ASSETS, POSE),
-    Remembered("CurrentMotionFilePath", "motionFilePath", NON_EMPTY, ASSETS, MOTION),
-    Remembered(nullptr, "shoulderPadFilePath", NON_EMPTY, ASSETS, SHOULDER_PADS),
-    NONE,
-    NONE,
-    NONE,
-    Remembered("CurrentRDPFilePath", "rdpFilePath", VALID, ASSETS, PROJECT),
-    NONE,
-    NONE,
-    NONE,
-    Remembered("CurrentPartialPSPFilePath", "pspFilePath", NON_EMPTY, ASSETS, FABRIC),
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    Remembered(nullptr, "LatestSaveToBlockGroupFolderPath", VALID, Base::None, nullptr),
-    NONE,
-    NONE,
-    Remembered(nullptr, "CurrentTrimFilePath", KeyTest::ReadWithDefault, ASSETS, TRIMS),
-    NONE,
-    NONE,
+constexpr Cell kSaveCells[kKindCount] = {
+    Remembered("CurrentProjectFilePath", "projectFilePath", KeyTest::FileFolder, kAssets, kProject),
+    Remembered("CurrentPSPFilePath", "pspFilePath", kNonEmpty, kAssets, kFabric),
+    Remembered("CurrentMSTPFilePath", kMSTPKey, kNonEmpty, kResources, kMultiStitch),
+    Remembered("CurrentSAPFilePath", "sapFilePath", kNonEmpty, kResources, kSeamAllowance),
+    Remembered("CurrentSMPFilePath", "smpFilePath", kNonEmpty, kResources, kSimulation),
+    Remembered("CurrentPacFilePath", "garmentFilePath", kNonEmpty, kAssets, kGarment),
+    Remembered("CurrentAvatarFilePath", "avatarFilePath", kNonEmpty, kAssets, kAvatar),
+    Remembered("CurrentPoseFilePath", "poseFilePath", kNonEmpty, kAssets, kPose),
+    Remembered("CurrentMotionFilePath", "motionFilePath", kNonEmpty, kAssets, kMotion),
+    Remembered(nullptr, "shoulderPadFilePath", kNonEmpty, kAssets, kShoulderPads),
+    kNone,
+    kNone,
+    kNone,
+    Remembered("CurrentRDPFilePath", "rdpFilePath", kValid, kAssets, kProject),
+    kNone,
+    kNone,
+    kNone,
+    Remembered("CurrentPartialPSPFilePath", "pspFilePath", kNonEmpty, kAssets, kFabric),
+    kNone,
+    kNone,
+    kNone,
+    kNone,
+    kNone,
+    kNone,
+    kNone,
+    Remembered(nullptr, "LatestSaveToBlockGroupFolderPath", kValid, Base::None, nullptr),
+    kNone,
+    kNone,
+    Remembered(nullptr, "CurrentTrimFilePath", KeyTest::ReadWithDefault, kAssets, kTrims),
+    kNone,
+    kNone,
 };
 
 // The property editors' preset dialogs, by PATH_PRESET value.
-constexpr Cell PROPERTY_CELLS[KIND_COUNT] = {
-    Remembered(nullptr, "projectFilePath", KeyTest::FileFolderValid, ASSETS, PROJECT),
-    Remembered(nullptr, "pspFilePath", VALID, ASSETS, FABRIC),
-    Fixed(RESOURCES, MULTI_STITCH),
-    Fixed(RESOURCES, SEAM_ALLOWANCE),
-    Fixed(RESOURCES, SIMULATION),
-    Remembered(nullptr, "garmentFilePath", VALID, ASSETS, GARMENT),
-    Remembered(nullptr, "avatarFilePath", VALID, ASSETS, AVATAR),
-    Remembered(nullptr, "poseFilePath", VALID, ASSETS, POSE),
-    Remembered(nullptr, "motionFilePath", VALID, ASSETS, MOTION),
-    Remembered(nullptr, "shoulderPadFilePath", VALID, ASSETS, SHOULDER_PADS),
-    Remembered(nullptr, "hangerFilePath", VALID, ASSETS, HANGER),
-    NONE,
-    NONE,
-    Fixed(ASSETS, PROJECT),
-    NONE,
-    NONE,
-    NONE,
-    Fixed(RESOURCES, BOND_SEAM_TAPING),
-    Fixed(ASSETS, PROJECT),
-    Fixed(ASSETS, PROJECT),
-    Remembered(nullptr, "rqpFilePath", VALID, Base::None, nullptr),
-    Fixed(ASSETS, PROJECT),
-    Fixed(RESOURCES, "Preset/Sewing/Puckering/"),
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    NONE,
-    Remembered(nullptr, "apfFilePath", KeyTest::FileFolderValid, ASSETS, APF),
-    NONE,
+constexpr Cell kPropertyCells[kKindCount] = {
+    Remembered(nullptr, "projectFilePath", KeyTest::FileFolderValid, kAssets, kProject),
+    Remembered(nullptr, "pspFilePath", kValid, kAssets, kFabric),
+    Fixed(kResources, kMultiStitch),
+    Fixed(kResources, kSeamAllowance),
+    Fixed(kResources, kSimulation),
+    Remembered(nullptr, "garmentFilePath", kValid, kAssets, kGarment),
+    Remembered(nullptr, "avatarFilePath", kValid, kAssets, kAvatar),
+    Remembered(nullptr, "poseFilePath", kValid, kAssets, kPose),
+    Remembered(nullptr, "motionFilePath", kValid, kAssets, kMotion),
+    Remembered(nullptr, "shoulderPadFilePath", kValid, kAssets, kShoulderPads),
+    Remembered(nullptr, "hangerFilePath", kValid, kAssets, kHanger),
+    kNone,
+    kNone,
+    Fixed(kAssets, kProject),
+    kNone,
+    kNone,
+    kNone,
+    Fixed(kResources, kBondSeamTaping),
+    Fixed(kAssets, kProject),
+    Fixed(kAssets, kProject),
+    Remembered(nullptr, "rqpFilePath", kValid, Base::None, nullptr),
+    Fixed(kAssets, kProject),
+    Fixed(kResources, "Preset/Sewing/Puckering/"),
+    kNone,
+    kNone,
+    kNone,
+    kNone,
+    kNone,
+    kNone,
+    Remembered(nullptr, "apfFilePath", KeyTest::FileFolderValid, kAssets, kAPF),
+    kNone,
 };
 
 QString DefaultFolder(const Cell& cell)
@@ -237,7 +237,7 @@ QString Evaluate(const Cell& cell, const QSettings& settings)
     if (!cell.key || cell.test == KeyTest::NoKey)
         return DefaultFolder(cell);
     const QString key =
-        cell.key == MSTP_KEY ? GetMSTPRegistryKeyName() : QString::fromLatin1(cell.key);
+        cell.key == kMSTPKey ? GetMSTPRegistryKeyName() : QString::fromLatin1(cell.key);
     if (cell.test == KeyTest::ReadWithDefault)
         return settings.value(key, DefaultFolder(cell)).toString();
     QString folder = Tested(cell.test, settings.value(key).toString());
@@ -246,9 +246,9 @@ QString Evaluate(const Cell& cell, const QSettings& settings)
     return cell.slashAdded ? GetSlashAddedFolderPath(folder) : folder;
 }
 
-QString PathOfKind(const Cell (&cells)[KIND_COUNT], PATH_PRESET kind)
+QString PathOfKind(const Cell (&cells)[kKindCount], PATH_PRESET kind)
 {
-    if (kind < 0 || kind >= KIND_COUNT)
+    if (kind < 0 || kind >= kKindCount)
         return QString();
     const QSettings settings(ProductInfo::GetInstance()->getName(), QStringLiteral("Path"));
     return Evaluate(cells[kind], settings);
@@ -262,7 +262,7 @@ struct ExtensionRule {
     const char* appended;
     bool keepsPng;
 };
-constexpr ExtensionRule EXTENSION_RULES[] = {
+constexpr ExtensionRule kExtensionRules[] = {
     {0, "pac", ".pac", true},     {33, "pac", ".pac", true},    {2, "mtn", ".mtn", false},
     {3, "pos", ".pos", false},    {4, "avt", ".avt", false},    {8, "anm", ".anm", false},
     {9, "pan", ".pan", false},    {10, "arr", ".arr", false},   {11, "mea", ".mea", false},
@@ -285,32 +285,32 @@ struct PaperResolution {
     float ppi;
 };
 // Tried in this order; the first text the name contains decides.
-constexpr PaperResolution PAPER_RESOLUTIONS[] = {
+constexpr PaperResolution kPaperResolutions[] = {
     {"A4", 300.0f},     {"B5", 300.0f},    {"A3", 200.0f}, {"Tabloid", 200.0f},
     {"Letter", 230.0f}, {"Legal", 230.0f}, {"B4", 250.0f},
 };
-constexpr float DEFAULT_PPI = 72.0f;
+constexpr float kDefaultPPI = 72.0f;
 
-} // namespace PresetPathLocal
+} // namespace
 
 QString GetLoadFileDialogPath(PATH_PRESET kind)
 {
-    return PresetPathLocal::PathOfKind(PresetPathLocal::LOAD_CELLS, kind);
+    return PathOfKind(kLoadCells, kind);
 }
 
 QString GetSaveFileDialogPath(PATH_PRESET kind)
 {
-    return PresetPathLocal::PathOfKind(PresetPathLocal::SAVE_CELLS, kind);
+    return PathOfKind(kSaveCells, kind);
 }
 
 QString GetPropertyEditorPresetPath(PATH_PRESET kind)
 {
-    return PresetPathLocal::PathOfKind(PresetPathLocal::PROPERTY_CELLS, kind);
+    return PathOfKind(kPropertyCells, kind);
 }
 
 QString GetMSTPRegistryKeyName()
 {
-    const QString key = QLatin1String(PresetPathLocal::MSTP_KEY);
+    const QString key = QLatin1String(kMSTPKey);
     if (!ProductInfo::HasInstance())
         return key;
     const ProductInfo* info = ProductInfo::GetInstance();
@@ -337,7 +337,7 @@ QString GetSaveFileNameGuaranteeExtension(FileType type, const QString& name)
     if (name.isEmpty())
         return name;
     const QString extension = GetFileExtension(name);
-    for (const PresetPathLocal::ExtensionRule& rule : PresetPathLocal::EXTENSION_RULES) {
+    for (const ExtensionRule& rule : kExtensionRules) {
         if (rule.type != type)
             continue;
         const bool carried =
@@ -350,11 +350,11 @@ QString GetSaveFileNameGuaranteeExtension(FileType type, const QString& name)
 
 float GetDefaultPPIByPreset(QString name)
 {
-    for (const PresetPathLocal::PaperResolution& paper : PresetPathLocal::PAPER_RESOLUTIONS) {
+    for (const PaperResolution& paper : kPaperResolutions) {
         if (name.contains(QLatin1String(paper.text), Qt::CaseInsensitive))
             return paper.ppi;
     }
-    return PresetPathLocal::DEFAULT_PPI;
+    return kDefaultPPI;
 }
 
 } // namespace Tessaline

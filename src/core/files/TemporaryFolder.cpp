@@ -20,18 +20,18 @@
 
 namespace Tessaline {
 
-namespace TemporaryFolderLocal {
+namespace {
 
-const char* const ACCESS_DENIED_TEXT =
+const char* const kAccessDeniedText =
     QT_TRANSLATE_NOOP("Tessaline", "Access denied to the temporary folder path. Please select "
                                    "another folder to save the temporary files. A temporary "
                                    "folder is required for the program to run properly.");
-const char* const COPY_DENIED_TEXT =
+const char* const kCopyDeniedText =
     QT_TRANSLATE_NOOP("Tessaline", "Failed to copy to the temporary folder. Access denied.");
-const char* const NO_PERMISSION_TEXT =
+const char* const kNoPermissionText =
     "There is no read/write permission in - %1, log=%2, free disk space=%3";
-const char* const NO_PERMISSION_CODE = "E12014";
-const char* const CHOSEN_FOLDER_SUFFIX = "/.temp/";
+const char* const kNoPermissionCode = "E12014";
+const char* const kChosenFolderSuffix = "/.temp/";
 
 QString Translated(const char* text)
 {
@@ -56,7 +56,7 @@ bool IsUsableFolder(QString& folder, QString& log)
     return CheckReadWritePermissions(folder, &log);
 }
 
-} // namespace TemporaryFolderLocal
+} // namespace
 
 QString GetTmpDirPath(bool ensure)
 {
@@ -67,21 +67,20 @@ QString GetTmpDirPath(bool ensure)
     if (!ensure)
         return folder;
     QString log;
-    if (!folder.isEmpty() && TemporaryFolderLocal::IsUsableFolder(folder, log))
+    if (!folder.isEmpty() && IsUsableFolder(folder, log))
         return folder;
     return SetTempFolderPath(QString());
 }
 
 QString GetDefaultTempFolderPath()
 {
-    const QString folder = TemporaryFolderLocal::ApplicationDataFolder();
+    const QString folder = ApplicationDataFolder();
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/');
 }
 
 QString SetTempFolderPath(QString startFolder)
 {
-    const QString warning =
-        TemporaryFolderLocal::Translated(TemporaryFolderLocal::ACCESS_DENIED_TEXT);
+    const QString warning = Translated(kAccessDeniedText);
     // The program cannot run without a temporary folder: ask until the user gives one.
     for (;;) {
         if (ShowMessageBox(warning, TS_MESSAGE_WARNING_OK_CANCEL, QSize(-1, -1)) != 0)
@@ -90,9 +89,9 @@ QString SetTempFolderPath(QString startFolder)
             nullptr, QStringLiteral("Temp Folder"), startFolder, QFileDialog::ShowDirsOnly, true);
         if (chosen.isEmpty())
             continue;
-        QString folder = chosen + QLatin1String(TemporaryFolderLocal::CHOSEN_FOLDER_SUFFIX);
+        QString folder = chosen + QLatin1String(kChosenFolderSuffix);
         QString log;
-        if (TemporaryFolderLocal::IsUsableFolder(folder, log))
+        if (IsUsableFolder(folder, log))
             return folder;
     }
 }
@@ -116,7 +115,7 @@ bool CreateUniqueTemporaryFolder(QString& folder)
         return false;
     QString candidate = GetIncreaseCurrentFolderNumber(root);
     QString log;
-    if (!TemporaryFolderLocal::IsUsableFolder(candidate, log)) {
+    if (!IsUsableFolder(candidate, log)) {
         ReportNoReadWritePermission(candidate, log);
         return false;
     }
@@ -126,9 +125,8 @@ bool CreateUniqueTemporaryFolder(QString& folder)
 
 void ReportNoReadWritePermission(const QString& folder, const QString& log)
 {
-    tsError(QString::fromLatin1(TemporaryFolderLocal::NO_PERMISSION_TEXT)
-                .arg(folder, log, GetStringUnitSpace()),
-            QString::fromLatin1(TemporaryFolderLocal::NO_PERMISSION_CODE), __FILE__, __LINE__);
+    tsError(QString::fromLatin1(kNoPermissionText).arg(folder, log, GetStringUnitSpace()),
+            QString::fromLatin1(kNoPermissionCode), __FILE__, __LINE__);
 }
 
 QString GetUniqueTemporaryFolder()
@@ -183,7 +181,7 @@ bool RemoveTempFolder()
 
 QString GetCopyTmpPath()
 {
-    const QString folder = TemporaryFolderLocal::ApplicationDataFolder();
+    const QString folder = ApplicationDataFolder();
     if (folder.isEmpty())
         return QString();
     return GetParentFolderPath(folder) + QLatin1String("/Tmp_Copy/");
@@ -198,10 +196,9 @@ bool CreateCopyTmp()
 {
     QString folder = GetCopyTmpPath();
     QString log;
-    if (TemporaryFolderLocal::IsUsableFolder(folder, log))
+    if (IsUsableFolder(folder, log))
         return true;
-    ShowMessageBox(TemporaryFolderLocal::Translated(TemporaryFolderLocal::COPY_DENIED_TEXT),
-                   QSize(-1, -1));
+    ShowMessageBox(Translated(kCopyDeniedText), QSize(-1, -1));
     return false;
 }
 

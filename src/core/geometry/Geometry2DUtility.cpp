@@ -10,26 +10,26 @@
 #include <charconv>
 #include <cmath>
 
-namespace Geometry2DUtilityLocal {
+namespace {
 
 // The fixed tolerance of the line overlap test, in the callers' length units.
-constexpr float overlapTolerance = 0.1f;
+constexpr float kOverlapTolerance = 0.1f;
 
 // Every float is written exactly with this many decimals (2^-149 is the smallest one), so
 // rounding to more changes nothing.
-constexpr int exactFloatDecimals = 149;
+constexpr int kExactFloatDecimals = 149;
 
 bool IsNearPoint(const vec2& p, const vec2& q)
 {
-    return (p - q).getDistance() < overlapTolerance;
+    return (p - q).getDistance() < kOverlapTolerance;
 }
 
 bool IsNearLine(const vec2& p, const vec2& lineStart, const vec2& lineEnd)
 {
-    return GetClosestDistanceOnLine(lineStart, lineEnd, p) < overlapTolerance;
+    return GetClosestDistanceOnLine(lineStart, lineEnd, p) < kOverlapTolerance;
 }
 
-} // namespace Geometry2DUtilityLocal
+} // namespace
 
 float GetAngle(const vec2& v)
 {
@@ -76,7 +76,7 @@ float GetNormalizeAngle(float angle)
 
 float GetValueWithPrecision(float value, int decimals)
 {
-    if (!std::isfinite(value) || decimals >= Geometry2DUtilityLocal::exactFloatDecimals)
+    if (!std::isfinite(value) || decimals >= kExactFloatDecimals)
         return value;
     if (decimals < 0)
         decimals = 0;
@@ -100,8 +100,6 @@ bool IsFlat(const vec2& a, const vec2& b, const vec2& c, const float& tolerance)
 
 bool IsOverlappedLine(const vec2& a0, const vec2& a1, const vec2& b0, const vec2& b1)
 {
-    using Geometry2DUtilityLocal::IsNearLine;
-    using Geometry2DUtilityLocal::IsNearPoint;
     if (IsNearPoint(a1, b0))
         return IsNearLine(a0, b0, b1);
     if (IsNearPoint(a0, b1))

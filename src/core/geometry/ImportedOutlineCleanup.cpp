@@ -9,18 +9,18 @@
 #include <cmath>
 #include <cstddef>
 
-namespace ImportedOutlineCleanupLocal {
+namespace {
 
-constexpr int cornerType = 0;
-constexpr int curveType = 2;
+constexpr int kCornerPointType = 0;
+constexpr int kCurvePointType = 2;
 
-// A curve is a chain of pieces shorter than this that turns by less than maxTurnChange at
-// each point, and turns steadily: each turn differs by less than maxTurnChange from the last.
-constexpr float maxCurvePieceLength = 20.0f;
-constexpr float maxTurnChange = 30.0f;
+// A curve is a chain of pieces shorter than this that turns by less than kMaxTurnChange at
+// each point, and turns steadily: each turn differs by less than kMaxTurnChange from the last.
+constexpr float kMaxCurvePieceLength = 20.0f;
+constexpr float kMaxTurnChange = 30.0f;
 
 // Output ends closer than this count as the same point.
-constexpr float samePointDistance = 0.1f;
+constexpr float kCoincidentPointDistance = 0.1f;
 
 // The pieces of the outline around point i: from the point before, to the next point and
 // from there to the one after. A repeated point adds no piece, so the next and the after
@@ -32,11 +32,11 @@ struct Neighbours {
 };
 
 // A piece shorter than this has no direction (the vector normalises to zero).
-constexpr float minDirectionLength = 1e-5f;
+constexpr float kMinDirectionLength = 1e-5f;
 
 bool HasNoDirection(const vec2& piece)
 {
-    return !(piece.getDistance() >= minDirectionLength);
+    return !(piece.getDistance() >= kMinDirectionLength);
 }
 
 // The first point after from, cyclically, that does not repeat it (from + 1 when all do).
@@ -71,23 +71,23 @@ bool IsDetectedCurvePoint(const std::vector<Tessaline::DXFPoint>& points, std::s
 {
     const std::size_t n = points.size();
     const Neighbours around = GetNeighbours(points, i);
-    if (points[around.prev].GetPointType() != cornerType ||
-        points[around.next].GetPointType() != cornerType)
+    if (points[around.prev].GetPointType() != kCornerPointType ||
+        points[around.next].GetPointType() != kCornerPointType)
         return false;
     const vec2 a = points[i].GetPosition() - points[around.prev].GetPosition();
     const vec2 b = points[around.next].GetPosition() - points[i].GetPosition();
-    if (!(a.getDistance() < maxCurvePieceLength && b.getDistance() < maxCurvePieceLength))
+    if (!(a.getDistance() < kMaxCurvePieceLength && b.getDistance() < kMaxCurvePieceLength))
         return false;
-    if (!(GetAngleDifference(a, b) < maxTurnChange))
+    if (!(GetAngleDifference(a, b) < kMaxTurnChange))
         return false;
     turn = GetAngle(a, b);
     if (inRun)
-        return GetAngleDifference(turn, lastTurn) < maxTurnChange;
+        return GetAngleDifference(turn, lastTurn) < kMaxTurnChange;
     // A run begins here only when the next point turns alike.
-    if (i + 2 > n || points[around.after].GetPointType() != cornerType)
+    if (i + 2 > n || points[around.after].GetPointType() != kCornerPointType)
         return false;
     const vec2 c = points[around.after].GetPosition() - points[around.next].GetPosition();
-    return GetAngleDifference(GetAngle(b, c), turn) < maxTurnChange;
+    return GetAngleDifference(GetAngle(b, c), turn) < kMaxTurnChange;
 }
 
 // The point types after corner and curve detection, from the incoming types: the first
@@ -98,28 +98,28 @@ bool IsDetectedCurvePoint(const std::vector<Tessaline::DXFPoint>& points, std::s
 // it.
 std::vector<int> DetectCurvePoints(const std::vector<Tessaline::DXFPoint>& points)
 {
-    std::vector<int> types(points.size(), cornerType);
+    std::vector<int> types(points.size(), kCornerPointType);
     bool inRun = false;
     float lastTurn = 0.0f;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const int incoming = points[i].GetPointType();
-        if (incoming == curveType) {
-            types[i] = curveType;
+        if (incoming == kCurvePointType) {
+            types[i] = kCurvePointType;
             inRun = false;
             continue;
         }
-        if (incoming != cornerType) {
+        if (incoming != kCornerPointType) {
             inRun = false;
             continue;
         }
         if (IsRepeatOfPrevious(points, i)) {
-            types[i] = curveType;
+            types[i] = kCurvePointType;
             continue;
         }
         float turn = 0.0f;
         inRun = IsDetectedCurvePoint(points, i, inRun, lastTurn, turn);
         if (inRun) {
-            types[i] = curveType;
+            types[i] = kCurvePointType;
             lastTurn = turn;
         }
     }
@@ -136,7 +136,7 @@ void EmitThinnedRun(const std::vector<Tessaline::DXFPoint>& run,
     Tessaline::DeleteCloseCurvePoint(run, kept, deleted, tolerance, pair);
     for (std::size_t k = 1; k + 1 < kept.size(); ++k) {
         output.push_back(kept[k]);
-        output.back().SetPointType(curveType);
+        output.back().SetPointType(kCurvePointType);
     }
 }
 
@@ -169,14 +169,13 @@ bool DropsEarlierPoint(const Tessaline::DXFPoint& earlier, std::size_t kept,
     return later.IsTurnPoint();
 }
 
-} // namespace ImportedOutlineCleanupLocal
+} // namespace
 
 namespace Tessaline {
 
 void GetDeletedList(const std::vector<DXFPoint>& points, std::vector<bool>& deleted,
                     float tolerance, bool pair, bool useGrading)
 {
-    using namespace ImportedOutlineCleanupLocal;
     deleted.clear();
     const std::size_t n = points.size();
     if (n == 1 || (n == 2 && !pair)) {
@@ -229,7 +228,6 @@ bool MakeRightPointListAndPointTypeList(std::vector<DXFPoint>& points,
                                         std::vector<DXFPoint>& output, std::vector<bool>& deleted,
                                         bool closed, float tolerance, bool pair)
 {
-    using namespace ImportedOutlineCleanupLocal;
     deleted.clear();
     if (points.empty())
         return true;
@@ -243,7 +241,7 @@ bool MakeRightPointListAndPointTypeList(std::vector<DXFPoint>& points,
     const std::size_t first = output.size();
     std::vector<DXFPoint> run;
     for (const DXFPoint& point : points) {
-        if (point.GetPointType() != cornerType) {
+        if (point.GetPointType() != kCornerPointType) {
             run.push_back(point);
             continue;
         }
@@ -262,11 +260,11 @@ bool MakeRightPointListAndPointTypeList(std::vector<DXFPoint>& points,
 
     // The ends of what this call appended.
     if (output.size() - first > 1) {
-        output[first].SetPointType(cornerType);
+        output[first].SetPointType(kCornerPointType);
         const float endGap =
             (output[first].GetPosition() - output.back().GetPosition()).getDistance();
-        if (!closed && endGap >= samePointDistance)
-            output.back().SetPointType(cornerType);
+        if (!closed && endGap >= kCoincidentPointDistance)
+            output.back().SetPointType(kCornerPointType);
     }
     return true;
 }
@@ -282,12 +280,12 @@ bool MakeRightPointListAndPointTypeList(std::vector<vec2>& points, std::vector<i
     outline.reserve(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         // A point without a type entry counts as a corner.
-        const int type = i < types.size() ? types[i] : ImportedOutlineCleanupLocal::cornerType;
+        const int type = i < types.size() ? types[i] : kCornerPointType;
         outline.emplace_back(points[i], type, false);
     }
     if (!outline.empty()) {
-        outline.front().SetPointType(ImportedOutlineCleanupLocal::cornerType);
-        outline.back().SetPointType(ImportedOutlineCleanupLocal::cornerType);
+        outline.front().SetPointType(kCornerPointType);
+        outline.back().SetPointType(kCornerPointType);
     }
 
     std::vector<DXFPoint> result;

@@ -7,27 +7,27 @@
 #include <cmath>
 #include <cstddef>
 
-namespace OutlinePointListLocal {
+namespace {
 
-constexpr float pi = 3.14159265358979323846f;
+constexpr float kPi = 3.14159265358979323846f;
 
 // Angles (radians) of the four points on the axes through the centre, and of the full turn.
-constexpr float axisAngles[] = {0.0f, pi / 2.0f, pi, 3.0f * pi / 2.0f, 2.0f * pi};
-constexpr float axisAngleTolerance = 0.00001f;
+constexpr float kAxisAngles[] = {0.0f, kPi / 2.0f, kPi, 3.0f * kPi / 2.0f, 2.0f * kPi};
+constexpr float kAxisAngleTolerance = 0.00001f;
 
 // Points closer than this (first to last, or one corner to the next along the outline)
 // count as the same point.
-constexpr float samePointDistance = 0.1f;
+constexpr float kSamePointDistance = 0.1f;
 
 // The radius of curvature taken for a run that is practically straight.
-constexpr float flatCurvature = 0.001f;
-constexpr float flatRadius = 999.99994f;
+constexpr float kFlatCurvature = 0.001f;
+constexpr float kFlatRadius = 999.99994f;
 
-constexpr float minDensity = 1.0f;
-constexpr float maxDensity = 100.0f;
+constexpr float kMinDensity = 1.0f;
+constexpr float kMaxDensity = 100.0f;
 
-constexpr int cornerType = 0;
-constexpr int splineType = 2;
+constexpr int kCornerType = 0;
+constexpr int kSplineType = 2;
 
 // The number of points of a round outline of the given size; a NaN size counts as large.
 int GetRoundPointCount(float size)
@@ -41,8 +41,8 @@ int GetRoundPointCount(float size)
 
 bool IsOnAxis(float angle)
 {
-    for (const float axis : axisAngles) {
-        if (std::fabs(angle - axis) < axisAngleTolerance)
+    for (const float axis : kAxisAngles) {
+        if (std::fabs(angle - axis) < kAxisAngleTolerance)
             return true;
     }
     return false;
@@ -54,21 +54,21 @@ void AppendRoundOutline(const vec2& center, float radiusX, float radiusY, float 
                         std::vector<vec2>& points, std::vector<int>& types)
 {
     const int count = GetRoundPointCount(size);
-    const float step = 360.0f / float(count) / 180.0f * pi;
+    const float step = 360.0f / float(count) / 180.0f * kPi;
     for (int k = 0; k < count; ++k) {
         const float angle = float(k) * step;
-        points.push_back(center + vec2(radiusX * std::cos(angle + pi / 2.0f),
-                                       radiusY * std::sin(angle + pi / 2.0f)));
-        types.push_back(IsOnAxis(angle) ? cornerType : splineType);
+        points.push_back(center + vec2(radiusX * std::cos(angle + kPi / 2.0f),
+                                       radiusY * std::sin(angle + kPi / 2.0f)));
+        types.push_back(IsOnAxis(angle) ? kCornerType : kSplineType);
     }
 }
 
 // The density brought into [1, 100]; NaN counts as the lowest density.
 float ClampDensity(float density)
 {
-    if (!(density >= minDensity))
-        return minDensity;
-    return density > maxDensity ? maxDensity : density;
+    if (!(density >= kMinDensity))
+        return kMinDensity;
+    return density > kMaxDensity ? kMaxDensity : density;
 }
 
 // The mean absolute curvature at the inner points of points[start..end].
@@ -86,8 +86,8 @@ float GetMeanCurvature(const std::vector<vec2>& points, std::size_t start, std::
 unsigned GetPieceCount(float length, float spacing)
 {
     const float pieces = std::ceil(length / spacing);
-    constexpr float countLimit = 4294967296.0f; // 2^32
-    if (!(pieces >= 1.0f && pieces < countLimit))
+    constexpr float kCountLimit = 4294967296.0f; // 2^32
+    if (!(pieces >= 1.0f && pieces < kCountLimit))
         return 0;
     return unsigned(pieces);
 }
@@ -116,7 +116,7 @@ void AppendEvenlySpacedPoints(const std::vector<vec2>& points, std::size_t start
         const float fraction = segmentLength > 0.0f ? remaining / segmentLength : 0.0f;
         outputPoints.push_back(points[segment] +
                                (points[segment + 1] - points[segment]) * fraction);
-        outputTypes.push_back(splineType);
+        outputTypes.push_back(kSplineType);
     }
 }
 
@@ -127,7 +127,7 @@ std::size_t AppendSmoothRun(const std::vector<vec2>& points, std::size_t start, 
                             std::vector<int>& outputTypes)
 {
     const float curvature = GetMeanCurvature(points, start, end);
-    const float radius = curvature < flatCurvature ? flatRadius : 1.0f / curvature;
+    const float radius = curvature < kFlatCurvature ? kFlatRadius : 1.0f / curvature;
     const unsigned pieces = GetPieceCount(length, radius / density);
     if (pieces <= 1)
         return 0;
@@ -136,14 +136,14 @@ std::size_t AppendSmoothRun(const std::vector<vec2>& points, std::size_t start, 
     return outputPoints.size() - before;
 }
 
-} // namespace OutlinePointListLocal
+} // namespace
 
 namespace Tessaline {
 
 void CreateCircleShapeData(const vec2& center, float radius, std::vector<vec2>& points,
                            std::vector<int>& types)
 {
-    OutlinePointListLocal::AppendRoundOutline(center, radius, radius, radius, points, types);
+    AppendRoundOutline(center, radius, radius, radius, points, types);
 }
 
 void CreateEllipseShapeData(const vec2& p1, const vec2& p2, std::vector<vec2>& points,
@@ -152,14 +152,13 @@ void CreateEllipseShapeData(const vec2& p1, const vec2& p2, std::vector<vec2>& p
     const vec2 center = (p1 + p2) / 2.0f;
     const vec2 half = p2 - center;
     if (!circle) {
-        OutlinePointListLocal::AppendRoundOutline(center, half.x, half.y, half.getDistance(),
-                                                  points, types);
+        AppendRoundOutline(center, half.x, half.y, half.getDistance(), points, types);
         return;
     }
     const float radius = std::fmax(std::fabs(half.x), std::fabs(half.y));
     const vec2 circleCenter =
         p1 + vec2(p2.x > p1.x ? radius : -radius, p2.y > p1.y ? radius : -radius);
-    OutlinePointListLocal::AppendRoundOutline(circleCenter, radius, radius, radius, points, types);
+    AppendRoundOutline(circleCenter, radius, radius, radius, points, types);
 }
 
 void GetValidPositionList(std::vector<vec2>& points, std::vector<int>& types,
@@ -167,10 +166,10 @@ void GetValidPositionList(std::vector<vec2>& points, std::vector<int>& types,
 {
     if (points.empty() || types.empty())
         return;
-    types.front() = OutlinePointListLocal::cornerType;
+    types.front() = kCornerType;
     // A single point is not a closed outline: it has no duplicate end to drop.
-    const bool endsMeet = points.size() >= 2 && (points.front() - points.back()).getDistance() <
-                                                    OutlinePointListLocal::samePointDistance;
+    const bool endsMeet =
+        points.size() >= 2 && (points.front() - points.back()).getDistance() < kSamePointDistance;
     if (endsMeet) {
         closed = true;
         const bool controlPoint = types.back() == 1 || types.back() == 3;
@@ -182,7 +181,7 @@ void GetValidPositionList(std::vector<vec2>& points, std::vector<int>& types,
         }
     }
     if (!closed)
-        types.back() = OutlinePointListLocal::cornerType;
+        types.back() = kCornerType;
 }
 
 void MakeSmoothPointListAndPointTypeList(std::vector<vec2>& inputPoints,
@@ -190,7 +189,6 @@ void MakeSmoothPointListAndPointTypeList(std::vector<vec2>& inputPoints,
                                          std::vector<vec2>& outputPoints,
                                          std::vector<int>& outputTypes, float density, bool closed)
 {
-    using namespace OutlinePointListLocal;
     density = ClampDensity(density);
     if (inputPoints.empty() || inputTypes.empty())
         return;
@@ -214,16 +212,16 @@ void MakeSmoothPointListAndPointTypeList(std::vector<vec2>& inputPoints,
     float accumulated = 0.0f; // the outline's length from it to the point before
     for (std::size_t i = 1; i < points.size(); ++i) {
         const float length = (points[i] - points[i - 1]).getDistance() + accumulated;
-        if (types[i] != cornerType) {
+        if (types[i] != kCornerType) {
             accumulated = length;
             continue;
         }
         if (i - start >= 2)
             appended +=
                 AppendSmoothRun(points, start, i, length, density, outputPoints, outputTypes);
-        if (length > samePointDistance) {
+        if (length > kSamePointDistance) {
             outputPoints.push_back(points[i]);
-            outputTypes.push_back(cornerType);
+            outputTypes.push_back(kCornerType);
             ++appended;
         }
         accumulated = 0.0f;
@@ -233,7 +231,7 @@ void MakeSmoothPointListAndPointTypeList(std::vector<vec2>& inputPoints,
     // The closing copy of the first point leaves the output again. When the first point
     // is a curve point the walk never emits that copy, and the outline's first point alone
     // is no copy: then nothing is removed, so that no real point is lost.
-    if (closed && inputTypes.front() == cornerType && appended >= 2) {
+    if (closed && inputTypes.front() == kCornerType && appended >= 2) {
         outputPoints.pop_back();
         outputTypes.pop_back();
     }

@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-namespace SliderUtilityLocal {
+namespace {
 
 // How a segment turns a value offset into positions and back.
 enum class Arithmetic {
@@ -36,7 +36,7 @@ struct Mapping {
     int segmentCount;
 };
 
-constexpr Segment stiffnessSegments[] = {
+constexpr Segment kStiffnessSegments[] = {
     {10000.0f, 9, 0, 1000.0f, 1000.0f},
     {100000.0f, 27, 9, 10000.0f, 5000.0f},
     {400000.0f, 57, 27, 100000.0f, 10000.0f},
@@ -44,7 +44,7 @@ constexpr Segment stiffnessSegments[] = {
     {10000000.0f, 99, 93, 4000000.0f, 1000000.0f},
 };
 
-constexpr Segment bendingSegments[] = {
+constexpr Segment kBendingSegments[] = {
     {100.0f, 10, 0, 0.0f, 10.0f},
     {1000.0f, 28, 10, 100.0f, 50.0f},
     {3000.0f, 48, 28, 1000.0f, 100.0f},
@@ -53,12 +53,12 @@ constexpr Segment bendingSegments[] = {
     {1700000.0f, 98, 83, 200000.0f, 100000.0f},
 };
 
-constexpr Segment densitySegments[] = {
+constexpr Segment kDensitySegments[] = {
     {0.0009f, 87, 0, 0.00003f, 100000.0f},
     {0.0021f, 99, 87, 0.0009f, 10000.0f},
 };
 
-constexpr Segment kind11Segments[] = {
+constexpr Segment kKind11Segments[] = {
     {900.0f, 87, 0, 30.0f, 10.0f},
     {2100.0f, 99, 87, 900.0f, 100.0f},
 };
@@ -70,14 +70,14 @@ constexpr Mapping MakeMapping(float low, float high, int highPosition, Arithmeti
     return Mapping{low, high, highPosition, arithmetic, segments, N};
 }
 
-constexpr Mapping stiffnessMapping =
-    MakeMapping(1000.0f, 10000000.0f, 99, Arithmetic::StepInFloat, stiffnessSegments);
-constexpr Mapping bendingMapping =
-    MakeMapping(0.0f, 2000000.0f, 99, Arithmetic::StepInFloat, bendingSegments);
-constexpr Mapping densityMapping =
-    MakeMapping(0.00003f, 0.0021f, 99, Arithmetic::ScaleInFloat, densitySegments);
-constexpr Mapping kind11Mapping =
-    MakeMapping(30.0f, 2100.0f, 99, Arithmetic::StepInDouble, kind11Segments);
+constexpr Mapping kStiffnessMapping =
+    MakeMapping(1000.0f, 10000000.0f, 99, Arithmetic::StepInFloat, kStiffnessSegments);
+constexpr Mapping kBendingMapping =
+    MakeMapping(0.0f, 2000000.0f, 99, Arithmetic::StepInFloat, kBendingSegments);
+constexpr Mapping kDensityMapping =
+    MakeMapping(0.00003f, 0.0021f, 99, Arithmetic::ScaleInFloat, kDensitySegments);
+constexpr Mapping kKind11Mapping =
+    MakeMapping(30.0f, 2100.0f, 99, Arithmetic::StepInDouble, kKind11Segments);
 
 const Mapping* MappingOf(int kind)
 {
@@ -85,15 +85,15 @@ const Mapping* MappingOf(int kind)
     case 0:
     case 1:
     case 2:
-        return &stiffnessMapping;
+        return &kStiffnessMapping;
     case 3:
     case 4:
     case 15:
-        return &bendingMapping;
+        return &kBendingMapping;
     case 10:
-        return &densityMapping;
+        return &kDensityMapping;
     case 11:
-        return &kind11Mapping;
+        return &kKind11Mapping;
     default:
         return nullptr;
     }
@@ -210,13 +210,12 @@ int Clamp0To99(int position)
     return position < 0 ? 0 : (position > 99 ? 99 : position);
 }
 
-} // namespace SliderUtilityLocal
+} // namespace
 
 namespace Tessaline {
 
 int GetAdjustedValueOnNonlinearSlider(float value, PropertyName kind)
 {
-    using namespace SliderUtilityLocal;
     if (const Mapping* mapping = MappingOf(kind))
         return PositionOf(*mapping, value);
     switch (int(kind)) {
@@ -240,7 +239,6 @@ int GetAdjustedValueOnNonlinearSlider(float value, PropertyName kind)
 
 float GetRealValueOnNonlinearSlider(int position, PropertyName kind)
 {
-    using namespace SliderUtilityLocal;
     if (const Mapping* mapping = MappingOf(kind))
         return ValueOf(*mapping, position);
     switch (int(kind)) {

@@ -8,7 +8,7 @@
 
 namespace Tessaline {
 
-namespace DefineExternVariablesTables {
+namespace {
 
 struct Rgb8 {
     unsigned char r, g, b;
@@ -40,7 +40,7 @@ int QueryGLInteger(GLenum name)
     return value;
 }
 
-} // namespace DefineExternVariablesTables
+} // namespace
 
 DefineExternVariables* DefineExternVariables::ptr_ = nullptr;
 
@@ -59,7 +59,6 @@ void DefineExternVariables::DestroyInstance()
 
 void DefineExternVariables::QueryOpenGLCapabilities()
 {
-    using DefineExternVariablesTables::QueryGLInteger;
     m_MaxVertexAttribs = QueryGLInteger(GL_MAX_VERTEX_ATTRIBS);
     m_MaxTextureImageUnits = QueryGLInteger(GL_MAX_TEXTURE_IMAGE_UNITS);
     m_MaxTextureCoords = QueryGLInteger(GL_MAX_TEXTURE_COORDS);
@@ -89,11 +88,10 @@ void DefineExternVariables::SetTextureUnitsFromMaxUnits()
 
 void DefineExternVariables::SetDefaultPalettes()
 {
-    using DefineExternVariablesTables::ToUnitColor;
     for (int i = 0; i < kSewingColorCount; ++i)
-        m_SewingColors[i] = ToUnitColor(DefineExternVariablesTables::kSewingColors[i]);
+        m_SewingColors[i] = ToUnitColor(kSewingColors[i]);
     for (int i = 0; i < kPatternColorCount; ++i)
-        m_PatternColors[i] = ToUnitColor(DefineExternVariablesTables::kPatternColors[i]);
+        m_PatternColors[i] = ToUnitColor(kPatternColors[i]);
 }
 
 } // namespace Tessaline

@@ -12,7 +12,7 @@
 
 namespace Tessaline {
 
-namespace GLDrawingPrimitivesDetail {
+namespace {
 
 constexpr float kPi = 3.1415927f;
 constexpr unsigned int kMinSlices = 3;
@@ -129,7 +129,7 @@ bool ArrowGeometry(const vec2& from, const vec2& to, float& length, float& angle
     return true;
 }
 
-} // namespace GLDrawingPrimitivesDetail
+} // namespace
 
 void DrawJitteredPoint(vec3 const& point)
 {
@@ -149,7 +149,6 @@ void DrawJitteredLine(vec3 const& start, vec3 const& end)
 
 void DrawDisk(float radius, unsigned int slices, bool withNormal)
 {
-    using namespace GLDrawingPrimitivesDetail;
     if (slices < kMinSlices)
         slices = kMinSlices;
     if (withNormal)
@@ -171,7 +170,6 @@ void DrawDisk(float radius, unsigned int slices, bool withNormal)
 void DrawCylinder(float baseRadius, float topRadius, float height, unsigned int slices,
                   unsigned int stacks, bool /*unused*/)
 {
-    using namespace GLDrawingPrimitivesDetail;
     if (slices < kMinSlices)
         slices = kMinSlices;
     if (stacks < kMinStacks)
@@ -191,7 +189,6 @@ void DrawCylinder(float baseRadius, float topRadius, float height, unsigned int 
 
 void DrawSphere(float radius, unsigned int slices, unsigned int stacks, bool withNormals)
 {
-    using namespace GLDrawingPrimitivesDetail;
     if (slices < kMinSlices)
         slices = kMinSlices;
     if (stacks < kMinStacks)
@@ -217,7 +214,6 @@ void DrawSphere(float radius, unsigned int slices, unsigned int stacks, bool wit
 
 void DrawCircle(float radius, float sweepDegrees)
 {
-    using namespace GLDrawingPrimitivesDetail;
     // A negative sweep would make the step count 0 or less and divide by zero.
     if (!(sweepDegrees >= 0.0f) || !std::isfinite(sweepDegrees))
         return;
@@ -234,7 +230,6 @@ void DrawCircle(float radius, float sweepDegrees)
 void DrawArrow(vec2 const& from, vec2 const& to, float const& lineWidth, float const& headLength,
                float const& headWidth, vec3 const& colour)
 {
-    using namespace GLDrawingPrimitivesDetail;
     float length = 0.0f;
     float angle = 0.0f;
     if (!ArrowGeometry(from, to, length, angle))
@@ -251,7 +246,6 @@ void DrawArrow(vec2 const& from, vec2 const& to, float const& lineWidth, float c
 void DrawArrow(vec2 const& from, vec2 const& to, float const& lineWidth, float const& headLength,
                float const& headWidth, vec4 const& colour)
 {
-    using namespace GLDrawingPrimitivesDetail;
     float length = 0.0f;
     float angle = 0.0f;
     if (!ArrowGeometry(from, to, length, angle))
@@ -266,7 +260,6 @@ void DrawArrow(vec2 const& from, vec2 const& to, float const& lineWidth, float c
 void DrawSubLayerFaceMark(vec2 const& position, vec4 const& colour, vec4 const& innerColour,
                           float pointSize, float markSize, bool withVerticalStroke)
 {
-    using namespace GLDrawingPrimitivesDetail;
     glPushAttrib(GL_CURRENT_BIT | GL_POINT_BIT | GL_LINE_BIT);
 
     glColor4fv(colour.data());
@@ -303,7 +296,6 @@ void DrawSubLayerFaceMark(vec2 const& position, vec4 const& colour, vec4 const& 
 
 void DrawCube(float centreX, float halfX, float centreY, float halfY, float centreZ, float halfZ)
 {
-    using namespace GLDrawingPrimitivesDetail;
     const Box box{centreX, halfX, centreY, halfY, centreZ, halfZ};
     glBegin(GL_QUADS);
     for (const auto& face : kCubeFaces) {
@@ -316,7 +308,6 @@ void DrawCube(float centreX, float halfX, float centreY, float halfY, float cent
 void DrawCubeLine(float centreX, float halfX, float centreY, float halfY, float centreZ,
                   float halfZ)
 {
-    using namespace GLDrawingPrimitivesDetail;
     const Box box{centreX, halfX, centreY, halfY, centreZ, halfZ};
     glBegin(GL_LINES);
     for (const auto& face : kCubeFaces) {

@@ -7,7 +7,7 @@
 #include <iterator>
 
 namespace Tessaline {
-namespace OpenGLCheckDetail {
+namespace {
 
 constexpr unsigned int kFirstErrorCode = 0x500;
 
@@ -32,11 +32,11 @@ const char* ErrorText(unsigned int code)
     return kErrorTexts[code - kFirstErrorCode];
 }
 
-} // namespace OpenGLCheckDetail
+} // namespace
 
 QString GetOpenGLErrorText(unsigned int code)
 {
-    return QString::fromLatin1(OpenGLCheckDetail::ErrorText(code));
+    return QString::fromLatin1(ErrorText(code));
 }
 
 void glCheckError(const QString& label)
@@ -44,8 +44,8 @@ void glCheckError(const QString& label)
     const GLenum error = glGetError();
     if (error == GL_NO_ERROR)
         return;
-    const QByteArray text = QByteArray("OpenGL ") + OpenGLCheckDetail::ErrorText(error) + " - '" +
-                            label.toLatin1() + "'";
+    const QByteArray text =
+        QByteArray("OpenGL ") + ErrorText(error) + " - '" + label.toLatin1() + "'";
     ShowMessageBox(QString::fromLocal8Bit(text), TS_MESSAGE_WARNING, QSize(-1, -1));
 }
 

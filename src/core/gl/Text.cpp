@@ -13,7 +13,7 @@
 
 namespace Tessaline {
 
-namespace TextDetail {
+namespace {
 
 constexpr unsigned int kFontResolution = 72;
 constexpr int kGothicBlockSize = TS_GOTHIC_TEXT_TYPE_COUNT + 1;
@@ -42,25 +42,25 @@ std::shared_ptr<FTFont> MakeFont(FT_FontType type, const char* fontFile)
     return std::shared_ptr<FTFont>(font);
 }
 
-} // namespace TextDetail
+} // namespace
 
-Text& TS_Gothic10Text = TextDetail::GothicBlock()[TS_GOTHIC_10];
-Text& TS_Gothic12Text = TextDetail::GothicBlock()[TS_GOTHIC_12];
-Text& TS_Gothic15Text = TextDetail::GothicBlock()[TS_GOTHIC_15];
-Text& TS_Gothic20Text = TextDetail::GothicBlock()[TS_GOTHIC_20];
-Text& TS_Gothic30Text = TextDetail::GothicBlock()[TS_GOTHIC_30];
-Text& TS_Gothic10TextIn3D = TextDetail::GothicBlock()[TS_GOTHIC_10_IN_3D];
-Text& TS_Gothic12TextIn3D = TextDetail::GothicBlock()[TS_GOTHIC_12_IN_3D];
-Text& TS_Gothic15TextIn3D = TextDetail::GothicBlock()[TS_GOTHIC_15_IN_3D];
-Text& TS_Gothic20TextIn3D = TextDetail::GothicBlock()[TS_GOTHIC_20_IN_3D];
-Text& TS_Gothic30TextIn3D = TextDetail::GothicBlock()[TS_GOTHIC_30_IN_3D];
-Text& TS_Gothic10Text_OutlineFont = TextDetail::GothicBlock()[TextDetail::kOutlineLabelPosition];
+Text& TS_Gothic10Text = GothicBlock()[TS_GOTHIC_10];
+Text& TS_Gothic12Text = GothicBlock()[TS_GOTHIC_12];
+Text& TS_Gothic15Text = GothicBlock()[TS_GOTHIC_15];
+Text& TS_Gothic20Text = GothicBlock()[TS_GOTHIC_20];
+Text& TS_Gothic30Text = GothicBlock()[TS_GOTHIC_30];
+Text& TS_Gothic10TextIn3D = GothicBlock()[TS_GOTHIC_10_IN_3D];
+Text& TS_Gothic12TextIn3D = GothicBlock()[TS_GOTHIC_12_IN_3D];
+Text& TS_Gothic15TextIn3D = GothicBlock()[TS_GOTHIC_15_IN_3D];
+Text& TS_Gothic20TextIn3D = GothicBlock()[TS_GOTHIC_20_IN_3D];
+Text& TS_Gothic30TextIn3D = GothicBlock()[TS_GOTHIC_30_IN_3D];
+Text& TS_Gothic10Text_OutlineFont = GothicBlock()[kOutlineLabelPosition];
 
 Text* GetGothicText(TSGothicTextType type)
 {
     if (type < 0 || type >= TS_GOTHIC_TEXT_TYPE_COUNT)
         return nullptr;
-    return &TextDetail::GothicBlock()[type];
+    return &GothicBlock()[type];
 }
 
 Text::Text() = default;
@@ -74,7 +74,7 @@ void Text::Create(const char* fontFile, unsigned int size)
 
 void Text::Create(const char* fontFile, unsigned int size, FT_FontType type)
 {
-    CreateFromFiles({fontFile, FALLBACK_FONT_FILE}, size, type);
+    CreateFromFiles({fontFile, kFallbackFontFile}, size, type);
 }
 
 void Text::CreateFromFiles(std::initializer_list<const char*> fontFiles, unsigned int size,
@@ -84,16 +84,16 @@ void Text::CreateFromFiles(std::initializer_list<const char*> fontFiles, unsigne
     m_RegisteredSize = size;
     std::shared_ptr<FTFont> font;
     for (const char* file : fontFiles) {
-        font = TextDetail::MakeFont(type, file);
+        font = MakeFont(type, file);
         if (font->Error() == 0)
             break;
     }
     if (!font)
-        font = TextDetail::MakeFont(type, nullptr);
+        font = MakeFont(type, nullptr);
     m_pFont = font;
     if (font->Error() != 0)
         return;
-    if (!font->FaceSize(size, TextDetail::kFontResolution))
+    if (!font->FaceSize(size, kFontResolution))
         std::fputs("Failed to set size", stderr);
     font->CharMap(FT_ENCODING_UNICODE);
 }
@@ -103,7 +103,7 @@ void Text::SetFontSize(unsigned int size)
     // FTGL dereferences the missing face of a font that failed to load.
     if (!m_pFont || m_pFont->Error() != 0)
         return;
-    m_pFont->FaceSize(size, TextDetail::kFontResolution);
+    m_pFont->FaceSize(size, kFontResolution);
 }
 
 bool Text::CanDraw(const char* text) const
@@ -167,8 +167,8 @@ void Text::Render(Camera* camera, const vec2& position, const char* text, const 
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    glOrtho(x, x + camera->GetViewportWidth(), y, y + camera->GetViewportHeight(),
-            -TextDetail::kOverlayDepth, TextDetail::kOverlayDepth);
+    glOrtho(x, x + camera->GetViewportWidth(), y, y + camera->GetViewportHeight(), -kOverlayDepth,
+            kOverlayDepth);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();

@@ -42,7 +42,7 @@ class Text {
   public:
     // The font file used when the requested one cannot be loaded: DejaVu Sans of the
     // system's fonts-dejavu-core package.
-    static constexpr const char* FALLBACK_FONT_FILE =
+    static constexpr const char* kFallbackFontFile =
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
     // No font until Create.

@@ -8,11 +8,11 @@
 
 namespace Tessaline {
 
-namespace ImageColorLocal {
+namespace {
 
-constexpr int CHANNEL_COUNT = 3;
-constexpr int TABLE_SIZE = 256;
-constexpr int CODE_DIGITS = 2 * CHANNEL_COUNT;
+constexpr int kChannelCount = 3;
+constexpr int kTableSize = 256;
+constexpr int kCodeDigits = 2 * kChannelCount;
 
 // 0 to 15 for a hexadecimal digit of either case; the code holds nothing else.
 int HexDigitValue(QChar digit)
@@ -25,14 +25,13 @@ int HexDigitValue(QChar digit)
     return c - 'A' + 10;
 }
 
-} // namespace ImageColorLocal
+} // namespace
 
 QColor ColorCodeToRGB(QString code)
 {
-    using namespace ImageColorLocal;
     code.remove(QRegularExpression(QStringLiteral("[^a-fA-F0-9]*")));
-    int channels[CHANNEL_COUNT] = {0, 0, 0};
-    const int digits = qMin(CODE_DIGITS, code.size());
+    int channels[kChannelCount] = {0, 0, 0};
+    const int digits = qMin(kCodeDigits, code.size());
     for (int i = 0; i < digits; ++i) {
         const int value = HexDigitValue(code.at(i));
         channels[i / 2] += i % 2 == 0 ? 16 * value : value;
@@ -42,8 +41,8 @@ QColor ColorCodeToRGB(QString code)
 
 void ComputeHistogram(QImage& image, int (*tables)[256])
 {
-    for (int c = 0; c < ImageColorLocal::CHANNEL_COUNT; ++c)
-        std::fill(tables[c], tables[c] + ImageColorLocal::TABLE_SIZE, 0);
+    for (int c = 0; c < kChannelCount; ++c)
+        std::fill(tables[c], tables[c] + kTableSize, 0);
     for (int x = 0; x < image.width(); ++x) {
         for (int y = 0; y < image.height(); ++y) {
             const QRgb pixel = image.pixel(x, y);
@@ -56,18 +55,17 @@ void ComputeHistogram(QImage& image, int (*tables)[256])
 
 void ComputeCumulative(int (*histogram)[256], int (*cumulative)[256])
 {
-    using namespace ImageColorLocal;
-    for (int c = 0; c < CHANNEL_COUNT; ++c) {
+    for (int c = 0; c < kChannelCount; ++c) {
         int sum = 0;
-        for (int i = 0; i < TABLE_SIZE; ++i) {
+        for (int i = 0; i < kTableSize; ++i) {
             sum += histogram[c][i];
             cumulative[c][i] = sum;
         }
         // An empty image has nothing to spread; its table stays all zeros.
-        const float total = float(cumulative[c][TABLE_SIZE - 1]);
+        const float total = float(cumulative[c][kTableSize - 1]);
         if (total == 0.f)
             continue;
-        for (int i = 0; i < TABLE_SIZE; ++i)
+        for (int i = 0; i < kTableSize; ++i)
             cumulative[c][i] = int(float(cumulative[c][i]) / total * 255.f);
     }
 }

@@ -21,26 +21,26 @@
 
 namespace Tessaline {
 
-namespace ImageLoadingLocal {
+namespace {
 
-const char* const UNSUPPORTED_FILE_TEXT =
+const char* const kUnsupportedFileText =
     QT_TRANSLATE_NOOP("Tessaline", "Unsupported Image file type : ");
-const char* const UNSUPPORTED_BUFFER_TEXT =
+const char* const kUnsupportedBufferText =
     QT_TRANSLATE_NOOP("Tessaline", "Unsupported Image file type");
-const char* const LOADING_ERROR_TEXT = "Image loading error";
-const char* const LOADING_ERROR_CODE = "E12004";
-const char* const XTEX_EXTENSION = "xtex";
+const char* const kLoadingErrorText = "Image loading error";
+const char* const kLoadingErrorCode = "E12004";
+const char* const kXtexExtension = "xtex";
 // Limits on what a picture's header may claim before FreeImage is asked to decode it:
 // FreeImage allocates and fills the whole bitmap before it is scaled down to the side
 // limit, so a header of a few bytes could otherwise claim gigabytes (and a truncated raw
 // raster then takes its time to be "read" from nothing).
 // At most this many decoded bytes (16384 x 16384 pixels of 32 bits).
-constexpr std::uint64_t MAX_DECODED_BYTES = std::uint64_t(1) << 30;
+constexpr std::uint64_t kMaxDecodedBytes = std::uint64_t(1) << 30;
 // Pictures of more decoded bytes than this...
-constexpr std::uint64_t RATIO_CHECK_MIN_BYTES = std::uint64_t(64) << 20;
+constexpr std::uint64_t kRatioCheckMinBytes = std::uint64_t(64) << 20;
 // ...may not decode to more bytes per byte of file than this: about four times what
 // deflate, LZW or run-length coding can reach on a picture of one colour.
-constexpr std::uint64_t MAX_DECODED_BYTES_PER_FILE_BYTE = 4096;
+constexpr std::uint64_t kMaxDecodedBytesPerFileByte = 4096;
 
 QString Translated(const char* text)
 {
@@ -49,16 +49,16 @@ QString Translated(const char* text)
 
 void ReportLoadingError()
 {
-    tsError(QString::fromLatin1(LOADING_ERROR_TEXT), QString::fromLatin1(LOADING_ERROR_CODE),
+    tsError(QString::fromLatin1(kLoadingErrorText), QString::fromLatin1(kLoadingErrorCode),
             __FILE__, __LINE__);
 }
 
 bool IsDecodableSize(std::uint64_t decodedBytes, std::uint64_t fileBytes)
 {
-    if (decodedBytes > MAX_DECODED_BYTES)
+    if (decodedBytes > kMaxDecodedBytes)
         return false;
-    return decodedBytes <= RATIO_CHECK_MIN_BYTES ||
-           decodedBytes / MAX_DECODED_BYTES_PER_FILE_BYTE <= fileBytes;
+    return decodedBytes <= kRatioCheckMinBytes ||
+           decodedBytes / kMaxDecodedBytesPerFileByte <= fileBytes;
 }
 
 // Whether the size a picture's header claims may be decoded from a file of fileBytes.
@@ -119,19 +119,18 @@ QPixmap RenderSvg(const QSize& size, const QString& path)
     return pixmap;
 }
 
-} // namespace ImageLoadingLocal
+} // namespace
 
 bool LoadImageAndConvertFromFreeImageToQPixmap(QPixmap& pixmap, const QString& path,
                                                bool showMessage)
 {
-    using namespace ImageLoadingLocal;
-    if (GetFileExtension(path) == QLatin1String(XTEX_EXTENSION))
+    if (GetFileExtension(path) == QLatin1String(kXtexExtension))
         return false;
     const QByteArray localPath = path.toLocal8Bit();
     const FREE_IMAGE_FORMAT type = FreeImage_GetFileType(localPath.constData(), 0);
     if (type == FIF_UNKNOWN) {
         if (showMessage)
-            ShowMessageBox(Translated(UNSUPPORTED_FILE_TEXT) + path, QSize(-1, -1));
+            ShowMessageBox(Translated(kUnsupportedFileText) + path, QSize(-1, -1));
         return false;
     }
     const std::uint64_t fileBytes = std::uint64_t(QFileInfo(path).size());
@@ -148,7 +147,6 @@ bool LoadImageAndConvertFromFreeImageToQPixmap(QPixmap& pixmap, const QString& p
 bool LoadBufImageAndConvertFromFreeImageToQPixmap(QPixmap& pixmap, QByteArray* bytes,
                                                   bool showMessage)
 {
-    using namespace ImageLoadingLocal;
     if (!bytes || bytes->isNull())
         return false;
     // FreeImage only reads from a stream opened over existing bytes.
@@ -160,7 +158,7 @@ bool LoadBufImageAndConvertFromFreeImageToQPixmap(QPixmap& pixmap, QByteArray* b
     if (type == FIF_UNKNOWN) {
         FreeImage_CloseMemory(stream);
         if (showMessage)
-            ShowMessageBox(Translated(UNSUPPORTED_BUFFER_TEXT), QSize(-1, -1));
+            ShowMessageBox(Translated(kUnsupportedBufferText), QSize(-1, -1));
         return false;
     }
     FIBITMAP* loaded = LoadDecodable(type, std::uint64_t(bytes->size()), [&](int flags) {
@@ -181,7 +179,7 @@ QPixmap GetScaledPixmap(const QSize& size, const QString& path)
     if (path.isEmpty())
         return QPixmap();
     if (GetFileExtension(path).contains(QLatin1String("svg")))
-        return ImageLoadingLocal::RenderSvg(size, path);
+        return RenderSvg(size, path);
     return QPixmap(path).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -189,7 +187,7 @@ QPixmap GetScaledPixmapFromSvgFile(const QSize& size, const QString& path)
 {
     if (path.isEmpty())
         return QPixmap();
-    return ImageLoadingLocal::RenderSvg(size, path);
+    return RenderSvg(size, path);
 }
 
 } // namespace Tessaline

@@ -19,21 +19,21 @@
 
 namespace Tessaline {
 
-namespace ImageRecordLocal {
+namespace {
 
-const char* const IMAGE_BITS_KEY = "baImageBits";
-const char* const IMAGE_BYTE_COUNT_KEY = "iImageByteCount";
-const char* const IMAGE_FORMAT_KEY = "iImageFormat";
-const char* const IMAGE_WIDTH_KEY = "iImageWidth";
-const char* const IMAGE_HEIGHT_KEY = "iImageHeight";
-const char* const IMAGE_FILE_DATA_KEY = "ucaImagedata";
-const char* const IMAGE_FILE_TYPE_KEY = "enFIT";
+const char* const kImageBitsKey = "baImageBits";
+const char* const kImageByteCountKey = "iImageByteCount";
+const char* const kImageFormatKey = "iImageFormat";
+const char* const kImageWidthKey = "iImageWidth";
+const char* const kImageHeightKey = "iImageHeight";
+const char* const kImageFileDataKey = "ucaImagedata";
+const char* const kImageFileTypeKey = "enFIT";
 
 struct FormatPair {
     QImage::Format toolkit;
     ImageFormat program;
 };
-constexpr FormatPair FORMAT_PAIRS[] = {
+constexpr FormatPair kFormatPairs[] = {
     {QImage::Format_RGB32, IMAGE_FORMAT_RGB},
     {QImage::Format_ARGB32, IMAGE_FORMAT_RGBA},
 };
@@ -60,11 +60,11 @@ bool FitsImage(int byteCount, int width, int height, QImage::Format format)
     return stride * height == byteCount;
 }
 
-} // namespace ImageRecordLocal
+} // namespace
 
 int Convert(QImage::Format format)
 {
-    for (const ImageRecordLocal::FormatPair& pair : ImageRecordLocal::FORMAT_PAIRS) {
+    for (const FormatPair& pair : kFormatPairs) {
         if (pair.toolkit == format)
             return pair.program;
     }
@@ -73,7 +73,7 @@ int Convert(QImage::Format format)
 
 QImage::Format Convert(ImageFormat format)
 {
-    for (const ImageRecordLocal::FormatPair& pair : ImageRecordLocal::FORMAT_PAIRS) {
+    for (const FormatPair& pair : kFormatPairs) {
         if (pair.program == format)
             return pair.toolkit;
     }
@@ -82,27 +82,25 @@ QImage::Format Convert(ImageFormat format)
 
 void WriteImage(TSVariantMap& map, const QImage& image, bool qtFormat)
 {
-    using namespace ImageRecordLocal;
     const int byteCount = int(image.sizeInBytes());
     const char* bits = reinterpret_cast<const char*>(image.constBits());
-    map.addKeyVal(IMAGE_BITS_KEY, TSVariant(bits ? std::vector<char>(bits, bits + byteCount)
-                                                 : std::vector<char>()));
-    map.addKeyVal(IMAGE_BYTE_COUNT_KEY, TSVariant(int32_t(byteCount)));
+    map.addKeyVal(kImageBitsKey, TSVariant(bits ? std::vector<char>(bits, bits + byteCount)
+                                                : std::vector<char>()));
+    map.addKeyVal(kImageByteCountKey, TSVariant(int32_t(byteCount)));
     const int format = qtFormat ? int(image.format()) : Convert(image.format());
-    map.addKeyVal(IMAGE_FORMAT_KEY, TSVariant(int32_t(format)));
-    map.addKeyVal(IMAGE_WIDTH_KEY, TSVariant(int32_t(image.width())));
-    map.addKeyVal(IMAGE_HEIGHT_KEY, TSVariant(int32_t(image.height())));
+    map.addKeyVal(kImageFormatKey, TSVariant(int32_t(format)));
+    map.addKeyVal(kImageWidthKey, TSVariant(int32_t(image.width())));
+    map.addKeyVal(kImageHeightKey, TSVariant(int32_t(image.height())));
 }
 
 bool ReadImage(const TSVariantMap& map, QImage& image, bool qtFormat)
 {
-    using namespace ImageRecordLocal;
     int32_t byteCount = 0;
     int32_t stored = -1;
     int32_t width = 0;
     int32_t height = 0;
-    if (!map.toInt(IMAGE_BYTE_COUNT_KEY, byteCount) || !map.toInt(IMAGE_FORMAT_KEY, stored) ||
-        !map.toInt(IMAGE_WIDTH_KEY, width) || !map.toInt(IMAGE_HEIGHT_KEY, height))
+    if (!map.toInt(kImageByteCountKey, byteCount) || !map.toInt(kImageFormatKey, stored) ||
+        !map.toInt(kImageWidthKey, width) || !map.toInt(kImageHeightKey, height))
         return false;
     if (byteCount <= 0 || width <= 0 || height <= 0 || stored == -1)
         return false;
@@ -112,12 +110,12 @@ bool ReadImage(const TSVariantMap& map, QImage& image, bool qtFormat)
         return false;
     // Only bytes that are really stored may size the image, so that a record of a few
     // bytes cannot ask for gigabytes.
-    if (map[IMAGE_BITS_KEY].bytesSize() != std::size_t(byteCount))
+    if (map[kImageBitsKey].bytesSize() != std::size_t(byteCount))
         return false;
     QImage read(width, height, format);
     if (read.isNull() || read.sizeInBytes() != byteCount)
         return false;
-    if (!map.toByteArray(IMAGE_BITS_KEY, read.bits(), std::size_t(byteCount)))
+    if (!map.toByteArray(kImageBitsKey, read.bits(), std::size_t(byteCount)))
         return false;
     image = read;
     return true;
@@ -125,7 +123,6 @@ bool ReadImage(const TSVariantMap& map, QImage& image, bool qtFormat)
 
 bool SaveImageToMap(QString& path, TSVariantMap& map)
 {
-    using namespace ImageRecordLocal;
     const std::string localPath = path.toStdString();
     unsigned char* buffer = nullptr;
     const int size = ReadFileToBuffer(localPath.c_str(), buffer);
@@ -133,8 +130,8 @@ bool SaveImageToMap(QString& path, TSVariantMap& map)
         std::free(buffer);
         return false;
     }
-    map.addKeyVal(IMAGE_FILE_DATA_KEY, TSVariant(buffer, std::size_t(size)));
-    map.addKeyVal(IMAGE_FILE_TYPE_KEY,
+    map.addKeyVal(kImageFileDataKey, TSVariant(buffer, std::size_t(size)));
+    map.addKeyVal(kImageFileTypeKey,
                   TSVariant(int32_t(FreeImage_GetFileType(localPath.c_str(), 0))));
     std::free(buffer);
     return true;

@@ -33,23 +33,23 @@
 
 namespace Tessaline {
 
-namespace ThumbnailFileLocal {
+namespace {
 
-const char* const ZIP_DOCUMENT_EXTENSIONS[] = {"zprj", "avt", "zpac"};
-const char* const THUMBNAIL_IMAGE_EXTENSIONS[] = {"zprj", "zpac", "zblc"};
-const char* const REPLACEMENT_SUFFIX = ".tmp";
-const char* const LOAD_FAILED_TEXT = QT_TRANSLATE_NOOP("Tessaline", "Failed to load the file.");
-const char* const UNZIP_ERROR_TEXT = ". Unzip error - %1, log=%2, free disk space=%3";
-const char* const UNZIP_ERROR_CODE = "W14009";
-const char* const SAVE_FAILED_TEXT = QT_TRANSLATE_NOOP("Tessaline", "Failed to save file.");
-const char* const BOUNDARY_ERROR_TEXT =
+const char* const kZipDocumentExtensions[] = {"zprj", "avt", "zpac"};
+const char* const kThumbnailImageExtensions[] = {"zprj", "zpac", "zblc"};
+const char* const kReplacementSuffix = ".tmp";
+const char* const kLoadFailedText = QT_TRANSLATE_NOOP("Tessaline", "Failed to load the file.");
+const char* const kUnzipErrorText = ". Unzip error - %1, log=%2, free disk space=%3";
+const char* const kUnzipErrorCode = "W14009";
+const char* const kSaveFailedText = QT_TRANSLATE_NOOP("Tessaline", "Failed to save file.");
+const char* const kBoundaryErrorText =
     "Boundary Error for parameters while saving thumbnail image - file path:";
-const char* const BOUNDARY_ERROR_CODE = "E12019";
-constexpr qint32 PREFIXED_FORM_MARK = 1000;
-constexpr int MIN_THUMBNAIL_SIDE = 1;
-constexpr int MAX_THUMBNAIL_SIDE = 4096;
+const char* const kBoundaryErrorCode = "E12019";
+constexpr qint32 kPrefixedFormMark = 1000;
+constexpr int kMinThumbnailSide = 1;
+constexpr int kMaxThumbnailSide = 4096;
 // Entry names are read into a buffer of this many bytes, as the extraction does.
-constexpr int ENTRY_NAME_BUFFER = 256;
+constexpr int kEntryNameBuffer = 256;
 
 template <std::size_t N> bool IsOneOf(const QString& extension, const char* const (&list)[N])
 {
@@ -60,7 +60,7 @@ template <std::size_t N> bool IsOneOf(const QString& extension, const char* cons
     return false;
 }
 
-QString Translated(const char* text)
+QString TranslatedThumbnailText(const char* text)
 {
     return QCoreApplication::translate("Tessaline", text);
 }
@@ -94,7 +94,7 @@ bool WritePrefixedForm(const QString& target, const QByteArray& thumbnail,
         return false;
     QDataStream stream(&out);
     stream.setByteOrder(QDataStream::BigEndian);
-    stream << PREFIXED_FORM_MARK << qint64(thumbnail.size()) << qint64(document.size()) << thumbnail
+    stream << kPrefixedFormMark << qint64(thumbnail.size()) << qint64(document.size()) << thumbnail
            << document;
     const bool streamed = stream.status() == QDataStream::Ok && out.flush();
     out.close();
@@ -115,7 +115,7 @@ bool SaveThumbnailPrefixedDocument(const QString& document, const QString& thumb
     thumbnailFile.close();
     if (!read)
         return false;
-    const QString finished = document + QLatin1String(REPLACEMENT_SUFFIX);
+    const QString finished = document + QLatin1String(kReplacementSuffix);
     if (!WritePrefixedForm(finished, thumbnailBytes, documentBytes) ||
         !ReplaceDocument(finished, document)) {
         DeleteFile(finished);
@@ -151,9 +151,9 @@ bool UnpackDocument(const QString& document, QString& folder, QStringList& files
     QString log;
     if (ExtractFromZipFile(document, files, folder, log, true))
         return true;
-    tsError(Translated(LOAD_FAILED_TEXT) +
-                QString::fromLatin1(UNZIP_ERROR_TEXT).arg(folder, log, GetStringUnitSpace()),
-            QString::fromLatin1(UNZIP_ERROR_CODE), __FILE__, __LINE__);
+    tsError(TranslatedThumbnailText(kLoadFailedText) +
+                QString::fromLatin1(kUnzipErrorText).arg(folder, log, GetStringUnitSpace()),
+            QString::fromLatin1(kUnzipErrorCode), __FILE__, __LINE__);
     return false;
 }
 
@@ -178,7 +178,7 @@ QSet<QString> ArchiveEntryNames(const QString& archive)
     if (!zip)
         return names;
     for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
-        char name[ENTRY_NAME_BUFFER] = {};
+        char name[kEntryNameBuffer] = {};
         unz_file_info64 info;
         if (unzGetCurrentFileInfo64(zip, &info, name, sizeof name - 1, nullptr, 0, nullptr, 0) !=
             UNZ_OK)
@@ -209,7 +209,7 @@ bool HoldsEveryEntry(const QString& archive, const QString& folder, const QStrin
 bool RepackDocument(const QString& document, const QString& folder, const QStringList& files,
                     const QString& thumbnailName)
 {
-    const QString finished = document + QLatin1String(REPLACEMENT_SUFFIX);
+    const QString finished = document + QLatin1String(kReplacementSuffix);
     DeleteFile(finished);
     QString tree = folder;
     tree.chop(1);
@@ -218,7 +218,7 @@ bool RepackDocument(const QString& document, const QString& folder, const QStrin
                          ReplaceDocument(finished, document);
     if (!written) {
         DeleteFile(finished);
-        ShowMessageBox(Translated(SAVE_FAILED_TEXT), QSize(-1, -1));
+        ShowMessageBox(TranslatedThumbnailText(kSaveFailedText), QSize(-1, -1));
     }
     return written;
 }
@@ -239,15 +239,15 @@ bool SaveThumbnailIntoZipDocument(const QString& document, QString& thumbnail)
 
 void ReportBoundaryError(const QString& path, int width, int height)
 {
-    const QString message = QString::fromLatin1(BOUNDARY_ERROR_TEXT) + path +
+    const QString message = QString::fromLatin1(kBoundaryErrorText) + path +
                             QLatin1String(", width: ") + QString::number(width) +
                             QLatin1String(", height: ") + QString::number(height);
-    tsError(message, QString::fromLatin1(BOUNDARY_ERROR_CODE), __FILE__, __LINE__);
+    tsError(message, QString::fromLatin1(kBoundaryErrorCode), __FILE__, __LINE__);
 }
 
 bool IsThumbnailSide(int side)
 {
-    return side >= MIN_THUMBNAIL_SIDE && side <= MAX_THUMBNAIL_SIDE;
+    return side >= kMinThumbnailSide && side <= kMaxThumbnailSide;
 }
 
 bool EncodePng(const QPixmap& pixmap, QByteArray& png)
@@ -272,30 +272,27 @@ bool WriteNewFile(QString& path, const QByteArray& bytes)
     return false;
 }
 
-} // namespace ThumbnailFileLocal
+} // namespace
 
 bool SaveThumbnailFile(QString document, QString thumbnail)
 {
-    using namespace ThumbnailFileLocal;
     if (document.isEmpty())
         return false;
-    if (IsOneOf(GetFileExtension(document).toLower(), ZIP_DOCUMENT_EXTENSIONS))
+    if (IsOneOf(GetFileExtension(document).toLower(), kZipDocumentExtensions))
         return SaveThumbnailIntoZipDocument(document, thumbnail);
     return SaveThumbnailPrefixedDocument(document, thumbnail);
 }
 
 bool SaveThumbnailImage(QString& document, int width, int height)
 {
-    using namespace ThumbnailFileLocal;
     if (document.isEmpty() ||
-        !IsOneOf(GetFileExtension(document).toLower(), THUMBNAIL_IMAGE_EXTENSIONS))
+        !IsOneOf(GetFileExtension(document).toLower(), kThumbnailImageExtensions))
         return false;
     return SaveThumbnail(ChangeFileExtension(document, QStringLiteral("png")), width, height);
 }
 
 bool SaveThumbnail(QString pngPath, int width, int height)
 {
-    using namespace ThumbnailFileLocal;
     if (!IsThumbnailSide(width) || !IsThumbnailSide(height)) {
         ReportBoundaryError(pngPath, width, height);
         return false;

@@ -14,7 +14,7 @@
 #include <cstdlib>
 
 namespace Tessaline {
-namespace AssertionDetail {
+namespace {
 
 const char* const kAssertionCode = "E11000";
 
@@ -45,15 +45,14 @@ bool HasMarkerFile(const char* name)
     return QFileInfo::exists(GetExecutableFolderPath() + QLatin1String(name));
 }
 
-} // namespace AssertionDetail
+} // namespace
 
 void tsAssert(bool condition, const char* file, int line)
 {
     if (condition)
         return;
     const QString reportPath = Library::GetInstance()->SaveUnReStackLogFile(false, file, line);
-    tsExitErrorProcess(AssertionDetail::FatalErrorText(reportPath),
-                       QString::fromLatin1(AssertionDetail::kAssertionCode), reportPath);
+    tsExitErrorProcess(FatalErrorText(reportPath), QString::fromLatin1(kAssertionCode), reportPath);
 }
 
 void tsAssert(bool condition, const char* file, int line, QString extra)
@@ -63,9 +62,8 @@ void tsAssert(bool condition, const char* file, int line, QString extra)
     const QString reportPath = Library::GetInstance()->SaveUnReStackLogFile(false, file, line);
     // A report that cannot take the extra text still ends in the fatal path: the check
     // failed, and the code behind it must not run on.
-    AssertionDetail::AppendToReport(reportPath, extra);
-    tsExitErrorProcess(AssertionDetail::FatalErrorText(reportPath),
-                       QString::fromLatin1(AssertionDetail::kAssertionCode), reportPath);
+    AppendToReport(reportPath, extra);
+    tsExitErrorProcess(FatalErrorText(reportPath), QString::fromLatin1(kAssertionCode), reportPath);
 }
 
 void tsAssertWithoutDialog(bool condition, const char* file, int line, const QString& extra)
@@ -73,7 +71,7 @@ void tsAssertWithoutDialog(bool condition, const char* file, int line, const QSt
     if (condition)
         return;
     const QString reportPath = Library::GetInstance()->SaveUnReStackLogFile(false, file, line);
-    if (!AssertionDetail::AppendToReport(reportPath, extra))
+    if (!AppendToReport(reportPath, extra))
         return;
     tsApplicationQuit();
 }
@@ -126,15 +124,15 @@ void tsApplicationQuit()
 
 void ForceTheCrash()
 {
-    if (AssertionDetail::HasMarkerFile("forcethecrash.txt"))
+    if (HasMarkerFile("forcethecrash.txt"))
         std::abort();
-    if (AssertionDetail::HasMarkerFile("assertcrash.txt"))
+    if (HasMarkerFile("assertcrash.txt"))
         tsAssert(false, "src/core/system/Assertion.cpp", __LINE__);
 }
 
 bool IsUiTest()
 {
-    return AssertionDetail::HasMarkerFile("uitest.txt");
+    return HasMarkerFile("uitest.txt");
 }
 
 } // namespace Tessaline

@@ -8,7 +8,7 @@
 #include <QtWidgets/QCheckBox>
 
 namespace Tessaline {
-namespace MessageBoxDetail {
+namespace {
 
 bool MessageBoxesShown()
 {
@@ -33,11 +33,11 @@ bool HasUncheckedBox(const DialogMessageBox& dialog)
     return box && !box->isChecked();
 }
 
-} // namespace MessageBoxDetail
+} // namespace
 
 int ShowMessageBox(const QString& message, QSize size)
 {
-    if (!MessageBoxDetail::MessageBoxesShown())
+    if (!MessageBoxesShown())
         return 0;
     Library* library = Library::GetInstance();
     const bool paint = library->IsCallPaintEvent();
@@ -45,20 +45,20 @@ int ShowMessageBox(const QString& message, QSize size)
     library->SetPaintEventFlag(false);
     {
         DialogMessageBox dialog(message, TS_MESSAGE_INFORMATION, nullptr, QString(), size);
-        MessageBoxDetail::Run(dialog);
+        Run(dialog);
     }
     library->SetPaintEventFlag(paint);
-    MessageBoxDetail::CatchUpEvents();
+    CatchUpEvents();
     return 0;
 }
 
 int ShowMessageBox(const QString& message, TS_MessageType type, QSize size)
 {
-    if (!MessageBoxDetail::MessageBoxesShown())
+    if (!MessageBoxesShown())
         return 0;
     DialogMessageBox dialog(message, type, nullptr, QString(), size);
-    const int answer = MessageBoxDetail::Run(dialog);
-    MessageBoxDetail::CatchUpEvents();
+    const int answer = Run(dialog);
+    CatchUpEvents();
     switch (type) {
     case TS_MESSAGE_INFORMATION:
     case TS_MESSAGE_WARNING:
@@ -72,26 +72,26 @@ int ShowMessageBox(const QString& message, TS_MessageType type, QSize size)
 
 int ShowMessageBox(const QString& message, TS_MessageType type, const QString& key, QSize size)
 {
-    if (!MessageBoxDetail::MessageBoxesShown())
+    if (!MessageBoxesShown())
         return 0;
     switch (type) {
     case TS_MESSAGE_INFORMATION_DONT_SHOW_AGAIN:
     case TS_MESSAGE_INFORMATION_WITH_LINKS_DONT_SHOW_AGAIN: {
         DialogMessageBox dialog(message, type, nullptr, key, size);
-        if (MessageBoxDetail::HasUncheckedBox(dialog))
-            MessageBoxDetail::Run(dialog);
-        MessageBoxDetail::CatchUpEvents();
+        if (HasUncheckedBox(dialog))
+            Run(dialog);
+        CatchUpEvents();
         return 0;
     }
     case TS_MESSAGE_QUESTION_YES_NO_DONT_SHOW_AGAIN:
     case TS_MESSAGE_WARNING_OK_CANCEL_DONT_SHOW_AGAIN: {
         DialogMessageBox dialog(message, type, nullptr, key, size);
         // A remembered choice is the accepting answer.
-        if (!MessageBoxDetail::HasUncheckedBox(dialog)) {
-            MessageBoxDetail::CatchUpEvents();
+        if (!HasUncheckedBox(dialog)) {
+            CatchUpEvents();
             return 0;
         }
-        return MessageBoxDetail::Run(dialog);
+        return Run(dialog);
     }
     default:
         return 1;
@@ -101,11 +101,11 @@ int ShowMessageBox(const QString& message, TS_MessageType type, const QString& k
 int ShowMessageBox(const QString& message, TS_MessageType type, QString code, QString reportPath,
                    QSize size)
 {
-    if (!MessageBoxDetail::MessageBoxesShown())
+    if (!MessageBoxesShown())
         return 0;
     DialogMessageBox dialog(message, type, nullptr, QString(), code, reportPath, size);
-    const int answer = MessageBoxDetail::Run(dialog);
-    MessageBoxDetail::CatchUpEvents();
+    const int answer = Run(dialog);
+    CatchUpEvents();
     return answer;
 }
 

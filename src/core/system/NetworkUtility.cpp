@@ -15,26 +15,26 @@
 
 #include <unistd.h>
 
-namespace NetworkUtilityLocal {
+namespace {
 
-constexpr char URL_FILE_NAME[] = "QOR_URL.txt";
-constexpr char SITE_KEY[] = "site";
-constexpr const char* CA_CERTIFICATE_FILES[] = {"certificate.crt", "IntermediateCA.crt"};
+constexpr char kURLFileName[] = "QOR_URL.txt";
+constexpr char kSiteKey[] = "site";
+constexpr const char* kCACertificateFiles[] = {"certificate.crt", "IntermediateCA.crt"};
 
-constexpr char HTTPS_PREFIX[] = "https://";
-constexpr char ERROR_LOG_PATH[] = "/errorlog";
+constexpr char kHTTPSPrefix[] = "https://";
+constexpr char kErrorLogPath[] = "/errorlog";
 
-constexpr char STATUS_LINE_PATTERN[] = "^HTTP/\\d\\.\\d \\d{3}.+$";
-constexpr int FIRST_ERROR_CODE = 400;
-constexpr int LAST_ERROR_CODE = 599;
+constexpr char kStatusLinePattern[] = "^HTTP/\\d\\.\\d \\d{3}.+$";
+constexpr int kFirstHttpErrorCode = 400;
+constexpr int kLastHttpErrorCode = 599;
 
-constexpr char HTML4_DOCTYPE[] = "<!DOCTYPE HTML PUBLIC";
-constexpr char XML_DECLARATION[] = "<?xml version=";
-constexpr char SVG_ROOT[] = "<svg version=";
+constexpr char kHTML4Doctype[] = "<!DOCTYPE HTML PUBLIC";
+constexpr char kXMLDeclaration[] = "<?xml version=";
+constexpr char kSVGRoot[] = "<svg version=";
 
-constexpr char LINK_START[] = "<a href=";
-constexpr char FILE_URL_PREFIX[] = "file:///";
-constexpr char LINK_END[] = "\">";
+constexpr char kLinkStart[] = "<a href=";
+constexpr char kFileURLPrefix[] = "file:///";
+constexpr char kLinkEnd[] = "\">";
 
 // Whether the user running the program could change the file or folder: it is writable
 // by its group or by others, or it belongs to (or is otherwise writable by) the user. The
@@ -73,14 +73,13 @@ int ErrorCodeFrom(const QString& code)
     return number ? value : 0;
 }
 
-} // namespace NetworkUtilityLocal
+} // namespace
 
 namespace Tessaline {
 
 QString GetUrlFromFile(QString key)
 {
-    using namespace NetworkUtilityLocal;
-    const QString path = TrustedResourceFilePath(URL_FILE_NAME);
+    const QString path = TrustedResourceFilePath(kURLFileName);
     if (path.isEmpty())
         return QString();
     QFile file(path);
@@ -103,8 +102,8 @@ QString GetUrlFromFile(QString key)
 
 QString GetSiteURLFromFile()
 {
-    const QString site = GetUrlFromFile(QLatin1String(NetworkUtilityLocal::SITE_KEY));
-    return site.isEmpty() ? QLatin1String(BUILT_IN_SITE_URL) : site;
+    const QString site = GetUrlFromFile(QLatin1String(kSiteKey));
+    return site.isEmpty() ? QLatin1String(kBuiltInSiteURL) : site;
 }
 
 QString GetHttpsDNSServer()
@@ -114,17 +113,15 @@ QString GetHttpsDNSServer()
 
 QString GetCrashReportURLFromFile()
 {
-    using namespace NetworkUtilityLocal;
-    return QLatin1String(HTTPS_PREFIX) + GetHttpsDNSServer() + QLatin1String(ERROR_LOG_PATH);
+    return QLatin1String(kHTTPSPrefix) + GetHttpsDNSServer() + QLatin1String(kErrorLogPath);
 }
 
 bool ParsingHttpHeader(QString header, QString& code, QString& reason)
 {
-    using namespace NetworkUtilityLocal;
     code.clear();
     reason.clear();
     const QString statusLine = header.split(QLatin1Char('\n')).first().trimmed();
-    const QRegularExpression statusPattern{QLatin1String(STATUS_LINE_PATTERN)};
+    const QRegularExpression statusPattern{QLatin1String(kStatusLinePattern)};
     if (!statusPattern.match(statusLine).hasMatch())
         return false;
     const QStringList parts = statusLine.split(QLatin1Char(' '), Qt::KeepEmptyParts);
@@ -133,35 +130,33 @@ bool ParsingHttpHeader(QString header, QString& code, QString& reason)
     code = parts.at(1);
     reason = parts.mid(2).join(QLatin1Char(' ')).trimmed();
     const int value = ErrorCodeFrom(code);
-    return value >= FIRST_ERROR_CODE && value <= LAST_ERROR_CODE;
+    return value >= kFirstHttpErrorCode && value <= kLastHttpErrorCode;
 }
 
 bool GetHtmlError(QString reply)
 {
-    using namespace NetworkUtilityLocal;
     const QStringList lines = reply.split(QLatin1Char('\n'));
     const QString& first = lines.first();
-    if (first.contains(QLatin1String(HTML4_DOCTYPE)))
+    if (first.contains(QLatin1String(kHTML4Doctype)))
         return true;
-    if (!first.contains(QLatin1String(XML_DECLARATION)))
+    if (!first.contains(QLatin1String(kXMLDeclaration)))
         return false;
     // An SVG image is data; any other XML document is an error page.
-    return lines.size() < 3 || !lines.at(2).contains(QLatin1String(SVG_ROOT));
+    return lines.size() < 3 || !lines.at(2).contains(QLatin1String(kSVGRoot));
 }
 
 bool IsChrome7HtmlPattern(QString html, QString& path)
 {
-    using namespace NetworkUtilityLocal;
-    if (!html.contains(QLatin1String(LINK_START), Qt::CaseInsensitive))
+    if (!html.contains(QLatin1String(kLinkStart), Qt::CaseInsensitive))
         return false;
-    const int link = html.indexOf(QLatin1String(LINK_START));
+    const int link = html.indexOf(QLatin1String(kLinkStart));
     if (link < 0)
         return false;
-    const int prefix = html.indexOf(QLatin1String(FILE_URL_PREFIX), link + 1);
+    const int prefix = html.indexOf(QLatin1String(kFileURLPrefix), link + 1);
     if (prefix < 0)
         return false;
-    const int start = prefix + int(sizeof(FILE_URL_PREFIX)) - 1;
-    const int end = html.indexOf(QLatin1String(LINK_END), start);
+    const int start = prefix + int(sizeof(kFileURLPrefix)) - 1;
+    const int end = html.indexOf(QLatin1String(kLinkEnd), start);
     if (end < 0)
         return false;
     path = html.mid(start, end - start);
@@ -170,11 +165,10 @@ bool IsChrome7HtmlPattern(QString html, QString& path)
 
 void AddCaCertificate(QSslSocket* socket)
 {
-    using namespace NetworkUtilityLocal;
     if (!socket)
         return;
     QList<QSslCertificate> ours;
-    for (const char* name : CA_CERTIFICATE_FILES) {
+    for (const char* name : kCACertificateFiles) {
         const QString path = TrustedResourceFilePath(name);
         if (path.isEmpty())
             continue;

@@ -17,14 +17,14 @@ class QSslSocket;
 namespace Tessaline {
 
 // The web site shown when the URL file names none.
-constexpr char BUILT_IN_SITE_URL[] = "http://www.qorscene.example/";
+constexpr char kBuiltInSiteURL[] = "http://www.qorscene.example/";
 
 // The value of the first line "key: value" of the URL file whose key equals key (case
 // sensitive, blanks around both parts trimmed). Reading stops at the first line that does
 // not hold exactly one colon (an empty line, a value with a colon), which then gives the
 // empty text; so does a missing, unreadable or untrusted file.
 QString GetUrlFromFile(QString key);
-// The URL file's "site", or BUILT_IN_SITE_URL when it names none.
+// The URL file's "site", or kBuiltInSiteURL when it names none.
 QString GetSiteURLFromFile();
 // The registry's current API server host name (no scheme).
 QString GetHttpsDNSServer();

@@ -9,13 +9,13 @@
 
 namespace Tessaline {
 
-namespace RunningProcessesLocal {
+namespace {
 
-const char* const DEFAULT_PROCESS_TABLE_ROOT = "/proc";
+const char* const kDefaultProcessTableRoot = "/proc";
 
 QString& ProcessTableRoot()
 {
-    static QString root = QString::fromLatin1(DEFAULT_PROCESS_TABLE_ROOT);
+    static QString root = QString::fromLatin1(kDefaultProcessTableRoot);
     return root;
 }
 
@@ -46,18 +46,16 @@ void SortProcessFolder(const MacProcessList& table, const QString& name, Process
     }
 }
 
-} // namespace RunningProcessesLocal
+} // namespace
 
 QString GetProcessTableRootPath()
 {
-    return RunningProcessesLocal::ProcessTableRoot();
+    return ProcessTableRoot();
 }
 
 void SetProcessTableRootPath(const QString& root)
 {
-    RunningProcessesLocal::ProcessTableRoot() =
-        root.isEmpty() ? QString::fromLatin1(RunningProcessesLocal::DEFAULT_PROCESS_TABLE_ROOT)
-                       : root;
+    ProcessTableRoot() = root.isEmpty() ? QString::fromLatin1(kDefaultProcessTableRoot) : root;
 }
 
 bool GetRunnginProcessList(const QString& name, QStringList& ids)
@@ -66,7 +64,7 @@ bool GetRunnginProcessList(const QString& name, QStringList& ids)
     MacProcessList table;
     if (!table.Read(GetProcessTableRootPath(), name))
         return false;
-    const QString own = RunningProcessesLocal::OwnProcessID();
+    const QString own = OwnProcessID();
     for (const qint64 id : table.GetIDsOfSameProgram()) {
         const QString text = QString::number(id);
         if (text != own)
@@ -100,7 +98,7 @@ bool GetProcessFolders(const QString& root, ProcessFolders& folders)
     const QStringList names = QDir(root).entryList(
         QDir::Dirs | QDir::Readable | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : names)
-        RunningProcessesLocal::SortProcessFolder(table, name, folders);
+        SortProcessFolder(table, name, folders);
     return true;
 }
 

@@ -17,25 +17,25 @@
 
 extern char** environ;
 
-namespace TerminalCommand {
+namespace {
 
 using Clock = std::chrono::steady_clock;
 
 // Characters that give a shell command text a meaning beyond "program and arguments".
-constexpr char SHELL_CHARACTERS[] = "|;&$`<>()*?[~#'\n\r";
-constexpr char BLANKS[] = " \t";
-constexpr char WHITE_SPACE[] = " \t\n\v\f\r";
-constexpr std::size_t READ_CHUNK = 4096;
-constexpr auto CHILD_POLL_INTERVAL = std::chrono::milliseconds(5);
+constexpr char kShellCharacters[] = "|;&$`<>()*?[~#'\n\r";
+constexpr char kBlanks[] = " \t";
+constexpr char kWhiteSpace[] = " \t\n\v\f\r";
+constexpr std::size_t kReadChunk = 4096;
+constexpr auto kChildPollInterval = std::chrono::milliseconds(5);
 
 bool IsShellCharacter(char c)
 {
-    return c != '\0' && std::strchr(SHELL_CHARACTERS, c) != nullptr;
+    return c != '\0' && std::strchr(kShellCharacters, c) != nullptr;
 }
 
 bool IsBlank(char c)
 {
-    return c != '\0' && std::strchr(BLANKS, c) != nullptr;
+    return c != '\0' && std::strchr(kBlanks, c) != nullptr;
 }
 
 int MillisecondsLeft(Clock::time_point deadline)
@@ -49,7 +49,7 @@ int MillisecondsLeft(Clock::time_point deadline)
 bool ReadUntilDeadline(int fd, std::size_t maxBytes, Clock::time_point deadline,
                        std::string& output)
 {
-    char chunk[READ_CHUNK];
+    char chunk[kReadChunk];
     while (output.size() < maxBytes) {
         const int left = MillisecondsLeft(deadline);
         if (left == 0)
@@ -62,7 +62,7 @@ bool ReadUntilDeadline(int fd, std::size_t maxBytes, Clock::time_point deadline,
             return false;
         if (ready < 0)
             return true;
-        const ssize_t count = ::read(fd, chunk, std::min(READ_CHUNK, maxBytes - output.size()));
+        const ssize_t count = ::read(fd, chunk, std::min(kReadChunk, maxBytes - output.size()));
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
@@ -83,7 +83,7 @@ bool WaitUntilDeadline(pid_t pid, Clock::time_point deadline)
             return true;
         if (Clock::now() >= deadline)
             return false;
-        std::this_thread::sleep_for(CHILD_POLL_INTERVAL);
+        std::this_thread::sleep_for(kChildPollInterval);
     }
 }
 
@@ -148,7 +148,7 @@ std::size_t CompleteUtf8Length(const std::string& text)
 bool AnswerFromOutput(const std::string& output, bool outputCut, bool firstLineOnly,
                       std::size_t bufferSize, std::string& answer)
 {
-    const std::size_t start = output.find_first_not_of(WHITE_SPACE);
+    const std::size_t start = output.find_first_not_of(kWhiteSpace);
     if (start == std::string::npos)
         return false;
     answer = output.substr(start);
@@ -175,8 +175,8 @@ bool RunTerminalCommand(const char* command, bool firstLineOnly, std::size_t buf
     std::vector<std::string> words;
     std::string output;
     if (!command || !Tessaline::SplitTerminalCommand(command, words) ||
-        !Tessaline::RunProgramForOutput(words, bufferSize,
-                                        Tessaline::TERMINAL_COMMAND_TIME_LIMIT_MS, output)) {
+        !Tessaline::RunProgramForOutput(words, bufferSize, Tessaline::kTerminalCommandTimeLimitMs,
+                                        output)) {
         qDebug("%s", failureText);
         return false;
     }
@@ -201,35 +201,31 @@ QString RunTerminalCommandOnQString(const QString& command, bool firstLineOnly,
     return QString::fromUtf8(buffer.data());
 }
 
-constexpr char FIRST_LINE_FAILURE[] = "GetMacTerminalCommand read Fail!!!";
-constexpr char ALL_OUTPUT_FAILURE[] = "GetMacTerminalCommandReturnAllString read Fail!!!";
+constexpr char kFirstLineFailure[] = "GetMacTerminalCommand read Fail!!!";
+constexpr char kAllOutputFailure[] = "GetMacTerminalCommandReturnAllString read Fail!!!";
 
-} // namespace TerminalCommand
+} // namespace
 
 namespace Tessaline {
 
 bool GetMacTerminalCommand(const char* command, char& answer)
 {
-    return TerminalCommand::RunTerminalCommand(command, true, TERMINAL_ANSWER_SIZE, &answer,
-                                               TerminalCommand::FIRST_LINE_FAILURE);
+    return RunTerminalCommand(command, true, kTerminalAnswerSize, &answer, kFirstLineFailure);
 }
 
 bool GetMacTerminalCommandReturnAllString(const char* command, char& answer)
 {
-    return TerminalCommand::RunTerminalCommand(command, false, TERMINAL_ALL_ANSWER_SIZE, &answer,
-                                               TerminalCommand::ALL_OUTPUT_FAILURE);
+    return RunTerminalCommand(command, false, kTerminalAllAnswerSize, &answer, kAllOutputFailure);
 }
 
 QString GetMacTerminalCommandByQString(QString command)
 {
-    return TerminalCommand::RunTerminalCommandOnQString(command, true, TERMINAL_ANSWER_SIZE,
-                                                        TerminalCommand::FIRST_LINE_FAILURE);
+    return RunTerminalCommandOnQString(command, true, kTerminalAnswerSize, kFirstLineFailure);
 }
 
 QString GetMacTerminalCommandReturnAllStringByQString(QString command)
 {
-    return TerminalCommand::RunTerminalCommandOnQString(command, false, TERMINAL_ALL_ANSWER_SIZE,
-                                                        TerminalCommand::ALL_OUTPUT_FAILURE);
+    return RunTerminalCommandOnQString(command, false, kTerminalAllAnswerSize, kAllOutputFailure);
 }
 
 bool SplitTerminalCommand(const std::string& command, std::vector<std::string>& words)
@@ -240,7 +236,7 @@ bool SplitTerminalCommand(const std::string& command, std::vector<std::string>& 
     bool quoted = false;
     for (std::size_t i = 0; i < command.size(); ++i) {
         const char c = command[i];
-        if (TerminalCommand::IsShellCharacter(c))
+        if (IsShellCharacter(c))
             return false;
         if (quoted) {
             if (c == '"') {
@@ -253,7 +249,7 @@ bool SplitTerminalCommand(const std::string& command, std::vector<std::string>& 
             }
             continue;
         }
-        if (TerminalCommand::IsBlank(c)) {
+        if (IsBlank(c)) {
             if (inWord)
                 words.push_back(word);
             word.clear();
@@ -285,18 +281,18 @@ bool RunProgramForOutput(const std::vector<std::string>& words, std::size_t maxB
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
         return false;
     pid_t pid = 0;
-    const bool started = TerminalCommand::SpawnWithOutputPipe(words, pipeEnds[1], pid);
+    const bool started = SpawnWithOutputPipe(words, pipeEnds[1], pid);
     ::close(pipeEnds[1]);
     if (!started) {
         ::close(pipeEnds[0]);
         return false;
     }
-    const auto deadline = TerminalCommand::Clock::now() + std::chrono::milliseconds(timeLimitMs);
-    bool inTime = TerminalCommand::ReadUntilDeadline(pipeEnds[0], maxBytes, deadline, output);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeLimitMs);
+    bool inTime = ReadUntilDeadline(pipeEnds[0], maxBytes, deadline, output);
     ::close(pipeEnds[0]);
-    inTime = inTime && TerminalCommand::WaitUntilDeadline(pid, deadline);
+    inTime = inTime && WaitUntilDeadline(pid, deadline);
     if (!inTime) {
-        TerminalCommand::KillAndReap(pid);
+        KillAndReap(pid);
         output.clear();
         return false;
     }

@@ -12,22 +12,22 @@
 namespace Tessaline {
 
 // Sizes of the answer buffers, terminating zero included.
-constexpr int TERMINAL_ANSWER_SIZE = 1024;
-constexpr int TERMINAL_ALL_ANSWER_SIZE = 10240;
+constexpr int kTerminalAnswerSize = 1024;
+constexpr int kTerminalAllAnswerSize = 10240;
 // A program still running after this time is killed and the call fails.
-constexpr int TERMINAL_COMMAND_TIME_LIMIT_MS = 10000;
+constexpr int kTerminalCommandTimeLimitMs = 10000;
 
 // Runs the command and writes the first line it printed into the buffer of
-// TERMINAL_ANSWER_SIZE bytes that begins at `answer`: leading white space skipped, no line
+// kTerminalAnswerSize bytes that begins at `answer`: leading white space skipped, no line
 // feed, NUL-terminated, cut to fit the buffer. False, with the buffer untouched, when the
 // command is refused, cannot be started, runs past the time limit or prints only white space.
 bool GetMacTerminalCommand(const char* command, char& answer);
 // As GetMacTerminalCommand with everything printed (up to the buffer of
-// TERMINAL_ALL_ANSWER_SIZE bytes) instead of the first line.
+// kTerminalAllAnswerSize bytes) instead of the first line.
 bool GetMacTerminalCommandReturnAllString(const char* command, char& answer);
 
 // The same on QStrings (the command as UTF-8); empty when the call fails or the command is
-// longer than TERMINAL_ANSWER_SIZE - 1 (resp. TERMINAL_ALL_ANSWER_SIZE - 1) bytes.
+// longer than kTerminalAnswerSize - 1 (resp. kTerminalAllAnswerSize - 1) bytes.
 QString GetMacTerminalCommandByQString(QString command);
 QString GetMacTerminalCommandReturnAllStringByQString(QString command);
 

@@ -6,7 +6,7 @@
 
 #include <cctype>
 
-namespace CHashLocal {
+namespace {
 
 std::string DigestDigits(const unsigned char (&digest)[MD5_DIGEST_LENGTH])
 {
@@ -22,7 +22,7 @@ std::string DigestDigits(const unsigned char (&digest)[MD5_DIGEST_LENGTH])
     return digits;
 }
 
-} // namespace CHashLocal
+} // namespace
 
 int CHash::SetHashFormat(int value)
 {
@@ -58,7 +58,7 @@ std::string CHash::MD5Hash()
     MD5Update(&context, reinterpret_cast<const uint8_t*>(hashString.data()), hashString.size());
     unsigned char digest[MD5_DIGEST_LENGTH];
     MD5Final(digest, &context);
-    return CHashLocal::DigestDigits(digest);
+    return DigestDigits(digest);
 }
 
 std::string CHash::DoHash()

@@ -8,9 +8,9 @@
 #include <QtCore/QString>
 #include <QtCore/QTranslator>
 
-namespace LanguageTranslatorLocal {
+namespace {
 
-constexpr char LANGUAGE_FOLDER[] = "Language";
+constexpr char kLanguageFolder[] = "Language";
 
 struct TranslationFiles {
     int code;
@@ -20,7 +20,7 @@ struct TranslationFiles {
 
 // By language code. English (5007) has no files: the untranslated texts are English.
 // The library's Italian and Vietnamese files are named in lower case.
-constexpr TranslationFiles TRANSLATION_FILES[] = {
+constexpr TranslationFiles kTranslationFiles[] = {
     {5000, "tessalinedesigner_ko", "QorScene_ko"},
     {5001, "tessalinedesigner_ar", "QorScene_ar"},
     {5002, "tessalinedesigner_zh", "QorScene_zh"},
@@ -37,7 +37,7 @@ constexpr TranslationFiles TRANSLATION_FILES[] = {
 
 const TranslationFiles* FilesOf(int code)
 {
-    for (const TranslationFiles& files : TRANSLATION_FILES) {
+    for (const TranslationFiles& files : kTranslationFiles) {
         if (files.code == code)
             return &files;
     }
@@ -50,7 +50,7 @@ void LoadAndInstall(QTranslator& translator, const char* name, const QString& fo
         QCoreApplication::installTranslator(&translator);
 }
 
-} // namespace LanguageTranslatorLocal
+} // namespace
 
 namespace Tessaline {
 
@@ -80,8 +80,7 @@ LanguageTranslator::~LanguageTranslator() = default;
 
 void LanguageTranslator::LoadLanguage()
 {
-    using namespace LanguageTranslatorLocal;
-    const QString folder = GetBundleResourcesFolderPath() + QLatin1String(LANGUAGE_FOLDER);
+    const QString folder = GetBundleResourcesFolderPath() + QLatin1String(kLanguageFolder);
     const int code = GetLanguageSettings(ProductInfo::GetInstance()->getName());
     const TranslationFiles* files = FilesOf(code);
     if (!files)

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <string>
 
-namespace StringDigestLocal {
+namespace {
 
-constexpr char digitChars[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr char kDigitChars[] = "0123456789abcdefghijklmnopqrstuvwxyz";
 
 bool IsValidBase(unsigned int base)
 {
@@ -24,7 +24,7 @@ char* WriteUnsigned(unsigned long long magnitude, bool negative, char* out, unsi
         *p++ = '-';
     char* const firstDigit = p;
     do {
-        *p++ = digitChars[magnitude % base];
+        *p++ = kDigitChars[magnitude % base];
         magnitude /= base;
     } while (magnitude != 0);
     *p = '\0';
@@ -48,7 +48,7 @@ char* WriteSigned(Signed value, char* out, unsigned int base)
     return WriteUnsigned(static_cast<Unsigned>(value), false, out, base);
 }
 
-} // namespace StringDigestLocal
+} // namespace
 
 namespace Tessaline {
 
@@ -66,10 +66,10 @@ QString strToMD5(const QString& text)
 
 char* qor_itoa(int value, char* out, unsigned int base)
 {
-    return StringDigestLocal::WriteSigned<int, unsigned int>(value, out, base);
+    return WriteSigned<int, unsigned int>(value, out, base);
 }
 
 char* qor_ltoa(long value, char* out, unsigned int base)
 {
-    return StringDigestLocal::WriteSigned<long, unsigned long>(value, out, base);
+    return WriteSigned<long, unsigned long>(value, out, base);
 }

@@ -14,23 +14,23 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace StringIOLocal {
+namespace {
 
 // Longest string a length prefix may announce: what one QByteArray can hold.
-constexpr std::uint32_t maxStringBytes = static_cast<std::uint32_t>(INT_MAX) - 64;
+constexpr std::uint32_t kMaxStringBytes = static_cast<std::uint32_t>(INT_MAX) - 64;
 // Unit of reading when the stream cannot tell how much it still holds.
-constexpr std::uint32_t readChunk = 64 * 1024;
-constexpr int maxQuotedStringChars = 2048;
-constexpr std::size_t contentsPositionOffset = 32;
-constexpr std::size_t contentsSizeOffset = 36;
-constexpr std::size_t containerHeaderBytes = 40;
+constexpr std::uint32_t kStreamReadChunk = 64 * 1024;
+constexpr int kMaxQuotedStringChars = 2048;
+constexpr std::size_t kContentsPositionOffset = 32;
+constexpr std::size_t kContentsSizeOffset = 36;
+constexpr std::size_t kContainerHeaderBytes = 40;
 
 bool IsLineBreak(int c)
 {
     return c == '\r' || c == '\n';
 }
 
-bool IsBlank(int c)
+bool IsBlankInLine(int c)
 {
     return c != EOF && !IsLineBreak(c) && std::isspace(c);
 }
@@ -96,7 +96,7 @@ bool ReadBytes(FILE* stream, std::uint32_t count, QByteArray& bytes)
 {
     while (static_cast<std::uint32_t>(bytes.size()) < count) {
         const int done = bytes.size();
-        const int part = static_cast<int>(std::min(count - done, readChunk));
+        const int part = static_cast<int>(std::min(count - done, kStreamReadChunk));
         bytes.resize(done + part);
         if (std::fread(bytes.data() + done, 1, part, stream) != static_cast<std::size_t>(part))
             return false;
@@ -127,7 +127,7 @@ int FailReadingFile(const char* word, FILE* file, unsigned char*& buffer)
     return -1;
 }
 
-} // namespace StringIOLocal
+} // namespace
 
 namespace Tessaline {
 
@@ -148,13 +148,12 @@ bool ReadString(FILE* stream, QString& text)
     if (std::fread(&count, sizeof count, 1, stream) != 1)
         return false;
     bool known = false;
-    if (count > StringIOLocal::maxStringBytes ||
-        !StringIOLocal::StreamMayHold(stream, count, known))
+    if (count > kMaxStringBytes || !StreamMayHold(stream, count, known))
         return false;
 
     QByteArray bytes;
-    bytes.reserve(static_cast<int>(known ? count : std::min(count, StringIOLocal::readChunk)));
-    if (!StringIOLocal::ReadBytes(stream, count, bytes))
+    bytes.reserve(static_cast<int>(known ? count : std::min(count, kStreamReadChunk)));
+    if (!ReadBytes(stream, count, bytes))
         return false;
     text = QString::fromLocal8Bit(bytes);
     return true;
@@ -162,7 +161,7 @@ bool ReadString(FILE* stream, QString& text)
 
 void WriteString(TSVariantMap& map, const std::string& key, const QString& text)
 {
-    map.addKeyVal(key, StringIOLocal::ByteValue(text));
+    map.addKeyVal(key, ByteValue(text));
 }
 
 void ReadString(const TSVariantMap& map, const std::string& key, QString& text)
@@ -174,7 +173,7 @@ void ReadString(const TSVariantMap& map, const std::string& key, QString& text)
 
 void WriteString(TSVariantList& list, const QString& text)
 {
-    list.appendVal(StringIOLocal::ByteValue(text));
+    list.appendVal(ByteValue(text));
 }
 
 void ReadString(const TSVariant& value, QString& text)
@@ -191,7 +190,7 @@ void GetString(FILE* stream, QString& text)
     text.clear();
     QByteArray collected;
     bool quoted = false;
-    for (int read = 0; read < StringIOLocal::maxQuotedStringChars; ++read) {
+    for (int read = 0; read < kMaxQuotedStringChars; ++read) {
         const int c = std::fgetc(stream);
         if (c == EOF)
             break;
@@ -212,40 +211,39 @@ void SkipLine(FILE* stream)
     int c;
     do {
         c = std::fgetc(stream);
-    } while (c != EOF && !StringIOLocal::IsLineBreak(c));
+    } while (c != EOF && !IsLineBreak(c));
     if (c != EOF)
-        StringIOLocal::ReadOverLineBreaks(stream);
+        ReadOverLineBreaks(stream);
 }
 
 void GetSpaceIncludedString(FILE* stream, char* buffer, std::size_t bufferSize)
 {
-    StringIOLocal::BoundedText out(buffer, bufferSize);
+    BoundedText out(buffer, bufferSize);
     int c = std::fgetc(stream);
-    while (StringIOLocal::IsBlank(c))
+    while (IsBlankInLine(c))
         c = std::fgetc(stream);
 
     std::size_t trailingBlanks = 0;
-    for (; c != EOF && !StringIOLocal::IsLineBreak(c); c = std::fgetc(stream)) {
+    for (; c != EOF && !IsLineBreak(c); c = std::fgetc(stream)) {
         if (!out.Append(static_cast<char>(c)))
             continue; // past the buffer: the rest of the line is read over
-        trailingBlanks = StringIOLocal::IsBlank(c) ? trailingBlanks + 1 : 0;
+        trailingBlanks = IsBlankInLine(c) ? trailingBlanks + 1 : 0;
     }
     out.TerminateAt(out.Length() - trailingBlanks);
     if (c != EOF)
-        StringIOLocal::ReadOverLineBreaks(stream);
+        ReadOverLineBreaks(stream);
 }
 
 bool GetUnitString(FILE* stream, char* buffer, std::size_t bufferSize)
 {
-    StringIOLocal::BoundedText out(buffer, bufferSize);
+    BoundedText out(buffer, bufferSize);
     int c = std::fgetc(stream);
-    if (c != EOF && !StringIOLocal::IsLineBreak(c)) {
+    if (c != EOF && !IsLineBreak(c)) {
         // The first character is kept even when it is a blank.
         out.Append(static_cast<char>(c));
-        for (c = std::fgetc(stream); c != EOF && !StringIOLocal::IsLineBreak(c);
-             c = std::fgetc(stream)) {
+        for (c = std::fgetc(stream); c != EOF && !IsLineBreak(c); c = std::fgetc(stream)) {
             out.Append(static_cast<char>(c));
-            if (StringIOLocal::IsBlank(c)) {
+            if (IsBlankInLine(c)) {
                 out.TerminateAt(out.Length());
                 return false;
             }
@@ -253,7 +251,7 @@ bool GetUnitString(FILE* stream, char* buffer, std::size_t bufferSize)
     }
     out.TerminateAt(out.Length());
     if (c != EOF)
-        StringIOLocal::ReadOverLineBreaks(stream);
+        ReadOverLineBreaks(stream);
     return true;
 }
 
@@ -262,23 +260,23 @@ int ReadFileToBuffer(const char* path, unsigned char*& buffer)
     buffer = nullptr;
     FILE* file = std::fopen(path, "rb");
     if (!file)
-        return StringIOLocal::FailReadingFile("File error", nullptr, buffer);
+        return FailReadingFile("File error", nullptr, buffer);
 
     long size = -1;
     if (std::fseek(file, 0, SEEK_END) == 0)
         size = std::ftell(file);
     if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0)
-        return StringIOLocal::FailReadingFile("Reading error", file, buffer);
+        return FailReadingFile("Reading error", file, buffer);
     // The size is returned as an int.
     if (size > INT_MAX)
-        return StringIOLocal::FailReadingFile("Memory error", file, buffer);
+        return FailReadingFile("Memory error", file, buffer);
 
     buffer = static_cast<unsigned char*>(std::malloc(size > 0 ? size : 1));
     if (!buffer)
-        return StringIOLocal::FailReadingFile("Memory error", file, buffer);
+        return FailReadingFile("Memory error", file, buffer);
     const std::size_t wanted = static_cast<std::size_t>(size);
     if (std::fread(buffer, 1, wanted, file) != wanted || std::ferror(file))
-        return StringIOLocal::FailReadingFile("Reading error", file, buffer);
+        return FailReadingFile("Reading error", file, buffer);
     std::fclose(file);
     return static_cast<int>(size);
 }
@@ -302,17 +300,17 @@ bool GetContentsPosAndSizeFromTSFileUCArray(const unsigned char* bytes, unsigned
 {
     if (!bytes)
         return false;
-    position = StringIOLocal::ReadWord(bytes + StringIOLocal::contentsPositionOffset);
+    position = ReadWord(bytes + kContentsPositionOffset);
     if (position == 0)
         return false;
-    size = StringIOLocal::ReadWord(bytes + StringIOLocal::contentsSizeOffset);
+    size = ReadWord(bytes + kContentsSizeOffset);
     return size != 0;
 }
 
 bool GetContentsPosAndSizeFromTSFileUCArray(const unsigned char* bytes, std::size_t length,
                                             unsigned int& position, unsigned int& size)
 {
-    if (length < StringIOLocal::containerHeaderBytes)
+    if (length < kContainerHeaderBytes)
         return false;
     return GetContentsPosAndSizeFromTSFileUCArray(bytes, position, size);
 }

@@ -4,9 +4,9 @@
 
 #include <array>
 
-namespace TextEncodingLocal {
+namespace {
 
-constexpr char base64UrlAlphabet[] =
+constexpr char kBase64UrlAlphabet[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
 std::array<int, 256> MakeDecodeTable()
@@ -14,7 +14,7 @@ std::array<int, 256> MakeDecodeTable()
     std::array<int, 256> table;
     table.fill(-1);
     for (int value = 0; value < 64; ++value)
-        table[static_cast<unsigned char>(base64UrlAlphabet[value])] = value;
+        table[static_cast<unsigned char>(kBase64UrlAlphabet[value])] = value;
     return table;
 }
 
@@ -27,7 +27,7 @@ char Rot13Char(char c)
     return c;
 }
 
-} // namespace TextEncodingLocal
+} // namespace
 
 namespace Tessaline {
 
@@ -41,24 +41,24 @@ std::string Base64URLEncode(const std::string& bytes)
         buffer = (buffer << 8) | static_cast<unsigned char>(c);
         bits += 8;
         while (bits >= 0) {
-            text += TextEncodingLocal::base64UrlAlphabet[(buffer >> bits) & 0x3F];
+            text += kBase64UrlAlphabet[(buffer >> bits) & 0x3F];
             bits -= 6;
         }
     }
     if (bits > -6)
-        text += TextEncodingLocal::base64UrlAlphabet[(buffer << 8 >> (bits + 8)) & 0x3F];
+        text += kBase64UrlAlphabet[(buffer << 8 >> (bits + 8)) & 0x3F];
     return text;
 }
 
 std::string Base64URLDecode(const std::string& text)
 {
-    static const std::array<int, 256> table = TextEncodingLocal::MakeDecodeTable();
+    static const std::array<int, 256> kTable = MakeDecodeTable();
     std::string bytes;
     bytes.reserve(text.size() * 3 / 4);
     unsigned int buffer = 0;
     int bits = -8;
     for (const char c : text) {
-        const int value = table[static_cast<unsigned char>(c)];
+        const int value = kTable[static_cast<unsigned char>(c)];
         if (value < 0)
             break;
         buffer = (buffer << 6) | static_cast<unsigned int>(value);
@@ -75,7 +75,7 @@ QString ROT13(QString text)
 {
     QByteArray bytes = text.toLatin1();
     for (char& c : bytes)
-        c = TextEncodingLocal::Rot13Char(c);
+        c = Rot13Char(c);
     return QString::fromLatin1(bytes);
 }
 

@@ -1,18 +1,18 @@
 #include "core/text/TextScrambler.h"
 
-namespace TextScramblerLocal {
+namespace {
 
-constexpr char plainDigits[] = "0123456789abcdef";
+constexpr char kPlainDigits[] = "0123456789abcdef";
 // A fixed one-to-one mapping of the sixteen digits among themselves.
-constexpr char substitutedDigits[] = "7c0e94fa2d6b1385";
-constexpr int digitCount = 16;
+constexpr char kSubstitutedDigits[] = "7c0e94fa2d6b1385";
+constexpr int kDigitCount = 16;
 
-constexpr int keyLength = 20;
-constexpr int key[keyLength] = {3, 11, 7, 1, 14, 5, 9, 2, 13, 6, 0, 12, 4, 8, 15, 10, 1, 7, 5, 3};
+constexpr int kKeyLength = 20;
+constexpr int kKey[kKeyLength] = {3, 11, 7, 1, 14, 5, 9, 2, 13, 6, 0, 12, 4, 8, 15, 10, 1, 7, 5, 3};
 
 QChar MapDigit(QChar c, const char* from, const char* to)
 {
-    for (int i = 0; i < digitCount; ++i) {
+    for (int i = 0; i < kDigitCount; ++i) {
         if (c == QLatin1Char(from[i]))
             return QLatin1Char(to[i]);
     }
@@ -22,39 +22,37 @@ QChar MapDigit(QChar c, const char* from, const char* to)
 void Exchange(QString& text, int i)
 {
     const int length = text.size();
-    const int j = (i + key[i % keyLength]) % length;
+    const int j = (i + kKey[i % kKeyLength]) % length;
     const QChar held = text[i];
     text[i] = text[j];
     text[j] = held;
 }
 
-} // namespace TextScramblerLocal
+} // namespace
 
 namespace Tessaline {
 
 void Encrypt(const QString& plain, QString& scrambled)
 {
-    using namespace TextScramblerLocal;
     scrambled.clear();
     scrambled.reserve(plain.size() * 4);
     for (const QChar unit : plain)
         scrambled += QString::number(unit.unicode(), 16).rightJustified(4, QLatin1Char('0'));
 
     for (QChar& c : scrambled)
-        c = MapDigit(c, plainDigits, substitutedDigits);
+        c = MapDigit(c, kPlainDigits, kSubstitutedDigits);
     for (int i = 0; i < scrambled.size(); ++i)
         Exchange(scrambled, i);
 }
 
 void Decrypt(const QString& scrambled, QString& plain)
 {
-    using namespace TextScramblerLocal;
     plain.clear();
     QString digits = scrambled;
     for (int i = digits.size() - 1; i >= 0; --i)
         Exchange(digits, i);
     for (QChar& c : digits)
-        c = MapDigit(c, substitutedDigits, plainDigits);
+        c = MapDigit(c, kSubstitutedDigits, kPlainDigits);
 
     plain.reserve(digits.size() / 4);
     for (int i = 0; i + 4 <= digits.size(); i += 4) {

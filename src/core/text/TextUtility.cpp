@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-namespace TextUtilityLocal {
+namespace {
 
 struct NumberedName {
     QString stem;
@@ -41,14 +41,14 @@ bool FindBracketedCode(const QString& text, int& open, int& close)
     return close >= 0;
 }
 
-} // namespace TextUtilityLocal
+} // namespace
 
 namespace Tessaline {
 
 bool CompareQString(const QString& a, const QString& b)
 {
-    const TextUtilityLocal::NumberedName left = TextUtilityLocal::SplitTrailingNumber(a);
-    const TextUtilityLocal::NumberedName right = TextUtilityLocal::SplitTrailingNumber(b);
+    const NumberedName left = SplitTrailingNumber(a);
+    const NumberedName right = SplitTrailingNumber(b);
     if (left.stem == right.stem)
         return left.number < right.number;
     return QString::localeAwareCompare(left.stem, right.stem) < 0;
@@ -83,7 +83,7 @@ QString ExtractName(const QString& text)
 {
     int open = 0;
     int close = 0;
-    if (!TextUtilityLocal::FindBracketedCode(text, open, close))
+    if (!FindBracketedCode(text, open, close))
         return text;
     QString rest = text.mid(close + 1);
     const int next = rest.indexOf(QLatin1Char(']'));
@@ -96,7 +96,7 @@ QString ExtractCode(const QString& text)
 {
     int open = 0;
     int close = 0;
-    if (!TextUtilityLocal::FindBracketedCode(text, open, close))
+    if (!FindBracketedCode(text, open, close))
         return QString();
     return text.mid(open + 1, close - open - 1);
 }

@@ -2,7 +2,7 @@
 
 #include "macos/MacFileSystem.h"
 
-namespace TimeTextUtilityLocal {
+namespace {
 
 struct TimeParts {
     qint64 hours = 0;
@@ -26,13 +26,13 @@ TimeParts SplitSeconds(float seconds)
     return result;
 }
 
-} // namespace TimeTextUtilityLocal
+} // namespace
 
 namespace Tessaline {
 
 QString GetDisplayTimeString(float seconds)
 {
-    const TimeTextUtilityLocal::TimeParts parts = TimeTextUtilityLocal::SplitSeconds(seconds);
+    const TimeParts parts = SplitSeconds(seconds);
     return QString::number(parts.hours) + QStringLiteral(" : ") + QString::number(parts.minutes) +
            QStringLiteral(" : ") + QString::number(parts.seconds) + QLatin1Char('.') +
            parts.decimals;
@@ -40,7 +40,7 @@ QString GetDisplayTimeString(float seconds)
 
 QStringList GetDisplayTimeStringList(float seconds)
 {
-    const TimeTextUtilityLocal::TimeParts parts = TimeTextUtilityLocal::SplitSeconds(seconds);
+    const TimeParts parts = SplitSeconds(seconds);
     return QStringList{QString::number(parts.hours), QString::number(parts.minutes),
                        QString::number(parts.seconds)};
 }

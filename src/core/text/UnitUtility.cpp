@@ -1,25 +1,25 @@
 #include "core/text/UnitUtility.h"
 
-namespace UnitUtilityLocal {
+namespace {
 
 // Millimetres per unit, indexed by the unit's number.
-constexpr float millimetresPerUnit[] = {1000.0f, 304.8f, 25.4f, 10.0f};
+constexpr float kMillimetresPerUnit[] = {1000.0f, 304.8f, 25.4f, 10.0f};
 
 float FactorOf(Tessaline::TSUnit unit)
 {
     const int index = int(unit);
-    if (index < 0 || index >= int(sizeof(millimetresPerUnit) / sizeof(millimetresPerUnit[0])))
+    if (index < 0 || index >= int(sizeof(kMillimetresPerUnit) / sizeof(kMillimetresPerUnit[0])))
         return 1.0f;
-    return millimetresPerUnit[index];
+    return kMillimetresPerUnit[index];
 }
 
-} // namespace UnitUtilityLocal
+} // namespace
 
 namespace Tessaline {
 
 float ChangeUnit(const float& value, TSUnit from, TSUnit to)
 {
-    return value * UnitUtilityLocal::FactorOf(from) / UnitUtilityLocal::FactorOf(to);
+    return value * FactorOf(from) / FactorOf(to);
 }
 
 void ChangeUnit(std::vector<float>& values, TSUnit from, TSUnit to)

@@ -8,23 +8,23 @@
 #include <QtCore/QVariant>
 #include <QtCore/qnamespace.h>
 
-namespace AVPresetLocal {
+namespace {
 
 using Preset = Tessaline::AVPreset;
 
-static_assert(Preset::KEY_SHIFT == Qt::ShiftModifier, "Shift is the toolkit's modifier flag");
-static_assert(Preset::KEY_CONTROL == Qt::ControlModifier, "Control is the toolkit's flag");
-static_assert(Preset::KEY_ALT == Qt::AltModifier, "Alt is the toolkit's modifier flag");
-static_assert(Preset::KEY_SPACE == Qt::Key_Space, "the space bar is marked by its key code");
-static_assert(Preset::MOUSE_LEFT == Qt::LeftButton && Preset::MOUSE_RIGHT == Qt::RightButton &&
-                  Preset::MOUSE_MIDDLE == Qt::MiddleButton,
+static_assert(Preset::kKeyShift == Qt::ShiftModifier, "Shift is the toolkit's modifier flag");
+static_assert(Preset::kKeyControl == Qt::ControlModifier, "Control is the toolkit's flag");
+static_assert(Preset::kKeyAlt == Qt::AltModifier, "Alt is the toolkit's modifier flag");
+static_assert(Preset::kKeySpace == Qt::Key_Space, "the space bar is marked by its key code");
+static_assert(Preset::kMouseLeft == Qt::LeftButton && Preset::kMouseRight == Qt::RightButton &&
+                  Preset::kMouseMiddle == Qt::MiddleButton,
               "buttons are the toolkit's button flags");
 
 // Flags by code; a code past the end means no key or no button.
-constexpr unsigned int keyFlagsByCode[] = {0, Preset::KEY_CONTROL, Preset::KEY_ALT,
-                                           Preset::KEY_SHIFT, Preset::KEY_SPACE};
-constexpr unsigned int mouseFlagsByCode[] = {Preset::MOUSE_LEFT, Preset::MOUSE_RIGHT,
-                                             Preset::MOUSE_MIDDLE, Preset::MOUSE_NO_SINGLE_BUTTON};
+constexpr unsigned int kKeyFlagsByCode[] = {0, Preset::kKeyControl, Preset::kKeyAlt,
+                                            Preset::kKeyShift, Preset::kKeySpace};
+constexpr unsigned int kMouseFlagsByCode[] = {Preset::kMouseLeft, Preset::kMouseRight,
+                                              Preset::kMouseMiddle, Preset::kMouseNoSingleButton};
 
 template <unsigned int N> unsigned int LookUp(const unsigned int (&table)[N], unsigned int code)
 {
@@ -37,7 +37,7 @@ unsigned int ReadCode(const QSettings& settings, const char* key, int fallback =
     return static_cast<unsigned int>(settings.value(QLatin1String(key), fallback).toInt());
 }
 
-} // namespace AVPresetLocal
+} // namespace
 
 namespace Tessaline {
 
@@ -68,59 +68,58 @@ void AVPreset::Initialize()
 void AVPreset::UpdateAVPreset()
 {
     using namespace ViewControlKeys;
-    using AVPresetLocal::ReadCode;
-    QSettings settings(ProductInfo::GetInstance()->getName(), QLatin1String(PREFERENCE_FILE));
-    settings.beginGroup(QLatin1String(GROUP));
-    settings.beginGroup(QLatin1String(SUB_GROUP));
-    SetAVPanningKey1(ReadCode(settings, PANNING_KEY1));
-    SetAVPanningKey2(ReadCode(settings, PANNING_KEY2));
-    SetAVPanningMouse(ReadCode(settings, PANNING_MOUSE));
-    SetAVSubPanningMouse(ReadCode(settings, PANNING_SUB_MOUSE));
-    SetAVPopupMenuKey1(ReadCode(settings, POPUP_MENU_KEY1));
-    SetAVPopupMenuKey2(ReadCode(settings, POPUP_MENU_KEY2));
-    SetAVPopupMenuMouse(ReadCode(settings, POPUP_MENU_MOUSE));
-    SetAVRotationKey1(ReadCode(settings, ROTATION_KEY1));
-    SetAVRotationKey2(ReadCode(settings, ROTATION_KEY2));
-    SetAVRotationMouse(ReadCode(settings, ROTATION_MOUSE));
-    SetAVSelectKey1(ReadCode(settings, SELECT_KEY1));
-    SetAVSelectKey2(ReadCode(settings, SELECT_KEY2));
-    SetAVSelectMouse(ReadCode(settings, SELECT_MOUSE));
-    SetAVMultiSelectKey1(ReadCode(settings, MULTI_SELECT_KEY1));
-    SetAVMultiSelectKey2(ReadCode(settings, MULTI_SELECT_KEY2));
-    SetAVZoomKey1(ReadCode(settings, ZOOM_KEY1));
-    SetAVZoomKey2(ReadCode(settings, ZOOM_KEY2));
-    SetAVZoomMouse(ReadCode(settings, ZOOM_MOUSE));
+    QSettings settings(ProductInfo::GetInstance()->getName(), QLatin1String(kPreferenceFile));
+    settings.beginGroup(QLatin1String(kGroup));
+    settings.beginGroup(QLatin1String(kSubGroup));
+    SetAVPanningKey1(ReadCode(settings, kPanningKey1));
+    SetAVPanningKey2(ReadCode(settings, kPanningKey2));
+    SetAVPanningMouse(ReadCode(settings, kPanningMouse));
+    SetAVSubPanningMouse(ReadCode(settings, kPanningSubMouse));
+    SetAVPopupMenuKey1(ReadCode(settings, kPopupMenuKey1));
+    SetAVPopupMenuKey2(ReadCode(settings, kPopupMenuKey2));
+    SetAVPopupMenuMouse(ReadCode(settings, kPopupMenuMouse));
+    SetAVRotationKey1(ReadCode(settings, kRotationKey1));
+    SetAVRotationKey2(ReadCode(settings, kRotationKey2));
+    SetAVRotationMouse(ReadCode(settings, kRotationMouse));
+    SetAVSelectKey1(ReadCode(settings, kSelectKey1));
+    SetAVSelectKey2(ReadCode(settings, kSelectKey2));
+    SetAVSelectMouse(ReadCode(settings, kSelectMouse));
+    SetAVMultiSelectKey1(ReadCode(settings, kMultiSelectKey1));
+    SetAVMultiSelectKey2(ReadCode(settings, kMultiSelectKey2));
+    SetAVZoomKey1(ReadCode(settings, kZoomKey1));
+    SetAVZoomKey2(ReadCode(settings, kZoomKey2));
+    SetAVZoomMouse(ReadCode(settings, kZoomMouse));
     // A missing axis-move key (-1) means Shift.
-    const unsigned int axisCode = ReadCode(settings, AXIS_MOVEMENT_KEY, -1);
+    const unsigned int axisCode = ReadCode(settings, kAxisMovementKey, -1);
     SetAxisMoveKey(axisCode == static_cast<unsigned int>(-1) ? 3 : axisCode);
     bool isNumber = false;
-    const float increment = settings.value(QLatin1String(ZOOM_INCREMENT)).toFloat(&isNumber);
+    const float increment = settings.value(QLatin1String(kZoomIncrement)).toFloat(&isNumber);
     SetZoomIncrement(isNumber ? increment : 1.0f);
-    SetZoomDirection(ReadCode(settings, ZOOM_DIRECTION));
+    SetZoomDirection(ReadCode(settings, kZoomDirection));
     settings.endGroup();
     settings.endGroup();
 }
 
 unsigned int AVPreset::GetKeyModifiered(unsigned int code)
 {
-    return AVPresetLocal::LookUp(AVPresetLocal::keyFlagsByCode, code);
+    return LookUp(kKeyFlagsByCode, code);
 }
 
 unsigned int AVPreset::GetMouseModifiered(unsigned int code, bool)
 {
-    return AVPresetLocal::LookUp(AVPresetLocal::mouseFlagsByCode, code);
+    return LookUp(kMouseFlagsByCode, code);
 }
 
 unsigned int AVPreset::GetKeyValueToKeyModifiered(unsigned int flags)
 {
     switch (flags) {
-    case KEY_CONTROL:
+    case kKeyControl:
         return 1;
-    case KEY_ALT:
+    case kKeyAlt:
         return 2;
-    case KEY_SHIFT:
+    case kKeyShift:
         return 3;
-    case KEY_SPACE:
+    case kKeySpace:
         return 4;
     default:
         return 0;
@@ -130,9 +129,9 @@ unsigned int AVPreset::GetKeyValueToKeyModifiered(unsigned int flags)
 unsigned int AVPreset::GetMouseValueToMouseModifiered(unsigned int flags)
 {
     switch (flags) {
-    case MOUSE_RIGHT:
+    case kMouseRight:
         return 1;
-    case MOUSE_MIDDLE:
+    case kMouseMiddle:
         return 2;
     default:
         return 0;

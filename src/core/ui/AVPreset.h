@@ -8,15 +8,15 @@ namespace Tessaline {
 class AVPreset {
   public:
     // Held-key flags: the toolkit's keyboard-modifier flags, plus the space bar.
-    static constexpr unsigned int KEY_SHIFT = 0x2000000;
-    static constexpr unsigned int KEY_CONTROL = 0x4000000;
-    static constexpr unsigned int KEY_ALT = 0x8000000;
-    static constexpr unsigned int KEY_SPACE = 0x20;
+    static constexpr unsigned int kKeyShift = 0x2000000;
+    static constexpr unsigned int kKeyControl = 0x4000000;
+    static constexpr unsigned int kKeyAlt = 0x8000000;
+    static constexpr unsigned int kKeySpace = 0x20;
     // Pressed-button flags: the toolkit's mouse-button flags; 99 stands for no single button.
-    static constexpr unsigned int MOUSE_LEFT = 1;
-    static constexpr unsigned int MOUSE_RIGHT = 2;
-    static constexpr unsigned int MOUSE_MIDDLE = 4;
-    static constexpr unsigned int MOUSE_NO_SINGLE_BUTTON = 99;
+    static constexpr unsigned int kMouseLeft = 1;
+    static constexpr unsigned int kMouseRight = 2;
+    static constexpr unsigned int kMouseMiddle = 4;
+    static constexpr unsigned int kMouseNoSingleButton = 99;
 
     AVPreset();
     virtual ~AVPreset() = default;

@@ -3,7 +3,7 @@
 #include <iterator>
 
 namespace Tessaline {
-namespace ModeNamesTables {
+namespace {
 
 // Indexed by the enumerator's value.
 constexpr const char* kMode2DNames[] = {
@@ -167,16 +167,16 @@ template <std::size_t N> QString NameAt(const char* const (&names)[N], int value
     return QString::fromLatin1(names[value]);
 }
 
-} // namespace ModeNamesTables
+} // namespace
 
 QString GetMode2DEnumToString(PATTERN_EDIT_MODE mode)
 {
-    return ModeNamesTables::NameAt(ModeNamesTables::kMode2DNames, mode);
+    return NameAt(kMode2DNames, mode);
 }
 
 QString GetMode3DEnumToString(MODE_3D mode)
 {
-    return ModeNamesTables::NameAt(ModeNamesTables::kMode3DNames, mode);
+    return NameAt(kMode3DNames, mode);
 }
 
 } // namespace Tessaline

@@ -3,13 +3,13 @@
 #include "core/ui/AVPreset.h"
 #include "registry/Library.h"
 
-namespace MouseBindingsLocal {
+namespace {
 
-constexpr unsigned int namedKeys = Tessaline::AVPreset::KEY_SHIFT |
-                                   Tessaline::AVPreset::KEY_CONTROL | Tessaline::AVPreset::KEY_ALT |
-                                   Tessaline::AVPreset::KEY_SPACE;
-constexpr unsigned int toleratedKeys =
-    Tessaline::AVPreset::KEY_SHIFT | Tessaline::AVPreset::KEY_CONTROL;
+constexpr unsigned int kNamedKeys = Tessaline::AVPreset::kKeyShift |
+                                    Tessaline::AVPreset::kKeyControl |
+                                    Tessaline::AVPreset::kKeyAlt | Tessaline::AVPreset::kKeySpace;
+constexpr unsigned int kToleratedKeys =
+    Tessaline::AVPreset::kKeyShift | Tessaline::AVPreset::kKeyControl;
 
 const Tessaline::AVPreset& RegistryPreset()
 {
@@ -21,15 +21,15 @@ Tessaline::ViewInputState RegistryInput()
     return Tessaline::Library::GetInstance()->GetViewInputState();
 }
 
-} // namespace MouseBindingsLocal
+} // namespace
 
 namespace Tessaline {
 
 bool IsValidAction(const AVPreset& preset, const ViewInputState& input, unsigned int keyFlags,
                    unsigned int buttonFlags, bool ignoreAxisMoveKey, bool ignorePanningKey)
 {
-    if (!(buttonFlags & AVPreset::MOUSE_LEFT) && (input.buttonFlags & AVPreset::MOUSE_LEFT))
-        buttonFlags |= AVPreset::MOUSE_LEFT;
+    if (!(buttonFlags & AVPreset::kMouseLeft) && (input.buttonFlags & AVPreset::kMouseLeft))
+        buttonFlags |= AVPreset::kMouseLeft;
     const bool buttonsMatch = input.buttonFlags == buttonFlags;
 
     unsigned int held = input.keyFlags;
@@ -37,9 +37,8 @@ bool IsValidAction(const AVPreset& preset, const ViewInputState& input, unsigned
         held &= ~preset.GetAxisMoveKey();
     if (ignorePanningKey)
         held &= ~preset.GetAVPanningKey();
-    const bool keysMatch = (keyFlags & MouseBindingsLocal::namedKeys)
-                               ? held == keyFlags
-                               : (held & ~MouseBindingsLocal::toleratedKeys) == keyFlags;
+    const bool keysMatch =
+        (keyFlags & kNamedKeys) ? held == keyFlags : (held & ~kToleratedKeys) == keyFlags;
     return buttonsMatch && keysMatch;
 }
 
@@ -78,9 +77,9 @@ bool IsOnAxisMoveWithMouse(const AVPreset& preset, const ViewInputState& input)
 
 bool IsOnSelectionWithMouse(const AVPreset& preset, const ViewInputState& input)
 {
-    if (input.keyFlags == 0 && input.buttonFlags == AVPreset::MOUSE_LEFT)
+    if (input.keyFlags == 0 && input.buttonFlags == AVPreset::kMouseLeft)
         return true;
-    if (input.buttonFlags != AVPreset::MOUSE_LEFT)
+    if (input.buttonFlags != AVPreset::kMouseLeft)
         return false;
     const unsigned int held = input.keyFlags;
     if (held == preset.GetAVPanningKey() || held == preset.GetAVZoomKey() ||
@@ -91,54 +90,49 @@ bool IsOnSelectionWithMouse(const AVPreset& preset, const ViewInputState& input)
 
 bool IsMouseLeftDownWithAlt(const ViewInputState& input)
 {
-    return input.buttonFlags == AVPreset::MOUSE_LEFT && input.keyFlags == AVPreset::KEY_ALT;
+    return input.buttonFlags == AVPreset::kMouseLeft && input.keyFlags == AVPreset::kKeyAlt;
 }
 
 bool IsValidAction(unsigned int keyFlags, unsigned int buttonFlags, bool ignoreAxisMoveKey,
                    bool ignorePanningKey)
 {
-    return IsValidAction(MouseBindingsLocal::RegistryPreset(), MouseBindingsLocal::RegistryInput(),
-                         keyFlags, buttonFlags, ignoreAxisMoveKey, ignorePanningKey);
+    return IsValidAction(RegistryPreset(), RegistryInput(), keyFlags, buttonFlags,
+                         ignoreAxisMoveKey, ignorePanningKey);
 }
 
 bool IsOnRotationWithMouse()
 {
-    return IsOnRotationWithMouse(MouseBindingsLocal::RegistryPreset(),
-                                 MouseBindingsLocal::RegistryInput());
+    return IsOnRotationWithMouse(RegistryPreset(), RegistryInput());
 }
 
 bool IsOnPanningWithMouse()
 {
-    return IsOnPanningWithMouse(MouseBindingsLocal::RegistryPreset(),
-                                MouseBindingsLocal::RegistryInput());
+    return IsOnPanningWithMouse(RegistryPreset(), RegistryInput());
 }
 
 bool IsOnZoomWithMouse()
 {
-    return IsOnZoomWithMouse(MouseBindingsLocal::RegistryPreset(),
-                             MouseBindingsLocal::RegistryInput());
+    return IsOnZoomWithMouse(RegistryPreset(), RegistryInput());
 }
 
 bool IsPopupMenu()
 {
-    return IsPopupMenu(MouseBindingsLocal::RegistryPreset(), MouseBindingsLocal::RegistryInput());
+    return IsPopupMenu(RegistryPreset(), RegistryInput());
 }
 
 bool IsOnAxisMoveWithMouse()
 {
-    return IsOnAxisMoveWithMouse(MouseBindingsLocal::RegistryPreset(),
-                                 MouseBindingsLocal::RegistryInput());
+    return IsOnAxisMoveWithMouse(RegistryPreset(), RegistryInput());
 }
 
 bool IsOnSelectionWithMouse()
 {
-    return IsOnSelectionWithMouse(MouseBindingsLocal::RegistryPreset(),
-                                  MouseBindingsLocal::RegistryInput());
+    return IsOnSelectionWithMouse(RegistryPreset(), RegistryInput());
 }
 
 bool IsMouseLeftDownWithAlt()
 {
-    return IsMouseLeftDownWithAlt(MouseBindingsLocal::RegistryInput());
+    return IsMouseLeftDownWithAlt(RegistryInput());
 }
 
 } // namespace Tessaline

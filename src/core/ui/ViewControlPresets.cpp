@@ -6,7 +6,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QString>
 
-namespace ViewControlPresetsLocal {
+namespace {
 
 // Columns of the table: the presets in the order of the host's list.
 enum Column {
@@ -20,7 +20,7 @@ enum Column {
 };
 
 // Marks a key that a preset does not write.
-constexpr int NOT_WRITTEN = -1;
+constexpr int kNotWritten = -1;
 
 struct PresetRow {
     const char* key;
@@ -30,79 +30,79 @@ struct PresetRow {
 // Key codes: 0 none, 1 Control, 2 Alt, 3 Shift, 4 space bar. Mouse codes: 0 left,
 // 1 right, 2 middle, 3 no single button.
 // clang-format off
-constexpr PresetRow presetRows[] = {
+constexpr PresetRow kPresetRows[] = {
     // key                                        Regular Maya Max StyleCad Tablet MagicMouse
-    {Tessaline::ViewControlKeys::PANNING_KEY1,      {0, 2, 0, 4, 2, 2}},
-    {Tessaline::ViewControlKeys::PANNING_KEY2,      {0, 0, 0, 0, 0, 0}},
-    {Tessaline::ViewControlKeys::PANNING_MOUSE,     {2, 2, 2, 3, 0, 0}},
-    {Tessaline::ViewControlKeys::PANNING_SUB_MOUSE, {2, 2, 2, 2, 0, 0}},
-    {Tessaline::ViewControlKeys::AXIS_MOVEMENT_KEY, {3, 3, 3, 3, 3, NOT_WRITTEN}},
-    {Tessaline::ViewControlKeys::POPUP_MENU_KEY1,   {0, 0, 0, 0, 0, 0}},
-    {Tessaline::ViewControlKeys::POPUP_MENU_KEY2,   {0, 0, 0, 0, 0, 0}},
-    {Tessaline::ViewControlKeys::POPUP_MENU_MOUSE,  {1, 1, 1, 1, 1, 1}},
-    {Tessaline::ViewControlKeys::ROTATION_KEY1,     {0, 2, 2, 0, 2, 0}},
-    {Tessaline::ViewControlKeys::ROTATION_KEY2,     {0, 0, 0, 0, 0, 0}},
-    {Tessaline::ViewControlKeys::ROTATION_MOUSE,    {1, 0, 2, 1, 1, 1}},
-    {Tessaline::ViewControlKeys::SELECT_KEY1,       {0, 0, 0, 0, 0, 0}},
-    {Tessaline::ViewControlKeys::SELECT_KEY2,       {0, 0, 0, 0, 0, 0}},
-    {Tessaline::ViewControlKeys::SELECT_MOUSE,      {0, 0, 0, 0, 0, 0}},
-    {Tessaline::ViewControlKeys::MULTI_SELECT_KEY1, {3, 3, 1, 1, 1, 3}},
-    {Tessaline::ViewControlKeys::MULTI_SELECT_KEY2, {1, 0, 0, 0, 0, 1}},
-    {Tessaline::ViewControlKeys::ZOOM_KEY1,         {2, 2, 1, 1, 2, 0}},
-    {Tessaline::ViewControlKeys::ZOOM_KEY2,         {0, 0, 2, 0, 0, 0}},
-    {Tessaline::ViewControlKeys::ZOOM_MOUSE,        {0, 1, 2, 0, 2, 2}},
-    {Tessaline::ViewControlKeys::ZOOM_DIRECTION,    {1, 0, 0, 1, 0, 1}},
-    {Tessaline::ViewControlKeys::PRESET_COMBO_BOX,  {1, 2, 3, 4, 5, 6}},
+    {Tessaline::ViewControlKeys::kPanningKey1,      {0, 2, 0, 4, 2, 2}},
+    {Tessaline::ViewControlKeys::kPanningKey2,      {0, 0, 0, 0, 0, 0}},
+    {Tessaline::ViewControlKeys::kPanningMouse,     {2, 2, 2, 3, 0, 0}},
+    {Tessaline::ViewControlKeys::kPanningSubMouse, {2, 2, 2, 2, 0, 0}},
+    {Tessaline::ViewControlKeys::kAxisMovementKey, {3, 3, 3, 3, 3, kNotWritten}},
+    {Tessaline::ViewControlKeys::kPopupMenuKey1,   {0, 0, 0, 0, 0, 0}},
+    {Tessaline::ViewControlKeys::kPopupMenuKey2,   {0, 0, 0, 0, 0, 0}},
+    {Tessaline::ViewControlKeys::kPopupMenuMouse,  {1, 1, 1, 1, 1, 1}},
+    {Tessaline::ViewControlKeys::kRotationKey1,     {0, 2, 2, 0, 2, 0}},
+    {Tessaline::ViewControlKeys::kRotationKey2,     {0, 0, 0, 0, 0, 0}},
+    {Tessaline::ViewControlKeys::kRotationMouse,    {1, 0, 2, 1, 1, 1}},
+    {Tessaline::ViewControlKeys::kSelectKey1,       {0, 0, 0, 0, 0, 0}},
+    {Tessaline::ViewControlKeys::kSelectKey2,       {0, 0, 0, 0, 0, 0}},
+    {Tessaline::ViewControlKeys::kSelectMouse,      {0, 0, 0, 0, 0, 0}},
+    {Tessaline::ViewControlKeys::kMultiSelectKey1, {3, 3, 1, 1, 1, 3}},
+    {Tessaline::ViewControlKeys::kMultiSelectKey2, {1, 0, 0, 0, 0, 1}},
+    {Tessaline::ViewControlKeys::kZoomKey1,         {2, 2, 1, 1, 2, 0}},
+    {Tessaline::ViewControlKeys::kZoomKey2,         {0, 0, 2, 0, 0, 0}},
+    {Tessaline::ViewControlKeys::kZoomMouse,        {0, 1, 2, 0, 2, 2}},
+    {Tessaline::ViewControlKeys::kZoomDirection,    {1, 0, 0, 1, 0, 1}},
+    {Tessaline::ViewControlKeys::kPresetComboBox,  {1, 2, 3, 4, 5, 6}},
 };
 // clang-format on
 
-constexpr float zoomIncrement = 1.0f;
+constexpr float kZoomIncrementValue = 1.0f;
 
 void WritePreset(QSettings& settings, Column column)
 {
-    settings.beginGroup(QLatin1String(Tessaline::ViewControlKeys::SUB_GROUP));
-    for (const PresetRow& row : presetRows) {
+    settings.beginGroup(QLatin1String(Tessaline::ViewControlKeys::kSubGroup));
+    for (const PresetRow& row : kPresetRows) {
         const int value = row.values[column];
-        if (value != NOT_WRITTEN)
+        if (value != kNotWritten)
             Tessaline::SetValue(settings, QLatin1String(row.key), value);
     }
-    Tessaline::SetValue(settings, QLatin1String(Tessaline::ViewControlKeys::ZOOM_INCREMENT),
-                        zoomIncrement);
+    Tessaline::SetValue(settings, QLatin1String(Tessaline::ViewControlKeys::kZoomIncrement),
+                        kZoomIncrementValue);
     settings.endGroup();
 }
 
-} // namespace ViewControlPresetsLocal
+} // namespace
 
 namespace Tessaline {
 
 void SetRegularMouseDefaultViewControl(QSettings& settings)
 {
-    ViewControlPresetsLocal::WritePreset(settings, ViewControlPresetsLocal::PRESET_REGULAR_MOUSE);
+    WritePreset(settings, PRESET_REGULAR_MOUSE);
 }
 
 void SetMayaDefaultViewControl(QSettings& settings)
 {
-    ViewControlPresetsLocal::WritePreset(settings, ViewControlPresetsLocal::PRESET_MAYA);
+    WritePreset(settings, PRESET_MAYA);
 }
 
 void SetMaxDefaultViewControl(QSettings& settings)
 {
-    ViewControlPresetsLocal::WritePreset(settings, ViewControlPresetsLocal::PRESET_MAX);
+    WritePreset(settings, PRESET_MAX);
 }
 
 void SetStyleCadDefaultViewControl(QSettings& settings)
 {
-    ViewControlPresetsLocal::WritePreset(settings, ViewControlPresetsLocal::PRESET_STYLE_CAD);
+    WritePreset(settings, PRESET_STYLE_CAD);
 }
 
 void SetTabletDefaultViewControl(QSettings& settings)
 {
-    ViewControlPresetsLocal::WritePreset(settings, ViewControlPresetsLocal::PRESET_TABLET);
+    WritePreset(settings, PRESET_TABLET);
 }
 
 void SetMagicMouseDefaultViewControl(QSettings& settings)
 {
-    ViewControlPresetsLocal::WritePreset(settings, ViewControlPresetsLocal::PRESET_MAGIC_MOUSE);
+    WritePreset(settings, PRESET_MAGIC_MOUSE);
 }
 
 } // namespace Tessaline

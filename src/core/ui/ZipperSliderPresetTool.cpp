@@ -14,18 +14,18 @@
 #include <QtCore/QSize>
 #include <QtCore/QStringList>
 
-namespace ZipperSliderPresetToolLocal {
+namespace {
 
-constexpr char PATH_SETTINGS_FILE[] = "Path";
-constexpr char LAST_FOLDER_KEY[] = "LastZipperPresetSaveFolderPath";
-constexpr char DEFAULT_LAST_FOLDER[] = "c:/";
-constexpr char FOLDER_DIALOG_CAPTION[] = "Zipper Slider Preset Save Folder";
+constexpr char kPathSettingsFile[] = "Path";
+constexpr char kLastFolderKey[] = "LastZipperPresetSaveFolderPath";
+constexpr char kDefaultLastFolder[] = "c:/";
+constexpr char kFolderDialogCaption[] = "Zipper Slider Preset Save Folder";
 
-constexpr char DOES_NOT_EXIST[] = " does not exist.";
-constexpr char SAVING_FAILED_MESSAGE[] = "Failed to making zsd, zpl";
-constexpr char SUCCEEDED_MESSAGE[] = "Making zsd, zpl succeeded.";
+constexpr char kDoesNotExist[] = " does not exist.";
+constexpr char kSavingFailedMessage[] = "Failed to making zsd, zpl";
+constexpr char kSucceededMessage[] = "Making zsd, zpl succeeded.";
 
-constexpr char MODEL_EXTENSION[] = "png";
+constexpr char kModelExtension[] = "png";
 
 struct PresetFolder {
     const char* subFolder;
@@ -34,13 +34,13 @@ struct PresetFolder {
 };
 
 // In the order they are worked through.
-constexpr PresetFolder PRESET_FOLDERS[] = {
-    {"Slider/", Tessaline::ZIPPER_SLIDER_PRESET_KIND, ".zsd"},
-    {"Puller/", Tessaline::ZIPPER_PULLER_PRESET_KIND, ".zpl"},
+constexpr PresetFolder kPresetFolders[] = {
+    {"Slider/", Tessaline::kZipperSliderPresetKind, ".zsd"},
+    {"Puller/", Tessaline::kZipperPullerPresetKind, ".zpl"},
 };
 
 // How the model is loaded for the capture: scale 10, then fixed options.
-constexpr float CAPTURE_SCALE = 10.0f;
+constexpr float kCaptureScale = 10.0f;
 
 // Switches autosave off for its lifetime and then restores what it was.
 class AutoSavePause {
@@ -64,21 +64,21 @@ void ShowMessage(const QString& message)
 
 void ShowMissing(const QString& path)
 {
-    ShowMessage(path + QLatin1String(DOES_NOT_EXIST));
+    ShowMessage(path + QLatin1String(kDoesNotExist));
 }
 
 QString LastFolder()
 {
     const QSettings settings(ProductInfo::GetInstance()->getName(),
-                             QLatin1String(PATH_SETTINGS_FILE));
-    return settings.value(QLatin1String(LAST_FOLDER_KEY), QLatin1String(DEFAULT_LAST_FOLDER))
+                             QLatin1String(kPathSettingsFile));
+    return settings.value(QLatin1String(kLastFolderKey), QLatin1String(kDefaultLastFolder))
         .toString();
 }
 
 void RememberFolder(const QString& folder)
 {
-    QSettings settings(ProductInfo::GetInstance()->getName(), QLatin1String(PATH_SETTINGS_FILE));
-    settings.setValue(QLatin1String(LAST_FOLDER_KEY), folder);
+    QSettings settings(ProductInfo::GetInstance()->getName(), QLatin1String(kPathSettingsFile));
+    settings.setValue(QLatin1String(kLastFolderKey), folder);
 }
 
 // Adds the optional companion when it exists; reports it otherwise.
@@ -117,7 +117,7 @@ bool MakePreset(const Tessaline::ZipperSliderPresetJob& job, const QString& obj,
                 const Tessaline::ZipperSliderPresetWriter& writer)
 {
     Tessaline::Library::GetInstance()->LoadTrimObjectForZipperSliderCapture(
-        obj, CAPTURE_SCALE, false, 0, 1, 2, false, false, false, vec3());
+        obj, kCaptureScale, false, 0, 1, 2, false, false, false, vec3());
     switch (writer(job)) {
     case Tessaline::ZIPPER_PRESET_WRITTEN:
         return true;
@@ -126,7 +126,7 @@ bool MakePreset(const Tessaline::ZipperSliderPresetJob& job, const QString& obj,
     case Tessaline::ZIPPER_PRESET_SAVING_FAILED:
         break;
     }
-    ShowMessage(QLatin1String(SAVING_FAILED_MESSAGE));
+    ShowMessage(QLatin1String(kSavingFailedMessage));
     return false;
 }
 
@@ -141,7 +141,7 @@ bool MakePresetsOf(const QString& folder, const PresetFolder& preset,
     }
     const QStringList entries = QDir(subFolder).entryList();
     for (const QString& entry : entries) {
-        if (Tessaline::GetFileExtension(entry) != QLatin1String(MODEL_EXTENSION))
+        if (Tessaline::GetFileExtension(entry) != QLatin1String(kModelExtension))
             continue;
         const QString base = Tessaline::GetFilePathWithOutFileExtension(entry);
         const QString presetPath = folder + base + QLatin1String(preset.presetExtension);
@@ -154,7 +154,7 @@ bool MakePresetsOf(const QString& folder, const PresetFolder& preset,
     return true;
 }
 
-} // namespace ZipperSliderPresetToolLocal
+} // namespace
 
 namespace Tessaline {
 
@@ -172,10 +172,9 @@ void SaveZipperSliderPresetFile()
 
 void SaveZipperSliderPresetFile(const ZipperSliderPresetWriter& writer)
 {
-    using namespace ZipperSliderPresetToolLocal;
     const AutoSavePause pause;
     const QString answer = TSFileDialogGetExistingDirectory(
-        nullptr, QLatin1String(FOLDER_DIALOG_CAPTION), LastFolder(), QFileDialog::ShowDirsOnly);
+        nullptr, QLatin1String(kFolderDialogCaption), LastFolder(), QFileDialog::ShowDirsOnly);
     // A cancelled dialog gives no folder; taken as "/" the run would report success and
     // clear the garment.
     if (answer.isEmpty())
@@ -184,16 +183,15 @@ void SaveZipperSliderPresetFile(const ZipperSliderPresetWriter& writer)
     if (!MakeZipperSliderPresetFiles(folder, writer))
         return;
     RememberFolder(folder);
-    ShowMessage(QLatin1String(SUCCEEDED_MESSAGE));
+    ShowMessage(QLatin1String(kSucceededMessage));
     // The last model loaded for its capture does not stay in the scene.
     Library::GetInstance()->NewGarmentFile();
 }
 
 bool MakeZipperSliderPresetFiles(const QString& folder, const ZipperSliderPresetWriter& writer)
 {
-    for (const ZipperSliderPresetToolLocal::PresetFolder& preset :
-         ZipperSliderPresetToolLocal::PRESET_FOLDERS) {
-        if (!ZipperSliderPresetToolLocal::MakePresetsOf(folder, preset, writer))
+    for (const PresetFolder& preset : kPresetFolders) {
+        if (!MakePresetsOf(folder, preset, writer))
             return false;
     }
     return true;

@@ -14,14 +14,14 @@
 namespace Tessaline {
 
 // Container kinds of the two preset files.
-constexpr unsigned int ZIPPER_SLIDER_PRESET_KIND = 29;
-constexpr unsigned int ZIPPER_PULLER_PRESET_KIND = 30;
+constexpr unsigned int kZipperSliderPresetKind = 29;
+constexpr unsigned int kZipperPullerPresetKind = 30;
 
 // One preset to be written.
 struct ZipperSliderPresetJob {
     // The chosen folder + base + ".zsd" or ".zpl".
     QString presetPath;
-    unsigned int kind = ZIPPER_SLIDER_PRESET_KIND;
+    unsigned int kind = kZipperSliderPresetKind;
     // The model's PNG, which becomes the container's thumbnail.
     QString thumbnailPath;
     // The container's content: the PNG, the OBJ, and the MTL and JPG when they exist.
