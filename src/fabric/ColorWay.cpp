@@ -83,7 +83,7 @@ void ColorWay::Load(const TSVariantMap& map, unsigned int, unsigned int& current
         push_back(coordination);
     }
     if (empty()) {
-        Coordination first(QString::fromLatin1(Library::DEFAULT_COORDINATION_NAME), QImage());
+        Coordination first(QString::fromLatin1(Library::kDefaultCoordinationName), QImage());
         first.SetIndex(0);
         push_back(first);
     }

@@ -15,7 +15,7 @@ unsigned int FabricLibrary::GetIndex(const Fabric* fabric) const
         if ((*this)[i].get() == fabric && fabric)
             return static_cast<unsigned int>(i);
     }
-    return NOT_FOUND;
+    return kNotFound;
 }
 
 void FabricLibrary::GetSelectedList(FabricLibrary& out) const

@@ -13,9 +13,9 @@ class Fabric;
 
 class FabricLibrary : public std::vector<std::shared_ptr<Fabric>> {
   public:
-    static constexpr unsigned int NOT_FOUND = 0xFFFFFFFF;
+    static constexpr unsigned int kNotFound = 0xFFFFFFFF;
 
-    // The position of that very object, or NOT_FOUND.
+    // The position of that very object, or kNotFound.
     unsigned int GetIndex(const Fabric* fabric) const;
     unsigned int GetIndex(const std::shared_ptr<Fabric>& fabric) const
     {
@@ -32,7 +32,7 @@ class FabricLibrary : public std::vector<std::shared_ptr<Fabric>> {
     void ResetPtr();
     // Inserts at index (at most the size).
     void InsertFabric(unsigned int index, const std::shared_ptr<Fabric>& fabric);
-    // An index past the end (NOT_FOUND among them) changes nothing.
+    // An index past the end (kNotFound among them) changes nothing.
     void EraseFabric(unsigned int index);
     // Reads the fabric file into every fabric of the library; true when each read.
     bool LoadFile(const QString& path, bool recordUndo, bool flag2, bool flag3);

@@ -27,7 +27,7 @@ enum TSFileAccess : unsigned int { TSFILE_USING_QFILE = 0, TSFILE_USING_FILEPOIN
 class TSFile {
   public:
     // The kind the reading constructors start with until the file tells its own.
-    static constexpr unsigned int UNKNOWN_TYPE = 999;
+    static constexpr unsigned int kUnknownType = 999;
 
     // Opens the container at path. With mode "r" the header is read, and the kind found in
     // the file replaces kind; with TSFILE_USING_FILEPOINTER the file stays open for

@@ -3,7 +3,7 @@
 namespace {
 
 // Index = label.
-constexpr const char* kLabelWords[Tessaline::ClothLabelData::LABEL_COUNT] = {
+constexpr const char* kLabelWords[Tessaline::ClothLabelData::kLabelCount] = {
     "blouses", "coat",  "dresses", "hoodies",  "jacket",        "jumper",  "paddingwear",
     "pants",   "shirt", "skirts",  "sweaters", "sweatershirts", "tshirts", "vest",
 };
@@ -14,7 +14,7 @@ namespace Tessaline {
 
 int ClothLabelData::GetLabelIndex(const QString& word)
 {
-    for (int i = 0; i < LABEL_COUNT; ++i) {
+    for (int i = 0; i < kLabelCount; ++i) {
         if (word.compare(QLatin1String(kLabelWords[i]), Qt::CaseInsensitive) == 0)
             return i;
     }

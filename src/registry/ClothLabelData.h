@@ -8,7 +8,7 @@ namespace Tessaline {
 
 struct ClothLabelData {
     // The fourteen categories, in label order.
-    static constexpr int LABEL_COUNT = 14;
+    static constexpr int kLabelCount = 14;
 
     // The category's label index for the word the categorizer prints (case ignored); -1
     // for a word that is not a category.

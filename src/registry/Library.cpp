@@ -190,8 +190,8 @@ void Library::Initialize()
     m_currentAuthServerDNS.clear();
     m_authServerDNSList.clear();
     m_TemporaryFolderPath.clear();
-    m_CurrentFolderNumber = FIRST_FOLDER_NUMBER;
-    m_PlayMode = INITIAL_PLAY_MODE;
+    m_CurrentFolderNumber = kFirstFolderNumber;
+    m_PlayMode = kInitialPlayMode;
     m_pRecentAction = nullptr;
     m_ToolActionMap2D.clear();
     m_ToolActionMap3D.clear();
@@ -262,7 +262,7 @@ void Library::Create()
 {
     // Before anything is unpacked: what ended processes left goes, and numbering restarts.
     RemoveTempFolder();
-    m_CurrentFolderNumber = FIRST_FOLDER_NUMBER;
+    m_CurrentFolderNumber = kFirstFolderNumber;
 
     if (!m_pTopStitchStyleContainerLibrary)
         m_pTopStitchStyleContainerLibrary =

@@ -666,7 +666,7 @@ class Library {
     // Reads six lines "<word> <word> <number>" into the skinning settings; a file that
     // cannot be opened changes nothing.
     void LoadSkinningSetting(const QString& path);
-    static constexpr int SKINNING_SETTING_COUNT = 6;
+    static constexpr int kSkinningSettingCount = 6;
     const float* GetSkinningSettings() const { return m_SkinningSettings; }
 
     // Mode predicates: of the given 3D mode, or of the current one.
@@ -690,8 +690,8 @@ class Library {
     bool IsCurrentMode3DEditing() const;
     // Play-mode predicates: print layout (3), UV editor (8), and a pattern snapshot taken in
     // print layout.
-    bool IsPrintLayoutMode() const { return m_PlayMode == PLAY_MODE_PRINT_LAYOUT; }
-    bool IsUVEditorMode() const { return m_PlayMode == PLAY_MODE_UV_EDITOR; }
+    bool IsPrintLayoutMode() const { return m_PlayMode == kPlayModePrintLayout; }
+    bool IsUVEditorMode() const { return m_PlayMode == kPlayModeUVEditor; }
     bool IsPatternSnapShotOnPrintLayoutMode() const
     {
         return IsPrintLayoutMode() && m_bPatternSnapShotMode;
@@ -1475,7 +1475,7 @@ class Library {
     // ---- Colourways (LibraryColorways.cpp) ----
     // The document always has at least one colourway; entry i of every colourable item
     // belongs to colourway i.
-    static constexpr const char* DEFAULT_COORDINATION_NAME = "Colorway A";
+    static constexpr const char* kDefaultCoordinationName = "Colorway A";
     ColorWay& GetColorWay() { return m_ColorWay; }
     ColorWay& GetLoadedColorWay() { return m_LoadedColorWay; }
     unsigned int GetColorWayCount() const { return static_cast<unsigned int>(m_ColorWay.size()); }
@@ -1637,15 +1637,15 @@ class Library {
     QStringList m_authServerDNSList;
 
     QString m_TemporaryFolderPath;
-    unsigned int m_CurrentFolderNumber = FIRST_FOLDER_NUMBER;
+    unsigned int m_CurrentFolderNumber = kFirstFolderNumber;
 
-    int m_PlayMode = INITIAL_PLAY_MODE;
+    int m_PlayMode = kInitialPlayMode;
     QAction* m_pRecentAction = nullptr;
     std::map<PATTERN_EDIT_MODE, QAction*> m_ToolActionMap2D;
     std::map<MODE_3D, QAction*> m_ToolActionMap3D;
     std::vector<SketchEditor*> m_SketchEditorList;
 
-    static constexpr int INITIAL_PLAY_MODE = 1;
+    static constexpr int kInitialPlayMode = 1;
     std::unique_ptr<Avatar> m_pAvatar;
     ControllerLibrary m_ControllerList{true};
     ClothController* m_pClothController = nullptr;
@@ -1655,8 +1655,8 @@ class Library {
     TSUnit m_CurrentUnit = UNIT_MILLIMETER;
     bool m_bUseLigneSize = false;
 
-    static constexpr int PLAY_MODE_PRINT_LAYOUT = 3;
-    static constexpr int PLAY_MODE_UV_EDITOR = 8;
+    static constexpr int kPlayModePrintLayout = 3;
+    static constexpr int kPlayModeUVEditor = 8;
     TSMeshType m_MeshTypePreference = TS_MESH_TYPE_DEFAULT;
     TSAutoSaveFileType m_AutoSaveFileType = TS_AUTOSAVE_PROJECT;
     GizmoRenderType m_GizmoRenderType = GIZMO_RENDER_DEFAULT;
@@ -1673,10 +1673,10 @@ class Library {
     QDialog* m_pCurrentActivatedDialog = nullptr;
     unsigned int m_InvalidThickLineTypeCount = 0;
     unsigned int m_SeamLinePairGroupColorIndex = 0;
-    float m_SkinningSettings[SKINNING_SETTING_COUNT] = {};
+    float m_SkinningSettings[kSkinningSettingCount] = {};
 
-    static constexpr int PLAY_MODE_ANIMATION = 0;
-    static constexpr int PLAY_MODE_MODULAR = 6;
+    static constexpr int kPlayModeAnimation = 0;
+    static constexpr int kPlayModeModular = 6;
     // Owning; elements are deleted when nothing refers to them any more (ClearDangling).
     PatternList m_PatternList{true};
     SeamLinePairGroupList m_SeamLinePairGroupList{true};
@@ -1700,13 +1700,13 @@ class Library {
     bool m_bAvtFeetOn = false;
     bool m_bAutomaticPanArrangement = false;
 
-    static constexpr int PLAY_MODE_WITHOUT_AUTOSAVE = 5;
+    static constexpr int kPlayModeWithoutAutosave = 5;
     double m_AutoSaveTimeInterval = 0.0;
     double m_LastAutoSaveTime = 0.0;
     std::unique_ptr<FileUpload> m_pSendDataToServer;
     std::unique_ptr<TSProgressManager> m_pProgressManager;
 
-    static constexpr unsigned int FIRST_FOLDER_NUMBER = 1000;
+    static constexpr unsigned int kFirstFolderNumber = 1000;
 
     // ---- Lifecycle and held objects ----
     // Initial values of the members above (the end of Initialize).

@@ -71,7 +71,7 @@ void Library::CreateDefaultCoordination()
 {
     if (!m_ColorWay.empty())
         return;
-    Coordination first(QString::fromLatin1(DEFAULT_COORDINATION_NAME), QImage());
+    Coordination first(QString::fromLatin1(kDefaultCoordinationName), QImage());
     m_ColorWay.push_back(first);
     m_ColorWay.UpdateIndex();
     m_CurrentCoordinationIndex = 0;

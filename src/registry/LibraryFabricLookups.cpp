@@ -31,7 +31,7 @@ bool HoldsMaterial(const Fabric& fabric, const Material* material)
 
 void AppendOnce(FabricLibrary& out, const std::shared_ptr<Fabric>& fabric)
 {
-    if (fabric && out.GetIndex(fabric) == FabricLibrary::NOT_FOUND)
+    if (fabric && out.GetIndex(fabric) == FabricLibrary::kNotFound)
         out.push_back(fabric);
 }
 

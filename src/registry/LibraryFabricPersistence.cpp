@@ -72,7 +72,7 @@ void Library::SaveChosenFabricList(const FabricLibrary& chosen, TSVariantList& o
 {
     m_SaveFabricList.clear();
     for (const std::shared_ptr<Fabric>& fabric : m_FabricLibrary) {
-        if (fabric && chosen.GetIndex(fabric) != FabricLibrary::NOT_FOUND)
+        if (fabric && chosen.GetIndex(fabric) != FabricLibrary::kNotFound)
             m_SaveFabricList.push_back(fabric);
     }
     for (const std::shared_ptr<Fabric>& fabric : m_SaveFabricList) {

@@ -83,7 +83,7 @@ std::shared_ptr<Fabric> Library::GetFabric(int index) const
 std::shared_ptr<Fabric> Library::GetFabric(const Fabric* raw) const
 {
     const unsigned int index = m_FabricLibrary.GetIndex(raw);
-    return index == FabricLibrary::NOT_FOUND ? nullptr : m_FabricLibrary[index];
+    return index == FabricLibrary::kNotFound ? nullptr : m_FabricLibrary[index];
 }
 
 unsigned int Library::GetFabricIndex(const std::shared_ptr<Fabric>& fabric) const

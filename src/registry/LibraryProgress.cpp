@@ -132,7 +132,7 @@ void Library::SetAutoSaveTimeInterVal(double minutes)
 
 void Library::AutoSave()
 {
-    if (!m_pMainFrame || !m_bAutoSaveAvailable || m_PlayMode == PLAY_MODE_WITHOUT_AUTOSAVE)
+    if (!m_pMainFrame || !m_bAutoSaveAvailable || m_PlayMode == kPlayModeWithoutAutosave)
         return;
     // The common case costs one clock read and a comparison.
     const double now = GetCurrentTime();

@@ -45,7 +45,7 @@ void Library::ClearSelection()
     // while it is walked.
     for (const auto& entry : UIDElement::GetInstance()->GetElementMap())
         entry.second->Unselect();
-    if (m_PlayMode == PLAY_MODE_ANIMATION && m_pMainFrame)
+    if (m_PlayMode == kPlayModeAnimation && m_pMainFrame)
         m_pMainFrame->OnSelectionCleared();
 }
 
@@ -170,13 +170,13 @@ bool Library::HasClothOrAvatar() const
 
 void Library::RenewModularGLWidget()
 {
-    if (m_pMainFrame && m_PlayMode == PLAY_MODE_MODULAR)
+    if (m_pMainFrame && m_PlayMode == kPlayModeModular)
         m_pMainFrame->RenewModularGLWidget();
 }
 
 void Library::RefreshModularGLWidget(bool flag)
 {
-    if (m_pMainFrame && m_PlayMode == PLAY_MODE_MODULAR)
+    if (m_pMainFrame && m_PlayMode == kPlayModeModular)
         m_pMainFrame->RefreshModularGLWidget(flag);
 }
 

@@ -154,13 +154,13 @@ bool Library::GetClothLabelData(QString imagePath, std::vector<ClothLabelData>& 
             out.push_back(data);
     }
     std::fflush(stdout);
-    return out.size() == std::size_t(ClothLabelData::LABEL_COUNT);
+    return out.size() == std::size_t(ClothLabelData::kLabelCount);
 }
 
 std::vector<ClothLabelData> Library::OrderByLabel(const std::vector<ClothLabelData>& scores)
 {
     std::vector<ClothLabelData> ordered;
-    for (int label = 0; label < ClothLabelData::LABEL_COUNT; ++label) {
+    for (int label = 0; label < ClothLabelData::kLabelCount; ++label) {
         const auto found =
             std::find_if(scores.begin(), scores.end(),
                          [label](const ClothLabelData& entry) { return entry.label == label; });
@@ -207,7 +207,7 @@ void Library::GarmentSearchTest()
         paths.sort();
     }
     for (const QString& path : paths) {
-        TSFile container(path, TSFILE_USING_QFILE, TSFile::UNKNOWN_TYPE, QStringLiteral("r"));
+        TSFile container(path, TSFILE_USING_QFILE, TSFile::kUnknownType, QStringLiteral("r"));
         QPixmap preview;
         if (!container.HasHeader() || !container.HasPreviewFileType() ||
             !container.GetPreviewFrontImage(preview) || preview.isNull())

@@ -31,7 +31,7 @@ void Library::InitializeWorkingState()
     m_pCurrentActivatedDialog = nullptr;
     m_InvalidThickLineTypeCount = 0;
     m_SeamLinePairGroupColorIndex = 0;
-    const float skinning[SKINNING_SETTING_COUNT] = {100.0f, 200.0f, 10.0f, 7000.0f, 5000.0f, 0.05f};
+    const float skinning[kSkinningSettingCount] = {100.0f, 200.0f, 10.0f, 7000.0f, 5000.0f, 0.05f};
     std::copy(std::begin(skinning), std::end(skinning), std::begin(m_SkinningSettings));
 
     InitCurrentPanFileInfo();

@@ -94,7 +94,7 @@ int32_t FabricIndexInRegistry(const std::shared_ptr<Fabric>& fabric)
     if (!fabric || !Library::HasInstance())
         return -1;
     const unsigned int index = Library::GetInstance()->GetFabricIndex(fabric);
-    return index == FabricLibrary::NOT_FOUND ? -1 : int32_t(index);
+    return index == FabricLibrary::kNotFound ? -1 : int32_t(index);
 }
 
 // The registry's fabric at offset + index; empty when that lies beyond the library (or no

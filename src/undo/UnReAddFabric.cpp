@@ -22,7 +22,7 @@ void UnReAddFabric::Undo(Editor2D* editor)
     UnReSelection::Undo(editor);
     Library* library = Library::GetInstance();
     FabricLibrary& fabrics = library->GetFabricLibrary();
-    // A fabric no longer in the library gives NOT_FOUND, which EraseFabric ignores.
+    // A fabric no longer in the library gives kNotFound, which EraseFabric ignores.
     for (auto it = m_Added.rbegin(); it != m_Added.rend(); ++it)
         fabrics.EraseFabric(fabrics.GetIndex(*it));
     library->SetCurrentFabricList(m_CurrentListBefore);

@@ -31,7 +31,7 @@ void UnReAssignToNewFabric::Undo(Editor2D* editor)
         m_Shapes[i]->SetFabric(m_FabricsBefore[i]);
     Library* library = Library::GetInstance();
     FabricLibrary& fabrics = library->GetFabricLibrary();
-    fabrics.EraseFabric(fabrics.GetIndex(m_pNewFabric)); // NOT_FOUND is ignored
+    fabrics.EraseFabric(fabrics.GetIndex(m_pNewFabric)); // kNotFound is ignored
     library->SetCurrentFabricList(m_CurrentListBefore);
     library->SetCurrentFabric(m_pCurrentBefore, false);
     library->UpdateColorWayRelatedFabric();

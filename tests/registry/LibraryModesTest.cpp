@@ -44,7 +44,7 @@ TEST_F(LibraryModesTest, FlagsStartAtTheirInitialValues)
     EXPECT_TRUE(library->GetWarningMessageForTIFFOnMac());
     EXPECT_EQ(library->GetInvalidThickLIneTypeCount(), 0u);
     const float skinning[] = {100.0f, 200.0f, 10.0f, 7000.0f, 5000.0f, 0.05f};
-    for (int i = 0; i < Library::SKINNING_SETTING_COUNT; ++i)
+    for (int i = 0; i < Library::kSkinningSettingCount; ++i)
         EXPECT_FLOAT_EQ(library->GetSkinningSettings()[i], skinning[i]);
 }
 
@@ -196,7 +196,7 @@ TEST_F(LibraryModesTest, SkinningSettingsAreReadFromSixLines)
     file.close();
     library->LoadSkinningSetting(path);
     const float expected[] = {1.5f, 2.0f, 3.0f, 4.0f, 5.0f, 0.25f};
-    for (int i = 0; i < Library::SKINNING_SETTING_COUNT; ++i)
+    for (int i = 0; i < Library::kSkinningSettingCount; ++i)
         EXPECT_FLOAT_EQ(library->GetSkinningSettings()[i], expected[i]);
 
     library->LoadSkinningSetting(folder.filePath(QStringLiteral("missing.txt")));

@@ -139,7 +139,7 @@ TEST_F(Shape2DFabricTest, ShapeWearingFabricsRoundTrips)
     library->AddFabric(first, false, false);
     library->AddFabric(second, false, false);
     const unsigned int secondIndex = library->GetFabricIndex(second);
-    ASSERT_NE(secondIndex, FabricLibrary::NOT_FOUND);
+    ASSERT_NE(secondIndex, FabricLibrary::kNotFound);
 
     Shape2D partialSource;
     TSVariantMap withPartial = RecordWithPartialFabric("Fusing", false, 40);
