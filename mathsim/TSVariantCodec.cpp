@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-namespace TSVariantCodecLayout {
+namespace {
 
 constexpr bool kHostIsLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
 
@@ -55,7 +55,7 @@ void storeU32(unsigned char* at, uint32_t value)
         at[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
-} // namespace TSVariantCodecLayout
+} // namespace
 
 // Sizes
 
@@ -91,7 +91,7 @@ bool TSVariantCodec::addMapSize(const TSVariantMap& map, int depth, uint64_t& to
 bool TSVariantCodec::addValueSize(const TSVariant& value, int depth, uint64_t& total)
 {
     const TSVariant::Type type = value.type();
-    total += 1 + TSVariantCodecLayout::kFixedPayload[type];
+    total += 1 + kFixedPayload[type];
     switch (type) {
     case TSVariant::String:
     case TSVariant::ByteArray:
@@ -140,7 +140,7 @@ void TSVariantCodec::putWords(Sink& sink, const void* words, std::size_t count)
 {
     if (count == 0)
         return;
-    if (TSVariantCodecLayout::kHostIsLittleEndian) {
+    if (kHostIsLittleEndian) {
         std::memcpy(sink.at, words, count * 4);
         sink.at += count * 4;
         return;
@@ -149,14 +149,14 @@ void TSVariantCodec::putWords(Sink& sink, const void* words, std::size_t count)
     for (std::size_t i = 0; i < count; ++i, from += 4, sink.at += 4) {
         uint32_t word;
         std::memcpy(&word, from, 4);
-        TSVariantCodecLayout::storeU32(sink.at, word);
+        storeU32(sink.at, word);
     }
 }
 
 void TSVariantCodec::putU64(Sink& sink, uint64_t value)
 {
-    TSVariantCodecLayout::storeU32(sink.at, static_cast<uint32_t>(value));
-    TSVariantCodecLayout::storeU32(sink.at + 4, static_cast<uint32_t>(value >> 32));
+    storeU32(sink.at, static_cast<uint32_t>(value));
+    storeU32(sink.at + 4, static_cast<uint32_t>(value >> 32));
     sink.at += 8;
 }
 
@@ -172,8 +172,8 @@ void TSVariantCodec::putBytes(Sink& sink, const void* bytes, std::size_t count)
 void TSVariantCodec::encode(const TSVariantMap& map, unsigned char* out, std::size_t size)
 {
     Sink sink{out};
-    TSVariantCodecLayout::storeU32(sink.at, kFormatVersion);
-    TSVariantCodecLayout::storeU32(sink.at + 4, kMagic);
+    storeU32(sink.at, kFormatVersion);
+    storeU32(sink.at + 4, kMagic);
     sink.at += 8;
     putU64(sink, size - kHeaderSize);
     putMap(sink, map);
@@ -205,7 +205,7 @@ void TSVariantCodec::putValue(Sink& sink, const TSVariant& value)
     case TSVariant::Vec2:
     case TSVariant::Vec3:
     case TSVariant::Vec4:
-        putWords(sink, value.m_data.raw, TSVariantCodecLayout::kFixedPayload[type] / 4);
+        putWords(sink, value.m_data.raw, kFixedPayload[type] / 4);
         return;
     case TSVariant::Double: {
         uint64_t bits;
@@ -253,9 +253,9 @@ bool TSVariantCodec::readHeader(const unsigned char* data, std::size_t size, uin
 {
     if (size < kHeaderSize)
         return false;
-    const uint32_t version = TSVariantCodecLayout::loadU32(data);
-    const uint32_t magic = TSVariantCodecLayout::loadU32(data + 4);
-    const uint64_t bodySize = TSVariantCodecLayout::loadU64(data + 8);
+    const uint32_t version = loadU32(data);
+    const uint32_t magic = loadU32(data + 4);
+    const uint64_t bodySize = loadU64(data + 8);
     if (version < kOldestFormatVersion || version > kFormatVersion || magic != kMagic)
         return false;
     if (bodySize > UINT64_MAX - kHeaderSize)
@@ -343,14 +343,14 @@ bool TSVariantCodec::getWords(Source& source, void* words, std::size_t count)
         return false;
     if (count == 0)
         return true;
-    if (TSVariantCodecLayout::kHostIsLittleEndian) {
+    if (kHostIsLittleEndian) {
         std::memcpy(words, source.at, count * 4);
         source.at += count * 4;
         return true;
     }
     unsigned char* to = static_cast<unsigned char*>(words);
     for (std::size_t i = 0; i < count; ++i, to += 4, source.at += 4) {
-        const uint32_t word = TSVariantCodecLayout::loadU32(source.at);
+        const uint32_t word = loadU32(source.at);
         std::memcpy(to, &word, 4);
     }
     return true;
@@ -367,7 +367,7 @@ bool TSVariantCodec::allowReserve(Source& source, std::size_t count)
 bool TSVariantCodec::getMap(Source& source, int depth, TSVariantMap& map)
 {
     std::size_t count = 0;
-    if (!getCount(source, TSVariantCodecLayout::kMinEntryBytes, count))
+    if (!getCount(source, kMinEntryBytes, count))
         return false;
     if (count >= UINT32_MAX)
         return false;
@@ -419,7 +419,7 @@ bool TSVariantCodec::getValue(Source& source, int depth, TSVariant& value)
 
 bool TSVariantCodec::getFixed(Source& source, int type, TSVariant& value)
 {
-    const std::size_t size = TSVariantCodecLayout::kFixedPayload[type];
+    const std::size_t size = kFixedPayload[type];
     if (size > source.remaining())
         return false;
     if (type == TSVariant::Bool) {
@@ -430,7 +430,7 @@ bool TSVariantCodec::getFixed(Source& source, int type, TSVariant& value)
         return true;
     }
     if (type == TSVariant::Double) {
-        const uint64_t bits = TSVariantCodecLayout::loadU64(source.at);
+        const uint64_t bits = loadU64(source.at);
         source.at += 8;
         double number;
         std::memcpy(&number, &bits, sizeof(number));
@@ -498,7 +498,7 @@ bool TSVariantCodec::getBytes(Source& source, int type, TSVariant& value)
 bool TSVariantCodec::getList(Source& source, int depth, TSVariant& value)
 {
     std::size_t count = 0;
-    if (!getCount(source, TSVariantCodecLayout::kMinElementBytes, count))
+    if (!getCount(source, kMinElementBytes, count))
         return false;
     TSVariantList list;
     if (allowReserve(source, count))
