@@ -14,7 +14,7 @@ using Tessaline::JointWeight;
 using Tessaline::SkinController;
 using Tessaline::Transformer3D;
 
-namespace SkinControllerTests {
+namespace {
 
 TEST(SkinControllerJoints, AFreshControllerHasNoJointsAndNoWeights)
 {
@@ -114,4 +114,4 @@ TEST(SkinControllerJoints, ANewSkinOffsetMarksTheShapeChanged)
     EXPECT_TRUE(skin.IsShapeChanged());
 }
 
-} // namespace SkinControllerTests
+} // namespace

@@ -17,7 +17,7 @@ using Tessaline::Coordination;
 using Tessaline::Material2D;
 using Tessaline::TopStitchStyleProperty;
 
-namespace LibraryColorwayStylesTestSupport {
+namespace {
 
 constexpr int kKinds = Tessaline::MultiStitchProperty::kSlotCount;
 
@@ -31,10 +31,6 @@ void SetFrontRed(Material2D* material, float red)
     material->GetFaceMaterial(Tessaline::MATERIAL_FACE_FRONT)
         ->SetBaseColor(vec4(red, 0.0f, 0.0f, 1.0f));
 }
-
-} // namespace LibraryColorwayStylesTestSupport
-
-using namespace LibraryColorwayStylesTestSupport;
 
 class ColorwayStylesFixture : public FabricDocumentFixture {
   protected:
@@ -184,3 +180,5 @@ TEST_F(ColorwayStylesFixture, StyleListChangesRebuildTheReferences)
     library->AddButtonHeadStyle(new Tessaline::ButtonHeadStyle(), false, false, nullptr);
     EXPECT_EQ(Colourway(1).m_ButtonHeadInfoList.size(), HeadStyleCount());
 }
+
+} // namespace

@@ -14,17 +14,13 @@ using Tessaline::FabricLibrary;
 using Tessaline::FabricShape2D;
 using Tessaline::Pattern;
 
-namespace LibraryFabricLookupsTestSupport {
+namespace {
 
 std::vector<FabricShape2D*> Sorted(std::vector<FabricShape2D*> shapes)
 {
     std::sort(shapes.begin(), shapes.end());
     return shapes;
 }
-
-} // namespace LibraryFabricLookupsTestSupport
-
-using namespace LibraryFabricLookupsTestSupport;
 
 TEST_F(FabricDocumentFixture, FabricsOfShapesComeOnceInShapeOrder)
 {
@@ -141,3 +137,5 @@ TEST_F(FabricDocumentFixture, SameFabricIsFoundAmongTheShownOnes)
     existing->Hide();
     EXPECT_EQ(library->FindSameFabricInFabricLibrary(twin), nullptr);
 }
+
+} // namespace

@@ -12,7 +12,7 @@ using QorTestSupport::FabricDocumentFixture;
 using Tessaline::Fabric;
 using Tessaline::FabricLibrary;
 
-namespace LibraryFabricsTestSupport {
+namespace {
 
 QStringList NamesOf(const FabricLibrary& fabrics)
 {
@@ -21,10 +21,6 @@ QStringList NamesOf(const FabricLibrary& fabrics)
         names << fabric->GetName();
     return names;
 }
-
-} // namespace LibraryFabricsTestSupport
-
-using LibraryFabricsTestSupport::NamesOf;
 
 TEST_F(FabricDocumentFixture, DefaultDocumentHasOneCurrentFabricAndOneColourway)
 {
@@ -286,3 +282,5 @@ TEST_F(FabricDocumentFixture, DeletingTheFirstFabricWhileCurrentHandsOverToAShow
     EXPECT_FALSE(first->IsShow());
     EXPECT_EQ(library->GetCurrentFabric(), shown);
 }
+
+} // namespace

@@ -24,13 +24,9 @@ using Scene3DTest::Translation;
 using Tessaline::Transformer;
 using Tessaline::Transformer3D;
 
-namespace Transformer3DTestValues {
+namespace {
 
 constexpr float kHalfPi = 1.57079632679f;
-
-} // namespace Transformer3DTestValues
-
-using Transformer3DTestValues::kHalfPi;
 
 // The composition order once: the parent turns by 90 degrees about z and then moves to
 // (10, 0, 0); the child sits 1 along the parent's x axis. Parent * child puts the child at
@@ -398,3 +394,5 @@ TEST(Transformer3DNodes, JointsMoveDirectlyWithoutAnIKControl)
     holder.DetachAllChildren();
     Tessaline::Library::DestroyInstance();
 }
+
+} // namespace

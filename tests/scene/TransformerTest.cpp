@@ -15,7 +15,7 @@
 using Tessaline::ElementType;
 using Tessaline::Transformer;
 
-namespace TransformerTestNodes {
+namespace {
 
 // A node with a one-letter name, so that child orders read as words.
 class NamedNode : public Transformer {
@@ -96,11 +96,6 @@ class PickNode : public NamedNode {
     float m_distance;
 };
 
-} // namespace TransformerTestNodes
-
-using TransformerTestNodes::NamedNode;
-using TransformerTestNodes::Order;
-
 // R -> (A -> (A1, A2), B -> (B1))
 class TransformerTree : public ::testing::Test {
   protected:
@@ -126,7 +121,7 @@ TEST_F(TransformerTree, AddChildLinksBothWaysAndRefreshesTheChild)
     EXPECT_EQ(R.GetParent(), nullptr);
     EXPECT_EQ(R.GetElementType(), ElementType::Transformer);
 
-    TransformerTestNodes::HierarchyLogNode logged;
+    HierarchyLogNode logged;
     B.AddChild(&logged);
     EXPECT_EQ(logged.log, "hierarchy;world;");
 
@@ -181,9 +176,9 @@ TEST(TransformerStructure, DeleteChildDeletesOnlyTheChildrenOfTheType)
 {
     int deaths = 0;
     Transformer parent;
-    auto* first = new TransformerTestNodes::CountedNode(ElementType::Shape2D, deaths);
-    TransformerTestNodes::CountedNode kept(ElementType::DummyShape2D, deaths);
-    auto* second = new TransformerTestNodes::CountedNode(ElementType::Shape2D, deaths);
+    auto* first = new CountedNode(ElementType::Shape2D, deaths);
+    CountedNode kept(ElementType::DummyShape2D, deaths);
+    auto* second = new CountedNode(ElementType::Shape2D, deaths);
     parent.AddChild(first);
     parent.AddChild(&kept);
     parent.AddChild(second);
@@ -410,7 +405,7 @@ TEST_F(TransformerTree, ListSelectsItsMembersAndGathersSelectedSiblings)
 TEST(TransformerPicking, EditorRootTriesPriorityTiersOtherNodesTheLastChildFirst)
 {
     std::string log;
-    TransformerTestNodes::PickNode low('a', true, log), high('b', true, log), miss('c', false, log);
+    PickNode low('a', true, log), high('b', true, log), miss('c', false, log);
     low.SetPickingPriority(Tessaline::PICKING_PRIORITY_FIRST);
     high.SetPickingPriority(Tessaline::PICKING_PRIORITY_SECOND);
     miss.SetPickingPriority(Tessaline::PICKING_PRIORITY_FIRST);
@@ -438,7 +433,7 @@ TEST(TransformerPicking, EditorRootTriesPriorityTiersOtherNodesTheLastChildFirst
 TEST(TransformerPicking, ClosestKeepsTheStrictlyNearestAndTheEarlierOnTies)
 {
     std::string log;
-    TransformerTestNodes::PickNode far('a', true, log, 5.0f), nearFirst('b', true, log, 2.0f),
+    PickNode far('a', true, log, 5.0f), nearFirst('b', true, log, 2.0f),
         nearSecond('c', true, log, 2.0f), missNearer('d', false, log, 1.0f);
     Transformer parent;
     float distance = 0.0f;
@@ -537,7 +532,7 @@ TEST_F(TransformerTree, ReorderingReachesEveryDescendantAndNeedsChildren)
 
 TEST(TransformerChildOrderPrints, ButtonHolesStayBehindTheOtherPrints)
 {
-    TransformerTestNodes::PrintNode hole('H', true), print('P', false);
+    PrintNode hole('H', true), print('P', false);
     NamedNode shape('S');
     Transformer parent;
     parent.AddChild(&hole);
@@ -549,3 +544,5 @@ TEST(TransformerChildOrderPrints, ButtonHolesStayBehindTheOtherPrints)
     EXPECT_EQ(hole.GetIndex(), 1u);
     EXPECT_EQ(shape.GetIndex(), 2u);
 }
+
+} // namespace
