@@ -523,14 +523,23 @@ bool Transformer3D::HandToInverseKinematics(const vec3& offset, const mat4& rota
     return true;
 }
 
+namespace {
+
+// The world-to-local matrix of the pattern triangle a glued node sits on.
+mat4 GluedTriangleWtoL(Transformer3D& node)
+{
+    return node.GetGluedPattern()->GetTriangleWtoL(
+        static_cast<unsigned int>(node.GetGluedPatternTriangleIndex()),
+        node.GetGluedPatternTriangleABC());
+}
+
+} // namespace
+
 void Transformer3D::RebindGlueAfterMove()
 {
     if (!IsGlued())
         return;
-    Pattern* pattern = GetGluedPattern();
-    const mat4 triangle = pattern->GetTriangleWtoL(
-        static_cast<unsigned int>(GetGluedPatternTriangleIndex()), GetGluedPatternTriangleABC());
-    SetLocalMatrixOnGluedPatternTriangle(triangle * m_LtoW);
+    SetLocalMatrixOnGluedPatternTriangle(GluedTriangleWtoL(*this) * m_LtoW);
 }
 
 void Transformer3D::TransformInWorld(const mat4& transform)
@@ -863,10 +872,8 @@ void Transformer3D::TransformToGluedPattern()
 {
     if (!IsGlued())
         return;
-    Pattern* pattern = GetGluedPattern();
-    const mat4 triangle = pattern->GetTriangleWtoL(
-        static_cast<unsigned int>(GetGluedPatternTriangleIndex()), GetGluedPatternTriangleABC());
-    SetWorldMatrix(invert_rot_trans(triangle) * GetLocalMatrixOnGluedPatternTriangle());
+    SetWorldMatrix(invert_rot_trans(GluedTriangleWtoL(*this)) *
+                   GetLocalMatrixOnGluedPatternTriangle());
 }
 
 void Transformer3D::UpdateGluedPatternData()
