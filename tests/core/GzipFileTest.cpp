@@ -162,3 +162,44 @@ TEST_F(GzipFileTest, PossiblyCompressedFilesAreReadThroughOneStream)
     EXPECT_FALSE(QFile::exists(Path("cut.txt")));
     EXPECT_EQ(Tessaline::DecompressFile(Path("missing.gz"), Path("x.txt"), compressed), nullptr);
 }
+
+// A gzip bomb is refused before it fills the disk: by the total cap, or by the ratio cap
+// once it is past the ratio threshold; the same file within the caps inflates whole.
+TEST_F(GzipFileTest, InflationIsHeldToTheReadCaps)
+{
+    const QByteArray zeros(1 << 20, '\0');
+    MakeGzip("bomb.gz", zeros);
+    Tessaline::ZipReadLimits defaults;
+    Tessaline::ZipReadLimits smallTotal;
+    smallTotal.maxTotalUncompressedBytes = 256 << 10;
+    Tessaline::ZipReadLimits smallRatio;
+    smallRatio.ratioCheckMinBytes = 64 << 10;
+    smallRatio.maxEntryCompressionRatio = 100;
+    Tessaline::ZipReadLimits ratioBelowThreshold = smallRatio;
+    ratioBelowThreshold.ratioCheckMinBytes = 2 << 20;
+    const struct {
+        const char* what;
+        Tessaline::ZipReadLimits limits;
+        bool inflated;
+    } cases[] = {
+        {"default caps", defaults, true},
+        {"total cap below the content", smallTotal, false},
+        {"ratio cap past the threshold", smallRatio, false},
+        {"ratio cap with the content below the threshold", ratioBelowThreshold, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool compressed = false;
+        FILE* out =
+            Tessaline::DecompressFile(Path("bomb.gz"), Path("bomb.bin"), compressed, c.limits);
+        EXPECT_TRUE(compressed);
+        EXPECT_EQ(out != nullptr, c.inflated);
+        if (out)
+            std::fclose(out);
+        EXPECT_EQ(QFile::exists(Path("bomb.bin")), c.inflated);
+        if (c.inflated) {
+            EXPECT_EQ(ReadFileBytes(Path("bomb.bin")), zeros);
+        }
+        QFile::remove(Path("bomb.bin"));
+    }
+}

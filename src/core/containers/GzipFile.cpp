@@ -3,6 +3,9 @@
 #include "core/files/FileOperations.h"
 #include "core/files/PathText.h"
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QtGlobal>
+
 namespace Tessaline {
 
 namespace {
@@ -23,6 +26,42 @@ bool IsZipByExtension(const QString& path)
            extension.compare(QLatin1String("zblc"), Qt::CaseInsensitive) == 0;
 }
 
+// Copies the inflated bytes of in to out under the read caps: the total never passes
+// maxTotalUncompressedBytes, and past ratioCheckMinBytes it never passes
+// maxEntryCompressionRatio times compressedBytes (0: no ratio check). A stream over a cap
+// is refused as a whole, with a warning.
+bool Inflate(gzFile in, FILE* out, std::uint64_t compressedBytes, const ZipReadLimits& limits)
+{
+    char buffer[kGzipChunkBytes];
+    std::uint64_t total = 0;
+    for (;;) {
+        const int length = gzread(in, buffer, sizeof buffer);
+        if (length < 0)
+            return false;
+        if (length == 0) {
+            // gzread ends a stream cut short like a complete one; only the error state
+            // tells them apart (Z_BUF_ERROR: unexpected end of file).
+            int error = Z_OK;
+            gzerror(in, &error);
+            return error == Z_OK;
+        }
+        total += std::uint64_t(length);
+        if (total > limits.maxTotalUncompressedBytes) {
+            qWarning("Gzip file refused: it inflates past %llu bytes",
+                     static_cast<unsigned long long>(limits.maxTotalUncompressedBytes));
+            return false;
+        }
+        if (compressedBytes > 0 && total > limits.ratioCheckMinBytes &&
+            total / compressedBytes > limits.maxEntryCompressionRatio) {
+            qWarning("Gzip file refused: it inflates more than %llu times its size",
+                     static_cast<unsigned long long>(limits.maxEntryCompressionRatio));
+            return false;
+        }
+        if (std::fwrite(buffer, 1, size_t(length), out) != size_t(length))
+            return false;
+    }
+}
+
 } // namespace
 
 bool GetMagicCode(const QString& path, unsigned char* out)
@@ -40,7 +79,8 @@ bool GetMagicCode(const QString& path, unsigned char* out)
     return true;
 }
 
-FILE* DecompressFile(const QString& source, const QString& target, bool& compressed)
+FILE* DecompressFile(const QString& source, const QString& target, bool& compressed,
+                     const ZipReadLimits& limits)
 {
     FILE* plain = FileOpen(&source, "r");
     if (!plain)
@@ -63,7 +103,8 @@ FILE* DecompressFile(const QString& source, const QString& target, bool& compres
         UnLink(&target);
         return nullptr;
     }
-    const bool copied = gz_decompress(in, out) && std::fflush(out) == 0;
+    const std::uint64_t compressedBytes = std::uint64_t(QFileInfo(source).size());
+    const bool copied = Inflate(in, out, compressedBytes, limits) && std::fflush(out) == 0;
     gzclose(in);
     if (!copied) {
         std::fclose(out);
@@ -76,21 +117,7 @@ FILE* DecompressFile(const QString& source, const QString& target, bool& compres
 
 bool gz_decompress(gzFile in, FILE* out)
 {
-    char buffer[kGzipChunkBytes];
-    for (;;) {
-        const int length = gzread(in, buffer, sizeof buffer);
-        if (length < 0)
-            return false;
-        if (length == 0) {
-            // gzread ends a stream cut short like a complete one; only the error state
-            // tells them apart (Z_BUF_ERROR: unexpected end of file).
-            int error = Z_OK;
-            gzerror(in, &error);
-            return error == Z_OK;
-        }
-        if (std::fwrite(buffer, 1, size_t(length), out) != size_t(length))
-            return false;
-    }
+    return Inflate(in, out, 0, ZipReadLimits());
 }
 
 } // namespace Tessaline
