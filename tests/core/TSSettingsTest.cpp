@@ -259,3 +259,43 @@ TEST_F(TSSettingsTest, SaveThatCannotOpenOrWriteTheFileFails)
         EXPECT_EQ(settings.SaveXml(), 4) << c.name;
     }
 }
+
+// Integer getters take a text only when it is one number in the type's range: "-1" is no
+// unsigned value and a number past the range does not wrap. A refused text reports 18
+// (text cannot be converted) and leaves the output alone.
+TEST_F(TSSettingsTest, IntegerGettersRefuseValuesThatOverflowOrWrap)
+{
+    TSSettings settings(path);
+    ASSERT_EQ(LoadText(settings, "<Element><G><minus>-1</minus><big>4294967296</big>"
+                                 "<intMax>2147483647</intMax><past>2147483648</past>"
+                                 "<uintMax>4294967295</uintMax><hex>0x10</hex>"
+                                 "<spaced> 42 </spaced><tail>42abc</tail></G></Element>"),
+              0);
+    ASSERT_EQ(settings.LoadGroupInit("G"), 0);
+    tinyxml2::XMLElement* group = settings.m_pCurrentElement;
+
+    const struct {
+        const char* key;
+        int intResult;
+        int intValue;
+        int unsignedResult;
+        unsigned int unsignedValue;
+    } cases[] = {
+        {"minus", 0, -1, 18, 5u},
+        {"big", 18, 5, 18, 5u},
+        {"intMax", 0, 2147483647, 0, 2147483647u},
+        {"past", 18, 5, 0, 2147483648u},
+        {"uintMax", 18, 5, 0, 4294967295u},
+        {"hex", 0, 16, 0, 16u},
+        {"spaced", 0, 42, 0, 42u},
+        {"tail", 18, 5, 18, 5u},
+    };
+    for (const auto& c : cases) {
+        int number = 5;
+        unsigned int unsignedNumber = 5;
+        EXPECT_EQ(settings.GetValue(group, c.key, &number), c.intResult) << c.key;
+        EXPECT_EQ(number, c.intValue) << c.key;
+        EXPECT_EQ(settings.GetValue(group, c.key, &unsignedNumber), c.unsignedResult) << c.key;
+        EXPECT_EQ(unsignedNumber, c.unsignedValue) << c.key;
+    }
+}

@@ -6,7 +6,12 @@
 
 #include <tinyxml2.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -88,13 +93,39 @@ QString Cut(const QString& text, int size)
     return size < 0 ? text : text.left(size);
 }
 
+// Whether an integer text (decimal, or hexadecimal after "0x") names a value of T: the
+// parser of the XML library wraps "-1" to 4294967295 and numbers past the range, so a
+// text is only taken when it is one number, whole and in range.
+template <typename T> bool IsIntegerTextOf(const char* text)
+{
+    while (std::isspace(static_cast<unsigned char>(*text)))
+        ++text;
+    const bool hex = text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text, &end, hex ? 16 : 10);
+    if (end == text || errno == ERANGE)
+        return false;
+    while (std::isspace(static_cast<unsigned char>(*end)))
+        ++end;
+    if (*end != '\0')
+        return false;
+    if (value < 0)
+        return value >= static_cast<long long>(std::numeric_limits<T>::min());
+    return static_cast<unsigned long long>(value) <=
+           static_cast<unsigned long long>(std::numeric_limits<T>::max());
+}
+
 // Queries the element's text as T into a local; out changes only on success.
 template <typename T>
 int Query(const tinyxml2::XMLElement* element,
           tinyxml2::XMLError (tinyxml2::XMLElement::*query)(T*) const, T* out)
 {
     T value{};
-    const int code = ResultCode((element->*query)(&value));
+    int code = ResultCode((element->*query)(&value));
+    if (code == 0 && std::is_integral<T>::value && !std::is_same<T, bool>::value &&
+        !IsIntegerTextOf<T>(element->GetText()))
+        code = ResultCode(tinyxml2::XML_CAN_NOT_CONVERT_TEXT);
     if (code != 0) {
         PrintError(code);
         return code;
