@@ -6,6 +6,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QTextStream>
 
+#include <cmath>
 #include <vector>
 
 namespace Tessaline {
@@ -32,7 +33,7 @@ enum MtlStatement : int {
     MTL_OTHER = 15,
 };
 
-// Statements recognised by their first characters, longer names first.
+// Statements recognised by their name, the first word of the line.
 struct StatementName {
     const char* name;
     MtlStatement code;
@@ -60,7 +61,9 @@ MtlStatement ReadStatement(const QString& line, QString& rest)
     const QString statement = line.mid(start);
     for (const StatementName& entry : kStatements) {
         const QLatin1String name(entry.name);
-        if (statement.startsWith(name)) {
+        // The name is a whole word: "disp" and "decal" are not "d".
+        if (statement.startsWith(name) &&
+            (statement.size() == name.size() || statement[name.size()].isSpace())) {
             rest = statement.mid(name.size());
             return entry.code;
         }
@@ -68,15 +71,17 @@ MtlStatement ReadStatement(const QString& line, QString& rest)
     return MTL_OTHER;
 }
 
-// The first count numbers of the text; false when fewer can be read.
-bool ReadNumbers(const QString& text, int count, std::vector<float>& out)
+// The first count numbers of the text; false when fewer can be read, when one is not
+// finite, or when one is negative and negative values are not allowed (shininess and
+// opacities; colours outside 0..1 are kept for the material to clamp).
+bool ReadNumbers(const QString& text, int count, bool allowNegative, std::vector<float>& out)
 {
     const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     out.clear();
     for (int i = 0; i < count; ++i) {
         bool ok = false;
         const float value = i < words.size() ? words[i].toFloat(&ok) : 0.0f;
-        if (!ok)
+        if (!ok || !std::isfinite(value) || (value < 0.0f && !allowNegative))
             return false;
         out.push_back(value);
     }
@@ -129,7 +134,7 @@ void MtlLoader::Load(const QString& path)
         QString rest;
         const MtlStatement code = ReadStatement(stream.readLine(), rest);
         std::vector<float> numbers;
-        if (!ReadNumbers(rest, NumberCount(code), numbers))
+        if (!ReadNumbers(rest, NumberCount(code), NumberCount(code) == 3, numbers))
             return; // a malformed number ends the reading, the flag clear
         if (code == MTL_NEWMTL) {
             m_MaterialList.emplace_back();
