@@ -105,7 +105,9 @@ TEST_F(GzipFileTest, GarmentFilesAreOpenedByTheirKind)
             EXPECT_EQ(ReadFileBytes(target), c.target);
         }
         if (c.kind == 3) {
-            EXPECT_EQ(files, QStringList({sandbox.path() + "/garment.pac"}));
+            // The garment is extracted into a new folder of its own beside the file.
+            EXPECT_TRUE(folder.startsWith(sandbox.path() + "/unzip-")) << folder.toStdString();
+            EXPECT_EQ(files, QStringList({folder + "garment.pac"}));
             EXPECT_EQ(ReadFileBytes(files.value(0)), QByteArray("zipped record"));
         }
     }

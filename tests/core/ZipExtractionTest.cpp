@@ -13,6 +13,9 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 using QorTestSupport::ReadFileBytes;
@@ -31,8 +34,18 @@ struct ZipExtractionTest : ::testing::Test {
     }
     QString Dest() const { return sandbox.filePath("dest") + "/"; }
     QString Outside() const { return sandbox.filePath("outside") + "/"; }
+    // The entries of dest without the extraction's own folder and its contents.
+    QStringList DestEntriesBesideFolder() const
+    {
+        const QString own = QDir(Dest()).relativeFilePath(folder);
+        QStringList entries = TreeEntries(Dest());
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [&](const QString& e) { return e.startsWith(own + "/"); }),
+                      entries.end());
+        return entries;
+    }
 
-    // Extracts dest/<name> into its own folder.
+    // Extracts dest/<name> into a new folder beside it.
     bool Extract(const QString& name, const Tessaline::ZipReadLimits& limits = {})
     {
         return Tessaline::ExtractFromZipFile(Dest() + name, files, folder, log, false, limits);
@@ -89,8 +102,9 @@ TEST_P(ZipRoundTripTest, FolderTreeWithBinaryAndLargeEntriesComesBackByteForByte
     ASSERT_TRUE(
         Tessaline::ExtractFromZipFile(sandbox.filePath("doc.zip"), files, folder, log, false));
     EXPECT_EQ(log, QString());
-    EXPECT_EQ(folder, sandbox.path() + "/");
-    const QString extracted = withFolderEntry ? sandbox.filePath("doc") : sandbox.path();
+    EXPECT_TRUE(folder.startsWith(sandbox.path() + "/unzip-")) << folder.toStdString();
+    EXPECT_TRUE(folder.endsWith('/'));
+    const QString extracted = withFolderEntry ? folder + "doc" : folder;
     for (int i = 0; i < written.size(); ++i) {
         EXPECT_EQ(ReadFileBytes(extracted + "/" + written[i]), contents[i])
             << written[i].toStdString();
@@ -136,64 +150,60 @@ TEST_F(ZipExtractionTest, HostileArchiveWritesNothingOutsideAndNotesEveryRefusal
                        "[unsafe entry name=dir/../../y],"
                        "[unsafe entry name=dot/.],"
                        "[compression ratio limit=bomb.bin],");
-    EXPECT_EQ(TreeEntries(Dest()),
-              QStringList({"after.txt", "hostile.zip", "ok/", "ok/inside.txt"}));
-    EXPECT_EQ(files, QStringList({Dest() + "ok/inside.txt", Dest() + "after.txt"}));
+    EXPECT_EQ(TreeEntries(folder), QStringList({"after.txt", "ok/", "ok/inside.txt"}));
+    EXPECT_EQ(files, QStringList({folder + "ok/inside.txt", folder + "after.txt"}));
+    EXPECT_EQ(DestEntriesBesideFolder(), QStringList({"hostile.zip"}));
     EXPECT_EQ(TreeEntries(Outside()), QStringList());
     EXPECT_EQ(TreeEntries(sandbox.path()).filter(QRegExp("^[^/]+/?$")),
               QStringList({"dest/", "outside/"}));
 }
 
-TEST_F(ZipExtractionTest, LinksInsideTheDestinationAreNeverWrittenThrough)
+TEST_F(ZipExtractionTest, FilesAndLinksBesideTheArchiveAreLeftAsTheyAre)
 {
     ASSERT_TRUE(WriteFileBytes(Outside() + "target.txt", "original"));
+    ASSERT_TRUE(WriteFileBytes(Dest() + "next.txt", "the user's own"));
     ASSERT_EQ(::symlink(QFile::encodeName(Outside()).constData(),
                         QFile::encodeName(Dest() + "sub").constData()),
               0);
     ASSERT_EQ(::symlink(QFile::encodeName(Outside() + "target.txt").constData(),
                         QFile::encodeName(Dest() + "file.txt").constData()),
               0);
-    ASSERT_EQ(::symlink(QFile::encodeName(Outside() + "new.txt").constData(),
-                        QFile::encodeName(Dest() + "dangling").constData()),
-              0);
-    {
-        ArchiveBuilder builder(Dest() + "links.zip");
-        ASSERT_TRUE(builder.Add("sub/x.txt", "through a folder link"));
-        ASSERT_TRUE(builder.Add("sub/deeper/", QByteArray(), 1));
-        ASSERT_TRUE(builder.Add("file.txt", "through a file link"));
-        ASSERT_TRUE(builder.Add("dangling", "through a dangling link"));
-        ASSERT_TRUE(builder.Add("fine.txt", "fine"));
-    }
-
-    EXPECT_FALSE(Extract("links.zip"));
-    EXPECT_EQ(log, "[link in path=" + Dest() +
-                       "sub/x.txt],"
-                       "[link in path=" +
-                       Dest() +
-                       "sub/deeper/],"
-                       "[link in path=" +
-                       Dest() +
-                       "file.txt],"
-                       "[link in path=" +
-                       Dest() + "dangling],");
-    EXPECT_EQ(TreeEntries(Outside()), QStringList({"target.txt"}));
-    EXPECT_EQ(ReadFileBytes(Outside() + "target.txt"), QByteArray("original"));
-    EXPECT_EQ(ReadFileBytes(Dest() + "fine.txt"), QByteArray("fine"));
-    EXPECT_EQ(files, QStringList({Dest() + "fine.txt"}));
-}
-
-TEST_F(ZipExtractionTest, AnEntryNamedLikeTheArchiveDoesNotOverwriteIt)
-{
     {
         ArchiveBuilder builder(Dest() + "self.zip");
         ASSERT_TRUE(builder.Add("self.zip", "not an archive"));
-        ASSERT_TRUE(builder.Add("next.txt", "next"));
+        ASSERT_TRUE(builder.Add("next.txt", "from the archive"));
+        ASSERT_TRUE(builder.Add("sub/x.txt", "x"));
+        ASSERT_TRUE(builder.Add("file.txt", "file"));
     }
     const QByteArray archive = ReadFileBytes(Dest() + "self.zip");
-    EXPECT_FALSE(Extract("self.zip"));
-    EXPECT_EQ(log, "[overwrites archive=" + Dest() + "self.zip],");
+    EXPECT_TRUE(Extract("self.zip"));
+    EXPECT_EQ(log, QString());
     EXPECT_EQ(ReadFileBytes(Dest() + "self.zip"), archive);
-    EXPECT_EQ(ReadFileBytes(Dest() + "next.txt"), QByteArray("next"));
+    EXPECT_EQ(ReadFileBytes(Dest() + "next.txt"), QByteArray("the user's own"));
+    EXPECT_EQ(TreeEntries(Outside()), QStringList({"target.txt"}));
+    EXPECT_EQ(ReadFileBytes(Outside() + "target.txt"), QByteArray("original"));
+    EXPECT_EQ(TreeEntries(folder),
+              QStringList({"file.txt", "next.txt", "self.zip", "sub/", "sub/x.txt"}));
+    EXPECT_EQ(ReadFileBytes(folder + "next.txt"), QByteArray("from the archive"));
+    struct stat status;
+    ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+}
+
+TEST_F(ZipExtractionTest, EveryExtractionGetsANewFolder)
+{
+    {
+        ArchiveBuilder builder(Dest() + "one.zip");
+        ASSERT_TRUE(builder.Add("one.txt", "1"));
+    }
+    ASSERT_TRUE(Extract("one.zip"));
+    const QString first = folder;
+    ASSERT_TRUE(WriteFileBytes(first + "one.txt", "changed"));
+    files.clear();
+    ASSERT_TRUE(Extract("one.zip"));
+    EXPECT_NE(folder, first);
+    EXPECT_EQ(files, QStringList({folder + "one.txt"}));
+    EXPECT_EQ(ReadFileBytes(first + "one.txt"), QByteArray("changed"));
 }
 
 TEST_F(ZipExtractionTest, CapsStopEntriesBeyondThem)
@@ -231,13 +241,12 @@ TEST_F(ZipExtractionTest, CapsStopEntriesBeyondThem)
             ASSERT_TRUE(builder.Add("c.txt", "c"));
         }
         files.clear();
+        folder.clear();
         log.clear();
         EXPECT_FALSE(Extract("capped.zip", c.limits));
         EXPECT_EQ(log, c.log);
-        QStringList expected = c.extracted;
-        expected << "capped.zip";
-        expected.sort();
-        EXPECT_EQ(TreeEntries(Dest()), expected);
+        // The entry count is read before any folder is made.
+        EXPECT_EQ(folder.isEmpty() ? QStringList() : TreeEntries(folder), c.extracted);
     }
 }
 
@@ -252,7 +261,7 @@ TEST_F(ZipExtractionTest, AHeaderThatUnderstatesTheSizeWritesNoMoreThanItDeclare
     EXPECT_FALSE(Extract("lying.zip", limits));
     // The bytes beyond the declared size are never read out; what was read fails the CRC.
     EXPECT_EQ(log, QString("[unzCloseCurrentFile ret=%1],").arg(UNZ_CRCERROR));
-    EXPECT_LE(QFileInfo(Dest() + "lie.bin").size(), 10);
+    EXPECT_LE(QFileInfo(folder + "lie.bin").size(), 10);
 }
 
 TEST_F(ZipExtractionTest, TruncatedOrDamagedArchivesFailCleanly)
@@ -283,7 +292,7 @@ TEST_F(ZipExtractionTest, TruncatedOrDamagedArchivesFailCleanly)
     EXPECT_FALSE(Extract("damaged.zip"));
     EXPECT_TRUE(log.startsWith("[len=") || log.startsWith("[unzCloseCurrentFile ret="))
         << log.toStdString();
-    EXPECT_EQ(ReadFileBytes(Dest() + "first.txt"), QByteArray("first"));
+    EXPECT_EQ(ReadFileBytes(folder + "first.txt"), QByteArray("first"));
 }
 
 TEST_F(ZipExtractionTest, LongEntryNamesAreReadWhole)
@@ -297,8 +306,8 @@ TEST_F(ZipExtractionTest, LongEntryNamesAreReadWhole)
         ASSERT_TRUE(builder.Add(tooLongPart.toLatin1(), "no file system takes this name"));
     }
     EXPECT_FALSE(Extract("long.zip"));
-    EXPECT_EQ(ReadFileBytes(Dest() + deep), QByteArray("deep"));
-    EXPECT_EQ(files, QStringList({Dest() + deep}));
+    EXPECT_EQ(ReadFileBytes(folder + deep), QByteArray("deep"));
+    EXPECT_EQ(files, QStringList({folder + deep}));
     EXPECT_EQ(log, "[!fout],");
 }
 
@@ -316,8 +325,8 @@ TEST_F(ZipExtractionTest, MacMetadataAtTheTopIsLeftOutAndEverythingElseExtracted
     }
     EXPECT_TRUE(Extract("mac.zip"));
     EXPECT_EQ(log, QString());
-    EXPECT_EQ(TreeEntries(Dest()), QStringList({"__MACOSX/", "__MACOSX/._a.txt", "a.txt", "mac.zip",
-                                                "sub/", "sub/.DS_Store", "tools/"}));
+    EXPECT_EQ(TreeEntries(folder), QStringList({"__MACOSX/", "__MACOSX/._a.txt", "a.txt", "sub/",
+                                                "sub/.DS_Store", "tools/"}));
 }
 
 TEST_F(ZipExtractionTest, ArchivesWithoutEntriesOrFilesAreNotValid)
@@ -356,5 +365,8 @@ TEST_F(ZipExtractionTest, ExtractionIntoATemporaryFolderKeepsTheCallersLog)
     EXPECT_EQ(files, QStringList({folder + "one.txt"}));
     EXPECT_EQ(ReadFileBytes(folder + "one.txt"), QByteArray("1"));
     EXPECT_EQ(TreeEntries(Dest()), QStringList({"one.zip"}));
+    struct stat status;
+    ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
     QDir(folder).removeRecursively();
 }

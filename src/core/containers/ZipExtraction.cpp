@@ -6,8 +6,15 @@
 #include "core/containers/ZipEntryInfo.h"
 #include "core/containers/ZipLimits.h"
 
+#include <QtCore/QByteArray>
+#include <QtCore/QFile>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+
+#include <sys/stat.h>
 
 #include <unzip.h>
 
@@ -52,13 +59,50 @@ void Note(Extraction& extraction, const char* note, std::int64_t value)
     extraction.result = false;
 }
 
+// The name of the folder an extraction beside its archive makes; mkdtemp fills in the
+// "X" characters.
+const char* const kBesideFolderTemplate = "unzip-XXXXXX";
+// Numbered unpacking folders tried before giving up, should other processes take them.
+constexpr int kTemporaryFolderAttempts = 16;
+
+// A new folder inside the archive's folder, made by mkdtemp (mode 0700, a name no other
+// entry has), with trailing "/"; empty when it cannot be made.
+QString MakeFolderBeside(const QString& archive, QString& log)
+{
+    QString parent;
+    ExtractFolderPath(archive, parent);
+    QByteArray path = QFile::encodeName(parent + QLatin1String(kBesideFolderTemplate));
+    if (::mkdtemp(path.data()))
+        return QFile::decodeName(path) + QLatin1Char('/');
+    log += QStringLiteral("[Create temp folder fail=%1],").arg(QFile::decodeName(path));
+    return QString();
+}
+
+// A new numbered unpacking folder of the process, made here with mode 0700: mkdir fails
+// on an entry that is already there instead of taking it over. A failure is told to the
+// user ("E12014"), as CreateUniqueTemporaryFolder does.
+QString MakeTemporaryFolder(QString& log)
+{
+    const QString root = GetTmpDirPath(true);
+    QString folder;
+    for (int attempt = 0; !root.isEmpty() && attempt < kTemporaryFolderAttempts; ++attempt) {
+        folder = GetIncreaseCurrentFolderNumber(root);
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) == 0)
+            return folder;
+        if (errno != EEXIST)
+            break;
+    }
+    ReportNoReadWritePermission(folder, QStringLiteral("[mkdir fail],"));
+    log += QStringLiteral("[Create temp folder fail=%1],").arg(folder);
+    return QString();
+}
+
+// Every extraction gets a folder of its own, made for it and entered by this user alone,
+// so no entry ever meets a file that was there before: not the archive, not a
+// same-named file beside it, not a planted link.
 QString ChooseDestination(const QString& archive, bool toTemporaryFolder, QString& log)
 {
-    QString destination;
-    ExtractFolderPath(archive, destination);
-    if (toTemporaryFolder && !CreateUniqueTemporaryFolder(destination))
-        log += QStringLiteral("[Create temp folder fail=%1],").arg(destination);
-    return destination;
+    return toTemporaryFolder ? MakeTemporaryFolder(log) : MakeFolderBeside(archive, log);
 }
 
 bool MoveToNextEntry(Extraction& extraction)
