@@ -299,3 +299,90 @@ TEST_F(TSSettingsTest, IntegerGettersRefuseValuesThatOverflowOrWrap)
         EXPECT_EQ(unsignedNumber, c.unsignedValue) << c.key;
     }
 }
+
+TEST_F(TSSettingsTest, GroupAndKeyNamesMustBeXmlNames)
+{
+    struct Case {
+        QString name;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"Header", true},
+        {"_hidden", true},
+        {"a1", true},
+        {"a-b.c", true},
+        {QString::fromUtf8("Gr\xC3\xB6\xC3\x9F"
+                           "e"),
+         true},
+        {QString::fromUtf8("\xE5\x90\x8D\xE5\x89\x8D"), true},
+        {QString::fromUtf8("a\xC2\xB7"
+                           "b"),
+         true},
+        {QString::fromUtf8("\xF0\x90\x80\x80"), true}, // beyond the 16-bit plane
+        {"", false},
+        {"1a", false},
+        {"-a", false},
+        {".a", false},
+        {"a b", false},
+        {"a\tb", false},
+        {"a<b", false},
+        {"a&b", false},
+        {"a>b", false},
+        {"a\"b", false},
+        {"a/b", false},
+        {"a:b", false},
+        {QString::fromUtf8("a\xC3\x97"
+                           "b"),
+         false}, // multiplication sign
+        {QString::fromUtf8("\xCC\x80"
+                           "a"),
+         false}, // combining mark first
+        {QString::fromUtf8("\xC2\xB7"
+                           "a"),
+         false},                               // middle dot first
+        {QString(QChar(0xD800)) + "a", false}, // lone surrogate
+        {QString("a") + QChar(0), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(TSSettings::IsValidName(c.name), c.valid);
+        if (c.name.isEmpty())
+            continue;
+        TSSettings writer(path);
+        writer.SaveInitialize();
+        EXPECT_EQ(writer.SaveGroupInit(c.name), c.valid ? 0 : 52);
+        EXPECT_EQ(writer.m_pCurrentElement != nullptr, c.valid);
+        writer.SaveGroupInit("G");
+        EXPECT_EQ(writer.SetValue(writer.m_pCurrentElement, c.name, 1), c.valid ? 0 : 52);
+        ASSERT_EQ(writer.SaveXml(), 0);
+
+        TSSettings reader(path);
+        ASSERT_EQ(reader.LoadInitialize(), 0);
+        EXPECT_EQ(reader.LoadGroupInit(c.name), c.valid ? 0 : 52);
+        ASSERT_EQ(reader.LoadGroupInit("G"), 0);
+        int value = 0;
+        EXPECT_EQ(reader.GetValue(reader.m_pCurrentElement, c.name, &value), c.valid ? 0 : 52);
+        EXPECT_EQ(value, c.valid ? 1 : 0);
+    }
+}
+
+TEST_F(TSSettingsTest, AFileWithAnElementThatIsNoXmlNameIsRefused)
+{
+    const QByteArray texts[] = {
+        "<Element><G><a:b>1</a:b></G></Element>",
+        "<Element><G><a\xC3\x97"
+        "b>1</a\xC3\x97"
+        "b></G></Element>",
+        "<Element><G><k>1</k></G><H><i><a\xFF>1</a\xFF></i></H></Element>",
+        "<x:Element><G/></x:Element>",
+    };
+    for (const QByteArray& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        TSSettings settings(path);
+        EXPECT_EQ(LoadText(settings, text), 52);
+        EXPECT_EQ(settings.m_pCurrentElement, nullptr);
+        EXPECT_EQ(settings.LoadGroupInit("G"), 7);
+    }
+    TSSettings settings(path);
+    EXPECT_EQ(LoadText(settings, "<Element><G><k_1.x>1</k_1.x></G></Element>"), 0);
+}

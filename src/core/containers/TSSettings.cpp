@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -27,6 +28,77 @@ constexpr int kCodeNoElement = 5;
 constexpr int kCodeNoGroupOrKey = 7;
 constexpr int kCodeEmptyKey = 50;
 constexpr int kCodeNullParent = 51;
+constexpr int kCodeNotAName = 52;
+
+// XML 1.0 (fifth edition) name characters, as ranges of code points. The ":" of the
+// rule is left out: it would make the name a namespace prefix, and these files have none.
+struct CodeRange {
+    char32_t first;
+    char32_t last;
+};
+constexpr CodeRange kNameStartRanges[] = {
+    {'A', 'Z'},       {'_', '_'},       {'a', 'z'},       {0xC0, 0xD6},     {0xD8, 0xF6},
+    {0xF8, 0x2FF},    {0x370, 0x37D},   {0x37F, 0x1FFF},  {0x200C, 0x200D}, {0x2070, 0x218F},
+    {0x2C00, 0x2FEF}, {0x3001, 0xD7FF}, {0xF900, 0xFDCF}, {0xFDF0, 0xFFFD}, {0x10000, 0xEFFFF},
+};
+// The characters that may follow the first beyond the name-start ones.
+constexpr CodeRange kNameRanges[] = {
+    {'-', '-'}, {'.', '.'}, {'0', '9'}, {0xB7, 0xB7}, {0x300, 0x36F}, {0x203F, 0x2040},
+};
+
+template <size_t N> bool IsInRanges(char32_t code, const CodeRange (&ranges)[N])
+{
+    for (const CodeRange& range : ranges) {
+        if (code >= range.first && code <= range.last)
+            return true;
+    }
+    return false;
+}
+
+// The code points of text; false for a lone surrogate, which names no character.
+bool CodePoints(const QString& text, std::vector<char32_t>& codes)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        if (!unit.isSurrogate()) {
+            codes.push_back(unit.unicode());
+            continue;
+        }
+        if (!unit.isHighSurrogate() || i + 1 == text.size() || !text[i + 1].isLowSurrogate())
+            return false;
+        codes.push_back(QChar::surrogateToUcs4(unit, text[i + 1]));
+        ++i;
+    }
+    return true;
+}
+
+// Whether an element name read from a file is valid UTF-8 that makes an XML name.
+bool IsValidElementName(const char* name)
+{
+    const QByteArray bytes(name);
+    const QString text = QString::fromUtf8(bytes);
+    return text.toUtf8() == bytes && TSSettings::IsValidName(text);
+}
+
+// Whether every element of the document has a valid name; walked without recursion, so
+// that a deeply nested file cannot exhaust the stack.
+bool HasOnlyValidNames(const tinyxml2::XMLDocument& document)
+{
+    const tinyxml2::XMLElement* element = document.FirstChildElement();
+    while (element) {
+        if (!IsValidElementName(element->Name()))
+            return false;
+        if (const tinyxml2::XMLElement* child = element->FirstChildElement()) {
+            element = child;
+            continue;
+        }
+        while (element && !element->NextSiblingElement())
+            element = element->Parent() ? element->Parent()->ToElement() : nullptr;
+        if (element)
+            element = element->NextSiblingElement();
+    }
+    return true;
+}
 
 // The installed library's XMLError values, in its order, as classic numbers. Newer
 // releases dropped two old errors and renumbered the rest; callers rely on the classic
@@ -148,6 +220,20 @@ TSSettings::~TSSettings()
     delete m_pXmlDocument;
 }
 
+bool TSSettings::IsValidName(const QString& name)
+{
+    std::vector<char32_t> codes;
+    if (name.isEmpty() || !CodePoints(name, codes))
+        return false;
+    if (!IsInRanges(codes.front(), kNameStartRanges))
+        return false;
+    for (const char32_t code : codes) {
+        if (!IsInRanges(code, kNameStartRanges) && !IsInRanges(code, kNameRanges))
+            return false;
+    }
+    return true;
+}
+
 void TSSettings::SaveInitialize()
 {
     m_pXmlDocument->InsertEndChild(m_pXmlDocument->NewDeclaration());
@@ -156,58 +242,72 @@ void TSSettings::SaveInitialize()
     m_pCurrentElement = m_pRootElement;
 }
 
-void TSSettings::SaveGroupInit(QString group)
+int TSSettings::SaveGroupInit(QString group)
 {
     m_groupName = group;
     if (!m_pRootElement)
-        return; // SaveInitialize was not called: nothing to hang the group on
+        return kCodeNullParent; // SaveInitialize was not called: nothing to hang the group on
+    if (!IsValidName(group)) {
+        PrintError(kCodeNotAName);
+        m_pGroupElement = nullptr;
+        m_pCurrentElement = nullptr;
+        return kCodeNotAName;
+    }
     m_pGroupElement = m_pXmlDocument->NewElement(group.toUtf8().constData());
     m_pRootElement->InsertEndChild(m_pGroupElement);
     m_pCurrentElement = m_pGroupElement;
+    return 0;
 }
 
-void TSSettings::AppendKey(tinyxml2::XMLElement* parent, const QString& key, const QByteArray& text)
+int TSSettings::AppendKey(tinyxml2::XMLElement* parent, const QString& key, const QByteArray& text)
 {
-    if (key.isEmpty() || !parent)
-        return;
+    if (key.isEmpty())
+        return kCodeEmptyKey;
+    if (!parent)
+        return kCodeNullParent;
+    if (!IsValidName(key)) {
+        PrintError(kCodeNotAName);
+        return kCodeNotAName;
+    }
     tinyxml2::XMLElement* element = m_pXmlDocument->NewElement(key.toUtf8().constData());
     element->SetText(text.constData());
     parent->InsertEndChild(element);
+    return 0;
 }
 
-void TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, int value)
+int TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, int value)
 {
-    AppendKey(parent, key, QByteArray::number(value));
+    return AppendKey(parent, key, QByteArray::number(value));
 }
 
-void TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, unsigned int value)
+int TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, unsigned int value)
 {
-    AppendKey(parent, key, QByteArray::number(value));
+    return AppendKey(parent, key, QByteArray::number(value));
 }
 
-void TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, float value)
+int TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, float value)
 {
-    AppendKey(parent, key, Formatted("%.8g", double(value)));
+    return AppendKey(parent, key, Formatted("%.8g", double(value)));
 }
 
-void TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, double value)
+int TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, double value)
 {
-    AppendKey(parent, key, Formatted("%.17g", value));
+    return AppendKey(parent, key, Formatted("%.17g", value));
 }
 
-void TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, bool value)
+int TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, bool value)
 {
-    AppendKey(parent, key, value ? QByteArray("true") : QByteArray("false"));
+    return AppendKey(parent, key, value ? QByteArray("true") : QByteArray("false"));
 }
 
-void TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, QString value)
+int TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, QString value)
 {
-    AppendKey(parent, key, value.toUtf8());
+    return AppendKey(parent, key, value.toUtf8());
 }
 
-void TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, QString value, int maxLength)
+int TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, QString value, int maxLength)
 {
-    AppendKey(parent, key, Cut(value, maxLength).toUtf8());
+    return AppendKey(parent, key, Cut(value, maxLength).toUtf8());
 }
 
 int TSSettings::SaveXml()
@@ -242,6 +342,11 @@ int TSSettings::LoadInitialize()
     std::fclose(stream);
     if (error != tinyxml2::XML_SUCCESS)
         return ResultCode(error);
+    if (!HasOnlyValidNames(*m_pXmlDocument)) {
+        m_pXmlDocument->Clear();
+        PrintError(kCodeNotAName);
+        return kCodeNotAName;
+    }
     tinyxml2::XMLElement* root = m_pXmlDocument->FirstChildElement();
     if (!root)
         return kCodeNoElement;
@@ -253,6 +358,8 @@ int TSSettings::LoadInitialize()
 int TSSettings::LoadGroupInit(QString group)
 {
     m_groupName = group;
+    if (!IsValidName(group))
+        return kCodeNotAName;
     tinyxml2::XMLElement* element =
         m_pRootElement ? m_pRootElement->FirstChildElement(group.toUtf8().constData()) : nullptr;
     if (!element)
@@ -269,6 +376,8 @@ int TSSettings::FindKey(tinyxml2::XMLElement* parent, const QString& key, int mi
         return kCodeEmptyKey;
     if (!parent)
         return kCodeNullParent;
+    if (!IsValidName(key))
+        return kCodeNotAName;
     element = parent->FirstChildElement(key.toUtf8().constData());
     return element ? 0 : missingCode;
 }
