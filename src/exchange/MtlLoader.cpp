@@ -1,6 +1,7 @@
 #include "exchange/MtlLoader.h"
 
 #include "core/files/PathText.h"
+#include "exchange/MtlMapStatement.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QStringList>
@@ -155,16 +156,16 @@ void MtlLoader::Load(const QString& path)
             current->m_Material.SetShininess(numbers[0], 1);
             break;
         case MTL_MAP_KA:
-            current->m_AmbientMap = rest.trimmed();
+            current->m_AmbientMap = MtlMapStatement::Read(rest).Text();
             break;
         case MTL_MAP_KD:
-            current->m_DiffuseMap = rest.trimmed();
+            current->m_DiffuseMap = MtlMapStatement::Read(rest).Text();
             break;
         case MTL_MAP_KS:
-            current->m_SpecularMap = rest.trimmed();
+            current->m_SpecularMap = MtlMapStatement::Read(rest).Text();
             break;
         case MTL_MAP_D:
-            current->m_OpacityMap = rest.trimmed();
+            current->m_OpacityMap = MtlMapStatement::Read(rest).Text();
             break;
         case MTL_D:
             current->m_Material.SetAlpha(numbers[0]);

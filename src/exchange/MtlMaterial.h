@@ -1,6 +1,6 @@
 #pragma once
 // One material of an MTL library: its name, the material read (colour, shininess,
-// opacity), the four map file names as written and the MTL file's folder.
+// opacity), the four map statements and the MTL file's folder.
 
 #include "material/Material.h"
 
@@ -17,7 +17,8 @@ class MtlMaterial {
 
     QString m_Name;
     Material m_Material;
-    // From "map_Ka", "map_Kd", "map_Ks" and "map_d"; empty when absent.
+    // From "map_Ka", "map_Kd", "map_Ks" and "map_d": the options as written and the file's
+    // name alone (MtlMapStatement), found in m_Folder; empty when absent.
     QString m_AmbientMap;
     QString m_DiffuseMap;
     QString m_SpecularMap;

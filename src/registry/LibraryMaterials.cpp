@@ -6,6 +6,7 @@
 #include "core/files/AssetsFolder.h"
 #include "core/files/PathText.h"
 #include "core/system/ProductInfo.h"
+#include "exchange/MtlMapStatement.h"
 #include "exchange/MtlMaterial.h"
 #include "fabric/Fabric.h"
 #include "gui/MainFrameBase.h"
@@ -68,9 +69,11 @@ Material* Library::CreateMaterial(const MtlMaterial& mtl, bool singleTexture,
         {mtl.m_OpacityMap, TEXTURE_TYPE_TRANSPARENCY},
     };
     for (const auto& entry : maps) {
-        if (entry.map.isEmpty())
+        // The map names a file beside the MTL file, never a path of its own.
+        const QString name = MtlMapStatement::Read(entry.map).fileName;
+        if (name.isEmpty())
             continue;
-        Texture* texture = CreateTexture(entry.map, mtl.m_Folder);
+        Texture* texture = CreateTexture(mtl.m_Folder + name, mtl.m_Folder);
         if (!texture)
             continue;
         texture->SetTextureType(singleTexture ? TEXTURE_TYPE_BASE_COLOR : entry.slot);

@@ -57,4 +57,28 @@ TEST(MtlLoaderTest, NonFiniteAndNegativeValuesAreRefused)
     }
 }
 
+// Map statements name files beside the MTL file: their paths are reduced to names, and
+// their options stay in front.
+TEST(MtlLoaderTest, MapPathsAreReducedToNames)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("look.mtl");
+    ASSERT_TRUE(QorTestSupport::WriteFileBytes(path, "newmtl cloth\n"
+                                                     "map_Ka ../../etc/passwd\n"
+                                                     "map_Kd -s 1 1 1 /abs/path/tex.png\n"
+                                                     "map_Ks C:\\dir\\shine.png\n"
+                                                     "map_d -clamp on ../alpha map.png\n"));
+    MtlLoader loader;
+    loader.Load(path);
+    ASSERT_TRUE(loader.IsLoaded());
+    ASSERT_EQ(loader.GetMaterialList().size(), 1u);
+    const Tessaline::MtlMaterial& material = loader.GetMaterialList()[0];
+    EXPECT_EQ(material.m_AmbientMap, QString("passwd"));
+    EXPECT_EQ(material.m_DiffuseMap, QString("-s 1 1 1 tex.png"));
+    EXPECT_EQ(material.m_SpecularMap, QString("shine.png"));
+    EXPECT_EQ(material.m_OpacityMap, QString("-clamp on alpha map.png"));
+    EXPECT_EQ(material.m_Folder, folder.path() + "/");
+}
+
 } // namespace

@@ -265,6 +265,34 @@ TEST_F(FabricDocumentFixture, MtlMaterialsBecomeMaterialsWithTheirMapTextures)
     EXPECT_NE(all->GetTexture(Tessaline::TEXTURE_TYPE_GLOSSINESS), nullptr);
 }
 
+TEST_F(FabricDocumentFixture, MtlMapTexturesAreTakenFromBesideTheMtlFile)
+{
+    const QString folder = WorkFolder() + "beside/";
+    const QString other = WorkFolder() + "other/";
+    QDir().mkpath(folder);
+    QDir().mkpath(other);
+    QImage(2, 2, QImage::Format_ARGB32).save(folder + "colour.png", "PNG");
+    QImage(4, 4, QImage::Format_ARGB32).save(other + "colour.png", "PNG");
+    QImage(4, 4, QImage::Format_ARGB32).save(other + "elsewhere.png", "PNG");
+    QFile mtl(folder + "model.mtl");
+    ASSERT_TRUE(mtl.open(QIODevice::WriteOnly | QIODevice::Text));
+    mtl.write(QString("newmtl Paths\n"
+                      "map_Kd -s 1 1 1 ../other/colour.png\n"
+                      "map_Ks %1elsewhere.png\n")
+                  .arg(other)
+                  .toUtf8());
+    mtl.close();
+    Tessaline::MtlLoader loader;
+    loader.Load(folder + "model.mtl");
+    ASSERT_TRUE(loader.IsLoaded());
+    Material* material = library->CreateMaterial(loader.GetMaterialList()[0], false);
+    // The diffuse map is the file beside the MTL file; the absolute path of the specular
+    // map names no file there, so it makes no texture.
+    ASSERT_EQ(material->GetTextureList().size(), 1u);
+    EXPECT_EQ(material->GetBaseColorMap()->GetRealImageFilePath(), folder + "colour.png");
+    EXPECT_EQ(material->GetTexture(Tessaline::TEXTURE_TYPE_GLOSSINESS), nullptr);
+}
+
 TEST(MtlLoaderTest, AMalformedNumberStopsTheReading)
 {
     QTemporaryDir folder;
