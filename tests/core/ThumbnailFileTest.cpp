@@ -168,16 +168,45 @@ TEST_F(ThumbnailFileTest, AZipDocumentThatCannotBeUnpackedStaysAsItWas)
     EXPECT_FALSE(QFileInfo::exists(Path("missing.zprj")));
 }
 
-TEST_F(ThumbnailFileTest, AZipDocumentWhoseEntriesCannotAllBeWrittenAgainStaysAsItWas)
+TEST_F(ThumbnailFileTest, HiddenEntriesAndLongNamesStayInTheDocument)
 {
-    // The tree writer leaves hidden entries out; the document must not lose them.
-    const QString document =
-        MakeArchive("coat.zprj", {{"garment.pac", "record"}, {".settings", "hidden"}});
+    const QString longName = QString(200, 'n') + "/" + QString(150, 'm') + ".png";
+    const Entries original = {
+        {"garment.pac", "record"},
+        {".settings", "hidden"},
+        {".cache/", ""},
+        {".cache/.state", "hidden below hidden"},
+        {"textures/", ""},
+        {"textures/.thumbs", "hidden in a folder"},
+        {QString(200, 'n') + "/", ""},
+        {longName, "long"},
+    };
+    const QString document = MakeArchive("coat.zprj", original);
+    const QString thumbnail = MakeFile("shots/.thumbnail.png", "new thumbnail");
+    ASSERT_TRUE(Tessaline::SaveThumbnailFile(document, thumbnail));
+    Entries expected = original;
+    expected[".thumbnail.png"] = "new thumbnail";
+    EXPECT_EQ(ArchiveEntries(document), expected);
+    EXPECT_FALSE(QFileInfo::exists(thumbnail));
+    EXPECT_TRUE(SeenMessages().isEmpty());
+}
+
+TEST_F(ThumbnailFileTest, AZipDocumentThatCannotBeWrittenAgainStaysAsItWasWithTheThumbnail)
+{
+    const QString document = MakeArchive("coat.zprj", {{"garment.pac", "record"}});
     const QByteArray before = ReadFileBytes(document);
-    EXPECT_FALSE(Tessaline::SaveThumbnailFile(document, MakeFile("thumbnail.png", "t")));
+    // A folder where the new archive would be written: no archive can be made there.
+    MakeFile("coat.zprj.tmp/keep", "in the way");
+    const QString thumbnail = MakeFile("thumbnail.png", "t");
+    EXPECT_FALSE(Tessaline::SaveThumbnailFile(document, thumbnail));
     EXPECT_EQ(ReadFileBytes(document), before);
-    EXPECT_FALSE(QFileInfo::exists(document + ".tmp"));
+    EXPECT_EQ(ReadFileBytes(thumbnail), QByteArray("t"));
     EXPECT_EQ(SeenMessages(), QStringList({"Failed to save file."}));
+
+    // A document that cannot be unpacked keeps the caller's thumbnail too.
+    const QString damaged = MakeFile("damaged.zprj", "PK but nothing else of an archive");
+    EXPECT_FALSE(Tessaline::SaveThumbnailFile(damaged, thumbnail));
+    EXPECT_EQ(ReadFileBytes(thumbnail), QByteArray("t"));
 
     // A thumbnail that is not there adds nothing.
     const QString other = MakeArchive("shirt.zprj", {{"garment.pac", "record"}});

@@ -286,6 +286,11 @@ bool AddFolderToZip(void*& zip, const QString& folder, const QString& prefix, bo
     return true;
 }
 
+bool AddFolderEntryToZip(void*& zip, const QString& path, const QString& name)
+{
+    return zip && AddFolderEntry(zip, path, name);
+}
+
 bool AddFiletoZip(void*& zip, const QString& path, const QString& prefix)
 {
     return AddFiletoZip(zip, path, path, prefix);

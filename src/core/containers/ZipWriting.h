@@ -57,6 +57,10 @@ bool MakeZipFile(const QString& archive, const QString& folder, bool withFolderE
 // case, hidden ones left out; a link to a folder is not followed. Stops and returns false
 // at the first failure.
 bool AddFolderToZip(void*& zip, const QString& folder, const QString& prefix, bool withFolderEntry);
+// Adds a folder entry of that name (ending with "/"), dated with the last modification of
+// the folder at path. When the entry cannot be opened the archive is closed and the handle
+// nulled.
+bool AddFolderEntryToZip(void*& zip, const QString& path, const QString& name);
 // Adds the file at path as prefix + its file name.
 bool AddFiletoZip(void*& zip, const QString& path, const QString& prefix);
 // Adds the file at path as prefix + the file name of nameSource, dated with the file's

@@ -9,6 +9,7 @@
 #include "core/files/PathText.h"
 #include "core/files/TemporaryFolder.h"
 #include "core/text/TimeTextUtility.h"
+#include "core/containers/ZipEntryInfo.h"
 #include "core/containers/ZipExtraction.h"
 #include "core/containers/ZipWriting.h"
 #include "gui/MainFrameBase.h"
@@ -21,6 +22,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QFileInfoList>
 #include <QtCore/QSet>
 #include <QtCore/QSize>
 #include <QtCore/QStringList>
@@ -30,6 +32,7 @@
 #include <memory>
 
 #include <unzip.h>
+#include <zip.h>
 
 namespace Tessaline {
 
@@ -48,8 +51,6 @@ const char* const kBoundaryErrorCode = "E12019";
 constexpr qint32 kPrefixedFormMark = 1000;
 constexpr int kMinThumbnailSide = 1;
 constexpr int kMaxThumbnailSide = 4096;
-// Entry names are read into a buffer of this many bytes, as the extraction does.
-constexpr int kEntryNameBuffer = 256;
 
 template <std::size_t N> bool IsOneOf(const QString& extension, const char* const (&list)[N])
 {
@@ -170,27 +171,26 @@ bool PlaceThumbnail(const QString& thumbnail, const QString& folder, QString& en
     return QFile::copy(thumbnail, placed);
 }
 
-// The names of the archive's entries; empty when it cannot be read.
+// The names of the archive's entries, read whole and decoded as the extraction decodes
+// them; empty when it cannot be read.
 QSet<QString> ArchiveEntryNames(const QString& archive)
 {
     QSet<QString> names;
-    unzFile zip = unzOpen64(QFile::encodeName(archive).constData());
+    unzFile zip = unzOpen64(archive.toLocal8Bit().constData());
     if (!zip)
         return names;
     for (int status = unzGoToFirstFile(zip); status == UNZ_OK; status = unzGoToNextFile(zip)) {
-        char name[kEntryNameBuffer] = {};
-        unz_file_info64 info;
-        if (unzGetCurrentFileInfo64(zip, &info, name, sizeof name - 1, nullptr, 0, nullptr, 0) !=
-            UNZ_OK)
+        ZipEntryInfo entry;
+        if (ZipEntryInfo::ReadCurrent(zip, entry) != UNZ_OK)
             break;
-        names.insert(QString::fromLocal8Bit(name));
+        names.insert(entry.name);
     }
     unzClose(zip);
     return names;
 }
 
 // Whether the written archive holds every unpacked file at its place and the thumbnail:
-// the tree writer leaves hidden entries out, and such a document must not lose them.
+// a document must never lose an entry to its thumbnail.
 bool HoldsEveryEntry(const QString& archive, const QString& folder, const QStringList& files,
                      const QString& thumbnailName)
 {
@@ -204,6 +204,49 @@ bool HoldsEveryEntry(const QString& archive, const QString& folder, const QStrin
     return true;
 }
 
+// Adds the tree below folder (ending with "/") with entry names beginning with prefix:
+// every entry, hidden ones ("." names) included, each folder as a folder entry before its
+// contents. The extraction makes no links; one found here is not followed.
+bool AddTreeToZip(void*& zip, const QString& folder, const QString& prefix)
+{
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink())
+            continue;
+        bool added = true;
+        if (entry.isDir()) {
+            const QString name = prefix + entry.fileName() + QLatin1Char('/');
+            added = AddFolderEntryToZip(zip, entry.filePath(), name) &&
+                    AddTreeToZip(zip, entry.filePath() + QLatin1Char('/'), name);
+        } else if (entry.isFile()) {
+            added = AddFiletoZip(zip, entry.filePath(), prefix);
+        }
+        if (!added)
+            return false;
+    }
+    return true;
+}
+
+// Writes the unpacked tree, whole, as a new archive at target; a failed archive is removed.
+bool WriteTreeArchive(const QString& target, const QString& folder)
+{
+    zlib_filefunc64_def functions;
+    fill_fopen64_filefunc(&functions);
+    void* zip =
+        zipOpen2_64(target.toLocal8Bit().constData(), APPEND_STATUS_CREATE, nullptr, &functions);
+    if (!zip)
+        return false;
+    const bool added = AddTreeToZip(zip, folder, QString());
+    // A handle given up by a failed entry is already closed.
+    const bool closed = zip && zipClose(zip, nullptr) == ZIP_OK;
+    if (added && closed && CheckVaildZipFile(target))
+        return true;
+    DeleteFile(target);
+    return false;
+}
+
 // Writes the unpacked tree as the new archive beside the document and moves it over the
 // document once it is complete.
 bool RepackDocument(const QString& document, const QString& folder, const QStringList& files,
@@ -211,9 +254,7 @@ bool RepackDocument(const QString& document, const QString& folder, const QStrin
 {
     const QString finished = document + QLatin1String(kReplacementSuffix);
     DeleteFile(finished);
-    QString tree = folder;
-    tree.chop(1);
-    const bool written = MakeZipFile(finished, tree, false) &&
+    const bool written = WriteTreeArchive(finished, folder) &&
                          HoldsEveryEntry(finished, folder, files, thumbnailName) &&
                          ReplaceDocument(finished, document);
     if (!written) {
@@ -233,7 +274,9 @@ bool SaveThumbnailIntoZipDocument(const QString& document, QString& thumbnail)
                        RepackDocument(document, folder, files, entryName);
     if (!folder.isEmpty())
         RecursiveRemoveDir(folder);
-    UnLink(&thumbnail);
+    // The thumbnail goes only once it is in the document; otherwise the caller keeps it.
+    if (saved)
+        UnLink(&thumbnail);
     return saved;
 }
 
