@@ -1,5 +1,6 @@
 #include "animation/RenderingProperties.h"
 
+#include "core/system/Preferences.h"
 #include "core/system/ProductInfo.h"
 
 #include <QtCore/QSettings>
@@ -13,10 +14,11 @@ constexpr char kEngineType[] = "RenderEngineType";
 constexpr char kHybrid[] = "HybridRendering";
 constexpr char kLowPriority[] = "LowPriority";
 
-void Write(const char* key, const QVariant& value)
+bool Write(const char* key, const QVariant& value)
 {
     QSettings store(ProductInfo::GetInstance()->getName(), QLatin1String(kApplication));
     store.setValue(QLatin1String(key), value);
+    return Tessaline::SyncSettings(store);
 }
 
 } // namespace
@@ -32,22 +34,22 @@ RenderingProperties::RenderingProperties()
 
 RenderingProperties::~RenderingProperties() = default;
 
-void RenderingProperties::SetRenderEngineType(int type)
+bool RenderingProperties::SetRenderEngineType(int type)
 {
     m_iRenderEngineType = type;
-    Write(kEngineType, type);
+    return Write(kEngineType, type);
 }
 
-void RenderingProperties::SetHybridRendering(bool hybrid)
+bool RenderingProperties::SetHybridRendering(bool hybrid)
 {
     m_bHybridRendering = hybrid;
-    Write(kHybrid, hybrid);
+    return Write(kHybrid, hybrid);
 }
 
-void RenderingProperties::SetLowPriority(bool low)
+bool RenderingProperties::SetLowPriority(bool low)
 {
     m_bLowPriority = low;
-    Write(kLowPriority, low);
+    return Write(kLowPriority, low);
 }
 
 QStringList RenderingProperties::GetRenderEngineTypeList()

@@ -33,10 +33,11 @@ class RenderingProperties : public SceneObject {
     int GetLightQuality() const { return m_iLightQuality; }
     int GetMaterialQuality() const { return m_iMaterialQuality; }
 
-    // Store the value and write it to its preference at once. No setter checks a range.
-    void SetRenderEngineType(int type);
-    void SetHybridRendering(bool hybrid);
-    void SetLowPriority(bool low);
+    // Store the value and write it to its preference at once; false when the settings
+    // file could not take it (the value is kept all the same). No setter checks a range.
+    bool SetRenderEngineType(int type);
+    bool SetHybridRendering(bool hybrid);
+    bool SetLowPriority(bool low);
     // Store the value only.
     void SetNoiseThreshold(double threshold) { m_dNoiseThreshold = threshold; }
     void SetMaxRenderTime(double seconds) { m_dMaxRenderTime = seconds; }

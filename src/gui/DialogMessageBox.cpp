@@ -1,5 +1,6 @@
 #include "gui/DialogMessageBox.h"
 
+#include "core/system/Preferences.h"
 #include "core/system/ProductInfo.h"
 #include "online/FileUpload.h"
 #include "registry/ErrorReportHook.h"
@@ -330,14 +331,14 @@ void DialogMessageBox::SetCheckedDoNotShowAgainCheckBox()
     m_pDoNotShowAgainCheckBox->setChecked(stored != kMissingSetting && stored != 0);
 }
 
-void DialogMessageBox::OnCheckDoNotShowAgain(int state)
+bool DialogMessageBox::OnCheckDoNotShowAgain(int state)
 {
     // Without a key there is nowhere to remember the choice.
     if (m_SettingsKey.isEmpty())
-        return;
+        return false;
     QSettings settings(ProductInfo::GetInstance()->getName(), QStringLiteral("messagebox"));
     settings.setValue(m_SettingsKey, state);
-    settings.sync();
+    return Tessaline::SyncSettings(settings);
 }
 
 void DialogMessageBox::CreateDescriptFrame(bool show, bool attach)

@@ -55,7 +55,9 @@ class DialogMessageBox : public QDialog {
 
   public slots:
     void OnClicked(QAbstractButton* button);
-    void OnCheckDoNotShowAgain(int state);
+    // Remembers the check box's state under the dialog's key; false when there is no key
+    // or the settings file could not be written.
+    bool OnCheckDoNotShowAgain(int state);
 
   protected:
     bool eventFilter(QObject* object, QEvent* event) override;

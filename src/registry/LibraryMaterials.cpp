@@ -5,6 +5,7 @@
 
 #include "core/files/AssetsFolder.h"
 #include "core/files/PathText.h"
+#include "core/system/Preferences.h"
 #include "core/system/ProductInfo.h"
 #include "exchange/MtlMapStatement.h"
 #include "exchange/MtlMaterial.h"
@@ -30,13 +31,15 @@ namespace {
 const char* const kLastTextureFolderKey = "LastLoadedTextureImageFilePath";
 const char* const kThemeFile = "Preferences/style.xml";
 
-void RememberTextureFolder(const QString& path)
+// False when the settings file could not take the folder.
+bool RememberTextureFolder(const QString& path)
 {
     QString folder;
     ExtractFolderPath(path, folder);
     const QString product = ProductInfo::GetInstance()->getName();
     QSettings settings(product, QStringLiteral("Path"));
     settings.setValue(QLatin1String(kLastTextureFolderKey), folder);
+    return SyncSettings(settings);
 }
 
 } // namespace

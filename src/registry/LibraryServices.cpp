@@ -1,6 +1,7 @@
 #include "core/files/ApplicationBundle.h"
 #include "core/files/FileDialog.h"
 #include "core/system/MessageBox.h"
+#include "core/system/Preferences.h"
 #include "core/system/ProductInfo.h"
 #include "fileformat/TSFile.h"
 #include "mathsim/TSVariantMap.h"
@@ -57,11 +58,14 @@ QVariant ReadSetting(const char* key)
     return settings.value(QLatin1String(key));
 }
 
-void StoreSetting(const char* key, const QString& value)
+// False when the settings file could not take the value.
+bool StoreSetting(const char* key, const QString& value)
 {
     QSettings settings(ProductInfo::GetInstance()->getName(), QLatin1String(kSettingsFile));
     settings.beginGroup(QLatin1String(kSettingsGroup));
     settings.setValue(QLatin1String(key), value);
+    settings.endGroup();
+    return Tessaline::SyncSettings(settings);
 }
 
 // The categorizer named in the settings, else the one in the resources folder.

@@ -336,6 +336,54 @@ TEST_F(PreferencesTest, UnreachableStoreNeverFallsBackToTheSettings)
     EXPECT_TRUE(proxy.password.isEmpty());
 }
 
+TEST_F(PreferencesTest, AProxyUserWithoutAPasswordKeepsTheName)
+{
+    ASSERT_TRUE(Tessaline::SetUserProxyServer("proxy.example", 3128, "alice", "", "PROXY_HTTP"));
+    Proxy proxy;
+    ASSERT_TRUE(proxy.Load());
+    EXPECT_EQ(proxy.user, QStringLiteral("alice"));
+    EXPECT_TRUE(proxy.password.isEmpty());
+    QString stored;
+    EXPECT_EQ(storedProxyPassword(stored), CredentialStore::Lookup::NotFound);
+    // The older plain name is only read when the stored one is empty.
+    settings(kLoginInfo).setValue("proxyServerID", "older");
+    ASSERT_TRUE(proxy.Load());
+    EXPECT_EQ(proxy.user, QStringLiteral("alice"));
+}
+
+TEST_F(PreferencesTest, WritesThatTheSettingsFileRefusesAreReported)
+{
+    EnsureGuiApplication();
+    struct Case {
+        const char* name;
+        bool (*write)();
+    };
+    const Case cases[] = {
+        {"proxy",
+         [] {
+             return Tessaline::SetUserProxyServer("proxy.example", 1, "dave", "pw", "PROXY_HTTP");
+         }},
+        {"registry", [] { return Tessaline::SetDataToRegistry("preference", "Etc/key", 7); }},
+        {"font", [] { return Tessaline::SetFont(); }},
+    };
+    // A settings folder below a regular file cannot be made, not even by the administrator.
+    const QString plain = sandbox.configFolder() + "/plain";
+    ASSERT_TRUE(QFile(plain).open(QIODevice::WriteOnly));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, plain + "/settings");
+        EXPECT_FALSE(c.write());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, sandbox.configFolder());
+        EXPECT_TRUE(c.write());
+    }
+    EXPECT_EQ(settings(kPreference).value("Etc/key").toInt(), 7);
+    // The credential store lies elsewhere and took the password even while the settings
+    // file refused the rest.
+    QString stored;
+    EXPECT_EQ(storedProxyPassword(stored), CredentialStore::Lookup::Found);
+    EXPECT_EQ(stored, QStringLiteral("pw"));
+}
+
 TEST_F(PreferencesTest, ProxyKindOfEarlierVersions)
 {
     struct Case {

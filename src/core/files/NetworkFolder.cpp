@@ -1,6 +1,7 @@
 #include "core/files/NetworkFolder.h"
 
 #include "core/files/PathText.h"
+#include "core/system/Preferences.h"
 #include "core/system/ProductInfo.h"
 
 #include <QtCore/QElapsedTimer>
@@ -62,9 +63,14 @@ bool DoesFileExist_N(const QString& path)
     QSettings settings(ProductInfo::GetInstance()->getName(),
                        QStringLiteral("NetworkFolderAccess"));
     settings.beginGroup(QStringLiteral("Ping"));
-    if (!settings.contains(QStringLiteral("NetworkCheckEnabled")))
+    const bool recorded = settings.contains(QStringLiteral("NetworkCheckEnabled"));
+    if (!recorded)
         settings.setValue(QStringLiteral("NetworkCheckEnabled"), false);
     settings.endGroup();
+    // The switch's default is only a record for the user to change; a store that cannot
+    // take it leaves the answer, which never depends on it, as it is.
+    if (!recorded)
+        SyncSettings(settings);
     return QFileInfo::exists(path);
 }
 

@@ -146,12 +146,19 @@ void MoveLegacyPasswordsToStore(QSettings& settings, const QString& password, bo
 
 namespace Tessaline {
 
+bool SyncSettings(QSettings& settings)
+{
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
 int GetLanguageSettings(const QString& organisation)
 {
     QSettings settings(organisation, QLatin1String(kPreferenceFile));
     BeginLanguageGroup(settings);
     const int code = GetLanguageSettings(settings);
     EndLanguageGroup(settings);
+    SyncSettings(settings); // the name is a record only; the code stands either way
     return code;
 }
 
@@ -236,7 +243,7 @@ bool IsExistFont(QString family)
     return QFontDatabase().families().contains(family, Qt::CaseSensitive);
 }
 
-void SetFont(TSSingleApplication*)
+bool SetFont(TSSingleApplication*)
 {
     QSettings applied(ProductName(), Key(kPreferenceFile));
     applied.beginGroup(Key(kDefaultFontGroup));
@@ -262,6 +269,8 @@ void SetFont(TSSingleApplication*)
 
     EndLanguageGroup(chosen);
     applied.endGroup();
+    const bool appliedSaved = SyncSettings(applied);
+    return SyncSettings(chosen) && appliedSaved;
 }
 
 bool SetUserProxyServer(QString host, int port, QString user, QString password, QString kind)
@@ -281,7 +290,8 @@ bool SetUserProxyServer(QString host, int port, QString user, QString password, 
                                            : store.SetSecret(ProductName(), account, password);
     // The new password replaces whatever earlier versions kept in the settings.
     RemoveLegacyPasswords(settings);
-    return stored;
+    const bool saved = SyncSettings(settings);
+    return stored && saved;
 }
 
 bool GetUserProxyServer(QString& host, int& port, QString& user, QString& password, QString& kind)
@@ -302,14 +312,15 @@ bool GetUserProxyServer(QString& host, int& port, QString& user, QString& passwo
     else
         Decrypt(settings.value(Key(kLegacyScrambledPasswordKey)).toString(), password);
 
-    // Earlier versions kept the user name and password in the clear. Once such a password
-    // has been moved into the store its key is gone, and the stored password stands.
-    if (user.isEmpty() || password.isEmpty()) {
+    // Earlier versions kept the user name and password in the clear; each is read only
+    // when its newer form is empty, so that a user saved without a password keeps the name.
+    // Once such a password has been moved into the store its key is gone, and the stored
+    // password stands.
+    if (user.isEmpty())
         user = settings.value(Key(kLegacyProxyUserKey)).toString();
-        if (settings.contains(Key(kLegacyPlainPasswordKey))) {
-            password = settings.value(Key(kLegacyPlainPasswordKey)).toString();
-            fromStore = false;
-        }
+    if (password.isEmpty() && settings.contains(Key(kLegacyPlainPasswordKey))) {
+        password = settings.value(Key(kLegacyPlainPasswordKey)).toString();
+        fromStore = false;
     }
 
     if (settings.contains(Key(kProxyKindKey)))
@@ -318,6 +329,9 @@ bool GetUserProxyServer(QString& host, int& port, QString& user, QString& passwo
         kind = ProxyKindName(settings.value(Key(kLegacyProxyKindKey), 0).toInt());
 
     MoveLegacyPasswordsToStore(settings, password, fromStore);
+    // A removal the file refuses leaves the legacy key for a later reading to remove; the
+    // settings read here stand either way.
+    SyncSettings(settings);
     return true;
 }
 
@@ -361,12 +375,13 @@ QVariant GetDataFromRegistry(const QString& application, const QString& key)
     return settings.value(key);
 }
 
-void SetDataToRegistry(const QString& application, const QString& key, const QVariant& value)
+bool SetDataToRegistry(const QString& application, const QString& key, const QVariant& value)
 {
     if (application.isEmpty() || key.isEmpty())
-        return;
+        return false;
     QSettings settings(ProductName(), application);
     settings.setValue(key, value);
+    return SyncSettings(settings);
 }
 
 bool IsUsedNewTooltip()

@@ -4,6 +4,7 @@
 #include "core/files/FileDialog.h"
 #include "core/system/MessageBox.h"
 #include "core/files/PathText.h"
+#include "core/system/Preferences.h"
 #include "core/system/ProductInfo.h"
 #include "registry/Library.h"
 
@@ -75,10 +76,12 @@ QString LastFolder()
         .toString();
 }
 
-void RememberFolder(const QString& folder)
+// False when the settings file could not take the folder.
+bool RememberFolder(const QString& folder)
 {
     QSettings settings(ProductInfo::GetInstance()->getName(), QLatin1String(kPathSettingsFile));
     settings.setValue(QLatin1String(kLastFolderKey), folder);
+    return Tessaline::SyncSettings(settings);
 }
 
 // Adds the optional companion when it exists; reports it otherwise.
