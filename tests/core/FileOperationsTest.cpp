@@ -131,23 +131,22 @@ TEST_F(FileOperationsTest, BufferSavesRefuseBadArguments)
     EXPECT_TRUE(QFileInfo(root).isDir());
 }
 
-TEST_F(FileOperationsTest, BufferSaveReplacesALinkInsteadOfWritingThroughIt)
+TEST_F(FileOperationsTest, BufferSaveRefusesALinkInsteadOfWritingThroughIt)
 {
     const QString target = root + "/target.txt";
     const QString link = root + "/saved.txt";
     ASSERT_TRUE(WriteFileBytes(target, "target"));
     ASSERT_TRUE(QFile::link(target, link));
     std::string text = "saved";
-    EXPECT_TRUE(Tessaline::FileSaveViaString(link, &text));
-    EXPECT_FALSE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(ReadFileBytes(link), QByteArray("saved"));
+    EXPECT_FALSE(Tessaline::FileSaveViaString(link, &text));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(ReadFileBytes(target), QByteArray("target"));
 
     const QString dangling = root + "/dangling.txt";
     ASSERT_TRUE(QFile::link(root + "/created-through-link.txt", dangling));
-    EXPECT_TRUE(Tessaline::FileSaveViaString(dangling, &text));
+    EXPECT_FALSE(Tessaline::FileSaveViaString(dangling, &text));
     EXPECT_FALSE(QFileInfo::exists(root + "/created-through-link.txt"));
-    EXPECT_EQ(ReadFileBytes(dangling), QByteArray("saved"));
+    EXPECT_TRUE(QFileInfo(dangling).isSymLink());
 }
 
 TEST_F(FileOperationsTest, BufferSavesReportAFailedWrite)
