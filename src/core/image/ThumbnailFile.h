@@ -16,9 +16,9 @@ namespace Tessaline {
 // under its own file name (replacing an entry of that name there), and the archive is
 // written anew with its folders and every other entry as they were. The thumbnail file
 // is removed afterwards. Any other document gets the thumbnail-prefixed form.
-// The new document is written beside the old one (its path + ".tmp") and replaces it
-// only when it is complete; on any failure the document stays as it was and the result
-// is false. False for an empty document path.
+// The new document is written into a temporary file beside the old one and replaces it
+// only when it is complete (AtomicFileSave); on any failure the document stays as it
+// was and the result is false. False for an empty document path.
 bool SaveThumbnailFile(QString document, QString thumbnail);
 
 // Renders the thumbnail PNG beside a "zprj", "zpac" or "zblc" document (any letter
