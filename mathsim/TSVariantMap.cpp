@@ -1,5 +1,6 @@
 #include "mathsim/TSVariantMap.h"
 
+#include "mathsim/AtomicFileWriter.h"
 #include "mathsim/TSVariantArray.h"
 #include "mathsim/TSVariantCodec.h"
 #include "mathsim/TSVariantList.h"
@@ -289,12 +290,8 @@ bool TSVariantMap::writeToFile(FILE* stream) const
 
 bool TSVariantMap::writeToFile(const std::string& path) const
 {
-    FILE* stream = std::fopen(path.c_str(), "wb");
-    if (!stream)
-        return false;
-    const bool written = writeToFile(stream);
-    const bool closed = std::fclose(stream) == 0;
-    return written && closed;
+    AtomicFileWriter file(path);
+    return writeToFile(file.Stream()) && file.Commit();
 }
 
 // Readers: decode into a new map and take it over only when the whole encoding read.

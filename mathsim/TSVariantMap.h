@@ -77,6 +77,7 @@ class TSVariantMap {
     // Writers answer false whenever a byte could not be written (or the tree nests deeper
     // than readers accept).
     bool writeToFile(FILE* stream) const;
+    // Replaces the file at path whole or not at all (AtomicFileWriter).
     bool writeToFile(const std::string& path) const;
     bool writeToMemory(std::vector<char>& out) const;
     // A new buffer from malloc (the caller releases it with free) and its size; on failure

@@ -1,15 +1,17 @@
 #include "credentials/UserFileCredentials.h"
 
+#include "mathsim/AtomicFileWriter.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QRandomGenerator>
 #include <QtCore/QStandardPaths>
 
 #include <cerrno>
+#include <cstddef>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -22,6 +24,7 @@ constexpr const char* kFileName = "secrets.json";
 constexpr const char* kFormatKey = "format";
 constexpr const char* kEntriesKey = "entries";
 constexpr int kFormatVersion = 1;
+constexpr int kFileMode = 0600;
 // Far more than any set of secrets needs; a larger file is not ours.
 constexpr qint64 kMaximumFileSize = 1 << 20;
 
@@ -39,13 +42,6 @@ class Descriptor {
         if (fd >= 0)
             ::close(fd);
         fd = other;
-    }
-    // Closes now and reports whether the close succeeded (a write may fail only here).
-    bool close()
-    {
-        const int closing = fd;
-        fd = -1;
-        return closing < 0 || ::close(closing) == 0;
     }
 
   private:
@@ -101,7 +97,7 @@ ReadResult ReadEntries(int folder, QJsonObject& entries)
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
         info.st_size > kMaximumFileSize)
         return ReadResult::Failed;
-    if ((info.st_mode & 0077) != 0 && ::fchmod(file.get(), 0600) != 0)
+    if ((info.st_mode & 0077) != 0 && ::fchmod(file.get(), kFileMode) != 0)
         return ReadResult::Failed;
     QByteArray bytes;
     char buffer[4096];
@@ -125,53 +121,17 @@ ReadResult ReadEntries(int folder, QJsonObject& entries)
     return ReadResult::Read;
 }
 
-bool WriteAll(int fd, const QByteArray& bytes)
-{
-    const char* data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, std::size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        left -= written;
-    }
-    return true;
-}
-
 // Writes a new file beside the old one and renames it into place, so that a reader sees
-// either the old or the new content, never a part.
+// either the old or the new content, never a part. The new file is the user's alone
+// before any byte is written.
 bool WriteEntries(int folder, const QJsonObject& entries)
 {
     QJsonObject root;
     root.insert(QLatin1String(kFormatKey), kFormatVersion);
     root.insert(QLatin1String(kEntriesKey), entries);
     const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Compact);
-
-    QByteArray temporaryName;
-    Descriptor file;
-    for (int attempt = 0; attempt < 16 && !file.isOpen(); ++attempt) {
-        temporaryName = QByteArray(".") + kFileName + "." +
-                        QByteArray::number(QRandomGenerator::system()->generate64(), 16);
-        file.reset(::openat(folder, temporaryName.constData(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (!file.isOpen() && errno != EEXIST)
-            return false;
-    }
-    if (!file.isOpen())
-        return false;
-    const bool written =
-        ::fchmod(file.get(), 0600) == 0 && WriteAll(file.get(), bytes) && ::fsync(file.get()) == 0;
-    const bool closed = file.close();
-    if (!written || !closed ||
-        ::renameat(folder, temporaryName.constData(), folder, kFileName) != 0) {
-        ::unlinkat(folder, temporaryName.constData(), 0);
-        return false;
-    }
-    ::fsync(folder);
-    return true;
+    AtomicFileWriter file(folder, kFileName, kFileMode);
+    return file.Write(bytes.constData(), std::size_t(bytes.size())) && file.Commit();
 }
 
 // Holds an exclusive or shared lock on the folder, so that two processes changing entries

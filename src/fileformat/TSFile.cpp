@@ -1,5 +1,6 @@
 #include "fileformat/TSFile.h"
 
+#include "core/files/AtomicFileSave.h"
 #include "core/files/FileOperations.h"
 #include "core/system/ProductInfo.h"
 #include "core/text/StringIO.h"
@@ -115,7 +116,9 @@ TSFile::~TSFile()
 
 void TSFile::CloseFilePointer()
 {
-    if (m_FilePointer)
+    if (m_Save)
+        m_Save.reset();
+    else if (m_FilePointer)
         std::fclose(m_FilePointer);
     m_FilePointer = nullptr;
 }
@@ -180,10 +183,9 @@ bool TSFile::GetFilePointer(FILE** file)
     }
     if (m_mode != QLatin1String("w") || m_FilePointer)
         return false;
-    m_FilePointer = FileOpen(&m_path, "wb");
-    if (!m_FilePointer)
-        return false;
-    if (!WriteStreamedHeader()) {
+    m_Save = std::make_unique<AtomicFileSave>(m_path);
+    m_FilePointer = m_Save->Stream();
+    if (!m_FilePointer || !WriteStreamedHeader()) {
         CloseFilePointer();
         return false;
     }
@@ -242,10 +244,10 @@ bool TSFile::SaveFile(FILE* file)
         m_FileContentSize = std::uint32_t(end - long(m_FileContentOffset));
         ok = std::fseek(file, kContentSizeOffset, SEEK_SET) == 0 && PutU32(file, m_FileContentSize);
     }
-    // A failed flush on closing is a file that was not written in full.
-    const bool closed = std::fclose(file) == 0;
-    m_FilePointer = nullptr;
-    return ok && closed;
+    // The file replaces the old one only when it was written in full.
+    const bool committed = ok && m_Save->Commit();
+    CloseFilePointer();
+    return committed;
 }
 
 bool TSFile::LoadHeader()

@@ -21,6 +21,8 @@ class QPixmap;
 
 namespace Tessaline {
 
+class AtomicFileSave;
+
 // How a container's content is read: whole through QFile, or streamed by the caller.
 enum TSFileAccess : unsigned int { TSFILE_USING_QFILE = 0, TSFILE_USING_FILEPOINTER = 1 };
 
@@ -33,7 +35,8 @@ class TSFile {
     // the file replaces kind; with TSFILE_USING_FILEPOINTER the file stays open for
     // GetFilePointer. Mode "w" writes nothing until GetFilePointer.
     TSFile(const QString& path, unsigned int via, unsigned int kind, const QString& mode);
-    // Closes a FILE* still open (a streamed write then keeps its provisional content size).
+    // Closes a FILE* still open; a streamed write not finished by SaveFile is abandoned and
+    // the file at the path stays as it was.
     virtual ~TSFile();
     TSFile(const TSFile&) = delete;
     TSFile& operator=(const TSFile&) = delete;
@@ -49,13 +52,14 @@ class TSFile {
 
     // Streamed content (TSFILE_USING_FILEPOINTER). Mode "r": the open file, positioned at
     // the content start (again at every call); false without a header. Mode "w": writes the
-    // signature and a version 5 header and hands out the file positioned where the content
-    // goes; false when the file cannot be opened or was already handed out. The container
-    // keeps owning the file.
+    // signature and a version 5 header into a temporary file beside the path
+    // (AtomicFileSave) and hands it out positioned where the content goes; false when the
+    // file cannot be opened or was already handed out. The container keeps owning the file.
     bool GetFilePointer(FILE** file);
-    // Finishes a streamed write: records the content size in the header and closes the
-    // file. False without an open file, or when the size cannot be written or the file
-    // cannot be closed cleanly (the file is closed in every case).
+    // Finishes a streamed write: records the content size in the header and puts the file
+    // in place of the one at the path. False without an open file, or when the size cannot
+    // be written or the file cannot be completed (the old file then stays as it was; the
+    // stream is closed in every case).
     bool SaveFile(FILE* file);
 
     // Whether the kind carries front, left and back previews (garments, projects, avatars,
@@ -91,6 +95,8 @@ class TSFile {
     std::uint32_t m_FileContentSize = 0;
     std::unique_ptr<QByteArray> m_FileContent;
     FILE* m_FilePointer = nullptr;
+    // The streamed write in progress (mode "w"); m_FilePointer is its stream.
+    std::unique_ptr<AtomicFileSave> m_Save;
     bool m_bPreviewRegionsRead = false;
     std::uint32_t m_PreviewFrontOffset = 0;
     std::uint32_t m_PreviewFrontSize = 0;

@@ -12,6 +12,7 @@
 #include "cloth/ClothController.h"
 #include "core/ui/AVPreset.h"
 #include "core/files/ApplicationBundle.h"
+#include "core/files/AtomicFileSave.h"
 #include "core/system/Assertion.h"
 #include "core/files/AssetsFolder.h"
 #include "core/gl/DefineExternVariables.h"
@@ -25,7 +26,6 @@
 #include "scenegraph/Camera.h"
 #include "theme/ColorAndStyle.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QSettings>
 
 #include <ctime>
@@ -309,12 +309,8 @@ bool Library::PutAPIPlugInErrorMsg(const QString& message)
 {
     m_APIPlugInErrorLog += QString::fromLocal8Bit(currentDateTime().c_str()) + QStringLiteral(" ") +
                            message + QStringLiteral("\n");
-    QFile file(GetAssetsFolderPath() + QLatin1String(kPluginLogFile));
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Text))
-        return false;
-    const QByteArray bytes = m_APIPlugInErrorLog.toUtf8();
-    const bool written = file.write(bytes) == bytes.size();
-    return file.flush() && written;
+    return AtomicFileSave::Save(GetAssetsFolderPath() + QLatin1String(kPluginLogFile),
+                                m_APIPlugInErrorLog.toUtf8());
 }
 
 std::vector<AssetsFileItem> Library::GetAssetsFileItemList() const

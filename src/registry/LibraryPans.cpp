@@ -13,7 +13,6 @@
 #include "scene/SymmetryPairVector.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QObject>
 
@@ -41,26 +40,21 @@ bool GetU32(FILE* file, std::uint32_t& value)
     return std::fread(&value, sizeof value, 1, file) == 1;
 }
 
-// Writes version, count and one record per item into a new streamed container; a file
-// that cannot be written in full is removed.
+// Writes version, count and one record per item into a new streamed container, which
+// replaces the file only when every record was written; else the old file stays.
 template <typename T>
 bool SaveList(const QString& path, unsigned int kind, std::uint32_t version,
               const ElementVector<T*>& items)
 {
-    bool saved = false;
-    {
-        TSFile container(path, TSFILE_USING_FILEPOINTER, kind, QStringLiteral("w"));
-        FILE* file = nullptr;
-        if (container.GetFilePointer(&file)) {
-            bool ok = PutU32(file, version) && PutU32(file, std::uint32_t(items.size()));
-            for (T* item : items)
-                ok = ok && item && item->Save(file);
-            saved = container.SaveFile(file) && ok;
-        }
-    }
-    if (!saved)
-        QFile::remove(path);
-    return saved;
+    TSFile container(path, TSFILE_USING_FILEPOINTER, kind, QStringLiteral("w"));
+    FILE* file = nullptr;
+    if (!container.GetFilePointer(&file))
+        return false;
+    bool ok = PutU32(file, version) && PutU32(file, std::uint32_t(items.size()));
+    for (T* item : items)
+        ok = ok && item && item->Save(file);
+    // Without SaveFile the container abandons the write when it goes.
+    return ok && container.SaveFile(file);
 }
 
 // The file of a list: the container's content, or an older file without container

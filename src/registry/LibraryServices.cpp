@@ -1,4 +1,5 @@
 #include "core/files/ApplicationBundle.h"
+#include "core/files/AtomicFileSave.h"
 #include "core/files/FileDialog.h"
 #include "core/system/MessageBox.h"
 #include "core/system/Preferences.h"
@@ -232,11 +233,10 @@ bool Library::SaveGarmentSearchDatabase() const
     const QString path = ReadSetting(kDatabaseKey).toString();
     if (path.isEmpty())
         return false;
-    // Rewritten whole: a shorter database leaves nothing of the former one behind.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return false;
-    QTextStream stream(&file);
+    // Rewritten whole, and only once all of it is written: a failed save leaves the former
+    // database as it was.
+    QByteArray bytes;
+    QTextStream stream(&bytes, QIODevice::WriteOnly);
     for (std::size_t i = 0; i < m_GarmentSearchScoreList.size(); ++i) {
         for (const ClothLabelData& entry : m_GarmentSearchScoreList[i])
             stream << entry.label << ' '
@@ -244,8 +244,7 @@ bool Library::SaveGarmentSearchDatabase() const
         stream << m_GarmentSearchFilePathList[i] << '\n';
     }
     stream.flush();
-    file.close();
-    return file.error() == QFileDevice::NoError;
+    return AtomicFileSave::Save(path, bytes);
 }
 
 std::vector<RankFilePathData> Library::Ranking()

@@ -9,6 +9,7 @@
 #include "registry/Library.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 #include <omp.h>
@@ -307,15 +308,9 @@ void SimulationProperties::SetSMP(SimulationProperties other)
 
 bool SimulationProperties::Save(const QString& path)
 {
-    FILE* file = FileOpen(&path, "w+");
-    if (!file)
-        return false;
     TSVariantMap map;
     SaveMap(map);
-    const bool written = map.writeToFile(file);
-    // A full disk may only show when the buffered bytes are flushed.
-    const bool closed = std::fclose(file) == 0;
-    return written && closed;
+    return map.writeToFile(QFile::encodeName(path).toStdString());
 }
 
 void SimulationProperties::SaveMap(TSVariantMap& map)

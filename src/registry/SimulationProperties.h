@@ -97,7 +97,8 @@ class SimulationProperties : public SceneObject, public DeforTessalProperty {
     // Re-applies the bounds of the time step and sub-step count, then the solver record's.
     void Update() override;
 
-    // Writes the map form; false when the file cannot be written.
+    // Writes the map form, replacing the file whole or not at all; false when the file
+    // cannot be written (the old one then stays).
     bool Save(const QString& path);
     void SaveMap(TSVariantMap& map);
     // Reads a preset file of either form; a file that cannot be opened, or a map form of a

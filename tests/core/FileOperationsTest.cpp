@@ -1,5 +1,6 @@
 #include "core/files/FileOperations.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/FileFixtures.h"
 
 #include <QtCore/QByteArray>
@@ -131,45 +132,35 @@ TEST_F(FileOperationsTest, BufferSavesRefuseBadArguments)
     EXPECT_TRUE(QFileInfo(root).isDir());
 }
 
-TEST_F(FileOperationsTest, BufferSaveReplacesALinkInsteadOfWritingThroughIt)
+TEST_F(FileOperationsTest, BufferSaveRefusesALinkInsteadOfWritingThroughIt)
 {
     const QString target = root + "/target.txt";
     const QString link = root + "/saved.txt";
     ASSERT_TRUE(WriteFileBytes(target, "target"));
     ASSERT_TRUE(QFile::link(target, link));
     std::string text = "saved";
-    EXPECT_TRUE(Tessaline::FileSaveViaString(link, &text));
-    EXPECT_FALSE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(ReadFileBytes(link), QByteArray("saved"));
+    EXPECT_FALSE(Tessaline::FileSaveViaString(link, &text));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(ReadFileBytes(target), QByteArray("target"));
 
     const QString dangling = root + "/dangling.txt";
     ASSERT_TRUE(QFile::link(root + "/created-through-link.txt", dangling));
-    EXPECT_TRUE(Tessaline::FileSaveViaString(dangling, &text));
+    EXPECT_FALSE(Tessaline::FileSaveViaString(dangling, &text));
     EXPECT_FALSE(QFileInfo::exists(root + "/created-through-link.txt"));
-    EXPECT_EQ(ReadFileBytes(dangling), QByteArray("saved"));
+    EXPECT_TRUE(QFileInfo(dangling).isSymLink());
 }
 
 TEST_F(FileOperationsTest, BufferSavesReportAFailedWrite)
 {
     // A file-size limit makes the kernel refuse the bytes that the stream flushes when it
     // is closed; the save must not report that as success.
-    struct rlimit previous;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    void (*previousHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limited = previous;
-    limited.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-
+    FileSizeLimit limit(100);
     QByteArray bytes(1000, 'x');
     std::string text(1000, 'y');
     const bool bytesSaved = Tessaline::FileSaveViaQByteArray(root + "/big.bin", &bytes);
     const bool textSaved = Tessaline::FileSaveViaString(root + "/big.txt", &text);
     QByteArray small("small");
     const bool smallSaved = Tessaline::FileSaveViaQByteArray(root + "/small.bin", &small);
-
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(bytesSaved);
     EXPECT_FALSE(textSaved);
     EXPECT_TRUE(smallSaved) << "a write within the limit still succeeds";

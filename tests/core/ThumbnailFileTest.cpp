@@ -4,6 +4,7 @@
 #include "core/ZipTestArchive.h"
 #include "gui/MainFrameBase.h"
 #include "registry/Library.h"
+#include "support/FileSizeLimit.h"
 #include "support/DialogDriver.h"
 #include "support/FileFixtures.h"
 #include "support/MessageSandboxTest.h"
@@ -195,10 +196,12 @@ TEST_F(ThumbnailFileTest, AZipDocumentThatCannotBeWrittenAgainStaysAsItWasWithTh
 {
     const QString document = MakeArchive("coat.zprj", {{"garment.pac", "record"}});
     const QByteArray before = ReadFileBytes(document);
-    // A folder where the new archive would be written: no archive can be made there.
-    MakeFile("coat.zprj.tmp/keep", "in the way");
     const QString thumbnail = MakeFile("thumbnail.png", "t");
-    EXPECT_FALSE(Tessaline::SaveThumbnailFile(document, thumbnail));
+    {
+        // The new archive, one entry longer, fails mid-write.
+        FileSizeLimit limit(before.size());
+        EXPECT_FALSE(Tessaline::SaveThumbnailFile(document, thumbnail));
+    }
     EXPECT_EQ(ReadFileBytes(document), before);
     EXPECT_EQ(ReadFileBytes(thumbnail), QByteArray("t"));
     EXPECT_EQ(SeenMessages(), QStringList({"Failed to save file."}));
@@ -233,7 +236,7 @@ TEST_F(ThumbnailFileTest, OtherDocumentsGetTheThumbnailInFrontOfTheirBytes)
 {
     const QString thumbnail = MakeFile("thumbnail.png", "0123456789");
     const QString document = MakeFile("garment.pac", "DOCUMENT-BYTES");
-    // A longer stale file where the new document is written leaves nothing behind.
+    // A file named like a leftover beside the document is not the writer's: it stays.
     MakeFile("garment.pac.tmp", QByteArray(500, 'z'));
     ASSERT_TRUE(Tessaline::SaveThumbnailFile(document, thumbnail));
     const QByteArray written = ReadFileBytes(document);
@@ -241,7 +244,9 @@ TEST_F(ThumbnailFileTest, OtherDocumentsGetTheThumbnailInFrontOfTheirBytes)
     EXPECT_EQ(written.left(20), QByteArray::fromHex("000003E8"
                                                     "000000000000000A"
                                                     "000000000000000E"));
-    EXPECT_FALSE(QFileInfo::exists(document + ".tmp"));
+    EXPECT_EQ(ReadFileBytes(document + ".tmp"), QByteArray(500, 'z'));
+    EXPECT_EQ(QDir(sandbox.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
+        << "no temporary file is left beside the document";
     EXPECT_EQ(ReadFileBytes(thumbnail), QByteArray("0123456789"));
 
     // An empty document is stored with the length 0.
@@ -260,15 +265,17 @@ TEST_F(ThumbnailFileTest, OtherDocumentsStayAsTheyWereWhenAFileCannotBeRead)
     const QString thumbnail = MakeFile("thumbnail.png", "0123456789");
     EXPECT_FALSE(Tessaline::SaveThumbnailFile(Path("missing.pac"), thumbnail));
     EXPECT_FALSE(QFileInfo::exists(Path("missing.pac")));
-    // A folder in the way of the new file, of either form, stays.
+    // A link in the document's place, of either form, is neither written through nor
+    // replaced.
     for (const QString& name : {QString("garment.pac"), QString("coat.zpac")}) {
         const QString other =
             name == "coat.zpac" ? MakeArchive(name, {{"garment.pac", "record"}}) : document;
         const QByteArray before = ReadFileBytes(other);
-        ASSERT_TRUE(QDir().mkpath(other + ".tmp"));
-        EXPECT_FALSE(Tessaline::SaveThumbnailFile(other, MakeFile("t.png", "t")));
+        const QString link = Path("link-" + name);
+        ASSERT_TRUE(QFile::link(other, link));
+        EXPECT_FALSE(Tessaline::SaveThumbnailFile(link, MakeFile("t.png", "t")));
         EXPECT_EQ(ReadFileBytes(other), before);
-        EXPECT_TRUE(QFileInfo(other + ".tmp").isDir());
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
     }
     EXPECT_FALSE(Tessaline::SaveThumbnailFile(QString(), thumbnail));
 }

@@ -162,7 +162,7 @@ TEST_F(CredentialStoreFileTest, SymbolicLinksAreNotFollowed)
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
     ASSERT_TRUE(QFile::remove(credentialFolder()));
 
-    // A link in place of the file is not read, and a write replaces the link itself.
+    // A link in place of the file is neither read nor written through nor replaced.
     ASSERT_TRUE(store.SetSecret(kService, QStringLiteral("proxy"), QStringLiteral("first")));
     const QString target = elsewhere.filePath(QStringLiteral("target.json"));
     QFile targetFile(target);
@@ -172,11 +172,13 @@ TEST_F(CredentialStoreFileTest, SymbolicLinksAreNotFollowed)
     ASSERT_TRUE(QFile::remove(credentialFile()));
     ASSERT_TRUE(QFile::link(target, credentialFile()));
     EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::Unavailable);
-    ASSERT_TRUE(store.SetSecret(kService, QStringLiteral("proxy"), QStringLiteral("second")));
-    EXPECT_FALSE(QFileInfo(credentialFile()).isSymLink());
+    EXPECT_FALSE(store.SetSecret(kService, QStringLiteral("proxy"), QStringLiteral("second")));
+    EXPECT_TRUE(QFileInfo(credentialFile()).isSymLink());
     EXPECT_EQ(ReadAll(target), QByteArray("{\"format\":1,\"entries\":{\"proxy\":\"planted\"}}"));
-    EXPECT_EQ(lookUp(QStringLiteral("proxy"), secret), CredentialStore::Lookup::Found);
-    EXPECT_EQ(secret, QStringLiteral("second"));
+    EXPECT_EQ(
+        QDir(credentialFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("secrets.json")})
+        << "no temporary file is left";
 }
 
 TEST_F(CredentialStoreFileTest, UnreadableContentIsReportedThenReplaced)

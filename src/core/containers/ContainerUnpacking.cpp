@@ -1,6 +1,7 @@
 #include "core/containers/ContainerUnpacking.h"
 
 #include "core/system/Assertion.h"
+#include "core/files/AtomicFileSave.h"
 #include "core/files/FileChecks.h"
 #include "core/files/FileOperations.h"
 #include "core/files/FolderOperations.h"
@@ -40,26 +41,16 @@ void ReportUnzipFailure(const char* message, const QString& folder, const QStrin
             QString::fromLatin1(kUnzipFailureCode), __FILE__, __LINE__);
 }
 
-// Inflates the gzip file source into target; a failure leaves no target.
+// Inflates the gzip file source into target, which is replaced whole or not at all.
 bool InflateGzipFile(const QString& source, const QString& target)
 {
     gzFile in = gzopen(source.toLocal8Bit().constData(), "r");
     if (!in)
         return false;
-    FILE* out = FileOpen(&target, "w");
-    if (!out) {
-        gzclose(in);
-        UnLink(&target);
-        return false;
-    }
-    const bool copied = gz_decompress(in, out);
+    AtomicFileSave out(target);
+    const bool copied = out.IsOpen() && gz_decompress(in, out.Stream());
     gzclose(in);
-    // The close flushes the rest: a full disk may only show here.
-    const bool closed = std::fclose(out) == 0;
-    if (copied && closed)
-        return true;
-    UnLink(&target);
-    return false;
+    return copied && out.Commit();
 }
 
 // Checks that contentPath can be written: an existing file must be writable, a new one
@@ -78,8 +69,8 @@ bool CanWriteContent(const QString& contentPath, QString& log)
 
 bool WriteContainerContent(TSFile& container, const QString& contentPath, QString& log)
 {
-    QFile out(contentPath);
-    if (!out.open(QIODevice::WriteOnly)) {
+    AtomicFileSave out(contentPath);
+    if (!out.IsOpen()) {
         log += QStringLiteral("[isOpen fail=%1],").arg(contentPath);
         RecursiveRemoveDir(contentPath);
         return false;
@@ -87,15 +78,11 @@ bool WriteContainerContent(TSFile& container, const QString& contentPath, QStrin
     QByteArray content;
     if (!container.GetFileContent(&content)) {
         log += QStringLiteral("[GetFileContent fail=%1],").arg(contentPath);
-        out.remove();
         return false;
     }
-    const bool written = out.write(content) == content.size() && out.flush();
-    out.close();
-    if (written && out.error() == QFileDevice::NoError)
+    if (out.Write(content.constData(), std::size_t(content.size())) && out.Commit())
         return true;
     log += QStringLiteral("[write fail=%1],").arg(contentPath);
-    out.remove();
     return false;
 }
 

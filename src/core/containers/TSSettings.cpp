@@ -1,5 +1,6 @@
 #include "core/containers/TSSettings.h"
 
+#include "core/files/AtomicFileSave.h"
 #include "core/files/FileOperations.h"
 
 #include <QtCore/QFileInfo>
@@ -148,15 +149,6 @@ QByteArray Formatted(const char* format, double value)
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, format, value);
     return QByteArray(buffer);
-}
-
-// Writes the whole text and closes the stream; false when any byte or the close fails.
-bool WriteAndClose(FILE* stream, const char* text, size_t size)
-{
-    const bool written = size == 0 || std::fwrite(text, 1, size, stream) == size;
-    const bool clean = !std::ferror(stream);
-    const bool closed = std::fclose(stream) == 0;
-    return written && clean && closed;
 }
 
 // The first size characters of text (all of it when it is shorter or size is negative).
@@ -312,8 +304,8 @@ int TSSettings::SetValue(tinyxml2::XMLElement* parent, QString key, QString valu
 
 int TSSettings::SaveXml()
 {
-    FILE* stream = Tessaline::FileOpen(&m_filePath, "w");
-    if (!stream)
+    Tessaline::AtomicFileSave file(m_filePath);
+    if (!file.IsOpen())
         return kCodeFileCouldNotBeOpened;
     // Printed into memory first: the library's file printer does not notice a failed
     // write, and a full disk must not pass for a saved file.
@@ -321,7 +313,7 @@ int TSSettings::SaveXml()
     m_pXmlDocument->Print(&printer);
     const size_t size = printer.CStrSize() > 0 ? size_t(printer.CStrSize() - 1) : 0;
     int result = ResultCode(m_pXmlDocument->ErrorID());
-    const bool written = WriteAndClose(stream, printer.CStr(), size);
+    const bool written = file.Write(printer.CStr(), size) && file.Commit();
     if (result == 0 && !written)
         result = kCodeFileCouldNotBeOpened;
     if (result != 0)

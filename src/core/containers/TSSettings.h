@@ -59,8 +59,9 @@ class TSSettings {
     int SetValue(tinyxml2::XMLElement* parent, QString key, QString value);
     // Writes only the first maxLength characters of the value.
     int SetValue(tinyxml2::XMLElement* parent, QString key, QString value, int maxLength);
-    // Prints the document, indented, into the file: 0, 4 when the file cannot be opened
-    // or the text cannot be written completely, or the library's error.
+    // Prints the document, indented, into the file, which is replaced whole or not at all
+    // (AtomicFileSave): 0, 4 when the file cannot be opened or the text cannot be written
+    // completely (the old file then stays), or the library's error.
     int SaveXml();
     // Does nothing: callers decide what to tell the user.
     void ShowResult(int result);

@@ -1,10 +1,10 @@
 #include "core/containers/ZipWriting.h"
 
 #include "core/system/Assertion.h"
+#include "core/files/AtomicFileSave.h"
 #include "core/files/FileOperations.h"
 #include "core/system/MessageBox.h"
 #include "core/files/PathText.h"
-#include "core/files/TemporaryFolder.h"
 #include "core/text/TimeTextUtility.h"
 #include "core/containers/ZipExtraction.h"
 #include "material/Image.h"
@@ -116,42 +116,46 @@ bool AddFolderEntry(void*& zip, const QString& folder, const QString& name)
     return zipCloseFileInZip(zip) == ZIP_OK;
 }
 
-// Creates the archive anew; when that fails, in a new temporary folder under its file
-// name. written receives the path actually written.
-void* CreateArchive(const QString& archive, QString& written)
+// minizip's stream functions for the temporary file of an AtomicFileSave: the archive
+// writes into that stream, and closing the archive only flushes it, since the save
+// finishes it.
+voidpf ZCALLBACK OpenGivenStream(voidpf opaque, const void*, int)
 {
+    return opaque;
+}
+
+int ZCALLBACK FlushGivenStream(voidpf, voidpf stream)
+{
+    return std::fflush(static_cast<FILE*>(stream)) == 0 ? 0 : -1;
+}
+
+// Creates the archive in the save's temporary file; null when that is not open.
+void* CreateArchive(const QString& archive, AtomicFileSave& file)
+{
+    if (!file.Stream())
+        return nullptr;
     zlib_filefunc64_def functions;
     fill_fopen64_filefunc(&functions);
-    written = archive;
-    void* zip =
-        zipOpen2_64(archive.toLocal8Bit().constData(), APPEND_STATUS_CREATE, nullptr, &functions);
-    if (zip)
-        return zip;
-    QString folder;
-    if (!CreateUniqueTemporaryFolder(folder))
-        return nullptr;
-    written = folder + GetOnlyFileName(archive);
-    return zipOpen2_64(written.toLocal8Bit().constData(), APPEND_STATUS_CREATE, nullptr,
+    functions.zopen64_file = OpenGivenStream;
+    functions.zclose_file = FlushGivenStream;
+    functions.opaque = file.Stream();
+    return zipOpen2_64(archive.toLocal8Bit().constData(), APPEND_STATUS_CREATE, nullptr,
                        &functions);
 }
 
-// Closes the archive (unless it was given up), checks what was written and puts it at
-// archive. A failed or invalid archive is removed.
-bool FinishArchive(void*& zip, bool added, const QString& archive, const QString& written)
+// Closes the archive (unless it was given up), checks what was written and puts it in
+// place of the file at the path. A failed or invalid archive is abandoned: the file at
+// the path stays as it was.
+bool FinishArchive(void*& zip, bool added, AtomicFileSave& file)
 {
     bool closed = false;
     if (zip) {
         closed = zipClose(zip, nullptr) == ZIP_OK;
         zip = nullptr;
     }
-    if (!added || !closed || !CheckVaildZipFile(written)) {
-        QFile::remove(written);
+    if (!added || !closed || !CheckVaildZipFile(file.TemporaryPath()))
         return false;
-    }
-    if (written == archive)
-        return true;
-    QFile::remove(archive);
-    return QFile::copy(written, archive);
+    return file.Commit();
 }
 
 // Of several paths with one file name, the first in the set's order.
@@ -235,12 +239,12 @@ bool AddImages(void*& zip, const std::set<Image*>& images, UseDuplicateFileName 
 bool MakeZipFile(const QString& archive, std::set<QString>& files, std::set<Image*>& images,
                  UseDuplicateFileName rule, bool bitmapPaths)
 {
-    QString written;
-    void* zip = CreateArchive(archive, written);
+    AtomicFileSave file(archive);
+    void* zip = CreateArchive(archive, file);
     if (!zip)
         return false;
     const bool added = AddDistinctFiles(zip, files) && AddImages(zip, images, rule, bitmapPaths);
-    return FinishArchive(zip, added, archive, written);
+    return FinishArchive(zip, added, file);
 }
 
 bool MakeZipFile(const QString& archive, std::set<QString>& files)
@@ -251,12 +255,12 @@ bool MakeZipFile(const QString& archive, std::set<QString>& files)
 
 bool MakeZipFile(const QString& archive, const QString& folder, bool withFolderEntry)
 {
-    QString written;
-    void* zip = CreateArchive(archive, written);
+    AtomicFileSave file(archive);
+    void* zip = CreateArchive(archive, file);
     if (!zip)
         return false;
     const bool added = AddFolderToZip(zip, folder, QString(), withFolderEntry);
-    return FinishArchive(zip, added, archive, written);
+    return FinishArchive(zip, added, file);
 }
 
 bool AddFolderToZip(void*& zip, const QString& folder, const QString& prefix, bool withFolderEntry)

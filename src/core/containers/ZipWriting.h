@@ -41,15 +41,16 @@ enum UseDuplicateFileName : int {
 // several files with one name only the one whose path sorts first), then the images'
 // files: the bitmap paths when bitmapPaths is set, else their source paths (the artwork
 // of an artwork image); one entry per source path; an image file that does not exist is
-// left out. When the archive cannot be created there, it is written in a new temporary
-// folder and copied over archive. The finished archive is checked; a failed or invalid
-// archive is removed and the result is false.
+// left out. The archive is written into a temporary file beside archive, checked, and
+// only then renamed over archive (AtomicFileSave); a failed or invalid archive is
+// dropped and the result is false, leaving the file at archive as it was. Nothing but
+// the temporary file is ever removed.
 bool MakeZipFile(const QString& archive, std::set<QString>& files, std::set<Image*>& images,
                  UseDuplicateFileName rule, bool bitmapPaths);
 // The files alone (rule USE_SAVE_NAME_WHEN_COLLIDING, source paths).
 bool MakeZipFile(const QString& archive, std::set<QString>& files);
 // The tree of folder: its contents at the root of the archive, or with withFolderEntry
-// under one top folder named like it. Creation, check and removal as above.
+// under one top folder named like it. Writing, check and replacement as above.
 bool MakeZipFile(const QString& archive, const QString& folder, bool withFolderEntry);
 
 // Adds the tree of folder with entry names beginning with prefix; with withFolderEntry it

@@ -1,7 +1,7 @@
 #include "core/files/FileOperations.h"
 
+#include "core/files/AtomicFileSave.h"
 #include "core/files/FileChecks.h"
-#include "core/files/FileEntry.h"
 #include "core/files/FolderOperations.h"
 #include "core/files/PathText.h"
 
@@ -19,31 +19,16 @@ namespace Tessaline {
 
 namespace {
 
-// The steps before the write shared by both buffer kinds; the open stream or null.
-FILE* OpenForSave(const QString& path)
-{
-    const QString folder = GetParentFolderPath(path);
-    if (!folder.isEmpty() && !QFileInfo::exists(folder))
-        RecursiveMakeDir(folder);
-    if (!IsWritableFilePath(path))
-        return nullptr;
-    if (DoesEntryExist(path) && !DeleteFile(path))
-        return nullptr;
-    return OpenFileNoFollow(path, "w");
-}
-
 bool SaveBytes(const QString& path, const char* data, size_t size)
 {
     if (path.isEmpty())
         return false;
-    FILE* stream = OpenForSave(path);
-    if (!stream)
+    const QString folder = GetParentFolderPath(path);
+    if (!folder.isEmpty() && !QFileInfo::exists(folder))
+        RecursiveMakeDir(folder);
+    if (!IsWritableFilePath(path))
         return false;
-    const bool written = size == 0 || std::fwrite(data, 1, size, stream) == size;
-    const bool clean = !std::ferror(stream);
-    // fclose flushes the buffered rest: a full disk may only show here.
-    const bool closed = std::fclose(stream) == 0;
-    return written && clean && closed;
+    return AtomicFileSave::Save(path, data, size);
 }
 
 } // namespace

@@ -25,9 +25,9 @@ bool RenameFile(const QString& from, const QString& to);
 bool RenameFolder(const QString& from, const QString& to);
 
 // Write the whole buffer to the file at path: its missing parent folders are made, the
-// path must be writable (IsWritableFilePath), an entry already there is removed first
-// (a link there is replaced, not written through). False for an empty path, a null
-// buffer, or when any step, the write or the close fails.
+// path must be writable (IsWritableFilePath), and the file is replaced whole or not at
+// all (AtomicFileSave; a link, device or folder there is refused). False for an empty
+// path, a null buffer, or when any step fails; the old file then stays as it was.
 bool FileSaveViaQByteArray(QString path, QByteArray* bytes);
 bool FileSaveViaString(QString path, std::string* text);
 

@@ -1,6 +1,7 @@
 #include "core/image/ThumbnailFile.h"
 
 #include "core/system/Assertion.h"
+#include "core/files/AtomicFileSave.h"
 #include "core/files/FileChecks.h"
 #include "core/files/FileOperations.h"
 #include "core/files/FolderOperations.h"
@@ -40,7 +41,6 @@ namespace {
 
 const char* const kZipDocumentExtensions[] = {"zprj", "avt", "zpac"};
 const char* const kThumbnailImageExtensions[] = {"zprj", "zpac", "zblc"};
-const char* const kReplacementSuffix = ".tmp";
 const char* const kLoadFailedText = QT_TRANSLATE_NOOP("Tessaline", "Failed to load the file.");
 const char* const kUnzipErrorText = ". Unzip error - %1, log=%2, free disk space=%3";
 const char* const kUnzipErrorCode = "W14009";
@@ -66,14 +66,6 @@ QString TranslatedThumbnailText(const char* text)
     return QCoreApplication::translate("Tessaline", text);
 }
 
-// Moves the finished file over the document in one step (rename replaces the target),
-// so that there is no moment without a document.
-bool ReplaceDocument(const QString& finished, const QString& document)
-{
-    return std::rename(QFile::encodeName(finished).constData(),
-                       QFile::encodeName(document).constData()) == 0;
-}
-
 // The whole file; false when it cannot be read whole. An empty file gives an empty,
 // not a null, array: a null array would be streamed as the null marker, not as length 0.
 bool ReadWhole(QFile& file, QByteArray& bytes)
@@ -84,22 +76,15 @@ bool ReadWhole(QFile& file, QByteArray& bytes)
     return bytes.size() == file.size();
 }
 
-// The thumbnail-prefixed form of the two files, into a new file at target.
-bool WritePrefixedForm(const QString& target, const QByteArray& thumbnail,
-                       const QByteArray& document)
+// The thumbnail-prefixed form of the two files.
+QByteArray PrefixedForm(const QByteArray& thumbnail, const QByteArray& document)
 {
-    // A stale entry there is removed, never written through.
-    DeleteFile(target);
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    QDataStream stream(&out);
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream.setByteOrder(QDataStream::BigEndian);
     stream << kPrefixedFormMark << qint64(thumbnail.size()) << qint64(document.size()) << thumbnail
            << document;
-    const bool streamed = stream.status() == QDataStream::Ok && out.flush();
-    out.close();
-    return streamed && out.error() == QFileDevice::NoError;
+    return stream.status() == QDataStream::Ok ? bytes : QByteArray();
 }
 
 bool SaveThumbnailPrefixedDocument(const QString& document, const QString& thumbnail)
@@ -116,13 +101,8 @@ bool SaveThumbnailPrefixedDocument(const QString& document, const QString& thumb
     thumbnailFile.close();
     if (!read)
         return false;
-    const QString finished = document + QLatin1String(kReplacementSuffix);
-    if (!WritePrefixedForm(finished, thumbnailBytes, documentBytes) ||
-        !ReplaceDocument(finished, document)) {
-        DeleteFile(finished);
-        return false;
-    }
-    return true;
+    const QByteArray prefixed = PrefixedForm(thumbnailBytes, documentBytes);
+    return !prefixed.isEmpty() && AtomicFileSave::Save(document, prefixed);
 }
 
 // Whether the document can be opened (a gzip stream is inflated into a temporary file,
@@ -229,7 +209,8 @@ bool AddTreeToZip(void*& zip, const QString& folder, const QString& prefix)
     return true;
 }
 
-// Writes the unpacked tree, whole, as a new archive at target; a failed archive is removed.
+// Writes the unpacked tree, whole, as a new archive at target (the save's own temporary
+// file, which the caller drops on failure).
 bool WriteTreeArchive(const QString& target, const QString& folder)
 {
     zlib_filefunc64_def functions;
@@ -241,24 +222,21 @@ bool WriteTreeArchive(const QString& target, const QString& folder)
     const bool added = AddTreeToZip(zip, folder, QString());
     // A handle given up by a failed entry is already closed.
     const bool closed = zip && zipClose(zip, nullptr) == ZIP_OK;
-    if (added && closed && CheckVaildZipFile(target))
-        return true;
-    DeleteFile(target);
-    return false;
+    return added && closed && CheckVaildZipFile(target);
 }
 
-// Writes the unpacked tree as the new archive beside the document and moves it over the
-// document once it is complete.
+// Writes the unpacked tree as the new archive and moves it over the document once it is
+// complete and holds every entry. The archive is made at the save's own temporary file,
+// checked there, and committed; a failure drops it and leaves the document as it was.
 bool RepackDocument(const QString& document, const QString& folder, const QStringList& files,
                     const QString& thumbnailName)
 {
-    const QString finished = document + QLatin1String(kReplacementSuffix);
-    DeleteFile(finished);
-    const bool written = WriteTreeArchive(finished, folder) &&
-                         HoldsEveryEntry(finished, folder, files, thumbnailName) &&
-                         ReplaceDocument(finished, document);
+    AtomicFileSave save(document);
+    const QString finished = save.TemporaryPath();
+    const bool written = !finished.isEmpty() && WriteTreeArchive(finished, folder) &&
+                         HoldsEveryEntry(finished, folder, files, thumbnailName) && save.Commit();
     if (!written) {
-        DeleteFile(finished);
+        save.Abandon();
         ShowMessageBox(TranslatedThumbnailText(kSaveFailedText), QSize(-1, -1));
     }
     return written;
@@ -297,22 +275,6 @@ bool EncodePng(const QPixmap& pixmap, QByteArray& png)
 {
     QBuffer buffer(&png);
     return buffer.open(QIODevice::WriteOnly) && pixmap.save(&buffer, "PNG");
-}
-
-// Creates the file with mode "w" and writes the bytes; a file that could not be written
-// whole is removed.
-bool WriteNewFile(QString& path, const QByteArray& bytes)
-{
-    FILE* file = FileOpen(&path, "w");
-    if (!file)
-        return false;
-    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) ==
-                         std::size_t(bytes.size());
-    const bool closed = std::fclose(file) == 0;
-    if (written && closed)
-        return true;
-    UnLink(&path);
-    return false;
 }
 
 } // namespace
@@ -354,7 +316,7 @@ bool SaveThumbnail(QString pngPath, int width, int height)
     if (!pixmap)
         return false;
     QByteArray png;
-    return EncodePng(*pixmap, png) && WriteNewFile(pngPath, png);
+    return EncodePng(*pixmap, png) && AtomicFileSave::Save(pngPath, png);
 }
 
 } // namespace Tessaline

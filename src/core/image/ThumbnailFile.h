@@ -16,11 +16,11 @@ namespace Tessaline {
 // under its own file name (replacing an entry of that name there), and the archive is
 // written anew with its folders and every other entry as they were, hidden entries and
 // long names included. Any other document gets the thumbnail-prefixed form.
-// The new document is written beside the old one (its path + ".tmp") and replaces it
-// only when it is complete; on any failure the document stays as it was and the result
-// is false. The thumbnail file of a zip document is removed once it is in the document,
-// and kept when the document could not be unpacked or written again. False for an empty
-// document path.
+// The new document is written into a temporary file beside the old one and replaces it
+// only when it is complete (AtomicFileSave); on any failure the document stays as it
+// was and the result is false. The thumbnail file of a zip document is removed once it
+// is in the document, and kept when the document could not be unpacked or written
+// again. False for an empty document path.
 bool SaveThumbnailFile(QString document, QString thumbnail);
 
 // Renders the thumbnail PNG beside a "zprj", "zpac" or "zblc" document (any letter

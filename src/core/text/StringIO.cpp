@@ -1,11 +1,11 @@
 #include "core/text/StringIO.h"
 
+#include "core/files/AtomicFileSave.h"
 #include "mathsim/TSVariant.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 
 #include <QtCore/QByteArray>
-#include <QtCore/QFile>
 
 #include <algorithm>
 #include <cctype>
@@ -285,14 +285,8 @@ bool WriteFileFromBuffer(QString path, const unsigned char* data, int length)
 {
     if (length < 0 || (length > 0 && !data))
         return false;
-    FILE* file = std::fopen(QFile::encodeName(path).constData(), "w+");
-    if (!file)
-        return false;
-    const std::size_t wanted = static_cast<std::size_t>(length);
-    const bool written = wanted == 0 || std::fwrite(data, 1, wanted, file) == wanted;
-    const bool flushed = std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
-    return written && flushed && closed;
+    return AtomicFileSave::Save(path, reinterpret_cast<const char*>(data),
+                                static_cast<std::size_t>(length));
 }
 
 bool GetContentsPosAndSizeFromTSFileUCArray(const unsigned char* bytes, unsigned int& position,

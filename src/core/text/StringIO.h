@@ -62,8 +62,9 @@ bool GetUnitString(FILE* stream, char* buffer, std::size_t bufferSize = 1024);
 // "Reading error" on the standard error stream, with buffer set to null.
 int ReadFileToBuffer(const char* path, unsigned char*& buffer);
 
-// Writes length bytes to the file at path, replacing it. False when the file cannot be
-// opened or a write, flush or close fails.
+// Writes length bytes to the file at path, replacing it whole or not at all
+// (AtomicFileSave). False when the file cannot be opened or a write, flush or close
+// fails; the old file then stays as it was.
 bool WriteFileFromBuffer(QString path, const unsigned char* data, int length);
 
 // The position and size of the content of a document container held in memory (the
