@@ -223,6 +223,9 @@ TEST_F(ImageLoadingTest, PicturesOfRefusedKindsOrHeadersAreNotDecoded)
         // A screen of 0 x 7 pixels, and 65535 x 65535 pixels from 13 bytes.
         {"empty.gif", QByteArray("GIF89a\0\0\x07\0\0\0\0", 13), "Image loading error"},
         {"huge.gif", QByteArray("GIF89a\xff\xff\xff\xff\0\0\0", 13), "Image loading error"},
+        // An uncompressed raster of 4112 x 4112 pixels of 16 bits in 18 bytes.
+        {"truncated.tga", QByteArray("\0\0\x02\0\0\0\0\0\0\0\0\0\x10\x10\x10\x10\x10\0", 18),
+         "Image loading error"},
         {"picture.webp", FreeImageEncoded(FIF_WEBP), "Unsupported Image file type"},
     };
     for (const Case& c : cases) {

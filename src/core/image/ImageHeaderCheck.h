@@ -21,10 +21,11 @@ class ImageHeaderCheck {
     static constexpr std::uint64_t kMaxPixelCount = std::uint64_t(1) << 28;
     // At most this many decoded bytes (16384 x 16384 pixels of 32 bits).
     static constexpr std::uint64_t kMaxDecodedBytes = std::uint64_t(1) << 30;
-    // Pictures of more decoded bytes than this...
-    static constexpr std::uint64_t kRatioCheckMinBytes = std::uint64_t(64) << 20;
+    // Pictures of more decoded bytes than this (4096 x 4096 pixels of 8 bits)...
+    static constexpr std::uint64_t kRatioCheckMinBytes = std::uint64_t(16) << 20;
     // ...may not decode to more bytes per byte of file than this: about four times what
-    // deflate, LZW or run-length coding can reach on a picture of one colour.
+    // deflate, LZW or run-length coding can reach on a picture of one colour. A truncated
+    // raw raster, whose decoder fills the missing rows with nothing, is refused by it.
     static constexpr std::uint64_t kMaxDecodedBytesPerFileByte = 4096;
     // The file's bytes from an offset, at most count of them (fewer at its end).
     using ReadBytes = std::function<QByteArray(std::uint64_t offset, int count)>;
