@@ -1,8 +1,9 @@
 // Fuzz target of the settings file reader (TSSettings). Every input is written to a file and
 // loaded; then every group of the document, and every key under it, is read with each getter,
 // as are keys that are not there. The promises checked: every result is one of the codes
-// TSSettings.h lists, a getter that fails leaves its output as it was, a text cut to a
-// length is no longer than that. A broken promise aborts.
+// TSSettings.h lists, every group whose name is UTF-8 text is found, a getter that fails
+// leaves its output as it was, a text cut to a length is no longer than that. A broken promise
+// aborts.
 
 #include "core/containers/TSSettings.h"
 
@@ -73,8 +74,10 @@ void ReadDocument(TSSettings& settings)
     int elements = 0;
     for (tinyxml2::XMLElement* group = settings.m_pRootElement->FirstChildElement();
          group && elements < kMaxElements; group = group->NextSiblingElement()) {
+        // A name that is no UTF-8 text cannot be asked for as it stands.
         const QString name = QString::fromUtf8(group->Name());
-        if (Checked(settings.LoadGroupInit(name)) != 0)
+        const bool askable = name.toUtf8() == QByteArray(group->Name());
+        if (Checked(settings.LoadGroupInit(name)) != 0 && askable)
             Fail("a group of the document cannot be found", 0);
         for (tinyxml2::XMLElement* key = group->FirstChildElement();
              key && ++elements < kMaxElements; key = key->NextSiblingElement())
