@@ -1,10 +1,10 @@
 # The fuzz targets, shared by the libFuzzer build (fuzz/CMakeLists.txt) and the replay of
 # their regression inputs in the main build (fuzz/FuzzReplay.cmake). Each caller defines
 # qor_fuzz_target(<name> SOURCES ... LIBRARIES ...) and the libraries named here:
-# qor_fuzz_freeimage, qor_fuzz_mathsim and the imported targets of Qt, CGAL, minizip,
-# tinyxml2 and zlib. <name>.cpp defines LLVMFuzzerTestOneInput; <name>_seeds.cpp, when it
-# exists, is a program built from the same sources that writes a seed corpus into the
-# folder it is given.
+# qor_fuzz_freeimage, qor_fuzz_mathsim, QorScene and the imported targets of Qt, CGAL,
+# minizip, tinyxml2 and zlib. <name>.cpp defines LLVMFuzzerTestOneInput; <name>_seeds.cpp,
+# when it exists, is a program built from the same sources that writes a seed corpus into
+# the folder it is given.
 
 set(QOR_SRC ${CMAKE_CURRENT_LIST_DIR}/../src)
 set(QOR_MATHSIM ${CMAKE_CURRENT_LIST_DIR}/../mathsim)
@@ -56,3 +56,7 @@ qor_fuzz_target(pac_record_fuzz
     SOURCES ${QOR_SRC}/core/containers/PacRecord.cpp ${QOR_FUZZ_ZIP_READING_SOURCES}
         ${QOR_FUZZ_VARIANT_MAP_SOURCES}
     LIBRARIES Qt5::Core PkgConfig::MINIZIP qor_fuzz_mathsim)
+
+# The readers below need the whole library.
+qor_fuzz_target(legacy_stream_fuzz LIBRARIES QorScene)
+qor_fuzz_target(mtl_reader_fuzz LIBRARIES QorScene)
