@@ -100,6 +100,23 @@ std::uint32_t ReadU32(const QByteArray& bytes, int offset)
 
 } // namespace
 
+namespace {
+
+// The size bytes at offset of the file at path; false unless the file holds all of them.
+// The region is checked against the file's size first: a header may claim gigabytes, and
+// the read would set them aside before it found the file shorter.
+bool ReadRegion(const QString& path, std::uint32_t offset, std::uint32_t size, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) ||
+        std::uint64_t(offset) + size > std::uint64_t(file.size()) || !file.seek(qint64(offset)))
+        return false;
+    bytes = file.read(qint64(size));
+    return bytes.size() == qint64(size);
+}
+
+} // namespace
+
 TSFile::TSFile(const QString& path, unsigned int via, unsigned int kind, const QString& mode)
     : m_path(path), m_via(via), m_Type(kind), m_mode(mode)
 {
@@ -130,12 +147,9 @@ bool TSFile::GetFileContent(QByteArray* bytes)
     if (m_FileContentOffset == 0 && m_FileContentSize == 0)
         return false;
     if (!m_FileContent) {
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly) || !file.seek(m_FileContentOffset))
-            return false;
-        QByteArray content = file.read(qint64(m_FileContentSize));
+        QByteArray content;
         // A region cut short is damaged content, not a shorter document.
-        if (content.size() != qint64(m_FileContentSize))
+        if (!ReadRegion(m_path, m_FileContentOffset, m_FileContentSize, content))
             return false;
         m_FileContent = std::make_unique<QByteArray>(std::move(content));
     }
@@ -311,11 +325,8 @@ bool TSFile::GetPreviewImage(QPixmap& image, std::uint32_t offset, std::uint32_t
     if (m_mode != QLatin1String("r") || m_path.isEmpty() || !m_HasHeader || offset == 0 ||
         size == 0)
         return false;
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(qint64(offset)))
-        return false;
-    const QByteArray bytes = file.read(qint64(size));
-    if (bytes.size() != qint64(size))
+    QByteArray bytes;
+    if (!ReadRegion(m_path, offset, size, bytes))
         return false;
     image.loadFromData(bytes);
     return true;

@@ -9,8 +9,11 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
+#include <QtCore/QDataStream>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
+
+#include <FreeImage.h>
 
 #include <memory>
 
@@ -67,7 +70,9 @@ TEST_F(ImageLoadingTest, FilesAndBytesLoadTopDownWithTheirColours)
         const char* format;
         QImage picture;
     };
-    const Case cases[] = {{"PNG", image}, {"BMP", image}, {"PNG", indexed}};
+    // A picture of one pixel comes out of the mirroring unchanged, sharing the decoded bytes.
+    const Case cases[] = {
+        {"PNG", image}, {"BMP", image}, {"PNG", indexed}, {"PNG", OpaquePattern(1, 1)}};
     for (const Case& c : cases) {
         const QByteArray bytes = Encoded(c.picture, c.format);
         const QImage expected = c.picture.convertToFormat(QImage::Format_ARGB32);
@@ -170,6 +175,83 @@ TEST_F(ImageLoadingTest, HeadersClaimingHugePicturesAreNotDecoded)
         EXPECT_EQ(SeenMessages(), QStringList({"Image loading error", "Image loading error"}));
         EXPECT_TRUE(pixmap.isNull());
     }
+}
+
+// An icon file of one picture: the directory entry says 4 x 4 pixels, the bitmap info
+// header gives width, doubled height and depth.
+QByteArray IconFile(int width, int doubledHeight, int depth)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setByteOrder(QDataStream::LittleEndian);
+    stream << quint16(0) << quint16(1) << quint16(1);
+    stream << quint8(4) << quint8(4) << quint8(0) << quint8(0) << quint16(1) << quint16(depth)
+           << quint32(40 + 64) << quint32(22);
+    stream << quint32(40) << qint32(width) << qint32(doubledHeight) << quint16(1) << quint16(depth);
+    for (int i = 0; i < 6 + 16; ++i)
+        stream << quint32(0);
+    return bytes;
+}
+
+QByteArray FreeImageEncoded(FREE_IMAGE_FORMAT kind)
+{
+    FIBITMAP* bitmap = FreeImage_Allocate(4, 4, 24);
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    QByteArray bytes;
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    if (FreeImage_SaveToMemory(kind, bitmap, memory, 0) &&
+        FreeImage_AcquireMemory(memory, &data, &size))
+        bytes = QByteArray(reinterpret_cast<const char*>(data), int(size));
+    FreeImage_CloseMemory(memory);
+    FreeImage_Unload(bitmap);
+    return bytes;
+}
+
+TEST_F(ImageLoadingTest, PicturesOfRefusedKindsOrHeadersAreNotDecoded)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* message; // of the bytes, shown when asked
+    };
+    const Case cases[] = {
+        // FreeImage reads a header of 8 bits and would decode 64 past its bitmap.
+        {"depth64.ico", IconFile(4, 8, 64), "Image loading error"},
+        {"empty.ico", IconFile(0, 8, 8), "Image loading error"},
+        {"flat.ico", IconFile(4, 1, 8), "Image loading error"},
+        // A screen of 0 x 7 pixels, and 65535 x 65535 pixels from 13 bytes.
+        {"empty.gif", QByteArray("GIF89a\0\0\x07\0\0\0\0", 13), "Image loading error"},
+        {"huge.gif", QByteArray("GIF89a\xff\xff\xff\xff\0\0\0", 13), "Image loading error"},
+        // An uncompressed raster of 4112 x 4112 pixels of 16 bits in 18 bytes.
+        {"truncated.tga", QByteArray("\0\0\x02\0\0\0\0\0\0\0\0\0\x10\x10\x10\x10\x10\0", 18),
+         "Image loading error"},
+        {"picture.webp", FreeImageEncoded(FIF_WEBP), "Unsupported Image file type"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.bytes.isEmpty()) << c.name;
+        driver = std::make_unique<DialogDriver>("Cancel");
+        QByteArray bytes = c.bytes;
+        QPixmap pixmap;
+        EXPECT_FALSE(LoadBufImageAndConvertFromFreeImageToQPixmap(pixmap, &bytes, true)) << c.name;
+        EXPECT_EQ(SeenMessages(), QStringList(c.message)) << c.name;
+        driver = std::make_unique<DialogDriver>("Cancel");
+        EXPECT_FALSE(LoadImageAndConvertFromFreeImageToQPixmap(
+            pixmap, MakeFile(QString::fromLatin1(c.name), c.bytes), false))
+            << c.name;
+        EXPECT_TRUE(pixmap.isNull()) << c.name;
+    }
+}
+
+TEST_F(ImageLoadingTest, IconsOfEveryBitmapDepthLoad)
+{
+    for (int depth : {8, 24, 32}) {
+        QByteArray bytes = IconFile(4, 8, depth);
+        QPixmap pixmap;
+        EXPECT_TRUE(LoadBufImageAndConvertFromFreeImageToQPixmap(pixmap, &bytes)) << depth;
+        EXPECT_EQ(pixmap.size(), QSize(4, 4)) << depth;
+    }
+    EXPECT_TRUE(SeenMessages().isEmpty());
 }
 
 TEST_F(ImageLoadingTest, NoBytesLoadNothing)

@@ -1,5 +1,7 @@
 #include "core/image/ImageLoading.h"
 
+#include "core/image/ImageHeaderCheck.h"
+
 #include "core/system/Assertion.h"
 #include "core/system/MessageBox.h"
 #include "core/files/PathText.h"
@@ -7,6 +9,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRectF>
 #include <QtCore/QSize>
@@ -18,6 +21,7 @@
 #include <FreeImage.h>
 
 #include <cstdint>
+#include <cstring>
 
 namespace Tessaline {
 
@@ -30,18 +34,6 @@ const char* const kUnsupportedBufferText =
 const char* const kLoadingErrorText = "Image loading error";
 const char* const kLoadingErrorCode = "E12004";
 const char* const kXtexExtension = "xtex";
-// Limits on what a picture's header may claim before FreeImage is asked to decode it:
-// FreeImage allocates and fills the whole bitmap before it is scaled down to the side
-// limit, so a header of a few bytes could otherwise claim gigabytes (and a truncated raw
-// raster then takes its time to be "read" from nothing).
-// At most this many decoded bytes (16384 x 16384 pixels of 32 bits).
-constexpr std::uint64_t kMaxDecodedBytes = std::uint64_t(1) << 30;
-// Pictures of more decoded bytes than this...
-constexpr std::uint64_t kRatioCheckMinBytes = std::uint64_t(64) << 20;
-// ...may not decode to more bytes per byte of file than this: about four times what
-// deflate, LZW or run-length coding can reach on a picture of one colour.
-constexpr std::uint64_t kMaxDecodedBytesPerFileByte = 4096;
-
 QString Translated(const char* text)
 {
     return QCoreApplication::translate("Tessaline", text);
@@ -53,35 +45,34 @@ void ReportLoadingError()
             __FILE__, __LINE__);
 }
 
-bool IsDecodableSize(std::uint64_t decodedBytes, std::uint64_t fileBytes)
-{
-    if (decodedBytes > kMaxDecodedBytes)
-        return false;
-    return decodedBytes <= kRatioCheckMinBytes ||
-           decodedBytes / kMaxDecodedBytesPerFileByte <= fileBytes;
-}
-
-// Whether the size a picture's header claims may be decoded from a file of fileBytes.
-// Formats whose header FreeImage cannot read on its own are decoded without this test.
+// FreeImage's bitmap of the picture, or null when it cannot be loaded or when the size
+// its header claims, or the size it decodes to, is refused (ImageHeaderCheck). read gives
+// the file's bytes, for the headers that are read here.
 template <typename Load>
-bool HasDecodableSize(FREE_IMAGE_FORMAT type, std::uint64_t fileBytes, Load load)
+FIBITMAP* LoadDecodable(FREE_IMAGE_FORMAT kind, const ImageHeaderCheck::ReadBytes& read,
+                        std::uint64_t fileBytes, Load load)
 {
-    if (!FreeImage_FIFSupportsNoPixels(type))
-        return true;
-    FIBITMAP* header = load(FIF_LOAD_NOPIXELS);
-    if (!header)
-        return false;
-    const std::uint64_t bits = std::uint64_t(FreeImage_GetWidth(header)) *
-                               FreeImage_GetHeight(header) * FreeImage_GetBPP(header);
-    FreeImage_Unload(header);
-    return IsDecodableSize(bits / 8, fileBytes);
-}
-
-// FreeImage's bitmap of the picture; null when it cannot be loaded or claims too much.
-template <typename Load>
-FIBITMAP* LoadDecodable(FREE_IMAGE_FORMAT type, std::uint64_t fileBytes, Load load)
-{
-    return HasDecodableSize(type, fileBytes, load) ? load(0) : nullptr;
+    ImageHeaderCheck::Size claimed;
+    FREE_IMAGE_TYPE type = FIT_BITMAP;
+    if (ImageHeaderCheck::IsNoPixelsSizeTrusted(kind)) {
+        FIBITMAP* header = load(FIF_LOAD_NOPIXELS);
+        if (!header)
+            return nullptr;
+        claimed = ImageHeaderCheck::BitmapSize(header);
+        type = FreeImage_GetImageType(header);
+        FreeImage_Unload(header);
+    } else {
+        claimed = ImageHeaderCheck::ReadHeaderSize(kind, read);
+    }
+    if (claimed.known && !ImageHeaderCheck::IsDecodable(claimed, type, fileBytes))
+        return nullptr;
+    FIBITMAP* loaded = load(0);
+    if (loaded && !ImageHeaderCheck::IsDecodable(ImageHeaderCheck::BitmapSize(loaded),
+                                                 FreeImage_GetImageType(loaded), fileBytes)) {
+        FreeImage_Unload(loaded);
+        return nullptr;
+    }
+    return loaded;
 }
 
 // Puts a loaded FreeImage bitmap into pixmap and releases it: scaled down to the side
@@ -97,10 +88,15 @@ bool PutBitmapIntoPixmap(FIBITMAP* loaded, QPixmap& pixmap)
     FreeImage_Unload(scaled);
     if (!converted)
         return false;
-    const QImage pixels(FreeImage_GetBits(converted), int(FreeImage_GetWidth(converted)),
-                        int(FreeImage_GetHeight(converted)), int(FreeImage_GetPitch(converted)),
-                        QImage::Format_ARGB32);
-    const QImage image = pixels.mirrored(false, true);
+    // The rows are copied, never shared: the bitmap is released before the pixmap is made.
+    const int width = int(FreeImage_GetWidth(converted));
+    const int height = int(FreeImage_GetHeight(converted));
+    QImage image(width, height, QImage::Format_ARGB32);
+    if (!image.isNull()) {
+        for (int y = 0; y < height; ++y)
+            std::memcpy(image.scanLine(y), FreeImage_GetScanLine(converted, height - 1 - y),
+                        std::size_t(width) * 4);
+    }
     FreeImage_Unload(converted);
     if (image.isNull())
         return false;
@@ -128,13 +124,19 @@ bool LoadImageAndConvertFromFreeImageToQPixmap(QPixmap& pixmap, const QString& p
         return false;
     const QByteArray localPath = path.toLocal8Bit();
     const FREE_IMAGE_FORMAT type = FreeImage_GetFileType(localPath.constData(), 0);
-    if (type == FIF_UNKNOWN) {
+    if (!ImageHeaderCheck::IsAcceptedKind(type)) {
         if (showMessage)
             ShowMessageBox(Translated(kUnsupportedFileText) + path, QSize(-1, -1));
         return false;
     }
     const std::uint64_t fileBytes = std::uint64_t(QFileInfo(path).size());
-    FIBITMAP* loaded = LoadDecodable(type, fileBytes, [&](int flags) {
+    QFile file(path);
+    const ImageHeaderCheck::ReadBytes read = [&file](std::uint64_t offset, int count) {
+        const bool placed = (file.isOpen() || file.open(QIODevice::ReadOnly)) &&
+                            offset <= std::uint64_t(file.size()) && file.seek(qint64(offset));
+        return placed ? file.read(count) : QByteArray();
+    };
+    FIBITMAP* loaded = LoadDecodable(type, read, fileBytes, [&](int flags) {
         return FreeImage_Load(type, localPath.constData(), flags);
     });
     if (!loaded || !PutBitmapIntoPixmap(loaded, pixmap)) {
@@ -155,13 +157,17 @@ bool LoadBufImageAndConvertFromFreeImageToQPixmap(QPixmap& pixmap, QByteArray* b
     if (!stream)
         return false;
     const FREE_IMAGE_FORMAT type = FreeImage_GetFileTypeFromMemory(stream, 0);
-    if (type == FIF_UNKNOWN) {
+    if (!ImageHeaderCheck::IsAcceptedKind(type)) {
         FreeImage_CloseMemory(stream);
         if (showMessage)
             ShowMessageBox(Translated(kUnsupportedBufferText), QSize(-1, -1));
         return false;
     }
-    FIBITMAP* loaded = LoadDecodable(type, std::uint64_t(bytes->size()), [&](int flags) {
+    const ImageHeaderCheck::ReadBytes read = [bytes](std::uint64_t offset, int count) {
+        return offset <= std::uint64_t(bytes->size()) ? bytes->mid(int(offset), count)
+                                                      : QByteArray();
+    };
+    FIBITMAP* loaded = LoadDecodable(type, read, std::uint64_t(bytes->size()), [&](int flags) {
         FreeImage_SeekMemory(stream, 0, SEEK_SET);
         return FreeImage_LoadFromMemory(type, stream, flags);
     });

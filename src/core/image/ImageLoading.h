@@ -3,10 +3,11 @@
 // FreeImage, and scaled pixmaps of image and SVG files.
 //
 // Pictures loaded through FreeImage are scaled down first so that neither side exceeds
-// 4096 pixels, then converted to 32 bits per pixel and turned top-down. Wherever
-// FreeImage can read a picture's header on its own, a picture is not decoded at all (it
-// counts as one that cannot be loaded) when its header claims more than 1 GiB of decoded
-// pixels, or more than 64 MiB and over 4096 decoded bytes per byte of the file.
+// 4096 pixels, then converted to 32 bits per pixel and turned top-down. Before FreeImage
+// decodes a picture, core/image/ImageHeaderCheck.h checks it: a kind the program does
+// not read counts as an unsupported type; a size its header claims that is refused (a
+// side of 0, too many pixels or decoded bytes, a depth no bitmap has) counts as a
+// picture that cannot be loaded, and so does a decoded picture of such a size.
 
 class QByteArray;
 class QPixmap;
@@ -19,7 +20,7 @@ namespace Tessaline {
 // "xtex"; false with tr("Unsupported Image file type : ") + path when showMessage is set
 // and FreeImage does not know the file's type; false with "Image loading error"
 // ("E12004"), whatever showMessage says, when FreeImage knows the type but cannot load
-// the picture.
+// the picture. A kind the program does not read is told as an unknown type.
 bool LoadImageAndConvertFromFreeImageToQPixmap(QPixmap& pixmap, const QString& path,
                                                bool showMessage = true);
 // The same for an image file held in bytes: false for a null pointer or a null array;
