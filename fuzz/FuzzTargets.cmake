@@ -14,12 +14,14 @@ set(QOR_FUZZ ${CMAKE_CURRENT_LIST_DIR})
 set(QOR_FUZZ_VARIANT_MAP_SOURCES ${QOR_MATHSIM}/TSVariant.cpp ${QOR_MATHSIM}/TSVariantMap.cpp
     ${QOR_MATHSIM}/TSVariantList.cpp ${QOR_MATHSIM}/TSVariantArray.cpp
     ${QOR_MATHSIM}/TSVariantCodec.cpp ${QOR_MATHSIM}/mat3.cpp ${QOR_MATHSIM}/mat4.cpp
-    ${QOR_MATHSIM}/quat.cpp)
+    ${QOR_MATHSIM}/quat.cpp ${QOR_MATHSIM}/AtomicFileWriter.cpp)
 # The file operations, with the targets' own message road (FuzzMessages.h).
 set(QOR_FUZZ_FILE_SOURCES ${QOR_SRC}/core/files/FileOperations.cpp
     ${QOR_SRC}/core/files/FileChecks.cpp ${QOR_SRC}/core/files/FileEntry.cpp
     ${QOR_SRC}/core/files/FolderOperations.cpp ${QOR_SRC}/core/files/PathText.cpp
-    ${QOR_FUZZ}/FuzzMessages.cpp)
+    ${QOR_SRC}/core/files/AtomicFileSave.cpp ${QOR_FUZZ}/FuzzMessages.cpp)
+# The atomic save of the file operations, for targets without the variant maps.
+set(QOR_FUZZ_ATOMIC_SAVE_SOURCES ${QOR_MATHSIM}/AtomicFileWriter.cpp)
 set(QOR_FUZZ_ZIP_READING_SOURCES ${QOR_SRC}/core/containers/ZipEntryInfo.cpp
     ${QOR_SRC}/core/files/PathText.cpp)
 
@@ -31,6 +33,7 @@ qor_fuzz_target(zip_reader_fuzz
 qor_fuzz_target(image_reader_fuzz
     SOURCES ${QOR_SRC}/core/image/ImageRecord.cpp ${QOR_SRC}/core/image/ImageLoading.cpp
         ${QOR_SRC}/core/image/ImageHeaderCheck.cpp ${QOR_SRC}/core/text/StringIO.cpp
+        ${QOR_SRC}/core/files/AtomicFileSave.cpp
         ${QOR_SRC}/core/files/PathText.cpp ${QOR_SRC}/material/ImageDownScaling.cpp
         ${QOR_FUZZ_VARIANT_MAP_SOURCES} ${QOR_FUZZ}/FuzzMessages.cpp
     LIBRARIES Qt5::Gui Qt5::Svg qor_fuzz_freeimage qor_fuzz_mathsim)
@@ -43,7 +46,8 @@ qor_fuzz_target(variant_map_fuzz
     LIBRARIES qor_fuzz_mathsim)
 qor_fuzz_target(settings_fuzz
     SOURCES ${QOR_SRC}/core/containers/TSSettings.cpp ${QOR_FUZZ_FILE_SOURCES}
-    LIBRARIES Qt5::Core tinyxml2::tinyxml2)
+        ${QOR_FUZZ_ATOMIC_SAVE_SOURCES}
+    LIBRARIES Qt5::Core tinyxml2::tinyxml2 qor_fuzz_mathsim)
 qor_fuzz_target(container_reader_fuzz
     SOURCES ${QOR_SRC}/fileformat/TSFile.cpp ${QOR_FUZZ_FILE_SOURCES}
         ${QOR_SRC}/core/system/ProductInfo.cpp ${QOR_SRC}/core/text/StringIO.cpp
@@ -51,7 +55,8 @@ qor_fuzz_target(container_reader_fuzz
     LIBRARIES Qt5::Gui qor_fuzz_mathsim)
 qor_fuzz_target(gzip_reader_fuzz
     SOURCES ${QOR_SRC}/core/containers/GzipFile.cpp ${QOR_FUZZ_FILE_SOURCES}
-    LIBRARIES Qt5::Core ZLIB::ZLIB)
+        ${QOR_FUZZ_ATOMIC_SAVE_SOURCES}
+    LIBRARIES Qt5::Core ZLIB::ZLIB qor_fuzz_mathsim)
 qor_fuzz_target(pac_record_fuzz
     SOURCES ${QOR_SRC}/core/containers/PacRecord.cpp ${QOR_FUZZ_ZIP_READING_SOURCES}
         ${QOR_FUZZ_VARIANT_MAP_SOURCES}

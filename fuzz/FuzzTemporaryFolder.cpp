@@ -20,17 +20,24 @@ void SetTemporaryRoot(const QString& root)
 
 } // namespace QorFuzz
 
+// The temporary-folder road of the library, on the target's own root: numbered folders
+// below it, and no message for a folder that cannot be made.
 namespace Tessaline {
 
-bool CreateUniqueTemporaryFolder(QString& folder)
+QString GetTmpDirPath(bool ensure)
 {
     using namespace QorFuzz::FuzzTemporaryFolderLocal;
-    folder = g_Root + QString::number(g_Number++) + QLatin1Char('/');
-    if (g_Root.isEmpty() || !QDir().mkpath(folder)) {
-        folder.clear();
-        return false;
-    }
-    return true;
+    if (g_Root.isEmpty() || (ensure && !QDir().mkpath(g_Root)))
+        return QString();
+    return g_Root;
 }
+
+QString GetIncreaseCurrentFolderNumber(const QString& parent)
+{
+    using namespace QorFuzz::FuzzTemporaryFolderLocal;
+    return parent + QString::number(g_Number++) + QLatin1Char('/');
+}
+
+void ReportNoReadWritePermission(const QString&, const QString&) {}
 
 } // namespace Tessaline

@@ -1,7 +1,7 @@
 #pragma once
-// The fuzz targets' own unpacking folders. The program's CreateUniqueTemporaryFolder
-// (core/files/TemporaryFolder.h) needs the document registry; the targets link this one
-// instead, which makes numbered folders below a root the target chooses.
+// The fuzz targets' own unpacking folders. The program's temporary folders
+// (core/files/TemporaryFolder.h) need the document registry; the targets link these
+// instead, which number folders below a root the target chooses.
 
 #include <QtCore/QString>
 

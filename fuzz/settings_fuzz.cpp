@@ -25,7 +25,8 @@
 namespace SettingsFuzz {
 
 // The codes TSSettings.h lists.
-constexpr int kCodes[] = {-1, 0, 1, 3, 4, 5, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 50, 51};
+constexpr int kCodes[] = {-1, 0,  1,  3,  4,  5,  7,  8,  10, 11, 12,
+                          13, 14, 15, 16, 17, 18, 19, 50, 51, 52};
 constexpr int kMaxTextLength = 3;
 // Groups and keys read per input, so that a document of many elements stays quick.
 constexpr int kMaxElements = 64;
