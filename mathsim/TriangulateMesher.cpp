@@ -508,35 +508,38 @@ class Mesher {
                 grid.Add(e.first->vertex(CDT::ccw(e.second))->point(),
                          e.first->vertex(CDT::cw(e.second))->point());
 
-        // Rows run back and forth so that each point is found from the one before it.
-        std::vector<Point> accepted;
-        Face hint;
+        std::vector<Point> candidates;
         const double clearance = kLatticeClearance * side;
         for (int r = 0; r < rowCount; ++r) {
             const double y = ymin + (r + 0.5) * rowStep;
             const double shift = (r % 2 == 0) ? 0.25 : 0.75;
-            for (int k = 0; k < columnCount; ++k) {
-                const int c = (r % 2 == 0) ? k : columnCount - 1 - k;
+            for (int c = 0; c < columnCount; ++c) {
                 const Point p = LatticePoint(xmin + (c + shift) * side, y, r, c, side);
-                if (grid.IsNear(p, clearance))
-                    continue;
-                CDT::Locate_type type;
-                int li = 0;
-                const Face f = cdt_.locate(p, type, li, hint);
-                hint = f;
-                if (type == CDT::FACE && f->info().inDomain)
-                    accepted.push_back(p);
+                if (!grid.IsNear(p, clearance))
+                    candidates.push_back(p);
             }
         }
         // Rows one after another would open a cavity across the whole piece at every point;
         // in spatial order (random rounds, each along a Hilbert curve) cavities stay small.
-        CGAL::spatial_sort(accepted.begin(), accepted.end(), Kernel());
-        Vertex last;
-        for (const Point& p : accepted) {
-            last = AddVertex(cdt_.insert(p, last == Vertex() ? Face() : last->face()), 0);
+        // Each point is found from the one before it; those inside the domain go in, and the
+        // faces around them belong where the point was found (no segment lies in between).
+        CGAL::spatial_sort(candidates.begin(), candidates.end(), Kernel());
+        points_.reserve(points_.size() + candidates.size());
+        markers_.reserve(markers_.size() + candidates.size());
+        Face hint;
+        for (const Point& p : candidates) {
+            CDT::Locate_type type;
+            int li = 0;
+            const Face f = cdt_.locate(p, type, li, hint);
+            hint = f;
+            if (type != CDT::FACE || !f->info().inDomain)
+                continue;
+            Probe probe;
+            probe.face = f;
+            probe.type = type;
+            probe.li = li;
+            hint = InsertInside(probe, p, false)->face();
         }
-        if (!accepted.empty())
-            Classify();
     }
 
     // Refinement; false when a triangle still needs a point after the limit of added points.
@@ -941,7 +944,8 @@ class Mesher {
                                       f->vertex(CDT::cw(i))->point()) > minSplitLength2_;
     }
 
-    void InsertInside(const Probe& probe, const Point& p)
+    // Inserts p where the probe found it; the faces around it take the info of that face.
+    Vertex InsertInside(const Probe& probe, const Point& p, bool refining = true)
     {
         FaceInfo info = probe.face->info();
         info.givenUp = false;
@@ -951,7 +955,9 @@ class Mesher {
         do {
             face->info() = info;
         } while (++face != done);
-        PushAround(v);
+        if (refining)
+            PushAround(v);
+        return v;
     }
 
     void PushAround(Vertex v)
@@ -1047,25 +1053,36 @@ class Mesher {
             output.addedPoints.push_back(points_[i].x());
             output.addedPoints.push_back(points_[i].y());
         }
-        output.triangles.reserve(3 * std::size_t(count));
+        output.triangles.resize(3 * std::size_t(count));
+        if (switches_.neighbours)
+            output.neighbours.resize(3 * std::size_t(count));
         for (const Face f : cdt_.finite_face_handles()) {
             if (!f->info().inDomain)
                 continue;
-            for (int j = 0; j < 3; ++j) {
-                output.triangles.push_back(f->vertex(j)->info().index);
-                if (switches_.neighbours)
-                    output.neighbours.push_back(
-                        InDomain(f->neighbor(j)) ? f->neighbor(j)->info().outIndex : -1);
-            }
+            int* corners = &output.triangles[3 * std::size_t(f->info().outIndex)];
+            for (int j = 0; j < 3; ++j)
+                corners[j] = f->vertex(j)->info().index;
+            if (!switches_.neighbours)
+                continue;
+            int* across = &output.neighbours[3 * std::size_t(f->info().outIndex)];
+            for (int j = 0; j < 3; ++j)
+                across[j] = InDomain(f->neighbor(j)) ? f->neighbor(j)->info().outIndex : -1;
         }
-        WriteEdges(output);
+        WriteEdges(output, std::size_t(count));
         return true;
     }
 
-    void WriteEdges(TriangulateMesherOutput& output)
+    void WriteEdges(TriangulateMesherOutput& output, std::size_t triangles)
     {
         const bool markers = !switches_.noMarkers;
         const bool segments = switches_.planarGraph && !switches_.noOutputSegments;
+        if (switches_.edges) {
+            // Each triangle has three edges, and each inner edge two triangles.
+            const std::size_t edges = 2 * triangles + std::size_t(input_.pointCount) + 2;
+            output.edges.reserve(2 * edges);
+            if (markers)
+                output.edgeMarkers.reserve(edges);
+        }
         std::vector<int> boundary; // points on the mesh boundary
         for (const CDT::Edge& e : cdt_.finite_edges()) {
             const Face f = e.first;
@@ -1075,17 +1092,18 @@ class Mesher {
                 continue;
             const Vertex u = f->vertex(CDT::ccw(i)), v = f->vertex(CDT::cw(i));
             const bool constrained = f->is_constrained(i);
-            int marker = constrained ? SegmentMarker(u, v) : 0;
-            if (here != there && marker == 0)
-                marker = 1;
+            const int own = constrained ? SegmentMarker(u, v) : 0;
+            const int marker = here != there && own == 0 ? 1 : own;
             const int ui = u->info().index, vi = v->info().index;
             if (switches_.edges) {
-                output.edges.insert(output.edges.end(), {ui, vi});
+                output.edges.push_back(ui);
+                output.edges.push_back(vi);
                 if (markers)
                     output.edgeMarkers.push_back(marker);
             }
             if (constrained && segments) {
-                output.segments.insert(output.segments.end(), {ui, vi});
+                output.segments.push_back(ui);
+                output.segments.push_back(vi);
                 if (markers)
                     output.segmentMarkers.push_back(marker);
             }
@@ -1093,7 +1111,6 @@ class Mesher {
                 continue;
             // Segment markers go to their end points first; the boundary's 1 only where
             // nothing else marked a point.
-            const int own = constrained ? SegmentMarker(u, v) : 0;
             for (int point : {ui, vi}) {
                 if (own != 0 && markers_[std::size_t(point)] == 0)
                     markers_[std::size_t(point)] = own;
@@ -1105,7 +1122,7 @@ class Mesher {
             if (markers_[std::size_t(point)] == 0)
                 markers_[std::size_t(point)] = 1;
         if (markers)
-            output.pointMarkers = markers_;
+            output.pointMarkers = std::move(markers_);
     }
 
     struct Pending {
