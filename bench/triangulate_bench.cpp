@@ -5,9 +5,13 @@
 // ones with a 28 degree bound and the same area, with segments kept whole (YY) and without. d is
 // chosen for about 5,000 and 50,000 triangles. Counters: the triangle count, triangles per second,
 // and the mean and the smallest of the triangles' minimum angles (an equilateral lattice has 60
-// everywhere). Beside it, CGAL's own 2D Delaunay mesher on the same piece at the same minimum
-// angle, with its longest edge held to d (its triangles come out about as large as ours), for a
-// comparison in one run.
+// everywhere), and the smallest of those without a corner on the piece's points (with YY, the
+// triangles that touch no segment).
+//
+// Beside it, CGAL's own 2D Delaunay mesher (refine_Delaunay_mesh_2) on the same piece at the same
+// minimum angle (CGAL's shape bound is the squared sine of the smallest angle), with its longest
+// edge held to kCgalEdgeFactor d so that its triangle count matches ours: both in one run, so
+// that the rates compare fairly on a loaded machine.
 
 #include "mathsim/triangulate.h"
 
@@ -30,8 +34,8 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kQualityAngle = 28.0; // degrees, of the quality switch strings and of CGAL's run
-constexpr double kCgalEdgeFactor = 1.35;
+constexpr double kQualityAngle = 28.0;   // degrees, of the quality switch strings and of CGAL's run
+constexpr double kCgalEdgeFactor = 1.35; // CGAL's longest edge, in d (see above)
 
 struct Piece {
     std::vector<double> points;
@@ -104,6 +108,7 @@ template <class T> T* MallocCopy(const std::vector<T>& values)
 
 struct Angles {
     double mean = 0, smallest = 180;
+    double interior = 180; // smallest over the triangles with no input point as a corner
 };
 
 // The smallest angle of the triangle with corners p[0], p[1], p[2], in degrees.
@@ -127,16 +132,24 @@ void Add(Angles& angles, double smallest)
     angles.smallest = std::min(angles.smallest, smallest);
 }
 
-Angles MinimumAngles(const triangulateio& out)
+// inputPoints: the points of the piece, which come first in the output (with YY the only
+// points on segments).
+Angles MinimumAngles(const triangulateio& out, int inputPoints)
 {
     Angles angles;
     for (int t = 0; t < out.numberoftriangles; ++t) {
         double p[3][2];
+        bool interior = true;
         for (int j = 0; j < 3; ++j) {
-            p[j][0] = out.pointlist[2 * out.trianglelist[3 * t + j]];
-            p[j][1] = out.pointlist[2 * out.trianglelist[3 * t + j] + 1];
+            const int corner = out.trianglelist[3 * t + j];
+            p[j][0] = out.pointlist[2 * corner];
+            p[j][1] = out.pointlist[2 * corner + 1];
+            interior = interior && corner >= inputPoints;
         }
-        Add(angles, SmallestAngle(p));
+        const double smallest = SmallestAngle(p);
+        Add(angles, smallest);
+        if (interior)
+            angles.interior = std::min(angles.interior, smallest);
     }
     if (out.numberoftriangles > 0)
         angles.mean /= out.numberoftriangles;
@@ -150,6 +163,8 @@ void SetCounters(benchmark::State& state, int triangles, const Angles& angles)
         benchmark::Counter(triangles, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["mean_min_angle"] = angles.mean;
     state.counters["min_angle"] = angles.smallest;
+    if (angles.interior < 180)
+        state.counters["interior_min_angle"] = angles.interior;
 }
 
 // range(0): particle distance in hundredths of a millimetre; range(1): 0 pattern, 1 quality with
@@ -185,7 +200,7 @@ void BM_Triangulate(benchmark::State& state)
         }
         triangles = out.numberoftriangles;
         state.PauseTiming();
-        angles = MinimumAngles(out);
+        angles = MinimumAngles(out, in.numberofpoints);
         out.holelist = nullptr;
         out.regionlist = nullptr;
         ClearMesh(out);
@@ -204,7 +219,7 @@ using CgalCriteria = CGAL::Delaunay_mesh_size_criteria_2<CgalCdt>;
 
 // CGAL's mesh: the piece's points and segments, the hole seed outside the domain, refined to
 // the minimum angle (CGAL's shape bound is the squared sine of the smallest angle) and a longest
-// edge of d. Returns the triangles of the domain.
+// edge of kCgalEdgeFactor d. Returns the triangles of the domain.
 int CgalMesh(const Piece& piece, double d, Angles& angles)
 {
     CgalCdt cdt;
