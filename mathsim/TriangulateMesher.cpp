@@ -470,6 +470,34 @@ class Mesher {
         return Point(x + kLatticeJitter * side * u, y + kLatticeJitter * side * v);
     }
 
+    // Per lattice row (at ymin + (r + 1/2) rowStep), the sorted places where the row crosses the
+    // boundary of the domain: the domain lies between the first and second, the third and
+    // fourth, and so on. Lattice points outside are then never looked at.
+    std::vector<std::vector<double>> DomainCrossings(double ymin, double rowStep,
+                                                     int rowCount) const
+    {
+        std::vector<std::vector<double>> rows(static_cast<std::size_t>(rowCount));
+        for (const CDT::Edge& e : cdt_.finite_edges()) {
+            if (InDomain(e.first) == InDomain(e.first->neighbor(e.second)))
+                continue;
+            const Point& p = e.first->vertex(CDT::ccw(e.second))->point();
+            const Point& q = e.first->vertex(CDT::cw(e.second))->point();
+            const double low = std::min(p.y(), q.y()), high = std::max(p.y(), q.y());
+            const int first = std::max(0, int(std::ceil((low - ymin) / rowStep - 0.5)) - 1);
+            const int last = std::min(rowCount - 1, int(std::floor((high - ymin) / rowStep)));
+            for (int r = first; r <= last; ++r) {
+                const double y = ymin + (r + 0.5) * rowStep;
+                if (y < low || y >= high) // half open: a corner on the row counts once
+                    continue;
+                rows[std::size_t(r)].push_back(p.x() +
+                                               (y - p.y()) * (q.x() - p.x()) / (q.y() - p.y()));
+            }
+        }
+        for (std::vector<double>& row : rows)
+            std::sort(row.begin(), row.end());
+        return rows;
+    }
+
     void SeedLattice()
     {
         if (!switches_.fixedArea)
@@ -510,13 +538,20 @@ class Mesher {
 
         std::vector<Point> candidates;
         const double clearance = kLatticeClearance * side;
+        const std::vector<std::vector<double>> crossings = DomainCrossings(ymin, rowStep, rowCount);
         for (int r = 0; r < rowCount; ++r) {
             const double y = ymin + (r + 0.5) * rowStep;
             const double shift = (r % 2 == 0) ? 0.25 : 0.75;
-            for (int c = 0; c < columnCount; ++c) {
-                const Point p = LatticePoint(xmin + (c + shift) * side, y, r, c, side);
-                if (!grid.IsNear(p, clearance))
-                    candidates.push_back(p);
+            const std::vector<double>& row = crossings[std::size_t(r)];
+            for (std::size_t k = 0; k + 1 < row.size(); k += 2) {
+                const int first = std::max(0, int(std::ceil((row[k] - xmin) / side - shift)));
+                const int last =
+                    std::min(columnCount - 1, int(std::floor((row[k + 1] - xmin) / side - shift)));
+                for (int c = first; c <= last; ++c) {
+                    const Point p = LatticePoint(xmin + (c + shift) * side, y, r, c, side);
+                    if (!grid.IsNear(p, clearance))
+                        candidates.push_back(p);
+                }
             }
         }
         // Rows one after another would open a cavity across the whole piece at every point;
