@@ -22,14 +22,14 @@
 #include <vector>
 
 // The triangulation is CGAL's constrained Delaunay triangulation with exact predicates. Segments
-// that cross are refused (the intersection tag throws instead of constructing a point); a point
-// lying on a segment splits it as the generator does. CGAL's own mesher splits constrained edges
-// freely, so refinement is done here: Delaunay refinement with circumcentres for triangles that
-// are too large and off-centres for triangles that are too thin. A candidate that would land
-// across a segment or inside a segment's diametral circle splits that segment when the Y
-// switches allow it. Otherwise, for a triangle that is too large, it is replaced by a point
-// inside that triangle, so that the segments stay whole; a triangle that is only too thin is
-// then left as it is (with segments that may not be split, the angle bound is not always met).
+// that cross are split at a constructed crossing point; a point lying on a segment splits it as
+// the generator does. CGAL's own mesher splits constrained edges freely, so refinement is done
+// here: Delaunay refinement with circumcentres for triangles that are too large and off-centres
+// for triangles that are too thin. A candidate that would land across a segment or inside a
+// segment's diametral circle splits that segment when the Y switches allow it. Otherwise a
+// triangle away from the whole segments still takes its candidate if it keeps clear of them (see
+// InsertNearby); a triangle that is too large takes a point inside it; and a triangle that is
+// only too thin and touches a whole segment is left as it is.
 //
 // With a fixed area bound the inside is first seeded with an equilateral lattice whose triangles
 // are a little smaller than the bound, kept clear of the segments and points. Delaunay of that
@@ -265,6 +265,11 @@ class Mesher {
                     AddVertex(next, 0);
             });
         }
+        // A crossing that the walks missed (rounding may bend a segment's chain of edges away
+        // from its line) is numbered too.
+        for (const Vertex v : cdt_.finite_vertex_handles())
+            if (v->info().index == kUnnumbered)
+                AddVertex(v, 0);
         for (int k = 0; k < input_.segmentCount; ++k) {
             const Vertex a = vertexOf_[std::size_t(input_.segments[2 * k])];
             const Vertex b = vertexOf_[std::size_t(input_.segments[2 * k + 1])];

@@ -33,10 +33,14 @@
 //
 // Refinement (a, q): Delaunay refinement inside the segments; the area bound always holds. Where
 // Y or YY forbid a point on a segment, a triangle that is too large gets a point inside it
-// instead, and a triangle that is too thin is left as it is only when it touches a segment
-// that may not be split (its new point would encroach upon that segment) or when its smallest
-// angle comes from the input: the angle bound holds in every triangle that has no corner on such
-// a segment. With a fixed area bound the inside is first seeded with an equilateral lattice a
+// instead. A triangle that is too thin is left as it is only where mending it would need a point
+// on such a whole segment: when it has a corner on one and its new point would encroach upon it,
+// or when its smallest angle comes from the input. A thin triangle with no corner on a whole
+// segment gets its point even inside that segment's diametral circle, though no nearer to the
+// segment than half the triangle's shortest edge or a quarter of the segment's length (nearer
+// points would only make thinner triangles, without end): the angle bound then holds in the
+// triangles that touch no whole segment, except next to whole segments much longer than the
+// triangles. With a fixed area bound the inside is first seeded with an equilateral lattice a
 // little finer than the bound, kept clear of the segments: pattern meshes then come out as
 // regular as a lattice of the same area, and faster than refining one triangle at a time.
 // Without S, refinement fails after a generous number of added points (at most half of
