@@ -452,6 +452,13 @@ class Mesher {
 
     std::size_t Refined() const { return added_ - addedBase_; }
 
+    // Whether refinement has added all the points it may; noted, since a point was needed.
+    bool AtLimit()
+    {
+        limitReached_ = limitReached_ || Refined() >= addedLimit_;
+        return limitReached_;
+    }
+
     Vertex AddVertex(Vertex v, int marker)
     {
         v->info().index = int(points_.size());
@@ -582,7 +589,8 @@ class Mesher {
         }
     }
 
-    // Refinement; false when a triangle still needs a point after the limit of added points.
+    // Refinement; false when a triangle still needed a point after the limit of added points
+    // (the queue is still worked through, adding nothing, so that only a real need counts).
     bool Refine(std::string& error)
     {
         if (!switches_.fixedArea && !switches_.regionAreas && !switches_.quality)
@@ -598,17 +606,15 @@ class Mesher {
             bool areaBad = false, angleBad = false;
             if (!f->info().inDomain || f->info().givenUp || !IsBad(f, areaBad, angleBad))
                 continue;
-            if (Refined() >= addedLimit_) {
-                error = callerLimit_
-                            ? "refinement reached its limit of " + std::to_string(addedLimit_) +
-                                  " added points (S) before the bounds were met"
-                            : "refinement stopped after " + std::to_string(Refined()) +
-                                  " added points before the bounds were met";
-                return false;
-            }
             SplitTriangle(f, areaBad, angleBad);
         }
-        return true;
+        if (limitReached_)
+            error = callerLimit_
+                        ? "refinement reached its limit of " + std::to_string(addedLimit_) +
+                              " added points (S) before the bounds were met"
+                        : "refinement stopped after " + std::to_string(Refined()) +
+                              " added points before the bounds were met";
+        return !limitReached_;
     }
 
     bool IsBad(Face f, bool& areaBad, bool& angleBad) const
@@ -985,8 +991,11 @@ class Mesher {
     }
 
     // Inserts p where the probe found it; the faces around it take the info of that face.
+    // Refinement at its limit inserts nothing; the run then fails.
     Vertex InsertInside(const Probe& probe, const Point& p, bool refining = true)
     {
+        if (refining && AtLimit())
+            return Vertex();
         FaceInfo info = probe.face->info();
         info.givenUp = false;
         info.outIndex = -1;
@@ -1012,6 +1021,8 @@ class Mesher {
     // triangles around it would turn over.
     bool SplitSegment(Face f, int i)
     {
+        if (AtLimit())
+            return false;
         const Vertex a = f->vertex(CDT::ccw(i));
         const Vertex b = f->vertex(CDT::cw(i));
         const Face n = f->neighbor(i);
@@ -1186,7 +1197,8 @@ class Mesher {
     std::size_t added_ = 0;
     std::size_t addedBase_ = 0; // added_ before refinement
     std::size_t addedLimit_ = 0;
-    bool callerLimit_ = false; // addedLimit_ is the S switch's
+    bool callerLimit_ = false;  // addedLimit_ is the S switch's
+    bool limitReached_ = false; // a point was needed past addedLimit_
 };
 
 } // namespace TriangulateMesherDetail

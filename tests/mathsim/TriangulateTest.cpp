@@ -752,6 +752,14 @@ TEST(Triangulate, PointLimitFailsWhenTheBoundsNeedMorePoints)
     SCOPED_TRACE("limit too low");
     ExpectFailure("pq28a50zenS10Q", in.io, "refinement reached its limit of 10 added points");
     ExpectFailure("pq28a50zenSQ", in.io, "refinement reached its limit of 0 added points");
+    SCOPED_TRACE("no point needed");
+    Graph square;
+    square.outline = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    square.AddRing(square.outline, 0, 0);
+    Record squareIn, squareOut(true);
+    Fill(square, squareIn.io);
+    ASSERT_TRUE(Triangulate("pzqSQ", squareIn.io, squareOut.io));
+    EXPECT_EQ(squareOut.io.numberofpoints, 4);
     SCOPED_TRACE("limit high enough");
     Record out(true);
     ASSERT_TRUE(Triangulate("pq28a50zenS100000Q", in.io, out.io));
