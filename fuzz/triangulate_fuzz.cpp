@@ -5,8 +5,8 @@
 // closed hole ring with a hole point at their centroid. After each call the promises of
 // triangulate are checked: refused input leaves the output empty; otherwise the output points
 // begin with the input points, every corner index is in range (from one without z), triangles turn
-// counter-clockwise, no triangle exceeds the area bound, neighbours are mutual, and with "pzYY" no
-// point is added. A broken promise aborts.
+// counter-clockwise, no triangle exceeds the area bound, neighbours are mutual, and with "pzYY" a
+// point is added only where two segments cross. A broken promise aborts.
 
 #include "mathsim/triangulate.h"
 
@@ -79,6 +79,29 @@ double Cross(const double* o, const double* a, const double* b)
     return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
 }
 
+double SquaredDistanceToSegment(const double* p, const double* a, const double* b)
+{
+    const double dx = b[0] - a[0], dy = b[1] - a[1];
+    const double length2 = dx * dx + dy * dy;
+    const double t = length2 > 0
+                         ? std::clamp(((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / length2, 0.0, 1.0)
+                         : 0.0;
+    const double ex = a[0] + t * dx - p[0], ey = a[1] + t * dy - p[1];
+    return ex * ex + ey * ey;
+}
+
+// How many input segments pass within distance of p.
+int SegmentsThrough(const triangulateio& in, const double* p, double distance, int first)
+{
+    int count = 0;
+    for (int k = 0; k < in.numberofsegments; ++k) {
+        const double* a = in.pointlist + 2 * (in.segmentlist[2 * k] - first);
+        const double* b = in.pointlist + 2 * (in.segmentlist[2 * k + 1] - first);
+        count += SquaredDistanceToSegment(p, a, b) <= distance * distance ? 1 : 0;
+    }
+    return count;
+}
+
 void Check(const triangulateio& in, const triangulateio& out, bool done, const char* switches,
            double area, bool noPointAdded, int first)
 {
@@ -91,11 +114,13 @@ void Check(const triangulateio& in, const triangulateio& out, bool done, const c
     if (out.numberofpoints < in.numberofpoints ||
         std::memcmp(out.pointlist, in.pointlist, 2 * sizeof(double) * in.numberofpoints) != 0)
         Fail("the output points do not begin with the input points", switches);
-    if (noPointAdded && out.numberofpoints != in.numberofpoints)
-        Fail("a point was added", switches);
     double extent = 0;
     for (int i = 0; i < 2 * in.numberofpoints; ++i)
         extent = std::max(extent, std::fabs(in.pointlist[i]));
+    if (noPointAdded)
+        for (int i = in.numberofpoints; i < out.numberofpoints; ++i)
+            if (SegmentsThrough(in, out.pointlist + 2 * i, 1e-9 * std::max(extent, 1.0), first) < 2)
+                Fail("a point was added away from a crossing of segments", switches);
     for (int t = 0; t < out.numberoftriangles; ++t) {
         int c[3];
         for (int j = 0; j < 3; ++j) {

@@ -1,6 +1,7 @@
 #include "mathsim/TriangulateMesher.h"
 
 #include "mathsim/TriangulateSwitches.h"
+#include "mathsim/triangulate.h"
 
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
@@ -21,14 +22,14 @@
 #include <vector>
 
 // The triangulation is CGAL's constrained Delaunay triangulation with exact predicates. Segments
-// that cross are refused (the intersection tag throws instead of constructing a point); a point
-// lying on a segment splits it as the generator does. CGAL's own mesher splits constrained edges
-// freely, so refinement is done here: Delaunay refinement with circumcentres for triangles that
-// are too large and off-centres for triangles that are too thin. A candidate that would land
-// across a segment or inside a segment's diametral circle splits that segment when the Y
-// switches allow it. Otherwise, for a triangle that is too large, it is replaced by a point
-// inside that triangle, so that the segments stay whole; a triangle that is only too thin is
-// then left as it is (with segments that may not be split, the angle bound is not always met).
+// that cross are split at a constructed crossing point; a point lying on a segment splits it as
+// the generator does. CGAL's own mesher splits constrained edges freely, so refinement is done
+// here: Delaunay refinement with circumcentres for triangles that are too large and off-centres
+// for triangles that are too thin. A candidate that would land across a segment or inside a
+// segment's diametral circle splits that segment when the Y switches allow it. Otherwise a
+// triangle away from the whole segments still takes its candidate if it keeps clear of them (see
+// InsertNearby); a triangle that is too large takes a point inside it; and a triangle that is
+// only too thin and touches a whole segment is left as it is.
 //
 // With a fixed area bound the inside is first seeded with an equilateral lattice whose triangles
 // are a little smaller than the bound, kept clear of the segments and points. Delaunay of that
@@ -56,7 +57,8 @@ using VertexBase = CGAL::Triangulation_vertex_base_with_info_2<VertexInfo, Kerne
 using FaceInfoBase = CGAL::Triangulation_face_base_with_info_2<FaceInfo, Kernel>;
 using FaceBase = CGAL::Constrained_triangulation_face_base_2<Kernel, FaceInfoBase>;
 using DataStructure = CGAL::Triangulation_data_structure_2<VertexBase, FaceBase>;
-using IntersectionTag = CGAL::No_constraint_intersection_requiring_constructions_tag;
+// Segments that cross are split at their crossing, which becomes a new point.
+using IntersectionTag = CGAL::Exact_predicates_tag;
 using CDT = CGAL::Constrained_Delaunay_triangulation_2<Kernel, DataStructure, IntersectionTag>;
 using Vertex = CDT::Vertex_handle;
 using Face = CDT::Face_handle;
@@ -66,14 +68,23 @@ using Face = CDT::Face_handle;
 constexpr double kLatticeScale = 0.93;
 // Lattice points closer than this many lattice sides to a segment or a point are left out.
 constexpr double kLatticeClearance = 0.55;
+// Largest move of a lattice point, in lattice sides (see LatticePoint).
+constexpr double kLatticeJitter = 1e-4;
 // Distance of the off-centre from the shortest edge, as in Ungor's off-centres (the factor
 // below one keeps the new triangle just inside the angle bound).
 constexpr double kOffCentreFactor = 0.475;
-constexpr double kMaxTrianglesForArea = 1e8;
 // Fractions of the way to a refused candidate tried for a point inside the triangle.
 constexpr double kInsideFractions[] = {0.5, 0.25};
 constexpr double kPi = 3.14159265358979323846;
+// Examine: every segment's diametral circle refuses a point.
+constexpr double kStrict = -1.0;
+// How near, in shortest edges of the bad triangle, a point for a triangle away from the whole
+// segments may come to one of them (see InsertNearby).
+constexpr double kFixedClearance = 0.5;
+// ... and no nearer than this share of the whole segment's length.
+constexpr double kSegmentClearance = 0.25;
 constexpr int kFrameIndex = -2; // the frame's points (see InsertFrame)
+constexpr int kUnnumbered = -1; // a vertex not yet given its output index
 
 struct Probe {
     enum Kind { Free, Encroaching, Unusable } kind = Unusable;
@@ -180,15 +191,13 @@ class Mesher {
         }
         if (switches_.planarGraph)
             InsertFrame();
-        if (switches_.planarGraph && !InsertSegments(error))
-            return false;
+        if (switches_.planarGraph)
+            InsertSegments();
         Classify();
         if (!PrepareLimit(error))
             return false;
         SeedLattice();
-        Refine(output.warning);
-        Write(output);
-        return true;
+        return Refine(error) && Write(output, error);
     }
 
   private:
@@ -240,40 +249,67 @@ class Mesher {
             cdt_.insert(corner)->info().index = kFrameIndex;
     }
 
-    bool InsertSegments(std::string& error)
+    // Inserts every segment; a crossing with an earlier segment adds a point there (numbered in
+    // the order the segments meet them). Markers are recorded once all segments are in, since a
+    // later segment may split the edges of an earlier one.
+    void InsertSegments()
     {
         for (int k = 0; k < input_.segmentCount; ++k) {
             const Vertex a = vertexOf_[std::size_t(input_.segments[2 * k])];
             const Vertex b = vertexOf_[std::size_t(input_.segments[2 * k + 1])];
             if (a == b)
                 continue; // a segment of one point (or of two equal points) has no length
-            try {
-                cdt_.insert_constraint(a, b);
-            } catch (const CDT::Intersection_of_constraints_exception&) {
-                error =
-                    "segment " + std::to_string(k) + " (counted from zero) crosses another segment";
-                return false;
-            }
-            RecordSegment(a, b, input_.segmentMarkers ? input_.segmentMarkers[k] : 0);
+            cdt_.insert_constraint(a, b);
+            WalkSegment(a, b, [this](Vertex, Vertex next) {
+                if (next->info().index == kUnnumbered)
+                    AddVertex(next, 0);
+            });
         }
-        return true;
+        // A crossing that the walks missed (rounding may bend a segment's chain of edges away
+        // from its line) is numbered too.
+        for (const Vertex v : cdt_.finite_vertex_handles())
+            if (v->info().index == kUnnumbered)
+                AddVertex(v, 0);
+        for (int k = 0; k < input_.segmentCount; ++k) {
+            const Vertex a = vertexOf_[std::size_t(input_.segments[2 * k])];
+            const Vertex b = vertexOf_[std::size_t(input_.segments[2 * k + 1])];
+            const int marker = input_.segmentMarkers ? input_.segmentMarkers[k] : 0;
+            if (a != b)
+                WalkSegment(a, b, [this, marker](Vertex at, Vertex next) {
+                    segmentMarkers_[EdgeKey(at, next)] = marker;
+                });
+        }
     }
 
-    // A segment through other points is several constrained edges: mark each of them.
-    void RecordSegment(Vertex a, Vertex b, int marker)
+    // Calls visit(at, next) for each constrained edge of the segment a-b, from a. A segment
+    // through other points or crossings is several constrained edges.
+    template <class Visit> void WalkSegment(Vertex a, Vertex b, Visit visit)
     {
         Vertex at = a;
         for (std::size_t guard = cdt_.number_of_vertices(); at != b && guard > 0; --guard) {
             const Vertex next = NextOnSegment(at, a, b);
             if (next == Vertex())
                 return;
-            segmentMarkers_[EdgeKey(at, next)] = marker;
+            visit(at, next);
             at = next;
         }
     }
 
+    // The next vertex along a-b from `at`: of the constrained edges at `at` that lead towards b,
+    // the one nearest the line (a crossing point lies on it only as nearly as rounding allows).
     Vertex NextOnSegment(Vertex at, Vertex a, Vertex b) const
     {
+        const double dx = b->point().x() - a->point().x(), dy = b->point().y() - a->point().y();
+        const double length2 = dx * dx + dy * dy;
+        const auto along = [&](const Point& p) {
+            return ((p.x() - a->point().x()) * dx + (p.y() - a->point().y()) * dy) / length2;
+        };
+        const auto off = [&](const Point& p) {
+            return std::fabs((p.x() - a->point().x()) * dy - (p.y() - a->point().y()) * dx);
+        };
+        const double from = at == a ? 0.0 : along(at->point());
+        Vertex best;
+        double bestOff = 0.0;
         CDT::Edge_circulator edge = cdt_.incident_edges(at), done = edge;
         do {
             const Face f = edge->first;
@@ -284,12 +320,15 @@ class Mesher {
             const Vertex w = u == at ? f->vertex(CDT::ccw(i)) : u;
             if (w == b)
                 return w;
-            if (CGAL::orientation(a->point(), b->point(), w->point()) == CGAL::COLLINEAR &&
-                CGAL::collinear_are_strictly_ordered_along_line(at->point(), w->point(),
-                                                                b->point()))
-                return w;
+            if (cdt_.is_infinite(w) || along(w->point()) <= from || along(w->point()) > 1.0)
+                continue;
+            const double distance = off(w->point());
+            if (best == Vertex() || distance < bestOff) {
+                best = w;
+                bestOff = distance;
+            }
         } while (++edge != done);
-        return Vertex();
+        return best;
     }
 
     Face LocateFinite(const Point& p) const
@@ -375,8 +414,9 @@ class Mesher {
         return CGAL::area(f->vertex(0)->point(), f->vertex(1)->point(), f->vertex(2)->point());
     }
 
-    // Refuses area bounds that ask for an absurd number of triangles, and sets the limit of
-    // added points after which refinement gives up.
+    // Refuses area bounds that ask for more triangles than an output may hold, and sets the
+    // limit of added points at which refinement fails: the caller's (S), else a generous one
+    // that also keeps the output within its limit.
     bool PrepareLimit(std::string& error)
     {
         double domainArea = 0.0;
@@ -393,16 +433,30 @@ class Mesher {
         double limit = base;
         if (smallestLimit > 0.0) {
             const double triangles = domainArea / smallestLimit;
-            if (triangles > kMaxTrianglesForArea) {
-                error = "the area bound asks for more than 100000000 triangles";
+            if (triangles > double(kTriangulateMaxTriangles)) {
+                error = "the area bound asks for more than " +
+                        std::to_string(kTriangulateMaxTriangles) + " triangles";
                 return false;
             }
             limit += 4.0 * triangles;
         }
         if (switches_.quality)
             limit += 100.0 * base;
-        addedLimit_ = std::size_t(limit);
+        // Each added point makes about two triangles.
+        limit = std::min(limit, 0.5 * double(kTriangulateMaxTriangles));
+        addedBase_ = added_; // points at crossings of segments are not refinement's
+        callerLimit_ = switches_.maxAddedPoints >= 0;
+        addedLimit_ = callerLimit_ ? std::size_t(switches_.maxAddedPoints) : std::size_t(limit);
         return true;
+    }
+
+    std::size_t Refined() const { return added_ - addedBase_; }
+
+    // Whether refinement has added all the points it may; noted, since a point was needed.
+    bool AtLimit()
+    {
+        limitReached_ = limitReached_ || Refined() >= addedLimit_;
+        return limitReached_;
     }
 
     Vertex AddVertex(Vertex v, int marker)
@@ -412,6 +466,48 @@ class Mesher {
         markers_.push_back(marker);
         ++added_;
         return v;
+    }
+
+    // A lattice point, moved by a tiny fixed amount that differs from point to point: the six
+    // neighbours of an exact lattice point lie on one circle, and the in-circle tests of such
+    // points fall back to exact arithmetic, which is many times slower.
+    static Point LatticePoint(double x, double y, int row, int column, double side)
+    {
+        std::uint32_t h = std::uint32_t(row) * 0x9E3779B1u ^ std::uint32_t(column) * 0x85EBCA77u;
+        h ^= h >> 15;
+        h *= 0x2C1B3C6Du;
+        h ^= h >> 12;
+        const double u = double(h & 0xFFFFu) / 65535.0 - 0.5;
+        const double v = double(h >> 16) / 65535.0 - 0.5;
+        return Point(x + kLatticeJitter * side * u, y + kLatticeJitter * side * v);
+    }
+
+    // Per lattice row (at ymin + (r + 1/2) rowStep), the sorted places where the row crosses the
+    // boundary of the domain: the domain lies between the first and second, the third and
+    // fourth, and so on. Lattice points outside are then never looked at.
+    std::vector<std::vector<double>> DomainCrossings(double ymin, double rowStep,
+                                                     int rowCount) const
+    {
+        std::vector<std::vector<double>> rows(static_cast<std::size_t>(rowCount));
+        for (const CDT::Edge& e : cdt_.finite_edges()) {
+            if (InDomain(e.first) == InDomain(e.first->neighbor(e.second)))
+                continue;
+            const Point& p = e.first->vertex(CDT::ccw(e.second))->point();
+            const Point& q = e.first->vertex(CDT::cw(e.second))->point();
+            const double low = std::min(p.y(), q.y()), high = std::max(p.y(), q.y());
+            const int first = std::max(0, int(std::ceil((low - ymin) / rowStep - 0.5)) - 1);
+            const int last = std::min(rowCount - 1, int(std::floor((high - ymin) / rowStep)));
+            for (int r = first; r <= last; ++r) {
+                const double y = ymin + (r + 0.5) * rowStep;
+                if (y < low || y >= high) // half open: a corner on the row counts once
+                    continue;
+                rows[std::size_t(r)].push_back(p.x() +
+                                               (y - p.y()) * (q.x() - p.x()) / (q.y() - p.y()));
+            }
+        }
+        for (std::vector<double>& row : rows)
+            std::sort(row.begin(), row.end());
+        return rows;
     }
 
     void SeedLattice()
@@ -440,7 +536,7 @@ class Mesher {
         const double rowStep = side * std::sqrt(3.0) / 2.0;
         const double columns = std::floor((xmax - xmin) / side) + 1.0;
         const double rows = std::floor((ymax - ymin) / rowStep) + 1.0;
-        if (!any || columns * rows > double(addedLimit_))
+        if (!any || columns * rows > double(addedLimit_ - Refined()))
             return;
         const int columnCount = int(columns), rowCount = int(rows);
 
@@ -452,45 +548,56 @@ class Mesher {
                 grid.Add(e.first->vertex(CDT::ccw(e.second))->point(),
                          e.first->vertex(CDT::cw(e.second))->point());
 
-        // Rows run back and forth so that each point is found from the one before it.
-        std::vector<Point> accepted;
-        Face hint;
+        std::vector<Point> candidates;
         const double clearance = kLatticeClearance * side;
+        const std::vector<std::vector<double>> crossings = DomainCrossings(ymin, rowStep, rowCount);
         for (int r = 0; r < rowCount; ++r) {
             const double y = ymin + (r + 0.5) * rowStep;
             const double shift = (r % 2 == 0) ? 0.25 : 0.75;
-            for (int k = 0; k < columnCount; ++k) {
-                const int c = (r % 2 == 0) ? k : columnCount - 1 - k;
-                const Point p(xmin + (c + shift) * side, y);
-                if (grid.IsNear(p, clearance))
-                    continue;
-                CDT::Locate_type type;
-                int li = 0;
-                const Face f = cdt_.locate(p, type, li, hint);
-                hint = f;
-                if (type == CDT::FACE && f->info().inDomain)
-                    accepted.push_back(p);
+            const std::vector<double>& row = crossings[std::size_t(r)];
+            for (std::size_t k = 0; k + 1 < row.size(); k += 2) {
+                const int first = std::max(0, int(std::ceil((row[k] - xmin) / side - shift)));
+                const int last =
+                    std::min(columnCount - 1, int(std::floor((row[k + 1] - xmin) / side - shift)));
+                for (int c = first; c <= last; ++c) {
+                    const Point p = LatticePoint(xmin + (c + shift) * side, y, r, c, side);
+                    if (!grid.IsNear(p, clearance))
+                        candidates.push_back(p);
+                }
             }
         }
-        Vertex last;
-        for (const Point& p : accepted) {
-            last = AddVertex(cdt_.insert(p, last == Vertex() ? Face() : last->face()), 0);
+        // Rows one after another would open a cavity across the whole piece at every point;
+        // in spatial order (random rounds, each along a Hilbert curve) cavities stay small.
+        // Each point is found from the one before it; those inside the domain go in, and the
+        // faces around them belong where the point was found (no segment lies in between).
+        CGAL::spatial_sort(candidates.begin(), candidates.end(), Kernel());
+        points_.reserve(points_.size() + candidates.size());
+        markers_.reserve(markers_.size() + candidates.size());
+        Face hint;
+        for (const Point& p : candidates) {
+            CDT::Locate_type type;
+            int li = 0;
+            const Face f = cdt_.locate(p, type, li, hint);
+            hint = f;
+            if (type != CDT::FACE || !f->info().inDomain)
+                continue;
+            Probe probe;
+            probe.face = f;
+            probe.type = type;
+            probe.li = li;
+            hint = InsertInside(probe, p, false)->face();
         }
-        if (!accepted.empty())
-            Classify();
     }
 
-    void Refine(std::string& warning)
+    // Refinement; false when a triangle still needed a point after the limit of added points
+    // (the queue is still worked through, adding nothing, so that only a real need counts).
+    bool Refine(std::string& error)
     {
         if (!switches_.fixedArea && !switches_.regionAreas && !switches_.quality)
-            return;
+            return true;
         for (const Face f : cdt_.finite_face_handles())
             PushIfBad(f);
         while (!queue_.empty()) {
-            if (added_ >= addedLimit_) {
-                warning = "refinement stopped after " + std::to_string(added_) + " added points";
-                return;
-            }
             const Pending pending = queue_.front();
             queue_.pop_front();
             Face f;
@@ -501,6 +608,13 @@ class Mesher {
                 continue;
             SplitTriangle(f, areaBad, angleBad);
         }
+        if (limitReached_)
+            error = callerLimit_
+                        ? "refinement reached its limit of " + std::to_string(addedLimit_) +
+                              " added points (S) before the bounds were met"
+                        : "refinement stopped after " + std::to_string(Refined()) +
+                              " added points before the bounds were met";
+        return !limitReached_;
     }
 
     bool IsBad(Face f, bool& areaBad, bool& angleBad) const
@@ -529,6 +643,34 @@ class Mesher {
             !IsBad(f, areaBad, angleBad))
             return;
         queue_.push_back(Pending{f->vertex(0), f->vertex(1), f->vertex(2)});
+    }
+
+    double ShortestEdge2(Face f) const
+    {
+        const int i = ShortestEdge(f);
+        return CGAL::squared_distance(f->vertex(CDT::ccw(i))->point(),
+                                      f->vertex(CDT::cw(i))->point());
+    }
+
+    // Whether p is nearer to the whole segment u-w than the clearance or than a fixed share of
+    // the segment's length (a long whole segment is a needle's edge, and points near it would
+    // only make smaller needles).
+    static bool IsTooNear(const Point& p, const Point& u, const Point& w, double clearance2)
+    {
+        const double share2 = kSegmentClearance * kSegmentClearance * CGAL::squared_distance(u, w);
+        return SquaredDistanceToSegment(p, u, w) < std::max(clearance2, share2);
+    }
+
+    static double SquaredDistanceToSegment(const Point& p, const Point& u, const Point& w)
+    {
+        const double dx = w.x() - u.x(), dy = w.y() - u.y();
+        const double length2 = dx * dx + dy * dy;
+        const double t =
+            length2 > 0.0
+                ? std::clamp(((p.x() - u.x()) * dx + (p.y() - u.y()) * dy) / length2, 0.0, 1.0)
+                : 0.0;
+        const double ex = u.x() + t * dx - p.x(), ey = u.y() + t * dy - p.y();
+        return ex * ex + ey * ey;
     }
 
     int ShortestEdge(Face f) const
@@ -661,7 +803,7 @@ class Mesher {
         const Point& c = f->vertex(2)->point();
         const Point centroid = CGAL::centroid(a, b, c);
         const Point target = angleBad ? OffCentre(f) : Circumcentre(f);
-        const Probe probe = Examine(f, centroid, target);
+        const Probe probe = Examine(f, centroid, target, kStrict);
         if (probe.kind == Probe::Free) {
             InsertInside(probe, target);
             return;
@@ -673,25 +815,48 @@ class Mesher {
                 return;
             }
         }
-        // The segments must stay whole here. A triangle that is only too thin stays as it is:
-        // points inside it would make thinner ones next to the segment, without end.
-        if (!areaBad) {
+        // The segment must stay whole. A triangle that touches such a segment and is only too
+        // thin stays as it is: points inside it would make thinner ones next to the segment,
+        // without end. Any other triangle still needs its point.
+        const bool touches = TouchesFixedSegment(f);
+        if (!areaBad && touches) {
             f->info().givenUp = true;
             return;
         }
-        // One that is too large needs a point: take one inside the triangle instead.
+        if (!InsertNearby(f, centroid, target, touches, areaBad))
+            f->info().givenUp = true;
+    }
+
+    // A point for a triangle whose own one encroaches upon a segment that may not be split.
+    // For a triangle away from such segments (not strict) the target may lie in their diametral
+    // circles, though not nearer to them than half the triangle's shortest edge: points that
+    // close would make thin triangles of their own, and those more points, without end. For a
+    // triangle that is too large, failing the target, points part of the way from the centroid
+    // to it, and last the centroid even though it encroaches.
+    bool InsertNearby(Face f, const Point& centroid, const Point& target, bool strict, bool areaBad)
+    {
+        double clearance2 = kStrict;
+        if (!strict) {
+            clearance2 = kFixedClearance * kFixedClearance * ShortestEdge2(f);
+            const Probe lenient = Examine(f, centroid, target, clearance2);
+            if (lenient.kind == Probe::Free) {
+                InsertInside(lenient, target);
+                return true;
+            }
+        }
+        if (!areaBad)
+            return false; // points inside a thin triangle would only make thinner ones
         const double reach = ExitFraction(f, centroid, target);
         for (double fraction : kInsideFractions) {
             const double t = fraction * reach;
             const Point inside(centroid.x() + t * (target.x() - centroid.x()),
                                centroid.y() + t * (target.y() - centroid.y()));
-            const Probe near = Examine(f, centroid, inside);
+            const Probe near = Examine(f, centroid, inside, clearance2);
             if (near.kind == Probe::Free) {
                 InsertInside(near, inside);
-                return;
+                return true;
             }
         }
-        // Failing those, the centroid goes in even though it encroaches.
         CDT::Locate_type type;
         int li = 0;
         const Face at = cdt_.locate(centroid, type, li, f);
@@ -702,9 +867,29 @@ class Mesher {
             forced.type = type;
             forced.li = li;
             InsertInside(forced, centroid);
-            return;
+            return true;
         }
-        f->info().givenUp = true;
+        return false;
+    }
+
+    // Whether the segment (f, i) must stay whole under the Y switches.
+    bool IsFixed(Face f, int i) const
+    {
+        return switches_.noSteinerOnSegments >= 2 ||
+               (switches_.noSteinerOnSegments == 1 && !(InDomain(f) && InDomain(f->neighbor(i))));
+    }
+
+    // Whether a corner of f ends a segment that must stay whole.
+    bool TouchesFixedSegment(Face f) const
+    {
+        for (int j = 0; j < 3; ++j) {
+            CDT::Edge_circulator edge = cdt_.incident_edges(f->vertex(j)), done = edge;
+            do {
+                if (edge->first->is_constrained(edge->second) && IsFixed(edge->first, edge->second))
+                    return true;
+            } while (++edge != done);
+        }
+        return false;
     }
 
     // The fraction of the way from `from` (inside f) to `to` at which the path leaves f.
@@ -725,8 +910,10 @@ class Mesher {
 
     // Walks straight from `from` in f to p without crossing a segment, then tells whether p
     // may be inserted: not on a vertex, not on or across a segment, and inside no segment's
-    // diametral circle among those that bound the cavity p would open.
-    Probe Examine(Face f, const Point& from, const Point& p)
+    // diametral circle among those that bound the cavity p would open. With a clearance (not
+    // kStrict), a segment that must stay whole counts only when p is also nearer to it than
+    // that (squared) distance.
+    Probe Examine(Face f, const Point& from, const Point& p, double clearance2)
     {
         Probe probe;
         Face at = f;
@@ -778,7 +965,8 @@ class Mesher {
             const Point& w = e.first->vertex(CDT::cw(e.second))->point();
             const double dot =
                 (u.x() - p.x()) * (w.x() - p.x()) + (u.y() - p.y()) * (w.y() - p.y());
-            if (dot < 0.0) {
+            const bool lenient = clearance2 >= 0.0 && IsFixed(e.first, e.second);
+            if (dot < 0.0 && (!lenient || IsTooNear(p, u, w, clearance2))) {
                 probe.kind = Probe::Encroaching;
                 probe.segmentFace = e.first;
                 probe.segmentIndex = e.second;
@@ -796,16 +984,18 @@ class Mesher {
 
     bool CanSplit(Face f, int i) const
     {
-        if (switches_.noSteinerOnSegments >= 2)
-            return false;
-        if (switches_.noSteinerOnSegments == 1 && !(InDomain(f) && InDomain(f->neighbor(i))))
+        if (IsFixed(f, i))
             return false;
         return CGAL::squared_distance(f->vertex(CDT::ccw(i))->point(),
                                       f->vertex(CDT::cw(i))->point()) > minSplitLength2_;
     }
 
-    void InsertInside(const Probe& probe, const Point& p)
+    // Inserts p where the probe found it; the faces around it take the info of that face.
+    // Refinement at its limit inserts nothing; the run then fails.
+    Vertex InsertInside(const Probe& probe, const Point& p, bool refining = true)
     {
+        if (refining && AtLimit())
+            return Vertex();
         FaceInfo info = probe.face->info();
         info.givenUp = false;
         info.outIndex = -1;
@@ -814,7 +1004,9 @@ class Mesher {
         do {
             face->info() = info;
         } while (++face != done);
-        PushAround(v);
+        if (refining)
+            PushAround(v);
+        return v;
     }
 
     void PushAround(Vertex v)
@@ -829,6 +1021,8 @@ class Mesher {
     // triangles around it would turn over.
     bool SplitSegment(Face f, int i)
     {
+        if (AtLimit())
+            return false;
         const Vertex a = f->vertex(CDT::ccw(i));
         const Vertex b = f->vertex(CDT::cw(i));
         const Face n = f->neighbor(i);
@@ -890,35 +1084,56 @@ class Mesher {
         return found == segmentMarkers_.end() ? 0 : found->second;
     }
 
-    void Write(TriangulateMesherOutput& output)
+    // false when the output would pass its limit (kTriangulateMaxTriangles).
+    bool Write(TriangulateMesherOutput& output, std::string& error)
     {
+        int count = 0;
+        for (const Face f : cdt_.finite_face_handles())
+            f->info().outIndex =
+                f->info().inDomain && count <= kTriangulateMaxTriangles ? count++ : -1;
+        if (count > kTriangulateMaxTriangles ||
+            points_.size() > std::size_t(kTriangulateMaxTriangles)) {
+            error = "the output would have more than " + std::to_string(kTriangulateMaxTriangles) +
+                    " triangles";
+            return false;
+        }
         const std::size_t inputCount = std::size_t(input_.pointCount);
         output.addedPoints.clear();
+        output.addedPoints.reserve(2 * (points_.size() - inputCount));
         for (std::size_t i = inputCount; i < points_.size(); ++i) {
             output.addedPoints.push_back(points_[i].x());
             output.addedPoints.push_back(points_[i].y());
         }
-        int count = 0;
-        for (const Face f : cdt_.finite_face_handles())
-            f->info().outIndex = f->info().inDomain ? count++ : -1;
-        output.triangles.reserve(3 * std::size_t(count));
+        output.triangles.resize(3 * std::size_t(count));
+        if (switches_.neighbours)
+            output.neighbours.resize(3 * std::size_t(count));
         for (const Face f : cdt_.finite_face_handles()) {
             if (!f->info().inDomain)
                 continue;
-            for (int j = 0; j < 3; ++j) {
-                output.triangles.push_back(f->vertex(j)->info().index);
-                if (switches_.neighbours)
-                    output.neighbours.push_back(
-                        InDomain(f->neighbor(j)) ? f->neighbor(j)->info().outIndex : -1);
-            }
+            int* corners = &output.triangles[3 * std::size_t(f->info().outIndex)];
+            for (int j = 0; j < 3; ++j)
+                corners[j] = f->vertex(j)->info().index;
+            if (!switches_.neighbours)
+                continue;
+            int* across = &output.neighbours[3 * std::size_t(f->info().outIndex)];
+            for (int j = 0; j < 3; ++j)
+                across[j] = InDomain(f->neighbor(j)) ? f->neighbor(j)->info().outIndex : -1;
         }
-        WriteEdges(output);
+        WriteEdges(output, std::size_t(count));
+        return true;
     }
 
-    void WriteEdges(TriangulateMesherOutput& output)
+    void WriteEdges(TriangulateMesherOutput& output, std::size_t triangles)
     {
         const bool markers = !switches_.noMarkers;
         const bool segments = switches_.planarGraph && !switches_.noOutputSegments;
+        if (switches_.edges) {
+            // Each triangle has three edges, and each inner edge two triangles.
+            const std::size_t edges = 2 * triangles + std::size_t(input_.pointCount) + 2;
+            output.edges.reserve(2 * edges);
+            if (markers)
+                output.edgeMarkers.reserve(edges);
+        }
         std::vector<int> boundary; // points on the mesh boundary
         for (const CDT::Edge& e : cdt_.finite_edges()) {
             const Face f = e.first;
@@ -928,17 +1143,18 @@ class Mesher {
                 continue;
             const Vertex u = f->vertex(CDT::ccw(i)), v = f->vertex(CDT::cw(i));
             const bool constrained = f->is_constrained(i);
-            int marker = constrained ? SegmentMarker(u, v) : 0;
-            if (here != there && marker == 0)
-                marker = 1;
+            const int own = constrained ? SegmentMarker(u, v) : 0;
+            const int marker = here != there && own == 0 ? 1 : own;
             const int ui = u->info().index, vi = v->info().index;
             if (switches_.edges) {
-                output.edges.insert(output.edges.end(), {ui, vi});
+                output.edges.push_back(ui);
+                output.edges.push_back(vi);
                 if (markers)
                     output.edgeMarkers.push_back(marker);
             }
             if (constrained && segments) {
-                output.segments.insert(output.segments.end(), {ui, vi});
+                output.segments.push_back(ui);
+                output.segments.push_back(vi);
                 if (markers)
                     output.segmentMarkers.push_back(marker);
             }
@@ -946,7 +1162,6 @@ class Mesher {
                 continue;
             // Segment markers go to their end points first; the boundary's 1 only where
             // nothing else marked a point.
-            const int own = constrained ? SegmentMarker(u, v) : 0;
             for (int point : {ui, vi}) {
                 if (own != 0 && markers_[std::size_t(point)] == 0)
                     markers_[std::size_t(point)] = own;
@@ -958,7 +1173,7 @@ class Mesher {
             if (markers_[std::size_t(point)] == 0)
                 markers_[std::size_t(point)] = 1;
         if (markers)
-            output.pointMarkers = markers_;
+            output.pointMarkers = std::move(markers_);
     }
 
     struct Pending {
@@ -980,7 +1195,10 @@ class Mesher {
     double offCentre_ = 0.0;
     double minSplitLength2_ = 0.0;
     std::size_t added_ = 0;
+    std::size_t addedBase_ = 0; // added_ before refinement
     std::size_t addedLimit_ = 0;
+    bool callerLimit_ = false;  // addedLimit_ is the S switch's
+    bool limitReached_ = false; // a point was needed past addedLimit_
 };
 
 } // namespace TriangulateMesherDetail

@@ -30,11 +30,11 @@ struct TriangulateMesherOutput {
     std::vector<int> segmentMarkers;
     std::vector<int> edges;
     std::vector<int> edgeMarkers;
-    std::string warning; // set when refinement stopped at its point limit
 };
 
 // Constrained Delaunay triangulation with refinement (the only source file that sees CGAL).
-// false with error set when the input is refused.
+// false with error set when the input is refused, when refinement reaches its limit of added
+// points, when the output would pass kTriangulateMaxTriangles, or when memory runs out.
 class TriangulateMesher {
   public:
     static bool Run(const TriangulateSwitches& switches, const TriangulateMesherInput& input,

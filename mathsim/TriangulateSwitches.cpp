@@ -76,6 +76,18 @@ bool TriangulateSwitches::Parse(const char* switches)
             fixedArea = true;
             break;
         }
+        case 'S': {
+            // S alone allows no point, as in the generator.
+            const std::string number = triangulate_switches::TakeNumber(switches, at);
+            double limit = 0.0;
+            if (!number.empty() &&
+                (!triangulate_switches::ReadNumber(number, limit) || limit > 2147483647.0)) {
+                error = "the most points to add must be a whole number";
+                return false;
+            }
+            maxAddedPoints = int(limit);
+            break;
+        }
         case 'q': {
             quality = true;
             const std::string number = triangulate_switches::TakeNumber(switches, at);

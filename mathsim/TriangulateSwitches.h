@@ -12,6 +12,7 @@ struct TriangulateSwitches {
     bool quality = false;          // q
     double minAngle = 20.0;        // degrees
     int noSteinerOnSegments = 0;   // Y count: 1 boundary segments stay whole, 2 every segment
+    int maxAddedPoints = -1;       // S: most points refinement may add (-1: no limit given)
     bool edges = false;            // e
     bool neighbours = false;       // n
     bool noOutputSegments = false; // P

@@ -7,25 +7,35 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
 namespace triangulate_record {
 
-template <class T> T* MallocCopy(const T* values, std::size_t count)
+// A malloc'd copy (null for no values); `failed` is raised when malloc fails.
+template <class T> T* MallocCopy(const T* values, std::size_t count, bool& failed)
 {
     if (count == 0)
         return nullptr;
     T* copy = static_cast<T*>(std::malloc(count * sizeof(T)));
-    if (copy)
-        std::memcpy(copy, values, count * sizeof(T));
+    if (!copy) {
+        failed = true;
+        return nullptr;
+    }
+    std::memcpy(copy, values, count * sizeof(T));
     return copy;
 }
 
-// Indices from zero in the mesher, from `first` in the record (-1 for "none" stays -1).
-int* MallocIndices(const std::vector<int>& values, int first)
+template <class T> T* MallocCopy(const std::vector<T>& values, bool& failed)
 {
-    int* copy = MallocCopy(values.data(), values.size());
+    return MallocCopy(values.data(), values.size(), failed);
+}
+
+// Indices from zero in the mesher, from `first` in the record (-1 for "none" stays -1).
+int* MallocIndices(const std::vector<int>& values, int first, bool& failed)
+{
+    int* copy = MallocCopy(values, failed);
     if (copy && first != 0)
         for (std::size_t i = 0; i < values.size(); ++i)
             if (copy[i] >= 0)
@@ -114,37 +124,46 @@ bool ReadInput(const triangulateio& in, const TriangulateSwitches& switches,
     return true;
 }
 
-void WriteOutput(const triangulateio& in, const TriangulateSwitches& switches,
+// Fills `out` from the mesher's result; false (with `out` empty) when an allocation fails.
+bool WriteOutput(const triangulateio& in, const TriangulateSwitches& switches,
                  const TriangulateMesherOutput& result, triangulateio& out)
 {
     const int first = switches.zeroBased ? 0 : 1;
     const std::size_t inputValues = 2 * std::size_t(in.numberofpoints);
     const std::size_t values = inputValues + result.addedPoints.size();
+    bool failed = false;
     out.pointlist = static_cast<double*>(std::malloc(values * sizeof(double)));
+    if (!out.pointlist)
+        return false;
     std::memcpy(out.pointlist, in.pointlist, inputValues * sizeof(double));
     if (!result.addedPoints.empty())
         std::memcpy(out.pointlist + inputValues, result.addedPoints.data(),
                     result.addedPoints.size() * sizeof(double));
     out.numberofpoints = int(values / 2);
-    out.pointmarkerlist = MallocCopy(result.pointMarkers.data(), result.pointMarkers.size());
+    out.pointmarkerlist = MallocCopy(result.pointMarkers, failed);
 
-    out.trianglelist = MallocIndices(result.triangles, first);
+    out.trianglelist = MallocIndices(result.triangles, first, failed);
     out.numberoftriangles = int(result.triangles.size() / 3);
     out.numberofcorners = 3;
-    out.neighborlist = MallocIndices(result.neighbours, first);
+    out.neighborlist = MallocIndices(result.neighbours, first, failed);
 
-    out.segmentlist = MallocIndices(result.segments, first);
-    out.segmentmarkerlist = MallocCopy(result.segmentMarkers.data(), result.segmentMarkers.size());
+    out.segmentlist = MallocIndices(result.segments, first, failed);
+    out.segmentmarkerlist = MallocCopy(result.segmentMarkers, failed);
     out.numberofsegments = int(result.segments.size() / 2);
 
-    out.edgelist = MallocIndices(result.edges, first);
-    out.edgemarkerlist = MallocCopy(result.edgeMarkers.data(), result.edgeMarkers.size());
+    out.edgelist = MallocIndices(result.edges, first, failed);
+    out.edgemarkerlist = MallocCopy(result.edgeMarkers, failed);
     out.numberofedges = int(result.edges.size() / 2);
+    if (failed) {
+        ClearMesh(out); // the hole and region lists are not set yet
+        return false;
+    }
 
     out.holelist = in.holelist;
     out.numberofholes = in.numberofholes;
     out.regionlist = in.regionlist;
     out.numberofregions = in.numberofregions;
+    return true;
 }
 
 } // namespace triangulate_record
@@ -180,19 +199,22 @@ bool triangulate(char* switches, triangulateio* in, triangulateio* out, triangul
     InitializeMesh(*out);
     if (!switches || !in)
         return triangulate_record::Refuse(out, "no switches or no input record");
-    TriangulateSwitches parsed;
-    if (!parsed.Parse(switches))
-        return triangulate_record::Refuse(out, parsed.error);
-    TriangulateMesherInput input;
-    std::vector<int> segments;
-    std::string error;
-    if (!triangulate_record::ReadInput(*in, parsed, input, segments, error))
-        return triangulate_record::Refuse(out, error);
-    TriangulateMesherOutput result;
-    if (!TriangulateMesher::Run(parsed, input, result, error))
-        return triangulate_record::Refuse(out, error);
-    if (!result.warning.empty())
-        std::fprintf(stderr, "triangulate: %s\n", result.warning.c_str());
-    triangulate_record::WriteOutput(*in, parsed, result, *out);
+    try {
+        TriangulateSwitches parsed;
+        if (!parsed.Parse(switches))
+            return triangulate_record::Refuse(out, parsed.error);
+        TriangulateMesherInput input;
+        std::vector<int> segments;
+        std::string error;
+        if (!triangulate_record::ReadInput(*in, parsed, input, segments, error))
+            return triangulate_record::Refuse(out, error);
+        TriangulateMesherOutput result;
+        if (!TriangulateMesher::Run(parsed, input, result, error))
+            return triangulate_record::Refuse(out, error);
+        if (!triangulate_record::WriteOutput(*in, parsed, result, *out))
+            return triangulate_record::Refuse(out, "out of memory");
+    } catch (const std::bad_alloc&) {
+        return triangulate_record::Refuse(out, "out of memory");
+    }
     return true;
 }

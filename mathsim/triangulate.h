@@ -17,9 +17,11 @@
 //   a   (no number) each region's area bound (fourth value of its regionlist entry, when > 0)
 //   qN  no angle smaller than N degrees (q alone: 20); N must be below 60
 //   Y   no point added on a boundary segment; YY no point added on any segment
+//   SN  refinement adds at most N points (S alone: none); reaching the limit while a triangle
+//       still misses a bound is a failure (points at crossings of segments do not count)
 //   e   edge list; n neighbour list; P no output segments; B no boundary markers
 //   F Q V i l s C   accepted, no effect on the result
-// Every other letter is refused (c, r, o2, A, v, D, S, j and the rest are not supported).
+// Every other letter is refused (c, r, o2, A, v, D, j and the rest are not supported).
 //
 // Output: the points begin with the input points, unchanged and in order (a point repeated in
 // the input stays in the list but no triangle uses the repeat); added points follow. Triangles
@@ -29,23 +31,39 @@
 // 0; points, segments and edges on the mesh boundary whose marker is still 0 get 1. neighborlist
 // holds, per triangle, the neighbour opposite each corner or -1.
 //
-// Refinement (a, q): Delaunay refinement inside the segments. Where Y or YY forbid a point on a
-// segment, a triangle that is too large gets a point inside it instead, and a triangle that is
-// only too thin is left as it is: with whole segments (and at input angles below the bound) the
-// angle bound is not always met; the area bound always is. With a fixed area bound the inside is
-// first seeded with an equilateral lattice a little finer than the bound, kept clear of the
-// segments: pattern meshes then come out as regular as a lattice of the same area, and faster
-// than refining one triangle at a time. Refinement gives up after a generous number of added
-// points (a line "triangulate: refinement stopped ..." on stderr, the result is still returned).
-// An area bound that would need more than 10^8 triangles is refused.
+// Refinement (a, q): Delaunay refinement inside the segments; the area bound always holds. Where
+// Y or YY forbid a point on a segment, a triangle that is too large gets a point inside it
+// instead. A triangle that is too thin is left as it is only where mending it would need a point
+// on such a whole segment: when it has a corner on one and its new point would encroach upon it,
+// or when its smallest angle comes from the input. A thin triangle with no corner on a whole
+// segment gets its point even inside that segment's diametral circle, though no nearer to the
+// segment than half the triangle's shortest edge or a quarter of the segment's length (nearer
+// points would only make thinner triangles, without end): the angle bound then holds in the
+// triangles that touch no whole segment, except next to whole segments much longer than the
+// triangles. With a fixed area bound the inside is first seeded with an equilateral lattice a
+// little finer than the bound, kept clear of the segments: pattern meshes then come out as
+// regular as a lattice of the same area, and faster than refining one triangle at a time.
+// Without S, refinement fails after a generous number of added points (at most half of
+// kTriangulateMaxTriangles).
 //
-// Failure: input that is degenerate or self-crossing (no record, fewer than three points, a
-// coordinate that is not a finite number, a segment index out of range, segments that cross
-// each other, all points on one line, a bad switch or number) is refused: triangulate writes one
-// line "triangulate: <reason>" to stderr, leaves `out` empty (all arrays null, all counts 0) and
-// returns false. Segments that only share an end, overlap, or pass through an input point are
-// accepted (a segment through a point is split there; no point is added). On success it returns
-// true. The voronoi record is not used.
+// Size: an output holds at most kTriangulateMaxTriangles triangles (and points). An area bound
+// that asks for more is refused before meshing; the finished mesh is counted again before the
+// output arrays are allocated. Every allocation is checked: running out of memory is a failure.
+//
+// Segments that cross are split at their crossing, which becomes an added point (the first
+// added points, in the order of the segments). Segments that only share an end, overlap, or pass
+// through an input point are accepted (a segment through a point is split there; no point is
+// added).
+//
+// Failure: degenerate input (no record, fewer than three points, a coordinate that is not a
+// finite number, a segment index out of range, all points on one line, a bad switch or number),
+// a refinement that reaches its limit of added points, an output past its size limit, or memory
+// running out: triangulate writes one line "triangulate: <reason>" to stderr, leaves `out` empty
+// (all arrays null, all counts 0) and returns false. On success it returns true. The voronoi
+// record is not used.
+
+// The most triangles one output may hold (see Size above).
+constexpr int kTriangulateMaxTriangles = 10000000;
 
 struct triangulateio {
     double* pointlist;

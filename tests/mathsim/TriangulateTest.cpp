@@ -470,14 +470,21 @@ TEST(Triangulate, ShapeInteriorWithoutOutputSegments)
     CheckMesh(g, out.io, expect);
 }
 
-TEST(Triangulate, OutlineCheckAddsNoPointToAValidPiece)
+TEST(Triangulate, OutlineCheckAddsAPointOnlyWhereTheHoleCrossesTheOutline)
 {
-    // "pzYY" on the outline and the hole: as many points out as in.
-    const Graph g = Bodice(15.0);
-    Record in, out(true);
-    Fill(g, in.io, false);
-    ASSERT_TRUE(Triangulate("pzYY", in.io, out.io));
-    EXPECT_EQ(out.io.numberofpoints, in.io.numberofpoints);
+    // "pzYY" on the outline and the hole: as many points out as in, unless the hole is moved
+    // across the outline's hem (y = 0), which adds its two crossings.
+    for (const double shift : {0.0, -140.0}) {
+        SCOPED_TRACE(shift);
+        Graph g = Bodice(15.0);
+        const std::size_t holeStart = g.outline.size();
+        for (std::size_t i = holeStart; i < holeStart + g.holeRings[0].size(); ++i)
+            g.points[i].y += shift;
+        Record in, out(true);
+        Fill(g, in.io, false);
+        ASSERT_TRUE(Triangulate("pzYY", in.io, out.io));
+        EXPECT_EQ(out.io.numberofpoints, in.io.numberofpoints + (shift == 0.0 ? 0 : 2));
+    }
 }
 
 TEST(Triangulate, BlockSwitchesGiveTrianglesWithoutMarkersOrSegments)
@@ -589,7 +596,195 @@ TEST(Triangulate, RegionAreaBoundAppliesInsideItsRegion)
     EXPECT_GE(left, 800 / 5);
 }
 
-TEST(Triangulate, DegenerateOrCrossingInputIsRefused)
+// The output points that lie on the segments that Y (1) or YY (2) keep whole.
+std::set<int> PointsOnFixedSegments(const Graph& g, const triangulateio& out, int y)
+{
+    std::set<int> on;
+    for (int k = 0; k < int(g.segments.size() / 2); ++k) {
+        if (y < 2 && !g.boundarySegment[k])
+            continue;
+        for (int i : PointsAlong(g, out, k))
+            on.insert(i);
+    }
+    return on;
+}
+
+// The smallest angle of the triangles with no corner on a segment kept whole.
+double InteriorMinimumAngle(const Graph& g, const triangulateio& out, int y, int& counted)
+{
+    const std::set<int> fixed = PointsOnFixedSegments(g, out, y);
+    double smallest = 180;
+    counted = 0;
+    for (int t = 0; t < out.numberoftriangles; ++t) {
+        const int* c = out.trianglelist + 3 * t;
+        if (fixed.count(c[0]) || fixed.count(c[1]) || fixed.count(c[2]))
+            continue;
+        ++counted;
+        smallest = std::min(
+            smallest, MinimumAngle(PointOf(out, c[0]), PointOf(out, c[1]), PointOf(out, c[2])));
+    }
+    return smallest;
+}
+
+// A polygon with corners of about 3 and 7 degrees.
+Graph SharpCorners()
+{
+    Graph g;
+    std::vector<XY> ring;
+    SampleLine(ring, {0, 100}, {490, 0}, 30);
+    SampleLine(ring, {490, 0}, {100, 100}, 30);
+    SampleLine(ring, {100, 100}, {0, 940}, 30);
+    SampleLine(ring, {0, 940}, {0, 100}, 30);
+    g.outline = ring;
+    g.AddRing(ring, 1, 0);
+    return g;
+}
+
+TEST(Triangulate, WholeSegmentsKeepTheAngleBoundInside)
+{
+    struct Case {
+        const char* name;
+        Graph graph;
+        const char* switches;
+        double minAngle;
+        int y;
+    };
+    const Case cases[] = {
+        {"bodice YY", Bodice(12.0), "pq28zenYYQ", 28, 2},
+        {"bodice YY with area", Bodice(7.1), "pq28a21.83zenYYQ", 28, 2},
+        {"bodice Y with area", Bodice(12.0), "pq30a100zenYQ", 30, 1},
+        {"bodice YY at 20", Bodice(20.0), "pqzenYYQ", 20, 2},
+        {"sharp corners YY with area", SharpCorners(), "pq25a300zenYYQ", 25, 2},
+        {"sharp corners Y with area", SharpCorners(), "pq28a400zenYQ", 28, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Record in, out(true);
+        Fill(c.graph, in.io);
+        ASSERT_TRUE(Triangulate(c.switches, in.io, out.io));
+        int counted = 0;
+        EXPECT_GE(InteriorMinimumAngle(c.graph, out.io, c.y, counted), c.minAngle);
+        EXPECT_GT(counted, 0);
+        Expect expect;
+        expect.splitAllowed = 2 - c.y;
+        CheckMesh(c.graph, out.io, expect);
+    }
+}
+
+TEST(Triangulate, CrossingSegmentsAreSplitAtTheirCrossing)
+{
+    struct Case {
+        const char* name;
+        std::vector<XY> points;
+        std::vector<int> segments;
+        int first[2], second[2]; // the two crossing segments
+        const char* switches;
+    };
+    const std::vector<int> square = {0, 1, 1, 2, 2, 3, 3, 0};
+    const auto plus = [&square](std::vector<int> inner) {
+        inner.insert(inner.begin(), square.begin(), square.end());
+        return inner;
+    };
+    const Case cases[] = {
+        {"bow tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, square, {0, 1}, {2, 3}, "pzQ"},
+        {"inner cross",
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {2, 5}, {8, 5}, {5, 2}, {5, 8}},
+         plus({4, 5, 6, 7}),
+         {4, 5},
+         {6, 7},
+         "pzYYQ"},
+        {"skew lines",
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {1, 1}, {9, 9.5}, {1, 9}, {9.3, 2.7}},
+         plus({4, 5, 6, 7}),
+         {4, 5},
+         {6, 7},
+         "pzenYQ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Graph g;
+        for (const XY& p : c.points)
+            g.AddPoint(p, 0);
+        g.segments = c.segments;
+        Record in, out(true);
+        Fill(g, in.io, false);
+        ASSERT_TRUE(Triangulate(c.switches, in.io, out.io));
+        const int n = int(c.points.size());
+        ASSERT_EQ(out.io.numberofpoints, n + 1);
+        const XY a = c.points[c.first[0]], b = c.points[c.first[1]];
+        const XY p = c.points[c.second[0]], q = c.points[c.second[1]];
+        const double t = Cross(p, q, a) / (Cross(p, q, a) - Cross(p, q, b));
+        const XY crossing{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+        EXPECT_NEAR(PointOf(out.io, n).x, crossing.x, 1e-12);
+        EXPECT_NEAR(PointOf(out.io, n).y, crossing.y, 1e-12);
+        const std::map<EdgeKey, int> use = EdgeUse(out.io);
+        for (const int* segment : {c.first, c.second}) {
+            EXPECT_TRUE(use.count(Key(segment[0], n))) << segment[0];
+            EXPECT_TRUE(use.count(Key(n, segment[1]))) << segment[1];
+            EXPECT_FALSE(use.count(Key(segment[0], segment[1])));
+        }
+        std::set<EdgeKey> listed;
+        for (int k = 0; k < out.io.numberofsegments; ++k)
+            listed.insert(Key(out.io.segmentlist[2 * k], out.io.segmentlist[2 * k + 1]));
+        EXPECT_TRUE(listed.count(Key(c.first[0], n)) && listed.count(Key(c.second[1], n)));
+    }
+}
+
+// A failure leaves the output empty and says why on stderr.
+void ExpectFailure(const char* switches, triangulateio& in, const char* reason)
+{
+    Record out(true);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Triangulate(switches, in, out.io));
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find(std::string("triangulate: ") + reason), std::string::npos) << message;
+    EXPECT_EQ(out.io.pointlist, nullptr);
+    EXPECT_EQ(out.io.trianglelist, nullptr);
+    EXPECT_EQ(out.io.numberofpoints, 0);
+    EXPECT_EQ(out.io.numberoftriangles, 0);
+}
+
+TEST(Triangulate, PointLimitFailsWhenTheBoundsNeedMorePoints)
+{
+    const Graph g = Bodice(12.0);
+    Record in;
+    Fill(g, in.io);
+    SCOPED_TRACE("limit too low");
+    ExpectFailure("pq28a50zenS10Q", in.io, "refinement reached its limit of 10 added points");
+    ExpectFailure("pq28a50zenSQ", in.io, "refinement reached its limit of 0 added points");
+    SCOPED_TRACE("no point needed");
+    Graph square;
+    square.outline = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    square.AddRing(square.outline, 0, 0);
+    Record squareIn, squareOut(true);
+    Fill(square, squareIn.io);
+    ASSERT_TRUE(Triangulate("pzqSQ", squareIn.io, squareOut.io));
+    EXPECT_EQ(squareOut.io.numberofpoints, 4);
+    SCOPED_TRACE("limit high enough");
+    Record out(true);
+    ASSERT_TRUE(Triangulate("pq28a50zenS100000Q", in.io, out.io));
+    EXPECT_LE(out.io.numberofpoints, int(g.points.size()) + 100000);
+    Expect expect;
+    expect.minAngle = 28;
+    expect.maxArea = 50;
+    expect.splitAllowed = 2;
+    CheckMesh(g, out.io, expect);
+}
+
+TEST(Triangulate, OutputLimitFailsBeforeMeshing)
+{
+    // 10^6 square millimetres in triangles of 10^-5: 10^11 triangles, past the limit.
+    Graph g;
+    g.outline = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+    g.AddRing(g.outline, 0, 0);
+    Record in;
+    Fill(g, in.io);
+    const std::string reason =
+        "the area bound asks for more than " + std::to_string(kTriangulateMaxTriangles);
+    ExpectFailure("pza0.00001Q", in.io, reason.c_str());
+}
+
+TEST(Triangulate, DegenerateInputIsRefused)
 {
     struct Case {
         const char* name;
@@ -607,12 +802,6 @@ TEST(Triangulate, DegenerateOrCrossingInputIsRefused)
         {"index past the end", square, {0, 1, 1, 2, 2, 3, 3, 4}, "pzQ", "does not exist"},
         {"negative index", square, {0, 1, 1, -1}, "pzQ", "does not exist"},
         {"index 0 counted from one", square, {0, 1}, "pQ", "does not exist"},
-        {"bow tie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, ring, "pzQ", "crosses"},
-        {"inner line across the outline",
-         {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {5, 5}, {15, 5}},
-         {0, 1, 1, 2, 2, 3, 3, 0, 4, 5},
-         "pzYY",
-         "crosses"},
         {"all on one line", {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, {0, 1, 1, 2}, "pzQ", "one line"},
         {"area zero", square, ring, "pza0Q", "maximum area"},
         {"angle of 60", square, ring, "pzq60Q", "minimum angle"},
