@@ -1287,6 +1287,43 @@ float ClothPhysics::ComputeMaxStrain()
     return strain;
 }
 
+ClothPhysics::StrainSummary ClothPhysics::SummarizeStrain() const
+{
+    const uint32_t triangleCount = GetTriangleCount();
+    std::vector<float> values[kMeasureCount];
+    for (auto& list : values)
+        list.resize(triangleCount);
+    for (uint32_t t = 0; t < triangleCount; ++t) {
+        const DeforTessalTriangle& d = m_vTriangleData[t];
+        vec3 fu, fv;
+        for (int k = 0; k < 3; ++k) {
+            fu += m_vPosition[m_vTriangle[3 * t + k]] * d.m_fA[k];
+            fv += m_vPosition[m_vTriangle[3 * t + k]] * d.m_fB[k];
+        }
+        // The images of the unit weft and warp directions of the rest shape.
+        fu /= std::max(d.m_fR0 * d.m_fShrink0, 1e-3f);
+        fv /= std::max(d.m_fR1 * d.m_fShrink1, 1e-3f);
+        const float lu = fu.norm(), lv = fv.norm();
+        const float bias = std::max((fu + fv).norm(), (fu - fv).norm()) / std::sqrt(2.0f);
+        const float cosine = lu > 0.0f && lv > 0.0f ? dot(fu, fv) / (lu * lv) : 0.0f;
+        values[kWeftStretch][t] = lu - 1.0f;
+        values[kWarpStretch][t] = lv - 1.0f;
+        values[kBiasStretch][t] = bias - 1.0f;
+        values[kShearAngle][t] = std::asin(Clamp(std::fabs(cosine), 0.0f, 1.0f)) * 57.2957795f;
+    }
+    StrainSummary summary;
+    if (triangleCount == 0)
+        return summary;
+    const std::size_t rank = std::size_t(std::floor(0.99 * double(triangleCount - 1)));
+    for (int m = 0; m < kMeasureCount; ++m) {
+        std::vector<float>& list = values[m];
+        summary.maximum[m] = *std::max_element(list.begin(), list.end());
+        std::nth_element(list.begin(), list.begin() + std::ptrdiff_t(rank), list.end());
+        summary.percentile99[m] = list[rank];
+    }
+    return summary;
+}
+
 unsigned ClothPhysics::CountPenetrations(float tolerance) const
 {
     unsigned count = 0;

@@ -126,6 +126,16 @@ class ClothPhysics {
 
     // Largest stretch strain (weft or warp) over all triangles at the current positions.
     float ComputeMaxStrain();
+    // Strain of the triangles at the current positions, measured separately: stretch along
+    // the weft, the warp and the two bias directions (the larger of the two), as a strain
+    // (0.01 = 1 %), and the shear angle in degrees (how far the weft and warp threads turn
+    // from a right angle). Each as the largest and the 99th percentile over the triangles.
+    enum StrainMeasure { kWeftStretch, kWarpStretch, kBiasStretch, kShearAngle, kMeasureCount };
+    struct StrainSummary {
+        float maximum[kMeasureCount] = {0, 0, 0, 0};
+        float percentile99[kMeasureCount] = {0, 0, 0, 0};
+    };
+    StrainSummary SummarizeStrain() const;
     // Vertices that lie deeper than tolerance inside the skin of a collision body (closer
     // to the surface than the skin offset, or behind it).
     unsigned CountPenetrations(float tolerance) const;

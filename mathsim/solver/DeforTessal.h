@@ -194,6 +194,8 @@ class DeforTessal : public DeforTessalProperty, public InteractiveMesh {
         return m_Physics.CountPenetrations(tolerance);
     }
     float ComputeMaxStrain() { return m_Physics.ComputeMaxStrain(); }
+    // Weft, warp and bias stretch and shear angle of the triangles (see ClothPhysics).
+    ClothPhysics::StrainSummary SummarizeStrain() const { return m_Physics.SummarizeStrain(); }
 
     // Members the garment controller reads and writes directly.
     unsigned m_uiVertexCount = 0;
