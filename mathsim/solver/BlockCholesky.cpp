@@ -133,7 +133,7 @@ void BlockCholesky::Analyse(const std::vector<uint32_t>& start, const std::vecto
         }
 }
 
-bool BlockCholesky::Factorize(const double* values)
+bool BlockCholesky::Factorize(const double* values, double tinyPivot)
 {
     const uint32_t n = m_uiCount;
     m_bFactored = false;
@@ -151,7 +151,7 @@ bool BlockCholesky::Factorize(const double* values)
                                  std::fabs(m_vValue[9 * std::size_t(m_vScatterTarget[e]) + 4 * a]));
     if (!(scale > 0.0) || !std::isfinite(scale))
         return false;
-    const double tiny = kTinyPivot * scale, stiff = scale / kTinyPivot;
+    const double tiny = tinyPivot * scale, stiff = scale / tinyPivot;
     // Left-looking: column j takes the updates of every earlier column k with L(j, k) != 0;
     // the rows of column k from j on are a subset of column j's rows.
     for (uint32_t j = 0; j < n; ++j) {
