@@ -5,7 +5,8 @@
 // starts (0, 2, 5, 10). The environment variable CLOTH_BENCH_STEPS runs fewer steps (for
 // instruction counts under callgrind).
 //
-// Reported per run: ms_per_step; the conjugate-gradient iterations per step (mean, median,
+// Reported per run: ms_per_step; threads_used (mean per step: the solver runs fewer threads
+// than asked for on a busy machine); the conjugate-gradient iterations per step (mean, median,
 // 95th percentile, largest, and the share of steps that hit the iteration cap); at the end
 // the weft, warp and bias stretch (per cent) and the shear angle (degrees), each as the
 // largest and the 99th percentile over the triangles; penetrations (vertices inside the
@@ -90,6 +91,7 @@ void BM_DrapeSheetOverBody(benchmark::State& state)
     const unsigned cap = DeforTessalProperty().m_uiCGIterationCount;
     double msPerStep = 0.0, penetrations = 0.0;
     std::vector<unsigned> iterations;
+    double threadSum = 0.0;
     ClothPhysics::StrainSummary strain;
     for (auto _ : state) {
         state.PauseTiming();
@@ -103,9 +105,11 @@ void BM_DrapeSheetOverBody(benchmark::State& state)
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         iterations.clear();
+        threadSum = 0.0;
         for (int step = 0; step < steps; ++step) {
             solver->Simulation(DeforTessal::kModeDraping);
             iterations.push_back(solver->GetLastCGIterationCount());
+            threadSum += solver->GetLastThreadCount();
         }
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
@@ -127,6 +131,7 @@ void BM_DrapeSheetOverBody(benchmark::State& state)
     }
     const double total = double(std::max<std::size_t>(sorted.size(), 1));
     auto rank = [&](double share) { return double(sorted[std::size_t(share * (total - 1))]); };
+    state.counters["threads_used"] = threadSum / total;
     state.counters["cg_mean"] = sum / total;
     state.counters["cg_p50"] = rank(0.5);
     state.counters["cg_p95"] = rank(0.95);

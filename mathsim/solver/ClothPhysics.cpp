@@ -4,8 +4,12 @@
 #include "mathsim/GeometryIntersections.h"
 #include "mathsim/solver/DeforTessalProperty.h"
 #include "mathsim/solver/PiecewiseFunction.h"
+#include "mathsim/solver/ThreadBarrier.h"
+
+#include <omp.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -375,7 +379,8 @@ void ClothPhysics::LimitStrain(float h, const std::vector<vec3>& start)
     std::vector<uint8_t> moved(static_cast<std::size_t>(n), 0);
     std::vector<float> allowed(2 * static_cast<std::size_t>(triangleCount));
     const int colours = int(m_vColourStart.size()) - 1;
-    int changed[kStrainLimitSweeps] = {};
+    std::atomic<int> changed[kStrainLimitSweeps] = {};
+    ThreadBarrier barrier;
     std::vector<uint8_t> dirty(static_cast<std::size_t>(triangleCount), 1);
     auto project = [&](const uint32_t* corner, const float* c, float limit) {
         vec3 f;
@@ -427,16 +432,18 @@ void ClothPhysics::LimitStrain(float h, const std::vector<vec3>& start)
             allowed[2 * t + 1] =
                 std::max(d.m_fR1 * d.m_fShrink1, 1e-3f) * (1.0f + StrainLimit(d.m_fSvK));
         }
+        // The runs of a colour are dealt out to the threads in turn; the threads meet at
+        // a sleeping barrier (ThreadBarrier) after each colour.
+        const int thread = omp_get_thread_num(), count = omp_get_num_threads();
         for (int sweep = 0; sweep < kStrainLimitSweeps; ++sweep) {
             for (int k = 0; k < colours; ++k) {
                 const int colour = sweep % 2 ? colours - 1 - k : k;
                 const int begin = int(m_vColourStart[colour]),
                           end = int(m_vColourStart[colour + 1]);
-#pragma omp for schedule(dynamic, 1)
-                for (int e = begin; e < end; ++e) {
+                bool any = false;
+                for (int e = begin + thread; e < end; e += count) {
                     const uint32_t run = m_vColourRun[e];
                     const uint32_t first = m_vRunStart[run], last = m_vRunStart[run + 1];
-                    bool any = false;
                     for (uint32_t j = first; j < last; ++j) {
                         const uint32_t t = sweep % 2 ? last - 1 - (j - first) : j;
                         // A triangle whose corners have not moved since it was last
@@ -449,18 +456,13 @@ void ClothPhysics::LimitStrain(float h, const std::vector<vec3>& start)
                         any = project(corner, d.m_fA, allowed[2 * t]) || any;
                         any = project(corner, d.m_fB, allowed[2 * t + 1]) || any;
                     }
-                    // Set before the loop's closing barrier, so that every thread reads it.
-                    if (any) {
-#pragma omp atomic write
-                        changed[sweep] = 1;
-                    }
                 }
+                if (any)
+                    changed[sweep].store(1, std::memory_order_relaxed);
+                barrier.Wait(count);
             }
             // Every thread reads the flag after the barrier that ends the last colour.
-            int any = 0;
-#pragma omp atomic read
-            any = changed[sweep];
-            if (!any)
+            if (!changed[sweep].load(std::memory_order_relaxed))
                 break;
         }
 #pragma omp for schedule(static)
