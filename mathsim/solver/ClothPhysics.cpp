@@ -270,21 +270,6 @@ void ClothPhysics::BuildAggregates()
     m_Matrix.SetAggregates(aggregate, count);
 }
 
-float ClothPhysics::StrainStiffening(float stiffness, float strain, float* slope)
-{
-    const float limit = StrainLimit(stiffness);
-    if (slope)
-        *slope = 0.0f;
-    if (!(strain > limit))
-        return 1.0f;
-    const float factor = 1.0f + kStrainStiffening * (strain - limit) / limit;
-    if (factor >= kStrainStiffeningLargest)
-        return kStrainStiffeningLargest;
-    if (slope)
-        *slope = kStrainStiffening / limit;
-    return factor;
-}
-
 float ClothPhysics::StrainLimit(float stiffness)
 {
     const float limit = kStrainLimitTension / std::max(stiffness, 1.0f);
@@ -525,16 +510,6 @@ void ClothPhysics::ComputeTriangle(uint32_t t, float h, const DeforTessalPropert
             k = fitted->GetInterpolatedValue(length / rest);
         else if (nonlinear && !curve.empty())
             k *= NonlinearStiffness::Evaluate(curve, length / rest);
-        // Along the stretch the Hessian takes the stiffening's growth as well (the tangent
-        // k (s + strain s') against the secant k s): a stiffening seen only in the force
-        // would make the step overshoot past the limit.
-        float axial = 1.0f;
-        if (!fitted && !(nonlinear && !curve.empty())) {
-            float slope = 0.0f;
-            const float factor = StrainStiffening(k, strain, &slope);
-            k *= factor;
-            axial += strain * slope / factor;
-        }
         if (strain < 0.0f)
             k *= ratio;
         const float stiffness = k * d.m_fArea / (rest * rest);
@@ -542,7 +517,7 @@ void ClothPhysics::ComputeTriangle(uint32_t t, float h, const DeforTessalPropert
             return;
         const vec3 u = f / length;
         const float c = length - rest;
-        Block3 basis = Block3::Outer(u, u, axial);
+        Block3 basis = Block3::Outer(u, u, 1.0f);
         if (c > 0.0f) {
             Block3 g = Block3::Identity(c / length);
             g += Block3::Outer(u, u, -c / length);

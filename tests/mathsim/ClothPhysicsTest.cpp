@@ -167,23 +167,18 @@ TEST(ClothPhysicsTest, StretchBeyondTheFabricsLimitIsTakenBackWithinTheStep)
     EXPECT_LT(ClothPhysics::StrainLimit(PhysicalProperty().m_fSuK), 0.02f);
 }
 
-TEST(ClothPhysicsTest, FabricWithoutCurvesStiffensBeyondItsStrainLimit)
+TEST(ClothPhysicsTest, FabricWithoutCurvesIsLinear)
 {
-    // Default cotton: warp 300000 g/s^2, limit 1 %. A 50 g load over the strip's 40 mm of
-    // width pulls with 12258 g/s^2, a linear stretch of 4.1 %; the stiffened fabric carries
-    // it at about its limit (linear, it would stretch by more than 3.5 mm).
+    // Default cotton: warp 300000 g/s^2. 10 g over the strip's 40 mm of width pull with
+    // 2452 g/s^2, a stretch of 0.82 % (within the 1 % strain limit); 50 g pull five times as
+    // hard, 4.1 %: no stiffening is added beyond the limit, whose sweeps only trim a
+    // steady load's stretch a little.
     const PhysicalProperty cotton;
-    const float limit = ClothPhysics::StrainLimit(cotton.m_fSvK);
-    const float elongation = HangingStripElongation(cotton, 0.0f, 10.0f);
-    EXPECT_GT(elongation, 0.9f * 100.0f * limit);
-    EXPECT_LT(elongation, 1.5f * 100.0f * limit);
-    // Below the limit the stiffness is the fabric's own, beyond it it grows.
-    EXPECT_EQ(ClothPhysics::StrainStiffening(cotton.m_fSvK, 0.5f * limit), 1.0f);
-    float slope = 0.0f;
-    EXPECT_GT(ClothPhysics::StrainStiffening(cotton.m_fSvK, 1.2f * limit, &slope), 10.0f);
-    EXPECT_GT(slope, 0.0f);
-    EXPECT_EQ(ClothPhysics::StrainStiffening(cotton.m_fSvK, 100.0f * limit),
-              ClothPhysics::kStrainStiffeningLargest);
+    const float linear = 100.0f * 98066.5f / 40.0f / cotton.m_fSvK;
+    EXPECT_NEAR(HangingStripElongation(cotton, 0.0f), linear, 0.1f);
+    const float heavy = HangingStripElongation(cotton, 0.0f, 10.0f);
+    EXPECT_GT(heavy, 0.85f * 5.0f * linear);
+    EXPECT_LT(heavy, 1.05f * 5.0f * linear);
 }
 
 namespace {
