@@ -351,9 +351,45 @@ class PartialSums {
     std::vector<double> m_value;
 };
 
-double Dot(const vec3& a, const vec3& b)
+// A vertex's 3 values in double precision: the solve's vectors are kept in double so that
+// their recurrences (the residual, and the product of the direction) stay true to the
+// matrix over many iterations of a stiff system.
+struct Double3 {
+    double v[3] = {0.0, 0.0, 0.0};
+    Double3() = default;
+    explicit Double3(const vec3& f) : v{f.x, f.y, f.z} {}
+    Double3 operator+(const Double3& o) const
+    {
+        Double3 r;
+        for (int k = 0; k < 3; ++k)
+            r.v[k] = v[k] + o.v[k];
+        return r;
+    }
+    Double3 operator-(const Double3& o) const
+    {
+        Double3 r;
+        for (int k = 0; k < 3; ++k)
+            r.v[k] = v[k] - o.v[k];
+        return r;
+    }
+    Double3 operator*(double s) const
+    {
+        Double3 r;
+        for (int k = 0; k < 3; ++k)
+            r.v[k] = v[k] * s;
+        return r;
+    }
+    double Dot(const Double3& o) const { return v[0] * o.v[0] + v[1] * o.v[1] + v[2] * o.v[2]; }
+    vec3 ToFloat() const { return vec3(float(v[0]), float(v[1]), float(v[2])); }
+};
+
+Double3 operator*(const Block3& b, const Double3& x)
 {
-    return double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z;
+    Double3 r;
+    for (int i = 0; i < 3; ++i)
+        r.v[i] = double(b.m[3 * i]) * x.v[0] + double(b.m[3 * i + 1]) * x.v[1] +
+                 double(b.m[3 * i + 2]) * x.v[2];
+    return r;
 }
 
 } // namespace
@@ -378,7 +414,7 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
     const int aggregates = space ? int(m_uiAggregateCount) : 0;
     const std::size_t size = static_cast<std::size_t>(n);
     std::vector<uint8_t> identity(size);
-    std::vector<vec3> r(size), s(size), w(size), c(size), q(size), local(size);
+    std::vector<Double3> r(size), s(size), w(size), c(size), q(size), local(size), x(size);
     dv.resize(size);
     residual.resize(size);
     // Coarse vectors: the restricted residual (kept by its recurrence), the restricted
@@ -410,12 +446,14 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
         const int rowLo = space ? int(space->memberStart[groupLo]) : groupLo;
         const int rowHi = space ? int(space->memberStart[groupHi]) : groupHi;
         auto rowAt = [&](int k) { return space ? int(space->member[k]) : k; };
-        auto apply = [&](int i, const vec3& v) { return identity[i] ? v : filter[i] * v; };
+        auto apply = [&](int i, const Double3& v) { return identity[i] ? v : filter[i] * v; };
         auto correction = [&](int i) {
             if (!coarseValid)
                 return local[i];
-            const double* y = &solution[3 * std::size_t(m_vAggregate[i])];
-            return local[i] + apply(i, vec3(float(y[0]), float(y[1]), float(y[2])));
+            Double3 y;
+            for (int a = 0; a < 3; ++a)
+                y.v[a] = solution[3 * std::size_t(m_vAggregate[i]) + std::size_t(a)];
+            return local[i] + apply(i, y);
         };
         std::vector<double> scratch;
         auto solveLocal = [&]() {
@@ -430,15 +468,17 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
                 scratch.resize(3 * std::size_t(last - first) + 3);
                 for (uint32_t m = first; m < last; ++m)
                     for (int a = 0; a < 3; ++a)
-                        scratch[3 * (m - first) + a] = r[space->member[m]][a];
+                        scratch[3 * (m - first) + a] = r[space->member[m]].v[a];
                 if (part.valid)
                     part.factor.Solve(scratch.data());
                 for (uint32_t m = first; m < last; ++m) {
                     const int i = int(space->member[m]);
-                    const double* x = &scratch[3 * (m - first)];
+                    Double3 solved;
+                    for (int a = 0; a < 3; ++a)
+                        solved.v[a] = scratch[3 * (m - first) + a];
                     local[i] =
                         part.valid
-                            ? apply(i, vec3(float(x[0]), float(x[1]), float(x[2])))
+                            ? apply(i, solved)
                             : apply(i, m_vBlock[std::size_t(m_vDiagonal[i])].Inverse() * r[i]);
                 }
             }
@@ -450,12 +490,12 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
             space->factor.Solve(solution.data());
         };
         // Sums over the own aggregates' rows, in index order within each aggregate.
-        auto restrictTo = [&](const std::vector<vec3>& x, std::vector<double>& out) {
+        auto restrictTo = [&](const std::vector<Double3>& values, std::vector<double>& out) {
             for (int g = groupLo; g < groupHi && space; ++g) {
                 double sum[3] = {0.0, 0.0, 0.0};
                 for (uint32_t m = space->memberStart[g]; m < space->memberStart[g + 1]; ++m)
                     for (int a = 0; a < 3; ++a)
-                        sum[a] += x[space->member[m]][a];
+                        sum[a] += values[space->member[m]].v[a];
                 for (int a = 0; a < 3; ++a)
                     out[3 * std::size_t(g) + a] = sum[a];
             }
@@ -464,15 +504,15 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
         for (int k = rowLo; k < rowHi; ++k) {
             const int i = rowAt(k);
             identity[i] = IsIdentity(filter[i]) ? 1 : 0;
-            dv[i] = z[i];
+            x[i] = Double3(z[i]);
         }
         barrier.Wait(count);
         for (int k = rowLo; k < rowHi; ++k) {
             const int i = rowAt(k);
-            vec3 sum;
+            Double3 sum;
             for (uint32_t e = m_vRowStart[i]; e < m_vRowStart[i + 1]; ++e)
-                sum += m_vBlock[e] * dv[m_vColumn[e]];
-            r[i] = apply(i, b[i] - sum);
+                sum = sum + m_vBlock[e] * x[m_vColumn[e]];
+            r[i] = apply(i, Double3(b[i]) - sum);
         }
         restrictTo(r, restricted);
         barrier.Wait(count);
@@ -489,16 +529,16 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
             double gamma = 0.0, eta = 0.0, largest = 0.0;
             for (int k = rowLo; k < rowHi; ++k) {
                 const int i = rowAt(k);
-                const vec3 si = correction(i);
-                vec3 sum;
+                const Double3 si = correction(i);
+                Double3 sum;
                 for (uint32_t e = m_vRowStart[i]; e < m_vRowStart[i + 1]; ++e)
-                    sum += m_vBlock[e] * correction(int(m_vColumn[e]));
-                const vec3 wi = apply(i, sum);
+                    sum = sum + m_vBlock[e] * correction(int(m_vColumn[e]));
+                const Double3 wi = apply(i, sum);
                 s[i] = si;
                 w[i] = wi;
-                gamma += Dot(r[i], si);
-                eta += Dot(si, wi);
-                largest = std::max(largest, double(si.sq_norm()));
+                gamma += r[i].Dot(si);
+                eta += si.Dot(wi);
+                largest = std::max(largest, si.Dot(si));
             }
             restrictTo(w, restrictedW);
             gammaSums.Set(thread, gamma);
@@ -516,13 +556,12 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
             if (!(curvature > 0.0))
                 break;
             const double alpha = gamma / curvature;
-            const float a = float(alpha), bt = float(beta);
             for (int k = rowLo; k < rowHi; ++k) {
                 const int i = rowAt(k);
-                c[i] = s[i] + c[i] * bt;
-                q[i] = w[i] + q[i] * bt;
-                dv[i] += c[i] * a;
-                r[i] -= q[i] * a;
+                c[i] = s[i] + c[i] * beta;
+                q[i] = w[i] + q[i] * beta;
+                x[i] = x[i] + c[i] * alpha;
+                r[i] = r[i] - q[i] * alpha;
             }
             // The restricted residual follows the same recurrence; the first thread keeps
             // it and solves the coarse system while the others solve their aggregates.
@@ -540,10 +579,11 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
         }
         for (int k = rowLo; k < rowHi; ++k) {
             const int i = rowAt(k);
-            vec3 sum;
+            Double3 sum;
             for (uint32_t e = m_vRowStart[i]; e < m_vRowStart[i + 1]; ++e)
-                sum += m_vBlock[e] * dv[m_vColumn[e]];
-            residual[i] = sum - b[i];
+                sum = sum + m_vBlock[e] * x[m_vColumn[e]];
+            residual[i] = (sum - Double3(b[i])).ToFloat();
+            dv[i] = x[i].ToFloat();
         }
         if (thread == 0)
             iteration = done;
