@@ -167,6 +167,48 @@ TEST(ClothPhysicsTest, StretchBeyondTheFabricsLimitIsTakenBackWithinTheStep)
     EXPECT_LT(ClothPhysics::StrainLimit(PhysicalProperty().m_fSuK), 0.02f);
 }
 
+TEST(ClothPhysicsTest, StrainIsMeasuredAlongWeftWarpAndBiasAndAsShearAngle)
+{
+    // A flat sheet (weft along x, warp along z) mapped affinely: every triangle has the
+    // same strain, so the largest and the 99th percentile agree.
+    const float t = std::tan(10.0f * 3.14159265f / 180.0f);
+    struct Case {
+        const char* name;
+        float xx, xz, zz; // x' = xx x + xz z, z' = zz z
+        float weft, warp, bias, shear;
+    };
+    const Case cases[] = {
+        {"at rest", 1.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+        {"stretched", 1.02f, 0.0f, 1.01f, 0.02f, 0.01f, std::sqrt((1.0404f + 1.0201f) / 2) - 1, 0},
+        {"sheared by 10 degrees", 1.0f, t, 1.0f, 0.0f,
+         1.0f / std::cos(10.0f * 3.14159265f / 180.0f) - 1,
+         std::sqrt(((1 + t) * (1 + t) + 1) / 2) - 1, 10.0f},
+    };
+    for (const Case& c : cases) {
+        ClothPhysics cloth;
+        const TriangleMesh sheet = Grid(10, 10, 10.0f, vec3(0, 0, 0), vec3(1, 0, 0), vec3(0, 0, 1));
+        MakeCloth(cloth, sheet, PhysicalProperty());
+        for (vec3& p : cloth.m_vPosition)
+            p = vec3(c.xx * p.x + c.xz * p.z, p.y, c.zz * p.z);
+        const ClothPhysics::StrainSummary s = cloth.SummarizeStrain();
+        const float expected[ClothPhysics::kMeasureCount] = {c.weft, c.warp, c.bias, c.shear};
+        for (int m = 0; m < ClothPhysics::kMeasureCount; ++m) {
+            const float tolerance = m == ClothPhysics::kShearAngle ? 0.01f : 1e-4f;
+            EXPECT_NEAR(s.maximum[m], expected[m], tolerance) << c.name << " measure " << m;
+            EXPECT_NEAR(s.percentile99[m], expected[m], tolerance) << c.name << " measure " << m;
+        }
+    }
+    // One corner pulled out: its two triangles set the largest stretch, the 99th
+    // percentile (the third largest of 200) stays at rest.
+    ClothPhysics cloth;
+    const TriangleMesh sheet = Grid(10, 10, 10.0f, vec3(0, 0, 0), vec3(1, 0, 0), vec3(0, 0, 1));
+    MakeCloth(cloth, sheet, PhysicalProperty());
+    cloth.m_vPosition[0].x -= 1.0f;
+    const ClothPhysics::StrainSummary s = cloth.SummarizeStrain();
+    EXPECT_NEAR(s.maximum[ClothPhysics::kWeftStretch], 0.1f, 1e-4f);
+    EXPECT_NEAR(s.percentile99[ClothPhysics::kWeftStretch], 0.0f, 1e-5f);
+}
+
 TEST(ClothPhysicsTest, FabricWithoutCurvesIsLinear)
 {
     // Default cotton: warp 300000 g/s^2. 10 g over the strip's 40 mm of width pull with
