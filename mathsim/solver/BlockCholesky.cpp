@@ -190,10 +190,16 @@ bool BlockCholesky::Factorize(const double* values, double tinyPivot)
 
 void BlockCholesky::Solve(double* x) const
 {
+    std::vector<double> scratch;
+    Solve(x, scratch);
+}
+
+void BlockCholesky::Solve(double* x, std::vector<double>& y) const
+{
     const uint32_t n = m_uiCount;
     if (!m_bFactored)
         return;
-    std::vector<double> y(3 * std::size_t(n));
+    y.resize(3 * std::size_t(n));
     for (uint32_t c = 0; c < n; ++c)
         for (int a = 0; a < 3; ++a)
             y[3 * std::size_t(m_vNewIndex[c]) + a] = x[3 * std::size_t(c) + a];

@@ -30,6 +30,8 @@ class BlockCholesky {
     bool Factorize(const double* values, double tinyPivot = kTinyPivot);
     // Solves A x = b in place; x holds 3 values per block column.
     void Solve(double* x) const;
+    // The same with the caller's working storage (resized as needed), for repeated solves.
+    void Solve(double* x, std::vector<double>& scratch) const;
 
   private:
     uint32_t m_uiCount = 0;

@@ -433,9 +433,10 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
     unsigned iteration = 0;
 
     // One parallel region. Each thread owns whole aggregates and their rows, so it
-    // restricts and solves them alone; the threads meet twice per iteration: once for the
-    // combined reduction, once when the new correction (the local solves and, overlapped
-    // with them on the first thread, the coarse solve) is complete.
+    // restricts and solves them alone; the threads meet three times per iteration: when
+    // the new correction's parts (the local solves and, beside them on the first thread,
+    // the coarse solve) are complete, when the correction is, and for the one combined
+    // reduction.
 #pragma omp parallel num_threads(threads) if (parallel)
     {
         const int thread = omp_get_thread_num();
@@ -455,7 +456,7 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
                 y.v[a] = solution[3 * std::size_t(m_vAggregate[i]) + std::size_t(a)];
             return local[i] + apply(i, y);
         };
-        std::vector<double> scratch;
+        std::vector<double> scratch, working;
         auto solveLocal = [&]() {
             if (!space) {
                 for (int i = rowLo; i < rowHi; ++i)
@@ -470,7 +471,7 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
                     for (int a = 0; a < 3; ++a)
                         scratch[3 * (m - first) + a] = r[space->member[m]].v[a];
                 if (part.valid)
-                    part.factor.Solve(scratch.data());
+                    part.factor.Solve(scratch.data(), working);
                 for (uint32_t m = first; m < last; ++m) {
                     const int i = int(space->member[m]);
                     Double3 solved;
@@ -529,12 +530,16 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
             double gamma = 0.0, eta = 0.0, largest = 0.0;
             for (int k = rowLo; k < rowHi; ++k) {
                 const int i = rowAt(k);
-                const Double3 si = correction(i);
+                s[i] = correction(i);
+            }
+            barrier.Wait(count);
+            for (int k = rowLo; k < rowHi; ++k) {
+                const int i = rowAt(k);
+                const Double3 si = s[i];
                 Double3 sum;
                 for (uint32_t e = m_vRowStart[i]; e < m_vRowStart[i + 1]; ++e)
-                    sum = sum + m_vBlock[e] * correction(int(m_vColumn[e]));
+                    sum = sum + m_vBlock[e] * s[m_vColumn[e]];
                 const Double3 wi = apply(i, sum);
-                s[i] = si;
                 w[i] = wi;
                 gamma += r[i].Dot(si);
                 eta += si.Dot(wi);

@@ -41,8 +41,8 @@ class BlockSparseMatrix {
     // starts at z. Stops after maxIterations or, once minIterations are done, when no
     // vertex's preconditioned residual P^-1 r (its estimated velocity error) exceeds
     // tolerance. Without aggregates the local solve is block Jacobi and there is no coarse
-    // level. The threads meet twice per iteration (one combined reduction, and the end of
-    // the preconditioner, whose coarse solve runs beside the local solves).
+    // level. The threads meet three times per iteration (one combined reduction, and twice
+    // in the preconditioner, whose coarse solve runs beside the local solves).
     // Returns the iterations done; residual receives A dv - b (the constraint impulses).
     unsigned SolveFiltered(const std::vector<vec3>& b, const std::vector<Block3>& filter,
                            const std::vector<vec3>& z, unsigned minIterations,
