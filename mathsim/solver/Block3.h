@@ -2,9 +2,14 @@
 
 #include "mathsim/vec3.h"
 
+#include <cstddef>
+
 // Loops of the cloth step over fewer items than this run on the calling thread: for small
 // meshes the cost of waking the workers exceeds the work.
 inline constexpr int kClothParallelThreshold = 2048;
+// Vertices per thread of a cloth step: a mesh of fewer vertices than threads times this
+// runs on fewer threads.
+inline constexpr std::size_t kClothVerticesPerThread = 2048;
 
 // A 3x3 block of the cloth system, row-major. Kept apart from mat3 so the solver's inner
 // loops stay plain arithmetic on a fixed layout.

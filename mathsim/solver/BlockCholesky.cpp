@@ -133,7 +133,7 @@ void BlockCholesky::Analyse(const std::vector<uint32_t>& start, const std::vecto
         }
 }
 
-bool BlockCholesky::Factorize(const double* values)
+bool BlockCholesky::Factorize(const double* values, double tinyPivot)
 {
     const uint32_t n = m_uiCount;
     m_bFactored = false;
@@ -151,7 +151,7 @@ bool BlockCholesky::Factorize(const double* values)
                                  std::fabs(m_vValue[9 * std::size_t(m_vScatterTarget[e]) + 4 * a]));
     if (!(scale > 0.0) || !std::isfinite(scale))
         return false;
-    const double tiny = kTinyPivot * scale, stiff = scale / kTinyPivot;
+    const double tiny = tinyPivot * scale, stiff = scale / tinyPivot;
     // Left-looking: column j takes the updates of every earlier column k with L(j, k) != 0;
     // the rows of column k from j on are a subset of column j's rows.
     for (uint32_t j = 0; j < n; ++j) {
@@ -190,10 +190,16 @@ bool BlockCholesky::Factorize(const double* values)
 
 void BlockCholesky::Solve(double* x) const
 {
+    std::vector<double> scratch;
+    Solve(x, scratch);
+}
+
+void BlockCholesky::Solve(double* x, std::vector<double>& y) const
+{
     const uint32_t n = m_uiCount;
     if (!m_bFactored)
         return;
-    std::vector<double> y(3 * std::size_t(n));
+    y.resize(3 * std::size_t(n));
     for (uint32_t c = 0; c < n; ++c)
         for (int a = 0; a < 3; ++a)
             y[3 * std::size_t(m_vNewIndex[c]) + a] = x[3 * std::size_t(c) + a];

@@ -25,9 +25,13 @@ class BlockCholesky {
     // values: one row-major 3x3 block per pattern entry, in the order given to Analyse.
     // Returns false when the matrix is not positive semidefinite within that tolerance;
     // Solve must not be used then.
-    bool Factorize(const double* values);
+    // tinyPivot replaces kTinyPivot, for matrices whose weakest directions are real (a
+    // matrix of mass plus stiffness, assembled in double precision).
+    bool Factorize(const double* values, double tinyPivot = kTinyPivot);
     // Solves A x = b in place; x holds 3 values per block column.
     void Solve(double* x) const;
+    // The same with the caller's working storage (resized as needed), for repeated solves.
+    void Solve(double* x, std::vector<double>& scratch) const;
 
   private:
     uint32_t m_uiCount = 0;

@@ -1,12 +1,19 @@
 #include "mathsim/solver/BlockSparseMatrix.h"
 
 #include "mathsim/solver/BlockCholesky.h"
+#include "mathsim/solver/ThreadBarrier.h"
 
 #include <omp.h>
 
 #include <algorithm>
 #include <memory>
 #include <cmath>
+
+namespace {
+// Pivot threshold of the aggregates' local factors: their weakest directions (mass only,
+// some seven orders below the stiffest) are real and must be solved, not dropped.
+constexpr double kLocalTinyPivot = 1e-13;
+} // namespace
 
 Block3 Block3::Inverse() const
 {
@@ -98,6 +105,17 @@ struct BlockSparseMatrix::CoarseSpace {
     std::vector<uint32_t> memberStart; // per aggregate: first entry of its vertices, in index order
     std::vector<uint32_t> member;
     bool valid = false;
+    // The exact solve of each aggregate's own block of the matrix (its vertices coupled
+    // with each other only): per pattern entry of an aggregate, the fine slot it reads.
+    struct Local {
+        BlockCholesky factor;
+        std::vector<uint32_t> slot;
+        std::vector<uint32_t> column; // local block column of each pattern entry
+        std::vector<uint32_t> row;    // local block row of each pattern entry
+        std::vector<double> value;
+        bool valid = false;
+    };
+    std::vector<Local> local;
 
     // Index in value of entry (a, b) of coarse block k.
     static std::size_t Entry(uint32_t k, int a, int b)
@@ -177,7 +195,36 @@ void BlockSparseMatrix::BuildCoarse() const
         }
     coarse->value.assign(9 * coarse->blockColumn.size(), 0.0);
     coarse->factor.Analyse(coarse->blockStart, coarse->blockColumn);
+    BuildLocal(*coarse);
     m_Coarse.space = std::move(coarse);
+}
+
+void BlockSparseMatrix::BuildLocal(CoarseSpace& coarse) const
+{
+    const uint32_t count = m_uiAggregateCount;
+    std::vector<uint32_t> localIndex(GetRowCount(), 0);
+    for (uint32_t g = 0; g < count; ++g)
+        for (uint32_t m = coarse.memberStart[g]; m < coarse.memberStart[g + 1]; ++m)
+            localIndex[coarse.member[m]] = m - coarse.memberStart[g];
+    coarse.local.assign(count, CoarseSpace::Local());
+    for (uint32_t g = 0; g < count; ++g) {
+        CoarseSpace::Local& local = coarse.local[g];
+        std::vector<uint32_t> start(1, 0);
+        for (uint32_t m = coarse.memberStart[g]; m < coarse.memberStart[g + 1]; ++m) {
+            const uint32_t i = coarse.member[m];
+            for (uint32_t k = m_vRowStart[i]; k < m_vRowStart[i + 1]; ++k) {
+                const uint32_t j = m_vColumn[k];
+                if (m_vAggregate[j] != g)
+                    continue;
+                local.slot.push_back(uint32_t(FindSlot(j, i)));
+                local.row.push_back(localIndex[j]);
+                local.column.push_back(localIndex[i]);
+            }
+            start.push_back(uint32_t(local.row.size()));
+        }
+        local.value.assign(9 * local.row.size(), 0.0);
+        local.factor.Analyse(start, local.row);
+    }
 }
 
 namespace {
@@ -243,6 +290,36 @@ void BlockSparseMatrix::FactorCoarse(const std::vector<Block3>& filter, CoarseSp
         for (int a = 0; a < 3; ++a)
             value[CoarseSpace::Entry(coarse.diagonalBlock[c], a, a)] += 1e-9 * largest + 1e-30;
     coarse.valid = coarse.factor.Factorize(value);
+#pragma omp parallel for schedule(dynamic, 4) if (parallel)
+    for (int g = 0; g < int(count); ++g) {
+        CoarseSpace::Local& local = coarse.local[g];
+        const uint32_t* member = &coarse.member[coarse.memberStart[g]];
+        for (std::size_t e = 0; e < local.slot.size(); ++e) {
+            const uint32_t i = member[local.column[e]], j = member[local.row[e]];
+            Block3 block = m_vBlock[local.slot[e]];
+            if (!free[j])
+                block = MultiplyBlocks(filter[j], block);
+            if (!free[i])
+                block = MultiplyBlocks(block, filter[i]);
+            double* target = &local.value[9 * e];
+            for (int q = 0; q < 9; ++q)
+                target[q] = double(block.m[q]);
+            if (i == j && !free[i]) {
+                // Directions the filter takes out keep a stiffness of the block's size, so
+                // the local matrix stays definite; the filtered residual has no part there.
+                const double scale =
+                    std::max(double(m_vBlock[local.slot[e]].m[0] + m_vBlock[local.slot[e]].m[4] +
+                                    m_vBlock[local.slot[e]].m[8]) /
+                                 3.0,
+                             1e-30);
+                for (int a = 0; a < 3; ++a)
+                    for (int b = 0; b < 3; ++b)
+                        target[3 * a + b] +=
+                            scale * ((a == b ? 1.0 : 0.0) - double(filter[i].m[3 * a + b]));
+            }
+        }
+        local.valid = local.factor.Factorize(local.value.data(), kLocalTinyPivot);
+    }
 }
 
 namespace {
@@ -274,9 +351,45 @@ class PartialSums {
     std::vector<double> m_value;
 };
 
-double Dot(const vec3& a, const vec3& b)
+// A vertex's 3 values in double precision: the solve's vectors are kept in double so that
+// their recurrences (the residual, and the product of the direction) stay true to the
+// matrix over many iterations of a stiff system.
+struct Double3 {
+    double v[3] = {0.0, 0.0, 0.0};
+    Double3() = default;
+    explicit Double3(const vec3& f) : v{f.x, f.y, f.z} {}
+    Double3 operator+(const Double3& o) const
+    {
+        Double3 r;
+        for (int k = 0; k < 3; ++k)
+            r.v[k] = v[k] + o.v[k];
+        return r;
+    }
+    Double3 operator-(const Double3& o) const
+    {
+        Double3 r;
+        for (int k = 0; k < 3; ++k)
+            r.v[k] = v[k] - o.v[k];
+        return r;
+    }
+    Double3 operator*(double s) const
+    {
+        Double3 r;
+        for (int k = 0; k < 3; ++k)
+            r.v[k] = v[k] * s;
+        return r;
+    }
+    double Dot(const Double3& o) const { return v[0] * o.v[0] + v[1] * o.v[1] + v[2] * o.v[2]; }
+    vec3 ToFloat() const { return vec3(float(v[0]), float(v[1]), float(v[2])); }
+};
+
+Double3 operator*(const Block3& b, const Double3& x)
 {
-    return double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z;
+    Double3 r;
+    for (int i = 0; i < 3; ++i)
+        r.v[i] = double(b.m[3 * i]) * x.v[0] + double(b.m[3 * i + 1]) * x.v[1] +
+                 double(b.m[3 * i + 2]) * x.v[2];
+    return r;
 }
 
 } // namespace
@@ -288,134 +401,195 @@ unsigned BlockSparseMatrix::SolveFiltered(const std::vector<vec3>& b,
                                           std::vector<vec3>& dv, std::vector<vec3>& residual) const
 {
     const int n = int(GetRowCount());
-    // Two levels: block Jacobi for the stiff local modes, and an exact solve over the
-    // translations of vertex aggregates for the smooth modes that Jacobi leaves to hundreds
-    // of iterations (light, stiff cloth falls, slides and drapes through those).
+    // Two levels, added: an exact solve of each aggregate's own block for the stiff and
+    // strongly directional local modes, and an exact solve over the aggregates'
+    // translations for the smooth modes (light, stiff cloth falls, slides and drapes
+    // through those).
     if (!m_Coarse.space)
         BuildCoarse();
     CoarseSpace* space = m_Coarse.space.get();
     if (space)
         FactorCoarse(filter, *space);
     const bool coarseValid = space && space->valid;
-    std::vector<Block3> jacobi(static_cast<std::size_t>(n));
-    std::vector<uint8_t> identity(static_cast<std::size_t>(n));
-    std::vector<vec3> r(static_cast<std::size_t>(n)), c(static_cast<std::size_t>(n)),
-        s(static_cast<std::size_t>(n)), q(static_cast<std::size_t>(n));
-    dv.resize(static_cast<std::size_t>(n));
-    residual.resize(static_cast<std::size_t>(n));
+    const int aggregates = space ? int(m_uiAggregateCount) : 0;
+    const std::size_t size = static_cast<std::size_t>(n);
+    std::vector<uint8_t> identity(size);
+    std::vector<Double3> r(size), s(size), w(size), c(size), q(size), local(size), x(size);
+    dv.resize(size);
+    residual.resize(size);
+    // Coarse vectors: the restricted residual (kept by its recurrence), the restricted
+    // products A s and A c, and the coarse solution.
+    const std::size_t coarseSize = 3 * std::size_t(aggregates);
+    std::vector<double> restricted(coarseSize), restrictedW(coarseSize), restrictedQ(coarseSize),
+        solution(coarseSize);
     // Converged when no vertex's preconditioned correction P^-1 r (a velocity) exceeds the
     // tolerance: a norm over all vertices would let a large error at a few vertices (next
-    // to a pin or a contact) pass, and float sums of stiff blocks leave a residual floor
-    // far above |b| for light cloth, so |r| against |b| would never stop.
+    // to a pin or a contact) pass.
     const double target = double(std::max(tolerance, 0.0f));
-    const int aggregates = int(m_uiAggregateCount);
-    std::vector<double> restricted(3 * std::size_t(aggregates)); // solved in place
-    unsigned iteration = 0;
     const bool parallel = n > kClothParallelThreshold;
     const int threads = parallel ? std::max(omp_get_max_threads(), 1) : 1;
-    PartialSums curvatureSums(threads), deltaSums(threads), largestSums(threads);
+    PartialSums gammaSums(threads), etaSums(threads), largestSums(threads);
+    ThreadBarrier barrier;
+    unsigned iteration = 0;
 
-    // The whole solve runs in one parallel region: each thread owns a fixed range of rows
-    // and the threads meet three times per iteration (after the product, after the update
-    // and after the new direction) instead of once per vector operation.
+    // One parallel region. Each thread owns whole aggregates and their rows, so it
+    // restricts and solves them alone; the threads meet three times per iteration: when
+    // the new correction's parts (the local solves and, beside them on the first thread,
+    // the coarse solve) are complete, when the correction is, and for the one combined
+    // reduction.
 #pragma omp parallel num_threads(threads) if (parallel)
     {
         const int thread = omp_get_thread_num();
         const int count = omp_get_num_threads();
-        const int lo = int(int64_t(n) * thread / count),
-                  hi = int(int64_t(n) * (thread + 1) / count);
-        // Most vertices are free: their filter is the identity and is skipped.
-        auto apply = [&](int i, const vec3& v) { return identity[i] ? v : filter[i] * v; };
-        auto product = [&](const std::vector<vec3>& x, int i) {
-            vec3 sum;
-            for (uint32_t k = m_vRowStart[i]; k < m_vRowStart[i + 1]; ++k)
-                sum += m_vBlock[k] * x[m_vColumn[k]];
-            return sum;
-        };
-        // s = P r on this thread's rows, then the coarse correction (a serial solve).
-        auto precondition = [&]() {
-            for (int i = lo; i < hi; ++i)
-                s[i] = jacobi[i] * r[i];
+        const int groups = space ? aggregates : n;
+        const int groupLo = int(int64_t(groups) * thread / count),
+                  groupHi = int(int64_t(groups) * (thread + 1) / count);
+        const int rowLo = space ? int(space->memberStart[groupLo]) : groupLo;
+        const int rowHi = space ? int(space->memberStart[groupHi]) : groupHi;
+        auto rowAt = [&](int k) { return space ? int(space->member[k]) : k; };
+        auto apply = [&](int i, const Double3& v) { return identity[i] ? v : filter[i] * v; };
+        auto correction = [&](int i) {
             if (!coarseValid)
+                return local[i];
+            Double3 y;
+            for (int a = 0; a < 3; ++a)
+                y.v[a] = solution[3 * std::size_t(m_vAggregate[i]) + std::size_t(a)];
+            return local[i] + apply(i, y);
+        };
+        std::vector<double> scratch, working;
+        auto solveLocal = [&]() {
+            if (!space) {
+                for (int i = rowLo; i < rowHi; ++i)
+                    local[i] = apply(i, m_vBlock[std::size_t(m_vDiagonal[i])].Inverse() * r[i]);
                 return;
-#pragma omp barrier
-                // Each aggregate sums its vertices in index order, as a serial pass would.
-#pragma omp for schedule(static)
-            for (int g = 0; g < aggregates; ++g) {
-                double sum[3] = {0.0, 0.0, 0.0};
-                for (uint32_t k = space->memberStart[g]; k < space->memberStart[g + 1]; ++k)
-                    for (int a = 0; a < 3; ++a)
-                        sum[a] += r[space->member[k]][a];
-                for (int a = 0; a < 3; ++a)
-                    restricted[3 * g + a] = sum[a];
             }
-#pragma omp single
-            space->factor.Solve(restricted.data());
-            for (int i = lo; i < hi; ++i) {
-                const uint32_t a = m_vAggregate[i];
-                s[i] += apply(i, vec3(float(restricted[3 * a]), float(restricted[3 * a + 1]),
-                                      float(restricted[3 * a + 2])));
+            for (int g = groupLo; g < groupHi; ++g) {
+                const CoarseSpace::Local& part = space->local[g];
+                const uint32_t first = space->memberStart[g], last = space->memberStart[g + 1];
+                scratch.resize(3 * std::size_t(last - first) + 3);
+                for (uint32_t m = first; m < last; ++m)
+                    for (int a = 0; a < 3; ++a)
+                        scratch[3 * (m - first) + a] = r[space->member[m]].v[a];
+                if (part.valid)
+                    part.factor.Solve(scratch.data(), working);
+                for (uint32_t m = first; m < last; ++m) {
+                    const int i = int(space->member[m]);
+                    Double3 solved;
+                    for (int a = 0; a < 3; ++a)
+                        solved.v[a] = scratch[3 * (m - first) + a];
+                    local[i] =
+                        part.valid
+                            ? apply(i, solved)
+                            : apply(i, m_vBlock[std::size_t(m_vDiagonal[i])].Inverse() * r[i]);
+                }
+            }
+        };
+        auto solveCoarse = [&]() {
+            if (thread != 0 || !coarseValid)
+                return;
+            solution = restricted;
+            space->factor.Solve(solution.data());
+        };
+        // Sums over the own aggregates' rows, in index order within each aggregate.
+        auto restrictTo = [&](const std::vector<Double3>& values, std::vector<double>& out) {
+            for (int g = groupLo; g < groupHi && space; ++g) {
+                double sum[3] = {0.0, 0.0, 0.0};
+                for (uint32_t m = space->memberStart[g]; m < space->memberStart[g + 1]; ++m)
+                    for (int a = 0; a < 3; ++a)
+                        sum[a] += values[space->member[m]].v[a];
+                for (int a = 0; a < 3; ++a)
+                    out[3 * std::size_t(g) + a] = sum[a];
             }
         };
 
-        for (int i = lo; i < hi; ++i) {
-            jacobi[i] = m_vBlock[std::size_t(m_vDiagonal[i])].Inverse();
+        for (int k = rowLo; k < rowHi; ++k) {
+            const int i = rowAt(k);
             identity[i] = IsIdentity(filter[i]) ? 1 : 0;
-            dv[i] = z[i];
+            x[i] = Double3(z[i]);
         }
-#pragma omp barrier
-        for (int i = lo; i < hi; ++i)
-            r[i] = apply(i, b[i] - product(dv, i));
-        // r . s and the largest correction |s|^2 over all rows (s is filtered where it counts).
-        double delta = 0.0, largest = 0.0;
-        auto measure = [&](double& dot, double& top) {
-            dot = 0.0;
-            top = 0.0;
-            for (int i = lo; i < hi; ++i) {
-                dot += Dot(r[i], apply(i, s[i]));
-                top = std::max(top, double(s[i].sq_norm()));
-            }
-            deltaSums.Set(thread, dot);
-            largestSums.Set(thread, top);
-#pragma omp barrier
-            dot = deltaSums.Sum(count);
-            top = largestSums.Max(count);
-        };
-        precondition();
-        for (int i = lo; i < hi; ++i)
-            c[i] = apply(i, s[i]);
-        measure(delta, largest);
+        barrier.Wait(count);
+        for (int k = rowLo; k < rowHi; ++k) {
+            const int i = rowAt(k);
+            Double3 sum;
+            for (uint32_t e = m_vRowStart[i]; e < m_vRowStart[i + 1]; ++e)
+                sum = sum + m_vBlock[e] * x[m_vColumn[e]];
+            r[i] = apply(i, Double3(b[i]) - sum);
+        }
+        restrictTo(r, restricted);
+        barrier.Wait(count);
+        solveCoarse();
+        solveLocal();
+        barrier.Wait(count);
+
+        // Conjugate gradient in the form of Chronopoulos and Gear: with w = A s, the two
+        // products r.s and s.w are reduced together and the direction's product A c
+        // follows from q = w + beta q, so one reduction per iteration suffices.
+        double gammaOld = 1.0, alphaOld = 1.0;
         unsigned done = 0;
-        while (done < maxIterations && delta > 0.0 &&
-               (done < minIterations || std::sqrt(largest) > target)) {
-            double curvature = 0.0;
-            for (int i = lo; i < hi; ++i) {
-                q[i] = apply(i, product(c, i));
-                curvature += Dot(c[i], q[i]);
+        for (;;) {
+            double gamma = 0.0, eta = 0.0, largest = 0.0;
+            for (int k = rowLo; k < rowHi; ++k) {
+                const int i = rowAt(k);
+                s[i] = correction(i);
             }
-            curvatureSums.Set(thread, curvature);
-#pragma omp barrier
-            curvature = curvatureSums.Sum(count);
+            barrier.Wait(count);
+            for (int k = rowLo; k < rowHi; ++k) {
+                const int i = rowAt(k);
+                const Double3 si = s[i];
+                Double3 sum;
+                for (uint32_t e = m_vRowStart[i]; e < m_vRowStart[i + 1]; ++e)
+                    sum = sum + m_vBlock[e] * s[m_vColumn[e]];
+                const Double3 wi = apply(i, sum);
+                w[i] = wi;
+                gamma += r[i].Dot(si);
+                eta += si.Dot(wi);
+                largest = std::max(largest, si.Dot(si));
+            }
+            restrictTo(w, restrictedW);
+            gammaSums.Set(thread, gamma);
+            etaSums.Set(thread, eta);
+            largestSums.Set(thread, largest);
+            barrier.Wait(count);
+            gamma = gammaSums.Sum(count);
+            eta = etaSums.Sum(count);
+            largest = largestSums.Max(count);
+            if (done >= maxIterations || !(gamma > 0.0) ||
+                (done >= minIterations && !(std::sqrt(largest) > target)))
+                break;
+            const double beta = done == 0 ? 0.0 : gamma / gammaOld;
+            const double curvature = eta - beta * gamma / alphaOld;
             if (!(curvature > 0.0))
                 break;
-            const float alpha = float(delta / curvature);
-            for (int i = lo; i < hi; ++i) {
-                dv[i] += c[i] * alpha;
-                r[i] -= q[i] * alpha;
+            const double alpha = gamma / curvature;
+            for (int k = rowLo; k < rowHi; ++k) {
+                const int i = rowAt(k);
+                c[i] = s[i] + c[i] * beta;
+                q[i] = w[i] + q[i] * beta;
+                x[i] = x[i] + c[i] * alpha;
+                r[i] = r[i] - q[i] * alpha;
             }
-            precondition();
-            double next = 0.0;
-            measure(next, largest);
-            const float beta = float(next / delta);
-            delta = next;
-            for (int i = lo; i < hi; ++i)
-                c[i] = apply(i, s[i] + c[i] * beta);
+            // The restricted residual follows the same recurrence; the first thread keeps
+            // it and solves the coarse system while the others solve their aggregates.
+            if (thread == 0)
+                for (std::size_t e = 0; e < coarseSize; ++e) {
+                    restrictedQ[e] = restrictedW[e] + beta * restrictedQ[e];
+                    restricted[e] -= alpha * restrictedQ[e];
+                }
+            solveCoarse();
+            solveLocal();
+            gammaOld = gamma;
+            alphaOld = alpha;
             ++done;
-#pragma omp barrier
+            barrier.Wait(count);
         }
-#pragma omp barrier
-        for (int i = lo; i < hi; ++i)
-            residual[i] = product(dv, i) - b[i];
+        for (int k = rowLo; k < rowHi; ++k) {
+            const int i = rowAt(k);
+            Double3 sum;
+            for (uint32_t e = m_vRowStart[i]; e < m_vRowStart[i + 1]; ++e)
+                sum = sum + m_vBlock[e] * x[m_vColumn[e]];
+            residual[i] = (sum - Double3(b[i])).ToFloat();
+            dv[i] = x[i].ToFloat();
+        }
         if (thread == 0)
             iteration = done;
     }

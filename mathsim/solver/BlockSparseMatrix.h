@@ -34,11 +34,15 @@ class BlockSparseMatrix {
     void Multiply(const std::vector<vec3>& x, std::vector<vec3>& y) const;
 
     // Solves A dv = b for dv under per-vertex constraints, by conjugate gradient with a
-    // two-level preconditioner (block Jacobi plus the aggregates' translations) and with
-    // constraint filtering: each vertex's dv is free in the subspace of its filter S (I free,
-    // I - n n^T for a contact normal n, 0 held) and prescribed by z outside it. dv starts at
-    // z. Stops after maxIterations or, once minIterations are done, when no vertex's
-    // preconditioned residual P^-1 r (a velocity correction) exceeds tolerance.
+    // two-level additive preconditioner: an exact (sparse Cholesky) solve of each aggregate's
+    // own block of the matrix, plus an exact solve over the aggregates' translations; and
+    // with constraint filtering: each vertex's dv is free in the subspace of its filter S
+    // (I free, I - n n^T for a contact normal n, 0 held) and prescribed by z outside it. dv
+    // starts at z. Stops after maxIterations or, once minIterations are done, when no
+    // vertex's preconditioned residual P^-1 r (its estimated velocity error) exceeds
+    // tolerance. Without aggregates the local solve is block Jacobi and there is no coarse
+    // level. The threads meet three times per iteration (one combined reduction, and twice
+    // in the preconditioner, whose coarse solve runs beside the local solves).
     // Returns the iterations done; residual receives A dv - b (the constraint impulses).
     unsigned SolveFiltered(const std::vector<vec3>& b, const std::vector<Block3>& filter,
                            const std::vector<vec3>& z, unsigned minIterations,
@@ -59,6 +63,7 @@ class BlockSparseMatrix {
         std::unique_ptr<CoarseSpace> space;
     };
     void BuildCoarse() const;
+    void BuildLocal(CoarseSpace& coarse) const;
     void FactorCoarse(const std::vector<Block3>& filter, CoarseSpace& coarse) const;
 
     std::vector<uint32_t> m_vAggregate;

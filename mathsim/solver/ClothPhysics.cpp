@@ -4,8 +4,12 @@
 #include "mathsim/GeometryIntersections.h"
 #include "mathsim/solver/DeforTessalProperty.h"
 #include "mathsim/solver/PiecewiseFunction.h"
+#include "mathsim/solver/ThreadBarrier.h"
+
+#include <omp.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -266,21 +270,6 @@ void ClothPhysics::BuildAggregates()
     m_Matrix.SetAggregates(aggregate, count);
 }
 
-float ClothPhysics::StrainStiffening(float stiffness, float strain, float* slope)
-{
-    const float limit = StrainLimit(stiffness);
-    if (slope)
-        *slope = 0.0f;
-    if (!(strain > limit))
-        return 1.0f;
-    const float factor = 1.0f + kStrainStiffening * (strain - limit) / limit;
-    if (factor >= kStrainStiffeningLargest)
-        return kStrainStiffeningLargest;
-    if (slope)
-        *slope = kStrainStiffening / limit;
-    return factor;
-}
-
 float ClothPhysics::StrainLimit(float stiffness)
 {
     const float limit = kStrainLimitTension / std::max(stiffness, 1.0f);
@@ -375,7 +364,8 @@ void ClothPhysics::LimitStrain(float h, const std::vector<vec3>& start)
     std::vector<uint8_t> moved(static_cast<std::size_t>(n), 0);
     std::vector<float> allowed(2 * static_cast<std::size_t>(triangleCount));
     const int colours = int(m_vColourStart.size()) - 1;
-    int changed[kStrainLimitSweeps] = {};
+    std::atomic<int> changed[kStrainLimitSweeps] = {};
+    ThreadBarrier barrier;
     std::vector<uint8_t> dirty(static_cast<std::size_t>(triangleCount), 1);
     auto project = [&](const uint32_t* corner, const float* c, float limit) {
         vec3 f;
@@ -427,16 +417,18 @@ void ClothPhysics::LimitStrain(float h, const std::vector<vec3>& start)
             allowed[2 * t + 1] =
                 std::max(d.m_fR1 * d.m_fShrink1, 1e-3f) * (1.0f + StrainLimit(d.m_fSvK));
         }
+        // The runs of a colour are dealt out to the threads in turn; the threads meet at
+        // a sleeping barrier (ThreadBarrier) after each colour.
+        const int thread = omp_get_thread_num(), count = omp_get_num_threads();
         for (int sweep = 0; sweep < kStrainLimitSweeps; ++sweep) {
             for (int k = 0; k < colours; ++k) {
                 const int colour = sweep % 2 ? colours - 1 - k : k;
                 const int begin = int(m_vColourStart[colour]),
                           end = int(m_vColourStart[colour + 1]);
-#pragma omp for schedule(dynamic, 1)
-                for (int e = begin; e < end; ++e) {
+                bool any = false;
+                for (int e = begin + thread; e < end; e += count) {
                     const uint32_t run = m_vColourRun[e];
                     const uint32_t first = m_vRunStart[run], last = m_vRunStart[run + 1];
-                    bool any = false;
                     for (uint32_t j = first; j < last; ++j) {
                         const uint32_t t = sweep % 2 ? last - 1 - (j - first) : j;
                         // A triangle whose corners have not moved since it was last
@@ -449,18 +441,13 @@ void ClothPhysics::LimitStrain(float h, const std::vector<vec3>& start)
                         any = project(corner, d.m_fA, allowed[2 * t]) || any;
                         any = project(corner, d.m_fB, allowed[2 * t + 1]) || any;
                     }
-                    // Set before the loop's closing barrier, so that every thread reads it.
-                    if (any) {
-#pragma omp atomic write
-                        changed[sweep] = 1;
-                    }
                 }
+                if (any)
+                    changed[sweep].store(1, std::memory_order_relaxed);
+                barrier.Wait(count);
             }
             // Every thread reads the flag after the barrier that ends the last colour.
-            int any = 0;
-#pragma omp atomic read
-            any = changed[sweep];
-            if (!any)
+            if (!changed[sweep].load(std::memory_order_relaxed))
                 break;
         }
 #pragma omp for schedule(static)
@@ -523,16 +510,6 @@ void ClothPhysics::ComputeTriangle(uint32_t t, float h, const DeforTessalPropert
             k = fitted->GetInterpolatedValue(length / rest);
         else if (nonlinear && !curve.empty())
             k *= NonlinearStiffness::Evaluate(curve, length / rest);
-        // Along the stretch the Hessian takes the stiffening's growth as well (the tangent
-        // k (s + strain s') against the secant k s): a stiffening seen only in the force
-        // would make the step overshoot past the limit.
-        float axial = 1.0f;
-        if (!fitted && !(nonlinear && !curve.empty())) {
-            float slope = 0.0f;
-            const float factor = StrainStiffening(k, strain, &slope);
-            k *= factor;
-            axial += strain * slope / factor;
-        }
         if (strain < 0.0f)
             k *= ratio;
         const float stiffness = k * d.m_fArea / (rest * rest);
@@ -540,7 +517,7 @@ void ClothPhysics::ComputeTriangle(uint32_t t, float h, const DeforTessalPropert
             return;
         const vec3 u = f / length;
         const float c = length - rest;
-        Block3 basis = Block3::Outer(u, u, axial);
+        Block3 basis = Block3::Outer(u, u, 1.0f);
         if (c > 0.0f) {
             Block3 g = Block3::Identity(c / length);
             g += Block3::Outer(u, u, -c / length);
@@ -1285,6 +1262,43 @@ float ClothPhysics::ComputeMaxStrain()
         strain = std::max(strain, fv.norm() / std::max(d.m_fR1 * d.m_fShrink1, 1e-3f) - 1.0f);
     }
     return strain;
+}
+
+ClothPhysics::StrainSummary ClothPhysics::SummarizeStrain() const
+{
+    const uint32_t triangleCount = GetTriangleCount();
+    std::vector<float> values[kMeasureCount];
+    for (auto& list : values)
+        list.resize(triangleCount);
+    for (uint32_t t = 0; t < triangleCount; ++t) {
+        const DeforTessalTriangle& d = m_vTriangleData[t];
+        vec3 fu, fv;
+        for (int k = 0; k < 3; ++k) {
+            fu += m_vPosition[m_vTriangle[3 * t + k]] * d.m_fA[k];
+            fv += m_vPosition[m_vTriangle[3 * t + k]] * d.m_fB[k];
+        }
+        // The images of the unit weft and warp directions of the rest shape.
+        fu /= std::max(d.m_fR0 * d.m_fShrink0, 1e-3f);
+        fv /= std::max(d.m_fR1 * d.m_fShrink1, 1e-3f);
+        const float lu = fu.norm(), lv = fv.norm();
+        const float bias = std::max((fu + fv).norm(), (fu - fv).norm()) / std::sqrt(2.0f);
+        const float cosine = lu > 0.0f && lv > 0.0f ? dot(fu, fv) / (lu * lv) : 0.0f;
+        values[kWeftStretch][t] = lu - 1.0f;
+        values[kWarpStretch][t] = lv - 1.0f;
+        values[kBiasStretch][t] = bias - 1.0f;
+        values[kShearAngle][t] = std::asin(Clamp(std::fabs(cosine), 0.0f, 1.0f)) * 57.2957795f;
+    }
+    StrainSummary summary;
+    if (triangleCount == 0)
+        return summary;
+    const std::size_t rank = std::size_t(std::floor(0.99 * double(triangleCount - 1)));
+    for (int m = 0; m < kMeasureCount; ++m) {
+        std::vector<float>& list = values[m];
+        summary.maximum[m] = *std::max_element(list.begin(), list.end());
+        std::nth_element(list.begin(), list.begin() + std::ptrdiff_t(rank), list.end());
+        summary.percentile99[m] = list[rank];
+    }
+    return summary;
 }
 
 unsigned ClothPhysics::CountPenetrations(float tolerance) const

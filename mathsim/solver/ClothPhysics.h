@@ -71,13 +71,22 @@ class ClothPhysics {
     static constexpr float kTackStiffness = 20000.0f;
     // Iterations every linear solve does before its tolerance may end it.
     static constexpr unsigned kMinimumCGIterations = 5;
-    // Largest weft or warp stretch of a triangle after a step. One Newton step cannot see
-    // the stretch of a flat sheet moved across itself (its stiffness is zero there to first
-    // order), so triangles beyond their limit are shortened afterwards. The limit of a
-    // direction is the strain at which the fabric carries kStrainLimitTension (force per mm
-    // of width; a garment's own weight gives well under a tenth of it), between
-    // kStrainLimitLowest and kStrainLimit: woven fabric stiffens sharply there, which the
-    // linear stiffness of the solve does not see.
+    // Stretch law. Weft and warp follow C = |F| / r - 1 with energy 0.5 k A C^2 (the
+    // stretch condition of Baraff and Witkin, "Large steps in cloth simulation", 1998).
+    // A fabric with stiffness curves (NonlinearStiffness, used when the settings ask for
+    // them) multiplies k by its curve at the stretch ratio, linear between the points, as
+    // the piecewise-linear measured stiffness of Wang, O'Brien and Ramamoorthi ("Data-driven
+    // elastic models for cloth", 2011); beyond its last point the last multiplier holds, so
+    // the fabric goes on at the last stiffness it was measured at. A fabric without curves
+    // is linear: k throughout. No stiffening is added to either.
+    //
+    // Safeguard: the largest weft or warp stretch of a triangle after a step. One Newton
+    // step cannot see the stretch of a flat sheet moved across itself (its stiffness is
+    // zero there to first order), so triangles beyond their limit are shortened afterwards
+    // (kStrainLimitSweeps Gauss-Seidel sweeps). The limit of a direction is the strain at
+    // which the fabric carries kStrainLimitTension (force per mm of width; a garment's own
+    // weight gives well under a tenth of it), between kStrainLimitLowest and kStrainLimit:
+    // woven fabric is far stiffer there than its initial stiffness says.
     static constexpr float kStrainLimit = 0.1f;
     static constexpr float kStrainLimitLowest = 0.01f;
     static constexpr float kStrainLimitTension = 3000.0f; // g/s^2 = mN/m
@@ -86,15 +95,6 @@ class ClothPhysics {
     static constexpr float kStrainLimitSlack = 1e-3f; // relative length ignored above the limit
     // Strain limit of a direction of the given stretch stiffness (g/s^2).
     static float StrainLimit(float stiffness);
-    // A fabric without its own stiffness curve stiffens beyond its strain limit, as woven
-    // fabric does: the stiffness grows by kStrainStiffening per limit of excess strain, up
-    // to kStrainStiffeningLargest times. The solve then carries loads near the limit
-    // itself, across the whole cloth, and the limit's local sweeps only trim the rest.
-    static constexpr float kStrainStiffening = 100.0f;
-    static constexpr float kStrainStiffeningLargest = 300.0f;
-    // Factor on the stiffness (g/s^2) of a direction at the given strain, and its growth
-    // per unit of strain when slope is given.
-    static float StrainStiffening(float stiffness, float strain, float* slope = nullptr);
 
     struct StepResult {
         unsigned cgIterations = 0;
@@ -126,6 +126,16 @@ class ClothPhysics {
 
     // Largest stretch strain (weft or warp) over all triangles at the current positions.
     float ComputeMaxStrain();
+    // Strain of the triangles at the current positions, measured separately: stretch along
+    // the weft, the warp and the two bias directions (the larger of the two), as a strain
+    // (0.01 = 1 %), and the shear angle in degrees (how far the weft and warp threads turn
+    // from a right angle). Each as the largest and the 99th percentile over the triangles.
+    enum StrainMeasure { kWeftStretch, kWarpStretch, kBiasStretch, kShearAngle, kMeasureCount };
+    struct StrainSummary {
+        float maximum[kMeasureCount] = {0, 0, 0, 0};
+        float percentile99[kMeasureCount] = {0, 0, 0, 0};
+    };
+    StrainSummary SummarizeStrain() const;
     // Vertices that lie deeper than tolerance inside the skin of a collision body (closer
     // to the surface than the skin offset, or behind it).
     unsigned CountPenetrations(float tolerance) const;

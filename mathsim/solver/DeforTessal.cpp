@@ -13,17 +13,35 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <cstdlib>
 
 namespace {
 
 constexpr const char* kStateMarker = "DeforTessalState";
 
-// Runs the solver with the caller's thread count and restores the previous one.
+// Runs the solver on the caller's thread count, but on no more threads than the mesh keeps
+// busy (kClothVerticesPerThread vertices each: below that, waking and joining the threads
+// costs more than their share of the work) and than the processors other work leaves free,
+// and restores the previous count. Free processors: the processor count less the load
+// average of the last minute, less the threads this solver ran itself. Threads beyond them
+// only wait: every join of a parallel loop waits for the last thread to get a processor
+// again.
 class ThreadScope {
   public:
-    explicit ThreadScope(unsigned threads) : m_previous(omp_get_max_threads())
+    ThreadScope(unsigned threads, std::size_t vertices, unsigned& used)
+        : m_previous(omp_get_max_threads())
     {
-        omp_set_num_threads(int(std::max(threads, 1u)));
+        std::size_t count = std::min<std::size_t>(
+            std::max(threads, 1u), std::max<std::size_t>(vertices / kClothVerticesPerThread, 1));
+        double load[1] = {0.0};
+        if (count > 1 && getloadavg(load, 1) == 1) {
+            const double others = std::max(load[0] - double(used), 0.0);
+            const double free = double(omp_get_num_procs()) - others;
+            count =
+                std::min<std::size_t>(count, std::size_t(std::max(std::floor(free + 0.5), 1.0)));
+        }
+        used = unsigned(count);
+        omp_set_num_threads(int(count));
     }
     ~ThreadScope() { omp_set_num_threads(m_previous); }
 
@@ -372,7 +390,7 @@ void DeforTessal::Simulation(int mode, bool measure, float& maxVelocity, float& 
         return;
     using Clock = std::chrono::steady_clock;
     const auto begin = Clock::now();
-    ThreadScope threads(m_uiThreads);
+    ThreadScope threads(m_uiThreads, m_Physics.GetVertexCount(), m_uiThreadsUsed);
     UpdateColliders();
     m_Physics.m_bFlatteningPlane = m_bFlatteningPlane;
     m_Physics.m_v3FlatteningPoint = m_v3FlatteningPoint;
@@ -553,7 +571,7 @@ void DeforTessal::ComputeInternalForceBasedOnTriangle_CSR(const PiecewiseFunctio
 {
     if (m_Physics.GetVertexCount() == 0)
         return;
-    ThreadScope threads(m_uiThreads);
+    ThreadScope threads(m_uiThreads, m_Physics.GetVertexCount(), m_uiThreadsUsed);
     if (absolute) {
         m_Physics.ComputeInternalForces(&weft, &warp, &shear);
         return;

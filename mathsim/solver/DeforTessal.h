@@ -78,6 +78,9 @@ class DeforTessal : public DeforTessalProperty, public InteractiveMesh {
     void Simulation(int mode);
     void Simulation(int mode, bool measure, float& maxVelocity, float& maxStrain);
     unsigned GetLastCGIterationCount() const { return m_uiLastCGIterations; }
+    // Threads the last step ran on: the caller's count, fewer for a small mesh or a busy
+    // machine.
+    unsigned GetLastThreadCount() const { return m_uiThreadsUsed; }
 
     // Prepares the collision meshes and takes their current state; contacts themselves are
     // found anew in every step.
@@ -194,6 +197,8 @@ class DeforTessal : public DeforTessalProperty, public InteractiveMesh {
         return m_Physics.CountPenetrations(tolerance);
     }
     float ComputeMaxStrain() { return m_Physics.ComputeMaxStrain(); }
+    // Weft, warp and bias stretch and shear angle of the triangles (see ClothPhysics).
+    ClothPhysics::StrainSummary SummarizeStrain() const { return m_Physics.SummarizeStrain(); }
 
     // Members the garment controller reads and writes directly.
     unsigned m_uiVertexCount = 0;
@@ -241,6 +246,7 @@ class DeforTessal : public DeforTessalProperty, public InteractiveMesh {
     std::map<std::pair<unsigned, unsigned>, int> m_SubLayerSeamRelations;
     std::vector<std::vector<unsigned>> m_SubLayerTriangleMaps;
     unsigned m_uiThreads = 1;
+    unsigned m_uiThreadsUsed = 0; // threads of the last step
     float m_fMaxVelocity = 0.0f;
     unsigned m_uiLastCGIterations = 0;
 };

@@ -35,7 +35,7 @@ constexpr const char* kKeyWindFrequency = "fFrequency";
 constexpr const char* kKeyWindTurbulence = "fTurbulence";
 
 constexpr unsigned kCGIterationCount = 50;
-constexpr float kCGTolerance = 1e-3f;
+constexpr float kCGTolerance = 1e-2f;
 constexpr float kAirDamping = 0.1f;
 const vec3 kGravity(0.0f, -9806.65f, 0.0f);
 

@@ -146,3 +146,30 @@ TEST(BlockCholeskyTest, KeepsTheSolutionOutOfADirectionTheMatrixDoesNotHold)
         EXPECT_NEAR(x[3 * b + 2], 0.0, 1e-6);
     }
 }
+
+TEST(BlockCholeskyTest, ASmallerPivotThresholdSolvesAWeakButRealDirection)
+{
+    // Two uncoupled blocks, stiff in x and y, holding 1e-9 along z: below the default
+    // threshold z is taken as not held; with a threshold below it, z is solved.
+    BlockSystem s;
+    s.start = {0, 1, 2};
+    s.row = {0, 1};
+    const double diagonal[9] = {4, 0, 0, 0, 4, 0, 0, 0, 1e-9};
+    for (int k = 0; k < 2; ++k)
+        s.values.insert(s.values.end(), diagonal, diagonal + 9);
+    struct Case {
+        double tinyPivot, z;
+    };
+    for (const Case& c : {Case{BlockCholesky::kTinyPivot, 0.0}, Case{1e-13, 1e9}}) {
+        BlockCholesky factor;
+        factor.Analyse(s.start, s.row);
+        ASSERT_TRUE(factor.Factorize(s.values.data(), c.tinyPivot));
+        double x[6] = {4, 8, 1, 4, 8, 1};
+        factor.Solve(x);
+        for (int b = 0; b < 2; ++b) {
+            EXPECT_NEAR(x[3 * b], 1.0, 1e-9);
+            EXPECT_NEAR(x[3 * b + 1], 2.0, 1e-9);
+            EXPECT_NEAR(x[3 * b + 2], c.z, 1e-3 * std::max(c.z, 1.0)) << "pivot " << c.tinyPivot;
+        }
+    }
+}

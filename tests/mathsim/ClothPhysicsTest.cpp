@@ -167,23 +167,60 @@ TEST(ClothPhysicsTest, StretchBeyondTheFabricsLimitIsTakenBackWithinTheStep)
     EXPECT_LT(ClothPhysics::StrainLimit(PhysicalProperty().m_fSuK), 0.02f);
 }
 
-TEST(ClothPhysicsTest, FabricWithoutCurvesStiffensBeyondItsStrainLimit)
+TEST(ClothPhysicsTest, StrainIsMeasuredAlongWeftWarpAndBiasAndAsShearAngle)
 {
-    // Default cotton: warp 300000 g/s^2, limit 1 %. A 50 g load over the strip's 40 mm of
-    // width pulls with 12258 g/s^2, a linear stretch of 4.1 %; the stiffened fabric carries
-    // it at about its limit (linear, it would stretch by more than 3.5 mm).
+    // A flat sheet (weft along x, warp along z) mapped affinely: every triangle has the
+    // same strain, so the largest and the 99th percentile agree.
+    const float t = std::tan(10.0f * 3.14159265f / 180.0f);
+    struct Case {
+        const char* name;
+        float xx, xz, zz; // x' = xx x + xz z, z' = zz z
+        float weft, warp, bias, shear;
+    };
+    const Case cases[] = {
+        {"at rest", 1.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+        {"stretched", 1.02f, 0.0f, 1.01f, 0.02f, 0.01f, std::sqrt((1.0404f + 1.0201f) / 2) - 1, 0},
+        {"sheared by 10 degrees", 1.0f, t, 1.0f, 0.0f,
+         1.0f / std::cos(10.0f * 3.14159265f / 180.0f) - 1,
+         std::sqrt(((1 + t) * (1 + t) + 1) / 2) - 1, 10.0f},
+    };
+    for (const Case& c : cases) {
+        ClothPhysics cloth;
+        const TriangleMesh sheet = Grid(10, 10, 10.0f, vec3(0, 0, 0), vec3(1, 0, 0), vec3(0, 0, 1));
+        MakeCloth(cloth, sheet, PhysicalProperty());
+        for (vec3& p : cloth.m_vPosition)
+            p = vec3(c.xx * p.x + c.xz * p.z, p.y, c.zz * p.z);
+        const ClothPhysics::StrainSummary s = cloth.SummarizeStrain();
+        const float expected[ClothPhysics::kMeasureCount] = {c.weft, c.warp, c.bias, c.shear};
+        for (int m = 0; m < ClothPhysics::kMeasureCount; ++m) {
+            const float tolerance = m == ClothPhysics::kShearAngle ? 0.01f : 1e-4f;
+            EXPECT_NEAR(s.maximum[m], expected[m], tolerance) << c.name << " measure " << m;
+            EXPECT_NEAR(s.percentile99[m], expected[m], tolerance) << c.name << " measure " << m;
+        }
+    }
+    // One corner pulled out: its two triangles set the largest stretch, the 99th
+    // percentile (the third largest of 200) stays at rest.
+    ClothPhysics cloth;
+    const TriangleMesh sheet = Grid(10, 10, 10.0f, vec3(0, 0, 0), vec3(1, 0, 0), vec3(0, 0, 1));
+    MakeCloth(cloth, sheet, PhysicalProperty());
+    cloth.m_vPosition[0].x -= 1.0f;
+    const ClothPhysics::StrainSummary s = cloth.SummarizeStrain();
+    EXPECT_NEAR(s.maximum[ClothPhysics::kWeftStretch], 0.1f, 1e-4f);
+    EXPECT_NEAR(s.percentile99[ClothPhysics::kWeftStretch], 0.0f, 1e-5f);
+}
+
+TEST(ClothPhysicsTest, FabricWithoutCurvesIsLinear)
+{
+    // Default cotton: warp 300000 g/s^2. 10 g over the strip's 40 mm of width pull with
+    // 2452 g/s^2, a stretch of 0.82 % (within the 1 % strain limit); 50 g pull five times as
+    // hard, 4.1 %: no stiffening is added beyond the limit, whose sweeps only trim a
+    // steady load's stretch a little.
     const PhysicalProperty cotton;
-    const float limit = ClothPhysics::StrainLimit(cotton.m_fSvK);
-    const float elongation = HangingStripElongation(cotton, 0.0f, 10.0f);
-    EXPECT_GT(elongation, 0.9f * 100.0f * limit);
-    EXPECT_LT(elongation, 1.5f * 100.0f * limit);
-    // Below the limit the stiffness is the fabric's own, beyond it it grows.
-    EXPECT_EQ(ClothPhysics::StrainStiffening(cotton.m_fSvK, 0.5f * limit), 1.0f);
-    float slope = 0.0f;
-    EXPECT_GT(ClothPhysics::StrainStiffening(cotton.m_fSvK, 1.2f * limit, &slope), 10.0f);
-    EXPECT_GT(slope, 0.0f);
-    EXPECT_EQ(ClothPhysics::StrainStiffening(cotton.m_fSvK, 100.0f * limit),
-              ClothPhysics::kStrainStiffeningLargest);
+    const float linear = 100.0f * 98066.5f / 40.0f / cotton.m_fSvK;
+    EXPECT_NEAR(HangingStripElongation(cotton, 0.0f), linear, 0.1f);
+    const float heavy = HangingStripElongation(cotton, 0.0f, 10.0f);
+    EXPECT_GT(heavy, 0.85f * 5.0f * linear);
+    EXPECT_LT(heavy, 1.05f * 5.0f * linear);
 }
 
 namespace {
