@@ -824,6 +824,34 @@ class Library {
     void InitCurrentPanFileInfo();
     void InitCurrentArrangementFileInfo();
 
+    // The files last used for the other kinds of document, each "NULL" until one is
+    // used: the project, the garment (autosave puts its own file there while it writes),
+    // the avatar with its size, pose, measure and tape files, and the animation.
+    const TSFileInfo& GetCurrentProjectFileInfo() const { return m_CurrentProjectFileInfo; }
+    const TSFileInfo& GetCurrentGarmentFileInfo() const { return m_CurrentGarmentFileInfo; }
+    const TSFileInfo& GetCurrentAvatarFileInfo() const { return m_CurrentAvatarFileInfo; }
+    const TSFileInfo& GetCurrentAvatarSizeFileInfo() const { return m_CurrentAvatarSizeFileInfo; }
+    const TSFileInfo& GetCurrentPoseFileInfo() const { return m_CurrentPoseFileInfo; }
+    const TSFileInfo& GetCurrentMeasureFileInfo() const { return m_CurrentMeasureFileInfo; }
+    const TSFileInfo& GetCurrentTapeFileInfo() const { return m_CurrentTapeFileInfo; }
+    const TSFileInfo& GetCurrentAnimationFileInfo() const { return m_CurrentAnimationFileInfo; }
+    void SetCurrentProjectFilePath(const QString& path) { m_CurrentProjectFileInfo.setFile(path); }
+    void SetCurrentGarmentFilePath(const QString& path) { m_CurrentGarmentFileInfo.setFile(path); }
+    void SetCurrentAvatarFilePath(const QString& path) { m_CurrentAvatarFileInfo.setFile(path); }
+    void SetCurrentAvatarSizeFilePath(const QString& path)
+    {
+        m_CurrentAvatarSizeFileInfo.setFile(path);
+    }
+    void SetCurrentPoseFilePath(const QString& path) { m_CurrentPoseFileInfo.setFile(path); }
+    void SetCurrentMeasureFilePath(const QString& path) { m_CurrentMeasureFileInfo.setFile(path); }
+    void SetCurrentTapeFilePath(const QString& path) { m_CurrentTapeFileInfo.setFile(path); }
+    void SetCurrentAnimationFilePath(const QString& path)
+    {
+        m_CurrentAnimationFileInfo.setFile(path);
+    }
+    // Sets every current-file record to the file name "NULL".
+    void InitCurrentFileRecords();
+
     int GetDefaultArrangementType() const { return m_DefaultArrangementType; }
     float GetArrangementPointSize() const { return m_ArrangementPointSize; }
     void SetAvtHandsOn(bool on) { m_bAvtHandsOn = on; }
@@ -1604,6 +1632,8 @@ class Library {
     // Deletes the puckering presets and gives back the sewing styles' references (called
     // by Clear before the style libraries go).
     void ClearStitchPresetLists();
+    // Gives up the SEW presets' references; deletes the presets no style library holds.
+    void ReleaseSEWList();
     // No selected sketch editor, the free-pen mode and the default pen.
     void InitializeSketchEditing();
     // Selects the layer that a load's stored index names among the layers it read.
@@ -1694,6 +1724,14 @@ class Library {
     ElementVector<Arrangement*> m_PreviousArrangementList;
     TSFileInfo m_CurrentPanFileInfo;
     TSFileInfo m_CurrentArrangementFileInfo;
+    TSFileInfo m_CurrentProjectFileInfo;
+    TSFileInfo m_CurrentGarmentFileInfo;
+    TSFileInfo m_CurrentAvatarFileInfo;
+    TSFileInfo m_CurrentAvatarSizeFileInfo;
+    TSFileInfo m_CurrentPoseFileInfo;
+    TSFileInfo m_CurrentMeasureFileInfo;
+    TSFileInfo m_CurrentTapeFileInfo;
+    TSFileInfo m_CurrentAnimationFileInfo;
     int m_DefaultArrangementType = 1;
     float m_ArrangementPointSize = 18.0f;
     bool m_bAvtHandsOn = false;
@@ -1756,6 +1794,13 @@ class Library {
     void DeleteClothRelatedData();
     // Clears the current garment or wind controller once it has left the controller list.
     void ForgetDeletedCurrentControllers();
+    // The whole button style library's dangling styles, after the current list, the save
+    // list and the current style have let go of them.
+    void ClearDanglingButtonHeadStyles();
+    // A new garment file starts with the default colourway alone: the colourways go from
+    // the last to the first.
+    void ResetColorWaysForNewFile();
+    void ClearDanglingButtonHoleStyles();
     void ClearCollisionTriangles();
     // The solver's collision meshes of a garment whose solver exists, else none.
     std::vector<InteractiveMesh*> GetSolverCollisionMeshes() const;
@@ -1809,7 +1854,10 @@ class Library {
     // Undo pushes on the pattern editor's stack or into the given group.
     void PushUndo(UnReFunction* command, UnReMultipleOperations* group = nullptr);
     // Clear's share: fabrics and colourways, then materials, textures and images.
-    void ClearFabricsAndMaterials();
+    // The teardown's steps: the fabric libraries with the default fabric, then the render
+    // lists in the order their elements refer to each other.
+    void ClearFabricLibraries();
+    void ClearRenderLists();
 
     std::shared_ptr<Fabric> m_pCurrentFabric;
     FabricLibrary m_FabricLibrary;

@@ -3,6 +3,8 @@
 #include "registry/Library.h"
 
 #include "fabric/Fabric.h"
+#include "trim/ButtonHeadStyleLibrary.h"
+#include "trim/ButtonHoleStyleLibrary.h"
 
 namespace Tessaline {
 
@@ -28,16 +30,38 @@ QString Library::ComputeBaseName(const QString& name)
     return UniqueName::ComputeBaseName(name);
 }
 
+namespace {
+
+template <typename T>
+void AppendStyleEntries(const ButtonStyleLibrary<T>& styles, std::vector<UniqueName::Entry>& out)
+{
+    for (T* style : styles) {
+        if (style)
+            out.push_back({style->GetName(), style->IsShow()});
+    }
+}
+
+} // namespace
+
 std::vector<UniqueName::Entry> Library::GetNamingEntries(ElementType type) const
 {
-    // The button style lists are not held by the registry yet: only fabrics have names
-    // to avoid, those of the whole library with whether each is shown.
+    // The lists the user sees, with whether each entry is shown there.
     std::vector<UniqueName::Entry> entries;
-    if (type != ElementType::Fabric)
-        return entries;
-    for (const std::shared_ptr<Fabric>& fabric : m_FabricLibrary) {
-        if (fabric)
-            entries.push_back({fabric->GetName(), fabric->IsShow()});
+    switch (type) {
+    case ElementType::Fabric:
+        for (const std::shared_ptr<Fabric>& fabric : m_CurrentFabricList) {
+            if (fabric)
+                entries.push_back({fabric->GetFabricName(), fabric->IsShow()});
+        }
+        break;
+    case ElementType::ButtonHeadStyle:
+        AppendStyleEntries(m_CurrentButtonHeadStyleList, entries);
+        break;
+    case ElementType::ButtonHoleStyle:
+        AppendStyleEntries(m_CurrentButtonHoleStyleList, entries);
+        break;
+    default:
+        break;
     }
     return entries;
 }

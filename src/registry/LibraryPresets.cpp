@@ -97,6 +97,10 @@ void Library::ClearStitchPresetLists()
     for (PuckeringProperty* preset : m_PTPList)
         delete preset;
     m_PTPList.clear();
+}
+
+void Library::ReleaseSEWList()
+{
     // A style that went into the full topstitch library belongs to it; the others are ours.
     for (TopStitchStyleProperty* style : m_SEWList) {
         if (!style)
