@@ -1,5 +1,8 @@
 #include "FabricDocumentFixture.h"
 
+#include "macos/MacBundle.h"
+#include "support/RepositoryRoot.h"
+
 #include "cloth/ClothController.h"
 #include "material/Image.h"
 #include "material/ImageLibrary.h"
@@ -17,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtGui/QImage>
 
 using QorTestSupport::FabricDocumentFixture;
@@ -160,10 +165,16 @@ TEST(LibraryTeardownTest, DefaultItemsRenewTheButtonStyleLists)
 {
     RegistrySandbox sandbox;
     ASSERT_TRUE(sandbox.IsValid());
+    // A bundle whose resources folder is the repository's, with the default button styles.
+    const QString bundle = sandbox.WorkFolder() + "Qor.app";
+    ASSERT_TRUE(QDir().mkpath(bundle + "/Contents"));
+    ASSERT_TRUE(QFile::link(QorTestSupport::FindResourcesFolder(), bundle + "/Contents/Resources"));
+    setMacAppBundlePath(bundle);
     RenewCountingMainFrame mainFrame;
     sandbox.library->SetMainFrameBase(&mainFrame);
     sandbox.library->SetShowMessageBox(false);
     sandbox.library->CreateDefaultLibrary();
+    setMacAppBundlePath(QString());
     // Each default style renews its list once made; the default document renews both once
     // more when all its items are there.
     ASSERT_EQ(sandbox.library->GetButtonHeadStyleLibrary().size(), 1u);
