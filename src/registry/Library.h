@@ -910,9 +910,13 @@ class Library {
     // update appends; none empties its list first. The fabric and stitch preset files are
     // only listed by name here, to be read when first asked for.
     void UpdateStitchPresetLists();
-    // The fabric physical-property preset files ("*.ZFAB" of preset kind 1).
+    // The fabric physical-property preset files ("*.ZFAB" of preset kind 1), each with an
+    // empty slot that GetPSP fills.
     void UpdatePSPList();
-    // The stitch preset files ("*.STP" of the stitch preset folder).
+    // One fabric read from each partial-fabric preset file ("*.ZFAB" of kind 17, bonding
+    // and seam taping), listed whether or not the file read.
+    void UpdatePartialPSPList();
+    // The stitch preset files ("*.STP" of the stitch preset folder), each with a null slot.
     void UpdateSTPList();
     // The presets of "Preset/Sewing/Thread_Preset.txt" in the executable folder: every line
     // after the first "[Thread Preset]" line that splits at " | " into six parts. A file
@@ -921,7 +925,8 @@ class Library {
     // The puckering presets ("*.PTP" of kind 22); unreadable files are skipped. When none
     // reads the user is told and one default preset is listed, so the list is never empty.
     void UpdatePTPList();
-    // "None", then the multi-stitch preset file names ("*.MSTP" of kind 2).
+    // "None" (the built-in preset, entry 0), then the multi-stitch preset file names
+    // ("*.MSTP" of kind 2), each with a null slot.
     void UpdateMSTPList();
     // The sewing styles ("*.SEW" of kind 2), in name order; the first file that does not
     // read ends the scan.
@@ -938,6 +943,11 @@ class Library {
     // name without extension, the stitch preset by its file name with extension.
     int GetPSPIndex(const QString& name) const;
     int GetSTPIndex(const QString& fileName) const;
+    // The partial-fabric preset whose physical-property name is name, or -1.
+    int GetPartialPSPIndex(const QString& name) const;
+    // The fabric physical-property preset at index (0 for an index outside the list),
+    // read from its file on first use; empty when there are no presets.
+    std::shared_ptr<Fabric> GetPSP(int index);
     // The puckering preset at the position; null outside the list.
     PuckeringProperty* GetPTP(int index) const;
     // Appends the style with one reference unless an equal style (same values and name) is
@@ -949,8 +959,16 @@ class Library {
     QList<QIcon> GetOuterSeamAllowanceTypeIconList() const;
     QList<QIcon> GetOuterSeamAllowanceCornerTypeIconList() const;
 
+    // Parallel to m_PSPFileNameList; a slot stays empty until GetPSP reads its file.
+    FabricLibrary m_PSPList;
     QStringList m_PSPFileNameList;
+    FabricLibrary m_PartialPSPList;
+    // Owned; parallel to m_STPFileNameList, null until the preset is read.
+    std::vector<StitchProperty*> m_STPList;
     std::vector<QString> m_STPFileNameList;
+    // Owned; parallel to m_MSTPFileNameList: the built-in "None" preset, then null slots
+    // until a preset is read.
+    std::vector<MultiStitchProperty*> m_MSTPList;
     std::vector<ThreadThicknessPreset> m_ThreadThicknessPresetList;
     std::vector<QString> m_MSTPFileNameList;
     // Owned.

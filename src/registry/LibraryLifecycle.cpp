@@ -189,8 +189,17 @@ void Library::CreateDefaultLibrary()
 
 void Library::LoadDefaultPreset()
 {
-    UpdateStitchPresetLists();
+    // The seam-allowance presets, the render presets and the brush icons are read here
+    // once their classes can read them.
+    UpdatePSPList();
     UpdateSMPList();
+    UpdatePartialPSPList();
+    UpdateSTPList();
+    UpdateThreadThicknessPresetList();
+    UpdatePTPList();
+    UpdateMSTPList();
+    UpdateSEWList();
+    RefreshSEWListToListWidget();
     UpdateZipperSizePresetList();
 }
 
