@@ -236,8 +236,12 @@ TEST_F(LibraryPresetsTest, StartUpListsFromAnEmptyBundle)
 
 TEST_F(LibraryPresetsTest, FabricPresetsAreListedByNameAndReadOnFirstUse)
 {
-    const QString folder = Tessaline::GetPropertyEditorPresetPath(Tessaline::PATH_PRESET_FABRIC);
+    // A fabric preset folder of our own, remembered as the user's.
+    const QString folder = home.path() + "/fabric presets";
     ASSERT_TRUE(QDir().mkpath(folder));
+    QSettings(PreferencesSandbox::productName, "Path").setValue("pspFilePath", folder);
+    ASSERT_EQ(QDir(Tessaline::GetPropertyEditorPresetPath(Tessaline::PATH_PRESET_FABRIC)),
+              QDir(folder));
     for (const char* name : {"b_denim.ZFAB", "A_cotton.zfab", "notes.txt"}) {
         QFile file(folder + "/" + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
