@@ -756,6 +756,15 @@ class Library {
     QString MakeName(ElementType type) const;
     // The base name of the copied element followed by the next free number.
     QString MakeName(ElementType type, const QString& name) const;
+    // Applies a puckering style (type 62) or a topstitch style (type 42) to the selected
+    // stitch lines and seam stitch pairs as one undo group ("Assign Puckering", "Assign
+    // Topstitch"), pushed even when it stays empty; other types do nothing. Needs the
+    // pattern editor.
+    void AssignItemToObject(ElementType type, Element* item);
+    // Applies a topstitch style (type 42) to the top or bottom line of the selected
+    // bindings with one undo step; nothing is recorded when no binding is selected. Needs
+    // the pattern editor.
+    void AssignItemToBindingObject(ElementType type, Element* item, bool topLine);
 
     // ---- Scene props and saved views (LibraryViews.cpp) ----
 

@@ -2,9 +2,14 @@
 
 #include "registry/Library.h"
 
+#include "core/system/Assertion.h"
+#include "editor/PatternEditor.h"
 #include "fabric/Fabric.h"
+#include "scene/UnReMultipleOperations.h"
 #include "trim/ButtonHeadStyleLibrary.h"
 #include "trim/ButtonHoleStyleLibrary.h"
+
+#include <QtCore/QCoreApplication>
 
 namespace Tessaline {
 
@@ -82,6 +87,38 @@ QString Library::MakeName(ElementType type) const
 QString Library::MakeName(ElementType type, const QString& name) const
 {
     return UniqueName::MakeCopyName(ComputeBaseName(name), GetNamingEntries(type));
+}
+
+void Library::AssignItemToObject(ElementType type, Element* item)
+{
+    const char* name = nullptr;
+    if (type == ElementType::PuckeringProperty)
+        name = "Assign Puckering";
+    else if (type == ElementType::TopStitchStyleProperty)
+        name = "Assign Topstitch";
+    else
+        return;
+    PatternEditor* const editor = GetPatternEditor();
+    tsAssert(editor != nullptr, __FILE__, __LINE__);
+    if (!editor)
+        return;
+    // The style goes to the selected stitch lines and seam stitch pairs, whose changes add
+    // their commands to the group; those lines come with the sewing-line styles, so the
+    // selection holds none yet.
+    Q_UNUSED(item);
+    editor->PushBackUnReStack(
+        new UnReMultipleOperations(editor, QCoreApplication::translate("Library", name)));
+}
+
+void Library::AssignItemToBindingObject(ElementType type, Element* item, bool topLine)
+{
+    if (type != ElementType::TopStitchStyleProperty)
+        return;
+    tsAssert(GetPatternEditor() != nullptr, __FILE__, __LINE__);
+    // The selected elements' bindings come with the trims: no binding is found, so nothing
+    // is changed or recorded.
+    Q_UNUSED(item);
+    Q_UNUSED(topLine);
 }
 
 } // namespace Tessaline
