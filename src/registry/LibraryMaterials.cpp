@@ -219,6 +219,12 @@ void Library::UnlinkImageForWebcam()
 
 void Library::ClearFabricLibraries()
 {
+    // The colourways share the fabrics' entries, whose face materials hold textures: they
+    // go with the fabrics, before the material and texture lists.
+    m_ColorWay.clear();
+    m_LoadedColorWay.clear();
+    m_CurrentCoordinationIndex = 0;
+    m_SavedCoordinationIndexForGrainLineInfo = 0;
     m_SaveFabricList.ResetPtr();
     m_CurrentFabricList.ResetPtr();
     m_FabricLibrary.ResetPtr();
@@ -237,10 +243,6 @@ void Library::ClearRenderLists()
     m_TextureList.DeleteAll(false);
     m_pImageLibrary->DeleteAll(false);
     m_CameraList.DeleteAll(false);
-    m_ColorWay.clear();
-    m_LoadedColorWay.clear();
-    m_CurrentCoordinationIndex = 0;
-    m_SavedCoordinationIndexForGrainLineInfo = 0;
     m_bSaveTexture = true;
     m_bBakingTexture = false;
     m_TextureSnapshotNumber = 1;
