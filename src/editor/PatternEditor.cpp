@@ -1,6 +1,7 @@
 #include "editor/PatternEditor.h"
 
 #include "block/PatternBlockManager.h"
+#include "registry/Library.h"
 #include "scene/UnReFunction.h"
 
 namespace Tessaline {
@@ -16,6 +17,13 @@ bool PatternEditor::SynchronizeWith3DCloth(bool, bool)
 {
     return false;
 }
+
+void PatternEditor::InitializeForNewFile()
+{
+    Library::GetInstance()->SetMaxGID(0);
+}
+
+void PatternEditor::RefreshDefaultItem() {}
 
 void PatternEditor::PushBackUnReStack(UnReFunction* command)
 {

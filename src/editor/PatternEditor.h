@@ -32,6 +32,13 @@ class PatternEditor : public Editor2D {
     // the answer is false.
     virtual bool SynchronizeWith3DCloth(bool flag1, bool flag2);
 
+    // Resets the editor for a new garment file: the garment identity counter starts
+    // again at 0. The garment lists and modes are reset with the editor's content.
+    virtual void InitializeForNewFile();
+    // Recreates the editor's default items once a new file's dangling items are gone;
+    // the default items come with the editor's content, so there is nothing to make yet.
+    virtual void RefreshDefaultItem();
+
     // Pushes a command (not null) on the undo stack, dropping the commands above the
     // current position; the stack owns it.
     virtual void PushBackUnReStack(UnReFunction* command);

@@ -1,6 +1,7 @@
 #include "fabric/Fabric.h"
 
 #include "fabric/ColorwayInfo.h"
+#include "gui/MainFrameBase.h"
 #include "material/FaceMaterial.h"
 #include "material/Image.h"
 #include "material/Texture.h"
@@ -145,6 +146,54 @@ void Fabric::LoadRecord(const TSVariantMap& map, const QString& documentFolder)
     m_PhysicalPropertyName = StringOf(map, kPhysicalPropertyNameKey);
     map.toBool(kPrintTextureKey, m_bPrintTextureFabric);
     LoadColorwayInfoList(map, documentFolder);
+}
+
+namespace {
+
+struct FaceSuffix {
+    MaterialFaceType face;
+    const char* text;
+};
+
+constexpr FaceSuffix kFaceSuffixes[] = {
+    {MATERIAL_FACE_FRONT, "_FRONT"},
+    {MATERIAL_FACE_BACK, "_BACK"},
+    {MATERIAL_FACE_SIDE, "_SIDE"},
+};
+
+} // namespace
+
+void Fabric::SetFabricName(const QString& name)
+{
+    SetName(name);
+    SetFabricMaterialName();
+}
+
+void Fabric::SetFabricMaterialName()
+{
+    const QString suffix = QStringLiteral("_%1").arg(m_ID);
+    for (unsigned int c = 0; c < GetColorwayInfoCount(); ++c) {
+        ColorwayInfo* const info = GetColorwayInfo(c);
+        if (!info)
+            continue;
+        for (const FaceSuffix& entry : kFaceSuffixes) {
+            if (FaceMaterial* const material = info->GetMaterial2D()->GetFaceMaterial(entry.face))
+                material->SetName(GetName() + QLatin1String(entry.text) + suffix);
+        }
+    }
+}
+
+void Fabric::SetFabricNameByProperty(QString name)
+{
+    SetFabricName(name);
+    Library* const library = Library::GetInstance();
+    MainFrameBase* const mainFrame = library->GetMainFrameBase();
+    if (!mainFrame)
+        return;
+    mainFrame->UpdateFabricListWidgetItemName(this);
+    if (library->IsPrintLayoutMode())
+        mainFrame->RefreshPrintLayoutView();
+    mainFrame->RefreshWidgets(true);
 }
 
 } // namespace Tessaline

@@ -31,6 +31,13 @@ class Fabric : public Element, public ColorwayInfoList {
     ~Fabric() override;
 
     QString GetFabricName() const { return GetName(); }
+    // Sets the name and renames the face materials of every colourway after it:
+    // name + "_FRONT_", "_BACK_" or "_SIDE_" + the identity number.
+    void SetFabricName(const QString& name);
+    // SetFabricName, then the host refreshes the fabric's list entry, the print layout (in
+    // print-layout mode) and its widgets; the host part needs the registry's main frame.
+    void SetFabricNameByProperty(QString name);
+    void SetFabricMaterialName();
     const QString& GetFilePath() const { return m_FilePath; }
     bool IsPrintTextureFabric() const { return m_bPrintTextureFabric; }
     const QString& GetPhysicalPropertyName() const { return m_PhysicalPropertyName; }

@@ -159,6 +159,8 @@ std::shared_ptr<Fabric> MainFrameBase::GetFabricToFabricListWidget(int)
 
 void MainFrameBase::UpdateFabricThumbnail(const std::shared_ptr<Fabric>&) {}
 
+void MainFrameBase::UpdateFabricListWidgetItemName(Fabric*) {}
+
 void MainFrameBase::RefreshMaterialPropertyWidget() {}
 
 void MainFrameBase::RefreshTexturePropertyWidget() {}

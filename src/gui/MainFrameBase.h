@@ -153,6 +153,8 @@ class MainFrameBase {
     virtual int GetFabricItemWidgetIndex(const std::shared_ptr<Fabric>& fabric);
     virtual std::shared_ptr<Fabric> GetFabricToFabricListWidget(int row);
     virtual void UpdateFabricThumbnail(const std::shared_ptr<Fabric>& fabric);
+    // The fabric's entry in the fabric list shows its new name.
+    virtual void UpdateFabricListWidgetItemName(Fabric* fabric);
     virtual void RefreshMaterialPropertyWidget();
     virtual void RefreshTexturePropertyWidget();
     virtual void RefreshPrintLayoutView();

@@ -8,4 +8,6 @@ void View3DBase::DeleteClothSceneObjects() {}
 
 void View3DBase::RefreshView(bool) {}
 
+void View3DBase::RefreshCurrentAction() {}
+
 } // namespace Tessaline

@@ -16,6 +16,8 @@ class View3DBase {
     virtual void DeleteClothSceneObjects();
     // Repaints the view.
     virtual void RefreshView(bool flag);
+    // Renews the current tool, as a new garment file asks.
+    virtual void RefreshCurrentAction();
 
   private:
     View3DBase(const View3DBase&) = delete;

@@ -11,6 +11,11 @@ Pattern::Pattern()
 
 Pattern::~Pattern() = default;
 
+void Pattern::SelectInRecursion()
+{
+    ForceSelect();
+}
+
 void Pattern::Initialize()
 {
     Shape2D::Initialize(false, ElementType::Pattern);

@@ -33,6 +33,11 @@ class Pattern : public FabricShape2D {
     // The unified boundary points of the outline and the inner shapes (owned).
     UBPList& GetUBPList() { return m_UBPList; }
 
+  protected:
+    // A recursive selection selects a pattern even when a linked copy or its mirror half
+    // is selected already.
+    void SelectInRecursion() override;
+
   private:
     UBPList m_UBPList;
 };

@@ -28,6 +28,8 @@
 #include "editor/PatternEditor.h"
 #include "gui/MainFrameBase.h"
 #include "gui/TSProgressManager.h"
+#include "gui/View2DBase.h"
+#include "gui/View3DBase.h"
 #include "fabric/Fabric.h"
 #include "material/Image.h"
 #include "material/ImageLibrary.h"
@@ -210,25 +212,31 @@ void Library::Clear()
                                                    "occurred until this time).\n")
                                   : QStringLiteral("Library::Clear() called (Memory leak already "
                                                    "occurred).\n");
-    m_pErrorReportHook = nullptr;
-    ClearStitchPresetLists();
     CloseTimeRecordFile();
+    // What the loaded colourways hold; the entries stay until the destructor.
+    m_LoadedColorWay.Delete();
+    ClearStitchPresetLists();
+    // The garment goes before everything it points to: styles, fabrics, materials.
+    // Deleted here, while the registry is whole: an element destroyed while still held
+    // records the leak in it.
+    m_pClothController = nullptr;
+    m_pWindController = nullptr;
+    m_ControllerList.DeleteAll(false);
+    m_PatternList.DeleteAll(false);
+    m_SeamLinePairGroupList.DeleteAll(false);
+    ClearButtonStyleLibraries();
+    ClearFabricLibraries();
+    DeleteDefaultTopStitchStyle();
+    DeleteDefaultPuckeringStyle();
+    ReleaseSEWList();
     // The current lists go first, so that they never point to deleted styles.
     m_CurrentTopStitchStyleList.clear();
     m_CurrentPuckeringStyleList.clear();
     m_pTopStitchStyleContainerLibrary.reset();
     m_pPuckeringStyleContainerLibrary.reset();
-    ClearButtonStyleLibraries();
-    // Deleted here, while the registry is whole: an element destroyed while still held
-    // records the leak in it.
-    m_pClothController = nullptr;
-    m_ControllerList.DeleteAll(false);
-    m_PatternList.DeleteAll(false);
-    m_SeamLinePairGroupList.DeleteAll(false);
     ClearSketchEditorList();
     ClearWorkingState();
-    m_MatShapeList.DeleteAll(false);
-    ClearFabricsAndMaterials();
+    ClearRenderLists();
     ClearHeldObjects();
 }
 
@@ -289,14 +297,22 @@ void Library::SetAuthDNSServer()
 
 void Library::NewGarmentFile()
 {
-    // The colourways, the pattern editor, the sketch editors and the animation timeline
-    // are reset here once the registry holds them.
     ClearSelection();
+    if (View3DBase* const view = GetView3DBase())
+        view->RefreshCurrentAction();
+    ResetColorWaysForNewFile();
+    PatternEditor* const editor = GetPatternEditor();
+    if (editor)
+        editor->InitializeForNewFile();
     if (m_pMainFrame) {
         m_pMainFrame->ResetPanelsForNewFile();
         m_pMainFrame->ResetViewsForNewFile();
     }
+    ClearSketchEditorList();
     ClearDangling();
+    if (editor)
+        editor->RefreshDefaultItem();
+    m_AnimationController.SetPlay(false);
     if (!m_pMainFrame)
         return;
     m_pMainFrame->SetGarmentLoadedState(false);
@@ -304,8 +320,17 @@ void Library::NewGarmentFile()
     m_pMainFrame->RenewTopStitchStyleListWidget();
     m_pMainFrame->RefreshObjectBrowser(nullptr);
     m_pMainFrame->RefreshNewFileState(true);
+    // The colourways' snapshot images come with the colourway dialog's rendering.
     m_pMainFrame->RefreshWidgets(true);
     m_pMainFrame->FinishNewFile();
+}
+
+void Library::ResetColorWaysForNewFile()
+{
+    while (!m_ColorWay.empty())
+        m_ColorWay.EraseCoordination(static_cast<unsigned int>(m_ColorWay.size() - 1));
+    m_CurrentCoordinationIndex = 0;
+    CreateDefaultCoordination();
 }
 
 void Library::LoadTrimObjectForZipperSliderCapture(const QString&, float, bool, int, int, int, bool,
@@ -422,8 +447,12 @@ QAction* Library::GetToolAction() const
 
 void Library::RefreshRenderers()
 {
-    // The views repaint through the main frame's 2D and 3D views, which the host does not
-    // hand to the library yet: there is nothing to ask.
+    if (!m_pMainFrame)
+        return;
+    if (View2DBase* const view = GetView2DBase())
+        view->RefreshView();
+    if (View3DBase* const view = GetView3DBase())
+        view->RefreshView(false);
 }
 
 void Library::HideAllComments()

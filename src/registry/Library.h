@@ -756,6 +756,15 @@ class Library {
     QString MakeName(ElementType type) const;
     // The base name of the copied element followed by the next free number.
     QString MakeName(ElementType type, const QString& name) const;
+    // Applies a puckering style (type 62) or a topstitch style (type 42) to the selected
+    // stitch lines and seam stitch pairs as one undo group ("Assign Puckering", "Assign
+    // Topstitch"), pushed even when it stays empty; other types do nothing. Needs the
+    // pattern editor.
+    void AssignItemToObject(ElementType type, Element* item);
+    // Applies a topstitch style (type 42) to the top or bottom line of the selected
+    // bindings with one undo step; nothing is recorded when no binding is selected. Needs
+    // the pattern editor.
+    void AssignItemToBindingObject(ElementType type, Element* item, bool topLine);
 
     // ---- Scene props and saved views (LibraryViews.cpp) ----
 
@@ -824,6 +833,34 @@ class Library {
     void InitCurrentPanFileInfo();
     void InitCurrentArrangementFileInfo();
 
+    // The files last used for the other kinds of document, each "NULL" until one is
+    // used: the project, the garment (autosave puts its own file there while it writes),
+    // the avatar with its size, pose, measure and tape files, and the animation.
+    const TSFileInfo& GetCurrentProjectFileInfo() const { return m_CurrentProjectFileInfo; }
+    const TSFileInfo& GetCurrentGarmentFileInfo() const { return m_CurrentGarmentFileInfo; }
+    const TSFileInfo& GetCurrentAvatarFileInfo() const { return m_CurrentAvatarFileInfo; }
+    const TSFileInfo& GetCurrentAvatarSizeFileInfo() const { return m_CurrentAvatarSizeFileInfo; }
+    const TSFileInfo& GetCurrentPoseFileInfo() const { return m_CurrentPoseFileInfo; }
+    const TSFileInfo& GetCurrentMeasureFileInfo() const { return m_CurrentMeasureFileInfo; }
+    const TSFileInfo& GetCurrentTapeFileInfo() const { return m_CurrentTapeFileInfo; }
+    const TSFileInfo& GetCurrentAnimationFileInfo() const { return m_CurrentAnimationFileInfo; }
+    void SetCurrentProjectFilePath(const QString& path) { m_CurrentProjectFileInfo.setFile(path); }
+    void SetCurrentGarmentFilePath(const QString& path) { m_CurrentGarmentFileInfo.setFile(path); }
+    void SetCurrentAvatarFilePath(const QString& path) { m_CurrentAvatarFileInfo.setFile(path); }
+    void SetCurrentAvatarSizeFilePath(const QString& path)
+    {
+        m_CurrentAvatarSizeFileInfo.setFile(path);
+    }
+    void SetCurrentPoseFilePath(const QString& path) { m_CurrentPoseFileInfo.setFile(path); }
+    void SetCurrentMeasureFilePath(const QString& path) { m_CurrentMeasureFileInfo.setFile(path); }
+    void SetCurrentTapeFilePath(const QString& path) { m_CurrentTapeFileInfo.setFile(path); }
+    void SetCurrentAnimationFilePath(const QString& path)
+    {
+        m_CurrentAnimationFileInfo.setFile(path);
+    }
+    // Sets every current-file record to the file name "NULL".
+    void InitCurrentFileRecords();
+
     int GetDefaultArrangementType() const { return m_DefaultArrangementType; }
     float GetArrangementPointSize() const { return m_ArrangementPointSize; }
     void SetAvtHandsOn(bool on) { m_bAvtHandsOn = on; }
@@ -882,9 +919,13 @@ class Library {
     // update appends; none empties its list first. The fabric and stitch preset files are
     // only listed by name here, to be read when first asked for.
     void UpdateStitchPresetLists();
-    // The fabric physical-property preset files ("*.ZFAB" of preset kind 1).
+    // The fabric physical-property preset files ("*.ZFAB" of preset kind 1), each with an
+    // empty slot that GetPSP fills.
     void UpdatePSPList();
-    // The stitch preset files ("*.STP" of the stitch preset folder).
+    // One fabric read from each partial-fabric preset file ("*.ZFAB" of kind 17, bonding
+    // and seam taping), listed whether or not the file read.
+    void UpdatePartialPSPList();
+    // The stitch preset files ("*.STP" of the stitch preset folder), each with a null slot.
     void UpdateSTPList();
     // The presets of "Preset/Sewing/Thread_Preset.txt" in the executable folder: every line
     // after the first "[Thread Preset]" line that splits at " | " into six parts. A file
@@ -893,7 +934,8 @@ class Library {
     // The puckering presets ("*.PTP" of kind 22); unreadable files are skipped. When none
     // reads the user is told and one default preset is listed, so the list is never empty.
     void UpdatePTPList();
-    // "None", then the multi-stitch preset file names ("*.MSTP" of kind 2).
+    // "None" (the built-in preset, entry 0), then the multi-stitch preset file names
+    // ("*.MSTP" of kind 2), each with a null slot.
     void UpdateMSTPList();
     // The sewing styles ("*.SEW" of kind 2), in name order; the first file that does not
     // read ends the scan.
@@ -910,6 +952,11 @@ class Library {
     // name without extension, the stitch preset by its file name with extension.
     int GetPSPIndex(const QString& name) const;
     int GetSTPIndex(const QString& fileName) const;
+    // The partial-fabric preset whose physical-property name is name, or -1.
+    int GetPartialPSPIndex(const QString& name) const;
+    // The fabric physical-property preset at index (0 for an index outside the list),
+    // read from its file on first use; empty when there are no presets.
+    std::shared_ptr<Fabric> GetPSP(int index);
     // The puckering preset at the position; null outside the list.
     PuckeringProperty* GetPTP(int index) const;
     // Appends the style with one reference unless an equal style (same values and name) is
@@ -921,8 +968,16 @@ class Library {
     QList<QIcon> GetOuterSeamAllowanceTypeIconList() const;
     QList<QIcon> GetOuterSeamAllowanceCornerTypeIconList() const;
 
+    // Parallel to m_PSPFileNameList; a slot stays empty until GetPSP reads its file.
+    FabricLibrary m_PSPList;
     QStringList m_PSPFileNameList;
+    FabricLibrary m_PartialPSPList;
+    // Owned; parallel to m_STPFileNameList, null until the preset is read.
+    std::vector<StitchProperty*> m_STPList;
     std::vector<QString> m_STPFileNameList;
+    // Owned; parallel to m_MSTPFileNameList: the built-in "None" preset, then null slots
+    // until a preset is read.
+    std::vector<MultiStitchProperty*> m_MSTPList;
     std::vector<ThreadThicknessPreset> m_ThreadThicknessPresetList;
     std::vector<QString> m_MSTPFileNameList;
     // Owned.
@@ -1604,6 +1659,8 @@ class Library {
     // Deletes the puckering presets and gives back the sewing styles' references (called
     // by Clear before the style libraries go).
     void ClearStitchPresetLists();
+    // Gives up the SEW presets' references; deletes the presets no style library holds.
+    void ReleaseSEWList();
     // No selected sketch editor, the free-pen mode and the default pen.
     void InitializeSketchEditing();
     // Selects the layer that a load's stored index names among the layers it read.
@@ -1694,6 +1751,14 @@ class Library {
     ElementVector<Arrangement*> m_PreviousArrangementList;
     TSFileInfo m_CurrentPanFileInfo;
     TSFileInfo m_CurrentArrangementFileInfo;
+    TSFileInfo m_CurrentProjectFileInfo;
+    TSFileInfo m_CurrentGarmentFileInfo;
+    TSFileInfo m_CurrentAvatarFileInfo;
+    TSFileInfo m_CurrentAvatarSizeFileInfo;
+    TSFileInfo m_CurrentPoseFileInfo;
+    TSFileInfo m_CurrentMeasureFileInfo;
+    TSFileInfo m_CurrentTapeFileInfo;
+    TSFileInfo m_CurrentAnimationFileInfo;
     int m_DefaultArrangementType = 1;
     float m_ArrangementPointSize = 18.0f;
     bool m_bAvtHandsOn = false;
@@ -1756,6 +1821,13 @@ class Library {
     void DeleteClothRelatedData();
     // Clears the current garment or wind controller once it has left the controller list.
     void ForgetDeletedCurrentControllers();
+    // The whole button style library's dangling styles, after the current list, the save
+    // list and the current style have let go of them.
+    void ClearDanglingButtonHeadStyles();
+    // A new garment file starts with the default colourway alone: the colourways go from
+    // the last to the first.
+    void ResetColorWaysForNewFile();
+    void ClearDanglingButtonHoleStyles();
     void ClearCollisionTriangles();
     // The solver's collision meshes of a garment whose solver exists, else none.
     std::vector<InteractiveMesh*> GetSolverCollisionMeshes() const;
@@ -1809,7 +1881,10 @@ class Library {
     // Undo pushes on the pattern editor's stack or into the given group.
     void PushUndo(UnReFunction* command, UnReMultipleOperations* group = nullptr);
     // Clear's share: fabrics and colourways, then materials, textures and images.
-    void ClearFabricsAndMaterials();
+    // The teardown's steps: the fabric libraries with the default fabric, then the render
+    // lists in the order their elements refer to each other.
+    void ClearFabricLibraries();
+    void ClearRenderLists();
 
     std::shared_ptr<Fabric> m_pCurrentFabric;
     FabricLibrary m_FabricLibrary;

@@ -6,11 +6,19 @@
 #include "core/files/PresetPath.h"
 #include "editor/PatternEditor.h"
 #include "gui/MainFrameBase.h"
+#include "scene/SelectedElement.h"
+#include "scene/UnReMultipleOperations.h"
+#include "undo/UnReAddButtonStyle.h"
+#include "undo/UnReDeleteButtonStyleList.h"
+#include "undo/UnReSetCurrentButtonStyle.h"
+
+#include <QtCore/QCoreApplication>
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace Tessaline {
 
@@ -163,52 +171,159 @@ void Library::DeleteDefaultButtonHoleStyle()
     DeleteDefaultStyles(m_ButtonHoleStyleLibrary, &Library::UnlinkButtonHoleStyle, this);
 }
 
-// The undo records of adding, deleting and making current come with the button style
-// commands; until then the lists change without an undo step.
-void Library::AddButtonHeadStyle(ButtonHeadStyle* style, bool select, bool /*isCopy*/,
-                                 UnReMultipleOperations* /*group*/)
+namespace {
+
+// What differs between the kinds in the undo records: their names and which side of the
+// record the styles go to.
+struct ButtonKindUndo {
+    const char* add;
+    const char* copy;
+    const char* remove;
+    const char* setDefault;
+};
+
+constexpr ButtonKindUndo kHeadUndo{"Add Button", "Copy Button", "Delete Button",
+                                   "Set Default Button"};
+constexpr ButtonKindUndo kHoleUndo{"Add Buttonhole", "Copy Buttonhole", "Delete Buttonhole",
+                                   "Set Default Buttonhole"};
+
+// The library class of a style kind.
+template <typename T>
+using KindLibrary = std::conditional_t<std::is_same<T, ButtonHeadStyle>::value,
+                                       ButtonHeadStyleLibrary, ButtonHoleStyleLibrary>;
+
+QString UndoName(const char* name)
+{
+    return QCoreApplication::translate("Library", name);
+}
+
+// Pushes the command to the group when one is given, else to the editor's stack.
+void Push(PatternEditor* editor, UnReMultipleOperations* group, UnReFunction* command)
+{
+    if (group)
+        group->PushUndoFunction(command);
+    else
+        editor->PushBackUnReStack(command);
+}
+
+UnReAddButtonStyle*
+MakeAddRecord(PatternEditor* editor, const QString& name, ButtonHeadStyleLibrary& heads,
+              const std::vector<ButtonHeadStyle*>& added, ButtonStyleBase* currentBefore,
+              const std::vector<SelectedElement>& before, const std::vector<SelectedElement>& after)
+{
+    ButtonHoleStyleLibrary noHoles(false);
+    return new UnReAddButtonStyle(editor, name, heads, noHoles, added, {}, currentBefore, before,
+                                  after);
+}
+
+UnReAddButtonStyle*
+MakeAddRecord(PatternEditor* editor, const QString& name, ButtonHoleStyleLibrary& holes,
+              const std::vector<ButtonHoleStyle*>& added, ButtonStyleBase* currentBefore,
+              const std::vector<SelectedElement>& before, const std::vector<SelectedElement>& after)
+{
+    ButtonHeadStyleLibrary noHeads(false);
+    return new UnReAddButtonStyle(editor, name, noHeads, holes, {}, added, currentBefore, before,
+                                  after);
+}
+
+UnReDeleteButtonStyleList* MakeDeleteRecord(PatternEditor* editor, const QString& name,
+                                            const std::vector<ButtonHeadStyle*>& styles,
+                                            const std::vector<SelectedElement>& before,
+                                            const std::vector<SelectedElement>& after)
+{
+    return new UnReDeleteButtonStyleList(editor, name, styles, {}, before, after);
+}
+
+UnReDeleteButtonStyleList* MakeDeleteRecord(PatternEditor* editor, const QString& name,
+                                            const std::vector<ButtonHoleStyle*>& styles,
+                                            const std::vector<SelectedElement>& before,
+                                            const std::vector<SelectedElement>& after)
+{
+    return new UnReDeleteButtonStyleList(editor, name, {}, styles, before, after);
+}
+
+// Appends the style to both lists, renews the colourways and, when asked to select it,
+// records the addition.
+template <typename T>
+void AddButtonStyle(Library* library, T* style, bool select, bool isCopy,
+                    UnReMultipleOperations* group, ButtonStyleLibrary<T>& whole,
+                    ButtonStyleLibrary<T>& current, ButtonStyleBase* currentStyle,
+                    void (Library::*updateColorWay)(), const ButtonKindUndo& names)
 {
     tsAssert(style != nullptr, __FILE__, __LINE__);
-    AppendToBoth<ButtonHeadStyle>(m_ButtonHeadStyleLibrary, m_CurrentButtonHeadStyleList, style);
-    UpdateColorWayRelatedButtonHeadStyle();
+    std::vector<SelectedElement> before;
+    library->GetSelectedElementList(before);
+    KindLibrary<T> listBefore(false);
+    listBefore.assign(current.begin(), current.end());
+    AppendToBoth<T>(whole, current, style);
+    (library->*updateColorWay)();
     if (!select)
         return;
-    ClearSelection();
+    library->ClearSelection();
     style->Select();
-}
-
-void Library::AddButtonHoleStyle(ButtonHoleStyle* style, bool select, bool /*isCopy*/,
-                                 UnReMultipleOperations* /*group*/)
-{
-    tsAssert(style != nullptr, __FILE__, __LINE__);
-    AppendToBoth<ButtonHoleStyle>(m_ButtonHoleStyleLibrary, m_CurrentButtonHoleStyleList, style);
-    UpdateColorWayRelatedButtonHoleStyle();
-    if (!select)
+    std::vector<SelectedElement> after;
+    library->GetSelectedElementList(after);
+    PatternEditor* const editor = library->GetPatternEditor();
+    if (!editor)
         return;
-    ClearSelection();
-    style->Select();
+    Push(editor, group,
+         MakeAddRecord(editor, UndoName(isCopy ? names.copy : names.add), listBefore, {style},
+                       currentStyle, before, after));
 }
 
-void Library::AddButtonHeadStyleList(const std::vector<ButtonHeadStyle*>& styles, bool /*isCopy*/)
+template <typename T>
+void AddButtonStyles(Library* library, const std::vector<T*>& styles, bool isCopy,
+                     ButtonStyleLibrary<T>& whole, ButtonStyleLibrary<T>& current,
+                     ButtonStyleBase* currentStyle, void (Library::*updateColorWay)(),
+                     const ButtonKindUndo& names)
 {
-    ClearSelection();
-    for (ButtonHeadStyle* style : styles) {
+    std::vector<SelectedElement> before;
+    library->GetSelectedElementList(before);
+    library->ClearSelection();
+    KindLibrary<T> listBefore(false);
+    listBefore.assign(current.begin(), current.end());
+    for (T* style : styles) {
         style->Select();
-        AppendToBoth<ButtonHeadStyle>(m_ButtonHeadStyleLibrary, m_CurrentButtonHeadStyleList,
-                                      style);
+        AppendToBoth<T>(whole, current, style);
     }
-    UpdateColorWayRelatedButtonHeadStyle();
+    (library->*updateColorWay)();
+    std::vector<SelectedElement> after;
+    library->GetSelectedElementList(after);
+    if (PatternEditor* const editor = library->GetPatternEditor())
+        editor->PushBackUnReStack(MakeAddRecord(editor, UndoName(isCopy ? names.copy : names.add),
+                                                listBefore, styles, currentStyle, before, after));
 }
 
-void Library::AddButtonHoleStyleList(const std::vector<ButtonHoleStyle*>& styles, bool /*isCopy*/)
+} // namespace
+
+void Library::AddButtonHeadStyle(ButtonHeadStyle* style, bool select, bool isCopy,
+                                 UnReMultipleOperations* group)
 {
-    ClearSelection();
-    for (ButtonHoleStyle* style : styles) {
-        style->Select();
-        AppendToBoth<ButtonHoleStyle>(m_ButtonHoleStyleLibrary, m_CurrentButtonHoleStyleList,
-                                      style);
-    }
-    UpdateColorWayRelatedButtonHoleStyle();
+    AddButtonStyle(this, style, select, isCopy, group, m_ButtonHeadStyleLibrary,
+                   m_CurrentButtonHeadStyleList, m_pCurrentButtonHeadStyle,
+                   &Library::UpdateColorWayRelatedButtonHeadStyle, kHeadUndo);
+}
+
+void Library::AddButtonHoleStyle(ButtonHoleStyle* style, bool select, bool isCopy,
+                                 UnReMultipleOperations* group)
+{
+    AddButtonStyle(this, style, select, isCopy, group, m_ButtonHoleStyleLibrary,
+                   m_CurrentButtonHoleStyleList, m_pCurrentButtonHoleStyle,
+                   &Library::UpdateColorWayRelatedButtonHoleStyle, kHoleUndo);
+}
+
+void Library::AddButtonHeadStyleList(const std::vector<ButtonHeadStyle*>& styles, bool isCopy)
+{
+    AddButtonStyles(this, styles, isCopy, m_ButtonHeadStyleLibrary, m_CurrentButtonHeadStyleList,
+                    m_pCurrentButtonHeadStyle, &Library::UpdateColorWayRelatedButtonHeadStyle,
+                    kHeadUndo);
+}
+
+void Library::AddButtonHoleStyleList(const std::vector<ButtonHoleStyle*>& styles, bool isCopy)
+{
+    AddButtonStyles(this, styles, isCopy, m_ButtonHoleStyleLibrary, m_CurrentButtonHoleStyleList,
+                    m_pCurrentButtonHoleStyle, &Library::UpdateColorWayRelatedButtonHoleStyle,
+                    kHoleUndo);
 }
 
 namespace {
@@ -246,16 +361,26 @@ void Library::AddButtonHoleStyleList(QStringList& paths)
 
 void Library::SetCurrentButtonHeadStyle(ButtonHeadStyle* style, bool recordUndo)
 {
+    ButtonStyleBase* const previous = m_pCurrentButtonHeadStyle;
     m_pCurrentButtonHeadStyle = style;
-    if (recordUndo)
-        tsAssert(GetPatternEditor() != nullptr, __FILE__, __LINE__);
+    if (!recordUndo)
+        return;
+    PatternEditor* const editor = GetPatternEditor();
+    tsAssert(editor != nullptr, __FILE__, __LINE__);
+    editor->PushBackUnReStack(
+        new UnReSetCurrentButtonStyle(editor, UndoName(kHeadUndo.setDefault), previous, true));
 }
 
 void Library::SetCurrentButtonHoleStyle(ButtonHoleStyle* style, bool recordUndo)
 {
+    ButtonStyleBase* const previous = m_pCurrentButtonHoleStyle;
     m_pCurrentButtonHoleStyle = style;
-    if (recordUndo)
-        tsAssert(GetPatternEditor() != nullptr, __FILE__, __LINE__);
+    if (!recordUndo)
+        return;
+    PatternEditor* const editor = GetPatternEditor();
+    tsAssert(editor != nullptr, __FILE__, __LINE__);
+    editor->PushBackUnReStack(
+        new UnReSetCurrentButtonStyle(editor, UndoName(kHoleUndo.setDefault), previous, false));
 }
 
 namespace {
@@ -276,40 +401,66 @@ void HideButtonStyle(Library* library, T* style, ButtonStyleLibrary<T>& current,
 
 } // namespace
 
+namespace {
+
+// Hides the styles and records the deletion; the selection is cleared first only for a
+// single style.
+template <typename T>
+void DeleteButtonStyles(Library* library, const std::vector<T*>& styles, bool clearSelection,
+                        UnReMultipleOperations* group, ButtonStyleLibrary<T>& current,
+                        void (MainFrameBase::*onDeleteSelected)(),
+                        void (Library::*updateColorWay)(), const ButtonKindUndo& names)
+{
+    std::vector<SelectedElement> before;
+    library->GetSelectedElementList(before);
+    if (clearSelection)
+        library->ClearSelection();
+    for (T* style : styles)
+        HideButtonStyle(library, style, current, onDeleteSelected);
+    (library->*updateColorWay)();
+    std::vector<SelectedElement> after;
+    library->GetSelectedElementList(after);
+    if (PatternEditor* const editor = library->GetPatternEditor())
+        Push(editor, group,
+             MakeDeleteRecord(editor, UndoName(names.remove), styles, before, after));
+}
+
+} // namespace
+
 void Library::DeleteButtonHeadStyle(ButtonHeadStyle* style)
 {
     tsAssert(style != nullptr, __FILE__, __LINE__);
-    ClearSelection();
-    HideButtonStyle(this, style, m_CurrentButtonHeadStyleList,
-                    &MainFrameBase::OnDeleteSelectedButtonHeadStyle);
-    UpdateColorWayRelatedButtonHeadStyle();
+    DeleteButtonStyles<ButtonHeadStyle>(this, {style}, true, nullptr, m_CurrentButtonHeadStyleList,
+                                        &MainFrameBase::OnDeleteSelectedButtonHeadStyle,
+                                        &Library::UpdateColorWayRelatedButtonHeadStyle, kHeadUndo);
 }
 
 void Library::DeleteButtonHoleStyle(ButtonHoleStyle* style)
 {
     tsAssert(style != nullptr, __FILE__, __LINE__);
-    ClearSelection();
-    HideButtonStyle(this, style, m_CurrentButtonHoleStyleList,
-                    &MainFrameBase::OnDeleteSelectedButtonHoleStyle);
-    UpdateColorWayRelatedButtonHoleStyle();
+    DeleteButtonStyles<ButtonHoleStyle>(this, {style}, true, nullptr, m_CurrentButtonHoleStyleList,
+                                        &MainFrameBase::OnDeleteSelectedButtonHoleStyle,
+                                        &Library::UpdateColorWayRelatedButtonHoleStyle, kHoleUndo);
 }
 
 void Library::DeleteButtonHeadStyleList(const std::vector<ButtonHeadStyle*>& styles,
-                                        UnReMultipleOperations* /*group*/)
+                                        UnReMultipleOperations* group)
 {
-    for (ButtonHeadStyle* style : styles)
-        HideButtonStyle(this, style, m_CurrentButtonHeadStyleList,
-                        &MainFrameBase::OnDeleteSelectedButtonHeadStyle);
-    UpdateColorWayRelatedButtonHeadStyle();
+    if (styles.empty())
+        return;
+    DeleteButtonStyles(this, styles, false, group, m_CurrentButtonHeadStyleList,
+                       &MainFrameBase::OnDeleteSelectedButtonHeadStyle,
+                       &Library::UpdateColorWayRelatedButtonHeadStyle, kHeadUndo);
 }
 
 void Library::DeleteButtonHoleStyleList(const std::vector<ButtonHoleStyle*>& styles,
-                                        UnReMultipleOperations* /*group*/)
+                                        UnReMultipleOperations* group)
 {
-    for (ButtonHoleStyle* style : styles)
-        HideButtonStyle(this, style, m_CurrentButtonHoleStyleList,
-                        &MainFrameBase::OnDeleteSelectedButtonHoleStyle);
-    UpdateColorWayRelatedButtonHoleStyle();
+    if (styles.empty())
+        return;
+    DeleteButtonStyles(this, styles, false, group, m_CurrentButtonHoleStyleList,
+                       &MainFrameBase::OnDeleteSelectedButtonHoleStyle,
+                       &Library::UpdateColorWayRelatedButtonHoleStyle, kHoleUndo);
 }
 
 void Library::UnlinkButtonHeadStyle(ButtonHeadStyle* style)
@@ -330,36 +481,53 @@ void Library::UnlinkButtonHoleStyle(ButtonHoleStyle* style)
 
 namespace {
 
+// Deletes the styles of the whole library that nothing refers to. The other lists and the
+// current style let go of them first, while they are still alive: nothing is compared
+// with, or cast from, a deleted style.
 template <typename T>
-void ForgetDeletedButtonStyles(ButtonStyleLibrary<T>& whole, ButtonStyleLibrary<T>& current,
+void ClearDanglingButtonStyles(ButtonStyleLibrary<T>& whole, ButtonStyleLibrary<T>& current,
                                ButtonStyleLibrary<T>& saved, ButtonStyleBase*& currentStyle)
 {
-    // Only the whole library deletes; the other lists and the current style must not keep
-    // pointing at what it deleted.
-    const auto gone = [&whole](T* style) {
-        return std::find(whole.begin(), whole.end(), style) == whole.end();
+    std::vector<const ButtonStyleBase*> dangling;
+    for (T* style : whole) {
+        if (style && style->GetReferCount() == 0)
+            dangling.push_back(style);
+    }
+    if (dangling.empty())
+        return;
+    const auto goes = [&dangling](const ButtonStyleBase* style) {
+        return std::find(dangling.begin(), dangling.end(), style) != dangling.end();
     };
-    current.erase(std::remove_if(current.begin(), current.end(), gone), current.end());
-    saved.erase(std::remove_if(saved.begin(), saved.end(), gone), saved.end());
-    if (currentStyle && gone(static_cast<T*>(currentStyle)))
+    current.erase(std::remove_if(current.begin(), current.end(), goes), current.end());
+    saved.erase(std::remove_if(saved.begin(), saved.end(), goes), saved.end());
+    if (goes(currentStyle))
         currentStyle = nullptr;
+    whole.ClearDangling();
 }
 
 } // namespace
 
+void Library::ClearDanglingButtonHeadStyles()
+{
+    ClearDanglingButtonStyles(m_ButtonHeadStyleLibrary, m_CurrentButtonHeadStyleList,
+                              m_SaveButtonHeadStyleList, m_pCurrentButtonHeadStyle);
+}
+
+void Library::ClearDanglingButtonHoleStyles()
+{
+    ClearDanglingButtonStyles(m_ButtonHoleStyleLibrary, m_CurrentButtonHoleStyleList,
+                              m_SaveButtonHoleStyleList, m_pCurrentButtonHoleStyle);
+}
+
 void Library::ClearDanglingAllButtonHeadStyleRelated()
 {
-    m_ButtonHeadStyleLibrary.ClearDangling();
-    ForgetDeletedButtonStyles(m_ButtonHeadStyleLibrary, m_CurrentButtonHeadStyleList,
-                              m_SaveButtonHeadStyleList, m_pCurrentButtonHeadStyle);
+    ClearDanglingButtonHeadStyles();
     ClearDanglingAllPatternRelated();
 }
 
 void Library::ClearDanglingAllButtonHoleStyleRelated()
 {
-    m_ButtonHoleStyleLibrary.ClearDangling();
-    ForgetDeletedButtonStyles(m_ButtonHoleStyleLibrary, m_CurrentButtonHoleStyleList,
-                              m_SaveButtonHoleStyleList, m_pCurrentButtonHoleStyle);
+    ClearDanglingButtonHoleStyles();
 }
 
 ButtonStyleBase* Library::GetButtonHeadStyle(int index, bool& found)

@@ -175,8 +175,8 @@ void Library::CreateHeldObjects()
 void Library::CreateDefaultLibrary()
 {
     CreateOpenGLRelated();
-    LoadDefaultPreset();
     CreateDefaultCoordination();
+    LoadDefaultPreset();
     CreateDefaultItem();
     m_Root.SetName(QLatin1String(kRootName));
     if (m_pSketchRoot)
@@ -189,8 +189,17 @@ void Library::CreateDefaultLibrary()
 
 void Library::LoadDefaultPreset()
 {
-    UpdateStitchPresetLists();
+    // The seam-allowance presets, the render presets and the brush icons are read here
+    // once their classes can read them.
+    UpdatePSPList();
     UpdateSMPList();
+    UpdatePartialPSPList();
+    UpdateSTPList();
+    UpdateThreadThicknessPresetList();
+    UpdatePTPList();
+    UpdateMSTPList();
+    UpdateSEWList();
+    RefreshSEWListToListWidget();
     UpdateZipperSizePresetList();
 }
 
@@ -199,19 +208,19 @@ void Library::CreateDefaultItem()
     m_pDefaultMaterial = std::make_unique<Material>();
     CreateDefaultTopStitchStyle();
     CreateDefaultPuckeringStyle();
+    CreateDefaultFabric();
     // A second default document keeps the default button styles it has.
     if (m_ButtonHeadStyleLibrary.empty())
         CreateDefaultButtonHeadStyle();
     if (m_ButtonHoleStyleLibrary.empty())
         CreateDefaultButtonHoleStyle();
-    CreateDefaultFabric();
+    UpdateColorWay(false);
+    RenewButtonHeadStyleListWidget();
+    RenewButtonHoleStyleListWidget();
 }
 
 void Library::ClearHeldObjects()
 {
-    m_ShapeList.DeleteAll(false);
-    m_pDefaultMaterial.reset();
-    m_CameraList.DeleteAll(false);
     // The leak check, once every list of the document has let go of its elements.
     if (!m_ElementMemoryLeakInfoList.empty())
         tsAssertWithoutDialog(false, __FILE__, __LINE__, GetElementMemoryLeakLog());

@@ -223,22 +223,32 @@ void Library::UnlinkImageForWebcam()
     m_pImageForWebcam = nullptr;
 }
 
-void Library::ClearFabricsAndMaterials()
+void Library::ClearFabricLibraries()
 {
-    m_SaveFabricList.clear();
-    m_CurrentFabricList.clear();
-    m_FabricLibrary.clear();
-    m_pCurrentFabric.reset();
+    // The colourways share the fabrics' entries, whose face materials hold textures: they
+    // go with the fabrics, before the material and texture lists.
     m_ColorWay.clear();
-    m_LoadedColorWay.Delete();
     m_LoadedColorWay.clear();
     m_CurrentCoordinationIndex = 0;
     m_SavedCoordinationIndexForGrainLineInfo = 0;
-    m_pImageForWebcam = nullptr;
-    // Materials refer to textures and textures to images.
+    m_SaveFabricList.ResetPtr();
+    m_CurrentFabricList.ResetPtr();
+    m_FabricLibrary.ResetPtr();
+    DeleteDefaultFabric();
+}
+
+void Library::ClearRenderLists()
+{
+    // Material shapes and render shapes refer to materials, materials to textures and
+    // textures to images.
+    m_MatShapeList.DeleteAll(false);
+    m_ShapeList.DeleteAll(false);
     m_MaterialList.DeleteAll(false);
+    m_pDefaultMaterial.reset();
+    m_pImageForWebcam = nullptr;
     m_TextureList.DeleteAll(false);
     m_pImageLibrary->DeleteAll(false);
+    m_CameraList.DeleteAll(false);
     m_bSaveTexture = true;
     m_bBakingTexture = false;
     m_TextureSnapshotNumber = 1;

@@ -371,4 +371,15 @@ void Library::InitCurrentArrangementFileInfo()
     m_CurrentArrangementFileInfo.setFile(QLatin1String(kNullFile));
 }
 
+void Library::InitCurrentFileRecords()
+{
+    InitCurrentPanFileInfo();
+    InitCurrentArrangementFileInfo();
+    for (TSFileInfo* record :
+         {&m_CurrentProjectFileInfo, &m_CurrentGarmentFileInfo, &m_CurrentAvatarFileInfo,
+          &m_CurrentAvatarSizeFileInfo, &m_CurrentPoseFileInfo, &m_CurrentMeasureFileInfo,
+          &m_CurrentTapeFileInfo, &m_CurrentAnimationFileInfo, &m_CurrentTextureFileInfo})
+        record->setFile(QLatin1String(kNullFile));
+}
+
 } // namespace Tessaline

@@ -4,7 +4,10 @@
 #include "core/files/PresetPath.h"
 #include "core/files/PresetPathConstants.h"
 #include "core/system/ProductInfo.h"
+#include "fabric/Fabric.h"
 #include "registry/Library.h"
+#include "sewingstyle/MultiStitchProperty.h"
+#include "sewingstyle/StitchProperty.h"
 #include "sewingstyle/PuckeringProperty.h"
 #include "sewingstyle/TopStitchStyleProperty.h"
 
@@ -84,6 +87,7 @@ namespace Tessaline {
 void Library::UpdateStitchPresetLists()
 {
     UpdatePSPList();
+    UpdatePartialPSPList();
     UpdateSTPList();
     UpdateThreadThicknessPresetList();
     UpdatePTPList();
@@ -94,9 +98,21 @@ void Library::UpdateStitchPresetLists()
 
 void Library::ClearStitchPresetLists()
 {
+    for (StitchProperty* preset : m_STPList)
+        delete preset;
+    m_STPList.clear();
+    m_PSPList.clear();
+    m_PartialPSPList.clear();
+    for (MultiStitchProperty* preset : m_MSTPList)
+        delete preset;
+    m_MSTPList.clear();
     for (PuckeringProperty* preset : m_PTPList)
         delete preset;
     m_PTPList.clear();
+}
+
+void Library::ReleaseSEWList()
+{
     // A style that went into the full topstitch library belongs to it; the others are ours.
     for (TopStitchStyleProperty* style : m_SEWList) {
         if (!style)
@@ -125,13 +141,53 @@ void Library::UpdatePSPList()
 {
     const QStringList names =
         ScanPresetFolder(GetPropertyEditorPresetPath(PATH_PRESET_FABRIC), "*.ZFAB");
-    m_PSPFileNameList.append(names);
+    for (const QString& name : names) {
+        m_PSPFileNameList.append(name);
+        m_PSPList.push_back(nullptr);
+    }
+}
+
+void Library::UpdatePartialPSPList()
+{
+    const QString folder = GetPropertyEditorPresetPath(PATH_PRESET_PARTIAL_FABRIC);
+    for (const QString& name : ScanPresetFolder(folder, "*.ZFAB")) {
+        auto fabric = std::make_shared<Fabric>();
+        fabric->LoadFile(folder + QLatin1Char('/') + name, true, false, false);
+        m_PartialPSPList.push_back(fabric);
+    }
+}
+
+std::shared_ptr<Fabric> Library::GetPSP(int index)
+{
+    if (m_PSPFileNameList.isEmpty())
+        return nullptr;
+    if (index < 0 || index >= m_PSPFileNameList.size())
+        index = 0;
+    std::shared_ptr<Fabric>& slot = m_PSPList[static_cast<std::size_t>(index)];
+    if (!slot) {
+        // A file that does not read leaves its fabric in the slot: it is not read again.
+        slot = std::make_shared<Fabric>();
+        slot->LoadFile(GetPropertyEditorPresetPath(PATH_PRESET_FABRIC) + QLatin1Char('/') +
+                           m_PSPFileNameList[index],
+                       true, false, false);
+    }
+    return slot;
+}
+
+int Library::GetPartialPSPIndex(const QString& name) const
+{
+    for (std::size_t i = 0; i < m_PartialPSPList.size(); ++i) {
+        if (m_PartialPSPList[i] && m_PartialPSPList[i]->GetPhysicalPropertyName() == name)
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 void Library::UpdateSTPList()
 {
     const QStringList names = ScanPresetFolder(GetStitchPresetFolderPath(), "*.STP");
     m_STPFileNameList.insert(m_STPFileNameList.end(), names.begin(), names.end());
+    m_STPList.resize(m_STPList.size() + static_cast<std::size_t>(names.size()), nullptr);
 }
 
 void Library::UpdateThreadThicknessPresetList()
@@ -179,8 +235,13 @@ void Library::UpdateMSTPList()
 {
     const QStringList names =
         ScanPresetFolder(GetPropertyEditorPresetPath(PATH_PRESET_MULTI_STITCH), "*.MSTP");
+    // The stitch materials of the built-in preset come with the multi-stitch settings.
+    auto* none = new MultiStitchProperty();
+    none->SetMultiStitchPresetName(QObject::tr(kNoneName));
+    m_MSTPList.push_back(none);
     m_MSTPFileNameList.push_back(QLatin1String(kNoneName));
     m_MSTPFileNameList.insert(m_MSTPFileNameList.end(), names.begin(), names.end());
+    m_MSTPList.resize(m_MSTPList.size() + static_cast<std::size_t>(names.size()), nullptr);
 }
 
 void Library::UpdateSEWList()

@@ -142,11 +142,14 @@ void Library::AutoSave()
     // least of all into the working directory.
     const QString folder = GetAutoSaveDirPath();
     if (!folder.isEmpty()) {
-        // The current-garment record and the editor's saved position would be kept aside
-        // around the save; the registry holds neither yet, so autosave cannot disturb them.
+        // The current-garment record names the autosave file while it is written, so that
+        // the save does not take the autosave file for the user's garment.
         if (m_AutoSaveFileType == TS_AUTOSAVE_GARMENT) {
             const QString file = folder + QLatin1String(kGarmentFile);
+            const QString garment = m_CurrentGarmentFileInfo.filePath();
+            m_CurrentGarmentFileInfo.setFile(file);
             m_pMainFrame->SaveZPac(file, ChangeFileExtension(file, QStringLiteral("png")), false);
+            m_CurrentGarmentFileInfo.setFile(garment);
         } else {
             m_pMainFrame->SaveProject(folder + QLatin1String(kProjectFile), folder, false, false,
                                       false, 0);

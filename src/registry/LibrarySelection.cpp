@@ -8,7 +8,14 @@
 #include "gui/MainFrameBase.h"
 #include "registry/Library.h"
 #include "registry/UIDElement.h"
+#include "material/Image.h"
+#include "material/ImageLibrary.h"
+#include "material/Material.h"
+#include "material/Texture.h"
 #include "render/MatShape.h"
+#include "render/Shape.h"
+#include "scenegraph/Camera.h"
+#include "sewingstyle/TopStitchStyleProperty.h"
 #include "scene/Element.h"
 #include "scene/SelectedElement.h"
 
@@ -94,28 +101,40 @@ void Library::UnlinkSeamLinePairGroup(SeamLinePairGroup* group)
         return;
     group->MinusRefer();
     m_SeamLinePairGroupList.ClearDangling();
+    ClearDanglingAllFabricRelated();
 }
 
 void Library::ClearDanglingAllPatternRelated()
 {
     m_PatternList.ClearDangling();
+    ClearDanglingAllFabricRelated();
 }
 
 void Library::ClearDangling()
 {
     m_ControllerList.ClearDangling();
+    ForgetDeletedCurrentControllers();
     m_PatternList.ClearDangling();
     m_SeamLinePairGroupList.ClearDangling();
+    ClearDanglingButtonHeadStyles();
+    ClearDanglingButtonHoleStyles();
     m_MatShapeList.ClearDangling();
+    m_ShapeList.ClearDangling();
+    m_MaterialList.ClearDangling();
+    m_TextureList.ClearDangling();
+    m_pImageLibrary->ClearDangling();
+    m_CameraList.ClearDangling();
     if (m_pTopStitchStyleContainerLibrary)
-        m_pTopStitchStyleContainerLibrary->ClearDangling();
+        ClearDanglingAllTopStitchStyleRelated();
 }
 
 void Library::DeleteMatShape(MatShape*& shape)
 {
+    // A shape the registry does not list is not the registry's to delete.
     const auto found = std::find(m_MatShapeList.begin(), m_MatShapeList.end(), shape);
-    if (found != m_MatShapeList.end())
-        m_MatShapeList.erase(found);
+    if (!shape || found == m_MatShapeList.end())
+        return;
+    m_MatShapeList.erase(found);
     delete shape;
     shape = nullptr;
     DoAfterDeleteMatShape();
@@ -123,8 +142,8 @@ void Library::DeleteMatShape(MatShape*& shape)
 
 void Library::DoAfterDeleteMatShape()
 {
-    // The render shapes, materials and textures that the shape held are cleaned with their
-    // lists, which the registry does not hold yet.
+    m_ShapeList.ClearDangling();
+    ClearDanglingAllMaterialRelated();
 }
 
 std::vector<bool> Library::GetBoolListCurrentVisibleMatShape() const

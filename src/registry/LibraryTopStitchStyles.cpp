@@ -10,6 +10,9 @@
 
 #include <QtCore/QCoreApplication>
 
+#include <algorithm>
+#include <vector>
+
 namespace Tessaline {
 
 namespace {
@@ -161,17 +164,42 @@ void Library::InitializeCurrentPuckeringStyleList()
     m_CurrentPuckeringStyleList.clear();
 }
 
+namespace {
+
+// Deletes the styles of the full library that nothing refers to; the current list lets go
+// of them first, while they are alive.
+template <typename T, typename Current>
+void ClearDanglingStyles(ElementPointerLibrary<T>* full, Current& current)
+{
+    if (!full)
+        return;
+    std::vector<const T*> dangling;
+    for (T* style : *full) {
+        if (style && style->GetReferCount() == 0)
+            dangling.push_back(style);
+    }
+    if (dangling.empty())
+        return;
+    current.erase(std::remove_if(current.begin(), current.end(),
+                                 [&dangling](const T* style) {
+                                     return std::find(dangling.begin(), dangling.end(), style) !=
+                                            dangling.end();
+                                 }),
+                  current.end());
+    full->ClearDangling();
+}
+
+} // namespace
+
 void Library::ClearDanglingAllTopStitchStyleRelated()
 {
-    if (m_pTopStitchStyleContainerLibrary)
-        m_pTopStitchStyleContainerLibrary->ClearDangling();
+    ClearDanglingStyles(m_pTopStitchStyleContainerLibrary.get(), m_CurrentTopStitchStyleList);
     ClearDanglingAllMaterialRelated();
 }
 
 void Library::ClearDanglingAllPuckeringStyleRelated()
 {
-    if (m_pPuckeringStyleContainerLibrary)
-        m_pPuckeringStyleContainerLibrary->ClearDangling();
+    ClearDanglingStyles(m_pPuckeringStyleContainerLibrary.get(), m_CurrentPuckeringStyleList);
     ClearDanglingAllMaterialRelated();
 }
 

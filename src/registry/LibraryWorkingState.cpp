@@ -34,8 +34,7 @@ void Library::InitializeWorkingState()
     const float skinning[kSkinningSettingCount] = {100.0f, 200.0f, 10.0f, 7000.0f, 5000.0f, 0.05f};
     std::copy(std::begin(skinning), std::end(skinning), std::begin(m_SkinningSettings));
 
-    InitCurrentPanFileInfo();
-    InitCurrentArrangementFileInfo();
+    InitCurrentFileRecords();
     m_DefaultArrangementType = 1;
     m_ArrangementPointSize = 18.0f;
     m_bAvtHandsOn = false;

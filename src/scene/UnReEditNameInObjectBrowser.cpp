@@ -1,5 +1,6 @@
 #include "scene/UnReEditNameInObjectBrowser.h"
 
+#include "fabric/Fabric.h"
 #include "gui/MainFrameBase.h"
 #include "registry/Library.h"
 #include "registry/UIDElement.h"
@@ -75,9 +76,10 @@ void UnReEditNameInObjectBrowser::Rename(Editor2D* editor, const QString& name)
         return;
     Library* const library = Library::GetInstance();
     if (m_bFabric) {
-        // A fabric takes its name through the fabric's own setter, which updates its
-        // list entry and the colourway list; the fabric list is renewed after it. Both
-        // come with the fabric class: until then no fabric can be renamed.
+        if (!m_pFabric)
+            return;
+        m_pFabric->SetFabricNameByProperty(name);
+        library->RenewFabricListWidget(true);
         return;
     }
     Element* const element = GetElement();

@@ -39,6 +39,9 @@ class ButtonStyleBase : public Element {
     bool IsCurrentStyle() const;
     // Deleting a style only hides it from the list widget.
     void Hide() { HideOnListWidget(); }
+    // Undoing a deletion shows the style again.
+    void Show() { ShowOnListWidget(); }
+    bool IsShow() { return IsShowOnListWidget(); }
     // Renews the list thumbnail; the thumbnail image comes with the style's rendering.
     void UpdateThumbnail() {}
     // The material of a face (0 front, 1 back, 2 side); none without a fabric.

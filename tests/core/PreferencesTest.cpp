@@ -3,6 +3,7 @@
 #include "credentials/CredentialStore.h"
 
 #include "support/PreferencesSandbox.h"
+#include "registry/Library.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -505,26 +506,34 @@ TEST_F(PreferencesTest, TooltipSwitchAndThreadThicknessUnit)
     }
 }
 
-TEST(PreferencesKeysTest, GizmoKeysAreTakenWithTheDividedGizmo)
+TEST_F(PreferencesTest, GizmoKeysAreTakenWithTheDividedGizmo)
 {
     struct Case {
         const char* text;
-        int gizmo;
+        const char* gizmo; // the stored "Etc/GizmoType", or null for none
         QKeySequence expected;
     };
     const Case cases[] = {
-        {"W", 1, QKeySequence()},
-        {"Q", 1, QKeySequence()},
-        {"E", 1, QKeySequence()},
-        {"W", 0, QKeySequence(Qt::Key_W)},
-        {"W", 2, QKeySequence(Qt::Key_W)},
-        {"R", 1, QKeySequence(Qt::Key_R)},
-        {"Ctrl+E", 1, QKeySequence(Qt::CTRL + Qt::Key_E)},
-        {"", 0, QKeySequence()},
+        {"W", "Divided", QKeySequence()},
+        {"Q", "Divided", QKeySequence()},
+        {"E", "Divided", QKeySequence()},
+        {"W", nullptr, QKeySequence(Qt::Key_W)},
+        {"W", "Default", QKeySequence(Qt::Key_W)},
+        {"R", "Divided", QKeySequence(Qt::Key_R)},
+        {"Ctrl+E", "Divided", QKeySequence(Qt::CTRL + Qt::Key_E)},
+        {"", nullptr, QKeySequence()},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Tessaline::GetKeySequence(c.text, c.gizmo), c.expected)
-            << c.text << " " << c.gizmo;
+    for (const Case& c : cases) {
+        QSettings preference = settings(QStringLiteral("preference"));
+        if (c.gizmo)
+            preference.setValue(QStringLiteral("Etc/GizmoType"), QString::fromLatin1(c.gizmo));
+        else
+            preference.remove(QStringLiteral("Etc/GizmoType"));
+        preference.sync();
+        EXPECT_EQ(Tessaline::GetKeySequence(c.text), c.expected)
+            << c.text << " " << (c.gizmo ? c.gizmo : "none");
+    }
+    Tessaline::Library::DestroyInstance();
 }
 
 TEST_F(PreferencesTest, NoVideoCodecRegistryAndScopeIsZero)

@@ -110,6 +110,8 @@ TEST_F(TemporaryFolderTest, UnusableProcessFolderAsksTheUserEveryTime)
     ASSERT_TRUE(MakeFile(GetTmpDirPath(false).chopped(1)));
     const QString chosen = WorldPath("chosen");
     ASSERT_TRUE(MakeFolder(chosen));
+    Library::GetInstance()->SetShowMessageBox(true);
+    QorTestSupport::DialogDriver warnings(QStringLiteral("OK"));
 
     int dialogs = 0;
     QTimer answer;
@@ -131,6 +133,27 @@ TEST_F(TemporaryFolderTest, UnusableProcessFolderAsksTheUserEveryTime)
     ASSERT_TRUE(CreateUniqueTemporaryFolder(folder));
     EXPECT_EQ(folder, chosen + "/.temp/1000/");
     EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(warnings.SeenDialogs().size(), 2u);
+    Library::GetInstance()->SetShowMessageBox(false);
+}
+
+TEST_F(TemporaryFolderTest, WithoutMessageBoxesAnUnusableFolderFailsWithoutAsking)
+{
+    ASSERT_TRUE(MakeFile(GetTmpDirPath(false).chopped(1)));
+    int dialogs = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            ++dialogs;
+            dialog->close();
+        }
+    });
+    watch.start(5);
+    EXPECT_TRUE(GetTmpDirPath(true).isEmpty());
+    QString folder;
+    EXPECT_FALSE(CreateUniqueTemporaryFolder(folder));
+    EXPECT_TRUE(folder.isEmpty());
+    EXPECT_EQ(dialogs, 0);
 }
 
 TEST_F(TemporaryFolderTest, CopyFolderIsMadeTestedAndCleared)

@@ -1,5 +1,6 @@
 #include "core/ui/AVPreset.h"
 #include "core/ui/ViewControlPresets.h"
+#include "registry/Library.h"
 
 #include "support/PreferencesSandbox.h"
 
@@ -82,6 +83,8 @@ void WritePreset(int preset)
 class ViewControlPresetsTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(sandbox.isValid()); }
+    // The writers have the registry read the preset again.
+    void TearDown() override { Tessaline::Library::DestroyInstance(); }
 
     PreferencesSandbox sandbox;
 };

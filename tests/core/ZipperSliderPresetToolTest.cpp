@@ -1,5 +1,7 @@
 #include "core/ui/ZipperSliderPresetTool.h"
 
+#include "material/Material.h"
+#include "mathsim/vec4.h"
 #include "registry/Library.h"
 #include "support/DialogDriver.h"
 #include "support/FileFixtures.h"
@@ -321,4 +323,15 @@ TEST_F(ZipperSliderPresetCommandTest, WithoutAContainerThatCanWriteNoPresetIsCla
     EXPECT_EQ(Messages(driver), std::vector<std::string>({"Failed to making zsd, zpl"}));
     EXPECT_TRUE(PresetsOnDisk().isEmpty());
     EXPECT_TRUE(LastFolderSetting().isEmpty());
+}
+
+TEST(ZipperSliderDefaultColorTest, TheSliderMaterialBecomesOpaqueShinyWhite)
+{
+    Tessaline::SetMaterialToZipperSliderDefaultColor(nullptr);
+    Tessaline::Material material;
+    material.SetBaseColor(vec4(0.2f, 0.3f, 0.4f, 0.5f));
+    Tessaline::SetMaterialToZipperSliderDefaultColor(&material);
+    EXPECT_EQ(material.GetBaseColor(), vec4(1.0f, 1.0f, 1.0f, 1.0f));
+    EXPECT_FLOAT_EQ(material.GetShininess(), 51.0f);
+    EXPECT_EQ(material.GetIlluminationMode(), 1);
 }

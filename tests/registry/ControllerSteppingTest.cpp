@@ -299,7 +299,14 @@ INSTANTIATE_TEST_SUITE_P(
                       // While recording the tick reaches the next frame of the recording.
                       StepCase{"RecordingFromStart", 0.5f, 4, true, 0.0f, 0.125f, 4, 0.5f},
                       StepCase{"RecordingLater", 0.5f, 4, true, 0.25f, 0.125f, 4, 0.75f},
-                      StepCase{"RecordingOneSubStep", 0.25f, 1, true, 1.0f, 0.25f, 1, 1.25f}),
+                      StepCase{"RecordingOneSubStep", 0.25f, 1, true, 1.0f, 0.25f, 1, 1.25f},
+                      // At 4096 s the next frame lies 68 float steps of 1/2048 s ahead, less
+                      // than one sub-step: the tick is that one shorter step.
+                      StepCase{"RecordingShorterThanASubStep", 1.0f / 30.0f, 1, true, 4096.0f,
+                               68.0f / 2048.0f, 1, 4096.0f + 68.0f / 2048.0f},
+                      // At 1e9 s a frame does not move the time at all: the normal sub-steps.
+                      StepCase{"RecordingWithoutAdvance", 0.5f, 4, true, 1.0e9f, 0.125f, 4,
+                               1.0e9f}),
     [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ControllerSteppingTest, GroundIsTheFirstCollisionTriangleAndCanBeDeletedOnce)

@@ -34,10 +34,10 @@ struct LibraryBindingsTest : ::testing::Test {
         {
             QSettings settings(PreferencesSandbox::productName, "preference");
             settings.beginGroup("View Control");
+            // The writer has the registry read the preset it wrote.
             writer(settings);
             settings.endGroup();
         }
-        library->UpdateAVPreset();
     }
     static void SetGizmoType(const char* type)
     {

@@ -1,7 +1,10 @@
 #include "core/files/AssetsFolder.h"
 #include "core/files/PresetPath.h"
+#include "editor/PatternEditor.h"
 #include "macos/MacBundle.h"
 #include "registry/Library.h"
+#include "scene/UnReFunction.h"
+#include "scene/UnReMultipleOperations.h"
 #include "support/RepositoryRoot.h"
 #include "support/RegistryFixture.h"
 #include "trim/ButtonHeadStyle.h"
@@ -179,6 +182,102 @@ TEST_F(LibraryButtonStylesTest, EqualityComparesValuesAndFileNamesOnly)
     b.SetObjFilePath("/two/button.obj");
     b.SetHeightOffset(std::numeric_limits<float>::quiet_NaN());
     EXPECT_FALSE(b.IsEqual(&b));
+}
+
+TEST_F(LibraryButtonStylesTest, AddingDeletingAndMakingCurrentAreUndoneAndRedone)
+{
+    Tessaline::PatternEditor editor;
+    library->GetRoot().AddChild(&editor);
+    auto* first = new ButtonHeadStyle();
+    library->AddButtonHeadStyle(first, false, false, nullptr);
+    library->SetCurrentButtonHeadStyle(first, false);
+    EXPECT_EQ(editor.GetUnReStackSize(), 0); // added without selecting: nothing recorded
+
+    auto* added = new ButtonHeadStyle();
+    library->AddButtonHeadStyle(added, true, false, nullptr);
+    ASSERT_EQ(editor.GetUnReStackSize(), 1);
+    Tessaline::UnReFunction* add = editor.GetUnReFunction(0);
+    EXPECT_EQ(add->m_Name, QString("Add Button"));
+    EXPECT_EQ(added->GetReferCount(), 1u); // the record holds the added style
+    Tessaline::ButtonHeadStyleLibrary current(false);
+    add->Undo(&editor);
+    library->GetCurrentButtonHeadStyleList(current);
+    EXPECT_EQ(current.size(), 1u);
+    EXPECT_EQ(library->GetButtonHeadStyleLibrary().size(), 2u); // the style itself stays
+    add->Redo(&editor);
+    library->GetCurrentButtonHeadStyleList(current);
+    ASSERT_EQ(current.size(), 2u);
+    EXPECT_EQ(current[1], added);
+    EXPECT_EQ(added->GetIndex(), 1u);
+    EXPECT_TRUE(added->IsSelected());
+
+    library->SetCurrentButtonHeadStyle(added, true);
+    ASSERT_EQ(editor.GetUnReStackSize(), 2);
+    EXPECT_EQ(editor.GetUnReFunction(1)->m_Name, QString("Set Default Button"));
+    editor.GetUnReFunction(1)->Undo(&editor);
+    EXPECT_EQ(library->GetCurrentButtonHeadStyle(), first);
+    editor.GetUnReFunction(1)->Redo(&editor);
+    EXPECT_EQ(library->GetCurrentButtonHeadStyle(), added);
+
+    library->DeleteButtonHeadStyle(first);
+    ASSERT_EQ(editor.GetUnReStackSize(), 3);
+    Tessaline::UnReFunction* remove = editor.GetUnReFunction(2);
+    EXPECT_EQ(remove->m_Name, QString("Delete Button"));
+    EXPECT_FALSE(first->IsShowOnListWidget());
+    remove->Undo(&editor);
+    EXPECT_TRUE(first->IsShowOnListWidget());
+    remove->Redo(&editor);
+    EXPECT_FALSE(first->IsShowOnListWidget());
+
+    // With a group, the records go to the group and not to the stack.
+    Tessaline::UnReMultipleOperations group(&editor, QStringLiteral("group"));
+    library->AddButtonHeadStyle(new ButtonHeadStyle(), true, true, &group);
+    library->DeleteButtonHeadStyleList({first}, &group);
+    library->DeleteButtonHeadStyleList({}, &group);
+    EXPECT_EQ(editor.GetUnReStackSize(), 3);
+    ASSERT_EQ(group.Size(), 2u);
+    EXPECT_EQ(group.GetUnReFunction(0)->m_Name, QString("Copy Button"));
+    EXPECT_EQ(group.GetUnReFunction(1)->m_Name, QString("Delete Button"));
+    editor.Detach();
+}
+
+TEST_F(LibraryButtonStylesTest, ButtonholeUndoRecordsCarryTheirOwnNames)
+{
+    Tessaline::PatternEditor editor;
+    library->GetRoot().AddChild(&editor);
+    auto* hole = new ButtonHoleStyle();
+    library->AddButtonHoleStyleList(std::vector<ButtonHoleStyle*>{hole}, true);
+    library->SetCurrentButtonHoleStyle(hole, true);
+    library->DeleteButtonHoleStyle(hole);
+    ASSERT_EQ(editor.GetUnReStackSize(), 3);
+    EXPECT_EQ(editor.GetUnReFunction(0)->m_Name, QString("Copy Buttonhole"));
+    EXPECT_EQ(editor.GetUnReFunction(1)->m_Name, QString("Set Default Buttonhole"));
+    EXPECT_EQ(editor.GetUnReFunction(2)->m_Name, QString("Delete Buttonhole"));
+    editor.GetUnReFunction(1)->Undo(&editor);
+    EXPECT_EQ(library->GetCurrentButtonHoleStyle(), nullptr);
+    editor.Detach();
+}
+
+TEST_F(LibraryButtonStylesTest, NewButtonNamesCountTheShownStylesOfTheList)
+{
+    auto* standard = new ButtonHeadStyle();
+    standard->SetName("Default Button");
+    auto* second = new ButtonHeadStyle();
+    second->SetName("Button 2");
+    auto* hidden = new ButtonHeadStyle();
+    hidden->SetName("Button 9");
+    for (ButtonHeadStyle* style : {standard, second, hidden})
+        library->AddButtonHeadStyle(style, false, false, nullptr);
+    hidden->Hide();
+    EXPECT_EQ(library->MakeName(Tessaline::ElementType::ButtonHeadStyle), QString("Button 3"));
+    EXPECT_EQ(library->MakeName(Tessaline::ElementType::ButtonHeadStyle, "Button 2"),
+              QString("Button 2 Copy 1"));
+    EXPECT_EQ(library->MakeName(Tessaline::ElementType::ButtonHoleStyle),
+              QString("Default Buttonhole"));
+    auto* hole = new ButtonHoleStyle();
+    hole->SetName("Buttonhole 4");
+    library->AddButtonHoleStyle(hole, false, false, nullptr);
+    EXPECT_EQ(library->MakeName(Tessaline::ElementType::ButtonHoleStyle), QString("Buttonhole 5"));
 }
 
 TEST_F(LibraryButtonStylesTest, HostForwardersWithoutMainFrame)

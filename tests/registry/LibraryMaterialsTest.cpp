@@ -65,7 +65,7 @@ TEST_F(FabricDocumentFixture, FilesThatMakeNoTextureAddNothing)
     EXPECT_EQ(library->CreateTexture(artwork, 1), nullptr);
     EXPECT_TRUE(library->GetTextureList().empty());
     EXPECT_TRUE(library->GetImageLibrary().empty());
-    EXPECT_TRUE(library->GetCurrentTextureFileInfo().filePath().isEmpty());
+    EXPECT_EQ(library->GetCurrentTextureFileInfo().filePath(), QStringLiteral("NULL"));
 
     // A picture missing at its path is looked for in the folder.
     const QString elsewhere = WritePicture("found.png", 8, 8);

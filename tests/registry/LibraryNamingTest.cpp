@@ -1,4 +1,6 @@
+#include "editor/PatternEditor.h"
 #include "registry/Library.h"
+#include "scene/UnReFunction.h"
 #include "registry/UniqueName.h"
 
 #include <gtest/gtest.h>
@@ -101,4 +103,30 @@ TEST_F(LibraryNamingTest, NamesOverEmptyListsAndOtherTypes)
               QStringLiteral("Shirt Copy 1"));
     EXPECT_EQ(Library::ComputeBaseName(QStringLiteral("Shirt Copy 3")),
               QStringLiteral("Shirt Copy"));
+}
+
+TEST_F(LibraryNamingTest, AssigningAStyleRecordsOneNamedGroupForStitchStylesOnly)
+{
+    Tessaline::PatternEditor editor;
+    library->GetRoot().AddChild(&editor);
+    const std::pair<ElementType, const char*> cases[] = {
+        {ElementType::PuckeringProperty, "Assign Puckering"},
+        {ElementType::TopStitchStyleProperty, "Assign Topstitch"},
+        {ElementType::Fabric, nullptr},
+    };
+    for (const auto& c : cases) {
+        const int before = editor.GetUnReStackSize();
+        library->AssignItemToObject(c.first, nullptr);
+        if (!c.second) {
+            EXPECT_EQ(editor.GetUnReStackSize(), before);
+            continue;
+        }
+        ASSERT_EQ(editor.GetUnReStackSize(), before + 1);
+        EXPECT_EQ(editor.GetUnReFunction(before)->m_Name, QString::fromLatin1(c.second));
+        EXPECT_EQ(editor.GetUnReFunction(before)->m_UnReType, Tessaline::UNRE_TYPE_MULTIPLE);
+    }
+    // Without a selected binding nothing is recorded.
+    library->AssignItemToBindingObject(ElementType::TopStitchStyleProperty, nullptr, true);
+    EXPECT_EQ(editor.GetUnReStackSize(), 2);
+    editor.Detach();
 }

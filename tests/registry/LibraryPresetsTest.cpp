@@ -1,6 +1,9 @@
+#include "core/files/PresetPath.h"
 #include "core/system/ProductInfo.h"
 #include "macos/MacBundle.h"
+#include "fabric/Fabric.h"
 #include "registry/Library.h"
+#include "sewingstyle/MultiStitchProperty.h"
 #include "sewingstyle/PuckeringProperty.h"
 #include "sewingstyle/TopStitchStyleProperty.h"
 #include "support/DialogDriver.h"
@@ -9,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 
@@ -221,5 +226,36 @@ TEST_F(LibraryPresetsTest, StartUpListsFromAnEmptyBundle)
     EXPECT_TRUE(library->m_PSPFileNameList.isEmpty());
     EXPECT_TRUE(library->m_STPFileNameList.empty());
     EXPECT_EQ(library->m_MSTPFileNameList, std::vector<QString>({"None"}));
+    ASSERT_EQ(library->m_MSTPList.size(), 1u);
+    EXPECT_EQ(library->m_MSTPList[0]->GetMultiStitchPresetName(), QString("None"));
+    EXPECT_TRUE(library->m_PSPList.empty());
+    EXPECT_TRUE(library->m_PartialPSPList.empty());
+    EXPECT_EQ(library->GetPSP(0), nullptr);
     EXPECT_EQ(library->m_PTPList.size(), 1u);
+}
+
+TEST_F(LibraryPresetsTest, FabricPresetsAreListedByNameAndReadOnFirstUse)
+{
+    // A fabric preset folder of our own, remembered as the user's.
+    const QString folder = home.path() + "/fabric presets";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QSettings(PreferencesSandbox::productName, "Path").setValue("pspFilePath", folder);
+    ASSERT_EQ(QDir(Tessaline::GetPropertyEditorPresetPath(Tessaline::PATH_PRESET_FABRIC)),
+              QDir(folder));
+    for (const char* name : {"b_denim.ZFAB", "A_cotton.zfab", "notes.txt"}) {
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    library->UpdatePSPList();
+    EXPECT_EQ(library->m_PSPFileNameList, QStringList({"A_cotton.zfab", "b_denim.ZFAB"}));
+    ASSERT_EQ(library->m_PSPList.size(), 2u);
+    EXPECT_EQ(library->m_PSPList[0], nullptr); // nothing is read at start
+    EXPECT_EQ(library->GetPSPIndex("b_denim"), 1);
+
+    // Read once, then kept; an index outside the list reads the first preset.
+    const std::shared_ptr<Tessaline::Fabric> first = library->GetPSP(7);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(library->GetPSP(0), first);
+    EXPECT_NE(library->GetPSP(1), first);
+    EXPECT_EQ(library->m_PSPList[1], library->GetPSP(1));
 }

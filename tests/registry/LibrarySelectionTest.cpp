@@ -4,7 +4,14 @@
 #include "editor/PatternEditor.h"
 #include "registry/Library.h"
 #include "registry/UIDElement.h"
+#include "annotation/SketchEditor.h"
+#include "animation/AnimationController.h"
+#include "fabric/Coordination.h"
+#include "gui/View2DBase.h"
+#include "gui/View3DBase.h"
+#include "material/Material.h"
 #include "render/MatShape.h"
+#include "render/Shape.h"
 #include "scene/Element.h"
 #include "scene/SelectedElement.h"
 #include "scene/SymmetryPairVector.h"
@@ -66,6 +73,24 @@ struct NewFileMainFrame : Tessaline::MainFrameBase {
     void RefreshNewFileState(bool flag) override { steps << QStringLiteral("state %1").arg(flag); }
     void RefreshWidgets(bool flag) override { steps << QStringLiteral("widgets %1").arg(flag); }
     void FinishNewFile() override { steps << QStringLiteral("finish"); }
+};
+
+// Views that count their repaints and tool renewals.
+struct CountingView2D : Tessaline::View2DBase {
+    int refreshes = 0;
+    void RefreshView() override { ++refreshes; }
+};
+struct CountingView3D : Tessaline::View3DBase {
+    int refreshes = 0;
+    int toolRenewals = 0;
+    void RefreshView(bool) override { ++refreshes; }
+    void RefreshCurrentAction() override { ++toolRenewals; }
+};
+struct ViewsMainFrame : NewFileMainFrame {
+    CountingView2D view2D;
+    CountingView3D view3D;
+    Tessaline::View2DBase* GetView2DBase() override { return &view2D; }
+    Tessaline::View3DBase* GetView3DBase() override { return &view3D; }
 };
 
 } // namespace
@@ -237,6 +262,37 @@ TEST_F(LibrarySelectionTest, VisibleMaterialShapesAreHiddenAndShownAgain)
     library->DeleteMatShape(middle);
     EXPECT_EQ(middle, nullptr);
     EXPECT_EQ(shapes.size(), 2u);
+
+    // A shape the registry does not list stays the caller's.
+    Tessaline::MatShape own;
+    Tessaline::MatShape* pointer = &own;
+    library->DeleteMatShape(pointer);
+    EXPECT_EQ(pointer, &own);
+    EXPECT_EQ(shapes.size(), 2u);
+}
+
+TEST_F(LibrarySelectionTest, DeletingAMaterialShapeSweepsWhatNothingUsesAnyMore)
+{
+    auto* shape = new Tessaline::MatShape;
+    library->GetMatShapeList().push_back(shape);
+    auto* renderShape = new Tessaline::Shape;
+    auto* material = new Tessaline::Material;
+    const unsigned int renderID = renderShape->m_ID, materialID = material->m_ID;
+    library->GetShapeList().push_back(renderShape);
+    library->GetMaterialList().push_back(material);
+    library->DeleteMatShape(shape);
+    EXPECT_FALSE(IsLive(renderID));
+    EXPECT_FALSE(IsLive(materialID));
+}
+
+TEST_F(LibrarySelectionTest, RenderersRepaintBothViewsOnlyWithAMainFrame)
+{
+    ViewsMainFrame mainFrame;
+    library->RefreshRenderers();
+    library->SetMainFrameBase(&mainFrame);
+    library->RefreshRenderers();
+    EXPECT_EQ(mainFrame.view2D.refreshes, 1);
+    EXPECT_EQ(mainFrame.view3D.refreshes, 1);
 }
 
 TEST_F(LibrarySelectionTest, ModularViewIsForwardedOnlyInTheConfiguratorMode)
@@ -278,4 +334,31 @@ TEST_F(LibrarySelectionTest, NewGarmentFileClearsAndTellsTheHostInOrder)
     EXPECT_EQ(mainFrame.steps,
               (QStringList{"panels", "views", "loaded 0", "fabrics 1", "topstitches", "browser",
                            "state 1", "widgets 1", "finish"}));
+}
+
+TEST_F(LibrarySelectionTest, NewGarmentFileResetsColourwaysSketchesTimelineAndIdentities)
+{
+    ViewsMainFrame mainFrame;
+    library->SetMainFrameBase(&mainFrame);
+    library->CreateDefaultCoordination();
+    library->GetColorWay().push_back(Tessaline::Coordination(QStringLiteral("Second"), QImage()));
+    library->GetColorWay().push_back(Tessaline::Coordination(QStringLiteral("Third"), QImage()));
+    library->GetColorWay().UpdateIndex();
+    Tessaline::PatternEditor editor;
+    library->GetRoot().AddChild(&editor);
+    ASSERT_TRUE(library->SetCurrentCoordination(2, false, false));
+    library->AddSketchEditor(new Tessaline::SketchEditor);
+    library->GetAnimationController()->SetPlay(true);
+    library->SetMaxGID(57);
+
+    library->NewGarmentFile();
+    ASSERT_EQ(library->GetColorWayCount(), 1u);
+    EXPECT_EQ(library->GetColorWay()[0].GetIndex(), 0u);
+    EXPECT_NE(library->GetColorWay()[0].GetName(), QStringLiteral("Third"));
+    EXPECT_EQ(library->GetCurrentCoordinationIndex(), 0u);
+    EXPECT_TRUE(library->GetSketchEditorList().empty());
+    EXPECT_FALSE(library->GetAnimationController()->IsPlaying());
+    EXPECT_EQ(library->GetMaxGID(), 0u);
+    EXPECT_EQ(mainFrame.view3D.toolRenewals, 1);
+    editor.Detach();
 }

@@ -1,6 +1,11 @@
 #include "SceneTestItems.h"
 
 #include "fabric/Basting.h"
+#include "geometry2d/Line.h"
+#include "geometry2d/LineList.h"
+#include "geometry2d/Point.h"
+#include "geometry2d/PointList.h"
+#include "shape/Shape2D.h"
 #include "registry/UIDElement.h"
 #include "scene/SelectedElement.h"
 
@@ -124,4 +129,33 @@ TEST(SelectedElementTest, ConstructorsFillTheirPartsAndCopiesCompareEqual)
     EXPECT_NE(SelectedElement(&other), SelectedElement(&shape));
     copy = SelectedElement(&shape);
     EXPECT_EQ(copy, SelectedElement(&shape));
+}
+
+TEST(SelectedElementTest, ShapeRecordSelectsItsPointsLinesAndControlPoints)
+{
+    // Five lines, of which lines 1 and 3 are curved (one control point each).
+    Tessaline::Shape2D shape({{0, 0}, {10, 0}, {12, 5}, {10, 10}, {0, 10}, {-2, 7}, {-1, 3}},
+                             {0, 0, 1, 0, 0, 1, 0}, nullptr, true, false, false);
+    const Tessaline::LineList& lines = shape.GetLineList();
+    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_NE(lines[1]->GetLineType(), 0);
+    ASSERT_NE(lines[3]->GetLineType(), 0);
+    const std::size_t points = shape.GetPointList().size();
+    ASSERT_GE(points, 3u);
+    shape.GetPointList()[1]->ForceSelect();
+    std::vector<bool> pointFlags(points, false);
+    pointFlags[0] = pointFlags[2] = true;
+    std::vector<bool> lineFlags{false, false, false, true, false};
+    std::vector<std::vector<bool>> controlFlags{{false}, {true}};
+    std::set<unsigned int> vertices;
+    SelectedElement(&shape, pointFlags, lineFlags, controlFlags, vertices).Select();
+
+    EXPECT_TRUE(shape.GetPointList()[0]->IsSelected());
+    EXPECT_FALSE(shape.GetPointList()[1]->IsSelected());
+    EXPECT_TRUE(shape.GetPointList()[2]->IsSelected());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i]->IsSelected(), i == 3) << "line " << i;
+    EXPECT_FALSE(lines[1]->GetControlPointList()[0]->IsSelected());
+    EXPECT_TRUE(lines[3]->GetControlPointList()[0]->IsSelected());
+    EXPECT_FALSE(shape.IsSelected()); // the shape's own flag is left alone
 }

@@ -1,6 +1,7 @@
 #include "scene/Transformer.h"
 
 #include "core/system/CommonUtility.h"
+#include "pattern/Pattern.h"
 #include "scene/TransformerList.h"
 #include "support/ReportTestSupport.h"
 
@@ -546,3 +547,16 @@ TEST(TransformerChildOrderPrints, ButtonHolesStayBehindTheOtherPrints)
 }
 
 } // namespace
+
+TEST(TransformerPatternSelection, RecursiveSelectionSelectsAPatternWhoseMirrorIsSelected)
+{
+    Tessaline::Pattern left;
+    Tessaline::Pattern right;
+    left.LinkSymmetry(&right);
+    right.ForceSelect();
+    left.Select();
+    ASSERT_FALSE(left.IsSelected()); // the linked-selection rule refuses a plain Select
+    left.SelectRecursive(false, false, false);
+    EXPECT_TRUE(left.IsSelected());
+    EXPECT_TRUE(right.IsSelected());
+}

@@ -1,5 +1,7 @@
 #include "UndoTestSupport.h"
 
+#include "fabric/Fabric.h"
+#include "material/FaceMaterial.h"
 #include "scene/Element.h"
 #include "scene/UnReEditNameInObjectBrowser.h"
 #include "sewingstyle/PuckeringProperty.h"
@@ -93,4 +95,23 @@ TEST_F(UnReEditNameInObjectBrowserTest, NothingHappensWithoutEditorOrTarget)
                                          QStringLiteral("Old"), QStringLiteral("New"));
     noFabric.Undo(&editor);
     EXPECT_TRUE(mainFrame.calls.isEmpty());
+}
+
+TEST_F(UnReEditNameInObjectBrowserTest, FabricIsRenamedWithItsFaceMaterials)
+{
+    UseMainFrame();
+    auto fabric = std::make_shared<Tessaline::Fabric>();
+    fabric->SetName(QStringLiteral("Denim"));
+    ASSERT_GT(fabric->GetColorwayInfoCount(), 0u);
+    UnReEditNameInObjectBrowser command(&editor, fabric, QStringLiteral("Denim"),
+                                        QStringLiteral("Twill"));
+    command.Redo(&editor);
+    EXPECT_EQ(fabric->GetFabricName(), QStringLiteral("Twill"));
+    const QString suffix = QStringLiteral("_%1").arg(fabric->m_ID);
+    EXPECT_EQ(fabric->GetMaterial(0, Tessaline::MATERIAL_FACE_FRONT)->GetName(),
+              QStringLiteral("Twill_FRONT") + suffix);
+    command.Undo(&editor);
+    EXPECT_EQ(fabric->GetFabricName(), QStringLiteral("Denim"));
+    EXPECT_EQ(fabric->GetMaterial(0, Tessaline::MATERIAL_FACE_FRONT)->GetName(),
+              QStringLiteral("Denim_FRONT") + suffix);
 }

@@ -81,6 +81,12 @@ QString GetDefaultTempFolderPath()
 QString SetTempFolderPath(QString startFolder)
 {
     const QString warning = Translated(kAccessDeniedText);
+    // Without message boxes nobody is there to answer a folder dialog: the request fails
+    // with the reason instead of waiting.
+    if (!Library::GetInstance()->IsShowMessageBox()) {
+        tsError(warning, QString::fromLatin1(kNoPermissionCode), __FILE__, __LINE__);
+        return QString();
+    }
     // The program cannot run without a temporary folder: ask until the user gives one.
     for (;;) {
         if (ShowMessageBox(warning, TS_MESSAGE_WARNING_OK_CANCEL, QSize(-1, -1)) != 0)

@@ -24,7 +24,8 @@ QString GetTmpDirPath(bool ensure);
 QString GetDefaultTempFolderPath();
 // Asks the user, until one is given, for a usable folder: a warning with "OK" and "Cancel",
 // then a folder dialog starting at startFolder. Returns the chosen folder + "/.temp/",
-// created and tested. With message boxes switched off the warning counts as "OK".
+// created and tested. With message boxes switched off nothing is asked: the warning is
+// reported as an error (E12014) and the result is empty.
 QString SetTempFolderPath(QString startFolder);
 // parent + the next number of the registry's counter whose entry does not exist yet + "/".
 // Every try moves the counter on. Creates nothing.

@@ -3,6 +3,7 @@
 #include "core/system/ProductInfo.h"
 #include "core/text/TextScrambler.h"
 #include "credentials/CredentialStore.h"
+#include "registry/Library.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QFont>
@@ -407,9 +408,9 @@ int GetDefaultThreadThicknessUnit()
     return 0;
 }
 
-QKeySequence GetKeySequence(QString text, int gizmoTypePreference)
+QKeySequence GetKeySequence(QString text)
 {
-    if (gizmoTypePreference == kDividedGizmo) {
+    if (Library::GetInstance()->GetCurrentGizmoTypePreference() == kDividedGizmo) {
         for (const char* key : kGizmoKeys) {
             if (text == QLatin1String(key))
                 return QKeySequence();

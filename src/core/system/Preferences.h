@@ -130,10 +130,10 @@ bool IsUsedNewTooltip();
 // 2 "Metric (Nm)", 3 "Denier (Den)", 4 "System Unit"; any other text, or none, gives 0.
 int GetDefaultThreadThicknessUnit();
 
-// The shortcut of the text. With the divided gizmo (gizmo-type preference 1) the keys "Q",
-// "W" and "E" belong to the gizmo and give an empty sequence. The registry passes its
-// gizmo-type preference.
-QKeySequence GetKeySequence(QString text, int gizmoTypePreference);
+// The shortcut of the text. With the divided gizmo (the registry's gizmo-type preference,
+// Library::GetCurrentGizmoTypePreference, is 1) the keys "Q", "W" and "E" belong to the
+// gizmo and give an empty sequence.
+QKeySequence GetKeySequence(QString text);
 
 // The video codecs that the system registers. The codec list lives in the Windows
 // registry, which this platform does not have: the list is empty.

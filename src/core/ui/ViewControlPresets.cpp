@@ -2,6 +2,7 @@
 
 #include "core/system/Preferences.h"
 #include "core/ui/ViewControlKeys.h"
+#include "registry/Library.h"
 
 #include <QtCore/QSettings>
 #include <QtCore/QString>
@@ -69,6 +70,8 @@ void WritePreset(QSettings& settings, Column column)
     Tessaline::SetValue(settings, QLatin1String(Tessaline::ViewControlKeys::kZoomIncrement),
                         kZoomIncrementValue);
     settings.endGroup();
+    // The preset in force follows what was just written.
+    Tessaline::Library::GetInstance()->UpdateAVPreset();
 }
 
 } // namespace

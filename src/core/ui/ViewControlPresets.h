@@ -2,8 +2,8 @@
 // The six built-in navigation presets of the 3D view. Each writer takes the "preference"
 // settings with the group "View Control" begun, writes the preset's codes into its
 // sub-group "3D ViewControl" (the Magic Mouse preset leaves "AxisMovementKey" as it was)
-// and leaves the settings in "View Control" again. The registry's preset in force is not
-// refreshed here: the caller has it read the preferences again afterwards.
+// and leaves the settings in "View Control" again; then the registry reads its preset in
+// force from the preferences again (Library::UpdateAVPreset).
 
 class QSettings;
 

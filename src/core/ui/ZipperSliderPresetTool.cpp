@@ -6,6 +6,7 @@
 #include "core/files/PathText.h"
 #include "core/system/Preferences.h"
 #include "core/system/ProductInfo.h"
+#include "material/Material.h"
 #include "registry/Library.h"
 
 #include "mathsim/vec3.h"
@@ -39,6 +40,11 @@ constexpr PresetFolder kPresetFolders[] = {
     {"Slider/", Tessaline::kZipperSliderPresetKind, ".zsd"},
     {"Puller/", Tessaline::kZipperPullerPresetKind, ".zpl"},
 };
+
+// The default slider look.
+constexpr float kSliderShininess = 51.0f;
+constexpr int kSliderIlluminationMode = 1;
+constexpr float kSliderAlpha = 1.0f;
 
 // How the model is loaded for the capture: scale 10, then fixed options.
 constexpr float kCaptureScale = 10.0f;
@@ -189,6 +195,15 @@ void SaveZipperSliderPresetFile(const ZipperSliderPresetWriter& writer)
     ShowMessage(QLatin1String(kSucceededMessage));
     // The last model loaded for its capture does not stay in the scene.
     Library::GetInstance()->NewGarmentFile();
+}
+
+void SetMaterialToZipperSliderDefaultColor(Material* material)
+{
+    if (!material)
+        return;
+    material->SetBaseColor(vec3(1.0f, 1.0f, 1.0f));
+    material->SetShininess(kSliderShininess, kSliderIlluminationMode);
+    material->SetAlpha(kSliderAlpha);
 }
 
 bool MakeZipperSliderPresetFiles(const QString& folder, const ZipperSliderPresetWriter& writer)

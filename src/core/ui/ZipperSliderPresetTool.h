@@ -13,6 +13,8 @@
 
 namespace Tessaline {
 
+class Material;
+
 // Container kinds of the two preset files.
 constexpr unsigned int kZipperSliderPresetKind = 29;
 constexpr unsigned int kZipperPullerPresetKind = 30;
@@ -59,5 +61,9 @@ void SaveZipperSliderPresetFile(const ZipperSliderPresetWriter& writer);
 // over; a missing OBJ, a failed packing or a failed write ends the run (presets already
 // written stay). True when the run got through both sub-folders.
 bool MakeZipperSliderPresetFiles(const QString& folder, const ZipperSliderPresetWriter& writer);
+
+// The default look of a slider's material: white, shininess 51 with illumination mode 1,
+// opaque. Nothing for null.
+void SetMaterialToZipperSliderDefaultColor(Material* material);
 
 } // namespace Tessaline
