@@ -12,9 +12,20 @@
 # not know it runs its own count, and the table says how many it ran).
 #
 # Usage: bench/compare_blender.sh [path to cloth_bench]   (default build/bin/cloth_bench)
-#   BLENDER_QUALITY=n            Blender's steps per frame (default 20, see below)
+#   BLENDER_QUALITY=n            Blender's steps per frame (default 10)
 #   BLENDER_COLLISION_QUALITY=n  Blender's collision passes per step (default 2)
+#   BLENDER_STIFFENING=x         Blender's stretch stiffness over ours' base (default 30)
 #   BLENDER_THREADS=n            Blender's threads (default: those of our fastest run)
+#
+# Blender's settings were found by trying (stretch in the first 4 to 10 frames, largest
+# edge / 99th percentile): at ours' base stiffness quality 1, 2, 5, 10, 20 give 30, 28, 27,
+# 27, 19 % / under 1 %; collision quality 4 or 5 is no better than 2 (22 %, 87 %); at 10
+# times the stiffness quality 10 gives 15 %, 20 gives 20 %; at 30 times quality 10 stays
+# near 10 to 13 % (one frame 54 %), 20 is at 9.5 % by frame 4 and rising, at three times the
+# cost. The largest stretch is always at the centre of the sheet, where it lies on the pole
+# of the body (a point that carries the falling sheet); the 99th percentile stays near 1 %.
+# Quality 10 with 30 times the stiffness is the set-up used; it does not hold the largest
+# stretch under 10 % at that one spot, and the table shows by how much.
 # Blender comes from the Debian package "blender"; when it is missing the script installs
 # it with apt-get (root or sudo needed), and only then. It is not part of scripts/setup:
 # the package is large and this comparison does not run in CI.
@@ -24,7 +35,7 @@
 set -eu
 
 BENCH=${1:-build/bin/cloth_bench}
-QUALITY=${BLENDER_QUALITY:-20}
+QUALITY=${BLENDER_QUALITY:-10}
 COLLISION_QUALITY=${BLENDER_COLLISION_QUALITY:-2}
 FRAMES=30
 WORK=$(mktemp -d)
@@ -104,9 +115,10 @@ mass = DENSITY * 1e3 * s * s        # kg per vertex: ours' mass per area (inner 
 # past it. Blender's springs are linear. At ours' base stiffness Blender stretches 27 %
 # where the falling sheet first hangs on the top of the body (quality 10; 19 % at 20): the
 # top carries the whole falling sheet, and a linear spring that soft gives way there.
-# Blender therefore gets the stiffness of ours' curve a tenth of a limit past the limit
-# (STIFFENING times the base), where ours' working strains lie (ours ends below 2 %).
-STIFFENING = float(os.environ.get("BLENDER_STIFFENING", "10"))
+# Blender therefore gets ours' stiffness at the strains ours works at: ours ends below 2 %,
+# where its curve is 20 (weft) and 80 (warp) times the base; 30 times the mean base, one
+# linear spring for both, is taken (STIFFENING; see the header for what was tried).
+STIFFENING = float(os.environ.get("BLENDER_STIFFENING", "30"))
 k_stretch = 0.5 * (WEFT + WARP) * 1e-3 * STIFFENING
 k_shear = SHEAR * 1e-3
 # Shear springs resist stretching only (the angular model gives them no compression);
