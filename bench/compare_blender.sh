@@ -134,7 +134,7 @@ bending = 0.0
 # Damping: ours' is the stiffness times DAMPING; Blender's is absolute per spring.
 tension_damping = k_stretch * DAMPING * TIME
 compression_damping = BUCKLING_RATIO * tension_damping
-shear_damping = k_shear * DAMPING * TIME
+shear_damping = 2.0 * k_shear * DAMPING * TIME  # a diagonal's spring constant is 2 k_shear
 # Air: ours' drag is AIR * m * v; Blender's 0.01 * air_damping * v, mass not included.
 air_damping = 100.0 * AIR * mass * TIME
 gravity = GRAVITY * 1e-3 * FORCE / 0.001
@@ -291,9 +291,10 @@ awk -F, -v blender="$RESULT" -v quality="$QUALITY" -v cq="$COLLISION_QUALITY" \
     }
     /^name,/ { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); column[$i] = i }; next }
     /BM_DrapeSheetOverBody/ {
-        ms = $column["ms_per_step"] + 0
+        ms = $column["ms_per_step"] + 0; split($1, parts, "/")
+        runs = runs sprintf(" %s threads %.1f ms,", parts[2], ms)
         if (bestMs == 0 || ms < bestMs) {
-            bestMs = ms; split($1, parts, "/"); threads = parts[2]
+            bestMs = ms; threads = parts[2]
             for (i = 1; i <= NF; ++i) best[i] = $i
         }
     }
@@ -321,6 +322,7 @@ awk -F, -v blender="$RESULT" -v quality="$QUALITY" -v cq="$COLLISION_QUALITY" \
         printf "ours: the fastest run, %s threads, %d steps of 1/30 s (stretch at their end),", \
             threads, steps
         printf " %s CG iterations per step\n", show(cg, "%.1f")
+        printf "ours, every run per step:%s\n", substr(runs, 1, length(runs) - 1)
         printf "blender: %s threads, quality %s, collision quality %s, %d frames at 30 fps;", \
             bthreads, quality, cq, b["frames"]
         printf " largest stretch over all frames %.2f %%, %d frames with an unconverged solve\n", \
