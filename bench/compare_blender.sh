@@ -23,9 +23,10 @@
 # times the stiffness quality 10 gives 15 %, 20 gives 20 %; at 30 times quality 10 stays
 # near 10 to 13 % (one frame 54 %), 20 is at 9.5 % by frame 4 and rising, at three times the
 # cost. The largest stretch is always at the centre of the sheet, where it lies on the pole
-# of the body (a point that carries the falling sheet); the 99th percentile stays near 1 %.
-# Quality 10 with 30 times the stiffness is the set-up used; it does not hold the largest
-# stretch under 10 % at that one spot, and the table shows by how much.
+# of the body (a point that carries the falling sheet); the 99th percentile stays near 1 %
+# in those frames. Quality 10 with 30 times the stiffness is the set-up used; over the 30
+# frames it does not hold the largest stretch under 10 % (13 % at the end, 27 % at worst,
+# 99th percentile 4 %), and the table shows by how much.
 # Blender comes from the Debian package "blender"; when it is missing the script installs
 # it with apt-get (root or sudo needed), and only then. It is not part of scripts/setup:
 # the package is large and this comparison does not run in CI.
