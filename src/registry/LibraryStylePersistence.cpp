@@ -5,6 +5,10 @@
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 #include "scene/SelectedElement.h"
+#include "sewingstyle/MultiStitchProperty.h"
+#include "sewingstyle/StitchProperty.h"
+#include "core/files/PathText.h"
+#include "core/system/Assertion.h"
 
 #include <QtCore/QtEndian>
 
@@ -16,6 +20,30 @@ namespace {
 
 // Topstitch style lists exist in files of this version and later.
 constexpr unsigned int kFirstTopStitchStyleListVersion = 228;
+
+// An older file's empty default style: the default name, no preset and the empty-slot
+// picture in all five stitches.
+const char* const kDefaultSewingStyleName = "Default_Sewing_Style";
+const char* const kNoPresetName = "None";
+const char* const kEmptyStitchFileName = "None_0956821e_qor.png";
+
+bool IsEmptyOlderDefaultStyle(const TopStitchStyleProperty& style)
+{
+    if (style.GetName() != QLatin1String(kDefaultSewingStyleName))
+        return false;
+    const MultiStitchProperty* const stitches = style.GetMultiStitchProperty();
+    tsAssert(stitches != nullptr, __FILE__, __LINE__);
+    if (!stitches || stitches->GetMultiStitchPresetName() != QLatin1String(kNoPresetName))
+        return false;
+    for (int slot = 0; slot < MultiStitchProperty::kSlotCount; ++slot) {
+        const StitchProperty* const stitch = stitches->GetStitchPropertyListItem(slot);
+        tsAssert(stitch != nullptr, __FILE__, __LINE__);
+        if (!stitch ||
+            GetOnlyFileName(stitch->GetStitchSourcePath()) != QLatin1String(kEmptyStitchFileName))
+            return false;
+    }
+    return true;
+}
 
 template <typename T, typename List> std::vector<T*> ShownAndReferred(List& list)
 {
@@ -147,6 +175,12 @@ void Library::LoadTopStitchStylePropertyList(FILE* file, const QString& path, un
             // A short or unreadable record ends the list: what follows is not a record.
             delete style;
             break;
+        }
+        if (IsEmptyOlderDefaultStyle(*style)) {
+            SetOffsetTopStitchStylePropertyIndex(
+                static_cast<unsigned int>(GetTopStitchStyleListSize(false)));
+            delete style;
+            continue;
         }
         AddLoadedTopStitchStyle(style, i, append, loaded);
     }

@@ -1,11 +1,14 @@
 #include "sewingstyle/StitchProperty.h"
 
+#include "core/files/ApplicationBundle.h"
+#include "core/files/PresetPathConstants.h"
 #include "fabric/ColorwayInfoList.h"
 #include "sewingstyle/StitchNormalMapProperty.h"
 
 namespace Tessaline {
 
 StitchProperty::StitchProperty()
+    : m_StitchSourcePath(GetExecutableFolderPath() + DEFUALT_STITCH_FILE_PATH)
 {
     SetName(QStringLiteral("StitchProperty"));
 }

@@ -7,6 +7,8 @@
 #include "fabric/Material2DList.h"
 #include "scene/Element.h"
 
+#include <QtCore/QString>
+
 #include <memory>
 
 namespace Tessaline {
@@ -22,6 +24,11 @@ class StitchProperty : public Element, public Material2DList {
     bool IsEnable() const { return m_bEnable; }
     void SetEnable(bool enable) { m_bEnable = enable; }
 
+    // The picture of one stitch, tiled along the line; by default the empty-slot picture
+    // of the executable folder's stitch presets.
+    QString GetStitchSourcePath() const { return m_StitchSourcePath; }
+    void SetStitchSourcePath(const QString& path) { m_StitchSourcePath = path; }
+
     // The normal map the stitch owns; null when it has none.
     StitchNormalMapProperty* GetStitchNormalMapProperty() const { return m_pNormalMap.get(); }
     // Makes a new normal map for the stitch (replacing one it had) and returns it.
@@ -34,6 +41,7 @@ class StitchProperty : public Element, public Material2DList {
 
   private:
     bool m_bEnable = false;
+    QString m_StitchSourcePath;
     std::unique_ptr<StitchNormalMapProperty> m_pNormalMap;
     std::unique_ptr<ColorwayInfoList> m_pObjColorwayInfoList;
 };

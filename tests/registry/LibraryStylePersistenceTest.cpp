@@ -172,6 +172,20 @@ TEST_F(LibraryStylePersistenceTest, SequentialListsByVersion)
     }
 }
 
+TEST_F(LibraryStylePersistenceTest, AnOlderFilesEmptyDefaultStyleIsDropped)
+{
+    AddStyle("A");
+    AddStyle("B");
+    // A freshly read style has no preset and the empty-slot picture in every stitch.
+    SequentialStyleFile file({"Default_Sewing_Style", "Second", "Default_Sewing_Style"});
+    TopStitchStylePropertyLibrary loaded;
+    library->LoadTopStitchStylePropertyList(file.get(), WorkFolder(), 300, loaded, true);
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0]->GetName(), QString("Second"));
+    EXPECT_EQ(library->GetTopStitchStyleProperty(2), loaded[0]);
+    EXPECT_EQ(library->GetOffsetSewingStylePropertyIndex(), 3u); // the rows when the last went
+}
+
 TEST_F(LibraryStylePersistenceTest, PuckeringStylesRoundTripAndTheDefaultIsMatched)
 {
     auto* defaultStyle = new PuckeringProperty("default.png");
