@@ -10,6 +10,7 @@
 #include "gui/MainFrameBase.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
+#include "registry/ThumbnailDesaturation.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QImage>
@@ -35,21 +36,6 @@ QImage LoadPicture(const QString& path)
         !LoadImageAndConvertFromFreeImageToQPixmap(pixmap, path, false))
         return QImage();
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-// A grey copy of the pixels, the layout kept.
-QImage Desaturated(const QImage& image)
-{
-    QImage grey = image.copy();
-    for (int y = 0; y < grey.height(); ++y) {
-        uchar* line = grey.scanLine(y);
-        for (int x = 0; x < grey.width(); ++x) {
-            uchar* pixel = line + 4 * x;
-            const int luma = (pixel[2] * 299 + pixel[1] * 587 + pixel[0] * 114) / 1000;
-            pixel[0] = pixel[1] = pixel[2] = static_cast<uchar>(luma);
-        }
-    }
-    return grey;
 }
 
 // The tinted channel: 255 above the saturation limit, never below 0.
@@ -157,7 +143,7 @@ QPixmap* Library::CreateFabricThumbnailImage(const QString& texturePath, const v
                 .scaled(base.width(), base.height(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
                 .convertToFormat(QImage::Format_ARGB32);
         if (desaturate)
-            texture = Desaturated(texture);
+            texture = DesaturatedCopy(texture);
     }
     QImage output(base.width(), base.height(), base.format());
     const int tint[3] = {TintFactor(colour.z), TintFactor(colour.y), TintFactor(colour.x)};
@@ -195,7 +181,7 @@ QPixmap* Library::CreateFabricInfoThumbnailImage(const QString& texturePath, con
                         ? picture.scaledToWidth(kInfoThumbnailSide, Qt::FastTransformation)
                         : picture.scaledToHeight(kInfoThumbnailSide, Qt::FastTransformation);
     scaled = scaled.convertToFormat(QImage::Format_ARGB32);
-    const QImage source = desaturate ? Desaturated(scaled) : scaled;
+    const QImage source = desaturate ? DesaturatedCopy(scaled) : scaled;
     const int tint[3] = {TintFactor(colour.z), TintFactor(colour.y), TintFactor(colour.x)};
     for (int y = 0; y < scaled.height(); ++y) {
         const uchar* from = source.constScanLine(y);

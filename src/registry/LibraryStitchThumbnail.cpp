@@ -3,6 +3,7 @@
 #include "core/system/Assertion.h"
 #include "material/Image.h"
 #include "mathsim/vec3.h"
+#include "registry/ThumbnailDesaturation.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
@@ -59,7 +60,7 @@ int TintedChannel(float component, int channel)
 } // namespace
 
 QPixmap* Library::CreateStitchThumbnailImage(const QString& imagePath, const vec3& colour,
-                                             bool /*desaturate*/)
+                                             bool desaturate)
 {
     if (imagePath.isEmpty() || !QFileInfo::exists(imagePath))
         return nullptr;
@@ -72,9 +73,10 @@ QPixmap* Library::CreateStitchThumbnailImage(const QString& imagePath, const vec
         width /= 10;
         height /= 10;
     }
-    const QImage scaled =
-        picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-            .convertToFormat(QImage::Format_ARGB32);
+    QImage scaled = picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                        .convertToFormat(QImage::Format_ARGB32);
+    if (desaturate)
+        scaled = DesaturatedCopy(scaled);
     QImage tile(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

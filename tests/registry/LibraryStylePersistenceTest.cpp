@@ -295,6 +295,18 @@ TEST_F(LibraryStitchThumbnailTest, ANarrowPictureIsNotReduced)
     EXPECT_EQ(qGreen(image.pixel(0, 0)), 100);
 }
 
+TEST_F(LibraryStitchThumbnailTest, ADesaturatedStripIsGreyUnderWhite)
+{
+    std::unique_ptr<QPixmap> strip(
+        library->CreateStitchThumbnailImage(WritePicture(10, 20), vec3(1.0f, 1.0f, 1.0f), true));
+    ASSERT_NE(strip, nullptr);
+    const QRgb opaque = strip->toImage().convertToFormat(QImage::Format_ARGB32).pixel(0, 0);
+    EXPECT_NE(qRed(opaque), 200); // the source's colour is gone
+    EXPECT_EQ(qRed(opaque), qGreen(opaque));
+    EXPECT_EQ(qGreen(opaque), qBlue(opaque));
+    EXPECT_EQ(qAlpha(opaque), 255);
+}
+
 TEST_F(LibraryStitchThumbnailTest, MissingAndUnknownFilesGiveNoStrip)
 {
     EXPECT_EQ(library->CreateStitchThumbnailImage(QString(), vec3(1, 1, 1), false), nullptr);
