@@ -6,4 +6,6 @@ View2DBase::~View2DBase() = default;
 
 void View2DBase::RefreshView() {}
 
+void View2DBase::SetMode(PATTERN_EDIT_MODE /*mode*/, bool /*linkAvatarWindow*/, bool /*quiet*/) {}
+
 } // namespace Tessaline

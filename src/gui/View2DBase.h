@@ -5,6 +5,8 @@
 //
 // This holds the operations the registry calls; the rest comes with the host interface.
 
+#include "core/ui/ModeNames.h"
+
 namespace Tessaline {
 
 class View2DBase {
@@ -14,6 +16,8 @@ class View2DBase {
 
     // Repaints the view.
     virtual void RefreshView();
+    // Switches the view's tool to the pattern-edit mode (nothing when it already serves it).
+    virtual void SetMode(PATTERN_EDIT_MODE mode, bool linkAvatarWindow, bool quiet);
 
   private:
     View2DBase(const View2DBase&) = delete;

@@ -1,6 +1,7 @@
 #include "annotation/SketchEditor.h"
 #include "core/system/Assertion.h"
 #include "gui/MainFrameBase.h"
+#include "gui/View2DBase.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 #include "registry/BasicSketchDefaults.h"
@@ -123,6 +124,10 @@ void Library::RefreshAllCommentSize()
 void Library::SetSketchEditorMode(PATTERN_EDIT_MODE mode)
 {
     m_SketchEditorMode = mode;
+    for (SketchEditor* editor : m_SketchEditorList)
+        editor->StartOverOperation();
+    if (View2DBase* const view = GetView2DBase())
+        view->SetMode(mode, true, false);
 }
 
 void Library::SetBasicSketchThickness(float thickness)

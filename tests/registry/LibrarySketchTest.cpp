@@ -1,5 +1,7 @@
 #include "annotation/Comment.h"
 #include "annotation/SketchEditor.h"
+#include "gui/MainFrameBase.h"
+#include "gui/View2DBase.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
@@ -219,4 +221,50 @@ TEST_F(LibrarySketchTest, PenThicknessBelowOneIsIgnored)
     library->SetBasicSketchThickness(1.0f);
     EXPECT_FLOAT_EQ(library->GetBasicSketchThickness(), 1.0f);
     EXPECT_EQ(library->GetSketchEditorMode(), Tessaline::CREATE_FREE_PEN);
+}
+
+namespace {
+
+struct ModeView : Tessaline::View2DBase {
+    void SetMode(Tessaline::PATTERN_EDIT_MODE mode, bool link, bool quiet) override
+    {
+        modes.push_back(mode);
+        linked = link;
+        quieted = quiet;
+    }
+    std::vector<Tessaline::PATTERN_EDIT_MODE> modes;
+    bool linked = false;
+    bool quieted = true;
+};
+
+struct ModeFrame : Tessaline::MainFrameBase {
+    Tessaline::View2DBase* GetView2DBase() override { return &view; }
+    ModeView view;
+};
+
+struct StartOverEditor : SketchEditor {
+    void StartOverOperation() override { ++startOvers; }
+    int startOvers = 0;
+};
+
+} // namespace
+
+TEST_F(LibrarySketchTest, TheSketchModeStartsEveryLayerOverAndSwitchesTheView)
+{
+    auto* first = new StartOverEditor();
+    auto* second = new StartOverEditor();
+    library->AddSketchEditor(first);
+    library->AddSketchEditor(second);
+    ModeFrame frame;
+    library->SetMainFrameBase(&frame);
+    const auto mode = static_cast<Tessaline::PATTERN_EDIT_MODE>(Tessaline::CREATE_FREE_PEN + 1);
+    library->SetSketchEditorMode(mode);
+    library->SetMainFrameBase(nullptr);
+    EXPECT_EQ(library->GetSketchEditorMode(), mode);
+    EXPECT_EQ(first->startOvers, 1);
+    EXPECT_EQ(second->startOvers, 1);
+    ASSERT_EQ(frame.view.modes.size(), 1u);
+    EXPECT_EQ(frame.view.modes[0], mode);
+    EXPECT_TRUE(frame.view.linked);
+    EXPECT_FALSE(frame.view.quieted);
 }
