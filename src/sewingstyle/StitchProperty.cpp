@@ -8,12 +8,23 @@
 namespace Tessaline {
 
 StitchProperty::StitchProperty()
-    : m_StitchSourcePath(GetExecutableFolderPath() + DEFUALT_STITCH_FILE_PATH)
 {
     SetName(QStringLiteral("StitchProperty"));
 }
 
 StitchProperty::~StitchProperty() = default;
+
+QString StitchProperty::GetStitchSourcePath() const
+{
+    return m_bHasStitchSourcePath ? m_StitchSourcePath
+                                  : GetExecutableFolderPath() + DEFUALT_STITCH_FILE_PATH;
+}
+
+void StitchProperty::SetStitchSourcePath(const QString& path)
+{
+    m_StitchSourcePath = path;
+    m_bHasStitchSourcePath = true;
+}
 
 StitchNormalMapProperty* StitchProperty::CreateStitchNormalMap()
 {

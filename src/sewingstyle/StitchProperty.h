@@ -26,8 +26,8 @@ class StitchProperty : public Element, public Material2DList {
 
     // The picture of one stitch, tiled along the line; by default the empty-slot picture
     // of the executable folder's stitch presets.
-    QString GetStitchSourcePath() const { return m_StitchSourcePath; }
-    void SetStitchSourcePath(const QString& path) { m_StitchSourcePath = path; }
+    QString GetStitchSourcePath() const;
+    void SetStitchSourcePath(const QString& path);
 
     // The normal map the stitch owns; null when it has none.
     StitchNormalMapProperty* GetStitchNormalMapProperty() const { return m_pNormalMap.get(); }
@@ -41,6 +41,8 @@ class StitchProperty : public Element, public Material2DList {
 
   private:
     bool m_bEnable = false;
+    // Until a path is set the default is given, resolved when asked.
+    bool m_bHasStitchSourcePath = false;
     QString m_StitchSourcePath;
     std::unique_ptr<StitchNormalMapProperty> m_pNormalMap;
     std::unique_ptr<ColorwayInfoList> m_pObjColorwayInfoList;
