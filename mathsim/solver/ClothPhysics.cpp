@@ -2,8 +2,6 @@
 
 #include "mathsim/GeometryClosestPoints.h"
 #include "mathsim/solver/ClothBending.h"
-#include "mathsim/solver/ClothMembrane.h"
-#include "mathsim/solver/ClothSprings.h"
 #include "mathsim/solver/DeforTessalProperty.h"
 #include "mathsim/solver/PiecewiseFunction.h"
 
@@ -82,162 +80,12 @@ void ClothPhysics::ComputeMass()
 void ClothPhysics::BuildStructure()
 {
     const uint32_t n = GetVertexCount();
-    const uint32_t triangleCount = GetTriangleCount();
-    m_vElementVertex.clear();
-    m_vElementVertex.insert(m_vElementVertex.end(), m_vTriangle.begin(), m_vTriangle.end());
-    m_uiWingForceBase = m_vElementVertex.size();
-    for (const BendingWing& w : m_vWing)
-        for (uint32_t v : w.m_uiVertex)
-            m_vElementVertex.push_back(v);
-    m_uiSpringForceBase = m_vElementVertex.size();
-    for (const DeforTessalSpring& s : m_vSpring) {
-        m_vElementVertex.push_back(s.m_uiVertex[0]);
-        m_vElementVertex.push_back(s.m_uiVertex[1]);
-    }
-    m_uiTackForceBase = m_vElementVertex.size();
-    for (const ClothTackElement& t : m_vTack)
-        for (uint32_t v : t.vertex)
-            m_vElementVertex.push_back(v);
-    m_uiSolidTackForceBase = m_vElementVertex.size();
-    for (const ClothSolidTackElement& t : m_vSolidTack)
-        for (uint32_t v : t.vertex)
-            m_vElementVertex.push_back(v);
-    for (uint32_t& v : m_vElementVertex)
-        v = std::min(v, n > 0 ? n - 1 : 0);
-
-    // Element sizes in element order: triangles 3, wings 4, springs 2, tacks 6, solid tacks 3.
-    std::vector<std::pair<std::size_t, int>> elements; // (first vertex entry, vertex count)
-    elements.reserve(triangleCount + m_vWing.size() + m_vSpring.size() + m_vTack.size() +
-                     m_vSolidTack.size());
-    for (uint32_t t = 0; t < triangleCount; ++t)
-        elements.emplace_back(3 * std::size_t(t), 3);
-    for (std::size_t w = 0; w < m_vWing.size(); ++w)
-        elements.emplace_back(m_uiWingForceBase + 4 * w, 4);
-    for (std::size_t s = 0; s < m_vSpring.size(); ++s)
-        elements.emplace_back(m_uiSpringForceBase + 2 * s, 2);
-    for (std::size_t k = 0; k < m_vTack.size(); ++k)
-        elements.emplace_back(m_uiTackForceBase + 6 * k, 6);
-    for (std::size_t k = 0; k < m_vSolidTack.size(); ++k)
-        elements.emplace_back(m_uiSolidTackForceBase + 3 * k, 3);
-
-    std::vector<std::vector<uint32_t>> adjacency(n);
-    for (const auto& e : elements)
-        for (int a = 0; a < e.second; ++a)
-            for (int b = 0; b < e.second; ++b)
-                adjacency[m_vElementVertex[e.first + a]].push_back(m_vElementVertex[e.first + b]);
-    m_Matrix.Build(adjacency);
-    BuildAggregates();
-
-    m_vElementSlot.clear();
-    std::size_t blockOffset = 0;
-    for (std::size_t k = 0; k < elements.size(); ++k) {
-        if (k == triangleCount)
-            m_uiWingBase = blockOffset;
-        if (k == triangleCount + m_vWing.size())
-            m_uiSpringBase = blockOffset;
-        if (k == triangleCount + m_vWing.size() + m_vSpring.size())
-            m_uiTackBase = blockOffset;
-        if (k == triangleCount + m_vWing.size() + m_vSpring.size() + m_vTack.size())
-            m_uiSolidTackBase = blockOffset;
-        const auto& e = elements[k];
-        for (int a = 0; a < e.second; ++a)
-            for (int b = 0; b < e.second; ++b)
-                m_vElementSlot.push_back(m_Matrix.FindSlot(m_vElementVertex[e.first + a],
-                                                           m_vElementVertex[e.first + b]));
-        blockOffset += std::size_t(e.second) * e.second;
-    }
-    // Bases of lists that are empty still point at the end.
-    if (m_vWing.empty())
-        m_uiWingBase = triangleCount * 9u;
-    if (m_vSpring.empty())
-        m_uiSpringBase = m_uiWingBase + 16 * m_vWing.size();
-    if (m_vTack.empty())
-        m_uiTackBase = m_uiSpringBase + 4 * m_vSpring.size();
-    if (m_vSolidTack.empty())
-        m_uiSolidTackBase = m_uiTackBase + 36 * m_vTack.size();
-    m_vElementBlock.assign(m_vElementSlot.size(), Block3());
-    m_vElementForce.assign(m_vElementVertex.size(), vec3());
-
-    // Per slot and per vertex: the buffer entries that sum into it, in element order.
-    auto invert = [](const auto& target, std::size_t count, std::vector<uint32_t>& start,
-                     std::vector<uint32_t>& source) {
-        start.assign(count + 1, 0);
-        for (auto t : target)
-            if (t >= 0)
-                ++start[std::size_t(t) + 1];
-        for (std::size_t k = 1; k <= count; ++k)
-            start[k] += start[k - 1];
-        source.assign(start.back(), 0);
-        std::vector<uint32_t> fill(start.begin(), start.end() - 1);
-        for (std::size_t k = 0; k < target.size(); ++k)
-            if (target[k] >= 0)
-                source[fill[std::size_t(target[k])]++] = uint32_t(k);
-    };
-    invert(m_vElementSlot, m_Matrix.GetBlockCount(), m_vSlotSourceStart, m_vSlotSource);
-    std::vector<int64_t> vertexTarget(m_vElementVertex.begin(), m_vElementVertex.end());
-    invert(vertexTarget, n, m_vVertexSourceStart, m_vVertexSource);
-
-    // Wing stiffness scale of discrete shells: 3 |e|^2 / (A0 + A1) at the build shape.
-    m_vWingRestCoefficient.assign(m_vWing.size(), 0.0f);
-    double edgeSum = 0.0;
-    for (uint32_t t = 0; t < triangleCount; ++t)
-        edgeSum += (m_vPosition[m_vTriangle[3 * t + 1]] - m_vPosition[m_vTriangle[3 * t]]).norm();
-    m_fCellSize = triangleCount > 0 ? float(std::max(edgeSum / triangleCount, 0.5)) : 10.0f;
-    for (std::size_t w = 0; w < m_vWing.size(); ++w) {
-        const BendingWing& wing = m_vWing[w];
-        const uint32_t t0 = std::min(wing.m_uiTriangle[0], triangleCount - 1);
-        const uint32_t t1 = std::min(wing.m_uiTriangle[1], triangleCount - 1);
-        const float area = m_vTriangleData[t0].m_fArea + m_vTriangleData[t1].m_fArea;
-        const vec3 e = m_vPosition[m_vElementVertex[m_uiWingForceBase + 4 * w + 3]] -
-                       m_vPosition[m_vElementVertex[m_uiWingForceBase + 4 * w + 2]];
-        m_vWingRestCoefficient[w] = area > 0.0f ? 3.0f * e.sq_norm() / area : 0.0f;
-    }
+    m_Elements.Build(*this);
     if (m_vMass.size() != n || m_vHalfThickness.size() != n)
         ComputeMass();
     m_vReleased.assign(n, 0);
     m_StrainLimiter.Colour(n, m_vTriangle);
     m_bStructureBuilt = true;
-}
-
-void ClothPhysics::BuildAggregates()
-{
-    // Vertices in Morton order of their positions, cut into runs of about equal size: each
-    // run is a compact patch of cloth. At most 384 patches: the coarse solve is serial, and
-    // more patches cost more in its factorisation and solve than they gain in accuracy.
-    const uint32_t n = GetVertexCount();
-    const uint32_t count = std::min<uint32_t>(std::max<uint32_t>(n / 16, 1), 384);
-    vec3 low = n > 0 ? m_vPosition[0] : vec3(), high = low;
-    for (const vec3& p : m_vPosition)
-        for (int k = 0; k < 3; ++k) {
-            low[k] = std::min(low[k], p[k]);
-            high[k] = std::max(high[k], p[k]);
-        }
-    float extent = 1e-6f;
-    for (int k = 0; k < 3; ++k)
-        extent = std::max(extent, high[k] - low[k]);
-    auto spread = [](uint32_t v) {
-        uint64_t x = v & 0x1fffff;
-        x = (x | x << 32) & 0x1f00000000ffffULL;
-        x = (x | x << 16) & 0x1f0000ff0000ffULL;
-        x = (x | x << 8) & 0x100f00f00f00f00fULL;
-        x = (x | x << 4) & 0x10c30c30c30c30c3ULL;
-        x = (x | x << 2) & 0x1249249249249249ULL;
-        return x;
-    };
-    std::vector<std::pair<uint64_t, uint32_t>> order(n);
-    for (uint32_t i = 0; i < n; ++i) {
-        uint64_t code = 0;
-        for (int k = 0; k < 3; ++k) {
-            const float t = (m_vPosition[i][k] - low[k]) / extent;
-            code |= spread(uint32_t(std::min(std::max(t, 0.0f), 1.0f) * 1048575.0f)) << k;
-        }
-        order[i] = {code, i};
-    }
-    std::sort(order.begin(), order.end());
-    std::vector<uint32_t> aggregate(n, 0);
-    for (uint32_t k = 0; k < n; ++k)
-        aggregate[order[k].second] = uint32_t(uint64_t(k) * count / std::max<uint32_t>(n, 1));
-    m_Matrix.SetAggregates(aggregate, count);
 }
 
 float ClothPhysics::StrainLimit(float stiffness)
@@ -249,114 +97,6 @@ float ClothPhysics::StrainLimit(float stiffness)
 float ClothPhysics::DihedralAngle(const vec3 p[4], vec3 gradient[4])
 {
     return ClothBending::DihedralAngle(p, gradient);
-}
-
-void ClothPhysics::ComputeTriangle(uint32_t t, float h, const DeforTessalProperty& property,
-                                   bool external, const PiecewiseFunction* const* curves)
-{
-    const uint32_t* idx = &m_vTriangle[3 * std::size_t(t)];
-    const vec3 x[3] = {m_vPosition[idx[0]], m_vPosition[idx[1]], m_vPosition[idx[2]]};
-    const vec3 v[3] = {m_vVelocity[idx[0]], m_vVelocity[idx[1]], m_vVelocity[idx[2]]};
-    ClothMembrane::Compute(m_vTriangleData[t], x, v, h, property, external, curves,
-                           &m_vElementBlock[9 * std::size_t(t)],
-                           &m_vElementForce[3 * std::size_t(t)]);
-}
-
-void ClothPhysics::ComputeWing(uint32_t w, float h, bool bending)
-{
-    const std::size_t vertexBase = m_uiWingForceBase + 4 * std::size_t(w);
-    vec3 p[4], v[4];
-    GatherElementState(vertexBase, 4, p, v);
-    ClothBending::Compute(*this, m_vWing[w], m_vWingRestCoefficient[w], p, v, h, bending,
-                          &m_vElementBlock[m_uiWingBase + 16 * std::size_t(w)],
-                          &m_vElementForce[vertexBase]);
-}
-
-void ClothPhysics::ComputeSpring(uint32_t s, float h, float seamScale)
-{
-    const std::size_t vertexBase = m_uiSpringForceBase + 2 * std::size_t(s);
-    vec3 x[2], v[2];
-    GatherElementState(vertexBase, 2, x, v);
-    ClothSprings::ComputeSpring(m_vSpring[s], x, v, h, seamScale,
-                                &m_vElementBlock[m_uiSpringBase + 4 * std::size_t(s)],
-                                &m_vElementForce[vertexBase]);
-}
-
-void ClothPhysics::ComputeTack(uint32_t k, float h)
-{
-    const std::size_t vertexBase = m_uiTackForceBase + 6 * std::size_t(k);
-    vec3 x[6], v[6];
-    GatherElementState(vertexBase, 6, x, v);
-    ClothSprings::ComputeTack(m_vTack[k], x, v, h,
-                              &m_vElementBlock[m_uiTackBase + 36 * std::size_t(k)],
-                              &m_vElementForce[vertexBase]);
-}
-
-void ClothPhysics::ComputeSolidTack(uint32_t k, float h)
-{
-    const std::size_t vertexBase = m_uiSolidTackForceBase + 3 * std::size_t(k);
-    vec3 x[3], v[3];
-    GatherElementState(vertexBase, 3, x, v);
-    ClothSprings::ComputeSolidTack(m_vSolidTack[k], x, v, h,
-                                   &m_vElementBlock[m_uiSolidTackBase + 9 * std::size_t(k)],
-                                   &m_vElementForce[vertexBase]);
-}
-
-void ClothPhysics::GatherElementState(std::size_t vertexBase, int count, vec3* x, vec3* v) const
-{
-    for (int k = 0; k < count; ++k) {
-        x[k] = m_vPosition[m_vElementVertex[vertexBase + k]];
-        v[k] = m_vVelocity[m_vElementVertex[vertexBase + k]];
-    }
-}
-
-void ClothPhysics::ComputeElements(float h, const DeforTessalProperty& property, bool external,
-                                   const PiecewiseFunction* const* curves)
-{
-    const int triangleCount = int(GetTriangleCount());
-    const int wingCount = int(m_vWing.size());
-    const int springCount = int(m_vSpring.size());
-    const float seamScale = property.m_fDrapingSeamScale;
-    const bool bending = property.m_bBending;
-#pragma omp parallel if (triangleCount > kClothParallelThreshold)
-    {
-        // Wings read the strains of their triangles: the triangle loop ends with a barrier.
-#pragma omp for schedule(static)
-        for (int t = 0; t < triangleCount; ++t)
-            ComputeTriangle(uint32_t(t), h, property, external, curves);
-#pragma omp for schedule(static) nowait
-        for (int w = 0; w < wingCount; ++w)
-            ComputeWing(uint32_t(w), h, bending);
-#pragma omp for schedule(static) nowait
-        for (int s = 0; s < springCount; ++s)
-            ComputeSpring(uint32_t(s), h, seamScale);
-    }
-    // Tacks are few: they run on the calling thread.
-    for (uint32_t k = 0; k < m_vTack.size(); ++k)
-        ComputeTack(k, h);
-    for (uint32_t k = 0; k < m_vSolidTack.size(); ++k)
-        ComputeSolidTack(k, h);
-}
-
-void ClothPhysics::Gather()
-{
-    const int64_t slots = int64_t(m_Matrix.GetBlockCount());
-#pragma omp parallel for schedule(static) if (slots > kClothParallelThreshold)
-    for (int64_t s = 0; s < slots; ++s) {
-        Block3 sum;
-        for (uint32_t k = m_vSlotSourceStart[s]; k < m_vSlotSourceStart[s + 1]; ++k)
-            sum += m_vElementBlock[m_vSlotSource[k]];
-        m_Matrix[std::size_t(s)] = sum;
-    }
-    const int n = int(GetVertexCount());
-    m_vGatheredForce.resize(static_cast<std::size_t>(n));
-#pragma omp parallel for schedule(static) if (n > kClothParallelThreshold)
-    for (int i = 0; i < n; ++i) {
-        vec3 sum;
-        for (uint32_t k = m_vVertexSourceStart[i]; k < m_vVertexSourceStart[i + 1]; ++k)
-            sum += m_vElementForce[m_vVertexSource[k]];
-        m_vGatheredForce[i] = sum;
-    }
 }
 
 void ClothPhysics::ComputeInternalForces(const PiecewiseFunction* weft,
@@ -373,10 +113,10 @@ void ClothPhysics::ComputeInternalForces(const PiecewiseFunction* weft,
     property.m_bBending = true;
     const PiecewiseFunction* curves[3] = {weft, warp, shear};
     const bool any = weft || warp || shear;
-    ComputeElements(0.0f, property, false, any ? curves : nullptr);
-    Gather();
+    m_Elements.Compute(*this, 0.0f, property, false, any ? curves : nullptr);
+    m_Elements.Gather(GetVertexCount());
     m_vVelocity.swap(velocity);
-    m_vForce = m_vGatheredForce;
+    m_vForce = m_Elements.GetForces();
 }
 
 vec3 ClothPhysics::AttachmentTarget(const ClothAttachment& a) const
@@ -397,8 +137,6 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
     if (!m_bStructureBuilt)
         BuildStructure();
     const bool drape = mode != 0;
-    const vec3 gravity = drape ? property.m_v3Gravity : vec3();
-    const float alpha = property.m_fAirDamping;
     for (int i = 0; i < n; ++i)
         if (m_vStopped[i]) {
             m_vVelocity[i] = vec3();
@@ -412,17 +150,44 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
     std::vector<ClothContacts::Contact> contact;
     m_Contacts.FindContacts(*this, property, h, drape, contact);
 
-    ComputeElements(h, property, drape, nullptr);
-    Gather();
+    m_Elements.Compute(*this, h, property, drape, nullptr);
+    m_Elements.Gather(GetVertexCount());
+    std::vector<vec3> b, z, dv, residual;
+    std::vector<Block3> filter;
+    AssembleSystem(h, property, drape, contact, b, filter, z);
+    result.cgIterations = Solve(h, property, b, filter, z, dv, residual);
+    ApplyVelocityChange(h, contact, dv, residual, start);
+    ResolveContacts(h, property, drape, start);
+    HoldConstrained(h, start, result);
+    m_vForce = m_Elements.GetForces();
+    for (const DeforTessalTriangle& d : m_vTriangleData)
+        result.maxStrain = std::max(result.maxStrain, std::max(d.m_fStrain[0], d.m_fStrain[1]));
+    return result;
+}
 
-    std::vector<vec3> b(static_cast<std::size_t>(n)), z(static_cast<std::size_t>(n), vec3());
-    std::vector<Block3> filter(static_cast<std::size_t>(n), Block3::Identity());
+void ClothPhysics::AssembleSystem(float h, const DeforTessalProperty& property, bool drape,
+                                  const std::vector<ClothContacts::Contact>& contact,
+                                  std::vector<vec3>& b, std::vector<Block3>& filter,
+                                  std::vector<vec3>& z)
+{
+    // Backward Euler with one Newton step for the velocity change: the matrix is the mass
+    // (with air damping) plus the elements' Hessians scaled for the step, the right-hand
+    // side h times the forces with gravity and drag. Held, attached, flattened and contact
+    // vertices get filters, with the velocity change z they must make.
+    const int n = int(GetVertexCount());
+    const vec3 gravity = drape ? property.m_v3Gravity : vec3();
+    const float alpha = property.m_fAirDamping;
+    BlockSparseMatrix& matrix = m_Elements.GetMatrix();
+    const std::vector<vec3>& force = m_Elements.GetForces();
+    b.assign(static_cast<std::size_t>(n), vec3());
+    z.assign(static_cast<std::size_t>(n), vec3());
+    filter.assign(static_cast<std::size_t>(n), Block3::Identity());
 #pragma omp parallel for schedule(static) if (n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i) {
         const float m = m_vMass[i];
-        m_Matrix[std::size_t(m_Matrix.GetDiagonalSlot(uint32_t(i)))] +=
+        matrix[std::size_t(matrix.GetDiagonalSlot(uint32_t(i)))] +=
             Block3::Identity((1.0f + h * alpha) * m);
-        b[i] = (m_vGatheredForce[i] + gravity * m - m_vVelocity[i] * (alpha * m)) * h;
+        b[i] = (force[i] + gravity * m - m_vVelocity[i] * (alpha * m)) * h;
         if (m_vConstraint[i] == kCodeFixed) {
             filter[i] = Block3();
             z[i] = -m_vVelocity[i];
@@ -441,6 +206,13 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
             z[i] = nc * (dot(contact[i].bodyVelocity, nc) - dot(m_vVelocity[i], nc));
         }
     }
+}
+
+unsigned ClothPhysics::Solve(float h, const DeforTessalProperty& property,
+                             const std::vector<vec3>& b, const std::vector<Block3>& filter,
+                             const std::vector<vec3>& z, std::vector<vec3>& dv,
+                             std::vector<vec3>& residual)
+{
     // The solve starts from no change of velocity (within each vertex's filter). A start
     // from free fall is exact only for cloth that falls freely: for cloth that hangs or
     // rests, it stretches the stiff membrane against every held or resting vertex, and a
@@ -453,14 +225,22 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
     // The solve is accurate enough when no vertex is off by more than the tolerance times
     // the speed one step of free fall gives (1000 mm/s^2 at least).
     const float fall = h * std::max(property.m_v3Gravity.norm(), 1000.0f);
-    std::vector<vec3> dv, residual;
     const float tolerance = property.m_iCGCondition == DeforTessalProperty::CG_RESIDUAL
                                 ? property.m_fCGTolerance * fall
                                 : 0.0f;
-    result.cgIterations = m_Matrix.SolveFiltered(b, filter, z, kMinimumCGIterations,
-                                                 std::max(property.m_uiCGIterationCount, 1u),
-                                                 tolerance, dv, residual);
+    return m_Elements.GetMatrix().SolveFiltered(b, filter, z, kMinimumCGIterations,
+                                                std::max(property.m_uiCGIterationCount, 1u),
+                                                tolerance, dv, residual);
+}
 
+void ClothPhysics::ApplyVelocityChange(float h, const std::vector<ClothContacts::Contact>& contact,
+                                       const std::vector<vec3>& dv,
+                                       const std::vector<vec3>& residual,
+                                       const std::vector<vec3>& start)
+{
+    // Velocities and positions after the solve; a vertex in contact pays friction for the
+    // constraint impulse, and one that the body pulled on is released for the next step.
+    const int n = int(GetVertexCount());
 #pragma omp parallel for schedule(static) if (n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i) {
         vec3 v = m_vVelocity[i] + dv[i];
@@ -482,6 +262,11 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
         m_vVelocity[i] = v;
         m_vPosition[i] = start[i] + v * h;
     }
+}
+
+void ClothPhysics::ResolveContacts(float h, const DeforTessalProperty& property, bool drape,
+                                   const std::vector<vec3>& start)
+{
     m_StrainLimiter.Limit(*this, m_Contacts.GetContactNormals(), h, start);
     if (drape) {
         if (property.m_bSelfCollision)
@@ -492,6 +277,11 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
         m_StrainLimiter.Limit(*this, m_Contacts.GetContactNormals(), h, start);
         m_Contacts.Resolve(*this, h, property, start);
     }
+}
+
+void ClothPhysics::HoldConstrained(float h, const std::vector<vec3>& start, StepResult& result)
+{
+    const int n = int(GetVertexCount());
     // Held vertices end exactly where they were or where their body point is.
     for (int i = 0; i < n; ++i) {
         if (m_vConstraint[i] == kCodeFixed) {
@@ -504,10 +294,6 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
         }
         result.maxVelocity = std::max(result.maxVelocity, m_vVelocity[i].norm());
     }
-    m_vForce = m_vGatheredForce;
-    for (const DeforTessalTriangle& d : m_vTriangleData)
-        result.maxStrain = std::max(result.maxStrain, std::max(d.m_fStrain[0], d.m_fStrain[1]));
-    return result;
 }
 
 float ClothPhysics::ComputeMaxStrain()

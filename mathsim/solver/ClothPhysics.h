@@ -2,8 +2,8 @@
 
 #include "mathsim/solver/BendingWing.h"
 #include "mathsim/solver/Block3.h"
-#include "mathsim/solver/BlockSparseMatrix.h"
 #include "mathsim/solver/ClothContacts.h"
+#include "mathsim/solver/ClothElements.h"
 #include "mathsim/solver/ClothSelfCollision.h"
 #include "mathsim/solver/ClothStrainLimiter.h"
 #include "mathsim/solver/DeforTessalSpring.h"
@@ -155,7 +155,7 @@ class ClothPhysics {
     // Whether the vertex left its contact in the last step (it is not held on the skin).
     bool IsReleased(uint32_t vertex) const { return m_vReleased[vertex] != 0; }
     // Mean edge length of the cloth at the last BuildStructure.
-    float GetCellSize() const { return m_fCellSize; }
+    float GetCellSize() const { return m_Elements.GetCellSize(); }
 
     // State, read and written by the solver class.
     std::vector<vec3> m_vPosition;
@@ -179,40 +179,29 @@ class ClothPhysics {
     vec3 m_v3FlatteningNormal = vec3(0, 0, 1);
 
   private:
-    void ComputeElements(float h, const DeforTessalProperty& property, bool external,
-                         const PiecewiseFunction* const* curves);
-    void ComputeTriangle(uint32_t t, float h, const DeforTessalProperty& property, bool external,
-                         const PiecewiseFunction* const* curves);
-    void ComputeWing(uint32_t w, float h, bool bending);
-    void ComputeSpring(uint32_t s, float h, float seamScale);
-    void ComputeTack(uint32_t k, float h);
-    void ComputeSolidTack(uint32_t k, float h);
-    // Positions and velocities of count element vertices from the given buffer entry on.
-    void GatherElementState(std::size_t vertexBase, int count, vec3* x, vec3* v) const;
-    void Gather();
-    void BuildAggregates();
+    // The parts of Step, in order.
+    void AssembleSystem(float h, const DeforTessalProperty& property, bool drape,
+                        const std::vector<ClothContacts::Contact>& contact, std::vector<vec3>& b,
+                        std::vector<Block3>& filter, std::vector<vec3>& z);
+    unsigned Solve(float h, const DeforTessalProperty& property, const std::vector<vec3>& b,
+                   const std::vector<Block3>& filter, const std::vector<vec3>& z,
+                   std::vector<vec3>& dv, std::vector<vec3>& residual);
+    void ApplyVelocityChange(float h, const std::vector<ClothContacts::Contact>& contact,
+                             const std::vector<vec3>& dv, const std::vector<vec3>& residual,
+                             const std::vector<vec3>& start);
+    // Strain limit, then self-collision and contact with the bodies when draping.
+    void ResolveContacts(float h, const DeforTessalProperty& property, bool drape,
+                         const std::vector<vec3>& start);
+    // Held vertices end exactly where they were or where their body point is.
+    void HoldConstrained(float h, const std::vector<vec3>& start, StepResult& result);
     vec3 AttachmentTarget(const ClothAttachment& attachment) const;
 
     bool m_bStructureBuilt = false;
-    BlockSparseMatrix m_Matrix;
-    // Element buffers: blocks and forces per element, and per block slot / vertex the list
-    // of buffer entries that sum into it.
-    std::vector<Block3> m_vElementBlock;
-    std::vector<int64_t> m_vElementSlot;
-    std::vector<vec3> m_vElementForce;
-    std::vector<uint32_t> m_vElementVertex;
-    std::vector<uint32_t> m_vSlotSourceStart, m_vSlotSource;
-    std::vector<uint32_t> m_vVertexSourceStart, m_vVertexSource;
-    std::size_t m_uiWingBase = 0, m_uiSpringBase = 0, m_uiTackBase = 0, m_uiSolidTackBase = 0;
-    std::size_t m_uiWingForceBase = 0, m_uiSpringForceBase = 0, m_uiTackForceBase = 0,
-                m_uiSolidTackForceBase = 0;
-    std::vector<float> m_vWingRestCoefficient;
+    ClothElements m_Elements;
     std::vector<float> m_vHalfThickness;
     std::vector<float> m_vVertexFriction;
     std::vector<uint8_t> m_vReleased;
-    std::vector<vec3> m_vGatheredForce;
     ClothContacts m_Contacts;
     ClothSelfCollision m_SelfCollision;
     ClothStrainLimiter m_StrainLimiter;
-    float m_fCellSize = 10.0f;
 };
