@@ -2,13 +2,14 @@
 
 #include "mathsim/solver/BendingWing.h"
 #include "mathsim/solver/Block3.h"
-#include "mathsim/solver/BlockSparseMatrix.h"
+#include "mathsim/solver/ClothContacts.h"
+#include "mathsim/solver/ClothElements.h"
+#include "mathsim/solver/ClothSelfCollision.h"
+#include "mathsim/solver/ClothStrainLimiter.h"
 #include "mathsim/solver/DeforTessalSpring.h"
 #include "mathsim/solver/DeforTessalTriangle.h"
-#include "mathsim/solver/TriangleGrid.h"
 #include "mathsim/vec3.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -69,6 +70,8 @@ class ClothPhysics {
     static constexpr int kCodeFree = 0;
     static constexpr float kSeamStiffness = 100000.0f; // force per mm of seam gap
     static constexpr float kTackStiffness = 20000.0f;
+    static constexpr float kMinimumHalfThickness = 0.25f; // mm
+    static constexpr float kDampingUnit = 1e-3f; // internal damping is given in milliseconds
     // Iterations every linear solve does before its tolerance may end it.
     static constexpr unsigned kMinimumCGIterations = 5;
     // Stretch law. Weft and warp follow C = |F| / r - 1 with energy 0.5 k A C^2 (the
@@ -144,6 +147,16 @@ class ClothPhysics {
     // when the wing folds towards the first triangle's normal, and its gradient.
     static float DihedralAngle(const vec3 p[4], vec3 gradient[4]);
 
+    // Per vertex, from ComputeMass: half the mean thickness and the mean friction of the
+    // triangles at the vertex.
+    float HalfThickness(uint32_t vertex) const { return m_vHalfThickness[vertex]; }
+    const std::vector<float>& GetHalfThicknesses() const { return m_vHalfThickness; }
+    float VertexFriction(uint32_t vertex) const { return m_vVertexFriction[vertex]; }
+    // Whether the vertex left its contact in the last step (it is not held on the skin).
+    bool IsReleased(uint32_t vertex) const { return m_vReleased[vertex] != 0; }
+    // Mean edge length of the cloth at the last BuildStructure.
+    float GetCellSize() const { return m_Elements.GetCellSize(); }
+
     // State, read and written by the solver class.
     std::vector<vec3> m_vPosition;
     std::vector<vec3> m_vVelocity;
@@ -166,88 +179,29 @@ class ClothPhysics {
     vec3 m_v3FlatteningNormal = vec3(0, 0, 1);
 
   private:
-    struct Contact {
-        vec3 normal;
-        vec3 bodyVelocity;
-        float friction = 0.0f;
-        bool active = false;
-    };
-    // A collision body's triangle for the step: unit normal and box.
-    struct ColliderFace {
-        vec3 normal;
-        vec3 low, high;
-        bool valid = false;
-        float BoxDistance(const vec3& p) const
-        {
-            vec3 d;
-            for (int k = 0; k < 3; ++k)
-                d[k] = std::max(std::max(low[k] - p[k], p[k] - high[k]), 0.0f);
-            return d.norm();
-        }
-    };
-    // A cloth triangle's box and mean half thickness, for the self-collision queries.
-    struct SelfBox {
-        vec3 low, high;
-        float half = 0.0f;
-    };
-    struct Proximity {
-        bool found = false;
-        float distance = 0.0f; // signed, along normal
-        vec3 point;
-        vec3 normal;
-        vec3 bodyVelocity;
-        float skin = 0.0f;
-        float friction = 0.0f;
-    };
-
-    void ComputeElements(float h, const DeforTessalProperty& property, bool external,
-                         const PiecewiseFunction* const* curves);
-    void ComputeTriangle(uint32_t t, float h, const DeforTessalProperty& property, bool external,
-                         const PiecewiseFunction* const* curves);
-    void ComputeWing(uint32_t w, float h, bool bending);
-    void ComputeSpring(uint32_t s, float h, float seamScale);
-    void ComputeTack(uint32_t k, float h);
-    void ComputeSolidTack(uint32_t k, float h);
-    void Gather();
-    void BuildAggregates();
-    void ColourTriangles();
-    void LimitStrain(float h, const std::vector<vec3>& start);
-    void BuildColliderGrids(float margin);
-    Proximity FindProximity(uint32_t vertex, const vec3& from, const vec3& to, float radius,
-                            bool ground, float groundHeight, float h) const;
-    void ResolveCollisions(float h, const DeforTessalProperty& property,
-                           const std::vector<vec3>& start);
-    void ResolveSelfCollision(const std::vector<vec3>& start);
-    float HalfThickness(uint32_t vertex) const { return m_vHalfThickness[vertex]; }
+    // The parts of Step, in order.
+    void AssembleSystem(float h, const DeforTessalProperty& property, bool drape,
+                        const std::vector<ClothContacts::Contact>& contact, std::vector<vec3>& b,
+                        std::vector<Block3>& filter, std::vector<vec3>& z);
+    unsigned Solve(float h, const DeforTessalProperty& property, const std::vector<vec3>& b,
+                   const std::vector<Block3>& filter, const std::vector<vec3>& z,
+                   std::vector<vec3>& dv, std::vector<vec3>& residual);
+    void ApplyVelocityChange(float h, const std::vector<ClothContacts::Contact>& contact,
+                             const std::vector<vec3>& dv, const std::vector<vec3>& residual,
+                             const std::vector<vec3>& start);
+    // Strain limit, then self-collision and contact with the bodies when draping.
+    void ResolveContacts(float h, const DeforTessalProperty& property, bool drape,
+                         const std::vector<vec3>& start);
+    // Held vertices end exactly where they were or where their body point is.
+    void HoldConstrained(float h, const std::vector<vec3>& start, StepResult& result);
     vec3 AttachmentTarget(const ClothAttachment& attachment) const;
 
     bool m_bStructureBuilt = false;
-    BlockSparseMatrix m_Matrix;
-    // Element buffers: blocks and forces per element, and per block slot / vertex the list
-    // of buffer entries that sum into it.
-    std::vector<Block3> m_vElementBlock;
-    std::vector<int64_t> m_vElementSlot;
-    std::vector<vec3> m_vElementForce;
-    std::vector<uint32_t> m_vElementVertex;
-    std::vector<uint32_t> m_vSlotSourceStart, m_vSlotSource;
-    std::vector<uint32_t> m_vVertexSourceStart, m_vVertexSource;
-    std::size_t m_uiWingBase = 0, m_uiSpringBase = 0, m_uiTackBase = 0, m_uiSolidTackBase = 0;
-    std::size_t m_uiWingForceBase = 0, m_uiSpringForceBase = 0, m_uiTackForceBase = 0,
-                m_uiSolidTackForceBase = 0;
-    std::vector<float> m_vWingRestCoefficient;
+    ClothElements m_Elements;
     std::vector<float> m_vHalfThickness;
     std::vector<float> m_vVertexFriction;
     std::vector<uint8_t> m_vReleased;
-    // Runs of consecutive triangles for the strain limit (first triangle of each), grouped
-    // by colour: runs of one colour share no vertex.
-    std::vector<uint32_t> m_vRunStart, m_vColourStart, m_vColourRun;
-    std::vector<uint32_t> m_vVertexTriangleStart, m_vVertexTriangle; // triangles at each vertex
-    // Outward normal of the body a vertex touches this step (zero: none), for the strain limit.
-    std::vector<vec3> m_vLimitNormal;
-    std::vector<vec3> m_vGatheredForce;
-    std::vector<TriangleGrid> m_vColliderGrid;
-    std::vector<std::vector<ColliderFace>> m_vColliderFace;
-    std::vector<ColliderFace> m_vColliderBox; // box of each body (its low and high only)
-    std::vector<SelfBox> m_vSelfBox;
-    float m_fCellSize = 10.0f;
+    ClothContacts m_Contacts;
+    ClothSelfCollision m_SelfCollision;
+    ClothStrainLimiter m_StrainLimiter;
 };

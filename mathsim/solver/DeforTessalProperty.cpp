@@ -4,25 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
-constexpr const char* kKeySimulationMethod = "iSimulationMethod";
-constexpr const char* kKeyPBDElementType = "iPBDElementType";
-constexpr const char* kKeyPBDRelaxMethod = "iPBDRelaxMethod";
-constexpr const char* kKeyPBDTimeIntegrationOrder = "iPBDTimeIntegrationOrder";
-constexpr const char* kKeyCGCondition = "iCGCondition";
-constexpr const char* kKeyCGIterationCount = "uiCGIterationCount";
-constexpr const char* kKeyCGTolerance = "fCGTolerance";
-constexpr const char* kKeyGroundCollision = "bGroundCollision";
-constexpr const char* kKeyGroundHeight = "fGroundHeight";
-constexpr const char* kKeyGravity = "v3Gravity";
-constexpr const char* kKeyAirDamping = "fAirDamping";
-constexpr const char* kKeyDrapingSeamScale = "fDrapingSeamScale";
-constexpr const char* kKeySelfCollision = "bSelfCollision";
-constexpr const char* kKeyUseNonlinearStiffness = "bUseNonlinearStiffness";
-constexpr const char* kKeyBending = "bBending";
 constexpr const char* kKeyWind = "mapWind";
 // Keys of the wind record under kKeyWind, in the order SaveWind writes them.
 constexpr const char* kKeyWindActivate = "bActivate";
@@ -34,10 +21,10 @@ constexpr const char* kKeyWindDecay = "fDecay";
 constexpr const char* kKeyWindFrequency = "fFrequency";
 constexpr const char* kKeyWindTurbulence = "fTurbulence";
 
-constexpr unsigned kCGIterationCount = 50;
-constexpr float kCGTolerance = 1e-2f;
-constexpr float kAirDamping = 0.1f;
-const vec3 kGravity(0.0f, -9806.65f, 0.0f);
+constexpr unsigned kDefaultCGIterationCount = 50;
+constexpr float kDefaultCGTolerance = 1e-2f;
+constexpr float kDefaultAirDamping = 0.1f;
+const vec3 kDefaultGravity(0.0f, -9806.65f, 0.0f);
 
 int ClampItem(int value, int last)
 {
@@ -74,6 +61,48 @@ void LoadWind(WindProperty& w, const TSVariantMap& map)
     w.m_fCurrentStrength = w.m_fStrength;
 }
 
+// One stored setting: integers as 32-bit values, the rest as they are. Fields without a
+// key are not stored.
+void SaveField(TSVariantMap& map, const char* key, int value)
+{
+    map.addKeyVal(key, int32_t(value));
+}
+void SaveField(TSVariantMap& map, const char* key, unsigned value)
+{
+    map.addKeyVal(key, uint32_t(value));
+}
+template <typename T> void SaveField(TSVariantMap& map, const char* key, const T& value)
+{
+    map.addKeyVal(key, value);
+}
+void SaveField(TSVariantMap&, std::nullptr_t, bool) {}
+
+void LoadField(const TSVariantMap& map, const char* key, int& value)
+{
+    int32_t stored = 0;
+    if (map.toInt(key, stored))
+        value = stored;
+}
+void LoadField(const TSVariantMap& map, const char* key, unsigned& value)
+{
+    uint32_t stored = 0;
+    if (map.toUInt(key, stored))
+        value = stored;
+}
+void LoadField(const TSVariantMap& map, const char* key, float& value)
+{
+    map.toFloat(key, value);
+}
+void LoadField(const TSVariantMap& map, const char* key, bool& value)
+{
+    map.toBool(key, value);
+}
+void LoadField(const TSVariantMap& map, const char* key, vec3& value)
+{
+    map.toVec3(key, value);
+}
+void LoadField(const TSVariantMap&, std::nullptr_t, bool&) {}
+
 bool SameWind(const WindProperty& a, const WindProperty& b)
 {
     return a.m_bActivate == b.m_bActivate && a.m_bWindType == b.m_bWindType &&
@@ -87,50 +116,29 @@ bool SameWind(const WindProperty& a, const WindProperty& b)
 } // namespace
 
 DeforTessalProperty::DeforTessalProperty()
-    : m_iSimulationMethod(FEM_CPU), m_iPBDElementType(PBD_TRIANGLE),
-      m_iPBDRelaxMethod(PBD_GAUSS_SEIDEL), m_iPBDTimeIntegrationOrder(PBD_FIRST),
-      m_iCGCondition(CG_RESIDUAL), m_uiCGIterationCount(kCGIterationCount),
-      m_fCGTolerance(kCGTolerance), m_bGroundCollision(true), m_fGroundHeight(0.0f),
-      m_v3Gravity(kGravity), m_fAirDamping(kAirDamping), m_fDrapingSeamScale(1.0f),
-      m_bSelfCollision(true), m_bUseNonlinearStiffness(true), m_bBending(true),
-      m_b2DDeformation(false), m_bKeepBoundary(false), m_bKeepArea(false)
 {
+#define QOR_DEFAULT_FIELD(type, name, value, key) name = value;
+    DEFOR_TESSAL_PROPERTY_FIELDS(QOR_DEFAULT_FIELD)
+#undef QOR_DEFAULT_FIELD
 }
 
 DeforTessalProperty::~DeforTessalProperty() = default;
 
 bool DeforTessalProperty::operator==(const DeforTessalProperty& o) const
 {
-    return m_iSimulationMethod == o.m_iSimulationMethod &&
-           m_iPBDElementType == o.m_iPBDElementType && m_iPBDRelaxMethod == o.m_iPBDRelaxMethod &&
-           m_iPBDTimeIntegrationOrder == o.m_iPBDTimeIntegrationOrder &&
-           m_iCGCondition == o.m_iCGCondition && m_uiCGIterationCount == o.m_uiCGIterationCount &&
-           m_fCGTolerance == o.m_fCGTolerance && m_bGroundCollision == o.m_bGroundCollision &&
-           m_fGroundHeight == o.m_fGroundHeight && m_v3Gravity == o.m_v3Gravity &&
-           m_fAirDamping == o.m_fAirDamping && m_fDrapingSeamScale == o.m_fDrapingSeamScale &&
-           m_bSelfCollision == o.m_bSelfCollision &&
-           m_bUseNonlinearStiffness == o.m_bUseNonlinearStiffness && m_bBending == o.m_bBending &&
-           m_b2DDeformation == o.m_b2DDeformation && m_bKeepBoundary == o.m_bKeepBoundary &&
-           m_bKeepArea == o.m_bKeepArea && SameWind(m_WindProperty, o.m_WindProperty);
+#define QOR_SAME_FIELD(type, name, value, key)                                                     \
+    if (!(name == o.name))                                                                         \
+        return false;
+    DEFOR_TESSAL_PROPERTY_FIELDS(QOR_SAME_FIELD)
+#undef QOR_SAME_FIELD
+    return SameWind(m_WindProperty, o.m_WindProperty);
 }
 
 void DeforTessalProperty::Save(TSVariantMap& map) const
 {
-    map.addKeyVal(kKeySimulationMethod, int32_t(m_iSimulationMethod));
-    map.addKeyVal(kKeyPBDElementType, int32_t(m_iPBDElementType));
-    map.addKeyVal(kKeyPBDRelaxMethod, int32_t(m_iPBDRelaxMethod));
-    map.addKeyVal(kKeyPBDTimeIntegrationOrder, int32_t(m_iPBDTimeIntegrationOrder));
-    map.addKeyVal(kKeyCGCondition, int32_t(m_iCGCondition));
-    map.addKeyVal(kKeyCGIterationCount, uint32_t(m_uiCGIterationCount));
-    map.addKeyVal(kKeyCGTolerance, m_fCGTolerance);
-    map.addKeyVal(kKeyGroundCollision, m_bGroundCollision);
-    map.addKeyVal(kKeyGroundHeight, m_fGroundHeight);
-    map.addKeyVal(kKeyGravity, m_v3Gravity);
-    map.addKeyVal(kKeyAirDamping, m_fAirDamping);
-    map.addKeyVal(kKeyDrapingSeamScale, m_fDrapingSeamScale);
-    map.addKeyVal(kKeySelfCollision, m_bSelfCollision);
-    map.addKeyVal(kKeyUseNonlinearStiffness, m_bUseNonlinearStiffness);
-    map.addKeyVal(kKeyBending, m_bBending);
+#define QOR_SAVE_FIELD(type, name, value, key) SaveField(map, key, name);
+    DEFOR_TESSAL_PROPERTY_FIELDS(QOR_SAVE_FIELD)
+#undef QOR_SAVE_FIELD
     TSVariantMap wind;
     SaveWind(m_WindProperty, wind);
     map.addKeyVal(kKeyWind, std::move(wind));
@@ -138,29 +146,9 @@ void DeforTessalProperty::Save(TSVariantMap& map) const
 
 void DeforTessalProperty::Load(const TSVariantMap& map)
 {
-    int32_t value = 0;
-    if (map.toInt(kKeySimulationMethod, value))
-        m_iSimulationMethod = value;
-    if (map.toInt(kKeyPBDElementType, value))
-        m_iPBDElementType = value;
-    if (map.toInt(kKeyPBDRelaxMethod, value))
-        m_iPBDRelaxMethod = value;
-    if (map.toInt(kKeyPBDTimeIntegrationOrder, value))
-        m_iPBDTimeIntegrationOrder = value;
-    if (map.toInt(kKeyCGCondition, value))
-        m_iCGCondition = value;
-    uint32_t count = 0;
-    if (map.toUInt(kKeyCGIterationCount, count))
-        m_uiCGIterationCount = count;
-    map.toFloat(kKeyCGTolerance, m_fCGTolerance);
-    map.toBool(kKeyGroundCollision, m_bGroundCollision);
-    map.toFloat(kKeyGroundHeight, m_fGroundHeight);
-    map.toVec3(kKeyGravity, m_v3Gravity);
-    map.toFloat(kKeyAirDamping, m_fAirDamping);
-    map.toFloat(kKeyDrapingSeamScale, m_fDrapingSeamScale);
-    map.toBool(kKeySelfCollision, m_bSelfCollision);
-    map.toBool(kKeyUseNonlinearStiffness, m_bUseNonlinearStiffness);
-    map.toBool(kKeyBending, m_bBending);
+#define QOR_LOAD_FIELD(type, name, value, key) LoadField(map, key, name);
+    DEFOR_TESSAL_PROPERTY_FIELDS(QOR_LOAD_FIELD)
+#undef QOR_LOAD_FIELD
     TSVariantMap wind;
     if (map.toMap(kKeyWind, wind))
         LoadWind(m_WindProperty, wind);
@@ -205,13 +193,13 @@ void DeforTessalProperty::Update()
     m_iCGCondition = ClampItem(m_iCGCondition, CG_RESIDUAL);
     if (m_uiCGIterationCount == 0)
         m_uiCGIterationCount = 1;
-    m_fCGTolerance = Finite(m_fCGTolerance, kCGTolerance);
+    m_fCGTolerance = Finite(m_fCGTolerance, kDefaultCGTolerance);
     if (m_fCGTolerance <= 0.0f)
-        m_fCGTolerance = kCGTolerance;
+        m_fCGTolerance = kDefaultCGTolerance;
     m_fGroundHeight = Finite(m_fGroundHeight, 0.0f);
     for (int k = 0; k < 3; ++k)
-        m_v3Gravity[k] = Finite(m_v3Gravity[k], kGravity[k]);
-    m_fAirDamping = std::max(Finite(m_fAirDamping, kAirDamping), 0.0f);
+        m_v3Gravity[k] = Finite(m_v3Gravity[k], kDefaultGravity[k]);
+    m_fAirDamping = std::max(Finite(m_fAirDamping, kDefaultAirDamping), 0.0f);
     m_fDrapingSeamScale = std::max(Finite(m_fDrapingSeamScale, 1.0f), 0.0f);
 }
 

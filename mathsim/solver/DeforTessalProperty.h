@@ -7,6 +7,29 @@
 
 class TSVariantMap;
 
+// The settings of DeforTessalProperty in declaration and record order: type, member,
+// default (the kDefault constants are the source's), and the key it is stored under
+// (nullptr: not stored).
+#define DEFOR_TESSAL_PROPERTY_FIELDS(X)                                                            \
+    X(int, m_iSimulationMethod, FEM_CPU, "iSimulationMethod")                                      \
+    X(int, m_iPBDElementType, PBD_TRIANGLE, "iPBDElementType")                                     \
+    X(int, m_iPBDRelaxMethod, PBD_GAUSS_SEIDEL, "iPBDRelaxMethod")                                 \
+    X(int, m_iPBDTimeIntegrationOrder, PBD_FIRST, "iPBDTimeIntegrationOrder")                      \
+    X(int, m_iCGCondition, CG_RESIDUAL, "iCGCondition")                                            \
+    X(unsigned, m_uiCGIterationCount, kDefaultCGIterationCount, "uiCGIterationCount")              \
+    X(float, m_fCGTolerance, kDefaultCGTolerance, "fCGTolerance")                                  \
+    X(bool, m_bGroundCollision, true, "bGroundCollision")                                          \
+    X(float, m_fGroundHeight, 0.0f, "fGroundHeight")                                               \
+    X(vec3, m_v3Gravity, kDefaultGravity, "v3Gravity")                                             \
+    X(float, m_fAirDamping, kDefaultAirDamping, "fAirDamping")                                     \
+    X(float, m_fDrapingSeamScale, 1.0f, "fDrapingSeamScale")                                       \
+    X(bool, m_bSelfCollision, true, "bSelfCollision")                                              \
+    X(bool, m_bUseNonlinearStiffness, true, "bUseNonlinearStiffness")                              \
+    X(bool, m_bBending, true, "bBending")                                                          \
+    X(bool, m_b2DDeformation, false, nullptr)                                                      \
+    X(bool, m_bKeepBoundary, false, nullptr)                                                       \
+    X(bool, m_bKeepArea, false, nullptr)
+
 // Settings of the cloth solver, copied into it once per sub-step. Units: mm, g, s.
 class DeforTessalProperty {
   public:
@@ -62,30 +85,18 @@ class DeforTessalProperty {
     // Complete nonlinear mode: stiffness curves on, tighter CG solve to a residual.
     void SetForNonlinearCompleteSimulation();
 
-    int m_iSimulationMethod;
-    int m_iPBDElementType;
-    int m_iPBDRelaxMethod;
-    int m_iPBDTimeIntegrationOrder;
-    int m_iCGCondition;
-    unsigned m_uiCGIterationCount;
-    // Largest velocity error the solve may leave at any vertex (its preconditioned
-    // residual), as a share of the speed one step of free fall gives (g h, at least
-    // 1000 mm/s^2 times h). The default 0.01 is 3.3 mm/s at 1/30 s: a position error of at
-    // most 0.11 mm per step, a third of a default fabric's thickness, which the next step
+    // The settings, each listed once: DEFOR_TESSAL_PROPERTY_FIELDS declares them, and the
+    // source gives them their defaults, compares, saves and loads them from the same list.
+    // m_fCGTolerance: largest velocity error the solve may leave at any vertex (its
+    // preconditioned residual), as a share of the speed one step of free fall gives (g h, at
+    // least 1000 mm/s^2 times h). The default 0.01 is 3.3 mm/s at 1/30 s: a position error of
+    // at most 0.11 mm per step, a third of a default fabric's thickness, which the next step
     // corrects; the solve reaches it in about 25 iterations on a draping garment.
-    float m_fCGTolerance;
-    bool m_bGroundCollision;
-    float m_fGroundHeight; // mm, y up
-    vec3 m_v3Gravity;      // mm/s^2
-    float m_fAirDamping;   // 1/s, drag on the velocity
-    // Multiplier of the seam spring stiffness; the settling sequence sets 10 for its draping
-    // ticks so that seams close quickly.
-    float m_fDrapingSeamScale;
-    bool m_bSelfCollision;
-    bool m_bUseNonlinearStiffness;
-    bool m_bBending;
-    bool m_b2DDeformation;
-    bool m_bKeepBoundary;
-    bool m_bKeepArea;
+    // m_fGroundHeight in mm, y up; m_v3Gravity in mm/s^2; m_fAirDamping in 1/s, drag on the
+    // velocity. m_fDrapingSeamScale multiplies the seam spring stiffness; the settling
+    // sequence sets 10 for its draping ticks so that seams close quickly.
+#define QOR_DECLARE_FIELD(type, name, value, key) type name;
+    DEFOR_TESSAL_PROPERTY_FIELDS(QOR_DECLARE_FIELD)
+#undef QOR_DECLARE_FIELD
     WindProperty m_WindProperty;
 };
