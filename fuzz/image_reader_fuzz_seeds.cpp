@@ -3,6 +3,8 @@
 // and a small picture saved by FreeImage in every format it can write, plus a wide one
 // that the loader has to scale down.
 
+#include "FuzzSeedFile.h"
+
 #include <FreeImage.h>
 
 #include <cstdint>
@@ -16,11 +18,7 @@ using Bytes = std::vector<unsigned char>;
 
 bool WriteSeed(const std::string& path, const Bytes& bytes)
 {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
+    return QorFuzz::WriteSeedFile(path, bytes);
 }
 
 void AppendInt(Bytes& bytes, int32_t value)

@@ -4,6 +4,8 @@
 // legacy line or shape values any more, so those fields are laid out here as the readers
 // take them: raw 32-bit counts and indices, floats and flag bytes.
 
+#include "FuzzSeedFile.h"
+
 #include "LegacyStreamVersions.h"
 
 #include "geometry2d/Point.h"
@@ -93,11 +95,7 @@ bool WriteSeed(const std::string& path, Reader reader, unsigned version,
 {
     std::vector<unsigned char> bytes = {static_cast<unsigned char>(reader), VersionByte(version)};
     bytes.insert(bytes.end(), stream.begin(), stream.end());
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
+    return QorFuzz::WriteSeedFile(path, bytes);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // by TSVariantMap, beside other entries, records split over two entries, and the record
 // bytes on their own.
 
+#include "FuzzSeedFile.h"
+
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 
@@ -57,11 +59,7 @@ bool WriteZip(const std::string& path, const std::vector<Entry>& entries)
 
 bool WriteFile(const std::string& path, const std::vector<char>& bytes)
 {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
+    return QorFuzz::WriteSeedFile(path, bytes);
 }
 
 } // namespace

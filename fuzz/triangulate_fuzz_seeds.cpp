@@ -2,6 +2,8 @@
 // square, a star-shaped polygon with a hole ring, a bodice-like outline sampled along its
 // lines, and a bow tie, under each of the switch forms.
 
+#include "FuzzSeedFile.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -21,11 +23,7 @@ void Put(std::vector<std::uint8_t>& bytes, double x, double y)
 
 bool Write(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
+    return QorFuzz::WriteSeedFile(path, bytes);
 }
 
 } // namespace
