@@ -19,6 +19,7 @@
 #include <new>
 #include <numeric>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // The triangulation is CGAL's constrained Delaunay triangulation with exact predicates. Segments
@@ -252,15 +253,30 @@ class Mesher {
     // Inserts every segment; a crossing with an earlier segment adds a point there (numbered in
     // the order the segments meet them). Markers are recorded once all segments are in, since a
     // later segment may split the edges of an earlier one.
+    //
+    // Each segment is first cut at the input points that lie exactly on it, and each piece is
+    // inserted once: a piece given again (a repeated segment, or collinear segments that overlap)
+    // would otherwise be inserted along a chain of edges that rounded crossings have already bent
+    // off its line, and would cross that chain at ill-conditioned places, adding points that lie
+    // on one segment only.
     void InsertSegments()
     {
+        std::vector<std::vector<Vertex>> pieces(std::size_t(input_.segmentCount));
         for (int k = 0; k < input_.segmentCount; ++k) {
             const Vertex a = vertexOf_[std::size_t(input_.segments[2 * k])];
             const Vertex b = vertexOf_[std::size_t(input_.segments[2 * k + 1])];
-            if (a == b)
-                continue; // a segment of one point (or of two equal points) has no length
-            cdt_.insert_constraint(a, b);
-            WalkSegment(a, b, [this](Vertex, Vertex next) {
+            if (a != b) // a segment of one point (or of two equal points) has no length
+                pieces[std::size_t(k)] = ChainOf(a, b);
+        }
+        std::unordered_set<std::uint64_t> inserted;
+        for (int k = 0; k < input_.segmentCount; ++k) {
+            const std::vector<Vertex>& chain = pieces[std::size_t(k)];
+            if (chain.empty())
+                continue;
+            for (std::size_t j = 0; j + 1 < chain.size(); ++j)
+                if (inserted.insert(EdgeKey(chain[j], chain[j + 1])).second)
+                    cdt_.insert_constraint(chain[j], chain[j + 1]);
+            WalkSegment(chain.front(), chain.back(), [this](Vertex, Vertex next) {
                 if (next->info().index == kUnnumbered)
                     AddVertex(next, 0);
             });
@@ -279,6 +295,36 @@ class Mesher {
                     segmentMarkers_[EdgeKey(at, next)] = marker;
                 });
         }
+    }
+
+    // a, the input points exactly inside the segment a-b in order from a, and b. Found by
+    // walking the faces along the line before any segment is in (only input points are there).
+    std::vector<Vertex> ChainOf(Vertex a, Vertex b) const
+    {
+        const Point& pa = a->point();
+        const Point& pb = b->point();
+        std::vector<Vertex> inside;
+        CDT::Line_face_circulator face = cdt_.line_walk(pa, pb, a->face()), done = face;
+        if (face != nullptr) {
+            bool reached = false;
+            do {
+                for (int j = 0; j < 3; ++j) {
+                    const Vertex v = face->vertex(j);
+                    reached = reached || v == b;
+                    if (v != a && v != b && !cdt_.is_infinite(v) &&
+                        CGAL::orientation(pa, pb, v->point()) == CGAL::COLLINEAR &&
+                        CGAL::collinear_are_strictly_ordered_along_line(pa, v->point(), pb) &&
+                        std::find(inside.begin(), inside.end(), v) == inside.end())
+                        inside.push_back(v);
+                }
+            } while (!reached && ++face != done);
+        }
+        std::sort(inside.begin(), inside.end(), [&pa](Vertex u, Vertex w) {
+            return CGAL::compare_distance_to_point(pa, u->point(), w->point()) == CGAL::SMALLER;
+        });
+        inside.insert(inside.begin(), a);
+        inside.push_back(b);
+        return inside;
     }
 
     // Calls visit(at, next) for each constrained edge of the segment a-b, from a. A segment

@@ -730,6 +730,44 @@ TEST(Triangulate, CrossingSegmentsAreSplitAtTheirCrossing)
     }
 }
 
+TEST(Triangulate, RepeatedOrOverlappingSegmentsAddOnlyTheCrossings)
+{
+    // Points 0 to 3 lie exactly on the line y = 3x (10 and 11 repeat 0 and 3), crossed by eight
+    // segments whose crossings round off that line. However the line's segments are given, the
+    // added points are its crossings and those among the others: as many as with its three
+    // pieces each given once. A piece inserted again along its already bent chain of edges
+    // once crossed that chain and added points that lie on one segment only.
+    const std::vector<XY> points = {
+        {-1000, -3000},     {-500, -1500},     {500, 1500},        {1000, 3000},
+        {-1792.2, -1734.4}, {644.6, 791.1},    {509.2, -68.1},     {-1519.1, 93.9},
+        {571.7, -2733.1},   {-1610, 2277.2},   {-1772.4, 2893.2},  {504.7, 1429.1},
+        {1323.9, -2052.2},  {1424.3, -1337.4}, {1399.8, 1355.1},   {-1020, -334.3},
+        {-282.8, 389.1},    {-1657.3, -420.7}, {-1011.6, -2487.9}, {479.2, -168.6},
+        {-1000, -3000},     {1000, 3000}};
+    const auto added = [&points](const std::vector<int>& line) {
+        Graph g;
+        for (const XY& p : points)
+            g.AddPoint(p, 0);
+        for (int k = 4; k < 20; k += 2)
+            g.segments.insert(g.segments.end(), {k, k + 1});
+        g.segments.insert(g.segments.end(), line.begin(), line.end());
+        Record in, out(true);
+        Fill(g, in.io, false);
+        EXPECT_TRUE(Triangulate("pzYYQ", in.io, out.io));
+        return out.io.numberofpoints - int(points.size());
+    };
+    const int pieces = added({0, 1, 1, 2, 2, 3});
+    EXPECT_GT(pieces, 0);
+    const std::vector<int> lines[] = {{0, 3},         {0, 3, 0, 3}, {0, 3, 3, 0},
+                                      {0, 3, 20, 21}, {0, 2, 1, 3}, {0, 3, 1, 2}};
+    for (const std::vector<int>& line : lines) {
+        std::string given;
+        for (int point : line)
+            given += std::to_string(point) + " ";
+        EXPECT_EQ(added(line), pieces) << given;
+    }
+}
+
 // A failure leaves the output empty and says why on stderr.
 void ExpectFailure(const char* switches, triangulateio& in, const char* reason)
 {
