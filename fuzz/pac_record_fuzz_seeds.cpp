@@ -57,11 +57,6 @@ bool WriteZip(const std::string& path, const std::vector<Entry>& entries)
     return zipClose(zip, nullptr) == ZIP_OK && written;
 }
 
-bool WriteFile(const std::string& path, const std::vector<char>& bytes)
-{
-    return QorFuzz::WriteSeedFile(path, bytes);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -87,6 +82,7 @@ int main(int argc, char** argv)
     const bool written =
         WriteZip(folder + "garment.zpac", garment) && WriteZip(folder + "block.zblc", block) &&
         WriteZip(folder + "split.zpac", split) && WriteZip(folder + "none.zpac", none) &&
-        WriteFile(folder + "record.pac", record) && WriteFile(folder + "empty.pac", Record(0));
+        QorFuzz::WriteSeedFile(folder + "record.pac", record) &&
+        QorFuzz::WriteSeedFile(folder + "empty.pac", Record(0));
     return written ? 0 : 1;
 }
