@@ -388,10 +388,6 @@ TEST_F(ColorAndStyleTest, DuplicateKeys)
 // Nothing changes unless the whole file opens and parses.
 TEST_F(ColorAndStyleTest, RefusedFilesKeepTheValues)
 {
-    const QString good = WriteTheme(QStringLiteral("<TackPointSize Value=\"4\"/>"), "good.xml");
-    ASSERT_TRUE(Theme().Load(good));
-    const ThemeSnapshot before = TakeThemeSnapshot(Theme());
-
     const QString refused[] = {
         QString(),
         m_folder.filePath("missing.xml"),
@@ -402,10 +398,17 @@ TEST_F(ColorAndStyleTest, RefusedFilesKeepTheValues)
         WriteRaw("<Theme><TackPointSize Value=\"9\"/></Theme><Second/>", "two-roots.xml"),
         WriteRaw("just text", "text.xml"),
     };
-    for (const QString& path : refused) {
-        EXPECT_FALSE(Theme().Load(path)) << path.toStdString();
-        EXPECT_TRUE(ChangedThemeMembers(before, Theme()).empty()) << path.toStdString();
-    }
+    const auto expectAllRefused = [&refused](const ThemeSnapshot& before) {
+        for (const QString& path : refused) {
+            EXPECT_FALSE(Theme().Load(path)) << path.toStdString();
+            EXPECT_TRUE(ChangedThemeMembers(before, Theme()).empty()) << path.toStdString();
+        }
+    };
+    // On the defaults, and on the values of an earlier file.
+    expectAllRefused(TakeThemeSnapshot(Theme()));
+    EXPECT_FLOAT_EQ(Theme().TackPointSize, 2.0f);
+    ASSERT_TRUE(Theme().Load(WriteTheme(QStringLiteral("<TackPointSize Value=\"4\"/>"))));
+    expectAllRefused(TakeThemeSnapshot(Theme()));
     EXPECT_FLOAT_EQ(Theme().TackPointSize, 4.0f);
 }
 
