@@ -24,7 +24,7 @@ const QString ButtonStyleBase::kNoFile = QStringLiteral("NULL");
 namespace {
 
 // The common record's keys, in the order Save writes them.
-constexpr const char* kName = "qsName";
+constexpr const char* kButtonStyleNameKey = "qsName";
 constexpr const char* kButtonType = "enButtonType";
 constexpr const char* kObjWidth = "fObjWidth";
 constexpr const char* kPlanarSize = "fPlanarSize";
@@ -147,7 +147,7 @@ bool ButtonStyleBase::IsEqual(ButtonStyleBase* other) const
 
 void ButtonStyleBase::Save(TSVariantMap& map)
 {
-    WriteString(map, kName, GetName());
+    WriteString(map, kButtonStyleNameKey, GetName());
     map.addKeyVal(kButtonType, TSVariant(int32_t(m_ButtonType)));
     map.addKeyVal(kObjWidth, TSVariant(m_ObjWidth));
     map.addKeyVal(kPlanarSize, TSVariant(m_Width));
@@ -163,7 +163,7 @@ void ButtonStyleBase::Save(TSVariantMap& map)
 void ButtonStyleBase::Load(const TSVariantMap& map, unsigned int /*version*/, const QString& folder)
 {
     QString name = GetName();
-    ReadString(map, kName, name);
+    ReadString(map, kButtonStyleNameKey, name);
     SetName(name);
     map.toInt(kButtonType, m_ButtonType);
     map.toFloat(kObjWidth, m_ObjWidth);
