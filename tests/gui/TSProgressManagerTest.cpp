@@ -165,6 +165,7 @@ TEST(TSProgressBarScalingTest, SizesFollowTheScaleRatio)
     {
         TSProgressBar bar(nullptr);
         EXPECT_EQ(bar.GetBarPosition(), 2 * 44 + 12);
+        EXPECT_EQ(bar.size(), QSize(776, 220)) << "the scaled backdrop";
         bar.SetProgress(QStringLiteral("Saving"), 100);
         EXPECT_EQ(bar.GetEndPosition(), 676);
         EXPECT_EQ(bar.GetBarWidth(), 576);
