@@ -102,6 +102,11 @@ QString RewriteTag(float ratio, const QString& tag)
 
 using ThemeSheet = QString (*)();
 
+QString MenuStyleAtOne()
+{
+    return ColorAndStyleSheet::GetMenuStyle(1.0f);
+}
+
 QString ToolTipStyle()
 {
     return ColorAndStyleSheet::GetInstance()->GetToolTipStyle();
@@ -110,8 +115,7 @@ QString ToolTipStyle()
 struct ThemeKind {
     bool (*isKind)(QWidget*);
     int kind;
-    // The theme's sheets of the kind, joined in this order; the theme has no sheet yet for
-    // the kinds whose list is empty or short (see ColorAndStyleSheet).
+    // The theme's sheets of the kind, joined in this order.
     ThemeSheet sheets[5];
 };
 
@@ -122,29 +126,34 @@ template <class T> bool IsA(QWidget* widget)
 
 // The order in which a widget is tested; the first class it is an instance of decides.
 const ThemeKind kThemeKinds[] = {
-    {IsA<QMainWindow>, TS_MAIN_WINDOW, {}},
+    {IsA<QMainWindow>, TS_MAIN_WINDOW, {ColorAndStyleSheet::GetMainWindowStyle}},
     {IsA<QGroupBox>, TS_GROUP_BOX, {ColorAndStyleSheet::GetGroupBoxStyle}},
-    {IsA<QTabWidget>, TS_TAB_WIDGET, {}},
-    {IsA<QTabBar>, TS_TAB_BAR, {}},
+    {IsA<QTabWidget>, TS_TAB_WIDGET, {ColorAndStyleSheet::GetTabWidgetStyle}},
+    {IsA<QTabBar>, TS_TAB_BAR, {ColorAndStyleSheet::GetTabWidgetStyle}},
     {IsA<QDialog>, TS_DIALOG, {ColorAndStyleSheet::GetDialogStyle}},
-    {IsA<QMenu>, TS_MENU, {}},
-    {IsA<QMenuBar>, TS_MENU, {}},
-    {IsA<QPushButton>, TS_PUSH_BUTTON, {ToolTipStyle}},
-    {IsA<QToolButton>, TS_TOOL_BUTTON, {ToolTipStyle}},
+    {IsA<QMenu>, TS_MENU, {MenuStyleAtOne}},
+    {IsA<QMenuBar>, TS_MENU, {MenuStyleAtOne}},
+    {IsA<QPushButton>,
+     TS_PUSH_BUTTON,
+     {ColorAndStyleSheet::GetPushButtonStyle, ColorAndStyleSheet::GetFabricButtonStyle,
+      ColorAndStyleSheet::GetObjectButtonStyle, ColorAndStyleSheet::GetFinderStyle, ToolTipStyle}},
+    {IsA<QToolButton>, TS_TOOL_BUTTON, {ColorAndStyleSheet::GetToolButtonStyle, ToolTipStyle}},
     {IsA<QLabel>, TS_LABEL, {ColorAndStyleSheet::GetLabelStyle}},
-    {IsA<QLineEdit>, TS_LINE_EDIT, {}},
-    {IsA<QComboBox>, TS_COMBO_BOX, {}},
-    {IsA<QRadioButton>, TS_RADIO_BUTTON, {}},
-    {IsA<QSpinBox>, TS_SPIN_BOX, {}},
-    {IsA<QDoubleSpinBox>, TS_DOUBLE_SPIN_BOX, {}},
+    {IsA<QLineEdit>, TS_LINE_EDIT, {ColorAndStyleSheet::GetLineEditStyle}},
+    {IsA<QComboBox>, TS_COMBO_BOX, {ColorAndStyleSheet::GetComboBoxStyle}},
+    {IsA<QRadioButton>, TS_RADIO_BUTTON, {ColorAndStyleSheet::GetRadioButtonStyle}},
+    {IsA<QSpinBox>, TS_SPIN_BOX, {ColorAndStyleSheet::GetSpinBoxStyle}},
+    {IsA<QDoubleSpinBox>, TS_DOUBLE_SPIN_BOX, {ColorAndStyleSheet::GetSpinBoxStyle}},
     {IsA<QSizeGrip>, TS_SIZE_GRIP, {ColorAndStyleSheet::GetSizeGripStyle}},
-    {IsA<QScrollBar>, TS_SCROLL_BAR, {}},
-    {IsA<QScrollArea>, TS_SCROLL_BAR, {}},
-    {IsA<QSlider>, TS_SLIDER, {}},
-    {IsA<QCheckBox>, TS_CHECK_BOX, {}},
-    {IsA<QTreeView>, TS_TREE_VIEW, {}},
-    {IsA<QListView>, TS_LIST_VIEW, {}},
-    {IsA<QFrame>, TS_FRAME, {}},
+    {IsA<QScrollBar>, TS_SCROLL_BAR, {ColorAndStyleSheet::GetScrollBarStyle}},
+    {IsA<QScrollArea>, TS_SCROLL_BAR, {ColorAndStyleSheet::GetScrollBarStyle}},
+    {IsA<QSlider>, TS_SLIDER, {ColorAndStyleSheet::GetSliderStyle}},
+    {IsA<QCheckBox>, TS_CHECK_BOX, {ColorAndStyleSheet::GetCheckBoxStyle}},
+    {IsA<QTreeView>, TS_TREE_VIEW, {ColorAndStyleSheet::GetTreeViewStyle}},
+    {IsA<QListView>, TS_LIST_VIEW, {ColorAndStyleSheet::GetListViewStyle}},
+    {IsA<QFrame>,
+     TS_FRAME,
+     {ColorAndStyleSheet::GetTitleBarStyle, ColorAndStyleSheet::GetScrollBarStyle}},
 };
 
 const ThemeKind* FindThemeKind(QWidget* widget)
