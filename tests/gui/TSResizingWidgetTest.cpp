@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -226,6 +227,45 @@ TEST_F(TSResizingWidgetTest, MenuHeightCountsSeparatorsAndItems)
     EXPECT_EQ(TSResizingWidgetLogic::GetMenuMaximumHeight(actions), 6 + 2 * (25 + 4));
     window.SetStylesheetForMenu(&menu);
     EXPECT_EQ(menu.maximumHeight(), 2 * 64);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TSResizingWidgetTest, AddedWidgetsAreRescaledForTheOwnersRatio)
+{
+    EnableScaling(2.0f);
+    ScalableWindow window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* combo = new QComboBox;
+    combo->resize(80, 20);
+    window.AddWidget(combo, layout);
+    EXPECT_EQ(layout->indexOf(combo), 0);
+    EXPECT_EQ(combo->styleSheet(),
+              QStringLiteral("QComboBox::down-arrow{width:30px; height:40px;}"));
+    EXPECT_EQ(combo->baseSize(), QSize(80, 20)) << "the base size is recorded first";
+    // With a scaling object a null widget is neither rescaled nor added.
+    window.AddWidget(nullptr, layout);
+    EXPECT_EQ(layout->count(), 1);
+
+    // A scalable widget gets its own object's ratio and a full rescale when inserted.
+    ScalableWindow child;
+    child.setStyleSheet(QStringLiteral("QWidget {min-width: 10px;}"));
+    window.InsertWidget(&child, layout, 0);
+    EXPECT_EQ(layout->indexOf(&child), 0);
+    EXPECT_EQ(child.styleSheet(), QStringLiteral("QWidget {min-width: 20px;}"));
+}
+
+TEST_F(TSResizingWidgetTest, WithoutScalingLayoutOperationsOnlyAdd)
+{
+    ScalableWindow window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* combo = new QComboBox;
+    window.AddWidget(combo, layout);
+    EXPECT_EQ(layout->indexOf(combo), 0);
+    EXPECT_TRUE(combo->styleSheet().isEmpty());
+    EXPECT_EQ(combo->baseSize(), QSize(0, 0));
 }
 
 } // namespace

@@ -179,3 +179,18 @@ TEST(TSParentTitleBarTest, SetQSizeChangesOnlyTheWidth)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TitleBarTest, FoldedSizesFollowTheScaleRatio)
+{
+    Library::GetInstance()->SetResizingUIEnableFromRegistry(true);
+    Library::GetInstance()->SetScreenRatioFromRegistry(2.0f);
+    Build(0, true, true);
+    bar->SetFoldSize(120, 10, false);
+    bar->GetFoldButton()->click();
+    EXPECT_EQ(content->maximumSize(), QSize(240, 20));
+    EXPECT_EQ(bar->GetTitleFrame()->maximumWidth(), 240);
+}
+
+} // namespace
