@@ -102,6 +102,28 @@ TEST_F(DialogsGLTest, ProgressBarOpensUpdatesAndClosesOverItsWindow)
     EXPECT_EQ(QApplication::focusWidget(), edit) << "the focus goes back";
 }
 
+TEST_F(DialogsGLTest, ProgressBarIsDrawnAtTheScaleRatio)
+{
+    library->SetResizingUIEnableFromRegistry(true);
+    library->SetScreenRatioFromRegistry(2.0f);
+    QWidget window;
+    window.resize(1000, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    library->CreateProgressManager(&window);
+    library->CreateProgressBar();
+    TSProgressBar* bar = library->GetProgressManager()->GetProgressBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar));
+    EXPECT_EQ(bar->size(), QSize(776, 220));
+    library->SetProgress(QStringLiteral("Saving"), 70);
+    const QImage picture = Picture(*bar, QStringLiteral("progress_70_ratio2"));
+    // The band lies at twice the height; the fill ends at 70 x 6.76 pixels.
+    EXPECT_EQ(QColor(picture.pixel(300, 114)), QColor("#5FBDEB"));
+    EXPECT_EQ(QColor(picture.pixel(600, 114)), QColor("#18181A"));
+    library->DeleteProgressBar(false);
+}
+
 TEST_F(DialogsGLTest, MessageBoxesAnswerHeadless)
 {
     library->SetShowMessageBox(false);
