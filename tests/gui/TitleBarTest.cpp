@@ -1,3 +1,4 @@
+#include "gui/TSResizingWidgetInterface.h"
 #include "gui/TitleBar.h"
 #include "registry/Library.h"
 
@@ -191,6 +192,39 @@ TEST_F(TitleBarTest, FoldedSizesFollowTheScaleRatio)
     bar->GetFoldButton()->click();
     EXPECT_EQ(content->maximumSize(), QSize(240, 20));
     EXPECT_EQ(bar->GetTitleFrame()->maximumWidth(), 240);
+}
+
+} // namespace
+
+namespace {
+
+struct FramelessScalableWindow : QWidget, TSResizingWidgetInterface {
+    FramelessScalableWindow()
+        : QWidget(nullptr, Qt::FramelessWindowHint), TSResizingWidgetInterface(this)
+    {
+    }
+};
+
+TEST(TitleBarShowTest, ShowingAWindowRescalesItOnceForTheRatio)
+{
+    Library::DestroyInstance();
+    Library::GetInstance()->SetResizingUIEnableFromRegistry(true);
+    Library::GetInstance()->SetScreenRatioFromRegistry(2.0f);
+    {
+        FramelessScalableWindow window;
+        window.setStyleSheet(QStringLiteral("QLabel {font-size: 11px;}"));
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(new TitleBar(&window, QStringLiteral("Title"), 0, true, false, false));
+        window.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.styleSheet(), QStringLiteral("QLabel {font-size: 22px;}"));
+        window.hide();
+        window.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.styleSheet(), QStringLiteral("QLabel {font-size: 22px;}"))
+            << "not rescaled twice";
+    }
+    Library::DestroyInstance();
 }
 
 } // namespace
