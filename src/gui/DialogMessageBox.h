@@ -7,12 +7,19 @@
 //
 // Error reports: the form's description and the report files are sent to the error-report
 // service only when the user presses the accepting button ("OK", "Report and Quit");
-// Cancel or closing the window sends nothing.
+// Cancel or closing the window sends nothing. The form says which files go with the
+// report. The dialog vanishes while the report is uploaded; when the upload fails it comes
+// back to full opacity and closes, so that no invisible modal dialog is left behind.
+//
+// The dialog is frameless, draws its own title bar and takes its sizes through the UI
+// scaling.
 
 #include "core/system/TSMessageType.h"
+#include "gui/TSResizingWidgetInterface.h"
 
 #include <QtCore/QSize>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtWidgets/QDialog>
 
 class QAbstractButton;
@@ -25,7 +32,11 @@ class QTextBrowser;
 class QTextEdit;
 class QVBoxLayout;
 
-class DialogMessageBox : public QDialog {
+namespace Tessaline {
+class TitleBar;
+}
+
+class DialogMessageBox : public QDialog, public TSResizingWidgetInterface {
     Q_OBJECT
 
   public:
@@ -44,11 +55,19 @@ class DialogMessageBox : public QDialog {
     // The "Don't Show Again" box; null for the types without one.
     QCheckBox* GetDoNotShowAgainCheckBox() const { return m_pDoNotShowAgainCheckBox; }
     bool IsReportMode() const { return m_bReportMode; }
+    bool IsAttachMode() const { return m_bAttachMode; }
+    // Whether the last report went through (the service accepted it).
+    bool IsReportSent() const { return m_bReportSent; }
+    Tessaline::TitleBar* GetTitleBar() const { return m_pTitleBar; }
+    // The files a report carries: the attached file, and for the fatal report the file
+    // the host's error-report hook names then.
+    QStringList GetReportFiles() const;
 
     // Checks the box when the settings hold a value under the key other than 0 or -100.
     void SetCheckedDoNotShowAgainCheckBox();
     // Builds the error-report form, shown or hidden; attach: the report files are sent.
     void CreateDescriptFrame(bool show, bool attach);
+    void InitStyleSheet();
 
     // While on, every dialog accepts itself (answer 0) 1000 ms after it is activated.
     static void setFileOpenTestMode(bool on);
@@ -58,11 +77,16 @@ class DialogMessageBox : public QDialog {
     // Remembers the check box's state under the dialog's key; false when there is no key
     // or the settings file could not be written.
     bool OnCheckDoNotShowAgain(int state);
+    // Opens the product's web site in the system browser.
+    void OnReport();
+    // Lets the user pick files from the assets folder; their names are kept.
+    void OnAddFileButtonClicked();
 
   protected:
     bool eventFilter(QObject* object, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void Initialize(const QString& message, TS_MessageType type, const QString& settingsKey,
@@ -71,6 +95,8 @@ class DialogMessageBox : public QDialog {
     void AddDoNotShowAgainCheckBox();
     void AddButtons();
     void SendReport();
+    void keyEventSub(QKeyEvent* event, bool pressed);
+    QString AttachmentText() const;
 
     TS_MessageType m_MessageType = TS_MESSAGE_INFORMATION;
     int m_Answer = 0;
@@ -94,6 +120,11 @@ class DialogMessageBox : public QDialog {
     bool m_bPlaceholderCleared = false;
     QString m_ErrorCode;
     QString m_AttachedFile;
+    Tessaline::TitleBar* m_pTitleBar = nullptr;
+    QLabel* m_pAttachmentLabel = nullptr;
+    bool m_bReportSent = false;
+    QString m_AddedFileNames;
+    QString m_AddedFileFolder;
 
     static bool isFileOpenTest;
 };

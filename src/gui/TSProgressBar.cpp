@@ -1,6 +1,7 @@
 #include "gui/TSProgressBar.h"
 
 #include "core/image/ImageLoading.h"
+#include "gui/TSResizingWidgetLogic.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
@@ -29,8 +30,10 @@ constexpr char kLabelStyle[] = "color: #ffffff; font-size: 11px;";
 
 } // namespace
 
-TSProgressBar::TSProgressBar(QWidget* parent) : QProgressDialog(parent, Qt::WindowFlags())
+TSProgressBar::TSProgressBar(QWidget* parent)
+    : QProgressDialog(parent, Qt::WindowFlags()), TSResizingWidgetInterface(this)
 {
+    UpdateCurrentScreenRatio(TSResizingWidgetLogic::GetScreenNumber(parent));
     Initialize();
     Setting();
 }
@@ -39,13 +42,14 @@ TSProgressBar::~TSProgressBar() = default;
 
 void TSProgressBar::Initialize()
 {
-    m_StartPiece = Tessaline::GetScaledPixmapFromSvgFile(kPieceSize, QLatin1String(kStartPiece));
-    m_BarPiece = Tessaline::GetScaledPixmapFromSvgFile(kPieceSize, QLatin1String(kBarPiece));
-    m_EndPiece = Tessaline::GetScaledPixmapFromSvgFile(kPieceSize, QLatin1String(kEndPiece));
-    m_StartPosition = kStartPosition;
+    const QSize pieceSize = GetSizeMulRatio(kPieceSize);
+    m_StartPiece = Tessaline::GetScaledPixmapFromSvgFile(pieceSize, QLatin1String(kStartPiece));
+    m_BarPiece = Tessaline::GetScaledPixmapFromSvgFile(pieceSize, QLatin1String(kBarPiece));
+    m_EndPiece = Tessaline::GetScaledPixmapFromSvgFile(pieceSize, QLatin1String(kEndPiece));
+    m_StartPosition = GetValueMulRatio(kStartPosition);
     m_BarPosition = m_StartPosition + m_StartPiece.width();
     m_EndPosition = m_BarPosition + m_BarPiece.width();
-    m_PieceTop = kPieceTop;
+    m_PieceTop = GetValueMulRatio(kPieceTop);
     m_BarWidth = m_BarPiece.width();
     m_BarHeight = m_BarPiece.height();
     if (auto* ownBar = findChild<QProgressBar*>())
@@ -74,18 +78,19 @@ void TSProgressBar::Setting()
     QIcon icon;
     icon.addFile(QLatin1String(kCancelIcon), QSize(1000, 1000), QIcon::Normal, QIcon::Off);
     m_pCancelButton->setIcon(icon);
-    m_pCancelButton->setIconSize(QSize(25, 25));
+    SetIconSize(m_pCancelButton, TS_TOOL_BUTTON, QSize(25, 25));
     m_pCancelButton->setAutoRaise(true);
     m_pProgressLayout->addWidget(m_pLabel);
     m_pProgressLayout->addItem(m_pSpacer);
     m_pProgressLayout->addWidget(m_pCancelButton);
     m_pFormLayout->addLayout(m_pProgressLayout);
-    m_pFormLayout->setContentsMargins(50, 0, 0, 0);
+    m_pFormLayout->setContentsMargins(GetValueMulRatio(50), 0, 0, 0);
 
-    m_pTrack = std::make_unique<QPixmap>(
-        Tessaline::GetScaledPixmapFromSvgFile(QSize(350, 75), QLatin1String(kTrack)));
+    m_pTrack = std::make_unique<QPixmap>(Tessaline::GetScaledPixmapFromSvgFile(
+        GetSizeMulRatio(QSize(350, 75)), QLatin1String(kTrack)));
     m_Background = QPixmap(QLatin1String(kBackground))
-                       .scaled(QSize(388, 110), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                       .scaled(GetSizeMulRatio(QSize(388, 110)), Qt::IgnoreAspectRatio,
+                               Qt::FastTransformation);
     setGeometry(0, 0, m_Background.width(), m_Background.height());
     m_pCancelButton->hide();
 }
@@ -95,10 +100,13 @@ void TSProgressBar::SetProgress(const QString& text, int value, bool show)
     if (show && !isVisible())
         this->show();
     m_pLabel->setText(text + QStringLiteral("... %1%").arg(value));
-    m_pLabel->setStyleSheet(QLatin1String(kLabelStyle));
-    const float fillEnd = float(value) * kPixelsPerPercent;
-    m_EndPosition = float(kEmptyEndPosition) > fillEnd ? kEmptyEndPosition : int(fillEnd);
+    // Recorded, so that UpdateStyleSheet sets it again with the pixel size scaled.
+    SetStyleSheet(m_pLabel, QLatin1String(kLabelStyle));
+    const float fillEnd = float(value) * GetValueMulRatio(kPixelsPerPercent);
+    const int emptyEnd = GetValueMulRatio(kEmptyEndPosition);
+    m_EndPosition = float(emptyEnd) > fillEnd ? emptyEnd : int(fillEnd);
     m_BarWidth = int(fillEnd - float(m_BarPosition));
+    UpdateStyleSheet();
     repaint();
     update();
 }
@@ -144,7 +152,7 @@ void TSProgressBar::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, m_Background);
     painter.setOpacity(1.0);
     if (m_pTrack)
-        painter.drawPixmap(kTrackX, m_PieceTop, *m_pTrack);
+        painter.drawPixmap(GetValueMulRatio(kTrackX), m_PieceTop, *m_pTrack);
     if (m_BarWidth <= 0)
         return;
     painter.drawPixmap(m_StartPosition, m_PieceTop, m_StartPiece);

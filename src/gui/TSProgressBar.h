@@ -4,8 +4,10 @@
 // optional cancel button. The progress manager owns the one window and shows it centred
 // over its widget.
 //
-// Sizes are those of an unscaled screen: the UI scaling of high-density screens is not
-// here yet.
+// Every size is given for ratio 1 and multiplied by the UI scale ratio of the screen that
+// shows the parent widget (1 while UI scaling is off).
+
+#include "gui/TSResizingWidgetInterface.h"
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QProgressDialog>
@@ -18,7 +20,7 @@ class QSpacerItem;
 class QToolButton;
 class QVBoxLayout;
 
-class TSProgressBar : public QProgressDialog {
+class TSProgressBar : public QProgressDialog, public TSResizingWidgetInterface {
     Q_OBJECT
 
   public:
@@ -31,7 +33,7 @@ class TSProgressBar : public QProgressDialog {
     void Setting();
 
     // Shows the window first when show is true and it is hidden. The label reads
-    // "<text>... <value>%"; the filled part ends at value x 3.38 pixels.
+    // "<text>... <value>%"; the filled part ends at value x 3.38 pixels (scaled).
     void SetProgress(const QString& text, int value, bool show);
     void SetProgress(const QString& text, int value) { SetProgress(text, value, false); }
     void SetProgress(int value) { SetProgress(QString(), value, false); }
@@ -45,6 +47,8 @@ class TSProgressBar : public QProgressDialog {
     // Width of the stretched middle piece; not drawn when 0 or less.
     int GetBarWidth() const { return m_BarWidth; }
     int GetEndPosition() const { return m_EndPosition; }
+    int GetBarPosition() const { return m_BarPosition; }
+    QToolButton* GetCancelButton() const { return m_pCancelButton; }
 
   public slots:
     void progressCanceled();

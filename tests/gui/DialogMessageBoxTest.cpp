@@ -1,4 +1,6 @@
 #include "gui/DialogMessageBox.h"
+#include "gui/TSResizingWidget.h"
+#include "gui/TitleBar.h"
 
 #include "registry/ErrorReportHook.h"
 #include "registry/Library.h"
@@ -9,10 +11,12 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QFocusEvent>
+#include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QTextEdit>
 
 #include <algorithm>
@@ -262,4 +266,89 @@ TEST_F(DialogMessageBoxTest, TestModeAcceptsAfterActivationWithAnswerZero)
     QTimer::singleShot(15000, dialog.get(), &QDialog::reject);
     EXPECT_EQ(dialog->exec(), QDialog::Accepted);
     EXPECT_EQ(dialog->GetAnswer(), 0);
+}
+
+TEST_F(DialogMessageBoxTest, ButtonsCarryTheIconsOfTheirType)
+{
+    struct Case {
+        int type;
+        bool icons;
+    };
+    // The plain information boxes have a bare OK; the warning's OK has its icon.
+    const Case cases[] = {{0, false}, {25, false}, {33, false}, {2, true}, {7, true}, {13, true}};
+    for (const Case& c : cases) {
+        auto dialog = Make(c.type);
+        for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>("ButtonBox")->buttons())
+            EXPECT_EQ(!button->icon().isNull(), c.icons)
+                << c.type << " " << qPrintable(button->text());
+    }
+}
+
+TEST_F(DialogMessageBoxTest, IsFramelessWithItsTitleOnTheTitleBar)
+{
+    auto dialog = Make(3);
+    EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+    ASSERT_NE(dialog->GetTitleBar(), nullptr);
+    EXPECT_EQ(dialog->GetTitleBar()->GetTitle(), dialog->windowTitle());
+    EXPECT_EQ(dialog->findChild<QLabel*>("TitleLabel")->text(),
+              QString("QorTestProduct - Version 5.1.2"));
+    // Theme colours and sizes in the sheets.
+    EXPECT_TRUE(dialog->styleSheet().contains("QFrame#MessageInnerFrame {background: #2D2D2E; "
+                                              "border: 1px solid #18181A;}"));
+    EXPECT_TRUE(dialog->styleSheet().contains("font-size: 13px; color: #DFDFE5;"));
+    EXPECT_TRUE(
+        dialog->findChild<QDialogButtonBox*>("ButtonBox")
+            ->styleSheet()
+            .startsWith(
+                "QPushButton { width: 90px; height: 25px; font-size: 11px; color: #DFDFE5;"));
+}
+
+TEST_F(DialogMessageBoxTest, KeysOnlyUpdateTheHeldKeysTheRegistryFollows)
+{
+    std::map<int, bool>& held = Tessaline::Library::GetInstance()->GetKeyPressedMap();
+    held[Qt::Key_Shift] = false;
+    auto dialog = Make(0);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(dialog.get(), &press);
+    EXPECT_TRUE(held[Qt::Key_Shift]);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    QCoreApplication::sendEvent(dialog.get(), &release);
+    EXPECT_FALSE(held[Qt::Key_Shift]);
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QCoreApplication::sendEvent(dialog.get(), &other);
+    EXPECT_EQ(held.count(Qt::Key_A), 0u);
+}
+
+TEST_F(DialogMessageBoxTest, ShowingRescalesTheDialogForTheFixedRatio)
+{
+    Tessaline::Library* library = Tessaline::Library::GetInstance();
+    library->SetResizingUIEnableFromRegistry(true);
+    library->SetScreenRatioFromRegistry(2.0f);
+    auto dialog = Make(3);
+    ASSERT_NE(dialog->GetTSResizingWidget(), nullptr);
+    dialog->show();
+    QCoreApplication::processEvents();
+    // The dialog's own sheet is rewritten for the ratio, and the recorded icon sizes scale.
+    EXPECT_TRUE(dialog->styleSheet().contains("font-size: 26px; color: #DFDFE5;"))
+        << qPrintable(dialog->styleSheet());
+    auto* box = dialog->findChild<QDialogButtonBox*>("ButtonBox");
+    EXPECT_EQ(box->buttons().first()->iconSize(), QSize(40, 40));
+    EXPECT_TRUE(dialog->GetTSResizingWidget()->IsFinishFirstResize());
+    dialog->reject();
+}
+
+TEST_F(DialogMessageBoxTest, ReportFormTellsWhatIsSent)
+{
+    DialogMessageBox withFile("failed", TS_MESSAGE_ERROR_REPORT, nullptr, QString(), "E12014",
+                              "/logs/session.log", QSize(-1, -1));
+    EXPECT_TRUE(withFile.IsAttachMode());
+    EXPECT_EQ(withFile.GetReportFiles(), QStringList{"/logs/session.log"});
+    EXPECT_EQ(withFile.findChild<QLabel*>("AttachmentLabel")->text(),
+              QString("Sent with the report: session.log"));
+    DialogMessageBox without("failed", TS_MESSAGE_ERROR_REPORT, nullptr, QString(), "E12014", "",
+                             QSize(-1, -1));
+    EXPECT_TRUE(without.GetReportFiles().isEmpty());
+    EXPECT_EQ(without.findChild<QLabel*>("AttachmentLabel")->text(),
+              QString("No files are sent with the report."));
 }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QPointer>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -148,6 +150,51 @@ TEST_F(TSProgressManagerTest, BarWithoutWidgetGoesWithItsManager)
     widget.reset();
     EXPECT_EQ(owned.GetProgressBar(), nullptr);
     EXPECT_FALSE(owned.IsShow());
+}
+
+} // namespace
+
+namespace {
+
+TEST(TSProgressBarScalingTest, SizesFollowTheScaleRatio)
+{
+    Library::DestroyInstance();
+    Library* library = Library::GetInstance();
+    library->SetResizingUIEnableFromRegistry(true);
+    library->SetScreenRatioFromRegistry(2.0f);
+    {
+        TSProgressBar bar(nullptr);
+        EXPECT_EQ(bar.GetBarPosition(), 2 * 44 + 12);
+        EXPECT_EQ(bar.size(), QSize(776, 220)) << "the scaled backdrop";
+        bar.SetProgress(QStringLiteral("Saving"), 100);
+        EXPECT_EQ(bar.GetEndPosition(), 676);
+        EXPECT_EQ(bar.GetBarWidth(), 576);
+        // The label's sheet is recorded at ratio 1 and set again scaled.
+        const QLabel* label = nullptr;
+        for (const QLabel* child : bar.findChildren<QLabel*>()) {
+            if (child->text() == QStringLiteral("Saving... 100%"))
+                label = child;
+        }
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->styleSheet(), QStringLiteral("color: #ffffff; font-size: 22px;"));
+        EXPECT_EQ(bar.GetCancelButton()->iconSize(), QSize(50, 50));
+    }
+    Library::DestroyInstance();
+}
+
+TEST(TSProgressBarScalingTest, CancelButtonEmitsCanceledOnlyWhenAvailable)
+{
+    TSProgressBar bar(nullptr);
+    int canceled = 0;
+    QObject::connect(&bar, &TSProgressBar::canceled, [&] { ++canceled; });
+    bar.SetCancelAvailable(true);
+    EXPECT_TRUE(bar.IsCancelAvailable());
+    bar.GetCancelButton()->click();
+    EXPECT_EQ(canceled, 1);
+    bar.SetCancelAvailable(false);
+    EXPECT_FALSE(bar.IsCancelAvailable());
+    bar.GetCancelButton()->click();
+    EXPECT_EQ(canceled, 1);
 }
 
 } // namespace
