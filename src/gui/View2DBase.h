@@ -9,6 +9,8 @@
 
 namespace Tessaline {
 
+class PatternEditor;
+
 class View2DBase {
   public:
     View2DBase() = default;
@@ -19,9 +21,16 @@ class View2DBase {
     // Switches the view's tool to the pattern-edit mode (nothing when it already serves it).
     virtual void SetMode(PATTERN_EDIT_MODE mode, bool linkAvatarWindow, bool quiet);
 
+    // The pattern editor that does the work of the window (not owned); set by the host,
+    // null until then.
+    PatternEditor* GetPatternEditor() const { return m_pPatternEditor; }
+    void SetPatternEditor(PatternEditor* editor) { m_pPatternEditor = editor; }
+
   private:
     View2DBase(const View2DBase&) = delete;
     View2DBase& operator=(const View2DBase&) = delete;
+
+    PatternEditor* m_pPatternEditor = nullptr;
 };
 
 } // namespace Tessaline

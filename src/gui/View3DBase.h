@@ -18,6 +18,11 @@ class View3DBase {
     virtual void RefreshView(bool flag);
     // Renews the current tool, as a new garment file asks.
     virtual void RefreshCurrentAction();
+    // Abandons the operation of the current tool.
+    virtual void StartOverOperation();
+    // The host's simulation timer; stopped (false) by default.
+    virtual bool IsSimulationTimerActive();
+    virtual void SetSimulationTimerActive(bool active);
 
   private:
     View3DBase(const View3DBase&) = delete;
