@@ -6,15 +6,16 @@
 // This holds the operations the registry calls; the rest comes with the host interface.
 
 #include "core/ui/ModeNames.h"
+#include "gui/ViewBase.h"
 
 namespace Tessaline {
 
 class PatternEditor;
 
-class View2DBase {
+class View2DBase : public ViewBase {
   public:
     View2DBase() = default;
-    virtual ~View2DBase();
+    ~View2DBase() override;
 
     // Repaints the view.
     virtual void RefreshView();

@@ -5,12 +5,14 @@
 //
 // This holds the operations the registry calls; the rest comes with the host interface.
 
+#include "gui/ViewBase.h"
+
 namespace Tessaline {
 
-class View3DBase {
+class View3DBase : public ViewBase {
   public:
     View3DBase() = default;
-    virtual ~View3DBase();
+    ~View3DBase() override;
 
     // Deletes the garment's scene objects and detaches the children of the garment root.
     virtual void DeleteClothSceneObjects();
