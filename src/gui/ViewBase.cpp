@@ -1,3 +1,6 @@
+// GLEW first: it refuses to follow another OpenGL header.
+#include <GL/glew.h>
+
 #include "gui/ViewBase.h"
 
 #include "mathsim/vec2.h"
@@ -46,5 +49,15 @@ void ViewBase::DeleteGLResources()
 void ViewBase::MouseMove(vec2) {}
 
 void ViewBase::MouseWheel(float) {}
+
+void drawRectangle(const vec2* vertices, const vec2* texCoords)
+{
+    glBegin(GL_QUADS);
+    for (int corner = 0; corner < 4; ++corner) {
+        glTexCoord2f(texCoords[corner].x, texCoords[corner].y);
+        glVertex3f(vertices[corner].x, vertices[corner].y, 0.0f);
+    }
+    glEnd();
+}
 
 } // namespace Tessaline

@@ -45,4 +45,8 @@ class ViewBase {
     int m_Height = 0;
 };
 
+// One OpenGL quad at z = 0 through the four corners, each with its texture coordinate, in
+// the order given.
+void drawRectangle(const vec2* vertices, const vec2* texCoords);
+
 } // namespace Tessaline
