@@ -554,8 +554,6 @@ class MainFrameBase {
     // Renews the names of the style list of the element's type (42 or 62); null does
     // nothing.
     void UpdateListWidget(Element* element);
-    // How many timer states the open dialog brackets hold.
-    std::size_t GetTimerStateDepth() const { return m_TimerStates.size(); }
 
     // ---- The same operations under the names other subsystems call them by ----
     void DoBeforeFileDlg(unsigned int& state);

@@ -218,12 +218,14 @@ TEST(MainFrameBaseTest, NestedDialogBracketsRestoreInTurn)
     frame.DoBeforeLoadDlg();
     EXPECT_FALSE(view.timerActive);
     frame.DoBeforeLoadDlg(); // pushes the stopped state
-    EXPECT_EQ(frame.GetTimerStateDepth(), 2u);
     frame.DoAfterLoadDlg();
     EXPECT_FALSE(view.timerActive) << "the inner bracket restores the stopped timer";
     frame.DoAfterLoadDlg();
     EXPECT_TRUE(view.timerActive) << "the outer bracket restores the running timer";
-    EXPECT_EQ(frame.GetTimerStateDepth(), 0u);
+    // Both entries are gone: one more closing bracket finds the stack empty.
+    view.timerActive = false;
+    frame.DoAfterLoadDlg();
+    EXPECT_TRUE(view.timerActive);
 }
 
 TEST(MainFrameBaseTest, UnmatchedClosingBracketStartsTheTimer)
@@ -233,7 +235,10 @@ TEST(MainFrameBaseTest, UnmatchedClosingBracketStartsTheTimer)
     frame.view3D = &view;
     frame.DoAfterLoadDlg();
     EXPECT_TRUE(view.timerActive);
-    EXPECT_EQ(frame.GetTimerStateDepth(), 0u);
+    // The stack is still empty: a second closing bracket starts the timer again.
+    view.timerActive = false;
+    frame.DoAfterLoadDlg();
+    EXPECT_TRUE(view.timerActive);
 }
 
 class MainFrameBaseRegistryTest : public QorTestSupport::RegistryFixture {};
