@@ -1,3 +1,4 @@
+#include "annotation/SketchEditor.h"
 #include "gui/MainFrameBase.h"
 #include "gui/MainFrameRoleTable.h"
 #include "gui/View2DBase.h"
@@ -283,6 +284,36 @@ TEST_F(MainFrameBaseRegistryTest, EscapeStartsOverAndRepaintsBothViews)
     EXPECT_EQ(view3D.refreshes, 1);
     EXPECT_EQ(view2D.refreshes, 1);
     EXPECT_EQ(library->GetRecentAction(), nullptr);
+    library->SetMainFrameBase(&sandbox->mainFrame);
+}
+
+// A sketch layer that counts how often its operation was started over.
+struct CountingSketchEditor : Tessaline::SketchEditor {
+    int* startOvers = nullptr;
+    void StartOverOperation() override { ++*startOvers; }
+};
+
+TEST_F(MainFrameBaseRegistryTest, EscapeInSketchModeStartsTheSelectedSketchOver)
+{
+    RecordingMainFrame frame;
+    TimerView3D view3D;
+    frame.view3D = &view3D;
+    library->SetMainFrameBase(&frame);
+    int sketchStartOvers = 0;
+    auto* sketch = new CountingSketchEditor();
+    sketch->startOvers = &sketchStartOvers;
+    library->AddSketchEditor(sketch); // the registry owns it
+
+    library->SetPlayMode(0);
+    frame.OnEscape();
+    EXPECT_EQ(sketchStartOvers, 0) << "only the sketch mode reaches the sketch layer";
+    EXPECT_EQ(view3D.refreshes, 1);
+
+    library->SetPlayMode(2);
+    frame.OnEscape();
+    EXPECT_EQ(sketchStartOvers, 1);
+    EXPECT_EQ(view3D.refreshes, 3) << "the sketch step repaints the 3D view, then escape does";
+    library->SetPlayMode(0);
     library->SetMainFrameBase(&sandbox->mainFrame);
 }
 
