@@ -89,6 +89,12 @@ int RunRoadCommand(int argc, char** argv)
     int exitCode = 0;
     if (!ParseRoadOptions(argc, argv, options, exitCode))
         return exitCode;
+    // Qt ends the process when the X platform has no display; say why instead.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "qorhost: stage 'start' failed: no X display for the OpenGL "
+                             "context (run it under xvfb-run -a)\n");
+        return 1;
+    }
     // Before Qt reads the environment: the run's private home and XDG folders.
     RunFolders folders;
     if (!folders.IsValid()) {

@@ -22,9 +22,11 @@ struct HostRun {
     QString errors;
 };
 
-HostRun RunHost(const QStringList& arguments)
+HostRun RunHost(const QStringList& arguments,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/qorhost"), arguments);
     HostRun run;
     if (!process.waitForFinished(kRunTimeoutMs)) {
@@ -99,6 +101,19 @@ TEST(QorhostRoadTest, BadOptionsAreRefusedWithTheReason)
         EXPECT_TRUE(run.errors.contains(QLatin1String(c.reason))) << run.errors.toStdString();
     }
     EXPECT_FALSE(QFile::exists(out.path() + "/road.json"));
+}
+
+TEST(QorhostRoadTest, WithoutADisplayTheStartStageFailsWithTheReason)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    const HostRun run = RunHost({"road", "--out", out.path()}, environment);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains("stage 'start' failed: no X display"))
+        << run.errors.toStdString();
 }
 
 TEST(QorhostRoadTest, HelpListsTheStages)
