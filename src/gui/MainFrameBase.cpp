@@ -1,176 +1,138 @@
 #include "gui/MainFrameBase.h"
 
+#include "annotation/SketchEditor.h"
+#include "editor/PatternEditor.h"
+#include "gui/View2DBase.h"
+#include "gui/View3DBase.h"
+#include "registry/Library.h"
+#include "scene/Element.h"
+
+// The non-virtual operations of the host interface: the brackets around files and modal
+// dialogs, escape, starting over and the list-widget dispatch.
+
 namespace Tessaline {
+
+namespace {
+
+constexpr int kSketchPlayMode = 2;
+
+// The pattern editor of the 2D view, null without a 2D view or editor.
+PatternEditor* PatternEditorOfView(View2DBase* view)
+{
+    return view ? view->GetPatternEditor() : nullptr;
+}
+
+} // namespace
+
+MainFrameBase::MainFrameBase() = default;
 
 MainFrameBase::~MainFrameBase() = default;
 
-void MainFrameBase::DoBeforeFileDialog(unsigned int& /*state*/) {}
-void MainFrameBase::DoAfterFileDialog(unsigned int& /*state*/) {}
-void MainFrameBase::RenewScenegraph(Element* /*element*/) {}
-void MainFrameBase::UpdateProperty(Element* /*element*/) {}
-void MainFrameBase::UpdateSelection(Element* /*element*/) {}
-void MainFrameBase::UpdateAllButtonHeadStyleListWidgetItemStatus() {}
-void MainFrameBase::UpdateAllButtonHoleStyleListWidgetItemStatus() {}
-void MainFrameBase::UpdateDialogColorwayListItemIcon() {}
-void MainFrameBase::RenewDialogColorwayList(bool /*flag*/) {}
-void MainFrameBase::RenewColorwayViewer() {}
-
-bool MainFrameBase::Is2DWindowFocused()
+PatternEditor* MainFrameBase::GetPatternEditor()
 {
-    return false;
+    return GetView2DBase()->GetPatternEditor();
 }
 
-bool MainFrameBase::Is3DWindowFocused()
+void MainFrameBase::StartOverOperation()
 {
-    return false;
+    if (View3DBase* view3D = GetView3DBase())
+        view3D->StartOverOperation();
+    if (PatternEditor* editor = PatternEditorOfView(GetView2DBase()))
+        editor->StartOverOperation();
+    Library::GetInstance()->DeleteProgressBar(false);
 }
 
-void MainFrameBase::RenewButtonHeadStyleListWidget() {}
-void MainFrameBase::RenewFabricListWidget(bool /*flag*/) {}
-void MainFrameBase::RenewTopStitchStyleListWidget() {}
-void MainFrameBase::RenewTopStitchStyleListWidgetThumbnail() {}
+void MainFrameBase::OnEscape()
+{
+    Library* library = Library::GetInstance();
+    SketchEditor* sketch = library->GetSelectedSketchEditor();
+    if (library->GetPlayMode() == kSketchPlayMode && sketch) {
+        sketch->StartOverOperation();
+        if (View3DBase* view3D = GetView3DBase())
+            view3D->RefreshView(false);
+    }
+    if (View3DBase* view3D = GetView3DBase())
+        view3D->StartOverOperation();
+    // The editor abandons its running operation (its own escape handling).
+    if (PatternEditor* editor = PatternEditorOfView(GetView2DBase()))
+        editor->StartOverOperation();
+    library->InitRecentAction();
+    if (View3DBase* view3D = GetView3DBase())
+        view3D->RefreshView(false);
+    if (View2DBase* view2D = GetView2DBase())
+        view2D->RefreshView();
+}
+
+bool MainFrameBase::IsSimulationTimerActive()
+{
+    View3DBase* view3D = GetView3DBase();
+    return view3D && view3D->IsSimulationTimerActive();
+}
+
+void MainFrameBase::SetSimulationTimerActive(bool active)
+{
+    if (View3DBase* view3D = GetView3DBase())
+        view3D->SetSimulationTimerActive(active);
+}
+
+void MainFrameBase::DoBeforeFileIO()
+{
+    Library::GetInstance()->SetPaintEventFlag(false);
+    StartOverOperation();
+    DoBeforeLoadDlg();
+    SetEnabledMenu(false);
+}
+
+void MainFrameBase::DoAfterFileIO()
+{
+    Library::GetInstance()->SetPaintEventFlag(true);
+    StartOverOperation();
+    DoAfterLoadDlg();
+    SetEnabledMenu(true);
+}
+
+void MainFrameBase::DoBeforeLoadDlg()
+{
+    m_TimerStates.push_back(IsSimulationTimerActive());
+    SetSimulationTimerActive(false);
+}
+
+void MainFrameBase::DoAfterLoadDlg()
+{
+    if (m_TimerStates.empty()) {
+        SetSimulationTimerActive(true);
+        return;
+    }
+    const bool wasActive = m_TimerStates.back();
+    m_TimerStates.pop_back();
+    SetSimulationTimerActive(wasActive);
+}
 
 void MainFrameBase::RenewListWidget(ElementType type)
 {
-    switch (static_cast<int>(type)) {
-    case 34:
+    switch (type) {
+    case ElementType::Fabric:
         RenewFabricListWidget(true);
         break;
-    case 42:
+    case ElementType::TopStitchStyleProperty:
         RenewTopStitchStyleListWidget();
         break;
-    case 62:
+    case ElementType::PuckeringProperty:
         RenewPuckeringStyleListWidget();
         break;
     default:
         break;
     }
 }
-void MainFrameBase::RenewTopStitchStyleListWidgetStyleSheet() {}
-void MainFrameBase::RenewPuckeringStyleListWidget() {}
-void MainFrameBase::RenewPuckeringStyleListWidgetStyleSheet() {}
-void MainFrameBase::UpdateAllFabricListWidgetItemStatus() {}
-void MainFrameBase::RefreshAnimationEditor() {}
 
-QPixmap* MainFrameBase::CaptureScreenForThumbnail(const QSize& /*size*/, bool /*flag*/)
+void MainFrameBase::UpdateListWidget(Element* element)
 {
-    return nullptr;
+    if (!element)
+        return;
+    if (element->GetElementType() == ElementType::TopStitchStyleProperty)
+        RenewTopStitchStyleListWidgetName();
+    if (element->GetElementType() == ElementType::PuckeringProperty)
+        RenewPuckeringStyleListWidgetName();
 }
-
-void MainFrameBase::TitleBarToolButtonClicked(QString /*modeName*/, bool /*checked*/) {}
-void MainFrameBase::UpdateAllGradingRuleTableTreeItemStatus() {}
-void MainFrameBase::UpdateGLTextFontSize() {}
-void MainFrameBase::OnSelectionCleared() {}
-void MainFrameBase::RenewModularGLWidget() {}
-void MainFrameBase::RefreshModularGLWidget(bool) {}
-void MainFrameBase::ReinitConfigurator() {}
-
-bool MainFrameBase::SaveZPac(const QString&, const QString&, bool)
-{
-    return false;
-}
-
-bool MainFrameBase::SaveProject(const QString&, const QString&, bool, bool, bool, int)
-{
-    return false;
-}
-
-bool MainFrameBase::IsSimulationTimerActive()
-{
-    return false;
-}
-
-void MainFrameBase::SetSimulationTimerActive(bool) {}
-void MainFrameBase::ResetPanelsForNewFile() {}
-void MainFrameBase::ResetViewsForNewFile() {}
-void MainFrameBase::SetGarmentLoadedState(bool) {}
-void MainFrameBase::RefreshObjectBrowser(Element*) {}
-void MainFrameBase::RefreshNewFileState(bool) {}
-void MainFrameBase::RefreshWidgets(bool) {}
-void MainFrameBase::FinishNewFile() {}
-void MainFrameBase::OnSketchEditorUnselected(SketchEditor*) {}
-void MainFrameBase::RefreshSketchEditorList() {}
-
-View3DBase* MainFrameBase::GetView3DBase()
-{
-    return nullptr;
-}
-
-View2DBase* MainFrameBase::GetView2DBase()
-{
-    return nullptr;
-}
-
-QORVRayRenderView* MainFrameBase::GetQORVRayRenderView()
-{
-    return nullptr;
-}
-
-void MainFrameBase::UpdateSimulationProperties(SimulationProperties*) {}
-
-void MainFrameBase::CreatDefaultTopStitchStyle() {}
-void MainFrameBase::CreateDefaultPuckeringStyle() {}
-void MainFrameBase::RenewPuckeringStyleListWidgetThumbnail() {}
-void MainFrameBase::RenewTopStitchStyleListWidgetName() {}
-void MainFrameBase::RenewPuckeringStyleListWidgetName() {}
-void MainFrameBase::AddTopStitchStyleListFromFile(QStringList&) {}
-void MainFrameBase::AddPuckeringStyleListFromFile(QStringList&) {}
-void MainFrameBase::RenewStitchPropertyWidget(std::vector<Element*>) {}
-void MainFrameBase::RenewPuckeringPropertyWidget(std::vector<Element*>) {}
-void MainFrameBase::UpdateTopStitchStyleProperty() {}
-void MainFrameBase::UpdatePuckeringStyleProperty() {}
-void MainFrameBase::RenewButtonHoleStyleListWidget() {}
-void MainFrameBase::OnDeleteSelectedButtonHeadStyle() {}
-void MainFrameBase::OnDeleteSelectedButtonHoleStyle() {}
-void MainFrameBase::DoBeforeFileIO() {}
-void MainFrameBase::DoAfterFileIO() {}
-
-int MainFrameBase::GetItemWidgetIndex(ButtonHeadStyle*)
-{
-    return -1;
-}
-
-int MainFrameBase::GetItemWidgetIndex(ButtonHoleStyle*)
-{
-    return -1;
-}
-
-ButtonHeadStyle* MainFrameBase::GetButtonHeadStyleToListWidget(int)
-{
-    return nullptr;
-}
-
-ButtonHoleStyle* MainFrameBase::GetButtonHoleStyleToListWidget(int)
-{
-    return nullptr;
-}
-
-void MainFrameBase::OnDeleteSelectedFabric() {}
-
-int MainFrameBase::GetFabricItemWidgetIndex(const std::shared_ptr<Fabric>&)
-{
-    return -1;
-}
-
-std::shared_ptr<Fabric> MainFrameBase::GetFabricToFabricListWidget(int)
-{
-    return nullptr;
-}
-
-void MainFrameBase::UpdateFabricThumbnail(const std::shared_ptr<Fabric>&) {}
-
-void MainFrameBase::UpdateFabricListWidgetItemName(Fabric*) {}
-
-void MainFrameBase::RefreshMaterialPropertyWidget() {}
-
-void MainFrameBase::RefreshTexturePropertyWidget() {}
-
-void MainFrameBase::RefreshPrintLayoutView() {}
-
-void MainFrameBase::ShowFabricInPrintLayout(const std::shared_ptr<Fabric>&) {}
-
-void MainFrameBase::UpdatePropertyWidget(Element*) {}
-
-void MainFrameBase::UpdatePropertyWidgetForElements(const std::vector<Element*>&) {}
 
 } // namespace Tessaline

@@ -10,4 +10,13 @@ void View3DBase::RefreshView(bool) {}
 
 void View3DBase::RefreshCurrentAction() {}
 
+void View3DBase::StartOverOperation() {}
+
+bool View3DBase::IsSimulationTimerActive()
+{
+    return false;
+}
+
+void View3DBase::SetSimulationTimerActive(bool) {}
+
 } // namespace Tessaline

@@ -5,12 +5,14 @@
 //
 // This holds the operations the registry calls; the rest comes with the host interface.
 
+#include "gui/ViewBase.h"
+
 namespace Tessaline {
 
-class View3DBase {
+class View3DBase : public ViewBase {
   public:
     View3DBase() = default;
-    virtual ~View3DBase();
+    ~View3DBase() override;
 
     // Deletes the garment's scene objects and detaches the children of the garment root.
     virtual void DeleteClothSceneObjects();
@@ -18,6 +20,11 @@ class View3DBase {
     virtual void RefreshView(bool flag);
     // Renews the current tool, as a new garment file asks.
     virtual void RefreshCurrentAction();
+    // Abandons the operation of the current tool.
+    virtual void StartOverOperation();
+    // The host's simulation timer; stopped (false) by default.
+    virtual bool IsSimulationTimerActive();
+    virtual void SetSimulationTimerActive(bool active);
 
   private:
     View3DBase(const View3DBase&) = delete;

@@ -45,6 +45,7 @@
 // | colourways                                             | LibraryColorways.cpp               |
 // | materials and textures                                 | LibraryMaterials.cpp               |
 // | fabric list persistence and thumbnails                 | LibraryFabricPersistence.cpp       |
+// | OpenGL system supports                                 | LibrarySystemSupports.cpp          |
 //
 // The working state that several groups share (current modes, flags) is initialised in
 // LibraryWorkingState.cpp. The private data at the end follows the same groups.
@@ -116,6 +117,7 @@ enum TSGothicTextType : int;
 
 class AVPreset;
 class Camera;
+class SceneGraph;
 class Transformer3D;
 struct ViewInputState;
 
@@ -1604,6 +1606,19 @@ class Library {
     // The counter, then moved on by one.
     int GetTextureSnapshotNumber() { return m_TextureSnapshotNumber++; }
     int GetMaxTextureSize() const { return m_MaxTextureSize; }
+
+    // ---- OpenGL system supports (LibrarySystemSupports.cpp) ----
+    // Detects once, with an OpenGL context current, what the graphics driver carries
+    // (shaders, shadows, frame buffer objects, vertex buffers), warns the user about what
+    // is missing when asked to, and switches those graphic options off; every call re-reads
+    // the largest texture side.
+    void InitializeSystemSupports(SceneGraph* view, bool showMessages);
+    // The detected capabilities; asking before the detection is an internal failure.
+    bool IsSupportShader() const;
+    bool IsSupportShadow() const;
+    bool IsSupportFBO() const;
+    bool IsSupportVertexBuffer() const;
+    bool IsSystemSupportsInitialized() const { return m_bSystemSupportsInitialized; }
     int GetCurrentRefreshTextureType() const { return m_CurrentRefreshTextureType; }
     void SetCurrentRefreshTextureType(int type) { m_CurrentRefreshTextureType = type; }
     bool DoesSaveTexture() const { return m_bSaveTexture; }
@@ -1903,6 +1918,11 @@ class Library {
     bool m_bBakingTexture = false;
     int m_TextureSnapshotNumber = 1;
     int m_MaxTextureSize = 0;
+    bool m_bSupportShader = false;
+    bool m_bSupportShadow = false;
+    bool m_bSupportFBO = false;
+    bool m_bSupportVertexBuffer = false;
+    bool m_bSystemSupportsInitialized = false;
     int m_CurrentRefreshTextureType = 1;
     TSFileInfo m_CurrentTextureFileInfo;
 };

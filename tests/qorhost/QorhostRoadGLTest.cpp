@@ -1,0 +1,127 @@
+// The reference host run as a program: "qorhost road" from the build tree (it sits next to
+// this test program), on the display the test runs under.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+
+namespace {
+
+constexpr int kRunTimeoutMs = 120000;
+
+struct HostRun {
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+HostRun RunHost(const QStringList& arguments,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/qorhost"), arguments);
+    HostRun run;
+    if (!process.waitForFinished(kRunTimeoutMs)) {
+        process.kill();
+        run.errors = QStringLiteral("qorhost did not finish");
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+QJsonObject ReadRoad(const QString& folder)
+{
+    QFile file(folder + QStringLiteral("/road.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+TEST(QorhostRoadTest, StartStageStartsAndStopsTheHost)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const HostRun run =
+        RunHost({"road", "--out", out.path(), "--until", "start", "--size", "640x480"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+
+    const QJsonArray stages = ReadRoad(out.path()).value("stages").toArray();
+    ASSERT_EQ(stages.size(), 1);
+    const QJsonObject start = stages.first().toObject();
+    EXPECT_EQ(start.value("name").toString(), "start");
+    EXPECT_TRUE(start.value("ok").toBool());
+    EXPECT_GE(start.value("ms").toDouble(-1), 0.0);
+    EXPECT_TRUE(start.value("shutdown_ok").toBool());
+    EXPECT_EQ(start.value("view_width").toInt(), 640);
+    EXPECT_EQ(start.value("view_height").toInt(), 480);
+    // The reserved texture units come from the context's real limits.
+    const int units = start.value("max_texture_image_units").toInt();
+    EXPECT_GE(units, 8);
+    EXPECT_EQ(start.value("shadow_map_unit").toInt(), units - 5);
+    EXPECT_EQ(start.value("seam_puckering_normal_unit").toInt(), units - 1);
+    EXPECT_GE(start.value("max_texture_size").toInt(), 1024);
+    EXPECT_TRUE(start.value("support_fbo").toBool());
+    EXPECT_TRUE(start.value("folders_private").toBool());
+    EXPECT_TRUE(start.value("progress_shown").toBool());
+    EXPECT_TRUE(start.value("progress_closed").toBool());
+    EXPECT_EQ(start.value("message_box_answer").toInt(-1), 0);
+    EXPECT_NE(start.value("product_id").toInt(), 6);
+    EXPECT_NE(start.value("product_id").toInt(), 7);
+}
+
+TEST(QorhostRoadTest, BadOptionsAreRefusedWithTheReason)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    struct Case {
+        QStringList arguments;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"road", "--out", out.path(), "--until", "nowhere"}, "unknown stage 'nowhere'"},
+        {{"road", "--out", out.path(), "--size", "0x480"}, "--size wants WxH"},
+        {{"road", "--out", out.path(), "--size", "640"}, "--size wants WxH"},
+        {{"road", "--until", "start"}, "road needs --out DIR"},
+        {{"fly"}, "unknown argument 'fly'"},
+    };
+    for (const Case& c : cases) {
+        const HostRun run = RunHost(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.reason;
+        EXPECT_TRUE(run.errors.contains(QLatin1String(c.reason))) << run.errors.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(out.path() + "/road.json"));
+}
+
+TEST(QorhostRoadTest, WithoutADisplayTheStartStageFailsWithTheReason)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    const HostRun run = RunHost({"road", "--out", out.path()}, environment);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains("stage 'start' failed: no X display"))
+        << run.errors.toStdString();
+}
+
+TEST(QorhostRoadTest, HelpListsTheStages)
+{
+    const HostRun run = RunHost({"--help"});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.output.contains("road --out DIR [--until STAGE] [--size WxH]"));
+    EXPECT_TRUE(run.output.contains(QRegularExpression("\\n  start +start-up")));
+}
+
+} // namespace
