@@ -25,6 +25,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QXmlStreamWriter>
 #include <QtCore/QtDebug>
+#include <QtGui/QPixmap>
 
 #include <cstdint>
 #include <set>
@@ -160,6 +161,21 @@ std::set<Image*> ImagesOf(const Fabric& fabric)
         }
     }
     return images;
+}
+
+// The swatch of the fabric file: the current colourway's front texture tinted with the
+// front colour.
+void SetFileThumbnail(const Fabric& fabric, TSFile& container)
+{
+    const FaceMaterial* const front = fabric.GetFaceMaterial(MATERIAL_FACE_FRONT);
+    const Texture* const texture = front ? front->GetBaseColorMap() : nullptr;
+    const QString texturePath =
+        texture && texture->GetImage() ? texture->GetImage()->GetBitmapFilePath() : QString();
+    const vec4 colour = front ? front->GetBaseColor() : vec4(1.0f, 1.0f, 1.0f, 1.0f);
+    const std::unique_ptr<QPixmap> thumbnail(Library::GetInstance()->CreateFabricThumbnailImage(
+        texturePath, vec3(colour.x, colour.y, colour.z), false));
+    if (thumbnail)
+        container.SetThumbnailImage(*thumbnail);
 }
 
 // Copies the whole file into the stream; false on any short read or write.
@@ -326,6 +342,7 @@ bool Fabric::SaveFile(const QString& path)
         // The container writes into a temporary file beside path and replaces path only
         // once it is complete, so a failed save leaves an earlier file as it was.
         TSFile container(path, TSFILE_USING_FILEPOINTER, kFabFileKind, QStringLiteral("w"));
+        SetFileThumbnail(*this, container);
         FILE* stream = nullptr;
         saved = container.GetFilePointer(&stream) && stream && CopyFileInto(archive, stream) &&
                 container.SaveFile(stream);
