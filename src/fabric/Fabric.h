@@ -27,6 +27,7 @@
 #include <memory>
 #include <vector>
 
+class QPixmap;
 class QXmlStreamWriter;
 class TSVariantMap;
 
@@ -270,6 +271,9 @@ class Fabric : public ColorwayInfoList,
     // The list thumbnail: the front face's base colour texture, or its colour.
     void UpdateThumbnailImage() override;
     const QImage& GetThumbnailImage() const { return m_ThumbnailImage; }
+    // The list icon: the current colourway's front texture picture, or a plain fill of
+    // the front colour and opacity.
+    QPixmap MakeIconPixmap() const;
     // Same object, or equal texts, colourway entries, physical values and file path; the
     // name is not compared.
     bool operator==(Fabric& other);

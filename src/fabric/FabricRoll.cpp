@@ -9,6 +9,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QColor>
+#include <QtGui/QPixmap>
 
 #include <algorithm>
 
@@ -93,6 +94,19 @@ void Fabric::UpdateThumbnailImage()
                                .scaled(kThumbnailSize, kThumbnailSize, Qt::IgnoreAspectRatio,
                                        Qt::FastTransformation)
                                .convertToFormat(QImage::Format_ARGB32);
+}
+
+QPixmap Fabric::MakeIconPixmap() const
+{
+    const FaceMaterial* const front = GetFaceMaterial(MATERIAL_FACE_FRONT);
+    const Texture* const texture = front ? front->GetBaseColorMap() : nullptr;
+    if (texture && texture->GetImage())
+        return QPixmap(texture->GetImage()->GetBitmapFilePath());
+    QPixmap icon(kThumbnailSize, kThumbnailSize);
+    const vec4 colour = front ? front->GetBaseColor() : vec4(1.0f, 1.0f, 1.0f, 1.0f);
+    icon.fill(QColor(int(colour.x * 255.0f), int(colour.y * 255.0f), int(colour.z * 255.0f),
+                     int(colour.w * 255.0f)));
+    return icon;
 }
 
 bool Fabric::operator==(Fabric& other)

@@ -18,6 +18,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QXmlStreamWriter>
 #include <QtGui/QImage>
+#include <QtGui/QPixmap>
 
 #include <cstdio>
 #include <cstring>
@@ -139,6 +140,12 @@ TEST_F(FabricFileFixture, TexturesTravelInsideTheFabricFile)
     const QString unpacked = texture->GetRealImageFilePath();
     EXPECT_EQ(QFileInfo(unpacked).fileName(), QString("weave.png"));
     EXPECT_FALSE(unpacked.startsWith(WorkFolder()));
+    // Unpacked into a fresh folder that only the user can enter.
+    EXPECT_EQ(QFileInfo(QFileInfo(unpacked).absolutePath()).permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    EXPECT_FALSE(loaded->MakeIconPixmap().isNull());
+    EXPECT_EQ(loaded->MakeIconPixmap().size(), QSize(8, 4));
     const QImage image(unpacked);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(8, 4));

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -143,6 +146,9 @@ TEST_F(FabricFixture, OpacityOfTheFacesThatExist)
     EXPECT_FLOAT_EQ(alphas[2], 0.55f);
     fabric.SetAlpha(std::vector<float>{0.2f, 0.9f, 0.9f});
     EXPECT_FLOAT_EQ(fabric.GetAlpha(), 0.2f);
+    // Without a texture the list icon is the front colour with its opacity.
+    const QImage icon = fabric.MakeIconPixmap().toImage();
+    EXPECT_EQ(icon.pixelColor(0, 0).alpha(), int(0.2f * 255.0f));
 }
 
 TEST_F(FabricFixture, CopyWithoutMaterialTakesPhysicsTextsAndPathButKeepsLookAndName)
