@@ -7,7 +7,6 @@
 
 #include "fabric/Fabric.h"
 #include "fabric/FabricLibrary.h"
-#include "fileformat/TSFile.h"
 #include "gui/MainFrameBase.h"
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
@@ -56,19 +55,6 @@ bool WriteArchive(const QString& path,
         ok = ok && zipCloseFileInZip(zip) == ZIP_OK;
     }
     return zipClose(zip, nullptr) == ZIP_OK && ok;
-}
-
-// The archive at archive as the content of a fabric file at path.
-bool WrapAsFabricFile(const QString& archive, const QString& path)
-{
-    Tessaline::TSFile container(path, Tessaline::TSFILE_USING_FILEPOINTER, Fabric::kFabFileKind,
-                                QStringLiteral("w"));
-    FILE* stream = nullptr;
-    const QByteArray bytes = ReadAll(archive);
-    return container.GetFilePointer(&stream) && stream &&
-           std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream) ==
-               std::size_t(bytes.size()) &&
-           container.SaveFile(stream);
 }
 
 // Says which step failed.
@@ -129,7 +115,7 @@ bool WriteSeeds(Tessaline::Library& registry, const QString& folder, const std::
                   WriteArchive(cut, {{"cut.fab", data.left(data.size() / 2)}}),
               "writing the archives");
     for (const QString& archive : {climbing, imagesOnly, cut})
-        ok = ok && Step(WrapAsFabricFile(archive, archive + QStringLiteral(".zfab")),
+        ok = ok && Step(Fabric::PackFabricFile(archive, archive + QStringLiteral(".zfab"), nullptr),
                         "wrapping an archive");
 
     std::uint32_t oldVersion = 13;

@@ -224,6 +224,11 @@ class Fabric : public ColorwayInfoList,
     // Writes the fabric file (.zfab) at path; false, leaving a file there as it was, on any
     // failure.
     bool SaveFile(const QString& path);
+    // Writes the fabric file at path with archive (a zip of the data file and its images)
+    // as its content and the thumbnail, when given; false, leaving a file there as it was,
+    // on any failure.
+    static bool PackFabricFile(const QString& archive, const QString& path,
+                               const QPixmap* thumbnail);
     // "uiFabricVersion", then Save.
     void SaveFAB(TSVariantMap& map);
     void Save(TSVariantMap& map) override;

@@ -50,6 +50,27 @@ constexpr const char* kHeightKey = "fHeight";
 constexpr const char* kTexturePathKey = "qsTexturePath";
 constexpr char kFabricFileSourcePath[] = "Source/PatternEditor/Fabric";
 
+// The physical values of the metadata export, in the order written.
+struct MetaDataField {
+    const char* label;
+    float PhysicalProperty::*value;
+};
+
+constexpr MetaDataField kMetaDataFields[] = {
+    {"Stretch-Weft", &PhysicalProperty::m_fSuK},
+    {"Stretch-Warp", &PhysicalProperty::m_fSvK},
+    {"Shear", &PhysicalProperty::m_fHK},
+    {"Bending-Weft", &PhysicalProperty::m_fBuK},
+    {"Bending-Warp", &PhysicalProperty::m_fBvK},
+    {"BucklingRatio-Weft", &PhysicalProperty::m_fBuLR},
+    {"BucklingRatio-Warp", &PhysicalProperty::m_fBvLR},
+    {"InternalDamping", &PhysicalProperty::m_fIDS},
+    {"BucklingStiffness-Weft", &PhysicalProperty::m_fBucklingStiffnessU},
+    {"BucklingStiffness-Warp", &PhysicalProperty::m_fBucklingStiffnessV},
+    {"Density", &PhysicalProperty::m_fDensity},
+    {"FrictionCoefficient", &PhysicalProperty::m_fFriction},
+};
+
 // Curves of more points than this are not a fabric's: a count above it is refused.
 constexpr std::uint32_t kMaxCurvePoints = 4096;
 
@@ -163,19 +184,16 @@ std::set<Image*> ImagesOf(const Fabric& fabric)
     return images;
 }
 
-// The swatch of the fabric file: the current colourway's front texture tinted with the
-// front colour.
-void SetFileThumbnail(const Fabric& fabric, TSFile& container)
+// The swatch of the fabric file: the front texture tinted with the front colour; null
+// when the registry cannot draw it.
+QPixmap* CreateFileThumbnail(const FaceMaterial* front)
 {
-    const FaceMaterial* const front = fabric.GetFaceMaterial(MATERIAL_FACE_FRONT);
     const Texture* const texture = front ? front->GetBaseColorMap() : nullptr;
     const QString texturePath =
         texture && texture->GetImage() ? texture->GetImage()->GetBitmapFilePath() : QString();
     const vec4 colour = front ? front->GetBaseColor() : vec4(1.0f, 1.0f, 1.0f, 1.0f);
-    const std::unique_ptr<QPixmap> thumbnail(Library::GetInstance()->CreateFabricThumbnailImage(
-        texturePath, vec3(colour.x, colour.y, colour.z), false));
-    if (thumbnail)
-        container.SetThumbnailImage(*thumbnail);
+    return Library::GetInstance()->CreateFabricThumbnailImage(
+        texturePath, vec3(colour.x, colour.y, colour.z), false);
 }
 
 // Copies the whole file into the stream; false on any short read or write.
@@ -321,6 +339,18 @@ void Fabric::LoadFAB(const TSVariantMap& map, const QString& folder, const QStri
     SetFabricName(name);
 }
 
+bool Fabric::PackFabricFile(const QString& archive, const QString& path, const QPixmap* thumbnail)
+{
+    // The container writes into a temporary file beside path and replaces path only once
+    // it is complete, so a failed save leaves an earlier file as it was.
+    TSFile container(path, TSFILE_USING_FILEPOINTER, kFabFileKind, QStringLiteral("w"));
+    if (thumbnail)
+        container.SetThumbnailImage(*thumbnail);
+    FILE* stream = nullptr;
+    return container.GetFilePointer(&stream) && stream && CopyFileInto(archive, stream) &&
+           container.SaveFile(stream);
+}
+
 bool Fabric::SaveFile(const QString& path)
 {
     if (!Library::GetInstance()->GetMainFrameBase())
@@ -339,13 +369,9 @@ bool Fabric::SaveFile(const QString& path)
     bool saved = map.writeToFile(QFile::encodeName(dataFile).toStdString()) &&
                  MakeZipFile(archive, files, images, USE_SAVE_NAME_WHEN_COLLIDING, true);
     if (saved) {
-        // The container writes into a temporary file beside path and replaces path only
-        // once it is complete, so a failed save leaves an earlier file as it was.
-        TSFile container(path, TSFILE_USING_FILEPOINTER, kFabFileKind, QStringLiteral("w"));
-        SetFileThumbnail(*this, container);
-        FILE* stream = nullptr;
-        saved = container.GetFilePointer(&stream) && stream && CopyFileInto(archive, stream) &&
-                container.SaveFile(stream);
+        const FaceMaterial* const front = GetFaceMaterial(MATERIAL_FACE_FRONT);
+        const std::unique_ptr<QPixmap> thumbnail(CreateFileThumbnail(front));
+        saved = PackFabricFile(archive, path, thumbnail.get());
     }
     QDir(folder).removeRecursively();
     return saved;
@@ -515,18 +541,8 @@ void Fabric::SaveMetaData(QXmlStreamWriter& writer,
     auto number = [](float value) { return QString::number(double(value), 'g', 6); };
     writer.writeStartElement(QStringLiteral("PhysicalProperty"));
     writer.writeAttribute(QStringLiteral("PhysicalPropertyName"), written);
-    writer.writeAttribute(QStringLiteral("Stretch-Weft"), number(m_fSuK));
-    writer.writeAttribute(QStringLiteral("Stretch-Warp"), number(m_fSvK));
-    writer.writeAttribute(QStringLiteral("Shear"), number(m_fHK));
-    writer.writeAttribute(QStringLiteral("Bending-Weft"), number(m_fBuK));
-    writer.writeAttribute(QStringLiteral("Bending-Warp"), number(m_fBvK));
-    writer.writeAttribute(QStringLiteral("BucklingRatio-Weft"), number(m_fBuLR));
-    writer.writeAttribute(QStringLiteral("BucklingRatio-Warp"), number(m_fBvLR));
-    writer.writeAttribute(QStringLiteral("InternalDamping"), number(m_fIDS));
-    writer.writeAttribute(QStringLiteral("BucklingStiffness-Weft"), number(m_fBucklingStiffnessU));
-    writer.writeAttribute(QStringLiteral("BucklingStiffness-Warp"), number(m_fBucklingStiffnessV));
-    writer.writeAttribute(QStringLiteral("Density"), number(m_fDensity));
-    writer.writeAttribute(QStringLiteral("FrictionCoefficient"), number(m_fFriction));
+    for (const MetaDataField& field : kMetaDataFields)
+        writer.writeAttribute(QLatin1String(field.label), number(this->*field.value));
     writer.writeEndElement();
     if (const std::shared_ptr<Fabric> self = GetPtr())
         elementNames[self] = written;

@@ -5,7 +5,6 @@
 #include "fabric/Fabric.h"
 #include "fabric/FabricBinaryIO.h"
 #include "fabric/FabricLibrary.h"
-#include "fileformat/TSFile.h"
 #include "material/Image.h"
 #include "material/Texture.h"
 #include "mathsim/TSVariantMap.h"
@@ -38,19 +37,6 @@ QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A fabric file (container of the fabric-file kind) whose content is the given archive.
-bool WrapAsFabricFile(const QString& archive, const QString& path)
-{
-    Tessaline::TSFile container(path, Tessaline::TSFILE_USING_FILEPOINTER, Fabric::kFabFileKind,
-                                "w");
-    FILE* stream = nullptr;
-    const QByteArray bytes = ReadAll(archive);
-    return container.GetFilePointer(&stream) && stream &&
-           std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream) ==
-               std::size_t(bytes.size()) &&
-           container.SaveFile(stream);
 }
 
 // Every file below folder, recursively.
@@ -266,7 +252,7 @@ TEST_F(FabricFileFixture, HostileOrBrokenFabricFilesAreRefusedWithoutWritingOuts
             ASSERT_TRUE(builder.Add(c.entry, c.data));
         }
         const QString path = WorkFolder() + c.file;
-        ASSERT_TRUE(WrapAsFabricFile(archive, path));
+        ASSERT_TRUE(Fabric::PackFabricFile(archive, path, nullptr));
         auto fabric = NewFabric("Untouched");
         fabric->SetFabricTypeByProperty("Kept");
         library->SetShowMessageBox(false);
