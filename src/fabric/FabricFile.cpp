@@ -215,6 +215,9 @@ struct FabricDataStream {
     FILE* stream = nullptr;
     QString folder;
     QString fileName;
+    // The bytes the data may take from the start (a container's content region); 0 for
+    // the rest of the file.
+    std::uint32_t limit = 0;
 
     ~FabricDataStream()
     {
@@ -236,8 +239,10 @@ bool OpenFabStream(FabricDataStream& data, const QString& path)
     data.fileName = QFileInfo(path).fileName();
     data.container = std::make_unique<TSFile>(path, TSFILE_USING_FILEPOINTER, Fabric::kFabFileKind,
                                               QStringLiteral("r"));
-    if (data.container->HasHeader())
-        return data.container->GetFilePointer(&data.stream) && data.stream;
+    if (data.container->HasHeader()) {
+        data.limit = data.container->GetFileContentSize();
+        return data.container->GetFilePointer(&data.stream) && data.stream && data.limit > 0;
+    }
     data.container.reset();
     return OpenPlainStream(data, path);
 }
@@ -416,7 +421,9 @@ bool Fabric::LoadFile(const QString& path, bool doFileIO, bool fabFlag, bool phy
     if (version > kLastBinaryFabricVersion) {
         std::fseek(data.stream, start, SEEK_SET);
         TSVariantMap map;
-        if (!map.readFromFile(data.stream))
+        const bool mapRead = data.limit > 0 ? map.readFromFile(data.stream, data.limit)
+                                            : map.readFromFile(data.stream);
+        if (!mapRead)
             return false;
         if (zipped)
             map = WithTextureFileNamesOnly(map);

@@ -5,6 +5,7 @@
 #include "fabric/Fabric.h"
 #include "fabric/FabricBinaryIO.h"
 #include "fabric/FabricLibrary.h"
+#include "fileformat/TSFile.h"
 #include "material/Image.h"
 #include "material/Texture.h"
 #include "mathsim/TSVariantMap.h"
@@ -193,6 +194,23 @@ TEST_F(FabricFileFixture, APlainDataFileReadsAndOtherExtensionsDoNot)
     ASSERT_TRUE(loaded->LoadFile(path, false, false, false));
     EXPECT_EQ(loaded->GetFabricName(), QString("Twill"));
     EXPECT_EQ(loaded->GetPhysicalPropertyName(), QString("Plain"));
+
+    // The same record behind a container header of the data-file kind.
+    const QString archived = WorkFolder() + "Headed.fab";
+    {
+        const QByteArray bytes = ReadAll(path);
+        Tessaline::TSFile container(archived, Tessaline::TSFILE_USING_FILEPOINTER,
+                                    Fabric::kFabFileKind, "w");
+        FILE* stream = nullptr;
+        ASSERT_TRUE(container.GetFilePointer(&stream));
+        ASSERT_EQ(std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream),
+                  std::size_t(bytes.size()));
+        ASSERT_TRUE(container.SaveFile(stream));
+    }
+    auto headed = NewFabric("Headed");
+    ASSERT_TRUE(headed->LoadFile(archived, false, false, false));
+    EXPECT_TRUE(headed->GetPhysicalProperty() == saved->GetPhysicalProperty());
+    EXPECT_EQ(headed->GetPhysicalPropertyName(), QString("Headed"));
 
     const QString other = WorkFolder() + "Plain.txt";
     QFile::copy(path, other);
