@@ -1,4 +1,5 @@
 #include "registry/FabricDocumentFixture.h"
+#include "shape/ShapeTestSupport.h"
 
 #include "cloth/ClothController.h"
 #include "fabric/ColorwayInfo.h"
@@ -296,4 +297,28 @@ TEST_F(FabricFixture, UsersAreThePatternsOfTheEditorsGarment)
     EXPECT_EQ(users, (std::vector<Pattern*>{first, second}));
     fabric->ResetPressure();
     EXPECT_FLOAT_EQ(first->GetPressure(), fabric->m_fPressure);
+}
+
+TEST_F(FabricFixture, APatternWithTwoPartialRegionsOfTheFabricUpdatesOnce)
+{
+    auto partial = NewFabric("Partial");
+    RecordingPattern* pattern = Wear(NewFabric("Base"));
+    std::vector<std::unique_ptr<Tessaline::Shape2D>> inner;
+    for (int i = 0; i < 2; ++i) {
+        inner.push_back(std::make_unique<Tessaline::Shape2D>(ShapeTestSupport::Square(4), nullptr,
+                                                             true, false, false));
+        pattern->AddChild(inner.back().get());
+        inner.back()->SetParentPattern(pattern);
+        inner.back()->SetUseSameFabricAsPattern(false);
+        inner.back()->SetShapeFabric(partial);
+    }
+    ASSERT_EQ(inner[1]->GetShapeFabric(), partial);
+    partial->UpdatePropertyChangeToAllFabricShapePattern();
+    EXPECT_EQ(pattern->calls["UpdatePhysicalProperty"], 1);
+    // The partial regions make the pattern a user of the fabric.
+    std::vector<Pattern*> users;
+    partial->GetUsingCurrentFabricToPattern(users);
+    EXPECT_EQ(users, std::vector<Pattern*>{pattern});
+    for (const auto& shape : inner)
+        shape->Detach();
 }
