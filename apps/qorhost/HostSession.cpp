@@ -62,6 +62,12 @@ bool HostSession::StartUp(const QSize& viewSize)
     m_ViewSize = viewSize;
     try {
         SetHostProductInfo();
+        // The registry reads the theme and presets from the assets folder, so it is filled
+        // from the bundle's default assets first (files already there are kept).
+        if (!Tessaline::CopyAssetsFolder()) {
+            m_Error = QStringLiteral("the assets folder cannot be filled from the bundle");
+            return false;
+        }
         Library* library = Library::GetInstance();
         library->SetShowMessageBox(false);
         Tessaline::CommonUtility::EnableThrowWhenAssert(true);

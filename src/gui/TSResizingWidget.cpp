@@ -23,11 +23,11 @@
 
 namespace {
 
-constexpr float kRatioEpsilon = 1e-5f;
+constexpr float kWidgetRatioEpsilon = 1e-5f;
 
 bool IsRatio(float ratio, float value)
 {
-    return std::fabs(ratio - value) <= kRatioEpsilon;
+    return std::fabs(ratio - value) <= kWidgetRatioEpsilon;
 }
 
 Tessaline::Library* Registry()

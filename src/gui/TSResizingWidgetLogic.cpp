@@ -19,13 +19,13 @@
 
 namespace {
 
-constexpr float kRatioEpsilon = 1e-5f;
+constexpr float kLogicRatioEpsilon = 1e-5f;
 constexpr int kMenuSeparatorHeight = 6;
 constexpr int kMenuItemPadding = 4;
 
 bool IsRatioOne(float ratio)
 {
-    return std::fabs(ratio - 1.0f) <= kRatioEpsilon;
+    return std::fabs(ratio - 1.0f) <= kLogicRatioEpsilon;
 }
 
 QList<QScreen*> Screens()

@@ -443,7 +443,7 @@ TEST_F(ColorAndStyleTest, LoadsAccumulateUntilTheInstanceIsRebuilt)
 // The theme file we ship parses, names only known keys and applies each of them.
 TEST_F(ColorAndStyleTest, ShippedThemeFileUsesKnownKeys)
 {
-    const QString path = QorTestSupport::FindResourcesFolder() + "Preferences/style.xml";
+    const QString path = QorTestSupport::FindResourcesFolder() + "Assets/Preferences/style.xml";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     QDomDocument document;
