@@ -25,8 +25,7 @@ void ClothSelfCollision::Resolve(ClothPhysics& cloth, const std::vector<vec3>& s
     BuildBoxes(cloth);
 #pragma omp parallel for schedule(dynamic, 256) if (n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i) {
-        if (cloth.m_vConstraint[i] == ClothPhysics::kCodeFixed ||
-            cloth.m_vAttachment[i].collider >= 0)
+        if (cloth.IsHeld(uint32_t(i)) || cloth.m_vAttachment[i].collider >= 0)
             continue;
         FindPush(cloth, grid, start, i, correction[i], velocityCorrection[i]);
     }

@@ -316,3 +316,42 @@ TEST(ClothPhysicsTest, FrictionHoldsASheetOnASlopeThatItSlidesDownWithoutFrictio
     EXPECT_LT(SlideOnSlope(0.8f, 30), 1.0f);
     EXPECT_GT(SlideOnSlope(0.0f, 10), 150.0f);
 }
+
+TEST(ClothPhysicsTest, KeptBoundaryStaysWhileTheStretchedInsideContracts)
+{
+    // A flat 8 x 8 sheet stretched by a tenth beyond its rest shape, its centre pulled aside,
+    // contracts in 2D deformation; with the boundary kept, the outline's vertices stay exactly
+    // where they were while the centre moves back.
+    const TriangleMesh rest = Grid(8, 8, 10.0f, vec3(0, 0, 0), vec3(1, 0, 0), vec3(0, 0, 1));
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "boundary kept" : "boundary free");
+        ClothPhysics cloth;
+        MakeCloth(cloth, rest, PhysicalProperty());
+        for (vec3& p : cloth.m_vPosition)
+            p = (p - vec3(40, 0, 40)) * 1.1f + vec3(40, 0, 40);
+        cloth.m_vPosition[4 * 9 + 4] += vec3(3, 0, 3); // the centre pulled aside
+        const std::vector<vec3> start = cloth.m_vPosition;
+        DeforTessalProperty property;
+        property.SetFor2DDeformationSimulation(keep, false);
+        for (int step = 0; step < 10; ++step)
+            cloth.Step(kStep, property, 0);
+        unsigned boundary = 0;
+        float boundaryMove = 0.0f, insideMove = 0.0f;
+        for (uint32_t i = 0; i < cloth.GetVertexCount(); ++i) {
+            const float move = (cloth.m_vPosition[i] - start[i]).norm();
+            if (cloth.IsOnBoundary(i)) {
+                ++boundary;
+                boundaryMove = std::max(boundaryMove, move);
+            } else {
+                insideMove = std::max(insideMove, move);
+            }
+        }
+        EXPECT_EQ(boundary, 4u * 8u); // the outline of a 9 x 9 grid of vertices
+        if (keep) {
+            EXPECT_EQ(boundaryMove, 0.0f);
+            EXPECT_GT(insideMove, 1.0f);
+        } else {
+            EXPECT_GT(boundaryMove, 1.0f);
+        }
+    }
+}
