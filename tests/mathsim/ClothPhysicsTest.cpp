@@ -355,3 +355,35 @@ TEST(ClothPhysicsTest, KeptBoundaryStaysWhileTheStretchedInsideContracts)
         }
     }
 }
+
+TEST(ClothPhysicsTest, PressurePushesTheSheetAlongItsNormalWithPressureTimesArea)
+{
+    // Grid triangles turn counter-clockwise around -y. With no gravity, a pressure p on a
+    // fabric of density rho accelerates the sheet by a = p / rho along the normal: 0.15 Pa on
+    // 0.00015 g/mm^2 is 1000 mm/s^2. Ten backward Euler steps of h move it a h^2 (1 + ... +
+    // 10) = 61.1 mm, a little less with the air's drag.
+    const TriangleMesh sheet = Grid(8, 8, 10.0f, vec3(0, 0, 0), vec3(1, 0, 0), vec3(0, 0, 1));
+    const struct {
+        float pressure;
+        float lowest, highest; // mean travel along y after 10 steps
+    } cases[] = {{0.15f, -61.2f, -58.0f}, {-0.15f, 58.0f, 61.2f}, {0.0f, -1e-3f, 1e-3f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pressure);
+        ClothPhysics cloth;
+        const PhysicalProperty fabric;
+        ASSERT_FLOAT_EQ(fabric.m_fDensity, 0.00015f);
+        MakeCloth(cloth, sheet, fabric);
+        for (DeforTessalTriangle& d : cloth.m_vTriangleData)
+            d.m_fPressure = c.pressure;
+        DeforTessalProperty property = NoGround();
+        property.m_v3Gravity = vec3();
+        for (int step = 0; step < 10; ++step)
+            cloth.Step(kStep, property, 2);
+        double travel = 0.0;
+        for (uint32_t i = 0; i < cloth.GetVertexCount(); ++i)
+            travel += cloth.m_vPosition[i].y - sheet.positions[i].y;
+        travel /= cloth.GetVertexCount();
+        EXPECT_GT(travel, c.lowest);
+        EXPECT_LT(travel, c.highest);
+    }
+}
