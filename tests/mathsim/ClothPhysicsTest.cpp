@@ -387,3 +387,50 @@ TEST(ClothPhysicsTest, PressurePushesTheSheetAlongItsNormalWithPressureTimesArea
         EXPECT_LT(travel, c.highest);
     }
 }
+
+TEST(ClothPhysicsTest, SelfCollisionPushesTheHigherLayerAndLeavesTheLowerInPlace)
+{
+    // A small sheet lies 0.1 mm over a larger one, closer than their thicknesses allow.
+    // Same layer: both give way. Upper sheet on a higher layer: it takes the whole push and
+    // the lower sheet stays. Upper sheet on a lower layer: the sheet under it takes the push.
+    TriangleMesh both = Grid(6, 6, 10.0f, vec3(0, 0, 0), vec3(1, 0, 0), vec3(0, 0, 1));
+    const uint32_t lowerVertices = uint32_t(both.positions.size());
+    const uint32_t lowerTriangles = uint32_t(both.triangles.size() / 3);
+    const TriangleMesh upper = Grid(4, 4, 10.0f, vec3(13, 0.1f, 11), vec3(1, 0, 0), vec3(0, 0, 1));
+    both.positions.insert(both.positions.end(), upper.positions.begin(), upper.positions.end());
+    for (uint32_t v : upper.triangles)
+        both.triangles.push_back(v + lowerVertices);
+    const struct {
+        const char* name;
+        uint32_t lowerLayer, upperLayer;
+        bool lowerMoves, upperMoves;
+    } cases[] = {{"same layer", 1, 1, true, true},
+                 {"upper sheet higher", 1, 2, false, true},
+                 {"upper sheet lower", 2, 1, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClothPhysics cloth;
+        MakeCloth(cloth, both, PhysicalProperty());
+        for (uint32_t t = 0; t < cloth.GetTriangleCount(); ++t)
+            cloth.m_vTriangleData[t].m_uiLayer = t < lowerTriangles ? c.lowerLayer : c.upperLayer;
+        DeforTessalProperty property = NoGround();
+        property.m_v3Gravity = vec3();
+        property.m_bSelfCollision = true;
+        cloth.Step(kStep, property, 2);
+        float lowerMove = 0.0f, upperMove = 0.0f;
+        for (uint32_t i = 0; i < cloth.GetVertexCount(); ++i) {
+            const float move = std::fabs(cloth.m_vPosition[i].y - both.positions[i].y);
+            float& largest = i < lowerVertices ? lowerMove : upperMove;
+            largest = std::max(largest, move);
+        }
+        EXPECT_EQ(lowerMove > 0.01f, c.lowerMoves) << lowerMove;
+        EXPECT_EQ(upperMove > 0.01f, c.upperMoves) << upperMove;
+        if (!c.lowerMoves || !c.upperMoves) {
+            EXPECT_LT(std::min(lowerMove, upperMove), 1e-6f);
+        }
+        // The sheets end apart by (nearly) their thicknesses together.
+        const float need = cloth.HalfThickness(0) + cloth.HalfThickness(lowerVertices);
+        const float gap = cloth.m_vPosition[lowerVertices + 12].y - cloth.m_vPosition[3 * 7 + 3].y;
+        EXPECT_GT(gap, 0.8f * need);
+    }
+}
