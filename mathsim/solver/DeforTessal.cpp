@@ -6,7 +6,6 @@
 #include "mathsim/solver/PiecewiseFunction.h"
 #include "mathsim/solver/SolidTackSpring.h"
 #include "mathsim/solver/TackSpring.h"
-#include "mathsim/waitpolicy/OmpWaitPolicy.h"
 
 #include <omp.h>
 
@@ -19,12 +18,6 @@
 namespace {
 
 constexpr const char* kStateMarker = "DeforTessalState";
-
-// When this library loads, the OpenMP runtime has read the passive wait policy set for it;
-// the setting leaves the environment again (see OmpWaitPolicy.h).
-struct WaitPolicyEnvironmentRestorer {
-    WaitPolicyEnvironmentRestorer() { OmpWaitPolicy::RestoreEnvironment(); }
-} g_waitPolicyEnvironmentRestorer;
 
 // Runs the solver on the caller's thread count, but on no more threads than the mesh keeps
 // busy (kClothVerticesPerThread vertices each: below that, waking and joining the threads

@@ -7,9 +7,9 @@
 // A barrier for the threads of one OpenMP parallel region that spins only briefly and then
 // sleeps until the last thread arrives: on a machine busy with other work a waiting thread
 // hands its core to the threads still working instead of spinning it away. (The OpenMP
-// runtime's own joins wait passively too, by the policy OmpWaitPolicy sets at load; this
-// barrier lets the hot loops of the cloth step meet inside one parallel region instead of
-// joining and forking again.)
+// runtime's own wait policy, OMP_WAIT_POLICY or GOMP_SPINCOUNT, is read from the
+// environment when the runtime loads, before any code of this library runs, so the library
+// cannot set it; the hot loops of the cloth step meet at this barrier instead.)
 //
 // Every thread of the region calls Wait with the region's thread count; the memory writes
 // of all threads before the barrier are visible to all of them after it.
