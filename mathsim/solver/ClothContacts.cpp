@@ -60,8 +60,8 @@ void ClothContacts::FindContacts(const ClothPhysics& cloth, const DeforTessalPro
     if (on) {
 #pragma omp parallel for schedule(dynamic, 256) if (n > kClothParallelThreshold)
         for (int i = 0; i < n; ++i) {
-            if (cloth.m_vConstraint[i] == ClothPhysics::kCodeFixed ||
-                cloth.m_vAttachment[i].collider >= 0 || cloth.IsReleased(uint32_t(i)))
+            if (cloth.IsHeld(uint32_t(i)) || cloth.m_vAttachment[i].collider >= 0 ||
+                cloth.IsReleased(uint32_t(i)))
                 continue;
             const float half = cloth.HalfThickness(uint32_t(i));
             const Proximity p =
@@ -213,8 +213,7 @@ void ClothContacts::Resolve(ClothPhysics& cloth, float h, const DeforTessalPrope
     const float groundHeight = property.m_fGroundHeight;
 #pragma omp parallel for schedule(dynamic, 256) if (n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i) {
-        if (cloth.m_vConstraint[i] == ClothPhysics::kCodeFixed ||
-            cloth.m_vAttachment[i].collider >= 0)
+        if (cloth.IsHeld(uint32_t(i)) || cloth.m_vAttachment[i].collider >= 0)
             continue;
         const float half = cloth.HalfThickness(uint32_t(i));
         const float radius = half + kContactMargin;

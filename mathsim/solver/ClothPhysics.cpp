@@ -46,6 +46,29 @@ void ClothPhysics::Initialize(uint32_t vertexCount, const vec3* positions, uint3
     m_vReleased.assign(vertexCount, 0);
     m_StrainLimiter.Clear();
     m_bStructureBuilt = false;
+    FindBoundary();
+}
+
+void ClothPhysics::FindBoundary()
+{
+    // An edge that only one triangle has lies on the boundary, and so do its ends.
+    std::vector<std::pair<uint32_t, uint32_t>> edges;
+    edges.reserve(m_vTriangle.size());
+    for (std::size_t t = 0; t + 2 < m_vTriangle.size(); t += 3)
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t a = m_vTriangle[t + k], b = m_vTriangle[t + (k + 1) % 3];
+            edges.emplace_back(std::min(a, b), std::max(a, b));
+        }
+    std::sort(edges.begin(), edges.end());
+    m_vBoundary.assign(m_vPosition.size(), 0);
+    for (std::size_t e = 0; e < edges.size();) {
+        std::size_t next = e + 1;
+        while (next < edges.size() && edges[next] == edges[e])
+            ++next;
+        if (next - e == 1 && edges[e].second < m_vBoundary.size())
+            m_vBoundary[edges[e].first] = m_vBoundary[edges[e].second] = 1;
+        e = next;
+    }
 }
 
 void ClothPhysics::ComputeMass()
@@ -85,6 +108,7 @@ void ClothPhysics::BuildStructure()
         ComputeMass();
     m_vReleased.assign(n, 0);
     m_StrainLimiter.Colour(n, m_vTriangle);
+    FindBoundary();
     m_bStructureBuilt = true;
 }
 
@@ -137,6 +161,7 @@ ClothPhysics::StepResult ClothPhysics::Step(float h, const DeforTessalProperty& 
     if (!m_bStructureBuilt)
         BuildStructure();
     const bool drape = mode != 0;
+    m_bKeepBoundary = property.m_bKeepBoundary;
     for (int i = 0; i < n; ++i)
         if (m_vStopped[i]) {
             m_vVelocity[i] = vec3();
@@ -188,7 +213,7 @@ void ClothPhysics::AssembleSystem(float h, const DeforTessalProperty& property, 
         matrix[std::size_t(matrix.GetDiagonalSlot(uint32_t(i)))] +=
             Block3::Identity((1.0f + h * alpha) * m);
         b[i] = (force[i] + gravity * m - m_vVelocity[i] * (alpha * m)) * h;
-        if (m_vConstraint[i] == kCodeFixed) {
+        if (IsHeld(uint32_t(i))) {
             filter[i] = Block3();
             z[i] = -m_vVelocity[i];
         } else if (m_vAttachment[i].collider >= 0 &&
@@ -284,7 +309,7 @@ void ClothPhysics::HoldConstrained(float h, const std::vector<vec3>& start, Step
     const int n = int(GetVertexCount());
     // Held vertices end exactly where they were or where their body point is.
     for (int i = 0; i < n; ++i) {
-        if (m_vConstraint[i] == kCodeFixed) {
+        if (IsHeld(uint32_t(i))) {
             m_vPosition[i] = start[i];
             m_vVelocity[i] = vec3();
         } else if (m_vAttachment[i].collider >= 0 &&

@@ -154,6 +154,13 @@ class ClothPhysics {
     float VertexFriction(uint32_t vertex) const { return m_vVertexFriction[vertex]; }
     // Whether the vertex left its contact in the last step (it is not held on the skin).
     bool IsReleased(uint32_t vertex) const { return m_vReleased[vertex] != 0; }
+    // Whether the vertex stays where it is: fixed by its constraint code, or on the mesh's
+    // boundary (an edge of one triangle) while the step's settings keep the boundary.
+    bool IsHeld(uint32_t vertex) const
+    {
+        return m_vConstraint[vertex] == kCodeFixed || (m_bKeepBoundary && m_vBoundary[vertex]);
+    }
+    bool IsOnBoundary(uint32_t vertex) const { return m_vBoundary[vertex] != 0; }
     // Mean edge length of the cloth at the last BuildStructure.
     float GetCellSize() const { return m_Elements.GetCellSize(); }
 
@@ -196,7 +203,11 @@ class ClothPhysics {
     void HoldConstrained(float h, const std::vector<vec3>& start, StepResult& result);
     vec3 AttachmentTarget(const ClothAttachment& attachment) const;
 
+    void FindBoundary();
+
     bool m_bStructureBuilt = false;
+    bool m_bKeepBoundary = false; // the settings of the step under way
+    std::vector<uint8_t> m_vBoundary;
     ClothElements m_Elements;
     std::vector<float> m_vHalfThickness;
     std::vector<float> m_vVertexFriction;

@@ -2,6 +2,7 @@
 
 #include "mathsim/GeometryClosestPoints.h"
 #include "mathsim/solver/ClothPhysics.h"
+#include "mathsim/solver/DeforTessalTriangle.h"
 #include "mathsim/solver/TriangleGrid.h"
 
 #include <algorithm>
@@ -23,10 +24,10 @@ void ClothSelfCollision::Resolve(ClothPhysics& cloth, const std::vector<vec3>& s
     std::vector<vec3> correction(static_cast<std::size_t>(n));
     std::vector<vec3> velocityCorrection(static_cast<std::size_t>(n));
     BuildBoxes(cloth);
+    FindVertexLayers(cloth);
 #pragma omp parallel for schedule(dynamic, 256) if (n > kClothParallelThreshold)
     for (int i = 0; i < n; ++i) {
-        if (cloth.m_vConstraint[i] == ClothPhysics::kCodeFixed ||
-            cloth.m_vAttachment[i].collider >= 0)
+        if (cloth.IsHeld(uint32_t(i)) || cloth.m_vAttachment[i].collider >= 0)
             continue;
         FindPush(cloth, grid, start, i, correction[i], velocityCorrection[i]);
     }
@@ -58,6 +59,16 @@ void ClothSelfCollision::BuildBoxes(const ClothPhysics& cloth)
     }
 }
 
+void ClothSelfCollision::FindVertexLayers(const ClothPhysics& cloth)
+{
+    m_vVertexLayer.assign(cloth.GetVertexCount(), 0);
+    for (uint32_t t = 0; t < cloth.GetTriangleCount(); ++t)
+        for (int k = 0; k < 3; ++k) {
+            uint32_t& layer = m_vVertexLayer[cloth.m_vTriangle[3 * std::size_t(t) + k]];
+            layer = std::max(layer, cloth.m_vTriangleData[t].m_uiLayer);
+        }
+}
+
 void ClothSelfCollision::FindPush(const ClothPhysics& cloth, const TriangleGrid& grid,
                                   const std::vector<vec3>& start, int i, vec3& push,
                                   vec3& velocityPush) const
@@ -79,6 +90,10 @@ void ClothSelfCollision::FindPush(const ClothPhysics& cloth, const TriangleGrid&
         const uint32_t* tri = &cloth.m_vTriangle[3 * std::size_t(t)];
         if (tri[0] == uint32_t(i) || tri[1] == uint32_t(i) || tri[2] == uint32_t(i))
             return;
+        const uint32_t layer = cloth.m_vTriangleData[t].m_uiLayer;
+        if (m_vVertexLayer[i] < layer)
+            return; // the layer over it gives way
+        const float share = m_vVertexLayer[i] > layer ? 1.0f : 0.5f;
         vec3 w;
         const vec3& a = position[tri[0]];
         const vec3& b = position[tri[1]];
@@ -100,9 +115,9 @@ void ClothSelfCollision::FindPush(const ClothPhysics& cloth, const TriangleGrid&
         if (deficit <= deepest)
             return;
         deepest = deficit;
-        push = normal * (0.5f * deficit * side);
+        push = normal * (share * deficit * side);
         const vec3 vt = velocity[tri[0]] * w.x + velocity[tri[1]] * w.y + velocity[tri[2]] * w.z;
         const float approach = dot(velocity[i] - vt, normal) * side;
-        velocityPush = approach < 0.0f ? normal * (-0.5f * approach * side) : vec3();
+        velocityPush = approach < 0.0f ? normal * (-share * approach * side) : vec3();
     });
 }

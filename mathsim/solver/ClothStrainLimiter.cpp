@@ -155,8 +155,7 @@ void ClothStrainLimiter::Limit(ClothPhysics& cloth, const std::vector<vec3>& con
     {
 #pragma omp for schedule(static)
         for (int i = 0; i < n; ++i)
-            weight[i] = (cloth.m_vConstraint[i] == ClothPhysics::kCodeFixed ||
-                         cloth.m_vAttachment[i].collider >= 0)
+            weight[i] = (cloth.IsHeld(uint32_t(i)) || cloth.m_vAttachment[i].collider >= 0)
                             ? 0.0f
                             : 1.0f / cloth.m_vMass[i];
 #pragma omp for schedule(static)

@@ -139,6 +139,9 @@ class DeforTessal : public DeforTessalProperty, public InteractiveMesh {
                                                  const PiecewiseFunction& shear, bool absolute);
 
     // Per-triangle fabric values; each call changes exactly the listed simulated triangles.
+    // Pressure inflates: each step a triangle is pushed along its normal (the side its
+    // corners turn counter-clockwise around) with pressure times its area, a third on each
+    // corner; in g/(mm s^2), which is pascal. 0 (the default) applies nothing.
     void SetLu(unsigned count, const unsigned* triangles, float value);
     void SetLv(unsigned count, const unsigned* triangles, float value);
     void SetPressure(unsigned count, const unsigned* triangles, float value);

@@ -78,7 +78,8 @@ class DeforTessalProperty {
     void SetCGIterationCount(unsigned count) { m_uiCGIterationCount = count > 0 ? count : 1; }
 
     // Presets. 2D deformation: flat cloth in its pattern plane, no gravity and no collision;
-    // keepBoundary holds the outline vertices, keepArea adds shear to keep triangle areas.
+    // keepBoundary holds the vertices on the mesh's boundary where they are (m_bKeepBoundary);
+    // keepArea is recorded (m_bKeepArea) but the solver applies no area term for it.
     void SetFor2DDeformationSimulation(bool keepBoundary, bool keepArea);
     // Flattening: no gravity, collision, bending or wind; a plane constraint is set by caller.
     void SetForFlatteningSimulation();

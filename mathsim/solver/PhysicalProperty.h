@@ -27,7 +27,8 @@ enum FabricType : int {
 //    compression across the fold (the stiffness of buckled cloth);
 //  - internal damping IDS: stiffness-proportional damping, in milliseconds;
 //  - friction: coefficient against collision meshes and itself;
-//  - pressure: legacy value handed to patterns, not used by the solver.
+//  - pressure: the legacy inflating pressure, copied into each triangle with the rest of the
+//    record; the solver applies it as DeforTessal::SetPressure describes.
 class PhysicalProperty {
   public:
     PhysicalProperty();

@@ -316,3 +316,121 @@ TEST(ClothPhysicsTest, FrictionHoldsASheetOnASlopeThatItSlidesDownWithoutFrictio
     EXPECT_LT(SlideOnSlope(0.8f, 30), 1.0f);
     EXPECT_GT(SlideOnSlope(0.0f, 10), 150.0f);
 }
+
+TEST(ClothPhysicsTest, KeptBoundaryStaysWhileTheStretchedInsideContracts)
+{
+    // A flat 8 x 8 sheet stretched by a tenth beyond its rest shape, its centre pulled aside,
+    // contracts in 2D deformation; with the boundary kept, the outline's vertices stay exactly
+    // where they were while the centre moves back.
+    const TriangleMesh rest = Grid(8, 8, 10.0f, vec3(0, 0, 0), vec3(1, 0, 0), vec3(0, 0, 1));
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "boundary kept" : "boundary free");
+        ClothPhysics cloth;
+        MakeCloth(cloth, rest, PhysicalProperty());
+        for (vec3& p : cloth.m_vPosition)
+            p = (p - vec3(40, 0, 40)) * 1.1f + vec3(40, 0, 40);
+        cloth.m_vPosition[4 * 9 + 4] += vec3(3, 0, 3); // the centre pulled aside
+        const std::vector<vec3> start = cloth.m_vPosition;
+        DeforTessalProperty property;
+        property.SetFor2DDeformationSimulation(keep, false);
+        for (int step = 0; step < 10; ++step)
+            cloth.Step(kStep, property, 0);
+        unsigned boundary = 0;
+        float boundaryMove = 0.0f, insideMove = 0.0f;
+        for (uint32_t i = 0; i < cloth.GetVertexCount(); ++i) {
+            const float move = (cloth.m_vPosition[i] - start[i]).norm();
+            if (cloth.IsOnBoundary(i)) {
+                ++boundary;
+                boundaryMove = std::max(boundaryMove, move);
+            } else {
+                insideMove = std::max(insideMove, move);
+            }
+        }
+        EXPECT_EQ(boundary, 4u * 8u); // the outline of a 9 x 9 grid of vertices
+        if (keep) {
+            EXPECT_EQ(boundaryMove, 0.0f);
+            EXPECT_GT(insideMove, 1.0f);
+        } else {
+            EXPECT_GT(boundaryMove, 1.0f);
+        }
+    }
+}
+
+TEST(ClothPhysicsTest, PressurePushesTheSheetAlongItsNormalWithPressureTimesArea)
+{
+    // Grid triangles turn counter-clockwise around -y. With no gravity, a pressure p on a
+    // fabric of density rho accelerates the sheet by a = p / rho along the normal: 0.15 Pa on
+    // 0.00015 g/mm^2 is 1000 mm/s^2. Ten backward Euler steps of h move it a h^2 (1 + ... +
+    // 10) = 61.1 mm, a little less with the air's drag.
+    const TriangleMesh sheet = Grid(8, 8, 10.0f, vec3(0, 0, 0), vec3(1, 0, 0), vec3(0, 0, 1));
+    const struct {
+        float pressure;
+        float lowest, highest; // mean travel along y after 10 steps
+    } cases[] = {{0.15f, -61.2f, -58.0f}, {-0.15f, 58.0f, 61.2f}, {0.0f, -1e-3f, 1e-3f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pressure);
+        ClothPhysics cloth;
+        const PhysicalProperty fabric;
+        ASSERT_FLOAT_EQ(fabric.m_fDensity, 0.00015f);
+        MakeCloth(cloth, sheet, fabric);
+        for (DeforTessalTriangle& d : cloth.m_vTriangleData)
+            d.m_fPressure = c.pressure;
+        DeforTessalProperty property = NoGround();
+        property.m_v3Gravity = vec3();
+        for (int step = 0; step < 10; ++step)
+            cloth.Step(kStep, property, 2);
+        double travel = 0.0;
+        for (uint32_t i = 0; i < cloth.GetVertexCount(); ++i)
+            travel += cloth.m_vPosition[i].y - sheet.positions[i].y;
+        travel /= cloth.GetVertexCount();
+        EXPECT_GT(travel, c.lowest);
+        EXPECT_LT(travel, c.highest);
+    }
+}
+
+TEST(ClothPhysicsTest, SelfCollisionPushesTheHigherLayerAndLeavesTheLowerInPlace)
+{
+    // A small sheet lies 0.1 mm over a larger one, closer than their thicknesses allow.
+    // Same layer: both give way. Upper sheet on a higher layer: it takes the whole push and
+    // the lower sheet stays. Upper sheet on a lower layer: the sheet under it takes the push.
+    TriangleMesh both = Grid(6, 6, 10.0f, vec3(0, 0, 0), vec3(1, 0, 0), vec3(0, 0, 1));
+    const uint32_t lowerVertices = uint32_t(both.positions.size());
+    const uint32_t lowerTriangles = uint32_t(both.triangles.size() / 3);
+    const TriangleMesh upper = Grid(4, 4, 10.0f, vec3(13, 0.1f, 11), vec3(1, 0, 0), vec3(0, 0, 1));
+    both.positions.insert(both.positions.end(), upper.positions.begin(), upper.positions.end());
+    for (uint32_t v : upper.triangles)
+        both.triangles.push_back(v + lowerVertices);
+    const struct {
+        const char* name;
+        uint32_t lowerLayer, upperLayer;
+        bool lowerMoves, upperMoves;
+    } cases[] = {{"same layer", 1, 1, true, true},
+                 {"upper sheet higher", 1, 2, false, true},
+                 {"upper sheet lower", 2, 1, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClothPhysics cloth;
+        MakeCloth(cloth, both, PhysicalProperty());
+        for (uint32_t t = 0; t < cloth.GetTriangleCount(); ++t)
+            cloth.m_vTriangleData[t].m_uiLayer = t < lowerTriangles ? c.lowerLayer : c.upperLayer;
+        DeforTessalProperty property = NoGround();
+        property.m_v3Gravity = vec3();
+        property.m_bSelfCollision = true;
+        cloth.Step(kStep, property, 2);
+        float lowerMove = 0.0f, upperMove = 0.0f;
+        for (uint32_t i = 0; i < cloth.GetVertexCount(); ++i) {
+            const float move = std::fabs(cloth.m_vPosition[i].y - both.positions[i].y);
+            float& largest = i < lowerVertices ? lowerMove : upperMove;
+            largest = std::max(largest, move);
+        }
+        EXPECT_EQ(lowerMove > 0.01f, c.lowerMoves) << lowerMove;
+        EXPECT_EQ(upperMove > 0.01f, c.upperMoves) << upperMove;
+        if (!c.lowerMoves || !c.upperMoves) {
+            EXPECT_LT(std::min(lowerMove, upperMove), 1e-6f);
+        }
+        // The sheets end apart by (nearly) their thicknesses together.
+        const float need = cloth.HalfThickness(0) + cloth.HalfThickness(lowerVertices);
+        const float gap = cloth.m_vPosition[lowerVertices + 12].y - cloth.m_vPosition[3 * 7 + 3].y;
+        EXPECT_GT(gap, 0.8f * need);
+    }
+}
