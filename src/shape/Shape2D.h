@@ -14,6 +14,19 @@
 // Point kinds of the construction lists: 0 a vertex; 1, 2, 3 a control point of a
 // quadratic, spline or cubic Bezier line. A run of control points makes one curved line
 // from the vertex before the run to the first vertex after it.
+//
+// Sources of the members, by group:
+//   Shape2D.cpp                  lifecycle, parent, index and lists
+//   Shape2DConstruction.cpp      construction from positions and kinds, copies
+//   Shape2DEditing.cpp           inserting and removing points and lines
+//   Shape2DInside.cpp            inside and boundary tests
+//   Shape2DMeasure.cpp           2D measures
+//   Shape2DMeshing.cpp           preparing the outline for meshing
+//   Shape2DOutlineInput.cpp      the drawn outline as triangulator input
+//   Shape2DTriangulatorInput.cpp triangulator input from the unified boundary points
+//   Shape2DMeshBoundary.cpp      mesh boundary information and outline queries
+//   Shape2DPersistence.cpp       the garment-file record
+//   Shape2DPacx.cpp              the PACX exchange piece
 
 #include "geometry2d/LineList.h"
 #include "geometry2d/PointList.h"
@@ -39,6 +52,7 @@
 #include <vector>
 
 class QXmlStreamWriter;
+struct triangulateio;
 
 namespace Tessaline {
 
@@ -197,8 +211,34 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void FillPointAndSegmentFromBP(unsigned& nextPoint, unsigned& nextSegment, double* points,
                                    int* segments, std::vector<CheckOutShapeInfo>& infos,
                                    int& shapeNumber, bool holesOnly) const;
-    // A position inside the drawn outline (world coordinates).
+    // A position inside the drawn outline (world coordinates); (0, 0) for a degenerate one.
     vec2 GetHolePositionFromPointList() const;
+
+    // ---- triangulator input from the unified boundary points ----
+    // Adds the boundary segments of the segments that are not outside: entries minus one.
+    void GetSegmentCountFromAllUBPOnSegmentList(unsigned& n) const;
+    // Writes those segments as pairs of UBP indices with marker (negated for a hole, 0 on
+    // a cut line) and raises marker once; with storeMeshPoints every segment's mesh point
+    // indices become its entries' indices (empty for an outside segment). The points
+    // argument is not used.
+    void FillSegmentFromUBPOnSegmentList(unsigned& next, double* points, int* segments,
+                                         int* markers, int& marker, bool storeMeshPoints);
+    // A position inside this shape's UBP segments, the valid UBPs of its pattern numbered
+    // in list order; (0, 0) for a degenerate outline or without a pattern. The argument
+    // has no effect.
+    vec2 GetHolePositionFromSegment(bool unused);
+    // The centre of the last non-degenerate triangle of in's triangulation ("pzYP"); in and
+    // out are released.
+    static vec2 GetHolePosition(triangulateio& in, triangulateio& out);
+    // Segments plus their boundary points (one more point for an open outline), a
+    // pattern's inner shapes added.
+    void GetPointAndSegmentCount(unsigned& points, unsigned& segments) const;
+    // An outline the triangulator cannot mesh: open, fewer than three distinct positions,
+    // two consecutive positions at one place, or no enclosed area. fromSegments judges the
+    // UBP segments, otherwise the drawn outline.
+    bool IsDegenerateOutline(bool fromSegments) const;
+    // The pattern whose UBP list the shape's segments use: itself or its parent pattern.
+    Pattern* GetMeshingPattern();
     SegmentList& GetSegmentList() { return m_SegmentList; }
     const SegmentList& GetSegmentList() const { return m_SegmentList; }
 
@@ -210,7 +250,9 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void SavePac(TSVariantMap& map);
     // Reads what SavePac writes; absent keys keep their values. The bending-wing indices are
     // shifted by bendingIndexOffset. A non-sewn shape (type 31) reads its points as chalk
-    // points. False when a line record is corrupt (the lines read before it stay).
+    // points. A line record that is not a map, lacks an end point index or names a point
+    // that does not exist refuses the whole record: the shape is left without points and
+    // lines, a message says so, and the answer is false.
     bool LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern, QString& folder,
                  unsigned int bendingIndexOffset);
     bool LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern, QString& folder,
@@ -258,6 +300,47 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // more (offset by the parent pattern's vertex offset, or mapped through indexMap).
     void SaveMetatData(QXmlStreamWriter& writer, std::map<unsigned, unsigned>& vertexOffsets,
                        std::map<PLIndex, unsigned>& indexMap, bool useOffsets);
+
+    // ---- mesh boundary information and outline queries ----
+    // Every line's mesh point indices and boundary-edge flags from the segments' mesh
+    // points, in outline order; a point following an outside segment is not reached by a
+    // boundary edge.
+    void ComputeLineMeshPointIndex(bool forMesh);
+    // The distinct mesh vertices on the outline (shared line ends counted once).
+    unsigned GetLineMeshPointCount() const;
+    // Each line's mesh vertices not yet in seen, with their world positions at their 3D
+    // alphas on line i of other (same lines) or of this shape.
+    void ExtractBoundaryVertexInfo(std::vector<int>& vertices, std::vector<vec2>& positions,
+                                   std::set<int>& seen, Shape2D* other);
+    // The boundary edges as vertex pairs, each edge once whichever way round it was met.
+    void ExtractBoundarySegmentInfo(std::vector<int>& pairs, std::set<std::pair<int, int>>& seen);
+    void ExtractBoundaryMeshPointInfo(std::vector<int>& vertices, std::vector<vec2>& positions,
+                                      std::vector<int>& pairs, std::set<int>& vertexSeen,
+                                      std::set<std::pair<int, int>>& pairSeen);
+    // Per segment its line and the line alpha of its smaller end, then its boundary points'
+    // parameters; an open outline's end last; then the inner shapes. Parallel lists.
+    void ComputeBoundaryPointParameter(std::vector<Shape2D*>& shapes, std::vector<Line*>& lines,
+                                       std::vector<float>& alphas);
+    // Every line's start (type 0) and control points (the line's kind); an open outline's
+    // end last.
+    void GetPointAndTypeList(std::vector<Point*>& points, std::vector<int>& types) const;
+    // The line list's positions and kinds in world coordinates, current or of one size.
+    void GetCurrentBoundaryPositions(std::vector<vec2>& positions, std::vector<int>& types);
+    void GetBoundaryPositions(std::vector<vec2>& positions, std::vector<int>& types,
+                              unsigned const& size);
+    // The outline's length in world coordinates.
+    float GetLength() const;
+    vec2 GetWorldPosition(const vec2& p) const;
+    // The symmetric twin shape (across instances), or null.
+    Shape2D* GetSymmetricShape();
+    // The world length of the first line that is selected or whose twin is; 0 for none.
+    float GetSelected2DLineLengthInThisShape2D();
+    // The selected lines' world lengths; withTwin adds the twin's line i for each selected
+    // line i whose twin line is not selected itself.
+    float GetSelected2DLineLength(bool withTwin);
+    // Whether this single-line shape crosses other's outline or, at an end of one of the
+    // segments, the control polygon of one of other's Bezier lines.
+    bool IsIntersectingControlMesh(Shape2D* other);
 
     // ---- inside and boundary tests (local positions) ----
     // The even-odd test of a closed outline; false for an open one.
@@ -472,12 +555,20 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
                      unsigned int fabricIndexOffset);
     // The blocks and fields after the lines (version 53 and later).
     bool LoadLegacyTail(FILE* file, unsigned int version);
+    // Whether every line has both end points (a corrupt line record leaves them null).
+    bool HasAllLineEndPoints() const;
+    // Frees the lines and points a refused record left in the current lists.
+    void DiscardReadOutline();
     // The common ending of the garment-file readers: the owned lists take what was read;
     // with reflect the derived data is refreshed.
     void FinishLoad(bool reflect);
     // The common ending of the re-import refreshes: the owned lists take the current ones.
     void FinishRefresh();
     void ForEachControlPointList(const std::function<void(PointList&)>& action);
+    // The start of every piece of the drawn outline (local), with its line index and its
+    // draw-curve point index (-1 for a straight line), in outline order.
+    void ForEachDrawnOutlineStart(
+        const std::function<void(const vec2&, unsigned long, int)>& visit) const;
     void InsertPointToSegmentListOfThisShape();
     void DeleteInvalidSegmentOfThisShape();
     bool SplitSegmentsAtSplitEntries();

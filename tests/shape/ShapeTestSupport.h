@@ -16,6 +16,13 @@ inline std::vector<vec2> Square(float size)
     return {{0, 0}, {size, 0}, {size, size}, {0, size}};
 }
 
+inline std::vector<vec2> Offset(std::vector<vec2> points, const vec2& by)
+{
+    for (vec2& p : points)
+        p = p + by;
+    return points;
+}
+
 // Shapes that the test links as instances or symmetric twins; the links are taken apart
 // before the shapes are destroyed (links are never undone by a destructor).
 class LinkedShapes {
