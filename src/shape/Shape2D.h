@@ -25,6 +25,7 @@
 //   Shape2DOutlineInput.cpp      the drawn outline as triangulator input
 //   Shape2DTriangulatorInput.cpp triangulator input from the unified boundary points
 //   Shape2DMeshBoundary.cpp      mesh boundary information and outline queries
+//   Shape2DGeometricTests.cpp    geometric tests
 //   Shape2DPersistence.cpp       the garment-file record
 //   Shape2DPacx.cpp              the PACX exchange piece
 
@@ -351,6 +352,71 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // Neither inside nor on the boundary.
     bool IsOutside(const vec2& local) const { return !IsInside(local) && !IsOnBoundary(local); }
 
+    // ---- geometric tests (pure queries; tolerances in millimetres) ----
+    // The outline runs counter-clockwise, in world (a mirrored placement reverses it) or
+    // local coordinates; false for an open or flat outline.
+    bool IsCounterClockwiseShape() const;
+    bool IsCounterClockwiseLocalShape() const;
+    // The three consecutive outline positions (local) closest to a right angle; a flat
+    // outline shows the invalid-shape message and answers false. The outline is closed.
+    bool GetThreeNonColinearConsecutivePoints(vec2* out3) const;
+    // Some part of a world polyline touches the interior: a position or a midpoint inside,
+    // or a position within 0.1 of a line's chord.
+    bool IsInside(std::vector<vec2>& world) const;
+    // The even-odd test against the boundary points of the segments.
+    bool IsInsideWithUBPOnSegment(const vec2& local) const;
+    // A segment of another outline runs outside this pattern.
+    bool IsOutSideFromPattern(Segment* segment) const;
+    // Some line of this shape intersects some line of other (under otherToWorld).
+    bool IsCrossed(Shape2D* other) const;
+    bool IsCrossed(Shape2D* other, const mat3& otherToWorld) const;
+    // No point of other lies inside and the outlines do not cross.
+    bool IsOutside(Shape2D* other) const;
+    bool IsOutside(Shape2D* other, const mat3& otherToWorld) const;
+    bool IsTooClose(Shape2D* other) const;
+    // Two lines that are not neighbours (cyclically) come too close.
+    bool IsSelfTooClose() const;
+    // A point of this shape lies within 0.001 of a point of other (world).
+    bool IsOverlapBoundaryPoint(Shape2D* other) const;
+    // Every sample of other's outline lies on this outline within tolerance.
+    bool IsOverlapBoundaryShape(Shape2D* other, float tolerance) const;
+    // The length parameters of this outline where other crosses it, 1e-5 apart.
+    void ComputeIntersectingLengthParamList(Shape2D* other, std::set<float>& out);
+    bool IsIntersecting(Shape2D* other);
+    // Overlap of other under a world correction (or, mustBeInside, containment).
+    bool HasValidOverlap(Shape2D* other, mat3& correction, bool mustBeInside) const;
+    // Lines that start at one place or, nearly straight, lie on each other.
+    bool HasOverlapLine() const;
+    bool HasOverlapLine(Shape2D* other) const;
+    bool HasOverlapLineForTrace(Shape2D* other) const;
+    // Two consecutive lines fold back onto each other.
+    bool IsOverlapConnectedLines() const;
+    // a and b follow each other in the line list (cyclically).
+    bool IsAdjacentLines(Line* a, Line* b) const;
+    // World directions of the lines meeting at a point (and towards a handle's vertex).
+    void GetLineSlope(Line* line, std::vector<vec2>& out);
+    void GetPointSlope(Point* point, std::vector<vec2>& out);
+    // The vertex owning a Bezier handle and, where the vertex shares its handles, the
+    // handle across it; null where there is none.
+    void GetLinkedPoints(Point* handle, Point*& anchor, Point*& opposite) const;
+    // The interior angle at the point is below 90 degrees.
+    bool IsAcuteAngleOnCornerPoint(Point* point) const;
+    // The inward unit normal (world) of the line starting (nextLine) or ending at point.
+    bool GetWorldNormalOnAdjacentLine(Point* point, vec2& out, bool nextLine) const;
+    // The axis direction at a position that points into the pattern.
+    bool GetWorldNormalOnPosition(const vec2& local, vec2& out, bool vertical);
+    // The counter-clockwise angle in [0, 360) from a's direction to b's at their meeting
+    // point (local); false when they do not meet.
+    static bool GetAngleFromConnectedLine(Line* a, Line* b, float& out, bool straightOnly);
+    // The angle at point pointIndex folded into [0, 180].
+    bool GetAngleOnStraightPoint(const int& pointIndex, float& out) const;
+    // The folded angle at the point is below 150 degrees.
+    bool IsCornerPointOnMatching(Point* point) const;
+    // A copy of a straight-line outline whose nearly straight corners become spline
+    // points and whose short runs are thinned; null with fewer than two points kept. The
+    // caller owns it.
+    Shape2D* GetNewShape2DBySimplifyingOuterPoints() const;
+
     // ---- 2D measures (directions 0 up, 1 left, 2 down, 3 right, 4 to 7 the out measures) ----
     // The flag of the first selected element's record: the whole shape's when all its
     // points and lines are selected, else the first selected line's or, on a line that is
@@ -565,6 +631,8 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // The common ending of the re-import refreshes: the owned lists take the current ones.
     void FinishRefresh();
     void ForEachControlPointList(const std::function<void(PointList&)>& action);
+    // The orientation test in world or local coordinates.
+    bool IsCounterClockwise(bool world) const;
     // The start of every piece of the drawn outline (local), with its line index and its
     // draw-curve point index (-1 for a straight line), in outline order.
     void ForEachDrawnOutlineStart(
