@@ -26,6 +26,7 @@
 //   Shape2DTriangulatorInput.cpp triangulator input from the unified boundary points
 //   Shape2DMeshBoundary.cpp      mesh boundary information and outline queries
 //   Shape2DGeometricTests.cpp    geometric tests
+//   Shape2DSymmetry.cpp          symmetric and instance links
 //   Shape2DPersistence.cpp       the garment-file record
 //   Shape2DPacx.cpp              the PACX exchange piece
 
@@ -66,6 +67,7 @@ class PatternEditor;
 class ThickParametricLineElement;
 class TopStitchStyleProperty;
 class SegmentSetList;
+class SymmetryPairVector;
 class UBPList;
 struct CheckOutShapeInfo;
 
@@ -351,6 +353,24 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool IsOnBoundary(const vec2& local) const { return IsOnBoundary(local, 0.001f); }
     // Neither inside nor on the boundary.
     bool IsOutside(const vec2& local) const { return !IsInside(local) && !IsOnBoundary(local); }
+
+    // ---- symmetric and instance links ----
+    // Links the shapes and, unless this is a binding shape, their lines and points by
+    // index, each kind only when both shapes hold the same non-zero number of them.
+    void LinkSymmetry(Symmetry* other) override;
+    // Breaks the link of the shape, its lines and its points, recording each pair; the
+    // former partner, or null (nothing recorded) without one.
+    Symmetry* UnlinkSymmetry(SymmetryPairVector& pairs) override;
+    void LinkInstance(Instance* other) override;
+    void UnlinkInstance(bool dissolve) override;
+    // Whether b's chain of world line lengths (counter-clockwise) is a's, rotated, within
+    // tolerance; lineMap takes line of b -> line of a of the best-aligned rotation and
+    // angle the counter-clockwise turn (degrees) that lines a's line up with b's.
+    static bool IsLengthChainIdentical(Shape2D* a, Shape2D* b, float tolerance,
+                                       std::map<Line*, Line*>& lineMap,
+                                       std::map<Shape2D*, Shape2D*>& shapeMap, float& angle);
+    void CreateDrawCurvePointList();
+    void DeleteDrawCurvePointList();
 
     // ---- geometric tests (pure queries; tolerances in millimetres) ----
     // The outline runs counter-clockwise, in world (a mirrored placement reverses it) or
