@@ -27,6 +27,7 @@
 //   Shape2DMeshBoundary.cpp      mesh boundary information and outline queries
 //   Shape2DGeometricTests.cpp    geometric tests
 //   Shape2DSymmetry.cpp          symmetric and instance links
+//   Shape2DMovingPoints.cpp      moving points and curve handles
 //   Shape2DPersistence.cpp       the garment-file record
 //   Shape2DPacx.cpp              the PACX exchange piece
 
@@ -353,6 +354,59 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool IsOnBoundary(const vec2& local) const { return IsOnBoundary(local, 0.001f); }
     // Neither inside nor on the boundary.
     bool IsOutside(const vec2& local) const { return !IsInside(local) && !IsOnBoundary(local); }
+
+    // ---- moving points and curve handles (displacements in the local frame) ----
+    // One displacement per moving vertex, then one per entry appended to
+    // movingControlPoints, for a drag in mode 0 (ordinary move, proportional where it
+    // applies), 1 (curvature edit of the selected curved lines) or 2 (curve-point move).
+    void MakeDVList(const PointList& movingVertices, const PointList& selectedPoints,
+                    const PointList& selectedControlPoints, const LineList& selectedLines,
+                    const vec2& picked, const vec2& drag, TranslatePointLineMode mode,
+                    std::vector<vec2>& dvs, PointList& movingControlPoints);
+    // Gathers the moving points from the selection and moves each by its displacement
+    // (with its instances and twin); the drag is in world coordinates.
+    void TranslateSelectedPointList(const vec2& worldDrag, TranslatePointLineMode mode);
+    // Unselects everything, then selects the points and (line only) the lines given.
+    void UpdateSelection(PointList& points, LineList& lines);
+    // The proportional shares of a drag at the picked point along the selected run: one per
+    // moving vertex, one ratio and end flags (1 start, 2 end) per line of the shape.
+    bool MakeDVRatioList(const PointList& movingVertices, const LineList& selectedLines,
+                         std::vector<float>& vertexRatios, std::vector<float>& lineRatios,
+                         std::vector<int>& lineFlags);
+    // Appends both unless the point is listed already.
+    static void CheckAndPushBackControlPoint(Point* point, const vec2& dv, PointList& moving,
+                                             std::vector<vec2>& dvs);
+    // The control points of one line that follow its moving ends (flags as above): a
+    // Bezier line's handles by the displacement, others weighted by their alpha.
+    void MakeDVListFromSelectedCurvePointList(Line* line, float alpha, std::vector<vec2>& dvs,
+                                              const vec2& dv, PointList& moving, int flags);
+    void MakeDVListFromSelectedNotBezierCurvePointList(Line* line, float alpha,
+                                                       std::vector<vec2>& dvs, const vec2& dv,
+                                                       PointList& moving);
+    void MakeDVListFromSelectedCurvePointListForRatioMove(Line* line, float alpha,
+                                                          std::vector<vec2>& dvs,
+                                                          const vec2& atFlagged,
+                                                          const vec2& atOther, PointList& moving,
+                                                          int flags);
+    // Two displacements, handle 0 then handle 1, bending the Bezier line at position.
+    void MakeDVListOnEditingCurvatureForCubicBezierCurve(Line* line, const vec2& position,
+                                                         std::vector<vec2>& dvs, const vec2& dv,
+                                                         bool local);
+    // The displacement of the handle across the vertex that keeps it in line with handle
+    // moved by dv; false and (0, 0) without one.
+    bool ComputeDVForLinkedPointByHandle(Point* handle, const vec2& dv, vec2& out, bool world,
+                                         bool keepLength);
+    // The picked Bezier handle would land near its vertex: dv puts it exactly there.
+    bool GetBezierCurveHandleSnappingDV(vec2& dv);
+    // The displacements of the control points that follow the given points in an
+    // alignment (the caller pairs them with the control points).
+    void GetControlPointDVListWithMovingPoints(std::vector<Point*>& points, const vec2& dv,
+                                               std::map<Point*, vec2>& displacements,
+                                               std::vector<vec2>& out);
+    void MakeDVListFromSelectedCurvePointListForAlign(Line* line, float alpha,
+                                                      std::vector<vec2>& dvs, const vec2& dv,
+                                                      PointList& controls, int flags,
+                                                      std::map<Point*, vec2>& displacements);
 
     // ---- symmetric and instance links ----
     // Links the shapes and, unless this is a binding shape, their lines and points by
