@@ -173,4 +173,43 @@ void ShapePointLine::Select()
         l->Select();
 }
 
+Line* ShapePointLine::GetLineForSymmetricCoordinate() const
+{
+    if (!m_SelectedLines.empty())
+        return m_SelectedLines.front();
+    for (Line* line : m_pShape->GetLineList())
+        for (const Point* c : line->GetControlPointList())
+            if (std::find(m_SelectedControlPoints.begin(), m_SelectedControlPoints.end(), c) !=
+                m_SelectedControlPoints.end())
+                return line;
+    return nullptr;
+}
+
+void ShapePointLine::GetPointDirList(TranslatePointLineMode mode, std::vector<vec2>& dirs) const
+{
+    dirs.clear();
+    const mat3 toWorld = m_pShape->GetLtoW();
+    const auto world = [&](const Point* p) { return toWorld * p->GetPosition(); };
+    const Line* line = GetLineForSymmetricCoordinate();
+    if (mode == 0 || (!m_MovingPoints.empty() && !line)) {
+        if (m_MovingPoints.size() >= 2) {
+            dirs.push_back(world(m_MovingPoints.back()) - world(m_MovingPoints.front()));
+            return;
+        }
+        tsAssert(m_MovingPoints.size() == 1, kShapePointLineFile, __LINE__);
+        const PointList& points = m_pShape->GetPointList();
+        const auto it = std::find(points.begin(), points.end(), m_MovingPoints.front());
+        if (it == points.end())
+            return;
+        const size_t n = points.size();
+        const size_t i = size_t(it - points.begin());
+        const vec2 own = world(points[i]);
+        dirs.push_back(world(points[(i + n - 1) % n]) - own);
+        dirs.push_back(world(points[(i + 1) % n]) - own);
+        return;
+    }
+    if (line)
+        dirs.push_back(world(line->GetStartPt()) - world(line->GetEndPt()));
+}
+
 } // namespace Tessaline

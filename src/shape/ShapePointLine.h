@@ -18,6 +18,7 @@
 
 namespace Tessaline {
 
+class Line;
 class Shape2D;
 
 class ShapePointLine {
@@ -50,6 +51,13 @@ class ShapePointLine {
     bool IsAnyPointLineSelected() const;
     bool IsSameSelection(const ShapePointLine& other) const;
     void Select();
+    // The first selected line of the record or else the first line of the shape owning one
+    // of its selected control points; null without either.
+    Line* GetLineForSymmetricCoordinate() const;
+    // The directions (world) along which a symmetric edit of this record runs: from the
+    // first to the last moving vertex, from a single vertex to both its neighbours, or
+    // along the record's line (start minus end).
+    void GetPointDirList(TranslatePointLineMode mode, std::vector<vec2>& dirs) const;
 
     Shape2D* GetShape2D() const { return m_pShape; }
     const PointList& GetMovingPointList() const { return m_MovingPoints; }

@@ -19,20 +19,8 @@ constexpr int kCurvatureEdit = 1;
 constexpr int kCurvePointMove = 2;
 
 // The displacements of one drag of the shape's current selection, by point.
-struct Move {
-    Move(Shape2D& shape, const vec2& drag, int mode)
-    {
-        if (mode != kCurvatureEdit)
-            vertices.CreateFromSelectedStartPointAndEndPointOfLines(shape.GetLineList());
-        PointList points(false);
-        points.CreateFromSelected(shape.GetPointList());
-        PointList controls(false);
-        controls.CreateFromSelectedControlPoint(shape.GetLineList());
-        LineList lines;
-        lines.CreateFromSelected(shape.GetLineList());
-        shape.MakeDVList(vertices, points, controls, lines, shape.GetPickedPosition(), drag, mode,
-                         dvs, moving);
-    }
+struct Move : ShapeTestSupport::SelectionDrag {
+    Move(Shape2D& shape, const vec2& drag, int mode) : SelectionDrag(shape, drag, mode) {}
     // The displacement of p; (NaN, NaN) when p does not move.
     vec2 Of(const Point* p) const
     {
@@ -45,10 +33,6 @@ struct Move {
         return vec2(NAN, NAN);
     }
     bool Moves(const Point* p) const { return !std::isnan(Of(p).x); }
-
-    PointList vertices{false};
-    PointList moving{false};
-    std::vector<vec2> dvs;
 };
 
 void ExpectNear(const vec2& actual, const vec2& expected)

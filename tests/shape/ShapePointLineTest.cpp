@@ -26,20 +26,9 @@ std::vector<vec2> Positions(const Shape2D& shape)
 // The record of dragging the shape's selection in an ordinary move.
 ShapePointLine RecordDrag(Shape2D& shape, const vec2& drag)
 {
-    PointList vertices(false);
-    vertices.CreateFromSelectedStartPointAndEndPointOfLines(shape.GetLineList());
-    PointList points(false);
-    points.CreateFromSelected(shape.GetPointList());
-    PointList controls(false);
-    controls.CreateFromSelectedControlPoint(shape.GetLineList());
-    LineList lines;
-    lines.CreateFromSelected(shape.GetLineList());
-    std::vector<vec2> dvs;
-    PointList moving(false);
-    shape.MakeDVList(vertices, points, controls, lines, shape.GetPickedPosition(), drag, 0, dvs,
-                     moving);
-    return ShapePointLine(&shape, vertices, points, moving, controls, lines, dvs, drag, vec2(0, 0),
-                          TRANSFORM_MOVE);
+    ShapeTestSupport::SelectionDrag d(shape, drag, 0);
+    return ShapePointLine(&shape, d.vertices, d.points, d.moving, d.controls, d.lines, d.dvs, drag,
+                          vec2(0, 0), TRANSFORM_MOVE);
 }
 
 } // namespace
@@ -101,4 +90,29 @@ TEST(ShapePointLineTest, SelectionAndExtent)
     first.GetMinCornerMaxCorner(min, max);
     EXPECT_EQ(min, vec2(-5, 0));
     EXPECT_EQ(max, vec2(10, 20));
+}
+
+TEST(ShapePointLineTest, DirectionsOfASymmetricEdit)
+{
+    Shape2D shape(Square(10), nullptr, true, false, false);
+    // A single moving vertex at index 0 looks back to the last point and on to the next.
+    PointList first(false);
+    first.push_back(shape.GetPointList()[0]);
+    ShapePointLine single(&shape, first, first, TRANSFORM_MOVE);
+    std::vector<vec2> dirs;
+    single.GetPointDirList(0, dirs);
+    ASSERT_EQ(dirs.size(), 2u);
+    EXPECT_EQ(dirs[0], vec2(0, 10));
+    EXPECT_EQ(dirs[1], vec2(10, 0));
+
+    // Two or more moving vertices: from the first to the last.
+    shape.GetLineList()[1]->SelectLineOnly();
+    ShapePointLine side = RecordDrag(shape, vec2(1, 0));
+    side.GetPointDirList(0, dirs);
+    ASSERT_EQ(dirs.size(), 1u);
+    EXPECT_EQ(side.GetLineForSymmetricCoordinate(), shape.GetLineList()[1]);
+    // In the other modes the record's line gives its start minus its end.
+    side.GetPointDirList(1, dirs);
+    ASSERT_EQ(dirs.size(), 1u);
+    EXPECT_EQ(dirs[0], vec2(0, -10));
 }
