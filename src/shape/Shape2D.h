@@ -28,6 +28,7 @@
 //   Shape2DGeometricTests.cpp    geometric tests
 //   Shape2DSymmetry.cpp          symmetric and instance links
 //   Shape2DMovingPoints.cpp      moving points and curve handles
+//   Shape2DUndoRecords.cpp       comparison with an outline read again
 //   Shape2DPersistence.cpp       the garment-file record
 //   Shape2DPacx.cpp              the PACX exchange piece
 
@@ -407,6 +408,20 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
                                                       std::vector<vec2>& dvs, const vec2& dv,
                                                       PointList& controls, int flags,
                                                       std::map<Point*, vec2>& displacements);
+
+    // ---- comparison with an outline read again ----
+    // True when the shape differs from the outline: a line identity missing on either side,
+    // another vertex count, another number of control points on a line, or a point more
+    // than 0.1 off its position (world; x negated when mirrored).
+    bool IsChangedPattern(const std::vector<vec2>& positions, const std::vector<int>& kinds,
+                          const std::vector<CombinationGID>& identitiesA,
+                          const std::vector<CombinationGID>& identitiesB, bool mirrored) const;
+    // The indices of the vertices (kind 0) and, per vertex, the number of control points
+    // up to the next one (the last entry: those after the last vertex).
+    static void FormatConvertedToLocalFormat(std::vector<unsigned>& pointIndices,
+                                             const std::vector<int>& kinds,
+                                             std::vector<unsigned>& controlCounts);
+    bool IsSamePoint(const vec2& local, const vec2& target, bool mirrored) const;
 
     // ---- symmetric and instance links ----
     // Links the shapes and, unless this is a binding shape, their lines and points by

@@ -3,6 +3,7 @@
 // skipped.
 #include "ShapeTestSupport.h"
 
+#include "geometry2d/CombinationGID.h"
 #include "geometry2d/Line.h"
 #include "shape/UndoShapePointLine.h"
 
@@ -136,4 +137,53 @@ TEST(UndoShapePointLineTest, LinePointRecordCopiesAndInitializes)
     EXPECT_EQ(record.GetStartPt(), nullptr);
     EXPECT_EQ(record.GetEndPt(), nullptr);
     EXPECT_TRUE(record.GetPreControlPointList().empty());
+}
+
+TEST(UndoShapePointLineTest, OutlineComparisonConvertsKindsAndMatchesWithinATenth)
+{
+    std::vector<unsigned> vertices;
+    std::vector<unsigned> counts;
+    Shape2D::FormatConvertedToLocalFormat(vertices, {0, 3, 3, 0, 0}, counts);
+    EXPECT_EQ(vertices, (std::vector<unsigned>{0, 3, 4}));
+    EXPECT_EQ(counts, (std::vector<unsigned>{2, 0, 0}));
+
+    // A Bezier line and two straight lines, closed.
+    const std::vector<vec2> positions = {{0, 0}, {3, 5}, {7, 5}, {10, 0}, {5, -6}};
+    const std::vector<int> kinds = {0, 3, 3, 0, 0};
+    const std::vector<CombinationGID> given = {CombinationGID(QString(), 3, 31, false, false),
+                                               CombinationGID(QString(), 3, 32, false, false),
+                                               CombinationGID(QString(), 3, 33, false, false)};
+    Shape2D shape(positions, kinds, nullptr, true, false, false, given, {});
+    std::vector<CombinationGID> ids;
+    for (const Line* line : shape.GetLineList())
+        ids.push_back(line->GetLineGID());
+    const std::vector<CombinationGID> none;
+    struct Case {
+        const char* name;
+        std::vector<vec2> positions;
+        std::vector<int> kinds;
+        bool mirrored;
+        bool changed;
+    };
+    std::vector<vec2> nudged = positions;
+    nudged[2].x += 0.1f;
+    std::vector<vec2> moved = positions;
+    moved[4].y += 0.2f;
+    std::vector<vec2> mirroredPositions;
+    for (const vec2& p : positions)
+        mirroredPositions.emplace_back(-p.x, p.y);
+    const Case cases[] = {
+        {"same outline", positions, kinds, false, false},
+        {"a handle 0.1 off", nudged, kinds, false, false},
+        {"a vertex 0.2 off", moved, kinds, false, true},
+        {"a handle less", {{0, 0}, {3, 5}, {10, 0}, {5, -6}}, {0, 3, 0, 0}, false, true},
+        {"mirrored outline", mirroredPositions, kinds, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(shape.IsChangedPattern(c.positions, c.kinds, ids, none, c.mirrored), c.changed);
+    }
+    // A line identity that the outline does not list.
+    const std::vector<CombinationGID> fewer(ids.begin(), ids.end() - 1);
+    EXPECT_TRUE(shape.IsChangedPattern(positions, kinds, fewer, none, false));
 }
