@@ -13,14 +13,10 @@
 using namespace Tessaline;
 using ShapeTestSupport::LinkedShapes;
 using ShapeTestSupport::Offset;
+using ShapeTestSupport::Rectangle;
 using ShapeTestSupport::Square;
 
 namespace {
-
-std::vector<vec2> Rectangle(float w, float h)
-{
-    return {{0, 0}, {w, 0}, {w, h}, {0, h}};
-}
 
 // A mirror across the y axis, placed 100 to the right.
 mat3 MirrorPlacement()

@@ -17,6 +17,7 @@
 
 using namespace Tessaline;
 using ShapeTestSupport::Offset;
+using ShapeTestSupport::Rectangle;
 using ShapeTestSupport::Square;
 
 namespace {
@@ -294,4 +295,75 @@ TEST(Shape2DTriangulatorInputTest, MeshPointCountAndSharedBoundaryEdges)
     square.ExtractBoundarySegmentInfo(pairs, seen);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), Edge(1, 2)), 1);
     EXPECT_EQ(pairs.size(), 2u * 7u);
+}
+
+TEST(Shape2DTriangulatorInputTest, SelectedLineLengthsCountATwinLineOnlyWhenItIsNotSelected)
+{
+    ShapeTestSupport::LinkedShapes shapes;
+    Shape2D* left = shapes.Add(Rectangle(10, 20), {0, 0, 0, 0}, true);
+    Shape2D* right = shapes.Add(Rectangle(10, 20), {0, 0, 0, 0}, true);
+    right->LinkSymmetry(left);
+    left->GetLineList()[1]->SelectLineOnly();
+    EXPECT_FLOAT_EQ(left->GetSelected2DLineLength(false), 20.0f);
+    EXPECT_FLOAT_EQ(left->GetSelected2DLineLength(true), 40.0f);
+    EXPECT_FLOAT_EQ(right->GetSelected2DLineLengthInThisShape2D(), 20.0f);
+    // Selected on both twins (a plain select refuses an element whose twin is selected).
+    right->GetLineList()[1]->Element::ForceSelect();
+    ASSERT_TRUE(right->GetLineList()[1]->IsSelected());
+    EXPECT_FLOAT_EQ(left->GetSelected2DLineLength(true), 20.0f);
+    left->GetLineList()[0]->SelectLineOnly();
+    EXPECT_FLOAT_EQ(left->GetSelected2DLineLength(true), 40.0f);
+    EXPECT_FLOAT_EQ(left->GetSelected2DLineLengthInThisShape2D(), 10.0f);
+}
+
+TEST(Shape2DTriangulatorInputTest, CrossingABezierControlPolygonCountsOnlyAtSegmentEnds)
+{
+    // A Bezier line from (0,0) with handles (0,10) and (20,10) to (20,0).
+    Shape2D curve({{0, 0}, {0, 10}, {20, 10}, {20, 0}}, {0, 3, 3, 0}, nullptr, false, false, false);
+    struct Case {
+        const char* name;
+        vec2 a, b;
+        bool crossing;
+    };
+    const Case cases[] = {
+        {"through the middle of the top edge", {10, 5}, {10, 15}, false},
+        {"ending on the top edge", {10, 15}, {10, 10}, true},
+        {"through the first handle", {-5, 10}, {5, 10}, true},
+        {"far away", {50, 0}, {60, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shape2D line({c.a, c.b}, nullptr, false, false, false);
+        EXPECT_EQ(line.IsIntersectingControlMesh(&curve), c.crossing);
+    }
+    // Against a straight outline the crossing counts away from this line's ends only.
+    Shape2D square(Square(10), nullptr, true, false, false);
+    Shape2D through({{-5, 5}, {15, 5}}, nullptr, false, false, false);
+    Shape2D touching({{-5, 5}, {0, 5}}, nullptr, false, false, false);
+    EXPECT_TRUE(through.IsIntersectingControlMesh(&square));
+    EXPECT_FALSE(touching.IsIntersectingControlMesh(&square));
+}
+
+TEST(Shape2DTriangulatorInputTest, OutlinePointsWithTheirKindsAndLength)
+{
+    Shape2D open({{0, 0}, {5, 5}, {10, 0}, {20, 0}}, {0, 1, 0, 0}, nullptr, false, false, false);
+    std::vector<Point*> points;
+    std::vector<int> types;
+    open.GetPointAndTypeList(points, types);
+    EXPECT_EQ(types, (std::vector<int>{0, 1, 0, 0}));
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_EQ(points[1], open.GetLineList()[0]->GetControlPoint(0));
+    EXPECT_EQ(points[3], open.GetLineList()[1]->GetEndPt());
+
+    Shape2D square(Square(10), nullptr, true, false, false);
+    mat3 placement;
+    placement.setTranslation(vec3(3, 4, 0));
+    square.SetMatrix(placement);
+    EXPECT_NEAR(square.GetLength(), 40.0f, 1e-4f);
+    EXPECT_EQ(square.GetWorldPosition(vec2(1, 1)), vec2(4, 5));
+    std::vector<vec2> positions;
+    types.clear();
+    square.GetCurrentBoundaryPositions(positions, types);
+    ASSERT_FALSE(positions.empty());
+    EXPECT_EQ(positions[0], vec2(3, 4));
 }

@@ -16,6 +16,11 @@ inline std::vector<vec2> Square(float size)
     return {{0, 0}, {size, 0}, {size, size}, {0, size}};
 }
 
+inline std::vector<vec2> Rectangle(float width, float height)
+{
+    return {{0, 0}, {width, 0}, {width, height}, {0, height}};
+}
+
 inline std::vector<vec2> Offset(std::vector<vec2> points, const vec2& by)
 {
     for (vec2& p : points)
