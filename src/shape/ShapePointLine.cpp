@@ -5,6 +5,7 @@
 #include "shape/Shape2D.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Tessaline {
 
@@ -210,6 +211,70 @@ void ShapePointLine::GetPointDirList(TranslatePointLineMode mode, std::vector<ve
     }
     if (line)
         dirs.push_back(world(line->GetStartPt()) - world(line->GetEndPt()));
+}
+
+vec2 ShapePointLine::GetSymmetricReference(TranslatePointLineMode mode, bool& usedLine) const
+{
+    const mat3 toWorld = m_pShape->GetLtoW();
+    const Line* line = mode == 0 ? nullptr : GetLineForSymmetricCoordinate();
+    usedLine = line != nullptr;
+    if (line)
+        return toWorld * line->GetPositionFromAlpha(0.5f);
+    tsAssert(!m_MovingPoints.empty(), kShapePointLineFile, __LINE__);
+    return toWorld * m_MovingPoints.front()->GetPosition();
+}
+
+vec2 ShapePointLine::GetSymmetricOrigin(const vec2& axis) const
+{
+    tsAssert(!m_SelectedLines.empty(), kShapePointLineFile, __LINE__);
+    const mat3 toWorld = m_pShape->GetLtoW();
+    const Line* line = m_SelectedLines.front();
+    const vec2 start = toWorld * line->GetStartPt()->GetPosition();
+    const vec2 end = toWorld * line->GetEndPt()->GetPosition();
+    return dot(start, axis) < dot(end, axis) ? start : end;
+}
+
+void ShapePointLine::GetSymmetricCoordinates(TranslatePointLineMode mode,
+                                             const ShapePointLine& other, const vec2& position,
+                                             vec2& mirrored, vec2& axis, vec2& normal,
+                                             vec2& otherAxis, vec2& otherNormal) const
+{
+    std::vector<vec2> mine;
+    std::vector<vec2> theirs;
+    GetPointDirList(mode, mine);
+    other.GetPointDirList(mode, theirs);
+    bool lineHere = false;
+    bool lineThere = false;
+    vec2 v = GetSymmetricReference(mode, lineHere) - other.GetSymmetricReference(mode, lineThere);
+    v.normalize();
+    const vec2 p(-v.y, v.x);
+    const bool severalPoints = (mode != 0 && (lineHere || lineThere)) ||
+                               m_MovingPoints.size() >= 2 || other.m_MovingPoints.size() >= 2;
+    float best = std::numeric_limits<float>::lowest();
+    for (const vec2& a : mine)
+        for (const vec2& b : theirs) {
+            const float score = -dot(v, a) * dot(v, b) + dot(p, a) * dot(p, b);
+            if (score > best) {
+                best = score;
+                axis = a;
+                otherAxis = b;
+            }
+        }
+    // The directions come from point positions: as axes of a frame they must be unit
+    // vectors, or the coordinates carried across are scaled by their lengths.
+    axis.normalize();
+    otherAxis.normalize();
+    if (severalPoints && dot(p, axis) * dot(p, otherAxis) < 0.0f)
+        otherAxis = -otherAxis;
+    normal = vec2(-axis.y, axis.x);
+    otherNormal = vec2(otherAxis.y, -otherAxis.x);
+    if (mode != 1)
+        return;
+    const vec2 origin = GetSymmetricOrigin(axis);
+    const vec2 otherOrigin = other.GetSymmetricOrigin(otherAxis);
+    const vec2 w = other.m_pShape->GetLtoW() * position - otherOrigin;
+    mirrored =
+        m_pShape->GetWtoL() * (origin + axis * dot(w, otherAxis) + normal * dot(w, otherNormal));
 }
 
 } // namespace Tessaline

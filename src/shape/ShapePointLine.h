@@ -58,6 +58,12 @@ class ShapePointLine {
     // first to the last moving vertex, from a single vertex to both its neighbours, or
     // along the record's line (start minus end).
     void GetPointDirList(TranslatePointLineMode mode, std::vector<vec2>& dirs) const;
+    // The frames of a symmetric edit on this record and its partner's (other): the best
+    // matching unit directions as axes with their normals, and in mode 1 position (in
+    // other's local frame) carried into this shape's local frame as mirrored.
+    void GetSymmetricCoordinates(TranslatePointLineMode mode, const ShapePointLine& other,
+                                 const vec2& position, vec2& mirrored, vec2& axis, vec2& normal,
+                                 vec2& otherAxis, vec2& otherNormal) const;
 
     Shape2D* GetShape2D() const { return m_pShape; }
     const PointList& GetMovingPointList() const { return m_MovingPoints; }
@@ -67,6 +73,11 @@ class ShapePointLine {
     TransformType GetTransformType() const { return m_TransformType; }
 
   private:
+    // The world reference point of a symmetric edit; usedLine tells whether a line gave it.
+    vec2 GetSymmetricReference(TranslatePointLineMode mode, bool& usedLine) const;
+    // The end of the first selected line with the smaller projection on axis (world).
+    vec2 GetSymmetricOrigin(const vec2& axis) const;
+
     Shape2D* m_pShape = nullptr;
     PointList m_MovingPoints{false};
     PointList m_MovingControlPoints{false};

@@ -116,3 +116,33 @@ TEST(ShapePointLineTest, DirectionsOfASymmetricEdit)
     ASSERT_EQ(dirs.size(), 1u);
     EXPECT_EQ(dirs[0], vec2(0, -10));
 }
+
+TEST(ShapePointLineTest, SymmetricCoordinatesCarryAPositionAcrossTheMirror)
+{
+    Shape2D left(Square(10), nullptr, true, false, false);
+    Shape2D right(Square(10), nullptr, true, false, false);
+    // The right twin is the left one mirrored across x = 50.
+    mat3 mirror;
+    mirror[0] = -1.0f;
+    mirror[6] = 100.0f;
+    right.SetMatrix(mirror);
+    const auto record = [](Shape2D& shape) {
+        LineList lines;
+        lines.push_back(shape.GetLineList()[0]);
+        return ShapePointLine(&shape, PointList(false), PointList(false), PointList(false),
+                              PointList(false), lines, {vec2(0, 0)}, vec2(0, 0), vec2(0, 0),
+                              TRANSFORM_MOVE);
+    };
+    const ShapePointLine edited = record(left);
+    const ShapePointLine partner = record(right);
+    vec2 mirrored, axis, normal, otherAxis, otherNormal;
+    edited.GetSymmetricCoordinates(1, partner, vec2(3, 4), mirrored, axis, normal, otherAxis,
+                                   otherNormal);
+    EXPECT_EQ(axis, vec2(-1, 0));
+    EXPECT_EQ(otherAxis, vec2(1, 0));
+    EXPECT_NEAR(normal.y, -1.0f, 1e-6f);
+    EXPECT_NEAR(otherNormal.y, -1.0f, 1e-6f);
+    // (3, 4) of the right twin lies at (97, 4); its mirror image is (3, 4) of the left.
+    EXPECT_NEAR(mirrored.x, 3.0f, 1e-4f);
+    EXPECT_NEAR(mirrored.y, 4.0f, 1e-4f);
+}
