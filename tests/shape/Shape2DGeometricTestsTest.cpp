@@ -3,6 +3,7 @@
 // simplified copy of a straight-line outline.
 #include "ShapeTestSupport.h"
 
+#include "pattern/Pattern.h"
 #include "registry/Library.h"
 #include "support/DialogDriver.h"
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 
 using namespace Tessaline;
 using ShapeTestSupport::Offset;
@@ -259,4 +261,46 @@ TEST(Shape2DGeometricTestsTest, SimplificationKeepsTheCorners)
     std::unique_ptr<Shape2D> thinned(crowded.GetNewShape2DBySimplifyingOuterPoints());
     ASSERT_TRUE(thinned);
     EXPECT_EQ(thinned->GetPointList().size(), 4u);
+}
+
+TEST(Shape2DGeometricTestsTest, CrossingParametersOverlapUnderACorrectionAndAxisNormals)
+{
+    Shape2D square(Square(10), nullptr, true, false, false);
+    // A vertical line through x = 5 crosses the lower and the upper side.
+    Shape2D cut({{5, -5}, {5, 15}}, nullptr, false, false, false);
+    std::set<float> params;
+    square.ComputeIntersectingLengthParamList(&cut, params);
+    ASSERT_EQ(params.size(), 2u);
+    EXPECT_NEAR(*params.begin(), 0.125f, 1e-4f);
+    EXPECT_NEAR(*params.rbegin(), 0.625f, 1e-4f);
+    EXPECT_TRUE(square.IsIntersecting(&cut));
+    Shape2D away({{50, -5}, {50, 15}}, nullptr, false, false, false);
+    EXPECT_FALSE(square.IsIntersecting(&away));
+
+    // A small square placed inside by the correction, and one left outside.
+    Shape2D small(Offset(Square(2), {100, 100}), nullptr, true, false, false);
+    mat3 inside;
+    inside.setTranslation(vec3(-96, -96, 0));
+    mat3 none;
+    EXPECT_TRUE(square.HasValidOverlap(&small, inside, true));
+    EXPECT_TRUE(square.HasValidOverlap(&small, inside, false));
+    EXPECT_FALSE(square.HasValidOverlap(&small, none, true));
+    EXPECT_FALSE(square.HasValidOverlap(&small, none, false));
+
+    // Axis normals: an inner shape always takes the + direction; a pattern points inside.
+    Pattern pattern;
+    pattern.Shape2D::Create(Square(10), nullptr, true, false, false);
+    Shape2D inner(Offset(Square(2), {4, 4}), nullptr, true, false, false);
+    inner.SetParentPattern(&pattern);
+    vec2 normal;
+    ASSERT_TRUE(inner.GetWorldNormalOnPosition(vec2(4, 4), normal, true));
+    EXPECT_EQ(normal, vec2(0, 1));
+    ASSERT_TRUE(inner.GetWorldNormalOnPosition(vec2(6, 4), normal, false));
+    EXPECT_EQ(normal, vec2(1, 0));
+    ASSERT_TRUE(pattern.GetWorldNormalOnPosition(vec2(5, 10), normal, true));
+    EXPECT_EQ(normal, vec2(0, -1));
+    ASSERT_TRUE(pattern.GetWorldNormalOnPosition(vec2(0, 5), normal, false));
+    EXPECT_EQ(normal, vec2(1, 0));
+    Shape2D orphan(Square(2), nullptr, true, false, false);
+    EXPECT_FALSE(orphan.GetWorldNormalOnPosition(vec2(0, 0), normal, true));
 }
