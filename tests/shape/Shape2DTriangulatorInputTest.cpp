@@ -367,3 +367,20 @@ TEST(Shape2DTriangulatorInputTest, OutlinePointsWithTheirKindsAndLength)
     ASSERT_FALSE(positions.empty());
     EXPECT_EQ(positions[0], vec2(3, 4));
 }
+
+TEST(Shape2DTriangulatorInputTest, InsideTestsAgainstTheMeshingBoundary)
+{
+    MeshedPatternWithHole f;
+    EXPECT_TRUE(f.pattern.IsInsideWithUBPOnSegment(vec2(50, 20)));
+    EXPECT_TRUE(f.pattern.IsInsideWithUBPOnSegment(vec2(50, 50)));
+    EXPECT_FALSE(f.pattern.IsInsideWithUBPOnSegment(vec2(150, 50)));
+    EXPECT_TRUE(f.hole->IsInsideWithUBPOnSegment(vec2(50, 50)));
+    EXPECT_FALSE(f.hole->IsInsideWithUBPOnSegment(vec2(20, 20)));
+    // The hole's segments run inside the pattern; a segment without two entries is outside.
+    for (Segment* s : f.hole->GetSegmentList())
+        EXPECT_FALSE(f.pattern.IsOutSideFromPattern(s));
+    Segment bare(0.0f, 0.5f, f.hole->GetLineList()[0], true, &f.pattern, f.hole.get());
+    EXPECT_TRUE(f.pattern.IsOutSideFromPattern(&bare));
+    Shape2D empty;
+    EXPECT_FALSE(empty.IsInsideWithUBPOnSegment(vec2(0, 0)));
+}
