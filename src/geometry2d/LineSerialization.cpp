@@ -243,12 +243,15 @@ bool Line::LoadPac(const TSVariantMap& map, unsigned version, const PointList& p
         TSVariantMap entry;
         if (!value.toMap(entry))
             continue;
+        // An entry without its index is passed over as a whole, and one without its flag
+        // gets false, so that both lists keep one entry per mesh point.
         uint32_t index = 0;
-        if (entry.toUInt(kMeshPointIndex, index))
-            m_MeshPointIndexList.push_back(index);
+        if (!entry.toUInt(kMeshPointIndex, index))
+            continue;
         bool edge = false;
-        if (entry.toBool(kMeshEdgeList, edge))
-            m_MeshEdgeFlagList.push_back(edge);
+        entry.toBool(kMeshEdgeList, edge);
+        m_MeshPointIndexList.push_back(index);
+        m_MeshEdgeFlagList.push_back(edge);
     }
     TSVariantArray springs;
     std::vector<uint32_t> springIndices;

@@ -15,6 +15,12 @@ namespace {
 // Tolerance under which a neighbour's grading entry counts as its current position.
 constexpr float kPointCurrentSizeTolerance = 0.1f;
 
+// Coordinates of the exchange piece: general format, 6 significant digits.
+QString PacxCoordinate(float value)
+{
+    return QString::number(double(value), 'g', 6);
+}
+
 template <typename F> void ForLinkedPoints(Point* point, bool symmetric, F apply)
 {
     std::vector<Point*> linked;
@@ -376,14 +382,14 @@ void Point::SavePacx(QXmlStreamWriter& writer, const mat3& transform, bool apply
     const auto place = [&](const vec2& p) { return applyTransform ? transform * p : p; };
     const vec2 position = place(m_Position);
     writer.writeStartElement(QStringLiteral("Point"));
-    writer.writeAttribute(QStringLiteral("X"), QString::number(double(position.x), 'g', 9));
-    writer.writeAttribute(QStringLiteral("Y"), QString::number(double(position.y), 'g', 9));
+    writer.writeAttribute(QStringLiteral("X"), PacxCoordinate(position.x));
+    writer.writeAttribute(QStringLiteral("Y"), PacxCoordinate(position.y));
     for (size_t i = 0; i < m_GradingPositions.size(); ++i) {
         const vec2 size = place(m_GradingPositions[i]);
         writer.writeStartElement(QStringLiteral("GradingPoint"));
         writer.writeAttribute(QStringLiteral("GradingSizeIndex"), QString::number(i));
-        writer.writeAttribute(QStringLiteral("X"), QString::number(double(size.x), 'g', 9));
-        writer.writeAttribute(QStringLiteral("Y"), QString::number(double(size.y), 'g', 9));
+        writer.writeAttribute(QStringLiteral("X"), PacxCoordinate(size.x));
+        writer.writeAttribute(QStringLiteral("Y"), PacxCoordinate(size.y));
         writer.writeEndElement();
     }
     writer.writeEndElement();

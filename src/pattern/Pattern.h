@@ -26,7 +26,8 @@ class Pattern : public FabricShape2D {
     mat4 GetTriangleWtoL(unsigned int triangle, const vec3& abc) const;
 
     // Whether the outline and the holes can be triangulated as they are drawn: false when
-    // they cross each other (the triangulation would need a point where they meet) and,
+    // they cross each other (the triangulation would need a point where they meet) or when
+    // the outline or a hole is degenerate (flat, collapsed or with repeated points) and,
     // with showMessage, says so.
     bool IsValidToBP(bool showMessage);
 

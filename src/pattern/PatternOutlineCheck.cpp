@@ -24,6 +24,18 @@ bool Pattern::IsValidToBP(bool showMessage)
         if (inner->IsHole())
             holes.push_back(inner);
 
+    // A flat or collapsed outline is refused before it reaches the triangulator.
+    bool degenerate = IsDegenerateOutline(false);
+    for (const Shape2D* hole : holes)
+        degenerate = degenerate || hole->IsDegenerateOutline(false);
+    if (degenerate) {
+        if (showMessage)
+            ShowMessageBox(QObject::tr("Some patterns have invalid shape. Please check whether "
+                                       "there is an extremely flat pattern or inner shape"),
+                           QSize(-1, -1));
+        return false;
+    }
+
     triangulateio in;
     triangulateio out;
     InitializeMesh(in);

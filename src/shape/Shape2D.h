@@ -14,6 +14,23 @@
 // Point kinds of the construction lists: 0 a vertex; 1, 2, 3 a control point of a
 // quadratic, spline or cubic Bezier line. A run of control points makes one curved line
 // from the vertex before the run to the first vertex after it.
+//
+// Sources of the members, by group:
+//   Shape2D.cpp                  lifecycle, parent, index and lists
+//   Shape2DConstruction.cpp      construction from positions and kinds, copies
+//   Shape2DEditing.cpp           inserting and removing points and lines
+//   Shape2DInside.cpp            inside and boundary tests
+//   Shape2DMeasure.cpp           2D measures
+//   Shape2DMeshing.cpp           preparing the outline for meshing
+//   Shape2DOutlineInput.cpp      the drawn outline as triangulator input
+//   Shape2DTriangulatorInput.cpp triangulator input from the unified boundary points
+//   Shape2DMeshBoundary.cpp      mesh boundary information and outline queries
+//   Shape2DGeometricTests.cpp    geometric tests
+//   Shape2DSymmetry.cpp          symmetric and instance links
+//   Shape2DMovingPoints.cpp      moving points and curve handles
+//   Shape2DUndoRecords.cpp       comparison with an outline read again
+//   Shape2DPersistence.cpp       the garment-file record
+//   Shape2DPacx.cpp              the PACX exchange piece
 
 #include "geometry2d/LineList.h"
 #include "geometry2d/PointList.h"
@@ -39,6 +56,7 @@
 #include <vector>
 
 class QXmlStreamWriter;
+struct triangulateio;
 
 namespace Tessaline {
 
@@ -51,6 +69,7 @@ class PatternEditor;
 class ThickParametricLineElement;
 class TopStitchStyleProperty;
 class SegmentSetList;
+class SymmetryPairVector;
 class UBPList;
 struct CheckOutShapeInfo;
 
@@ -197,8 +216,34 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void FillPointAndSegmentFromBP(unsigned& nextPoint, unsigned& nextSegment, double* points,
                                    int* segments, std::vector<CheckOutShapeInfo>& infos,
                                    int& shapeNumber, bool holesOnly) const;
-    // A position inside the drawn outline (world coordinates).
+    // A position inside the drawn outline (world coordinates); (0, 0) for a degenerate one.
     vec2 GetHolePositionFromPointList() const;
+
+    // ---- triangulator input from the unified boundary points ----
+    // Adds the boundary segments of the segments that are not outside: entries minus one.
+    void GetSegmentCountFromAllUBPOnSegmentList(unsigned& n) const;
+    // Writes those segments as pairs of UBP indices with marker (negated for a hole, 0 on
+    // a cut line) and raises marker once; with storeMeshPoints every segment's mesh point
+    // indices become its entries' indices (empty for an outside segment). The points
+    // argument is not used.
+    void FillSegmentFromUBPOnSegmentList(unsigned& next, double* points, int* segments,
+                                         int* markers, int& marker, bool storeMeshPoints);
+    // A position inside this shape's UBP segments, the valid UBPs of its pattern numbered
+    // in list order; (0, 0) for a degenerate outline or without a pattern. The argument
+    // has no effect.
+    vec2 GetHolePositionFromSegment(bool unused);
+    // The centre of the last non-degenerate triangle of in's triangulation ("pzYP"); in and
+    // out are released.
+    static vec2 GetHolePosition(triangulateio& in, triangulateio& out);
+    // Segments plus their boundary points (one more point for an open outline), a
+    // pattern's inner shapes added.
+    void GetPointAndSegmentCount(unsigned& points, unsigned& segments) const;
+    // An outline the triangulator cannot mesh: open, fewer than three distinct positions,
+    // two consecutive positions at one place, or no enclosed area. fromSegments judges the
+    // UBP segments, otherwise the drawn outline.
+    bool IsDegenerateOutline(bool fromSegments) const;
+    // The pattern whose UBP list the shape's segments use: itself or its parent pattern.
+    Pattern* GetMeshingPattern();
     SegmentList& GetSegmentList() { return m_SegmentList; }
     const SegmentList& GetSegmentList() const { return m_SegmentList; }
 
@@ -210,7 +255,9 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void SavePac(TSVariantMap& map);
     // Reads what SavePac writes; absent keys keep their values. The bending-wing indices are
     // shifted by bendingIndexOffset. A non-sewn shape (type 31) reads its points as chalk
-    // points. False when a line record is corrupt (the lines read before it stay).
+    // points. A line record that is not a map, lacks an end point index or names a point
+    // that does not exist refuses the whole record: the shape is left without points and
+    // lines, a message says so, and the answer is false.
     bool LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern, QString& folder,
                  unsigned int bendingIndexOffset);
     bool LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern, QString& folder,
@@ -259,6 +306,47 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void SaveMetatData(QXmlStreamWriter& writer, std::map<unsigned, unsigned>& vertexOffsets,
                        std::map<PLIndex, unsigned>& indexMap, bool useOffsets);
 
+    // ---- mesh boundary information and outline queries ----
+    // Every line's mesh point indices and boundary-edge flags from the segments' mesh
+    // points, in outline order; a point following an outside segment is not reached by a
+    // boundary edge.
+    void ComputeLineMeshPointIndex(bool forMesh);
+    // The distinct mesh vertices on the outline (shared line ends counted once).
+    unsigned GetLineMeshPointCount() const;
+    // Each line's mesh vertices not yet in seen, with their world positions at their 3D
+    // alphas on line i of other (same lines) or of this shape.
+    void ExtractBoundaryVertexInfo(std::vector<int>& vertices, std::vector<vec2>& positions,
+                                   std::set<int>& seen, Shape2D* other);
+    // The boundary edges as vertex pairs, each edge once whichever way round it was met.
+    void ExtractBoundarySegmentInfo(std::vector<int>& pairs, std::set<std::pair<int, int>>& seen);
+    void ExtractBoundaryMeshPointInfo(std::vector<int>& vertices, std::vector<vec2>& positions,
+                                      std::vector<int>& pairs, std::set<int>& vertexSeen,
+                                      std::set<std::pair<int, int>>& pairSeen);
+    // Per segment its line and the line alpha of its smaller end, then its boundary points'
+    // parameters; an open outline's end last; then the inner shapes. Parallel lists.
+    void ComputeBoundaryPointParameter(std::vector<Shape2D*>& shapes, std::vector<Line*>& lines,
+                                       std::vector<float>& alphas);
+    // Every line's start (type 0) and control points (the line's kind); an open outline's
+    // end last.
+    void GetPointAndTypeList(std::vector<Point*>& points, std::vector<int>& types) const;
+    // The line list's positions and kinds in world coordinates, current or of one size.
+    void GetCurrentBoundaryPositions(std::vector<vec2>& positions, std::vector<int>& types);
+    void GetBoundaryPositions(std::vector<vec2>& positions, std::vector<int>& types,
+                              unsigned const& size);
+    // The outline's length in world coordinates.
+    float GetLength() const;
+    vec2 GetWorldPosition(const vec2& p) const;
+    // The symmetric twin shape (across instances), or null.
+    Shape2D* GetSymmetricShape();
+    // The world length of the first line that is selected or whose twin is; 0 for none.
+    float GetSelected2DLineLengthInThisShape2D();
+    // The selected lines' world lengths; withTwin adds the twin's line i for each selected
+    // line i whose twin line is not selected itself.
+    float GetSelected2DLineLength(bool withTwin);
+    // Whether this single-line shape crosses other's outline or, at an end of one of the
+    // segments, the control polygon of one of other's Bezier lines.
+    bool IsIntersectingControlMesh(Shape2D* other);
+
     // ---- inside and boundary tests (local positions) ----
     // The even-odd test of a closed outline; false for an open one.
     bool IsInside(const vec2& local) const;
@@ -267,6 +355,156 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool IsOnBoundary(const vec2& local) const { return IsOnBoundary(local, 0.001f); }
     // Neither inside nor on the boundary.
     bool IsOutside(const vec2& local) const { return !IsInside(local) && !IsOnBoundary(local); }
+
+    // ---- moving points and curve handles (displacements in the local frame) ----
+    // One displacement per moving vertex, then one per entry appended to
+    // movingControlPoints, for a drag in mode 0 (ordinary move, proportional where it
+    // applies), 1 (curvature edit of the selected curved lines) or 2 (curve-point move).
+    void MakeDVList(const PointList& movingVertices, const PointList& selectedPoints,
+                    const PointList& selectedControlPoints, const LineList& selectedLines,
+                    const vec2& picked, const vec2& drag, TranslatePointLineMode mode,
+                    std::vector<vec2>& dvs, PointList& movingControlPoints);
+    // Gathers the moving points from the selection and moves each by its displacement
+    // (with its instances and twin); the drag is in world coordinates.
+    void TranslateSelectedPointList(const vec2& worldDrag, TranslatePointLineMode mode);
+    // Unselects everything, then selects the points and (line only) the lines given.
+    void UpdateSelection(PointList& points, LineList& lines);
+    // The proportional shares of a drag at the picked point along the selected run: one per
+    // moving vertex, one ratio and end flags (1 start, 2 end) per line of the shape.
+    bool MakeDVRatioList(const PointList& movingVertices, const LineList& selectedLines,
+                         std::vector<float>& vertexRatios, std::vector<float>& lineRatios,
+                         std::vector<int>& lineFlags);
+    // Appends both unless the point is listed already.
+    static void CheckAndPushBackControlPoint(Point* point, const vec2& dv, PointList& moving,
+                                             std::vector<vec2>& dvs);
+    // The control points of one line that follow its moving ends (flags as above): a
+    // Bezier line's handles by the displacement, others weighted by their alpha.
+    void MakeDVListFromSelectedCurvePointList(Line* line, float alpha, std::vector<vec2>& dvs,
+                                              const vec2& dv, PointList& moving, int flags);
+    void MakeDVListFromSelectedNotBezierCurvePointList(Line* line, float alpha,
+                                                       std::vector<vec2>& dvs, const vec2& dv,
+                                                       PointList& moving);
+    void MakeDVListFromSelectedCurvePointListForRatioMove(Line* line, float alpha,
+                                                          std::vector<vec2>& dvs,
+                                                          const vec2& atFlagged,
+                                                          const vec2& atOther, PointList& moving,
+                                                          int flags);
+    // Two displacements, handle 0 then handle 1, bending the Bezier line at position.
+    void MakeDVListOnEditingCurvatureForCubicBezierCurve(Line* line, const vec2& position,
+                                                         std::vector<vec2>& dvs, const vec2& dv,
+                                                         bool local);
+    // The displacement of the handle across the vertex that keeps it in line with handle
+    // moved by dv; false and (0, 0) without one.
+    bool ComputeDVForLinkedPointByHandle(Point* handle, const vec2& dv, vec2& out, bool world,
+                                         bool keepLength);
+    // The picked Bezier handle would land near its vertex: dv puts it exactly there.
+    bool GetBezierCurveHandleSnappingDV(vec2& dv);
+    // The displacements of the control points that follow the given points in an
+    // alignment (the caller pairs them with the control points).
+    void GetControlPointDVListWithMovingPoints(std::vector<Point*>& points, const vec2& dv,
+                                               std::map<Point*, vec2>& displacements,
+                                               std::vector<vec2>& out);
+    void MakeDVListFromSelectedCurvePointListForAlign(Line* line, float alpha,
+                                                      std::vector<vec2>& dvs, const vec2& dv,
+                                                      PointList& controls, int flags,
+                                                      std::map<Point*, vec2>& displacements);
+
+    // ---- comparison with an outline read again ----
+    // True when the shape differs from the outline: a line identity missing on either side,
+    // another vertex count, another number of control points on a line, or a point more
+    // than 0.1 off its position (world; x negated when mirrored).
+    bool IsChangedPattern(const std::vector<vec2>& positions, const std::vector<int>& kinds,
+                          const std::vector<CombinationGID>& identitiesA,
+                          const std::vector<CombinationGID>& identitiesB, bool mirrored) const;
+    // The indices of the vertices (kind 0) and, per vertex, the number of control points
+    // up to the next one (the last entry: those after the last vertex).
+    static void FormatConvertedToLocalFormat(std::vector<unsigned>& pointIndices,
+                                             const std::vector<int>& kinds,
+                                             std::vector<unsigned>& controlCounts);
+    bool IsSamePoint(const vec2& local, const vec2& target, bool mirrored) const;
+
+    // ---- symmetric and instance links ----
+    // Links the shapes and, unless this is a binding shape, their lines and points by
+    // index, each kind only when both shapes hold the same non-zero number of them.
+    void LinkSymmetry(Symmetry* other) override;
+    // Breaks the link of the shape, its lines and its points, recording each pair; the
+    // former partner, or null (nothing recorded) without one.
+    Symmetry* UnlinkSymmetry(SymmetryPairVector& pairs) override;
+    void LinkInstance(Instance* other) override;
+    void UnlinkInstance(bool dissolve) override;
+    // Whether b's chain of world line lengths (counter-clockwise) is a's, rotated, within
+    // tolerance; lineMap takes line of b -> line of a of the best-aligned rotation and
+    // angle the counter-clockwise turn (degrees) that lines a's line up with b's.
+    static bool IsLengthChainIdentical(Shape2D* a, Shape2D* b, float tolerance,
+                                       std::map<Line*, Line*>& lineMap,
+                                       std::map<Shape2D*, Shape2D*>& shapeMap, float& angle);
+    void CreateDrawCurvePointList();
+    void DeleteDrawCurvePointList();
+
+    // ---- geometric tests (pure queries; tolerances in millimetres) ----
+    // The outline runs counter-clockwise, in world (a mirrored placement reverses it) or
+    // local coordinates; false for an open or flat outline.
+    bool IsCounterClockwiseShape() const;
+    bool IsCounterClockwiseLocalShape() const;
+    // The three consecutive outline positions (local) closest to a right angle; a flat
+    // outline shows the invalid-shape message and answers false. The outline is closed.
+    bool GetThreeNonColinearConsecutivePoints(vec2* out3) const;
+    // Some part of a world polyline touches the interior: a position or a midpoint inside,
+    // or a position within 0.1 of a line's chord.
+    bool IsInside(std::vector<vec2>& world) const;
+    // The even-odd test against the boundary points of the segments.
+    bool IsInsideWithUBPOnSegment(const vec2& local) const;
+    // A segment of another outline runs outside this pattern.
+    bool IsOutSideFromPattern(Segment* segment) const;
+    // Some line of this shape intersects some line of other (under otherToWorld).
+    bool IsCrossed(Shape2D* other) const;
+    bool IsCrossed(Shape2D* other, const mat3& otherToWorld) const;
+    // No point of other lies inside and the outlines do not cross.
+    bool IsOutside(Shape2D* other) const;
+    bool IsOutside(Shape2D* other, const mat3& otherToWorld) const;
+    bool IsTooClose(Shape2D* other) const;
+    // Two lines that are not neighbours (cyclically) come too close.
+    bool IsSelfTooClose() const;
+    // A point of this shape lies within 0.001 of a point of other (world).
+    bool IsOverlapBoundaryPoint(Shape2D* other) const;
+    // Every sample of other's outline lies on this outline within tolerance.
+    bool IsOverlapBoundaryShape(Shape2D* other, float tolerance) const;
+    // The length parameters of this outline where other crosses it, 1e-5 apart.
+    void ComputeIntersectingLengthParamList(Shape2D* other, std::set<float>& out);
+    bool IsIntersecting(Shape2D* other);
+    // Overlap of other under a world correction (or, mustBeInside, containment).
+    bool HasValidOverlap(Shape2D* other, mat3& correction, bool mustBeInside) const;
+    // Lines that start at one place or, nearly straight, lie on each other.
+    bool HasOverlapLine() const;
+    bool HasOverlapLine(Shape2D* other) const;
+    bool HasOverlapLineForTrace(Shape2D* other) const;
+    // Two consecutive lines fold back onto each other.
+    bool IsOverlapConnectedLines() const;
+    // a and b follow each other in the line list (cyclically).
+    bool IsAdjacentLines(Line* a, Line* b) const;
+    // World directions of the lines meeting at a point (and towards a handle's vertex).
+    void GetLineSlope(Line* line, std::vector<vec2>& out);
+    void GetPointSlope(Point* point, std::vector<vec2>& out);
+    // The vertex owning a Bezier handle and, where the vertex shares its handles, the
+    // handle across it; null where there is none.
+    void GetLinkedPoints(Point* handle, Point*& anchor, Point*& opposite) const;
+    // The interior angle at the point is below 90 degrees.
+    bool IsAcuteAngleOnCornerPoint(Point* point) const;
+    // The inward unit normal (world) of the line starting (nextLine) or ending at point.
+    bool GetWorldNormalOnAdjacentLine(Point* point, vec2& out, bool nextLine) const;
+    // The axis direction at a position that points into the pattern.
+    bool GetWorldNormalOnPosition(const vec2& local, vec2& out, bool vertical);
+    // The counter-clockwise angle in [0, 360) from a's direction to b's at their meeting
+    // point (local); false when they do not meet.
+    static bool GetAngleFromConnectedLine(Line* a, Line* b, float& out, bool straightOnly);
+    // The angle at point pointIndex folded into [0, 180].
+    bool GetAngleOnStraightPoint(const int& pointIndex, float& out) const;
+    // The folded angle at the point is below 150 degrees.
+    bool IsCornerPointOnMatching(Point* point) const;
+    // A copy of a straight-line outline whose nearly straight corners become spline
+    // points and whose short runs are thinned; null with fewer than two points kept. The
+    // caller owns it.
+    Shape2D* GetNewShape2DBySimplifyingOuterPoints() const;
 
     // ---- 2D measures (directions 0 up, 1 left, 2 down, 3 right, 4 to 7 the out measures) ----
     // The flag of the first selected element's record: the whole shape's when all its
@@ -472,12 +710,22 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
                      unsigned int fabricIndexOffset);
     // The blocks and fields after the lines (version 53 and later).
     bool LoadLegacyTail(FILE* file, unsigned int version);
+    // Whether every line has both end points (a corrupt line record leaves them null).
+    bool HasAllLineEndPoints() const;
+    // Frees the lines and points a refused record left in the current lists.
+    void DiscardReadOutline();
     // The common ending of the garment-file readers: the owned lists take what was read;
     // with reflect the derived data is refreshed.
     void FinishLoad(bool reflect);
     // The common ending of the re-import refreshes: the owned lists take the current ones.
     void FinishRefresh();
     void ForEachControlPointList(const std::function<void(PointList&)>& action);
+    // The orientation test in world or local coordinates.
+    bool IsCounterClockwise(bool world) const;
+    // The start of every piece of the drawn outline (local), with its line index and its
+    // draw-curve point index (-1 for a straight line), in outline order.
+    void ForEachDrawnOutlineStart(
+        const std::function<void(const vec2&, unsigned long, int)>& visit) const;
     void InsertPointToSegmentListOfThisShape();
     void DeleteInvalidSegmentOfThisShape();
     bool SplitSegmentsAtSplitEntries();

@@ -15,36 +15,6 @@ namespace {
 
 constexpr const char* kOutlineInputFile = "Shape2DOutlineInput";
 
-// A point inside the region the segments of in enclose: the centre of the last
-// non-degenerate triangle of its triangulation; (0, 0) when there is none.
-vec2 HolePositionInside(triangulateio& in)
-{
-    in.numberofholes = 0;
-    in.numberofregions = 0;
-    triangulateio out;
-    InitializeMesh(out);
-    char switches[] = "pzYP";
-    triangulate(switches, &in, &out, nullptr);
-    tsAssert(out.numberoftriangles > 0, kOutlineInputFile, 1);
-    vec2 result(0.0f, 0.0f);
-    for (int t = 0; t < out.numberoftriangles; ++t) {
-        vec2 corner[3];
-        for (int k = 0; k < 3; ++k) {
-            const int index = out.trianglelist[3 * t + k];
-            corner[k] = vec2(float(out.pointlist[2 * index]), float(out.pointlist[2 * index + 1]));
-        }
-        const vec2 ab = corner[1] - corner[0];
-        const vec2 ac = corner[2] - corner[0];
-        if (ab.x * ac.y - ab.y * ac.x != 0.0f)
-            result = (corner[0] + corner[1] + corner[2]) * 0.33333334f;
-    }
-    out.holelist = nullptr;
-    out.regionlist = nullptr;
-    ClearMesh(out);
-    ClearMesh(in);
-    return result;
-}
-
 } // namespace
 
 void Shape2D::GetBPCount(unsigned& points, unsigned& segments, bool holesOnly) const
@@ -85,19 +55,10 @@ void Shape2D::FillPointAndSegmentFromBP(unsigned& nextPoint, unsigned& nextSegme
         info.SetInfo(shapeNumber, line, curvePoint, int(nextPoint), straight);
         infos.push_back(info);
     };
-    for (unsigned long l = 0; l < m_LineList.size(); ++l) {
-        const Line* line = m_LineList[l];
-        if (line->GetLineType() == LINE_TYPE_STRAIGHT) {
-            addPoint(line->GetStartPt()->GetPosition());
-            addSegment(l, -1, true);
-            continue;
-        }
-        const PointList& drawn = line->GetDrawCurvePoints();
-        for (size_t c = 0; c + 1 < drawn.size(); ++c) {
-            addPoint(drawn[c]->GetPosition());
-            addSegment(l, int(c), false);
-        }
-    }
+    ForEachDrawnOutlineStart([&](const vec2& local, unsigned long line, int curvePoint) {
+        addPoint(local);
+        addSegment(line, curvePoint, curvePoint < 0);
+    });
     if (!m_LineList.empty()) {
         if (m_LineList.IsClosed()) {
             if (nextSegment > 0 && !infos.empty()) {
@@ -121,6 +82,8 @@ void Shape2D::FillPointAndSegmentFromBP(unsigned& nextPoint, unsigned& nextSegme
 
 vec2 Shape2D::GetHolePositionFromPointList() const
 {
+    if (IsDegenerateOutline(false))
+        return vec2(0.0f, 0.0f);
     unsigned pointCount = 0;
     unsigned segmentCount = 0;
     GetBPCount(pointCount, segmentCount, false);
@@ -137,7 +100,24 @@ vec2 Shape2D::GetHolePositionFromPointList() const
     tsAssert(points == pointCount && segments == segmentCount, kOutlineInputFile, 2);
     in.numberofpoints = int(points);
     in.numberofsegments = int(segments);
-    return HolePositionInside(in);
+    triangulateio out;
+    InitializeMesh(out);
+    return GetHolePosition(in, out);
+}
+
+void Shape2D::ForEachDrawnOutlineStart(
+    const std::function<void(const vec2&, unsigned long, int)>& visit) const
+{
+    for (unsigned long l = 0; l < m_LineList.size(); ++l) {
+        const Line* line = m_LineList[l];
+        if (line->GetLineType() == LINE_TYPE_STRAIGHT) {
+            visit(line->GetStartPt()->GetPosition(), l, -1);
+            continue;
+        }
+        const PointList& drawn = line->GetDrawCurvePoints();
+        for (size_t c = 0; c + 1 < drawn.size(); ++c)
+            visit(drawn[c]->GetPosition(), l, int(c));
+    }
 }
 
 } // namespace Tessaline

@@ -109,11 +109,7 @@ bool Shape2D::LoadPacx(PatternEditor* /*editor*/, CombinationGID& gid, mat3& mat
         consistent = m_LineList.LoadPacx(this, lines, m_PointList, lineFlag, gid);
     }
     if (!consistent) {
-        // Lines refer to their points: they go first.
-        for (Line* line : m_LineList)
-            delete line;
-        m_LineList.clear();
-        m_PointList.DeleteAll(true);
+        DiscardReadOutline();
         return false;
     }
 

@@ -3,6 +3,7 @@
 #include "shape/Shape2D.h"
 
 #include "core/system/Assertion.h"
+#include "core/system/MessageBox.h"
 #include "fabric/Fabric.h"
 #include "geometry2d/CombinationGID.h"
 #include "geometry2d/ParametricChalkPoint.h"
@@ -12,6 +13,7 @@
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
 
+#include <QtCore/QObject>
 #include <QtCore/QtGlobal>
 
 #include <cstdint>
@@ -250,6 +252,15 @@ bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pa
         const unsigned int patternId = pattern ? pattern->m_ID : 0;
         whole = m_LineList.LoadPac(lines, version, m_PointList, patternId);
     }
+    // A line record that is not a map, lacks an end point index or names a point that
+    // does not exist leaves a line without its end points: the record cannot be used.
+    if (!whole || !HasAllLineEndPoints()) {
+        DiscardReadOutline();
+        ShowMessageBox(QObject::tr("A shape could not be read: one of its lines refers to a "
+                                   "point that does not exist. The shape is left empty."),
+                       QSize(-1, -1));
+        return false;
+    }
     map.toFloat(kSketchThicknessKey, m_fSketchThickness);
     TSVariantMap color;
     vec4 colorValue;
@@ -272,7 +283,24 @@ bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pa
 
     m_PointList.UpdateIndex();
     FinishLoad(true);
-    return whole;
+    return true;
+}
+
+bool Shape2D::HasAllLineEndPoints() const
+{
+    for (const Line* line : m_LineList)
+        if (!line || !line->GetStartPt() || !line->GetEndPt())
+            return false;
+    return true;
+}
+
+void Shape2D::DiscardReadOutline()
+{
+    // Lines refer to their points: they go first.
+    for (Line* line : m_LineList)
+        delete line;
+    m_LineList.clear();
+    m_PointList.DeleteAll(true);
 }
 
 void Shape2D::FinishLoad(bool reflect)

@@ -195,13 +195,20 @@ TEST(LineMapRecordTest, RubberBandOffLoadsTheOffStiffness)
     EXPECT_FLOAT_EQ(loaded.GetRubberBandK(), 10000000.0f);
 }
 
-TEST(LineMapRecordTest, OlderNotchAlphaArrayMakesNotches)
+// The keys of a straight line from point 0 to point 1, nothing else.
+TSVariantMap StraightRecordFromPoint0To1()
 {
-    ShapePoints shape;
     TSVariantMap map;
     map.addKeyVal("iLineType", TSVariant(int32_t(0)));
     map.addKeyVal("uiStartPointIndex", TSVariant(uint32_t(0)));
     map.addKeyVal("uiEndPointIndex", TSVariant(uint32_t(1)));
+    return map;
+}
+
+TEST(LineMapRecordTest, OlderNotchAlphaArrayMakesNotches)
+{
+    ShapePoints shape;
+    TSVariantMap map = StraightRecordFromPoint0To1();
     map.addKeyVal("arrNotchAlpha", TSVariant(TSVariantArray(std::vector<float>{0.1f, 0.9f})));
     Line loaded;
     ASSERT_TRUE(loaded.LoadPac(map, 100, shape.list, 7));
@@ -253,6 +260,37 @@ TEST(LineMapRecordTest, CorruptRecordsAreRefused)
         EXPECT_EQ(loaded.GetStartPt(), nullptr);
         EXPECT_EQ(loaded.GetPureControlPointCount(), 0u);
     }
+}
+
+TEST(LineMapRecordTest, MeshPointEntriesKeepIndicesAndEdgeFlagsPaired)
+{
+    ShapePoints shape;
+    TSVariantMap map = StraightRecordFromPoint0To1();
+    // Whole entry, entry without its flag, entry without its index, whole entry.
+    struct Entry {
+        bool hasIndex;
+        uint32_t index;
+        bool hasFlag;
+        bool flag;
+    };
+    const Entry entries[] = {{true, 4, true, true},
+                             {true, 5, false, true},
+                             {false, 6, true, true},
+                             {true, 7, true, false}};
+    TSVariantList meshPoints;
+    for (const Entry& e : entries) {
+        TSVariantMap entry;
+        if (e.hasIndex)
+            entry.addKeyVal("uiMeshPointIndex", TSVariant(e.index));
+        if (e.hasFlag)
+            entry.addKeyVal("bMeshEdgeList", TSVariant(e.flag));
+        meshPoints.appendVal(TSVariant(entry));
+    }
+    map.addKeyVal("listMeshPoint", TSVariant(meshPoints));
+    Line loaded;
+    ASSERT_TRUE(loaded.LoadPac(map, 300, shape.list, 7));
+    EXPECT_EQ(loaded.GetMeshPointIndexList(), (std::vector<unsigned>{4, 5, 7}));
+    EXPECT_EQ(loaded.GetMeshEdgeFlagList(), (std::vector<bool>{true, false, false}));
 }
 
 // ---- legacy binary ----

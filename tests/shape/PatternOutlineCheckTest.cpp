@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace Tessaline;
+using ShapeTestSupport::Offset;
 using ShapeTestSupport::Square;
 
 namespace {
@@ -28,13 +29,6 @@ struct PatternWithHoles {
     Pattern pattern;
     std::vector<std::unique_ptr<Shape2D>> holes;
 };
-
-std::vector<vec2> Offset(std::vector<vec2> points, const vec2& by)
-{
-    for (vec2& p : points)
-        p = p + by;
-    return points;
-}
 
 } // namespace
 

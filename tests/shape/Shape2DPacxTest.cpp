@@ -151,6 +151,15 @@ TEST(Shape2DPacxTest, WorldPieceHasTheIdentityTransformAndWorldPoints)
     EXPECT_NE(shape.GetGID().GetPatternGID(), 0u);
 }
 
+TEST(Shape2DPacxTest, PointCoordinatesHaveSixSignificantDigits)
+{
+    Shape2D shape({{1.23456789f, 0}, {10, 0}, {10, 1234.5678f}}, nullptr, true, false, false);
+    const QByteArray xml = WritePacx(shape, false, false);
+    EXPECT_TRUE(xml.contains("X=\"1.23457\"")) << xml.constData();
+    EXPECT_TRUE(xml.contains("Y=\"1234.57\"")) << xml.constData();
+    EXPECT_FALSE(xml.contains("1.234568")) << xml.constData();
+}
+
 TEST(Shape2DPacxTest, ElementsShortOfTheirPointsAreRefused)
 {
     struct Case {

@@ -5,6 +5,11 @@
 #include "mathsim/TSVariantArray.h"
 #include "mathsim/TSVariantMap.h"
 #include "pattern/Pattern.h"
+#include "registry/Library.h"
+#include "support/DialogDriver.h"
+
+#include "mathsim/TSVariantList.h"
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -251,4 +256,55 @@ TEST(Shape2DPersistenceTest, LegacyRecordShorterThanItsCountsIsRefused)
     EXPECT_FALSE(shortText.LoadPac(text.file, 45, nullptr, g_Folder, 0, g_Styles));
     EXPECT_EQ(shortText.GetBendingWingIndexList(), std::vector<unsigned>{5});
     EXPECT_FLOAT_EQ(shortText.GetInnerBKScale(), 3.0f);
+}
+
+TEST(Shape2DPersistenceTest, CorruptLineRecordRefusesTheWholeShapeWithAMessage)
+{
+    // Each case spoils the record of the second line of a saved square.
+    struct Case {
+        const char* name;
+        std::function<TSVariant(TSVariantMap)> spoil;
+    };
+    const Case cases[] = {
+        {"start index out of range",
+         [](TSVariantMap line) {
+             line.remove("uiStartPointIndex");
+             line.addKeyVal("uiStartPointIndex", TSVariant(uint32_t(99)));
+             return TSVariant(std::move(line));
+         }},
+        {"end index missing",
+         [](TSVariantMap line) {
+             line.remove("uiEndPointIndex");
+             return TSVariant(std::move(line));
+         }},
+        {"record not a map", [](TSVariantMap) { return TSVariant(int32_t(7)); }},
+    };
+    Library* library = Library::GetInstance();
+    const bool shown = library->IsShowMessageBox();
+    library->SetShowMessageBox(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shape2D shape(Square(10), nullptr, true, false, false);
+        TSVariantMap map;
+        shape.SavePac(map);
+        TSVariantList lines;
+        ASSERT_TRUE(map.toList("listLine", lines));
+        TSVariantList spoiled;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            TSVariantMap line;
+            ASSERT_TRUE(lines[i].toMap(line));
+            spoiled.appendVal(i == 1 ? c.spoil(line) : TSVariant(std::move(line)));
+        }
+        map.remove("listLine");
+        map.addKeyVal("listLine", TSVariant(std::move(spoiled)));
+
+        QorTestSupport::DialogDriver driver("OK");
+        Shape2D loaded;
+        EXPECT_FALSE(loaded.LoadPac(map, 1, nullptr, g_Folder, 0));
+        EXPECT_TRUE(loaded.GetPointList().empty());
+        EXPECT_TRUE(loaded.GetLineList().empty());
+        ASSERT_EQ(driver.SeenDialogs().size(), 1u);
+        EXPECT_TRUE(driver.SeenDialogs()[0].message.contains(QStringLiteral("could not be read")));
+    }
+    library->SetShowMessageBox(shown);
 }

@@ -16,6 +16,39 @@ inline std::vector<vec2> Square(float size)
     return {{0, 0}, {size, 0}, {size, size}, {0, size}};
 }
 
+inline std::vector<vec2> Rectangle(float width, float height)
+{
+    return {{0, 0}, {width, 0}, {width, height}, {0, height}};
+}
+
+inline std::vector<vec2> Offset(std::vector<vec2> points, const vec2& by)
+{
+    for (vec2& p : points)
+        p = p + by;
+    return points;
+}
+
+// The drag of a shape's current selection turned into displacements: the moving vertices
+// (none in a curvature edit, mode 1), the selection and the moving control points.
+struct SelectionDrag {
+    SelectionDrag(Shape2D& shape, const vec2& drag, int mode)
+    {
+        if (mode != 1)
+            vertices.CreateFromSelectedStartPointAndEndPointOfLines(shape.GetLineList());
+        points.CreateFromSelected(shape.GetPointList());
+        controls.CreateFromSelectedControlPoint(shape.GetLineList());
+        lines.CreateFromSelected(shape.GetLineList());
+        shape.MakeDVList(vertices, points, controls, lines, shape.GetPickedPosition(), drag, mode,
+                         dvs, moving);
+    }
+    Tessaline::PointList vertices{false};
+    Tessaline::PointList points{false};
+    Tessaline::PointList controls{false};
+    Tessaline::LineList lines;
+    Tessaline::PointList moving{false};
+    std::vector<vec2> dvs;
+};
+
 // Shapes that the test links as instances or symmetric twins; the links are taken apart
 // before the shapes are destroyed (links are never undone by a destructor).
 class LinkedShapes {
