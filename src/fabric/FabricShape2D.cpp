@@ -1,9 +1,11 @@
 #include "fabric/FabricShape2D.h"
 
+#include "cloth/ClothController.h"
 #include "core/system/Assertion.h"
 #include "fabric/Fabric.h"
 #include "fabric/FabricLibrary.h"
 #include "mathsim/TSVariantMap.h"
+#include "pattern/Pattern.h"
 #include "registry/Library.h"
 #include "render/MatShape.h"
 
@@ -90,13 +92,20 @@ void FabricShape2D::SetFabric(const std::shared_ptr<Fabric>& fabric)
     if (!fabric)
         return;
     m_pFabric = fabric;
+    if (m_bPrintTexture || m_bButtonStyle || !Library::HasInstance())
+        return;
+    // The running simulation takes the new fabric's physics at once.
+    auto* pattern = dynamic_cast<Pattern*>(this);
+    ClothController* controller = Library::GetInstance()->GetClothController();
+    if (pattern && controller && controller->IsDeforTessalCreated())
+        pattern->UpdatePhysicalProperty();
 }
 
 unsigned int FabricShape2D::GetFabricIndex() const
 {
-    if (!Library::HasInstance())
+    if (!m_pFabric || !Library::HasInstance())
         return FabricLibrary::kNotFound;
-    return Library::GetInstance()->GetFabricIndex(m_pFabric);
+    return m_pFabric->GetIndex();
 }
 
 // ---- materials and the render shape ----
@@ -116,6 +125,51 @@ const Material* FabricShape2D::GetConstMaterial(const MaterialFaceType& face) co
 MatMesh* FabricShape2D::GetMatMesh(const MaterialFaceType& face)
 {
     return m_pMatShape ? m_pMatShape->GetMatMesh(face) : nullptr;
+}
+
+// ---- opacity and weight ----
+
+float FabricShape2D::GetAlpha()
+{
+    std::shared_ptr<Fabric> fabric = GetFabric();
+    return fabric ? fabric->GetAlpha() : 0.0f;
+}
+
+void FabricShape2D::SetAlpha(float alpha)
+{
+    if (std::shared_ptr<Fabric> fabric = GetFabric())
+        fabric->SetAlpha(alpha);
+}
+
+void FabricShape2D::GetAlpha(std::vector<float>& alphas)
+{
+    if (std::shared_ptr<Fabric> fabric = GetFabric())
+        fabric->GetAlpha(alphas);
+    else
+        alphas.assign(3, 1.0f);
+}
+
+void FabricShape2D::SetAlpha(const std::vector<float>& alphas)
+{
+    if (std::shared_ptr<Fabric> fabric = GetFabric())
+        fabric->SetAlpha(alphas);
+}
+
+float FabricShape2D::GetWeight() const
+{
+    std::shared_ptr<Fabric> fabric = GetFabric();
+    return fabric ? fabric->GetDensity() * GetArea() : 0.0f;
+}
+
+bool FabricShape2D::SetWeight(float weight)
+{
+    std::shared_ptr<Fabric> fabric = GetFabric();
+    const float area = GetArea();
+    // Without area no density gives the weight.
+    if (!fabric || !(area > 0.0f))
+        return false;
+    fabric->SetDensity(weight / area);
+    return true;
 }
 
 // ---- kinds and selection ----

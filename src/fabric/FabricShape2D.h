@@ -53,7 +53,7 @@ class FabricShape2D : public Shape2D,
     // shape wears none (a button head or hole before its owner gives one).
     virtual std::shared_ptr<Fabric> GetFabric() const { return m_pFabric; }
     virtual std::shared_ptr<const Fabric> GetConstFabric() const { return m_pFabric; }
-    // Stores a fabric (never null).
+    // Stores a fabric (never null); a pattern hands its physics to a running simulation.
     void SetFabric(const std::shared_ptr<Fabric>& fabric);
     void SetFabricWithoutUpdate(const std::shared_ptr<Fabric>& fabric) { m_pFabric = fabric; }
     // The position of the shape's fabric in the registry's fabric library (0xFFFFFFFF when
@@ -69,6 +69,19 @@ class FabricShape2D : public Shape2D,
     void SetMatShape(MatShape* shape) { m_pMatShape = shape; }
     // The render shape's mesh of the face; null without render shape.
     MatMesh* GetMatMesh(const MaterialFaceType& face) override;
+
+    // ---- opacity and weight (the fabric's; neutral values without fabric) ----
+    // 0 without fabric.
+    virtual float GetAlpha();
+    virtual void SetAlpha(float alpha);
+    // Front, back, side; three values of 1 without fabric.
+    virtual void GetAlpha(std::vector<float>& alphas);
+    virtual void SetAlpha(const std::vector<float>& alphas);
+    // The fabric's density times the 2D mesh's area.
+    float GetWeight() const;
+    // Sets the fabric's density to weight / area; false, changing nothing, without fabric or
+    // for a mesh without area.
+    bool SetWeight(float weight);
 
     // ---- kinds and selection ----
     bool IsPrintTexture() const { return m_bPrintTexture; }

@@ -176,3 +176,35 @@ TEST_F(FabricDocumentFixture, SelectedBrothersAreTheSelectedFabricShapesOfThePar
     EXPECT_EQ(untouched, std::vector<FabricShape2D*>{&a});
     parent.DetachAllChildren();
 }
+
+TEST_F(FabricDocumentFixture, OpacityAndWeightAreTheFabrics)
+{
+    FabricShape2D shape;
+    ASSERT_NE(shape.GetFabric(), nullptr);
+    shape.SetAlpha(0.4f);
+    EXPECT_FLOAT_EQ(shape.GetAlpha(), 0.4f);
+    EXPECT_FLOAT_EQ(shape.GetFabric()->GetAlpha(), 0.4f);
+    std::vector<float> alphas;
+    shape.GetAlpha(alphas);
+    EXPECT_EQ(alphas, (std::vector<float>{0.4f, 0.4f, 0.4f})); // back and side show the front
+
+    FabricShape2D head(false, false, true, false);
+    EXPECT_EQ(head.GetAlpha(), 0.0f);
+    head.GetAlpha(alphas);
+    EXPECT_EQ(alphas, (std::vector<float>{1.0f, 1.0f, 1.0f}));
+
+    // 30 x 30 mm in two triangles.
+    std::vector<vec2> flat{{0, 0}, {30, 0}, {30, 30}, {0, 30}};
+    std::vector<vec3> draped(4);
+    std::vector<unsigned int> triangles{0, 1, 2, 0, 2, 3};
+    shape.MakeMesh(draped, flat, triangles);
+    ASSERT_TRUE(shape.SetWeight(0.18f));
+    EXPECT_FLOAT_EQ(shape.GetWeight(), 0.18f);
+    EXPECT_FLOAT_EQ(shape.GetFabric()->GetDensity(), 0.18f / 900.0f);
+
+    FabricShape2D empty;
+    const float density = empty.GetFabric()->GetDensity();
+    EXPECT_FALSE(empty.SetWeight(1.0f)); // no area to spread it over
+    EXPECT_EQ(empty.GetFabric()->GetDensity(), density);
+    EXPECT_EQ(empty.GetWeight(), 0.0f);
+}
