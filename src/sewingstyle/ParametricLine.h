@@ -203,6 +203,13 @@ class ParametricLine : public Symmetry, public Element {
     // The start length parameter s and the end e, 2D or mesh.
     void GetEnds(bool useMesh, float& s, float& e) const;
     bool IsClosedOutline() const;
+    // Where an end lies among its line's mesh points: the mesh edge (-1 when not found) and
+    // the sub-ratio inside it.
+    struct RestEnd {
+        int edge = -1;
+        float sub = 0.0f;
+    };
+    RestEnd FindRestEnd(Line* line, float ratio) const;
     // A length parameter moved once back into 0..1.
     static float WrapLengthParam(float p);
     // Stores the fields of a record on the resolved shape; false for an index beyond it.

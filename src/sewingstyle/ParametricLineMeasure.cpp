@@ -7,6 +7,7 @@
 #include "scene/LinkedPrimitive.h"
 #include "shape/Shape2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tessaline {
@@ -123,11 +124,70 @@ float ParametricLine::GetCurrentLength() const
 
 float ParametricLine::GetLengthOnRestPosition() const
 {
-    if (!m_pShape || !GetPattern())
+    const Pattern* const pattern = GetPattern();
+    if (!m_pShape || !pattern)
         return 0.0f;
-    // The rest length differs from the drawn one only where a mesh edge leaves its line;
-    // the summation over such edges is not made here, so the drawn length stands for it.
+    if (m_pShape->GetElementType() == ElementType::Pattern || IsLoop(false))
+        return GetCurrentLength();
+    // The rest length differs from the drawn one only where a mesh edge leaves its line.
+    const LineList& lines = m_pShape->GetLineList();
+    const bool edgeOffLine = std::any_of(lines.begin(), lines.end(), [](Line* line) {
+        const std::vector<bool>& flags = line->GetMeshEdgeFlagList();
+        return std::find(flags.begin(), flags.end(), false) != flags.end();
+    });
+    const vec2* rest = pattern->GetPosition2DArray();
+    if (!edgeOffLine || !rest)
+        return GetCurrentLength();
+    const RestEnd start = FindRestEnd(m_pStartLine, m_fStartRatio);
+    const RestEnd end = FindRestEnd(m_pEndLine, m_fEndRatio);
+    if (start.edge < 0 || end.edge < 0)
+        return 0.0f;
+    const auto edgeLength = [rest](Line* line, int k) {
+        const std::vector<unsigned>& points = line->GetMeshPointIndexList();
+        return (rest[points[size_t(k) + 1]] - rest[points[size_t(k)]]).norm();
+    };
+    const bool forward = m_bDirection;
+    if (m_pStartLine == m_pEndLine && start.edge == end.edge &&
+        (forward ? start.sub <= end.sub : start.sub >= end.sub))
+        return edgeLength(m_pStartLine, start.edge) * std::fabs(end.sub - start.sub);
+    const float endPart = edgeLength(m_pEndLine, end.edge) * (forward ? end.sub : 1.0f - end.sub);
+    float total = edgeLength(m_pStartLine, start.edge) * (forward ? 1.0f - start.sub : start.sub);
+    Line* line = m_pStartLine;
+    int k = start.edge;
+    for (size_t visited = 0; visited <= lines.size(); ++visited) {
+        const int edges = int(line->GetMeshPointIndexList().size()) - 1;
+        for (k += forward ? 1 : -1; k >= 0 && k < edges; k += forward ? 1 : -1) {
+            if (line == m_pEndLine && k == end.edge)
+                return total + endPart;
+            total += edgeLength(line, k);
+        }
+        line = forward ? lines.GetNext(line) : lines.GetPrev(line);
+        // Back on the line it started from without meeting the end: the drawn length.
+        if (!line || line == m_pStartLine)
+            break;
+        const int entering = int(line->GetMeshPointIndexList().size()) - 1;
+        k = forward ? -1 : entering;
+    }
     return GetCurrentLength();
+}
+
+ParametricLine::RestEnd ParametricLine::FindRestEnd(Line* line, float ratio) const
+{
+    RestEnd end;
+    int i0 = -1, i1 = -1;
+    float sub = 0.0f;
+    line->GetMeshPointIndexAndSubAlphaFromAlpha(ratio, i0, i1, sub, true);
+    if (i0 < 0 || i1 < 0)
+        return end;
+    const std::vector<unsigned>& points = line->GetMeshPointIndexList();
+    for (size_t k = 0; k + 1 < points.size(); ++k) {
+        if (int(points[k]) == i0 && int(points[k + 1]) == i1) {
+            end.edge = int(k);
+            end.sub = sub;
+            return end;
+        }
+    }
+    return end;
 }
 
 float ParametricLine::GetLengthParam(float fraction, bool useMesh) const

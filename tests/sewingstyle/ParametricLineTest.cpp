@@ -487,3 +487,58 @@ TEST(ParametricLineTest, MeshSegmentsAndSubRatiosOfARatio)
     EXPECT_EQ(ParametricLine::GetMeshPointIndexToAlpha(0.5f, &empty, true), 0u);
     EXPECT_EQ(ParametricLine::GetAlphaToMeshPointIndex(0, &empty, 0.5f, true), 0.0f);
 }
+
+TEST(ParametricLineTest, RestLengthFollowsMeshEdgesThatLeaveTheLine)
+{
+    auto pattern = MakePattern(SquareCorners(), true);
+    // The rest positions of the inner shape's boundary vertices: vertex 1 lies off the
+    // bottom line, so both halves of that line are sqrt(34) long at rest.
+    std::vector<vec2> rest{{0, 0}, {5, 3}, {10, 0}, {10, 10}, {0, 10}};
+    std::vector<vec3> draped(rest.size());
+    std::vector<unsigned int> triangles{0, 1, 2, 0, 2, 3, 0, 3, 4};
+    pattern->MakeMesh(draped, rest, triangles);
+    Shape2D inner(std::vector<vec2>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, nullptr, true, false,
+                  false);
+    inner.SetParentPattern(pattern.get());
+    inner.UpdateLengthParam(false);
+    const std::vector<std::vector<unsigned>> points{{0, 1, 2}, {2, 3}, {3, 4}, {4, 0}};
+    const std::vector<std::vector<float>> alphas{{0, 0.5f, 1}, {0, 1}, {0, 1}, {0, 1}};
+    const std::vector<std::vector<bool>> onLine{{false, false}, {true}, {true}, {true}};
+    for (unsigned i = 0; i < 4; ++i) {
+        Line* line = LineAt(inner, i);
+        line->GetMeshPointIndexList() = points[i];
+        line->GetMeshPointAlphaList() = alphas[i];
+        line->GetMeshPointMeshAlphaList() = alphas[i];
+        line->GetMeshEdgeFlagList() = onLine[i];
+    }
+    const float half = std::sqrt(34.0f);
+    struct Case {
+        const char* what;
+        unsigned startLine;
+        float startRatio;
+        unsigned endLine;
+        float endRatio;
+        bool forward;
+        float length;
+    };
+    const Case cases[] = {
+        {"inside one mesh edge", 0, 0.1f, 0, 0.4f, true, 0.6f * half},
+        {"over a mesh point and on to the next line", 0, 0.25f, 1, 0.5f, true,
+         0.5f * half + half + 5.0f},
+        {"backward over the same", 1, 0.5f, 0, 0.25f, false, 0.5f * half + half + 5.0f},
+        // Back on its first line before the end edge: the drawn length stands.
+        {"round the outline", 0, 0.75f, 0, 0.25f, true, 35.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ParametricLine line;
+        line.Create(&inner, LineAt(inner, c.startLine), LineAt(inner, c.endLine), c.startRatio,
+                    c.endRatio, c.forward);
+        EXPECT_NEAR(line.GetLengthOnRestPosition(), c.length, 1e-3f);
+    }
+    // With every mesh edge on its line the drawn length stands.
+    LineAt(inner, 0)->GetMeshEdgeFlagList() = {true, true};
+    ParametricLine drawn;
+    drawn.Create(&inner, LineAt(inner, 0), LineAt(inner, 1), 0.25f, 0.5f, true);
+    EXPECT_NEAR(drawn.GetLengthOnRestPosition(), 12.5f, 1e-3f);
+}
