@@ -3,6 +3,7 @@
 #include "ParametricLineTestSupport.h"
 
 #include "scene/LinkedPrimitive.h"
+#include "sewingstyle/ThickParametricLine.h"
 
 #include <gtest/gtest.h>
 
@@ -541,4 +542,31 @@ TEST(ParametricLineTest, RestLengthFollowsMeshEdgesThatLeaveTheLine)
     ParametricLine drawn;
     drawn.Create(&inner, LineAt(inner, 0), LineAt(inner, 1), 0.25f, 0.5f, true);
     EXPECT_NEAR(drawn.GetLengthOnRestPosition(), 12.5f, 1e-3f);
+}
+
+TEST(ParametricLineTest, EndLengthParametersOfALineAndThickCopies)
+{
+    SquareLine square;
+    ParametricLine& line = square.Make(0, 0.5f, 2, 0.5f, true);
+    std::vector<float> from, to;
+    line.GetTempLengthParam(LineAt(*square.pattern, 0), from, to);
+    line.GetTempLengthParam(LineAt(*square.pattern, 2), from, to);
+    ParametricLine& single = square.Make(1, 0.2f, 1, 0.6f, true);
+    single.GetTempLengthParam(LineAt(*square.pattern, 1), from, to);
+    ASSERT_EQ(from.size(), 3u);
+    EXPECT_FLOAT_EQ(from[0], 0.125f);
+    EXPECT_EQ(to[0], -1.0f);
+    EXPECT_EQ(from[1], -1.0f);
+    EXPECT_FLOAT_EQ(to[1], 0.625f);
+    EXPECT_FLOAT_EQ(from[2], 0.3f);
+    EXPECT_FLOAT_EQ(to[2], 0.4f);
+
+    std::unique_ptr<ThickParametricLine> thick(single.ConvertToThickParamLine());
+    EXPECT_EQ(thick->GetShape2D(), square.pattern.get());
+    EXPECT_EQ(thick->GetStartLine(), LineAt(*square.pattern, 1));
+    EXPECT_FLOAT_EQ(thick->GetEndRatio(), 0.6f);
+    EXPECT_EQ(thick->GetThickLineType(), ThickParametricLine::THICK_LINE_NONE);
+    thick->SetThickLineType(ThickParametricLine::THICK_LINE_HEM);
+    EXPECT_EQ(thick->GetName(), QStringLiteral("Hem_") + thick->GetID());
+    EXPECT_EQ(thick->GetElementType(), ElementType::HemLine);
 }
