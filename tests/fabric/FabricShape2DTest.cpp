@@ -11,6 +11,8 @@
 using namespace Tessaline;
 using QorTestSupport::FabricDocumentFixture;
 
+class FabricShape2DTest : public FabricDocumentFixture {};
+
 namespace {
 
 struct Kind {
@@ -30,7 +32,7 @@ std::unique_ptr<FabricShape2D> MakeShape(const Kind& kind)
 
 } // namespace
 
-TEST_F(FabricDocumentFixture, EachKindCarriesItsFabric)
+TEST_F(FabricShape2DTest, EachKindCarriesItsFabric)
 {
     const std::shared_ptr<Fabric> current = library->GetCurrentFabric();
     ASSERT_NE(current, nullptr);
@@ -68,7 +70,7 @@ TEST_F(FabricDocumentFixture, EachKindCarriesItsFabric)
     EXPECT_FALSE(MakeShape({"plain", false, false, false, false, false})->IsButtonItem());
 }
 
-TEST_F(FabricDocumentFixture, RecordKeysFollowTheKind)
+TEST_F(FabricShape2DTest, RecordKeysFollowTheKind)
 {
     const Kind kinds[] = {
         {"ordinary", false, false, false, false, false},
@@ -91,7 +93,7 @@ TEST_F(FabricDocumentFixture, RecordKeysFollowTheKind)
     }
 }
 
-TEST_F(FabricDocumentFixture, LoadBindsALibraryFabricOnlyWhenAskedAndInRange)
+TEST_F(FabricShape2DTest, LoadBindsALibraryFabricOnlyWhenAskedAndInRange)
 {
     const std::shared_ptr<Fabric> first = library->GetFabricLibrary()[0];
     const std::shared_ptr<Fabric> second = NewFabric("Second");
@@ -122,7 +124,7 @@ TEST_F(FabricDocumentFixture, LoadBindsALibraryFabricOnlyWhenAskedAndInRange)
     }
 }
 
-TEST_F(FabricDocumentFixture, PrivateFabricAndPlacementRoundTrip)
+TEST_F(FabricShape2DTest, PrivateFabricAndPlacementRoundTrip)
 {
     FabricShape2D source(true, false, false, false);
     source.GetFabric()->SetName("Printed");
@@ -157,7 +159,7 @@ TEST_F(FabricDocumentFixture, PrivateFabricAndPlacementRoundTrip)
     EXPECT_FALSE(fresh.IsLtoUVComputed());
 }
 
-TEST_F(FabricDocumentFixture, SelectedBrothersAreTheSelectedFabricShapesOfTheParent)
+TEST_F(FabricShape2DTest, SelectedBrothersAreTheSelectedFabricShapesOfTheParent)
 {
     Transformer2D parent;
     FabricShape2D a, b, c;
@@ -177,7 +179,7 @@ TEST_F(FabricDocumentFixture, SelectedBrothersAreTheSelectedFabricShapesOfThePar
     parent.DetachAllChildren();
 }
 
-TEST_F(FabricDocumentFixture, OpacityAndWeightAreTheFabrics)
+TEST_F(FabricShape2DTest, OpacityAndWeightAreTheFabrics)
 {
     FabricShape2D shape;
     ASSERT_NE(shape.GetFabric(), nullptr);
