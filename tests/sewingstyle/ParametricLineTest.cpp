@@ -570,3 +570,19 @@ TEST(ParametricLineTest, EndLengthParametersOfALineAndThickCopies)
     EXPECT_EQ(thick->GetName(), QStringLiteral("Hem_") + thick->GetID());
     EXPECT_EQ(thick->GetElementType(), ElementType::HemLine);
 }
+
+TEST(ParametricLineTest, AClosedOutlineOfOneLineIsItsOwnNeighbour)
+{
+    auto pattern = MakePattern({{0, 0}, {100, 0}, {50, 80}}, true, {0, 2, 2});
+    ASSERT_EQ(pattern->GetLineList().size(), 1u);
+    ASSERT_TRUE(pattern->GetLineList().IsClosed());
+    Line* only = LineAt(*pattern, 0);
+    ParametricLine line;
+    line.Create(pattern.get(), only, only, 1.0f, 0.5f, true);
+    EXPECT_EQ(line.GetStartLine(), only);
+    EXPECT_EQ(line.GetStartRatio(), 0.0f);
+    line.Create(pattern.get(), only, only, 0.5f, 0.0f, true);
+    EXPECT_EQ(line.GetEndLine(), only);
+    EXPECT_EQ(line.GetEndRatio(), 1.0f);
+    EXPECT_NEAR(line.GetDiffLengthParam(false), 0.5f, 1e-5f);
+}
