@@ -202,6 +202,7 @@ void Line::Initialize()
     m_fRubberBandRatio = 0.8f;
     m_fRubberBandK = 10000000.0f;
     m_bSeamTaping = false;
+    m_SeamTapingFabric.reset();
     m_fSeamTapingWidth = 10.0f;
     m_bLineSideGeometry = true;
     m_AvatarTapeIndex = -1;
@@ -265,8 +266,8 @@ void Line::CopyProperties(const Line* other)
     m_bRubberBand = other->m_bRubberBand;
     m_fRubberBandRatio = other->m_fRubberBandRatio;
     m_fRubberBandK = other->m_fRubberBandK;
-    m_bSeamTaping = other->m_bSeamTaping;
     m_fSeamTapingWidth = other->m_fSeamTapingWidth;
+    CopySeamTaping(*other);
     m_bLineSideGeometry = other->m_bLineSideGeometry;
     m_DoubleSide = other->m_DoubleSide;
     m_bShowStyleLine = other->m_bShowStyleLine;

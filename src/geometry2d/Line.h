@@ -37,6 +37,7 @@
 #include "scene/Symmetry.h"
 
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -49,6 +50,7 @@ struct DeforTessalSpring;
 
 namespace Tessaline {
 
+class Fabric;
 class LineElement;
 class LineList;
 class Shape2D;
@@ -356,8 +358,22 @@ class Line : public Symmetry, public Instance, public Element {
     void SetRubberBandRatioToSpring(const vec2* meshPositions, unsigned k, float ratio,
                                     DeforTessalSpring* springs);
     void UpdateRubberBandK(const vec2* meshPositions, DeforTessalSpring* springs);
+    // Seam taping: the line carries a taping fabric exactly while the flag is on; its
+    // stretch, shear and bending are exchanged as nonlinear slider values.
     bool IsSeamTaping() const { return m_bSeamTaping; }
-    void SetSeamTaping(bool on) { m_bSeamTaping = on; }
+    void SetSeamTaping(bool on) { SetLineToSeamTaping(on); }
+    bool IsLineSeamTaping() const;
+    // On: a new taping fabric with the seam-taping physical property; off: none.
+    void SetLineToSeamTaping(bool on);
+    const std::shared_ptr<Fabric>& GetSeamTapingFabric() const { return m_SeamTapingFabric; }
+    // Warp and weft stretch; 0 (and nothing set) without a taping fabric.
+    float GetSeamTapingStretch() const;
+    void SetSeamTapingStretch(float slider);
+    float GetSeamTapingShear() const;
+    void SetSeamTapingShear(float slider);
+    // Warp and weft bending, read from the warp bending.
+    float GetSeamTapingBending() const;
+    void SetSeamTapingBending(float slider);
     float GetSeamTapingWidth() const { return m_fSeamTapingWidth; }
     void SetSeamTapingWidth(float width) { m_fSeamTapingWidth = width; }
     bool IsLineSideGeometry() const { return m_bLineSideGeometry; }
@@ -540,6 +556,8 @@ class Line : public Symmetry, public Instance, public Element {
     void Save3D(FILE* file);
 
   private:
+    // Seam taping as other has it, with a fabric of its own carrying other's physics.
+    void CopySeamTaping(const Line& other);
     template <typename V>
     void GetMeshNeighbours(unsigned i, const Line* previous, const Line* next, const V* positions,
                            V& p, V& c, V& n) const;
@@ -555,6 +573,7 @@ class Line : public Symmetry, public Instance, public Element {
     bool LoadLegacyText(FILE* file, unsigned version, const PointList& points);
     bool LoadLegacyBinary(FILE* file, unsigned version, const PointList& points);
     bool LoadLegacyBinaryTail(FILE* file, unsigned version);
+    bool LoadLegacySeamTapingRecord(FILE* file, unsigned version);
     void FinishLegacyLoad(unsigned version);
     // The control list becomes the owning storage, renumbered.
     void AdoptControlPoints();
@@ -622,6 +641,7 @@ class Line : public Symmetry, public Instance, public Element {
     float m_fStartLengthParamForMesh = 0.0f;
     float m_fEndLengthParamForMesh = 0.0f;
     bool m_bSeamTaping = false;
+    std::shared_ptr<Fabric> m_SeamTapingFabric;
     bool m_bLineSideGeometry = true;
     bool m_bLeftLineShorterInAddRPMode = false;
     bool m_bRotateAxis = false;

@@ -1,8 +1,10 @@
-// Physical attributes of a line: the rubber band handed to the solver's springs and the
-// cross-section profile of the side geometry.
+// Physical attributes of a line: the rubber band handed to the solver's springs, the seam
+// taping with its fabric and the cross-section profile of the side geometry.
 #include "geometry2d/Line.h"
 
+#include "core/geometry/SliderUtility.h"
 #include "core/system/Assertion.h"
+#include "fabric/Fabric.h"
 #include "mathsim/solver/DeforTessalSpring.h"
 
 #include <algorithm>
@@ -189,6 +191,89 @@ float Line::GetSideRadOfDeltaFromArg(float x, float w, float length, const LineA
         return std::asin(std::clamp((x - w) / length, -1.0f, 1.0f)) + float(M_PI / 2.0);
     tsAssert(false, kLinePhysicalFile, __LINE__);
     return 0.0f;
+}
+
+// ---- seam taping ----
+
+bool Line::IsLineSeamTaping() const
+{
+    if (!m_bSeamTaping)
+        return false;
+    tsAssert(m_SeamTapingFabric != nullptr, kLinePhysicalFile, __LINE__);
+    return m_SeamTapingFabric != nullptr;
+}
+
+void Line::SetLineToSeamTaping(bool on)
+{
+    m_bSeamTaping = on;
+    m_SeamTapingFabric.reset();
+    if (!on)
+        return;
+    m_SeamTapingFabric = std::make_shared<Fabric>();
+    m_SeamTapingFabric->SetSeamTapingProperty();
+}
+
+void Line::CopySeamTaping(const Line& other)
+{
+    if (!other.m_bSeamTaping) {
+        SetLineToSeamTaping(false);
+        return;
+    }
+    tsAssert(other.m_SeamTapingFabric != nullptr, kLinePhysicalFile, __LINE__);
+    SetLineToSeamTaping(true);
+    if (!other.m_SeamTapingFabric)
+        return;
+    if (other.m_SeamTapingFabric->GetPartialPSPPreset() >= 0)
+        m_SeamTapingFabric->SetPartialPSPPreset(other.m_SeamTapingFabric->GetPartialPSPPreset());
+    m_SeamTapingFabric->SetPatternPhysicalProperty(
+        other.m_SeamTapingFabric->GetPatternPhysicalProperty());
+}
+
+float Line::GetSeamTapingStretch() const
+{
+    if (!m_SeamTapingFabric)
+        return 0.0f;
+    return float(
+        GetAdjustedValueOnNonlinearSlider(m_SeamTapingFabric->GetSuK(), PROPERTY_STRETCH_WARP));
+}
+
+void Line::SetSeamTapingStretch(float slider)
+{
+    if (!m_SeamTapingFabric)
+        return;
+    const float value = GetRealValueOnNonlinearSlider(int(slider), PROPERTY_STRETCH_WARP);
+    m_SeamTapingFabric->SetSuK(value);
+    m_SeamTapingFabric->SetSvK(value);
+}
+
+float Line::GetSeamTapingShear() const
+{
+    if (!m_SeamTapingFabric)
+        return 0.0f;
+    return float(GetAdjustedValueOnNonlinearSlider(m_SeamTapingFabric->GetHK(), PROPERTY_SHEAR));
+}
+
+void Line::SetSeamTapingShear(float slider)
+{
+    if (m_SeamTapingFabric)
+        m_SeamTapingFabric->SetHK(GetRealValueOnNonlinearSlider(int(slider), PROPERTY_SHEAR));
+}
+
+float Line::GetSeamTapingBending() const
+{
+    if (!m_SeamTapingFabric)
+        return 0.0f;
+    return float(
+        GetAdjustedValueOnNonlinearSlider(m_SeamTapingFabric->GetBuK(), PROPERTY_BENDING_WARP));
+}
+
+void Line::SetSeamTapingBending(float slider)
+{
+    if (!m_SeamTapingFabric)
+        return;
+    const float value = GetRealValueOnNonlinearSlider(int(slider), PROPERTY_BENDING_WARP);
+    m_SeamTapingFabric->SetBuK(value);
+    m_SeamTapingFabric->SetBvK(value);
 }
 
 } // namespace Tessaline

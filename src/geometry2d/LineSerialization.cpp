@@ -4,9 +4,11 @@
 #include "geometry2d/Line.h"
 
 #include "annotation/Notch.h"
-#include "core/system/Assertion.h"
 #include "core/geometry/ImportedOutlineCleanup.h"
+#include "core/system/Assertion.h"
 #include "exchange/DXFPoint.h"
+#include "fabric/Fabric.h"
+#include "fabric/PatternPhysicalProperty.h"
 #include "fileformat/LineElement.h"
 #include "fileformat/PointElement.h"
 #include "geometry2d/Point.h"
@@ -55,6 +57,7 @@ constexpr const char* kDoubleSide = "iDoubleSide";
 constexpr const char* kShowStyleLine = "bShowStyleLine";
 constexpr const char* kSideGeometry = "bSideGeometry";
 constexpr const char* kSeamTapingWidth = "fSeamTapingWidth";
+constexpr const char* kSeamTapingFabric = "mapSeamTapingFabric";
 constexpr const char* kMeasure = "measure2D";
 // Older records carry notch alphas in place of kNotchList; read only.
 constexpr const char* kNotchAlpha = "arrNotchAlpha";
@@ -200,6 +203,13 @@ void Line::SavePac(TSVariantMap& map, bool assignIds)
     map.addKeyVal(kShowStyleLine, TSVariant(m_bShowStyleLine));
     map.addKeyVal(kSideGeometry, TSVariant(m_bLineSideGeometry));
     map.addKeyVal(kSeamTapingWidth, TSVariant(m_fSeamTapingWidth));
+    // Written always: a line without taping stores a default fabric in its place.
+    TSVariantMap tapingFabric;
+    if (m_SeamTapingFabric)
+        m_SeamTapingFabric->Save(tapingFabric);
+    else
+        Fabric().Save(tapingFabric);
+    map.addKeyVal(kSeamTapingFabric, TSVariant(std::move(tapingFabric)));
     TSVariantMap measure;
     m_Measure.Save(measure);
     map.addKeyVal(kMeasure, TSVariant(std::move(measure)));
@@ -208,7 +218,6 @@ void Line::SavePac(TSVariantMap& map, bool assignIds)
 bool Line::LoadPac(const TSVariantMap& map, unsigned version, const PointList& points,
                    const unsigned& /*patternId*/)
 {
-    (void)version;
     int32_t kind = m_LineType;
     map.toInt(kLineType, kind);
     m_LineType = kind;
@@ -283,7 +292,11 @@ bool Line::LoadPac(const TSVariantMap& map, unsigned version, const PointList& p
     }
     m_NotchList = m_NotchStorage;
 
-    map.toBool(kSeamTaping, m_bSeamTaping);
+    if (map.toBool(kSeamTaping, m_bSeamTaping)) {
+        m_SeamTapingFabric.reset();
+        if (m_bSeamTaping)
+            m_SeamTapingFabric = std::make_shared<Fabric>();
+    }
     int32_t number = 0;
     if (map.toInt(kAvatarTapeIndex, number))
         m_AvatarTapeIndex = number;
@@ -297,6 +310,9 @@ bool Line::LoadPac(const TSVariantMap& map, unsigned version, const PointList& p
     map.toBool(kShowStyleLine, m_bShowStyleLine);
     map.toBool(kSideGeometry, m_bLineSideGeometry);
     map.toFloat(kSeamTapingWidth, m_fSeamTapingWidth);
+    TSVariantMap tapingFabric;
+    if (m_SeamTapingFabric && map.toMap(kSeamTapingFabric, tapingFabric))
+        m_SeamTapingFabric->Load(tapingFabric, QString(), version);
     TSVariantMap measure;
     if (map.toMap(kMeasure, measure))
         m_Measure.Load(measure);
@@ -527,6 +543,10 @@ bool Line::LoadLegacyBinaryTail(FILE* file, unsigned version)
     }
     if (version >= 241 && !ReadFlag(file, m_bSeamTaping))
         return Warn("the stream ends before the seam taping", version);
+    // The taping fabric is made here, before the record that fills it.
+    m_SeamTapingFabric.reset();
+    if (m_bSeamTaping)
+        m_SeamTapingFabric = std::make_shared<Fabric>();
     if (version >= 242 &&
         (!ReadValue(file, m_AvatarTapeIndex) || !ReadValue(file, m_AvatarTapeVertexCount)))
         return Warn("the stream ends inside the avatar tape", version);
@@ -548,10 +568,27 @@ bool Line::LoadLegacyBinaryTail(FILE* file, unsigned version)
     if (version >= 260) {
         if (!ReadValue(file, m_fSeamTapingWidth))
             return Warn("the stream ends before the seam tape width", version);
-        // The seam-tape fabric's record follows; its layout belongs to the fabric.
-        return Warn("the record carries a seam-tape fabric record, which this reader cannot read",
-                    version);
+        return LoadLegacySeamTapingRecord(file, version);
     }
+    return true;
+}
+
+bool Line::LoadLegacySeamTapingRecord(FILE* file, unsigned version)
+{
+    // Version 260 holds the taping fabric's physical property alone, later versions its
+    // whole record; a line without taping reads it into a scratch fabric.
+    if (version == 260) {
+        PatternPhysicalProperty property;
+        if (!property.Load(file, QString(), true))
+            return Warn("the stream ends inside the seam tape's physical property", version);
+        if (m_SeamTapingFabric)
+            m_SeamTapingFabric->SetPatternPhysicalProperty(property);
+        return true;
+    }
+    Fabric scratch;
+    Fabric& target = m_SeamTapingFabric ? *m_SeamTapingFabric : scratch;
+    if (!target.Load(file, QString(), version))
+        return Warn("the seam tape's fabric record does not read", version);
     return true;
 }
 

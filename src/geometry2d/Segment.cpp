@@ -5,6 +5,7 @@
 #include "geometry2d/LineList.h"
 #include "geometry2d/SegmentList.h"
 #include "meshing/UBP.h"
+#include "sewingstyle/ParametricLine.h"
 #include "shape/Shape2D.h"
 
 #include <algorithm>
@@ -187,6 +188,57 @@ unsigned Segment::GetTourIndex(const std::vector<SegmentList>& tours) const
         if (tours[i].GetSegmentIndex(this) != 0xFFFFFFFFu)
             return unsigned(i);
     return 0xFFFFFFFFu;
+}
+
+void Segment::ComputeOverlapAlphaListWithParametricLine(const ParametricLine* line,
+                                                        std::vector<float>& starts,
+                                                        std::vector<float>& ends) const
+{
+    if (!line || line->GetConstShape2D() != m_pShape || !line->GetConstStartLine() ||
+        !line->GetConstEndLine())
+        return;
+    const float s = line->GetConstStartLine()->GetLengthParam(line->GetStartRatio());
+    const float e = line->GetConstEndLine()->GetLengthParam(line->GetEndRatio());
+    const bool forward = line->GetDirection();
+    const float f = forward ? s : e;
+    const float c = forward ? e : s;
+    // A stretch over the outline's closing point runs on past 1.
+    const float h = c > f ? c : c + 1.0f;
+    const float a = GetStartLengthParam(true);
+    const float b = GetEndLengthParam(true);
+    for (const float shift : {0.0f, 1.0f}) {
+        const float from = f - shift, to = h - shift;
+        const float lo = std::max(a, from), hi = std::min(b, to);
+        if (!(hi > lo))
+            continue;
+        float o = (lo - from) / (to - from);
+        float t = (hi - from) / (to - from);
+        if (!forward) {
+            o = 1.0f - o;
+            t = 1.0f - t;
+            if (o > t)
+                std::swap(o, t);
+        }
+        starts.push_back(std::max(o, 0.0f));
+        ends.push_back(std::min(t, 1.0f));
+    }
+}
+
+bool Segment::ComputeOverlapWithParametricLine(const ParametricLine* line, float alpha,
+                                               float& start, float& end) const
+{
+    constexpr float kTolerance = 1e-5f;
+    std::vector<float> starts, ends;
+    ComputeOverlapAlphaListWithParametricLine(line, starts, ends);
+    for (size_t i = 0; i < starts.size(); ++i) {
+        if (alpha >= starts[i] - kTolerance && alpha < ends[i] - kTolerance) {
+            start = starts[i];
+            end = ends[i];
+            return true;
+        }
+    }
+    start = end = -1.0f;
+    return false;
 }
 
 } // namespace Tessaline

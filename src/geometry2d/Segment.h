@@ -17,6 +17,7 @@
 namespace Tessaline {
 
 class Line;
+class ParametricLine;
 class Pattern;
 class SegmentList;
 class SegmentSet;
@@ -66,6 +67,16 @@ class Segment {
     void GetSharingUBPListOnConsecutiveSegment(const Segment* other, bool sameShapeOnly,
                                                std::vector<UBP*>& out) const;
     unsigned GetTourIndex(const std::vector<SegmentList>& tours) const;
+
+    // The parts of a parametric line on this segment's shape that overlap the segment (mesh
+    // ranges), each appended as a (start, end) pair of fractions along the line.
+    void ComputeOverlapAlphaListWithParametricLine(const ParametricLine* line,
+                                                   std::vector<float>& starts,
+                                                   std::vector<float>& ends) const;
+    // The first overlapping part that holds the fraction alpha; false, with start and end
+    // -1, when none does.
+    bool ComputeOverlapWithParametricLine(const ParametricLine* line, float alpha, float& start,
+                                          float& end) const;
 
     bool GetDirection() const { return m_bDirection; }
     void SetDirection(bool direction) { m_bDirection = direction; }

@@ -31,6 +31,16 @@ bool SegmentList::HasLine(const Line* line) const
     return std::any_of(begin(), end(), [line](const Segment* s) { return s->GetLine() == line; });
 }
 
+uint32_t SegmentList::GetSegmentIndexWithParametricLineAlpha(const ParametricLine* line,
+                                                             float alpha) const
+{
+    float start = 0.0f, end = 0.0f;
+    for (size_t i = 0; i < size(); ++i)
+        if ((*this)[i]->ComputeOverlapWithParametricLine(line, alpha, start, end))
+            return uint32_t(i);
+    return 0xFFFFFFFFu;
+}
+
 bool SegmentList::IsCrossingAtUBP(const Segment* segment, const UBP* ubp) const
 {
     if (GetSegmentIndex(segment) != 0xFFFFFFFFu)

@@ -10,6 +10,7 @@
 namespace Tessaline {
 
 class Line;
+class ParametricLine;
 class UBP;
 
 class SegmentList : public SuperVector<Segment*> {
@@ -22,6 +23,9 @@ class SegmentList : public SuperVector<Segment*> {
     // One directly follows the other, cyclically.
     bool IsAdjacent(const Segment* a, const Segment* b) const;
     bool HasLine(const Line* line) const;
+    // The first segment that the parametric line overlaps at the fraction alpha, or
+    // 0xFFFFFFFF.
+    uint32_t GetSegmentIndexWithParametricLineAlpha(const ParametricLine* line, float alpha) const;
     // For a segment not in the list: whether it touches the list's outline at ubp.
     bool IsCrossingAtUBP(const Segment* segment, const UBP* ubp) const;
     unsigned GetNumberOfConsecutiveSegmentsInTheSameLine(int i) const;

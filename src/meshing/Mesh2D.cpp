@@ -4,6 +4,7 @@
 #include "mathsim/GeometryBarycentric.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tessaline {
 
@@ -78,6 +79,48 @@ void Mesh2D::CopyMeshData(const Mesh2D* source)
     m_TriangleCount = source->m_TriangleCount;
     m_Positions = positions;
     m_TriangleIndices = indices;
+}
+
+void Mesh2D::Create(const Mesh2D* source, const vec2& offset, const vec2& center, bool mirror)
+{
+    if (!source)
+        return;
+    if (mirror) {
+        SetMeshToMirror(source, center, offset);
+        return;
+    }
+    CopyMeshData(source);
+    for (unsigned int i = 0; m_Positions && i < m_VertexCount; ++i)
+        m_Positions[i] = m_Positions[i] + offset;
+}
+
+void Mesh2D::SetMeshToMirror(const Mesh2D* source, const vec2& center, const vec2& offset)
+{
+    if (!source)
+        return;
+    if (source != this)
+        CopyMeshData(source);
+    for (unsigned int t = 0; m_TriangleIndices && t < m_TriangleCount; ++t)
+        std::swap(m_TriangleIndices[3 * t + 1], m_TriangleIndices[3 * t + 2]);
+    for (unsigned int i = 0; m_Positions && i < m_VertexCount; ++i) {
+        const vec2 p = m_Positions[i];
+        m_Positions[i] = vec2(center.x - (p.x - center.x) + offset.x, p.y + offset.y);
+    }
+}
+
+float Mesh2D::GetArea() const
+{
+    float area = 0.0f;
+    for (unsigned int t = 0; t < m_TriangleCount; ++t) {
+        if (!IsValidTriangle2D(static_cast<int>(t)))
+            continue;
+        const unsigned int* corners = m_TriangleIndices + 3 * t;
+        const vec2 a = m_Positions[corners[0]];
+        const vec2 b = m_Positions[corners[1]];
+        const vec2 c = m_Positions[corners[2]];
+        area += 0.5f * std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+    }
+    return area;
 }
 
 bool Mesh2D::IsValidTriangle2D(int triangle) const

@@ -34,6 +34,14 @@ class Mesh2D {
     // Takes the counts, the positions and the triangle indices of source (nothing for
     // null).
     void CopyMeshData(const Mesh2D* source);
+    // A copy of source moved by offset, or with mirror its mirror image across the vertical
+    // line through center, then moved (SetMeshToMirror).
+    void Create(const Mesh2D* source, const vec2& offset, const vec2& center, bool mirror);
+    // The triangles of source with their second and third corners swapped (keeping their
+    // winding), each position p at (center.x - (p.x - center.x) + offset.x, p.y + offset.y).
+    void SetMeshToMirror(const Mesh2D* source, const vec2& center, const vec2& offset);
+    // The total area of the triangles (mm^2).
+    virtual float GetArea() const;
 
     unsigned int GetVertexCount2D() const { return m_VertexCount; }
     unsigned int GetTriangleCount2D() const { return m_TriangleCount; }

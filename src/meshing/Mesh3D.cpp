@@ -96,6 +96,23 @@ void Mesh3D::ReplacePosition(const unsigned int& count, const vec3* positions)
     m_Position3D = replacement;
 }
 
+void Mesh3D::Copy(const Mesh3D* source)
+{
+    if (source && source != this)
+        CopyFrom(*source);
+}
+
+void Mesh3D::SetMeshToMirror(const Mesh3D* source, const unsigned int& count, const vec2& center,
+                             const vec3& offset)
+{
+    if (!source || count == 0 || !m_Position3D || !source->m_Position3D)
+        return;
+    for (unsigned int i = 0; i < count; ++i) {
+        const vec3 p = source->m_Position3D[i];
+        m_Position3D[i] = vec3(center.x - (p.x - center.x), p.y, p.z) + offset;
+    }
+}
+
 void Mesh3D::CopyFrom(const Mesh3D& other)
 {
     vec3* positions = nullptr;

@@ -9,6 +9,7 @@
 // OBJ builders, mirroring, rest angles and stored forms belong to the meshing subsystem
 // and are not here yet.
 
+#include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
 
 #include <vector>
@@ -42,6 +43,12 @@ class Mesh3D {
     // Replaces the positions by count positions copied from positions; a vertex count of
     // 0 stays 0.
     void ReplacePosition(const unsigned int& count, const vec3* positions);
+    // A copy of source (positions, counts and its own triangles); nothing for null.
+    void Copy(const Mesh3D* source);
+    // For the first count vertices of source (nothing when count is 0 or this mesh has no
+    // positions): (center.x - (p.x - center.x), p.y, p.z) + offset.
+    void SetMeshToMirror(const Mesh3D* source, const unsigned int& count, const vec2& center,
+                         const vec3& offset);
 
     // The current 3D positions, read and written in place by the simulation; null without
     // vertices.
