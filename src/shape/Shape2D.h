@@ -426,6 +426,58 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void SetPickedPosition(const vec2& position) { m_PickedPosition = position; }
     const std::set<float>& GetSegmentBreakParams() const { return m_SegmentBreakParams; }
 
+    // ==== locks, picking, selection and drawing ====
+    // Locks in Shape2DLocks.cpp, picking in Shape2DPicking.cpp, selection in
+    // Shape2DSelection.cpp, drawing in Shape2DRendering.cpp.
+
+    // ---- lock states ----
+    // At least one line, and every line and every point locked.
+    bool IsLockState() override;
+    // A graphic shape's own shape lock; otherwise IsLockState.
+    bool IsLockStateOfAllLinesAndPoints();
+    bool HasLockStateElements();
+    void SetLockStateOfAllLines(bool lock);
+    void SetLockStateOfAllPoints(bool lock);
+    // Lines, then points; withChildren passes the lock to every child shape.
+    void SetLockStateOfAllLinesAndPoints(bool lock, bool withChildren);
+    // Every line (or only the selected ones) takes the lock and is appended to changed.
+    void SetLockStateOfSelectedLines(bool lock, bool onlySelected, std::vector<Element*>& changed);
+    void SetLockStateOfSelectedPoints(bool lock, bool onlySelected, std::vector<Element*>& changed);
+    void SetLockStateOfSelectedLinesAndPoints(bool lock, bool onlySelected,
+                                              std::vector<Element*>& changed);
+    // Empty out, then the locked lines (points) in list order.
+    void GetLineListOfLockState(std::vector<Element*>& out);
+    void GetPointListOfLockState(std::vector<Element*>& out);
+    // Drawn and treated as locked in the pattern editor's current mode: binding shapes,
+    // graphics while transforming shapes, plain shapes while transforming print textures.
+    bool IsRenderLock() const;
+
+    // ---- picking (world positions, world tolerances) ----
+    // Flag bits: 1 vertices, 2 vertices then curve control points, 4 lines, 16 the inside;
+    // the other bits are handed on to the children. Records what was hit in the pick state
+    // and returns the shape hit (this one or a child), or null.
+    Transformer* Pick(const vec2& position, float tolerance, bool shapeOnly, int flags,
+                      Camera* camera, bool graphicOutline) override;
+    // The nearest of this shape (by its lines) and its children, with its distance.
+    Transformer* PickClosest(const vec2& position, float tolerance, float& distance,
+                             bool skipPrefilter, Camera* camera) override;
+    bool PickPointLine2(const vec2& position, float tolerance, int flags, Camera* camera);
+    bool PickPoint(const mat3& toWorld, const vec2& position, const vec2& local, float tolerance,
+                   bool withControlPoints);
+    bool PickLine(const vec2& position, float tolerance, bool skipPrefilter, Camera* camera);
+    // The bounding rectangle's hit test with its pixel margins.
+    bool InsideBR(const vec2& position, Camera* camera) const;
+    // The nearest vertex lies closer than 0.1 to the local position.
+    bool IsPointPosition(const vec2& local) const;
+    // The vertex lies between two cubic Bezier lines whose handles it shares.
+    bool HasSharedHandle(Point* vertex) const;
+    // A trim pattern is never editable (a zipper-teeth one is, when allowed); otherwise
+    // patterns, plain shapes and pattern blocks are.
+    bool IsEditableShape() const { return IsEditableShape(false); }
+    bool IsEditableShape(bool allowZipperTeeth) const;
+    float GetPickedLineParam() const { return m_fPickedLineParam; }
+    float GetPickedDistance() const { return m_fPickedDistance; }
+
   protected:
     // The inner shapes of a pattern (its 2D shape children); none for any other shape.
     std::vector<Shape2D*> GetInnerShapesOfPattern() const;
