@@ -44,6 +44,7 @@ namespace Tessaline {
 
 class CombinationGID;
 class Fabric;
+class SelectedElement;
 class LineElement;
 class NotchElement;
 class Pattern;
@@ -477,6 +478,74 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool IsEditableShape(bool allowZipperTeeth) const;
     float GetPickedLineParam() const { return m_fPickedLineParam; }
     float GetPickedDistance() const { return m_fPickedDistance; }
+
+    // ---- selection (the selection of the shape is that of its points and lines) ----
+    bool IsSelected() override { return IsPointAndLineSelected(); }
+    // Points and lines, then every child.
+    void Select() override;
+    void ForceSelect() override;
+    void Unselect() override;
+    void UnselectThisElementOnly() override;
+    // Every point and every line selected; withChildren also asks the child shapes that
+    // are not fully locked.
+    bool IsSelectedAllPointLine(bool withChildren);
+    void GetSelectedElementList(std::vector<SelectedElement>& out) override;
+    bool IsPointAndLineSelected() const;
+    bool IsStraightPointSelected() const;
+    bool IsLineSelected() const;
+    bool IsAllLineSelected() const;
+    bool IsPointAndLineSymmetricSelected() const;
+    unsigned GetSelectedPointSize() const;
+    unsigned GetSelectedLineSize() const;
+    // One curve line holds the selected curve points (see the definition).
+    bool IsCurvePointSelectedFromOneCurveLine();
+    // The same index is selected in both shapes (same point and line counts asserted).
+    bool IsSamePrimitiveSelected(Shape2D* other);
+    // There is a line, and the last line ends where the first starts.
+    bool IsClosed() const;
+    // 0xFFFFFFFF when absent.
+    unsigned GetPointIndex(Point* point) const;
+    // The first line with the line GID of gid, or null.
+    Line* GetLine(const CombinationGID& gid) const;
+
+    // The shape that a press selects: the picked shape or its parent.
+    Shape2D* GetSelectedShapeAfterPicking(bool& wasSelected);
+    // Selects (toggle: flips) the picked point or line, or the whole shape when nothing
+    // was picked; whole selects the whole shape.
+    void SelectAfterPicking(bool toggle, bool whole);
+    virtual void SelectAfterPicking(const std::vector<Point*>& points,
+                                    const std::vector<Line*>& lines, bool toggle, bool whole);
+    void SelectAfterCurvePointPicking(bool toggle, bool keepPickedLine);
+    // The bound handles on both sides of a selected vertex whose linked copy is selected.
+    void SelectBindedHandleAfterPointPicking(Point* point);
+    // The being-selected marks drawn while the cursor hovers or a box is dragged.
+    void MarkSelecting();
+    void MarkAllSelecting();
+    virtual void ClearSelecting();
+    void MarkAllSelectedAsSelecting();
+
+    // The bounding rectangle shrunk by margin lies in the box of the corners (inclusive).
+    bool IsInsideSelectionBR(const vec2& corner1, const vec2& corner2, float margin) const;
+    // Appends what a drag box (world corners) collects; unlocked items only. True when
+    // something was appended, except for a stroke shape.
+    bool GetPickedPointLineListInDragBox(const vec2& corner1, const vec2& corner2,
+                                         std::vector<Point*>& points, std::vector<Line*>& lines,
+                                         bool wholeOnly, Camera* camera, bool withControlPoints);
+
+    // The portable form of the selection: a flag per point, per line and per control
+    // point of every curved line. True when anything was selected.
+    bool GetSelectedElementFlagList(std::vector<bool>& pointFlags, std::vector<bool>& lineFlags,
+                                    std::vector<std::vector<bool>>& controlPointFlags) const;
+    void RestoreSelectedElementFlagList(const std::vector<bool>& pointFlags,
+                                        const std::vector<bool>& lineFlags,
+                                        const std::vector<std::vector<bool>>& controlPointFlags);
+    // The selected lines in order; appended with the shape when there is one.
+    void GetSelectedLineList(std::vector<Shape2D*>& shapes, std::vector<LineList>& lineLists);
+    // The selected lines as one run along the outline; false when they are not one run,
+    // nothing is selected, or (notWholeClosed) a closed outline is wholly selected.
+    bool GetSequentiallySelectedLineListFromSelectedShape(LineList& lines, bool notWholeClosed);
+    // The lines from start to end along the outline in the given direction, wrapping once.
+    void GetLineListFromStartToEnd(bool forward, Line* start, Line* end, std::vector<Line*>& out);
 
   protected:
     // The inner shapes of a pattern (its 2D shape children); none for any other shape.

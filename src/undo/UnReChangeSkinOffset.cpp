@@ -8,13 +8,13 @@ namespace Tessaline {
 
 namespace {
 
-constexpr const char* kName = "Change Skin Offset";
+constexpr const char* kChangeSkinOffsetName = "Change Skin Offset";
 
 } // namespace
 
 UnReChangeSkinOffset::UnReChangeSkinOffset(Editor2D* editor, std::vector<AvatarRoot*> roots,
                                            const std::vector<float>& offsets)
-    : UnReFunctionAvatar(editor, QString::fromLatin1(kName)), m_Roots(std::move(roots)),
+    : UnReFunctionAvatar(editor, QString::fromLatin1(kChangeSkinOffsetName)), m_Roots(std::move(roots)),
       m_SkinOffsets(offsets)
 {
 }
