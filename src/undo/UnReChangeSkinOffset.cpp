@@ -14,8 +14,8 @@ constexpr const char* kChangeSkinOffsetName = "Change Skin Offset";
 
 UnReChangeSkinOffset::UnReChangeSkinOffset(Editor2D* editor, std::vector<AvatarRoot*> roots,
                                            const std::vector<float>& offsets)
-    : UnReFunctionAvatar(editor, QString::fromLatin1(kChangeSkinOffsetName)), m_Roots(std::move(roots)),
-      m_SkinOffsets(offsets)
+    : UnReFunctionAvatar(editor, QString::fromLatin1(kChangeSkinOffsetName)),
+      m_Roots(std::move(roots)), m_SkinOffsets(offsets)
 {
 }
 
