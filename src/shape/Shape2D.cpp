@@ -48,6 +48,7 @@ void Shape2D::Initialize(bool keepName, ElementType type)
     UnSelecting();
     m_ModifMode = 0;
     m_SegmentBreakParams.clear();
+    SetDrawColorFromShapeType();
     InitializeSketchStyle();
     m_bStrokeShape = false;
     m_bCommentPointingShape = false;

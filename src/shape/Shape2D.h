@@ -29,6 +29,7 @@
 #include "annotation/Measure2D.h"
 #include "animation/TSColor.h"
 #include "shape/BoundingRectangle.h"
+#include "shape/RenderMode.h"
 
 #include <cstdio>
 #include <functional>
@@ -38,12 +39,16 @@
 #include <utility>
 #include <vector>
 
+class QPainter;
+class QStringList;
 class QXmlStreamWriter;
 
 namespace Tessaline {
 
 class CombinationGID;
+class DisplayState2D;
 class Fabric;
+class GradingRuleTable;
 class SelectedElement;
 class LineElement;
 class NotchElement;
@@ -547,6 +552,46 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // The lines from start to end along the outline in the given direction, wrapping once.
     void GetLineListFromStartToEnd(bool forward, Line* start, Line* end, std::vector<Line*>& out);
 
+    // ---- drawing in the 2D window (OpenGL in the local frame, and QPainter) ----
+    using SceneObject::Render;
+    // The shape in the look of the render mode; nothing when it is not visible.
+    void Render(const RenderMode& mode, int flags, const vec3& colour);
+    virtual void Render(const RenderMode& mode, int flags, const vec3& colour,
+                        const GradingRuleTable* grading);
+    void DrawElement(const vec3& colour, float width, int flags, bool smallPoints,
+                     bool selectedLinesInColour, bool selectedPointsInColour);
+    void DrawElement(const vec3& colour, float width, int flags, bool smallPoints,
+                     bool selectedLinesInColour, bool selectedPointsInColour,
+                     const GradingRuleTable* grading);
+    // Handles, lines, then vertices (with end marks) in the display state.
+    void DrawElement(DisplayState2D& state, const GradingRuleTable* grading);
+    DisplayState2D GetRenderFlag(const vec3& colour, float width, int flags, bool smallPoints,
+                                 bool selectedLinesInColour, bool selectedPointsInColour);
+    // Everything in one colour and width.
+    void DrawElementPlz(const vec3& colour, float width, int flags,
+                        const GradingRuleTable* grading);
+    // The sketch-layer look: dotted strokes, or the arrow of a comment-pointing shape.
+    void DrawSketchElement(const vec3& colour, float thickness, int flags);
+    // A filled arrow head at to, pointing away from from.
+    void RenderArrowHead(const vec2& from, const vec2& to, float headLength, float headWidth,
+                         const vec3& colour);
+    void DrawBezierCurveHandle(bool onlyRelated, bool standalone, bool hasCopy);
+    void DrawBezierCurveHandle(Line* line, Point* anchor, Point* handle);
+    bool CanDrawBezierCurveHandle(Line* line, Point* point);
+    // The first or last vertex of an open, unlocked inner shape, drawn as a ringed dot.
+    bool IsInnerShapeEdgePoint(Point* point);
+    bool IsBlockShapeEdgePoint(Point* point, bool first) const;
+    void RenderQT(QPainter* painter, RenderMode mode);
+    void DrawShapeQT(QPainter* painter, const vec3& colour);
+    // 1 plus the ancestors passed before the first of element type 1.
+    int GetDepth() const;
+    static QStringList GetSketchLineTypeList();
+    const vec3& GetDrawColor() const { return m_DrawColor; }
+    void SetDrawColor(const vec3& colour) { m_DrawColor = colour; }
+    // Pattern and pattern block PatternColor, hole DartColor, non-sewn shape BaseLineColor,
+    // any other InternalShapeColor.
+    void SetDrawColorFromShapeType();
+
   protected:
     // The inner shapes of a pattern (its 2D shape children); none for any other shape.
     std::vector<Shape2D*> GetInnerShapesOfPattern() const;
@@ -598,6 +643,9 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void FinishLoad(bool reflect);
     // The common ending of the re-import refreshes: the owned lists take the current ones.
     void FinishRefresh();
+    // The two halves of the sketch look.
+    void DrawSketchStrokes(const vec3& colour, float thickness, int flags);
+    void DrawCommentArrow(int flags);
     void ForEachControlPointList(const std::function<void(PointList&)>& action);
     void InsertPointToSegmentListOfThisShape();
     void DeleteInvalidSegmentOfThisShape();
@@ -658,6 +706,7 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool m_bAllSelected = false;
     bool m_bIsLinking = false;
     Measure2D m_Measure;
+    vec3 m_DrawColor;
 };
 
 // count positions M * (N * g_i + t), g_i being p's grading entry i (its last entry beyond

@@ -162,6 +162,7 @@ void Shape2D::CreateWith(const std::vector<vec2>& positions, const std::vector<i
     MarkHandles(kinds, marking);
     m_bHole = hole;
     CreateSub(positions, kinds, parent, closed, place, firstGIDs, secondGIDs);
+    SetDrawColorFromShapeType();
 }
 
 void Shape2D::MakePoints(const std::vector<vec2>& positions, const std::vector<int>& kinds,

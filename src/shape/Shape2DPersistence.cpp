@@ -284,6 +284,7 @@ void Shape2D::FinishLoad(bool reflect)
     m_OwnedLineList.SetOwnsElements(true);
     if (reflect)
         ReflectShapeModification(true, false);
+    SetDrawColorFromShapeType();
 }
 
 bool Shape2D::LoadPac(FILE* file, unsigned int version, Pattern* pattern, QString& /*folder*/,
