@@ -46,6 +46,7 @@ class QXmlStreamWriter;
 namespace Tessaline {
 
 class CombinationGID;
+class Comment;
 class DisplayState2D;
 class Fabric;
 class GradingRuleTable;
@@ -306,6 +307,9 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void GetMeasureTextAndLines(std::vector<std::pair<QString, vec2>>& texts,
                                 std::vector<std::vector<vec2>>& lines);
     Measure2D& GetMeasure2D() { return m_Measure; }
+    // The source's measure flags for the shape, its lines and their points; nothing for a
+    // null or dummy source or a different line count.
+    void CopyMeasure2D(Shape2D* source);
 
     // ---- bounding rectangles and centres ----
     // Both boxes from the world positions: vertices and line ends into both, handles of
@@ -413,6 +417,9 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void SetSketchColor(const TSColor& color) { m_SketchColor = color; }
     int GetSketchLineType() const { return m_SketchLineType; }
     void SetSketchLineType(int type) { m_SketchLineType = type; }
+    // The editor comment this shape points at (not owned), or null.
+    Comment* GetComment() const { return m_pComment; }
+    void SetComment(Comment* comment) { m_pComment = comment; }
     unsigned int GetCommentIndex() const { return m_CommentIndex; }
     bool IsCommentPointingShape() const { return m_bCommentPointingShape; }
     int GetMirrorSourceLineID() const { return m_MirrorSourceLineID; }
@@ -481,6 +488,9 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // patterns, plain shapes and pattern blocks are.
     bool IsEditableShape() const { return IsEditableShape(false); }
     bool IsEditableShape(bool allowZipperTeeth) const;
+    // Takes the source's pick: its picked position (into this frame, unchanged for a
+    // pattern) and the point and line at the same indices.
+    void SetPickedInfoFromSelectedShape2D(Shape2D* source);
     float GetPickedLineParam() const { return m_fPickedLineParam; }
     float GetPickedDistance() const { return m_fPickedDistance; }
 
@@ -609,6 +619,8 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     };
     void MakePoints(const std::vector<vec2>& positions, const std::vector<int>& kinds,
                     const std::vector<std::vector<vec2>>* grading, Transformer2D* parent);
+    // A plain point, or a chalk point on the parent pattern for a non-sewn shape.
+    Point* MakePoint(const vec2& position, int kind, const std::vector<vec2>* grading);
     void MarkHandles(const std::vector<int>& kinds, const HandleMarking& marking);
     void BuildLines(const std::vector<int>& kinds, bool closed,
                     const std::vector<CombinationGID>& firstGIDs,
@@ -682,6 +694,7 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool m_bCommentArrowGhost = false;
     bool m_bCommentPointingShape = false;
     unsigned int m_CommentIndex = 0;
+    Comment* m_pComment = nullptr;
     int m_MirrorSourceLineID = 0;
     unsigned int m_CopiedShapeID = 0;
     bool m_bPipingPattern = false;

@@ -3,8 +3,10 @@
 
 #include "shape/Shape2D.h"
 
+#include "core/system/Assertion.h"
 #include "editor/PatternEditor.h"
 #include "geometry2d/Point.h"
+#include "mathsim/MatrixFunctions.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
 
@@ -14,6 +16,7 @@ namespace Tessaline {
 
 namespace {
 
+constexpr const char* kPickingFile = "shape/Shape2DPicking.cpp";
 constexpr int kPickVertices = 1;
 constexpr int kPickControlPoints = 2;
 constexpr int kPickLines = 4;
@@ -237,6 +240,30 @@ bool Shape2D::IsEditableShape(bool allowZipperTeeth) const
         return true;
     default:
         return false;
+    }
+}
+
+void Shape2D::SetPickedInfoFromSelectedShape2D(Shape2D* source)
+{
+    if (GetElementType() == ElementType::Pattern) {
+        tsAssert(source->GetElementType() == ElementType::Pattern, kPickingFile, __LINE__);
+        m_PickedPosition = source->m_PickedPosition;
+    } else {
+        m_PickedPosition = invert(GetMatrix()) * (source->GetMatrix() * source->m_PickedPosition);
+    }
+    if (Point* picked = source->m_pPickedPoint) {
+        source->m_PointList.UpdateIndex();
+        const size_t index = static_cast<size_t>(picked->GetIndex());
+        const bool same = index < source->m_PointList.size() && index < m_PointList.size() &&
+                          source->m_PointList[index] == picked;
+        m_pPickedPoint = same ? m_PointList[index] : nullptr;
+    }
+    if (Line* picked = source->m_pPickedLine) {
+        source->m_LineList.UpdateIndex();
+        const size_t index = picked->GetIndex();
+        const bool same = index < source->m_LineList.size() && index < m_LineList.size() &&
+                          source->m_LineList[index] == picked;
+        m_pPickedLine = same ? m_LineList[index] : nullptr;
     }
 }
 

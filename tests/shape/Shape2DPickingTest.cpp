@@ -249,3 +249,26 @@ TEST(PickingEditableTest, PipingPatternIsNotEditable)
     EXPECT_FALSE(pattern.IsEditableShape());
     EXPECT_FALSE(pattern.IsEditableShape(true));
 }
+
+TEST(PickingCopyTest, PickIsCarriedOverByIndexAndFrame)
+{
+    Shape2D source(ShapeTestSupport::Square(10), nullptr, true, false, false);
+    Shape2D copy(ShapeTestSupport::Square(10), nullptr, true, false, false);
+    mat3 shift;
+    shift(0, 2) = 5.0f; // the source lies 5 to the right of the copy
+    source.SetMatrix(shift);
+    source.SetPickedPoint(source.GetPointList()[2]);
+    source.SetPickedLine(source.GetLineList()[3]);
+    source.SetPickedPosition({1, 2});
+    copy.SetPickedInfoFromSelectedShape2D(&source);
+    EXPECT_EQ(copy.GetPickedPoint(), copy.GetPointList()[2]);
+    EXPECT_EQ(copy.GetPickedLine(), copy.GetLineList()[3]);
+    EXPECT_EQ(copy.GetPickedPosition(), vec2(6, 2));
+
+    // A picked point the source does not hold at its index gives none.
+    Point stray(vec2(0, 0), false);
+    source.SetPickedPoint(&stray);
+    copy.SetPickedInfoFromSelectedShape2D(&source);
+    EXPECT_EQ(copy.GetPickedPoint(), nullptr);
+    EXPECT_EQ(copy.GetPickedLine(), copy.GetLineList()[3]);
+}
