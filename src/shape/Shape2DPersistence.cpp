@@ -23,6 +23,7 @@ namespace {
 
 constexpr const char* kGIDKey = "mapGID";
 constexpr const char* kHoleKey = "bHole";
+constexpr const char* kShowStyleLineKey = "bShowStyleLine";
 constexpr const char* kRenderFoldedKey = "bRenderFolded";
 constexpr const char* kInnerBKScaleKey = "fInnerBKScale";
 constexpr const char* kInnerRestSineKey = "fInnerRestSineAngle";
@@ -250,6 +251,11 @@ bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pa
         const unsigned int patternId = pattern ? pattern->m_ID : 0;
         whole = m_LineList.LoadPac(lines, version, m_PointList, patternId);
     }
+    // Older records keep the style-line display of the whole shape: every line takes it.
+    bool showStyleLine = true;
+    if (map.toBool(kShowStyleLineKey, showStyleLine))
+        for (Line* line : m_LineList)
+            line->SetShowStyleLine(showStyleLine);
     map.toFloat(kSketchThicknessKey, m_fSketchThickness);
     TSVariantMap color;
     vec4 colorValue;

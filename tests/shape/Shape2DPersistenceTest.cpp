@@ -5,6 +5,7 @@
 #include "mathsim/TSVariantArray.h"
 #include "mathsim/TSVariantMap.h"
 #include "pattern/Pattern.h"
+#include "theme/ColorAndStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -251,4 +252,29 @@ TEST(Shape2DPersistenceTest, LegacyRecordShorterThanItsCountsIsRefused)
     EXPECT_FALSE(shortText.LoadPac(text.file, 45, nullptr, g_Folder, 0, g_Styles));
     EXPECT_EQ(shortText.GetBendingWingIndexList(), std::vector<unsigned>{5});
     EXPECT_FLOAT_EQ(shortText.GetInnerBKScale(), 3.0f);
+}
+
+TEST(Shape2DPersistenceTest, ShapeWideStyleLineFlagReachesEveryLineAndTheDrawColourIsSet)
+{
+    Shape2D source(Square(10), nullptr, true, true, false);
+    TSVariantMap map;
+    source.SavePac(map);
+    EXPECT_FALSE(map.isValid("bShowStyleLine"));
+    map.addKeyVal("bShowStyleLine", TSVariant(false));
+
+    Shape2D loaded;
+    ASSERT_TRUE(loaded.LoadPac(map, 1, nullptr, g_Folder, 0));
+    ASSERT_EQ(loaded.GetLineList().size(), 4u);
+    for (Line* line : loaded.GetLineList())
+        EXPECT_FALSE(line->IsShowStyleLine());
+    // A hole takes the dart colour once loaded.
+    const vec4& dart = Tessaline::ColorAndStyle::GetInstance()->DartColor;
+    EXPECT_EQ(loaded.GetDrawColor(), vec3(dart.x, dart.y, dart.z));
+
+    // Without the key each line keeps its own flag.
+    TSVariantMap plain;
+    source.SavePac(plain);
+    Shape2D again;
+    ASSERT_TRUE(again.LoadPac(plain, 1, nullptr, g_Folder, 0));
+    EXPECT_TRUE(again.GetLineList()[2]->IsShowStyleLine());
 }
