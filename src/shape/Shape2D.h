@@ -412,11 +412,19 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void SetPipingPattern(bool piping) { m_bPipingPattern = piping; }
     bool IsStrokeShape() const { return m_bStrokeShape; }
     float GetSketchThickness() const { return m_fSketchThickness; }
-    void SetSketchThickness(float thickness) { m_fSketchThickness = thickness; }
+    // A thickness below 1 is ignored.
+    void SetSketchThickness(float thickness);
     const TSColor& GetSketchColor() const { return m_SketchColor; }
-    void SetSketchColor(const TSColor& color) { m_SketchColor = color; }
+    // Also the registry's basic sketch colour, when there is a registry.
+    void SetSketchColor(const TSColor& color);
     int GetSketchLineType() const { return m_SketchLineType; }
     void SetSketchLineType(int type) { m_SketchLineType = type; }
+    // The property-panel forms: the line type and the thickness (in the display unit)
+    // also become the registry's basic sketch settings.
+    void SetSketchLineTypeByProperty(int type);
+    int GetSketchLineTypeByProperty() const { return m_SketchLineType; }
+    void SetSketchThicknessByProperty(float thickness);
+    float GetSketchThicknessByProperty() const;
     // The editor comment this shape points at (not owned), or null.
     Comment* GetComment() const { return m_pComment; }
     void SetComment(Comment* comment) { m_pComment = comment; }

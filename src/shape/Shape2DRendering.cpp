@@ -3,6 +3,7 @@
 
 #include "shape/Shape2D.h"
 
+#include "core/text/UnitUtility.h"
 #include "editor/PatternEditor.h"
 #include "geometry2d/DisplayState2D.h"
 #include "geometry2d/Point.h"
@@ -193,6 +194,39 @@ void Shape2D::SetDrawColorFromShapeType()
         m_DrawColor = Rgb(theme->PatternColor);
     else
         m_DrawColor = Rgb(theme->InternalShapeColor);
+}
+
+void Shape2D::SetSketchThickness(float thickness)
+{
+    if (thickness >= 1.0f)
+        m_fSketchThickness = thickness;
+}
+
+void Shape2D::SetSketchColor(const TSColor& color)
+{
+    m_SketchColor = color;
+    if (Library::HasInstance())
+        Library::GetInstance()->SetBasicSketchColor(color);
+}
+
+void Shape2D::SetSketchLineTypeByProperty(int type)
+{
+    m_SketchLineType = type;
+    Library::GetInstance()->SetBasicSketchLineType(type);
+}
+
+void Shape2D::SetSketchThicknessByProperty(float thickness)
+{
+    const float millimetres = Library::GetInstance()->ToSystemUnit(thickness);
+    SetSketchThickness(millimetres);
+    if (millimetres >= 1.0f)
+        Library::GetInstance()->SetBasicSketchThickness(millimetres);
+}
+
+float Shape2D::GetSketchThicknessByProperty() const
+{
+    return ChangeUnit(m_fSketchThickness, UNIT_MILLIMETER,
+                      Library::GetInstance()->GetCurrentUnit());
 }
 
 QStringList Shape2D::GetSketchLineTypeList()
