@@ -569,6 +569,15 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool GetSequentiallySelectedLineListFromSelectedShape(LineList& lines, bool notWholeClosed);
     // The lines from start to end along the outline in the given direction, wrapping once.
     void GetLineListFromStartToEnd(bool forward, Line* start, Line* end, std::vector<Line*>& out);
+    // The selected lines cut into runs of adjacent lines, each with the local-to-world
+    // matrix; a run through the end of a closed outline is joined to the first run.
+    void GetSelectedAndConnectedLineList(std::vector<LineList>& groups,
+                                         std::vector<mat3>& matrices);
+    // Whether a line's mesh-point list holds the mesh point.
+    bool IsPointOnBoundaryLine(unsigned index) const;
+    // Grows set from the seed along the outline's mesh points while the outline is
+    // straight (within 10 degrees); corners are taken but not passed.
+    void SelectedBoundaryLine(unsigned seed, std::set<unsigned>& set);
 
     // ---- drawing in the 2D window (OpenGL in the local frame, and QPainter) ----
     using SceneObject::Render;

@@ -13,7 +13,11 @@
 #include "scene/SelectedElement.h"
 #include "scenegraph/Camera.h"
 
+#include "mathsim/GeometryCurves.h"
+
 #include <algorithm>
+#include <cstdlib>
+#include <deque>
 
 namespace Tessaline {
 
@@ -22,6 +26,8 @@ namespace {
 constexpr const char* kSelectionFile = "shape/Shape2DSelection.cpp";
 // The shape's rectangle is shrunk by this many pixels before it is compared with a box.
 constexpr unsigned kDragBoxShrinkPixels[] = {2, 6};
+// Outline mesh points whose angle is within this of 180 degrees continue a straight run.
+constexpr int kStraightBoundaryDegrees = 10;
 
 template <typename Action> void ForEachChildShape(const Transformer& parent, Action action)
 {
@@ -647,6 +653,102 @@ void Shape2D::GetLineListFromStartToEnd(bool forward, Line* start, Line* end,
         out.push_back(line);
         if (line == end)
             return;
+    }
+}
+
+void Shape2D::GetSelectedAndConnectedLineList(std::vector<LineList>& groups,
+                                              std::vector<mat3>& matrices)
+{
+    const size_t firstGroup = groups.size();
+    const mat3 toWorld = GetLtoW();
+    LineList run;
+    for (Line* line : m_LineList) {
+        if (!line->Element::IsSelected())
+            continue;
+        const unsigned index = m_LineList.GetLineIndex(line);
+        if (!run.empty() && run.back() == m_LineList.GetPrev(index)) {
+            run.push_back(line);
+        } else if (!run.empty() && run.front() == m_LineList.GetNext(index)) {
+            run.insert(run.begin(), line);
+        } else {
+            if (!run.empty()) {
+                groups.push_back(run);
+                matrices.push_back(toWorld);
+            }
+            run.clear();
+            run.push_back(line);
+        }
+    }
+    if (!run.empty()) {
+        groups.push_back(run);
+        matrices.push_back(toWorld);
+    }
+    // A run that ends just before the first run continues it round the outline.
+    if (groups.size() < firstGroup + 2)
+        return;
+    LineList& first = groups[firstGroup];
+    const LineList& last = groups.back();
+    Line* lastLine = last.back();
+    const bool joins = first.front() == m_LineList.GetNext(m_LineList.GetLineIndex(lastLine)) &&
+                       std::find(first.begin(), first.end(), lastLine) == first.end();
+    if (!joins)
+        return;
+    LineList joined = last;
+    joined.insert(joined.end(), first.begin(), first.end());
+    first = joined;
+    groups.pop_back();
+    matrices.pop_back();
+}
+
+bool Shape2D::IsPointOnBoundaryLine(unsigned index) const
+{
+    for (const Line* line : m_LineList) {
+        const std::vector<unsigned>& mesh = line->GetMeshPointIndexList();
+        if (std::find(mesh.begin(), mesh.end(), index) != mesh.end())
+            return true;
+    }
+    return false;
+}
+
+void Shape2D::SelectedBoundaryLine(unsigned seed, std::set<unsigned>& set)
+{
+    const Pattern* pattern = GetParentPattern();
+    if (!pattern)
+        return;
+    set.insert(seed);
+    const vec2* positions = pattern->GetPosition2DArray();
+    const unsigned count = pattern->GetVertexCount2D();
+    // The angle at a mesh point between its outline neighbours, and the neighbours.
+    const auto neighbours = [&](unsigned at, int& prev, int& next) {
+        prev = -1;
+        next = -1;
+        m_LineList.GetPreMeshPointIndex(int(at), prev);
+        m_LineList.GetNextMeshPointIndex(int(at), next);
+        if (!positions || prev < 0 || next < 0 || unsigned(prev) >= count ||
+            unsigned(next) >= count || at >= count)
+            return false;
+        const int angle = int(
+            GetAngleBetweenThreePointsInDegree(positions[prev], positions[at], positions[next]));
+        return std::abs(180 - angle) <= kStraightBoundaryDegrees;
+    };
+    std::deque<unsigned> queue;
+    int prev = -1;
+    int next = -1;
+    if (neighbours(seed, prev, next)) {
+        for (const int n : {prev, next})
+            if (n >= 0)
+                queue.push_back(unsigned(n));
+    }
+    while (!queue.empty()) {
+        const unsigned at = queue.front();
+        queue.pop_front();
+        const bool straight = neighbours(at, prev, next);
+        set.insert(at);
+        if (!straight)
+            continue;
+        for (const int n : {prev, next})
+            if (n >= 0 && !set.count(unsigned(n)))
+                queue.push_back(unsigned(n));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ShapeTestSupport.h"
 
 #include "geometry2d/Point.h"
+#include "meshing/Mesh2D.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
 #include "scene/SelectedElement.h"
@@ -297,4 +298,53 @@ TEST_F(SelectionTest, SamePrimitiveSelectedAcrossTwoShapes)
     EXPECT_FALSE(a.IsSamePrimitiveSelected(&b));
     b.GetPointList()[2]->Element::Select();
     EXPECT_TRUE(a.IsSamePrimitiveSelected(&b));
+}
+
+TEST_F(SelectionTest, SelectedLinesAreCutIntoConnectedRuns)
+{
+    Shape2D shape(Hexagon(), nullptr, true, false, false);
+    const LineList& all = shape.GetLineList();
+    for (int i : {0, 1, 3, 5})
+        all[i]->Select();
+    std::vector<LineList> groups;
+    std::vector<mat3> matrices;
+    shape.GetSelectedAndConnectedLineList(groups, matrices);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(matrices.size(), 2u);
+    EXPECT_EQ(std::vector<Line*>(groups[0].begin(), groups[0].end()),
+              (std::vector<Line*>{all[5], all[0], all[1]}));
+    EXPECT_EQ(std::vector<Line*>(groups[1].begin(), groups[1].end()), (std::vector<Line*>{all[3]}));
+}
+
+TEST_F(SelectionTest, BoundaryRunGrowsAlongStraightMeshPointsAndStopsAtCorners)
+{
+    // A 30 mm square pattern meshed with a boundary point every 10 mm, numbered from the
+    // origin counter-clockwise; the inner shape's four lines carry those mesh points.
+    Pattern pattern;
+    const std::vector<vec2> ring = {{0, 0},   {10, 0},  {20, 0},  {30, 0}, {30, 10}, {30, 20},
+                                    {30, 30}, {20, 30}, {10, 30}, {0, 30}, {0, 20},  {0, 10}};
+    auto* positions = new vec2[ring.size()];
+    std::copy(ring.begin(), ring.end(), positions);
+    const Mesh2D mesh(unsigned(ring.size()), positions, 0, nullptr);
+    pattern.CopyMeshData(&mesh);
+    Shape2D outline(Square(30), nullptr, true, false, false);
+    outline.SetParentPattern(&pattern);
+    const std::vector<std::vector<unsigned>> meshPoints = {
+        {0, 1, 2, 3}, {3, 4, 5, 6}, {6, 7, 8, 9}, {9, 10, 11, 0}};
+    for (size_t i = 0; i < meshPoints.size(); ++i)
+        outline.GetLineList()[i]->GetMeshPointIndexList() = meshPoints[i];
+
+    EXPECT_TRUE(outline.IsPointOnBoundaryLine(7));
+    EXPECT_FALSE(outline.IsPointOnBoundaryLine(12));
+    std::set<unsigned> run;
+    outline.SelectedBoundaryLine(1, run);
+    EXPECT_EQ(run, (std::set<unsigned>{0, 1, 2, 3}));
+    run.clear();
+    outline.SelectedBoundaryLine(3, run);
+    EXPECT_EQ(run, (std::set<unsigned>{3}));
+    // Without a parent pattern nothing happens.
+    Shape2D loose(Square(30), nullptr, true, false, false);
+    run.clear();
+    loose.SelectedBoundaryLine(1, run);
+    EXPECT_TRUE(run.empty());
 }
