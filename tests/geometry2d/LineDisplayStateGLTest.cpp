@@ -11,6 +11,7 @@
 #include "registry/Library.h"
 #include "theme/ColorAndStyle.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace Tessaline;
@@ -180,4 +181,39 @@ TEST(LineSelectionQueriesTest, SelectedLineOrPointAndBezierHandles)
     EXPECT_FALSE(line.IsSelectedCurvePointBinded());
     second->setHandleBindedExceptInstance(true);
     EXPECT_TRUE(line.IsSelectedCurvePointBinded());
+}
+
+TEST_F(LineDisplayStateGLTest, CurvePointsAreDrawnOnlyWithTheirFlag)
+{
+    const ColorAndStyle* t = ColorAndStyle::GetInstance();
+    Point a(vec2(10.5f, 10.5f), false);
+    Point b(vec2(110.5f, 10.5f), false);
+    Line line(&a, &b, nullptr, {{60.5f, 100.5f}}, LINE_TYPE_QUADRATIC, false, CombinationGID(),
+              CombinationGID());
+    Point* control = line.GetControlPointList()[0];
+    const vec2 spot = control->GetPosition();
+    const auto drawn = [&](int flags) {
+        Clear();
+        line.RenderControlPoint(State(flags));
+        return PixelAt(ReadPixels(), int(spot.x), int(spot.y));
+    };
+    EXPECT_TRUE(drawn(0).IsBlack());
+    // Unselected: the centre is the curve colour brightened, the ring the curve colour.
+    const vec4& curve = t->CurveOutlineColor;
+    const QorTestSupport::Rgba8 plain = drawn(DisplayState2D::kShowCurvePoints);
+    EXPECT_NEAR(plain.r, std::min(curve.x + 0.4f, 1.0f) * 255.0f, 1.5f);
+    // Selected: centre and ring in the curve colour; under the mouse a selecting ring.
+    control->Element::Select();
+    const QorTestSupport::Rgba8 selected = drawn(DisplayState2D::kShowCurvePoints);
+    EXPECT_NEAR(selected.r, curve.x * 255.0f, 1.5f);
+    EXPECT_NEAR(selected.g, curve.y * 255.0f, 1.5f);
+    control->Selecting();
+    Clear();
+    line.RenderControlPoint(State(DisplayState2D::kShowCurvePoints));
+    const auto pixels = ReadPixels();
+    const vec4& ring = t->SelectingColor;
+    const QorTestSupport::Rgba8 edge = PixelAt(pixels, int(spot.x) + 4, int(spot.y));
+    EXPECT_NEAR(edge.r, ring.x * 255.0f, 1.5f);
+    EXPECT_NEAR(edge.g, ring.y * 255.0f, 1.5f);
+    EXPECT_NEAR(edge.b, ring.z * 255.0f, 1.5f);
 }
