@@ -7,6 +7,7 @@
 // This holds what the undo commands use of an editor; modes, undo stack and input
 // handling come with the pattern editor.
 
+#include "core/ui/ModeNames.h"
 #include "editor/ClothItems.h"
 #include "mathsim/vec2.h"
 #include "scene/Transformer2D.h"
@@ -35,6 +36,11 @@ class Editor2D : public Transformer2D, public ClothItems {
     vec2 GetBREffectivePivotPoint() const { return m_BREffectivePivot; }
     void SetBREffectivePivotPoint(const vec2& pivot) { m_BREffectivePivot = pivot; }
 
+    // The editor's main 2D mode (the tool of the window); EDIT_PATTERN to begin with.
+    PATTERN_EDIT_MODE GetMainMode() const { return m_MainMode; }
+    void SetMainMode(PATTERN_EDIT_MODE mode) { m_MainMode = mode; }
+    bool IsCurrentModeAddPoint() const { return m_MainMode == ADD_RP; }
+
     // Tells the 3D view which garment items changed their selection; nothing here.
     virtual void UpdateSelectionChangedElementListOn3D();
 
@@ -47,6 +53,7 @@ class Editor2D : public Transformer2D, public ClothItems {
     MainFrameBase* m_pMainFrame = nullptr;
     vec2 m_BRRenderingPivot{0.0f, 0.0f};
     vec2 m_BREffectivePivot{0.0f, 0.0f};
+    PATTERN_EDIT_MODE m_MainMode = EDIT_PATTERN;
 };
 
 } // namespace Tessaline

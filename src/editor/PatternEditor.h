@@ -39,6 +39,11 @@ class PatternEditor : public Editor2D {
     // the default items come with the editor's content, so there is nothing to make yet.
     virtual void RefreshDefaultItem();
 
+    // Whether the inner shapes of patterns are locked against selection with their
+    // pattern (off to begin with).
+    bool IsInnerShapeLock() const { return m_bInnerShapeLock; }
+    void SetInnerShapeLock(bool locked) { m_bInnerShapeLock = locked; }
+
     // Pushes a command (not null) on the undo stack, dropping the commands above the
     // current position; the stack owns it.
     virtual void PushBackUnReStack(UnReFunction* command);
@@ -54,6 +59,7 @@ class PatternEditor : public Editor2D {
     std::vector<std::unique_ptr<UnReFunction>> m_UnReStack;
     // The position of the last command done; -1 when none.
     int m_CurrentStackPos = -1;
+    bool m_bInnerShapeLock = false;
 };
 
 } // namespace Tessaline

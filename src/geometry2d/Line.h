@@ -50,6 +50,7 @@ struct DeforTessalSpring;
 
 namespace Tessaline {
 
+class DisplayState2D;
 class Fabric;
 class LineElement;
 class LineList;
@@ -462,6 +463,26 @@ class Line : public Symmetry, public Instance, public Element {
     bool IsLeftLineShorterInAddRPMode() const { return m_bLeftLineShorterInAddRPMode; }
 
     // ---- rendering (immediate-mode OpenGL in the caller's context) ----
+    // The line in its colour and width for the display state (BeforeRender), then its
+    // control points; at its base positions or at those of a grading size.
+    void Render(const DisplayState2D& state);
+    void Render(const DisplayState2D& state, unsigned size);
+    // Sets the current colour and line width by the line's lock, selection, link,
+    // rotate-axis, rubber-band and seam-taping state (see the definition for the order).
+    void BeforeRender(const DisplayState2D& state);
+    // The control points of a curved line as the display flags ask.
+    void RenderControlPoint(const DisplayState2D& state);
+    // A Bezier handle: a one-pixel line from from to to, then the handle point at to.
+    void RenderHandle(mat3 transform, vec2 from, vec2 to, const vec4& colour, float size);
+    // The line or one of its start, control and end points is selected.
+    bool IsSelectedLineOrPoint();
+    // An instance copy of the line (not the line itself) has a selected control point.
+    bool IsInstanceCurvePointSelected();
+    // A Bezier line with a selected control point whose handle is bound.
+    bool IsSelectedCurvePointBinded();
+    // handle is one of the two Bezier handles and the other one (or a linked copy of it)
+    // is selected.
+    bool IsAnotherBezierCurveHandleSelected(Point* handle);
     // A line strip through the draw points, or the two-vertex chord of a line without
     // them; under transform, or at the positions of a grading size.
     void RenderLine();

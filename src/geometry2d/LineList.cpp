@@ -506,4 +506,10 @@ void LineList::GetDrawPointList(QPointF* out) const
         write(back()->GetEndPt()->GetPosition());
 }
 
+void LineList::Render(const DisplayState2D& state, const GradingRuleTable*, bool)
+{
+    for (Line* line : *this)
+        line->Render(state);
+}
+
 } // namespace Tessaline

@@ -22,6 +22,8 @@ class TSVariantList;
 
 namespace Tessaline {
 
+class DisplayState2D;
+class GradingRuleTable;
 class LineElement;
 class Shape2D;
 
@@ -37,6 +39,10 @@ class LineList : public SuperVector<Line*> {
     void Initialize();
     PointList* GetPointList() const { return m_pPointList; }
     void SetPointList(PointList* points) { m_pPointList = points; }
+
+    // Every line draws itself in the display state, in list order. The grading table and
+    // the non-sewn flag are handed on by the shapes; the lines draw their base positions.
+    void Render(const DisplayState2D& state, const GradingRuleTable* grading, bool nonSewn);
 
     bool IsClosed() const;
     float GetEntireLength(const mat3& m) const;

@@ -4,7 +4,12 @@
 
 #include "core/system/Assertion.h"
 #include "core/geometry/Geometry2DUtility.h"
+#include "core/gl/OpenGLCheck.h"
+#include "editor/PatternEditor.h"
+#include "geometry2d/DisplayState2D.h"
 #include "geometry2d/Point.h"
+#include "registry/Library.h"
+#include "theme/ColorAndStyle.h"
 #include "mathsim/MatrixFunctions.h"
 
 #include <GL/glew.h>
@@ -26,6 +31,31 @@ void GLVertex(const vec2& p)
 vec2 Lerp(const vec2& a, const vec2& b, float t)
 {
     return a * (1.0f - t) + b * t;
+}
+
+vec3 Rgb(const vec4& c)
+{
+    return vec3(c.x, c.y, c.z);
+}
+
+void SetColourAndWidth(const vec3& colour, float width)
+{
+    glColor3f(colour.x, colour.y, colour.z);
+    glLineWidth(width);
+}
+
+void SetStatePair(const DisplayStatePointLine& line, int state)
+{
+    SetColourAndWidth(line.colour[state], line.size[state]);
+}
+
+// The main 2D mode in which seam-taped lines take the seam-tape colours.
+bool IsSeamTapingMode()
+{
+    if (!Library::HasInstance())
+        return false;
+    const PatternEditor* editor = Library::GetInstance()->GetPatternEditor();
+    return editor && editor->GetMainMode() == EDIT_SEAM_TAPING;
 }
 
 } // namespace
@@ -357,6 +387,190 @@ vec2 Line::GetPointNormal(unsigned i, bool flip, const Line* previous, const Lin
     }
     d.normalize();
     return flip ? vec2(d.y, -d.x) : vec2(-d.y, d.x);
+}
+
+// ---- drawing in the 2D window by display state ----
+
+void Line::Render(const DisplayState2D& state)
+{
+    glPushAttrib(GL_CURRENT_BIT | GL_POINT_BIT | GL_LINE_BIT);
+    BeforeRender(state);
+    RenderLine();
+    glPopAttrib();
+    RenderControlPoint(state);
+}
+
+void Line::Render(const DisplayState2D& state, unsigned size)
+{
+    glPushAttrib(GL_CURRENT_BIT | GL_POINT_BIT | GL_LINE_BIT);
+    BeforeRender(state);
+    RenderLine(size);
+    glPopAttrib();
+    RenderControlPoint(state);
+}
+
+void Line::BeforeRender(const DisplayState2D& state)
+{
+    using S = DisplayStatePointLine;
+    const ColorAndStyle* theme = ColorAndStyle::GetInstance();
+    const DisplayStatePointLine& pairs = state.line;
+    const bool selected = Element::IsSelected();
+    const bool selecting = IsSelecting();
+    const bool seamTapingMode = IsSeamTapingMode();
+    if (seamTapingMode && m_bSeamTaping) {
+        const bool active = selected || selecting;
+        const vec4& c = active ? theme->SEAMTAPE_SELECTED_COLOR : theme->SEAMTAPE_LINE_COLOR;
+        glColor4f(c.x, c.y, c.z, c.w);
+        glLineWidth(active ? theme->SEAMTAPE_SELECTED_THICKNESS : theme->SEAMTAPE_LINE_THICKNESS);
+        return;
+    }
+    const bool curvePointSelected = IsCurvePointSelected();
+    const bool selectedLook =
+        seamTapingMode ? selected || curvePointSelected
+                       : selected || (m_LineType != LINE_TYPE_SPLINE && curvePointSelected &&
+                                      !IsSelectedCurvePointBinded());
+    if (!seamTapingMode && IsLockState())
+        SetColourAndWidth(pairs.lockedColour, pairs.lockedSize);
+    else if (selecting && selected)
+        SetStatePair(pairs, S::kSelectedSelecting);
+    else if (!seamTapingMode && m_bRotateAxis)
+        SetColourAndWidth(Rgb(theme->RotationAxisColor), theme->RotateSelectLineWidth);
+    else if (selecting)
+        SetStatePair(pairs, S::kSelecting);
+    else if (selectedLook)
+        SetStatePair(pairs, S::kSelected);
+    else if (IsRelatedSelected(true, true, false) || IsInstanceCurvePointSelected())
+        SetColourAndWidth(Rgb(theme->SymmetricSelectedColor), pairs.size[S::kSelectedSelecting]);
+    else if (m_bRubberBand && !(state.flags & DisplayState2D::kNoRubberBandColour))
+        SetColourAndWidth(Rgb(theme->RubberBandColor), pairs.size[S::kSelectedSelecting]);
+    else
+        SetStatePair(pairs, S::kNormal);
+}
+
+void Line::RenderControlPoint(const DisplayState2D& state)
+{
+    if (m_LineType == LINE_TYPE_STRAIGHT)
+        return;
+    const ColorAndStyle* theme = ColorAndStyle::GetInstance();
+    const vec3 curve = Rgb(theme->CurveOutlineColor);
+    const vec3 selectedColour = Rgb(theme->SelectedColor);
+    const vec3 symmetric = Rgb(theme->SymmetricSelectedColor);
+    const unsigned long count = GetControlPointCount();
+    const bool showCurvePoints = (state.flags & DisplayState2D::kShowCurvePoints) != 0;
+    if (showCurvePoints) {
+        switch (m_LineType) {
+        case LINE_TYPE_QUADRATIC: {
+            Point* control = m_ControlPointList[0];
+            const vec2& at = control->GetPosition();
+            if (IsCurvePointSelecting())
+                Point::Render(at, curve, Rgb(theme->SelectingColor), 5.0f, 4.0f);
+            else if (IsCurvePointSelected())
+                Point::Render(at, curve, curve, 5.0f, 2.0f);
+            else if (IsInstanceCurvePointSelected() || IsSymmetricCurvePointSelected())
+                Point::Render(at, symmetric, symmetric, 5.0f, 2.0f);
+            else
+                Point::Render(at, curve + vec3(0.4f, 0.4f, 0.4f), curve, 5.0f, 2.0f);
+            break;
+        }
+        case LINE_TYPE_SPLINE:
+            for (unsigned long i = 0; i < count; ++i) {
+                Point* control = m_ControlPointList[i];
+                if (control->IsSelected())
+                    control->Render(selectedColour);
+                else if (control->IsInstanceSelected() || control->IsSymmetricInstanceSelected())
+                    control->Render(symmetric);
+                else
+                    control->Render(curve);
+            }
+            break;
+        case LINE_TYPE_ARC:
+            for (unsigned long i = 0; i < count; ++i)
+                m_ControlPointList[i]->Render(curve);
+            break;
+        default:
+            break;
+        }
+    }
+    const bool handlesOrCurvePoints =
+        showCurvePoints || (state.flags & DisplayState2D::kDrawBezierHandles);
+    if (!handlesOrCurvePoints || !(state.flags & DisplayState2D::kCurvePointsInSelectionColours))
+        return;
+    for (unsigned long i = 0; i < count; ++i) {
+        Point* control = m_ControlPointList[i];
+        const bool selected = control->IsSelected();
+        if (control->GetPointType() == 3) {
+            if (control->IsSelecting() && !selected)
+                control->Render(Rgb(theme->SelectingColor));
+        } else if (showCurvePoints) {
+            if (selected || control->IsSelecting())
+                control->Render(selectedColour);
+            else if (control->IsRelatedSelected(true, true, false))
+                control->Render(symmetric);
+        }
+    }
+}
+
+void Line::RenderHandle(mat3 transform, vec2 from, vec2 to, const vec4& colour, float size)
+{
+    const vec4& direction = ColorAndStyle::GetInstance()->Direction_Line_Color;
+    const vec2 a = transform * from;
+    const vec2 b = transform * to;
+    glPushAttrib(GL_CURRENT_BIT | GL_LINE_BIT);
+    glLineWidth(1.0f);
+    glColor3f(direction.x, direction.y, direction.z);
+    glBegin(GL_LINES);
+    GLVertex(a);
+    GLVertex(b);
+    glEnd();
+    glPopAttrib();
+    glCheckError(QStringLiteral("Line::RenderHandle"));
+    const vec3 c = Rgb(colour);
+    Point::Render(b, c, c, size, 2.0f);
+}
+
+bool Line::IsSelectedLineOrPoint()
+{
+    if (Element::IsSelected() || m_pStartPoint->IsSelected() || m_pEndPoint->IsSelected())
+        return true;
+    const unsigned long count = GetControlPointCount();
+    for (unsigned long i = 0; i < count; ++i)
+        if (m_ControlPointList[i]->IsSelected())
+            return true;
+    return false;
+}
+
+bool Line::IsInstanceCurvePointSelected()
+{
+    if (m_LineType == LINE_TYPE_STRAIGHT)
+        return false;
+    for (auto* copy = GetNextNode<Line>(); copy && copy != this; copy = copy->GetNextNode<Line>())
+        if (copy->IsCurvePointSelected())
+            return true;
+    return false;
+}
+
+bool Line::IsSelectedCurvePointBinded()
+{
+    if (m_LineType != LINE_TYPE_BEZIER)
+        return false;
+    const unsigned long count = GetControlPointCount();
+    for (unsigned long i = 0; i < count; ++i)
+        if (m_ControlPointList[i]->IsSelected() && m_ControlPointList[i]->getHandleBinded())
+            return true;
+    return false;
+}
+
+bool Line::IsAnotherBezierCurveHandleSelected(Point* handle)
+{
+    if (m_LineType != LINE_TYPE_BEZIER || !handle || handle->GetPointType() != 3 ||
+        m_ControlPointList.size() != 2)
+        return false;
+    Point* other = nullptr;
+    if (m_ControlPointList[0] == handle)
+        other = m_ControlPointList[1];
+    else if (m_ControlPointList[1] == handle)
+        other = m_ControlPointList[0];
+    return other && other->IsRelatedSelected(true, true, true);
 }
 
 } // namespace Tessaline

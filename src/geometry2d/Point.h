@@ -21,12 +21,14 @@
 #include <utility>
 #include <vector>
 
+class QPainter;
 class QXmlStreamWriter;
 class TSVariantMap;
 struct mat3;
 
 namespace Tessaline {
 
+class DisplayStatePointLine;
 class Pattern;
 class Shape2D;
 
@@ -140,6 +142,12 @@ class Point : public Symmetry, public Instance, public Element {
     // A ring: size + border in the outer colour, then size in the inner colour.
     static void Render(const vec2& position, const vec3& inner, const vec3& outer, float size,
                        float border);
+    // Size and colour from the display state by the point's lock and selection state.
+    void Render(const DisplayStatePointLine& state);
+    // A free curve point: a ring of size 5 and border 1 in the theme's colours.
+    void RenderFreeCurvePoint();
+    // A round dot of width 6 (colour components 0 to 255), hollow unless selected.
+    void RenderQT(QPainter* painter, const vec3& colour);
 
     // ---- 2D measure guides of the point, within shape ----
     Measure2D& GetMeasure2D() { return m_Measure; }

@@ -1,10 +1,26 @@
-// A point drawn as one OpenGL point, plain or as a ring.
+// A point drawn as one OpenGL point, plain, as a ring or by its selection state, and with
+// a QPainter.
 
 #include "geometry2d/Point.h"
 
+#include "core/gl/OpenGLCheck.h"
+#include "geometry2d/DisplayStatePointLine.h"
+#include "theme/ColorAndStyle.h"
+
 #include <GL/glew.h>
 
+#include <QtGui/QPainter>
+
 namespace Tessaline {
+
+namespace {
+
+vec3 Rgb(const vec4& c)
+{
+    return vec3(c.x, c.y, c.z);
+}
+
+} // namespace
 
 void Point::Render(const vec3& colour, float size) const
 {
@@ -32,6 +48,57 @@ void Point::Render(const vec2& position, const vec3& inner, const vec3& outer, f
     glVertex2f(position.x, position.y);
     glEnd();
     glPopAttrib();
+    glCheckError(QStringLiteral("Point::Render"));
+}
+
+void Point::Render(const DisplayStatePointLine& state)
+{
+    using S = DisplayStatePointLine;
+    const bool selected = IsSelected();
+    const bool selecting = IsSelecting();
+    if (IsLockState())
+        Render(state.lockedColour, state.lockedSize);
+    else if (selected && selecting)
+        Render(state.colour[S::kSelectedSelecting], state.size[S::kSelectedSelecting]);
+    else if (selecting)
+        Render(state.colour[S::kSelecting], state.size[S::kSelecting]);
+    else if (selected)
+        Render(state.colour[S::kSelected], state.size[S::kSelected]);
+    else if (IsSymmetricInstanceSelected() || IsInstanceSelected())
+        Render(Rgb(ColorAndStyle::GetInstance()->SymmetricSelectedColor), state.size[S::kSelected]);
+    else
+        Render(state.colour[S::kNormal], state.size[S::kNormal]);
+}
+
+void Point::RenderFreeCurvePoint()
+{
+    const ColorAndStyle* theme = ColorAndStyle::GetInstance();
+    const vec4& outer =
+        IsSelected() && !IsSelecting() ? theme->SelectedColor : theme->CurvePointColor;
+    Render(m_Position, Rgb(theme->PatternEditorColor), Rgb(outer), 5.0f, 1.0f);
+}
+
+void Point::RenderQT(QPainter* painter, const vec3& colour)
+{
+    QColor penColour(int(colour.x), int(colour.y), int(colour.z), 255);
+    if (IsSelecting()) {
+        const vec4& c = ColorAndStyle::GetInstance()->SelectingColor;
+        penColour = QColor(int(c.x * 255), int(c.y * 255), int(c.z * 255), 255);
+    }
+    QPen pen(penColour);
+    pen.setCosmetic(true);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setWidth(6);
+    painter->setPen(pen);
+    const QPointF at(m_Position.x, m_Position.y);
+    painter->drawPoint(at);
+    if (!IsSelected() || IsSelecting()) {
+        // A white centre gives unselected points their hollow look.
+        pen.setColor(Qt::white);
+        pen.setWidth(4);
+        painter->setPen(pen);
+        painter->drawPoint(at);
+    }
 }
 
 } // namespace Tessaline

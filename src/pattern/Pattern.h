@@ -31,6 +31,15 @@ class Pattern : public FabricShape2D {
     // with showMessage, says so.
     bool IsValidToBP(bool showMessage);
 
+    // The kinds of trim pattern; a plain pattern is none of them.
+    virtual bool IsZipperTeethPattern() const { return false; }
+    virtual bool IsBindingPattern() const { return false; }
+    // A piping, zipper-teeth or binding pattern.
+    bool IsTrimPattern() const
+    {
+        return IsPipingPattern() || IsZipperTeethPattern() || IsBindingPattern();
+    }
+
     // The unified boundary points of the outline and the inner shapes (owned).
     UBPList& GetUBPList() { return m_UBPList; }
 

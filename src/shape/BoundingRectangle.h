@@ -67,6 +67,7 @@ class BoundingRectangle : public TSAABB<vec2> {
     int GetSelectedNode() const { return m_SelectedNode; }
     void SetSelectedNode(int node) { m_SelectedNode = node; }
     int GetPickedNode() const { return m_PickedNode; }
+    void SetPickedNode(int node) { m_PickedNode = node; }
 
   private:
     // The handle positions 0 to 8 on the box grown by grow (world length) with the

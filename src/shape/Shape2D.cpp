@@ -48,6 +48,7 @@ void Shape2D::Initialize(bool keepName, ElementType type)
     UnSelecting();
     m_ModifMode = 0;
     m_SegmentBreakParams.clear();
+    SetDrawColorFromShapeType();
     InitializeSketchStyle();
     m_bStrokeShape = false;
     m_bCommentPointingShape = false;
@@ -56,6 +57,7 @@ void Shape2D::Initialize(bool keepName, ElementType type)
     m_bShapeLock = false;
     m_CopiedShapeID = 0;
     m_CommentIndex = 0;
+    m_pComment = nullptr;
     m_pShapeFabric.reset();
     m_pPartialFabric.reset();
     m_bPutFabricOver = true;

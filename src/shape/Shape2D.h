@@ -46,6 +46,7 @@
 #include "annotation/Measure2D.h"
 #include "animation/TSColor.h"
 #include "shape/BoundingRectangle.h"
+#include "shape/RenderMode.h"
 
 #include <cstdio>
 #include <functional>
@@ -55,13 +56,19 @@
 #include <utility>
 #include <vector>
 
+class QPainter;
+class QStringList;
 class QXmlStreamWriter;
 struct triangulateio;
 
 namespace Tessaline {
 
 class CombinationGID;
+class Comment;
+class DisplayState2D;
 class Fabric;
+class GradingRuleTable;
+class SelectedElement;
 class LineElement;
 class NotchElement;
 class Pattern;
@@ -538,6 +545,9 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void GetMeasureTextAndLines(std::vector<std::pair<QString, vec2>>& texts,
                                 std::vector<std::vector<vec2>>& lines);
     Measure2D& GetMeasure2D() { return m_Measure; }
+    // The source's measure flags for the shape, its lines and their points; nothing for a
+    // null or dummy source or a different line count.
+    void CopyMeasure2D(Shape2D* source);
 
     // ---- bounding rectangles and centres ----
     // Both boxes from the world positions: vertices and line ends into both, handles of
@@ -640,11 +650,22 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void SetPipingPattern(bool piping) { m_bPipingPattern = piping; }
     bool IsStrokeShape() const { return m_bStrokeShape; }
     float GetSketchThickness() const { return m_fSketchThickness; }
-    void SetSketchThickness(float thickness) { m_fSketchThickness = thickness; }
+    // A thickness below 1 is ignored.
+    void SetSketchThickness(float thickness);
     const TSColor& GetSketchColor() const { return m_SketchColor; }
-    void SetSketchColor(const TSColor& color) { m_SketchColor = color; }
+    // Also the registry's basic sketch colour, when there is a registry.
+    void SetSketchColor(const TSColor& color);
     int GetSketchLineType() const { return m_SketchLineType; }
     void SetSketchLineType(int type) { m_SketchLineType = type; }
+    // The property-panel forms: the line type and the thickness (in the display unit)
+    // also become the registry's basic sketch settings.
+    void SetSketchLineTypeByProperty(int type);
+    int GetSketchLineTypeByProperty() const { return m_SketchLineType; }
+    void SetSketchThicknessByProperty(float thickness);
+    float GetSketchThicknessByProperty() const;
+    // The editor comment this shape points at (not owned), or null.
+    Comment* GetComment() const { return m_pComment; }
+    void SetComment(Comment* comment) { m_pComment = comment; }
     unsigned int GetCommentIndex() const { return m_CommentIndex; }
     bool IsCommentPointingShape() const { return m_bCommentPointingShape; }
     int GetMirrorSourceLineID() const { return m_MirrorSourceLineID; }
@@ -664,6 +685,178 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void SetPickedPosition(const vec2& position) { m_PickedPosition = position; }
     const std::set<float>& GetSegmentBreakParams() const { return m_SegmentBreakParams; }
 
+    // ==== locks, picking, selection and drawing ====
+    // Locks in Shape2DLocks.cpp, picking in Shape2DPicking.cpp, selection in
+    // Shape2DSelection.cpp, drawing in Shape2DRendering.cpp.
+
+    // ---- lock states ----
+    // At least one line, and every line and every point locked.
+    bool IsLockState() override;
+    // A graphic shape's own shape lock; otherwise IsLockState.
+    bool IsLockStateOfAllLinesAndPoints();
+    bool HasLockStateElements();
+    void SetLockStateOfAllLines(bool lock);
+    void SetLockStateOfAllPoints(bool lock);
+    // Lines, then points; withChildren passes the lock to every child shape.
+    void SetLockStateOfAllLinesAndPoints(bool lock, bool withChildren);
+    // Every line (or only the selected ones) takes the lock and is appended to changed.
+    void SetLockStateOfSelectedLines(bool lock, bool onlySelected, std::vector<Element*>& changed);
+    void SetLockStateOfSelectedPoints(bool lock, bool onlySelected, std::vector<Element*>& changed);
+    void SetLockStateOfSelectedLinesAndPoints(bool lock, bool onlySelected,
+                                              std::vector<Element*>& changed);
+    // Empty out, then the locked lines (points) in list order.
+    void GetLineListOfLockState(std::vector<Element*>& out);
+    void GetPointListOfLockState(std::vector<Element*>& out);
+    // Drawn and treated as locked in the pattern editor's current mode: binding shapes,
+    // graphics while transforming shapes, plain shapes while transforming print textures.
+    bool IsRenderLock() const;
+
+    // ---- picking (world positions, world tolerances) ----
+    // Flag bits: 1 vertices, 2 vertices then curve control points, 4 lines, 16 the inside;
+    // the other bits are handed on to the children. Records what was hit in the pick state
+    // and returns the shape hit (this one or a child), or null.
+    Transformer* Pick(const vec2& position, float tolerance, bool shapeOnly, int flags,
+                      Camera* camera, bool graphicOutline) override;
+    // The nearest of this shape (by its lines) and its children, with its distance.
+    Transformer* PickClosest(const vec2& position, float tolerance, float& distance,
+                             bool skipPrefilter, Camera* camera) override;
+    bool PickPointLine2(const vec2& position, float tolerance, int flags, Camera* camera);
+    bool PickPoint(const mat3& toWorld, const vec2& position, const vec2& local, float tolerance,
+                   bool withControlPoints);
+    bool PickLine(const vec2& position, float tolerance, bool skipPrefilter, Camera* camera);
+    // The bounding rectangle's hit test with its pixel margins.
+    bool InsideBR(const vec2& position, Camera* camera) const;
+    // The nearest vertex lies closer than 0.1 to the local position.
+    bool IsPointPosition(const vec2& local) const;
+    // The vertex lies between two cubic Bezier lines whose handles it shares.
+    bool HasSharedHandle(Point* vertex) const;
+    // A trim pattern is never editable (a zipper-teeth one is, when allowed); otherwise
+    // patterns, plain shapes and pattern blocks are.
+    bool IsEditableShape() const { return IsEditableShape(false); }
+    bool IsEditableShape(bool allowZipperTeeth) const;
+    // Takes the source's pick: its picked position (into this frame, unchanged for a
+    // pattern) and the point and line at the same indices.
+    void SetPickedInfoFromSelectedShape2D(Shape2D* source);
+    float GetPickedLineParam() const { return m_fPickedLineParam; }
+    float GetPickedDistance() const { return m_fPickedDistance; }
+
+    // ---- selection (the selection of the shape is that of its points and lines) ----
+    bool IsSelected() override { return IsPointAndLineSelected(); }
+    // Points and lines, then every child.
+    void Select() override;
+    void ForceSelect() override;
+    void Unselect() override;
+    void UnselectThisElementOnly() override;
+    // Every point and every line selected; withChildren also asks the child shapes that
+    // are not fully locked.
+    bool IsSelectedAllPointLine(bool withChildren);
+    void GetSelectedElementList(std::vector<SelectedElement>& out) override;
+    bool IsPointAndLineSelected() const;
+    bool IsStraightPointSelected() const;
+    bool IsLineSelected() const;
+    bool IsAllLineSelected() const;
+    bool IsPointAndLineSymmetricSelected() const;
+    unsigned GetSelectedPointSize() const;
+    unsigned GetSelectedLineSize() const;
+    // One curve line holds the selected curve points (see the definition).
+    bool IsCurvePointSelectedFromOneCurveLine();
+    // The same index is selected in both shapes (same point and line counts asserted).
+    bool IsSamePrimitiveSelected(Shape2D* other);
+    // There is a line, and the last line ends where the first starts.
+    bool IsClosed() const;
+    // 0xFFFFFFFF when absent.
+    unsigned GetPointIndex(Point* point) const;
+    // The first line with the line GID of gid, or null.
+    Line* GetLine(const CombinationGID& gid) const;
+
+    // The shape that a press selects: the picked shape or its parent.
+    Shape2D* GetSelectedShapeAfterPicking(bool& wasSelected);
+    // Selects (toggle: flips) the picked point or line, or the whole shape when nothing
+    // was picked; whole selects the whole shape.
+    void SelectAfterPicking(bool toggle, bool whole);
+    virtual void SelectAfterPicking(const std::vector<Point*>& points,
+                                    const std::vector<Line*>& lines, bool toggle, bool whole);
+    void SelectAfterCurvePointPicking(bool toggle, bool keepPickedLine);
+    // The bound handles on both sides of a selected vertex whose linked copy is selected.
+    void SelectBindedHandleAfterPointPicking(Point* point);
+    // The being-selected marks drawn while the cursor hovers or a box is dragged.
+    void MarkSelecting();
+    void MarkAllSelecting();
+    virtual void ClearSelecting();
+    void MarkAllSelectedAsSelecting();
+
+    // The bounding rectangle shrunk by margin lies in the box of the corners (inclusive).
+    bool IsInsideSelectionBR(const vec2& corner1, const vec2& corner2, float margin) const;
+    // Appends what a drag box (world corners) collects; unlocked items only. True when
+    // something was appended, except for a stroke shape.
+    bool GetPickedPointLineListInDragBox(const vec2& corner1, const vec2& corner2,
+                                         std::vector<Point*>& points, std::vector<Line*>& lines,
+                                         bool wholeOnly, Camera* camera, bool withControlPoints);
+
+    // The portable form of the selection: a flag per point, per line and per control
+    // point of every curved line. True when anything was selected.
+    bool GetSelectedElementFlagList(std::vector<bool>& pointFlags, std::vector<bool>& lineFlags,
+                                    std::vector<std::vector<bool>>& controlPointFlags) const;
+    void RestoreSelectedElementFlagList(const std::vector<bool>& pointFlags,
+                                        const std::vector<bool>& lineFlags,
+                                        const std::vector<std::vector<bool>>& controlPointFlags);
+    // The selected lines in order; appended with the shape when there is one.
+    void GetSelectedLineList(std::vector<Shape2D*>& shapes, std::vector<LineList>& lineLists);
+    // The selected lines as one run along the outline; false when they are not one run,
+    // nothing is selected, or (notWholeClosed) a closed outline is wholly selected.
+    bool GetSequentiallySelectedLineListFromSelectedShape(LineList& lines, bool notWholeClosed);
+    // The lines from start to end along the outline in the given direction, wrapping once.
+    void GetLineListFromStartToEnd(bool forward, Line* start, Line* end, std::vector<Line*>& out);
+    // The selected lines cut into runs of adjacent lines, each with the local-to-world
+    // matrix; a run through the end of a closed outline is joined to the first run.
+    void GetSelectedAndConnectedLineList(std::vector<LineList>& groups,
+                                         std::vector<mat3>& matrices);
+    // Whether a line's mesh-point list holds the mesh point.
+    bool IsPointOnBoundaryLine(unsigned index) const;
+    // Grows set from the seed along the outline's mesh points while the outline is
+    // straight (within 10 degrees); corners are taken but not passed.
+    void SelectedBoundaryLine(unsigned seed, std::set<unsigned>& set);
+
+    // ---- drawing in the 2D window (OpenGL in the local frame, and QPainter) ----
+    using SceneObject::Render;
+    // The shape in the look of the render mode; nothing when it is not visible.
+    void Render(const RenderMode& mode, int flags, const vec3& colour);
+    virtual void Render(const RenderMode& mode, int flags, const vec3& colour,
+                        const GradingRuleTable* grading);
+    void DrawElement(const vec3& colour, float width, int flags, bool smallPoints,
+                     bool selectedLinesInColour, bool selectedPointsInColour);
+    void DrawElement(const vec3& colour, float width, int flags, bool smallPoints,
+                     bool selectedLinesInColour, bool selectedPointsInColour,
+                     const GradingRuleTable* grading);
+    // Handles, lines, then vertices (with end marks) in the display state.
+    void DrawElement(DisplayState2D& state, const GradingRuleTable* grading);
+    DisplayState2D GetRenderFlag(const vec3& colour, float width, int flags, bool smallPoints,
+                                 bool selectedLinesInColour, bool selectedPointsInColour);
+    // Everything in one colour and width.
+    void DrawElementPlz(const vec3& colour, float width, int flags,
+                        const GradingRuleTable* grading);
+    // The sketch-layer look: dotted strokes, or the arrow of a comment-pointing shape.
+    void DrawSketchElement(const vec3& colour, float thickness, int flags);
+    // A filled arrow head at to, pointing away from from.
+    void RenderArrowHead(const vec2& from, const vec2& to, float headLength, float headWidth,
+                         const vec3& colour);
+    void DrawBezierCurveHandle(bool onlyRelated, bool standalone, bool hasCopy);
+    void DrawBezierCurveHandle(Line* line, Point* anchor, Point* handle);
+    bool CanDrawBezierCurveHandle(Line* line, Point* point);
+    // The first or last vertex of an open, unlocked inner shape, drawn as a ringed dot.
+    bool IsInnerShapeEdgePoint(Point* point);
+    bool IsBlockShapeEdgePoint(Point* point, bool first) const;
+    void RenderQT(QPainter* painter, RenderMode mode);
+    void DrawShapeQT(QPainter* painter, const vec3& colour);
+    // 1 plus the ancestors passed before the first of element type 1.
+    int GetDepth() const;
+    static QStringList GetSketchLineTypeList();
+    const vec3& GetDrawColor() const { return m_DrawColor; }
+    void SetDrawColor(const vec3& colour) { m_DrawColor = colour; }
+    // Pattern and pattern block PatternColor, hole DartColor, non-sewn shape BaseLineColor,
+    // any other InternalShapeColor.
+    void SetDrawColorFromShapeType();
+
   protected:
     // The inner shapes of a pattern (its 2D shape children); none for any other shape.
     std::vector<Shape2D*> GetInnerShapesOfPattern() const;
@@ -681,6 +874,8 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     };
     void MakePoints(const std::vector<vec2>& positions, const std::vector<int>& kinds,
                     const std::vector<std::vector<vec2>>* grading, Transformer2D* parent);
+    // A plain point, or a chalk point on the parent pattern for a non-sewn shape.
+    Point* MakePoint(const vec2& position, int kind, const std::vector<vec2>* grading);
     void MarkHandles(const std::vector<int>& kinds, const HandleMarking& marking);
     void BuildLines(const std::vector<int>& kinds, bool closed,
                     const std::vector<CombinationGID>& firstGIDs,
@@ -719,6 +914,9 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void FinishLoad(bool reflect);
     // The common ending of the re-import refreshes: the owned lists take the current ones.
     void FinishRefresh();
+    // The two halves of the sketch look.
+    void DrawSketchStrokes(const vec3& colour, float thickness, int flags);
+    void DrawCommentArrow(int flags);
     void ForEachControlPointList(const std::function<void(PointList&)>& action);
     // The orientation test in world or local coordinates.
     bool IsCounterClockwise(bool world) const;
@@ -761,6 +959,7 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool m_bCommentArrowGhost = false;
     bool m_bCommentPointingShape = false;
     unsigned int m_CommentIndex = 0;
+    Comment* m_pComment = nullptr;
     int m_MirrorSourceLineID = 0;
     unsigned int m_CopiedShapeID = 0;
     bool m_bPipingPattern = false;
@@ -785,6 +984,7 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool m_bAllSelected = false;
     bool m_bIsLinking = false;
     Measure2D m_Measure;
+    vec3 m_DrawColor;
 };
 
 // count positions M * (N * g_i + t), g_i being p's grading entry i (its last entry beyond

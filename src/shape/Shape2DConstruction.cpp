@@ -3,6 +3,8 @@
 
 #include "shape/Shape2D.h"
 
+#include "geometry2d/ParametricChalkPoint.h"
+
 #include "core/system/Assertion.h"
 #include "geometry2d/CombinationGID.h"
 #include "pattern/Pattern.h"
@@ -162,6 +164,7 @@ void Shape2D::CreateWith(const std::vector<vec2>& positions, const std::vector<i
     MarkHandles(kinds, marking);
     m_bHole = hole;
     CreateSub(positions, kinds, parent, closed, place, firstGIDs, secondGIDs);
+    SetDrawColorFromShapeType();
 }
 
 void Shape2D::MakePoints(const std::vector<vec2>& positions, const std::vector<int>& kinds,
@@ -169,10 +172,21 @@ void Shape2D::MakePoints(const std::vector<vec2>& positions, const std::vector<i
 {
     for (size_t i = 0; i < positions.size(); ++i) {
         const bool hasGrading = grading && i < grading->size() && !(*grading)[i].empty();
-        Point* const point = hasGrading ? new Point(positions[i], false, kinds[i], (*grading)[i])
-                                        : new Point(positions[i], false, kinds[i]);
-        AddPoint(point, false);
+        AddPoint(MakePoint(positions[i], kinds[i], hasGrading ? &(*grading)[i] : nullptr), false);
     }
+}
+
+Point* Shape2D::MakePoint(const vec2& position, int kind, const std::vector<vec2>* grading)
+{
+    if (GetElementType() == ElementType::DummyShape2D) {
+        // A non-sewn shape is drawn on its pattern: its points are anchored there.
+        const vec3 unanchored(0.0f, 0.0f, 0.0f);
+        if (grading)
+            return new ParametricChalkPoint(m_pParentPattern, position, -1, unanchored, false, kind,
+                                            *grading);
+        return new ParametricChalkPoint(m_pParentPattern, position, -1, unanchored, false, kind);
+    }
+    return grading ? new Point(position, false, kind, *grading) : new Point(position, false, kind);
 }
 
 void Shape2D::MarkHandles(const std::vector<int>& kinds, const HandleMarking& marking)

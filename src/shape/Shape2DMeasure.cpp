@@ -11,6 +11,9 @@ namespace Tessaline {
 
 namespace {
 
+// Up, left, down and right.
+constexpr int kMeasureDirections = 4;
+
 bool HasPatternEditor()
 {
     return Library::GetInstance()->GetPatternEditor() != nullptr;
@@ -104,6 +107,34 @@ void Shape2D::GetMeasureTextAndLines(std::vector<std::pair<QString, vec2>>& text
     m_Measure.GetMeasureTextStrAndPos(texts);
     for (Line* line : m_LineList)
         line->GetMeasureTextAndLines(texts, lines);
+}
+
+void Shape2D::CopyMeasure2D(Shape2D* source)
+{
+    if (!source || source->m_bDummy || m_LineList.empty() || source->m_LineList.empty() ||
+        m_LineList.size() != source->m_LineList.size())
+        return;
+    for (int direction = 0; direction < kMeasureDirections; ++direction) {
+        m_Measure.SetShowMeasure(direction, source->m_Measure.GetShowMeasure(direction));
+        m_Measure.SetShowOutMeasure(direction, source->m_Measure.GetShowOutMeasure(direction));
+    }
+    for (size_t i = 0; i < m_LineList.size(); ++i) {
+        Line* line = m_LineList[i];
+        Line* from = source->m_LineList[i];
+        for (int direction = 0; direction < kMeasureDirections; ++direction)
+            line->GetMeasure2D().SetShowMeasure(direction,
+                                                from->GetMeasure2D().GetShowMeasure(direction));
+        if (line->GetTotalPointSize() != from->GetTotalPointSize()) {
+            m_Measure.Initialize();
+            return;
+        }
+        for (unsigned long k = 0; k < line->GetTotalPointSize(); ++k) {
+            Measure2D& to = line->GetPointToIndex(k)->GetMeasure2D();
+            Measure2D& of = from->GetPointToIndex(k)->GetMeasure2D();
+            for (int direction = 0; direction < kMeasureDirections; ++direction)
+                to.SetShowMeasure(direction, of.GetShowMeasure(direction));
+        }
+    }
 }
 
 } // namespace Tessaline

@@ -25,6 +25,7 @@ namespace {
 
 constexpr const char* kGIDKey = "mapGID";
 constexpr const char* kHoleKey = "bHole";
+constexpr const char* kShowStyleLineKey = "bShowStyleLine";
 constexpr const char* kRenderFoldedKey = "bRenderFolded";
 constexpr const char* kInnerBKScaleKey = "fInnerBKScale";
 constexpr const char* kInnerRestSineKey = "fInnerRestSineAngle";
@@ -261,6 +262,11 @@ bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pa
                        QSize(-1, -1));
         return false;
     }
+    // Older records keep the style-line display of the whole shape: every line takes it.
+    bool showStyleLine = true;
+    if (map.toBool(kShowStyleLineKey, showStyleLine))
+        for (Line* line : m_LineList)
+            line->SetShowStyleLine(showStyleLine);
     map.toFloat(kSketchThicknessKey, m_fSketchThickness);
     TSVariantMap color;
     vec4 colorValue;
@@ -312,6 +318,7 @@ void Shape2D::FinishLoad(bool reflect)
     m_OwnedLineList.SetOwnsElements(true);
     if (reflect)
         ReflectShapeModification(true, false);
+    SetDrawColorFromShapeType();
 }
 
 bool Shape2D::LoadPac(FILE* file, unsigned int version, Pattern* pattern, QString& /*folder*/,

@@ -38,10 +38,12 @@ class FabricDocumentFixture : public RegistryFixture {
         RegistryFixture::TearDown();
     }
 
-    // A pattern registered with the registry (which owns it), wearing the fabric.
+    // A 10 mm square pattern registered with the registry (which owns it), wearing the
+    // fabric. Its outline gives it points and lines, which hold its selection.
     Tessaline::Pattern* AddPattern(const std::shared_ptr<Tessaline::Fabric>& fabric)
     {
         auto* pattern = new Tessaline::Pattern();
+        pattern->Shape2D::Create({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, nullptr, true, false, false);
         pattern->SetFabric(fabric);
         library->AddPattern(pattern);
         return pattern;

@@ -157,5 +157,5 @@ TEST(SelectedElementTest, ShapeRecordSelectsItsPointsLinesAndControlPoints)
         EXPECT_EQ(lines[i]->IsSelected(), i == 3) << "line " << i;
     EXPECT_FALSE(lines[1]->GetControlPointList()[0]->IsSelected());
     EXPECT_TRUE(lines[3]->GetControlPointList()[0]->IsSelected());
-    EXPECT_FALSE(shape.IsSelected()); // the shape's own flag is left alone
+    EXPECT_FALSE(shape.Element::IsSelected()); // the shape's own flag is left alone
 }

@@ -1,6 +1,7 @@
 #include "scene/Transformer.h"
 
 #include "core/system/CommonUtility.h"
+#include "geometry2d/Point.h"
 #include "pattern/Pattern.h"
 #include "scene/TransformerList.h"
 #include "support/ReportTestSupport.h"
@@ -550,13 +551,27 @@ TEST(TransformerChildOrderPrints, ButtonHolesStayBehindTheOtherPrints)
 
 TEST(TransformerPatternSelection, RecursiveSelectionSelectsAPatternWhoseMirrorIsSelected)
 {
+    // A pattern's selection is that of its points and lines: the twins' points and lines
+    // are paired as mirror halves.
+    const std::vector<vec2> square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     Tessaline::Pattern left;
     Tessaline::Pattern right;
+    left.Shape2D::Create(square, nullptr, true, false, false);
+    right.Shape2D::Create(square, nullptr, true, false, false);
     left.LinkSymmetry(&right);
+    for (std::size_t i = 0; i < square.size(); ++i) {
+        left.GetPointList()[i]->LinkSymmetry(right.GetPointList()[i]);
+        left.GetLineList()[i]->LinkSymmetry(right.GetLineList()[i]);
+    }
     right.ForceSelect();
     left.Select();
     ASSERT_FALSE(left.IsSelected()); // the linked-selection rule refuses a plain Select
     left.SelectRecursive(false, false, false);
     EXPECT_TRUE(left.IsSelected());
     EXPECT_TRUE(right.IsSelected());
+    for (std::size_t i = 0; i < square.size(); ++i) {
+        left.GetPointList()[i]->LinkSymmetry(nullptr);
+        left.GetLineList()[i]->LinkSymmetry(nullptr);
+    }
+    left.LinkSymmetry(nullptr);
 }

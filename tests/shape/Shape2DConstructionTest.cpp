@@ -3,6 +3,8 @@
 #include "ShapeTestSupport.h"
 
 #include "geometry2d/CombinationGID.h"
+#include "geometry2d/ParametricChalkPoint.h"
+#include "theme/ColorAndStyle.h"
 #include "pattern/Pattern.h"
 
 #include <gtest/gtest.h>
@@ -249,4 +251,48 @@ TEST(Shape2DConstructionTest, PointsWithoutGradingGetOneEntryAndGradingListsAreK
     graded.GetGradingPositions(1, sizeOne);
     ASSERT_EQ(sizeOne.size(), 4u);
     EXPECT_EQ(sizeOne[0].second, vec2(-1, -1));
+}
+
+TEST(Shape2DConstructionTest, DrawColourFollowsTheShapeType)
+{
+    const Tessaline::ColorAndStyle* theme = Tessaline::ColorAndStyle::GetInstance();
+    const auto rgb = [](const vec4& c) { return vec3(c.x, c.y, c.z); };
+    const struct {
+        Tessaline::ElementType type;
+        bool hole;
+        vec4 colour;
+    } cases[] = {
+        {Tessaline::ElementType::Pattern, true, theme->PatternColor},
+        {Tessaline::ElementType::Shape2D, false, theme->InternalShapeColor},
+        {Tessaline::ElementType::Shape2D, true, theme->DartColor},
+        {Tessaline::ElementType::PatternBlock, false, theme->PatternColor},
+        {Tessaline::ElementType::PrintTexture, false, theme->InternalShapeColor},
+    };
+    for (const auto& c : cases) {
+        Shape2D shape;
+        shape.Initialize(false, c.type);
+        shape.Create(ShapeTestSupport::Square(10), nullptr, true, c.hole, false);
+        EXPECT_EQ(shape.GetDrawColor(), rgb(c.colour)) << int(c.type) << " hole " << c.hole;
+    }
+}
+
+TEST(Shape2DConstructionTest, NonSewnShapeIsBuiltOfChalkPointsOnItsPattern)
+{
+    Tessaline::Pattern pattern;
+    pattern.Shape2D::Create(ShapeTestSupport::Square(100), nullptr, true, false, false);
+    Shape2D shape;
+    shape.Initialize(false, Tessaline::ElementType::DummyShape2D);
+    shape.SetParentPattern(&pattern);
+    shape.Create({{10, 10}, {20, 10}, {20, 30}}, nullptr, false, false, false);
+    ASSERT_EQ(shape.GetPointList().size(), 3u);
+    for (Tessaline::Point* point : shape.GetPointList())
+        EXPECT_NE(dynamic_cast<Tessaline::ParametricChalkPoint*>(point), nullptr);
+    EXPECT_EQ(shape.GetPointList()[2]->GetPosition(), vec2(20, 30));
+    EXPECT_EQ(shape.GetDrawColor(), vec3(Tessaline::ColorAndStyle::GetInstance()->BaseLineColor.x,
+                                         Tessaline::ColorAndStyle::GetInstance()->BaseLineColor.y,
+                                         Tessaline::ColorAndStyle::GetInstance()->BaseLineColor.z));
+
+    // A plain shape keeps plain points.
+    Shape2D plain({{10, 10}, {20, 10}}, nullptr, false, false, false);
+    EXPECT_EQ(dynamic_cast<Tessaline::ParametricChalkPoint*>(plain.GetPointList()[0]), nullptr);
 }

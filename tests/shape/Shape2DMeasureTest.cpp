@@ -3,6 +3,7 @@
 #include "ShapeTestSupport.h"
 
 #include "annotation/Measure2D.h"
+#include "geometry2d/Point.h"
 #include "editor/PatternEditor.h"
 #include "mathsim/TSVariantMap.h"
 #include "pattern/Pattern.h"
@@ -257,4 +258,29 @@ TEST_F(MeasureTest, RecordsKeepTheShowFlags)
     EXPECT_TRUE(loaded.GetLineList()[1]->GetMeasure2D().GetShowMeasure(2));
     EXPECT_TRUE(loaded.GetPointList()[3]->GetMeasure2D().GetShowMeasure(0));
     EXPECT_FALSE(loaded.GetPointList()[2]->GetMeasure2D().GetShowMeasure(0));
+}
+
+TEST(MeasureCopyTest, MeasureFlagsAreCopiedFromAShapeOfTheSameLines)
+{
+    Shape2D source(Square(10), nullptr, true, false, false);
+    Shape2D copy(Square(10), nullptr, true, false, false);
+    source.GetMeasure2D().SetShowMeasure(1, true);
+    source.GetMeasure2D().SetShowOutMeasure(2, true);
+    source.GetLineList()[3]->GetMeasure2D().SetShowMeasure(0, true);
+    source.GetLineList()[3]->GetEndPt()->GetMeasure2D().SetShowMeasure(3, true);
+    copy.CopyMeasure2D(&source);
+    EXPECT_TRUE(copy.GetMeasure2D().GetShowMeasure(1));
+    EXPECT_TRUE(copy.GetMeasure2D().GetShowOutMeasure(2));
+    EXPECT_FALSE(copy.GetMeasure2D().GetShowMeasure(0));
+    EXPECT_TRUE(copy.GetLineList()[3]->GetMeasure2D().GetShowMeasure(0));
+    EXPECT_TRUE(copy.GetLineList()[3]->GetEndPt()->GetMeasure2D().GetShowMeasure(3));
+
+    // A source of another line count, or a dummy one, changes nothing.
+    Shape2D triangle({{0, 0}, {10, 0}, {5, 5}}, nullptr, true, false, false);
+    triangle.CopyMeasure2D(&source);
+    EXPECT_FALSE(triangle.GetMeasure2D().GetShowMeasure(1));
+    Shape2D fresh(Square(10), nullptr, true, false, false);
+    source.SetDummy(true);
+    fresh.CopyMeasure2D(&source);
+    EXPECT_FALSE(fresh.GetMeasure2D().GetShowMeasure(1));
 }

@@ -7,6 +7,7 @@
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
 #include "support/DialogDriver.h"
+#include "theme/ColorAndStyle.h"
 
 #include "mathsim/TSVariantList.h"
 #include <functional>
@@ -307,4 +308,29 @@ TEST(Shape2DPersistenceTest, CorruptLineRecordRefusesTheWholeShapeWithAMessage)
         EXPECT_TRUE(driver.SeenDialogs()[0].message.contains(QStringLiteral("could not be read")));
     }
     library->SetShowMessageBox(shown);
+}
+
+TEST(Shape2DPersistenceTest, ShapeWideStyleLineFlagReachesEveryLineAndTheDrawColourIsSet)
+{
+    Shape2D source(Square(10), nullptr, true, true, false);
+    TSVariantMap map;
+    source.SavePac(map);
+    EXPECT_FALSE(map.isValid("bShowStyleLine"));
+    map.addKeyVal("bShowStyleLine", TSVariant(false));
+
+    Shape2D loaded;
+    ASSERT_TRUE(loaded.LoadPac(map, 1, nullptr, g_Folder, 0));
+    ASSERT_EQ(loaded.GetLineList().size(), 4u);
+    for (Line* line : loaded.GetLineList())
+        EXPECT_FALSE(line->IsShowStyleLine());
+    // A hole takes the dart colour once loaded.
+    const vec4& dart = Tessaline::ColorAndStyle::GetInstance()->DartColor;
+    EXPECT_EQ(loaded.GetDrawColor(), vec3(dart.x, dart.y, dart.z));
+
+    // Without the key each line keeps its own flag.
+    TSVariantMap plain;
+    source.SavePac(plain);
+    Shape2D again;
+    ASSERT_TRUE(again.LoadPac(plain, 1, nullptr, g_Folder, 0));
+    EXPECT_TRUE(again.GetLineList()[2]->IsShowStyleLine());
 }
