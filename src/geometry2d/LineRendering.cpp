@@ -2,6 +2,7 @@
 // mesh point alphas the 3D drawing and the side band read.
 #include "geometry2d/Line.h"
 
+#include "core/gl/ColorRgb.h"
 #include "core/system/Assertion.h"
 #include "core/geometry/Geometry2DUtility.h"
 #include "core/gl/OpenGLCheck.h"
@@ -31,11 +32,6 @@ void GLVertex(const vec2& p)
 vec2 Lerp(const vec2& a, const vec2& b, float t)
 {
     return a * (1.0f - t) + b * t;
-}
-
-vec3 Rgb(const vec4& c)
-{
-    return vec3(c.x, c.y, c.z);
 }
 
 void SetColourAndWidth(const vec3& colour, float width)
@@ -434,15 +430,16 @@ void Line::BeforeRender(const DisplayState2D& state)
     else if (selecting && selected)
         SetStatePair(pairs, S::kSelectedSelecting);
     else if (!seamTapingMode && m_bRotateAxis)
-        SetColourAndWidth(Rgb(theme->RotationAxisColor), theme->RotateSelectLineWidth);
+        SetColourAndWidth(ColorRgb(theme->RotationAxisColor), theme->RotateSelectLineWidth);
     else if (selecting)
         SetStatePair(pairs, S::kSelecting);
     else if (selectedLook)
         SetStatePair(pairs, S::kSelected);
     else if (IsRelatedSelected(true, true, false) || IsInstanceCurvePointSelected())
-        SetColourAndWidth(Rgb(theme->SymmetricSelectedColor), pairs.size[S::kSelectedSelecting]);
+        SetColourAndWidth(ColorRgb(theme->SymmetricSelectedColor),
+                          pairs.size[S::kSelectedSelecting]);
     else if (m_bRubberBand && !(state.flags & DisplayState2D::kNoRubberBandColour))
-        SetColourAndWidth(Rgb(theme->RubberBandColor), pairs.size[S::kSelectedSelecting]);
+        SetColourAndWidth(ColorRgb(theme->RubberBandColor), pairs.size[S::kSelectedSelecting]);
     else
         SetStatePair(pairs, S::kNormal);
 }
@@ -452,9 +449,9 @@ void Line::RenderControlPoint(const DisplayState2D& state)
     if (m_LineType == LINE_TYPE_STRAIGHT)
         return;
     const ColorAndStyle* theme = ColorAndStyle::GetInstance();
-    const vec3 curve = Rgb(theme->CurveOutlineColor);
-    const vec3 selectedColour = Rgb(theme->SelectedColor);
-    const vec3 symmetric = Rgb(theme->SymmetricSelectedColor);
+    const vec3 curve = ColorRgb(theme->CurveOutlineColor);
+    const vec3 selectedColour = ColorRgb(theme->SelectedColor);
+    const vec3 symmetric = ColorRgb(theme->SymmetricSelectedColor);
     const unsigned long count = GetControlPointCount();
     const bool showCurvePoints = (state.flags & DisplayState2D::kShowCurvePoints) != 0;
     if (showCurvePoints) {
@@ -463,7 +460,7 @@ void Line::RenderControlPoint(const DisplayState2D& state)
             Point* control = m_ControlPointList[0];
             const vec2& at = control->GetPosition();
             if (IsCurvePointSelecting())
-                Point::Render(at, curve, Rgb(theme->SelectingColor), 5.0f, 4.0f);
+                Point::Render(at, curve, ColorRgb(theme->SelectingColor), 5.0f, 4.0f);
             else if (IsCurvePointSelected())
                 Point::Render(at, curve, curve, 5.0f, 2.0f);
             else if (IsInstanceCurvePointSelected() || IsSymmetricCurvePointSelected())
@@ -500,7 +497,7 @@ void Line::RenderControlPoint(const DisplayState2D& state)
         const bool selected = control->IsSelected();
         if (control->GetPointType() == 3) {
             if (control->IsSelecting() && !selected)
-                control->Render(Rgb(theme->SelectingColor));
+                control->Render(ColorRgb(theme->SelectingColor));
         } else if (showCurvePoints) {
             if (selected || control->IsSelecting())
                 control->Render(selectedColour);
@@ -524,7 +521,7 @@ void Line::RenderHandle(mat3 transform, vec2 from, vec2 to, const vec4& colour, 
     glEnd();
     glPopAttrib();
     glCheckError(QStringLiteral("Line::RenderHandle"));
-    const vec3 c = Rgb(colour);
+    const vec3 c = ColorRgb(colour);
     Point::Render(b, c, c, size, 2.0f);
 }
 

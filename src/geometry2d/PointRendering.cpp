@@ -1,6 +1,7 @@
 // A point drawn as one OpenGL point, plain, as a ring or by its selection state, and with
 // a QPainter.
 
+#include "core/gl/ColorRgb.h"
 #include "geometry2d/Point.h"
 
 #include "core/gl/OpenGLCheck.h"
@@ -12,15 +13,6 @@
 #include <QtGui/QPainter>
 
 namespace Tessaline {
-
-namespace {
-
-vec3 Rgb(const vec4& c)
-{
-    return vec3(c.x, c.y, c.z);
-}
-
-} // namespace
 
 void Point::Render(const vec3& colour, float size) const
 {
@@ -65,7 +57,8 @@ void Point::Render(const DisplayStatePointLine& state)
     else if (selected)
         Render(state.colour[S::kSelected], state.size[S::kSelected]);
     else if (IsSymmetricInstanceSelected() || IsInstanceSelected())
-        Render(Rgb(ColorAndStyle::GetInstance()->SymmetricSelectedColor), state.size[S::kSelected]);
+        Render(ColorRgb(ColorAndStyle::GetInstance()->SymmetricSelectedColor),
+               state.size[S::kSelected]);
     else
         Render(state.colour[S::kNormal], state.size[S::kNormal]);
 }
@@ -75,7 +68,7 @@ void Point::RenderFreeCurvePoint()
     const ColorAndStyle* theme = ColorAndStyle::GetInstance();
     const vec4& outer =
         IsSelected() && !IsSelecting() ? theme->SelectedColor : theme->CurvePointColor;
-    Render(m_Position, Rgb(theme->PatternEditorColor), Rgb(outer), 5.0f, 1.0f);
+    Render(m_Position, ColorRgb(theme->PatternEditorColor), ColorRgb(outer), 5.0f, 1.0f);
 }
 
 void Point::RenderQT(QPainter* painter, const vec3& colour)

@@ -1,6 +1,7 @@
 // Drawing a shape in the 2D window: the look of each render mode, the display state handed
 // to its lines and points, Bezier handles, end marks, the sketch look and the QPainter form.
 
+#include "core/gl/ColorRgb.h"
 #include "shape/Shape2D.h"
 
 #include "core/text/UnitUtility.h"
@@ -22,11 +23,6 @@
 namespace Tessaline {
 
 namespace {
-
-vec3 Rgb(const vec4& c)
-{
-    return vec3(c.x, c.y, c.z);
-}
 
 const vec3 kSelectedPlainLook(1.0f, 0.6f, 0.1f);
 const vec3 kLockedPatternGrey(0.6f, 0.6f, 0.6f);
@@ -82,10 +78,10 @@ ModeLook LookOfMode(int mode, const ModeInputs& in)
         if (in.flags & DisplayState2D::kFabricHighlight)
             return Look(in.given, t->Fabric_Highlight_Thickness, false, false, true);
         if (in.rotateToAxis)
-            return Look(Rgb(t->RotateSelectLineColor), t->RotateSelectLineWidth, false, false,
+            return Look(ColorRgb(t->RotateSelectLineColor), t->RotateSelectLineWidth, false, false,
                         false);
         if (in.rotateToAxisSymmetric)
-            return Look(Rgb(t->SymmetricSelectedColor), t->RotateSelectLineWidth, true, false,
+            return Look(ColorRgb(t->SymmetricSelectedColor), t->RotateSelectLineWidth, true, false,
                         true);
         return Look(in.draw, in.width, false, false, false);
     case 1:
@@ -122,35 +118,39 @@ ModeLook LookOfMode(int mode, const ModeInputs& in)
     case 12:
         return Look(in.draw, in.width, false, true, true);
     case 13:
-        return Look(Rgb(t->OutsideFoldColor), in.width, false, true, true);
+        return Look(ColorRgb(t->OutsideFoldColor), in.width, false, true, true);
     case 14:
-        return Look(Rgb(t->InsdieFoldColor), in.width, false, true, true);
+        return Look(ColorRgb(t->InsdieFoldColor), in.width, false, true, true);
     case 16:
         // The rotate-to-axis ghost of the editor is not shown here, so only the
         // symmetric shape of a rotation to an axis is drawn.
         if (in.rotateToAxisSymmetric)
-            return Look(Rgb(t->SymmetricSelectedColor), t->RotateSelectLineWidth, true, false,
+            return Look(ColorRgb(t->SymmetricSelectedColor), t->RotateSelectLineWidth, true, false,
                         true);
         return ModeLook();
     case 18:
-        return Look(Rgb(t->BlockBox_Outline_Color), t->BlockBox_Outline_Width, false, false, false);
+        return Look(ColorRgb(t->BlockBox_Outline_Color), t->BlockBox_Outline_Width, false, false,
+                    false);
     case 19:
-        return Look(Rgb(t->BlockBox_Outline_Color), t->BlockBox_Outline_Width, true, false, false);
+        return Look(ColorRgb(t->BlockBox_Outline_Color), t->BlockBox_Outline_Width, true, false,
+                    false);
     case 20:
-        return Look(Rgb(t->BlockBox_Pattern_Color), t->BlockBox_Pattern_Width, false, false, false);
+        return Look(ColorRgb(t->BlockBox_Pattern_Color), t->BlockBox_Pattern_Width, false, false,
+                    false);
     case 21:
-        return Look(Rgb(t->BlockBox_Pattern_Color), t->BlockBox_Pattern_Width, true, false, false);
+        return Look(ColorRgb(t->BlockBox_Pattern_Color), t->BlockBox_Pattern_Width, true, false,
+                    false);
     case 22:
-        return Look(Rgb(t->Freeze_BlockBox_Pattern_Outline_Color), t->BlockBox_Pattern_Width, false,
-                    false, false);
-    case 23:
-        return Look(Rgb(t->Freeze_BlockPattern_OutLine_Color), 3.0f, false, false, false);
-    case 24:
-        return Look(Rgb(t->BlockBox_Outline_Active_Color), t->Select_Blockbox_OutLine_Width_Value,
+        return Look(ColorRgb(t->Freeze_BlockBox_Pattern_Outline_Color), t->BlockBox_Pattern_Width,
                     false, false, false);
+    case 23:
+        return Look(ColorRgb(t->Freeze_BlockPattern_OutLine_Color), 3.0f, false, false, false);
+    case 24:
+        return Look(ColorRgb(t->BlockBox_Outline_Active_Color),
+                    t->Select_Blockbox_OutLine_Width_Value, false, false, false);
     case 25:
-        return Look(Rgb(t->Freeze_Blockbox_Outline_Color), t->Freeze_Blockbox_OutLine_Width, false,
-                    false, false);
+        return Look(ColorRgb(t->Freeze_Blockbox_Outline_Color), t->Freeze_Blockbox_OutLine_Width,
+                    false, false, false);
     case 26:
         return Look(in.given, 2.0f, false, false, false);
     case 27:
@@ -185,15 +185,15 @@ void Shape2D::SetDrawColorFromShapeType()
     const ColorAndStyle* theme = ColorAndStyle::GetInstance();
     const ElementType type = GetElementType();
     if (type == ElementType::Pattern)
-        m_DrawColor = Rgb(theme->PatternColor);
+        m_DrawColor = ColorRgb(theme->PatternColor);
     else if (m_bHole)
-        m_DrawColor = Rgb(theme->DartColor);
+        m_DrawColor = ColorRgb(theme->DartColor);
     else if (type == ElementType::DummyShape2D)
-        m_DrawColor = Rgb(theme->BaseLineColor);
+        m_DrawColor = ColorRgb(theme->BaseLineColor);
     else if (type == ElementType::PatternBlock)
-        m_DrawColor = Rgb(theme->PatternColor);
+        m_DrawColor = ColorRgb(theme->PatternColor);
     else
-        m_DrawColor = Rgb(theme->InternalShapeColor);
+        m_DrawColor = ColorRgb(theme->InternalShapeColor);
 }
 
 void Shape2D::SetSketchThickness(float thickness)
@@ -317,9 +317,9 @@ DisplayState2D Shape2D::GetRenderFlag(const vec3& colour, float width, int flags
     DisplayState2D state;
     state.flags = flags;
     state.line.size[S::kNormal] = width;
-    state.line.lockedColour = Rgb(theme->Locked_Line_Color);
+    state.line.lockedColour = ColorRgb(theme->Locked_Line_Color);
     state.line.lockedSize = theme->Locked_Line_Size;
-    state.point.lockedColour = Rgb(theme->Locked_Point_Color);
+    state.point.lockedColour = ColorRgb(theme->Locked_Point_Color);
     state.point.lockedSize = theme->Locked_Point_Size;
     const bool isPattern = GetElementType() == ElementType::Pattern;
     if (m_bShapeLock || IsRenderLock()) {
@@ -335,8 +335,8 @@ DisplayState2D Shape2D::GetRenderFlag(const vec3& colour, float width, int flags
         return state;
     }
     state.line.colour[S::kNormal] = state.point.colour[S::kNormal] = colour;
-    const vec3 selected = Rgb(theme->SelectedColor);
-    const vec3 selecting = Rgb(theme->SelectingColor);
+    const vec3 selected = ColorRgb(theme->SelectedColor);
+    const vec3 selecting = ColorRgb(theme->SelectingColor);
     for (int i = S::kSelected; i <= S::kSelectedSelecting; ++i) {
         state.line.colour[i] =
             selectedLinesInColour ? colour : (i == S::kSelecting ? selecting : selected);
@@ -372,8 +372,8 @@ void Shape2D::DrawElement(DisplayState2D& state, const GradingRuleTable* grading
     const ColorAndStyle* theme = ColorAndStyle::GetInstance();
     for (Point* point : m_PointList) {
         if (IsInnerShapeEdgePoint(point)) {
-            Point::Render(point->GetPosition(), Rgb(theme->InnerShape_End_Point_2_Color),
-                          Rgb(theme->InnerShape_End_Point_1_Color),
+            Point::Render(point->GetPosition(), ColorRgb(theme->InnerShape_End_Point_2_Color),
+                          ColorRgb(theme->InnerShape_End_Point_1_Color),
                           theme->InnerShape_End_Point_2_Size, theme->InnerShape_End_Point_1_Size);
             continue;
         }
@@ -415,15 +415,15 @@ void Shape2D::DrawSketchStrokes(const vec3& colour, float thickness, int flags)
         state.flags = flags;
         state.line.colour[S::kNormal] = colour;
         state.line.colour[S::kSelected] = state.line.colour[S::kSelectedSelecting] =
-            Rgb(theme->SelectedSketchLineColor);
-        state.line.colour[S::kSelecting] = Rgb(theme->SelectingSketchLineColor);
+            ColorRgb(theme->SelectedSketchLineColor);
+        state.line.colour[S::kSelecting] = ColorRgb(theme->SelectingSketchLineColor);
         state.line.size[S::kNormal] = thickness;
         for (int i = S::kSelected; i <= S::kSelectedSelecting; ++i)
             state.line.size[i] = thickness + 2.0f;
         state.point.colour[S::kNormal] = colour;
         state.point.colour[S::kSelected] = state.point.colour[S::kSelectedSelecting] =
-            Rgb(theme->SelectedSketchPointColor);
-        state.point.colour[S::kSelecting] = Rgb(theme->SelectingSketchPointColor);
+            ColorRgb(theme->SelectedSketchPointColor);
+        state.point.colour[S::kSelecting] = ColorRgb(theme->SelectingSketchPointColor);
         const float sizes[4] = {6.0f, 8.0f, 6.0f, 8.0f};
         for (int i = 0; i < 4; ++i)
             state.point.size[i] = sizes[i];
