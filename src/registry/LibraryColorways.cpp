@@ -193,7 +193,7 @@ void Library::ChangeCoordination(unsigned int from, unsigned int to, bool, bool 
     std::vector<FabricShape2D*> shapes;
     GetAllFabricShape2DList(shapes);
     for (FabricShape2D* shape : shapes) {
-        if (from >= shape->GetGrainLineInfoCount())
+        if (from >= shape->GetGrainLineInfoListSize())
             continue;
         const GrainLineInfo entry = shape->GetGrainLineInfo(from);
         shape->EraseGrainLineInfo(from);

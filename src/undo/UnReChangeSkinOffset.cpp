@@ -8,14 +8,14 @@ namespace Tessaline {
 
 namespace {
 
-constexpr const char* kName = "Change Skin Offset";
+constexpr const char* kChangeSkinOffsetCommandName = "Change Skin Offset";
 
 } // namespace
 
 UnReChangeSkinOffset::UnReChangeSkinOffset(Editor2D* editor, std::vector<AvatarRoot*> roots,
                                            const std::vector<float>& offsets)
-    : UnReFunctionAvatar(editor, QString::fromLatin1(kName)), m_Roots(std::move(roots)),
-      m_SkinOffsets(offsets)
+    : UnReFunctionAvatar(editor, QString::fromLatin1(kChangeSkinOffsetCommandName)),
+      m_Roots(std::move(roots)), m_SkinOffsets(offsets)
 {
 }
 
