@@ -22,6 +22,8 @@ const char* const kNameKey = "qsName";
 const char* const kFilePathKey = "qsFilePath";
 const char* const kPhysicalPropertyNameKey = "qsPhysicalPropertyName";
 const char* const kPrintTextureKey = "bPrintTextureFabric";
+const char* const kFabricBackFaceKey = "bIsBackFaceMaterial";
+const char* const kFabricSideFaceKey = "bIsSideFaceMaterial";
 
 QString StringOf(const TSVariantMap& map, const char* key)
 {
@@ -108,7 +110,7 @@ bool Fabric::operator==(Fabric& other)
     if (this == &other)
         return true;
     return GetName() == other.GetName() && m_PhysicalPropertyName == other.m_PhysicalPropertyName &&
-           m_FilePath == other.m_FilePath && IsEqual(other);
+           m_FilePath == other.m_FilePath && IsEqual(&other);
 }
 
 bool Fabric::LoadFile(const QString& path, bool, bool, bool)
@@ -130,7 +132,10 @@ void Fabric::Save(TSVariantMap& map)
     map.addKeyVal(kFilePathKey, m_FilePath.toStdString());
     map.addKeyVal(kPhysicalPropertyNameKey, m_PhysicalPropertyName.toStdString());
     map.addKeyVal(kPrintTextureKey, m_bPrintTextureFabric);
-    SaveColorwayInfoList(map);
+    // The face flags tell the reader which stored face materials are the back and side.
+    map.addKeyVal(kFabricBackFaceKey, GetRealFaceMaterial(0u, MATERIAL_FACE_BACK) != nullptr);
+    map.addKeyVal(kFabricSideFaceKey, GetRealFaceMaterial(0u, MATERIAL_FACE_SIDE) != nullptr);
+    ColorwayInfoList::Save(map);
 }
 
 void Fabric::Load(const TSVariantMap& map, const QString& folder, unsigned int)
@@ -145,7 +150,11 @@ void Fabric::LoadRecord(const TSVariantMap& map, const QString& documentFolder)
     m_FilePath = StringOf(map, kFilePathKey);
     m_PhysicalPropertyName = StringOf(map, kPhysicalPropertyNameKey);
     map.toBool(kPrintTextureKey, m_bPrintTextureFabric);
-    LoadColorwayInfoList(map, documentFolder);
+    bool back = false;
+    bool side = false;
+    map.toBool(kFabricBackFaceKey, back);
+    map.toBool(kFabricSideFaceKey, side);
+    ColorwayInfoList::Load(map, documentFolder, 0, back, side);
 }
 
 namespace {
@@ -172,12 +181,13 @@ void Fabric::SetFabricName(const QString& name)
 void Fabric::SetFabricMaterialName()
 {
     const QString suffix = QStringLiteral("_%1").arg(m_ID);
-    for (unsigned int c = 0; c < GetColorwayInfoCount(); ++c) {
+    for (unsigned int c = 0; c < GetColorwayInfoListSize(); ++c) {
         ColorwayInfo* const info = GetColorwayInfo(c);
         if (!info)
             continue;
         for (const FaceSuffix& entry : kFaceSuffixes) {
-            if (FaceMaterial* const material = info->GetMaterial2D()->GetFaceMaterial(entry.face))
+            if (FaceMaterial* const material =
+                    info->GetMaterial2D()->GetRealFaceMaterial(entry.face))
                 material->SetName(GetName() + QLatin1String(entry.text) + suffix);
         }
     }

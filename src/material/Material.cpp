@@ -66,6 +66,19 @@ void Material::ReleaseTextures()
     m_TextureList.clear();
 }
 
+bool Material::operator==(const Material& other) const
+{
+    const auto sameTexture = [](const Texture* a, const Texture* b) {
+        return a->GetTextureType() == b->GetTextureType() &&
+               a->GetRealImageFilePath() == b->GetRealImageFilePath();
+    };
+    return m_BaseColor == other.m_BaseColor && m_Shininess == other.m_Shininess &&
+           m_IlluminationMode == other.m_IlluminationMode &&
+           m_NormalIntensity == other.m_NormalIntensity && m_TextureSize == other.m_TextureSize &&
+           std::equal(m_TextureList.begin(), m_TextureList.end(), other.m_TextureList.begin(),
+                      other.m_TextureList.end(), sameTexture);
+}
+
 void Material::SetBaseColor(const vec3& colour)
 {
     m_BaseColor.x = std::clamp(colour.x, 0.0f, 1.0f);

@@ -32,6 +32,9 @@ class Material : public Element {
 
     // A copy of the material.
     Material GetMaterialByVal() const { return *this; }
+    // The same values, and textures of the same slots showing the same image files.
+    bool operator==(const Material& other) const;
+    bool operator!=(const Material& other) const { return !(*this == other); }
 
     const vec4& GetBaseColor() const { return m_BaseColor; }
     void SetBaseColor(const vec4& colour) { m_BaseColor = colour; }

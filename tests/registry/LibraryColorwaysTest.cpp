@@ -60,8 +60,8 @@ TEST_F(ColorwayFixture, AddedCopyIsCurrentWithCopiedEntriesAndUndoRemovesIt)
     EXPECT_EQ(index, 1u);
     ASSERT_EQ(library->GetColorWayCount(), 2u);
     EXPECT_EQ(library->GetColorWay()[1].GetIndex(), 1u);
-    ASSERT_EQ(first->GetColorwayInfoCount(), 2u);
-    ASSERT_EQ(second->GetColorwayInfoCount(), 2u);
+    ASSERT_EQ(first->GetColorwayInfoListSize(), 2u);
+    ASSERT_EQ(second->GetColorwayInfoListSize(), 2u);
     EXPECT_NE(Front(first, 1), Front(first, 0));
     EXPECT_FLOAT_EQ(Front(first, 1)->GetBaseColor().x, kRed);
     EXPECT_FLOAT_EQ(pattern->GetGrainLineInfo(1).GetAngle(), 30.0f);
@@ -72,13 +72,13 @@ TEST_F(ColorwayFixture, AddedCopyIsCurrentWithCopiedEntriesAndUndoRemovesIt)
     editor->GetUnReFunction(editor->GetUnReStackSize() - 1)->Undo(editor.get());
     EXPECT_EQ(library->GetColorWayCount(), 1u);
     EXPECT_EQ(library->GetCurrentCoordinationIndex(), 0u);
-    EXPECT_EQ(first->GetColorwayInfoCount(), 1u);
+    EXPECT_EQ(first->GetColorwayInfoListSize(), 1u);
     EXPECT_EQ(pattern->GetGrainLineInfoListSize(), 1u);
 
     editor->GetUnReFunction(editor->GetUnReStackSize() - 1)->Redo(editor.get());
     EXPECT_EQ(library->GetColorWayCount(), 2u);
     EXPECT_EQ(library->GetCurrentCoordinationIndex(), 1u);
-    EXPECT_EQ(first->GetColorwayInfoCount(), 2u);
+    EXPECT_EQ(first->GetColorwayInfoListSize(), 2u);
 }
 
 TEST_F(ColorwayFixture, EachColourwayKeepsItsOwnValuesAcrossSwitches)
@@ -119,7 +119,7 @@ TEST_F(ColorwayFixture, ErasedColourwayEntriesComeBackWhenInsertedAgain)
     library->EraseCoordination(1);
     library->GetColorWay().EraseCoordination(1);
     ASSERT_TRUE(library->SetCurrentCoordination(0, false, true));
-    EXPECT_EQ(first->GetColorwayInfoCount(), 2u);
+    EXPECT_EQ(first->GetColorwayInfoListSize(), 2u);
     EXPECT_EQ(pattern->GetGrainLineInfoListSize(), 2u);
     EXPECT_FLOAT_EQ(Front(first, 1)->GetBaseColor().x, kRed);
 
@@ -195,6 +195,6 @@ TEST_F(ColorwayFixture, StoredColourwaysGiveEveryItemOneEntryEach)
     ASSERT_EQ(library->GetColorWayCount(), 2u);
     EXPECT_EQ(library->GetColorWay()[1].GetName(), QString("Sand"));
     EXPECT_EQ(library->GetCurrentCoordinationIndex(), 1u);
-    EXPECT_EQ(first->GetColorwayInfoCount(), 2u);
+    EXPECT_EQ(first->GetColorwayInfoListSize(), 2u);
     EXPECT_EQ(library->GetLoadedColorWay().size(), 1u);
 }
