@@ -1,5 +1,7 @@
 #include "gui/MainFrameBase.h"
 
+#include <QtGui/QImage>
+
 namespace Tessaline {
 
 MainFrameBase::~MainFrameBase() = default;
@@ -55,6 +57,18 @@ void MainFrameBase::RefreshAnimationEditor() {}
 QPixmap* MainFrameBase::CaptureScreenForThumbnail(const QSize& /*size*/, bool /*flag*/)
 {
     return nullptr;
+}
+
+QImage MainFrameBase::Capture3DWindow(bool /*flag*/, bool /*withoutIcons*/)
+{
+    return QImage();
+}
+
+void MainFrameBase::SetVisible3DIcon(const bool& /*visible*/) {}
+
+void MainFrameBase::SetCameraTransformationAndShowState3D(int /*direction*/, int /*zoom*/,
+                                                          unsigned int /*showState*/)
+{
 }
 
 void MainFrameBase::TitleBarToolButtonClicked(QString /*modeName*/, bool /*checked*/) {}

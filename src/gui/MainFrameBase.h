@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QImage;
 class QPixmap;
 class QSize;
 
@@ -77,6 +78,14 @@ class MainFrameBase {
     // A new pixmap of the given size (each side 1 to 4096) showing the current scene,
     // owned by the caller; null when none can be made (the default).
     virtual QPixmap* CaptureScreenForThumbnail(const QSize& size, bool flag);
+    // A picture of the 3D window; a null image (the default) when there is none.
+    virtual QImage Capture3DWindow(bool flag, bool withoutIcons);
+    // Hides (false) or shows (true) the icons of the 3D window around a capture.
+    virtual void SetVisible3DIcon(const bool& visible);
+    // Places the 3D camera in a standard direction (0 front, 1 back, 5 left), zooms (1 with
+    // the avatar, 2 the garment) and sets what is shown (a bit set of the host's).
+    virtual void SetCameraTransformationAndShowState3D(int direction, int zoom,
+                                                       unsigned int showState);
 
     // Acts as if the title-bar button of the named window mode was clicked.
     virtual void TitleBarToolButtonClicked(QString modeName, bool checked);

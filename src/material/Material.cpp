@@ -48,6 +48,7 @@ Material& Material::operator=(const Material& other)
     m_IlluminationMode = other.m_IlluminationMode;
     m_NormalIntensity = other.m_NormalIntensity;
     m_TextureSize = other.m_TextureSize;
+    m_ThumbnailImage = other.m_ThumbnailImage;
     ReleaseTextures();
     for (Texture* texture : other.m_TextureList)
         AddTexture(texture);

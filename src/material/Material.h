@@ -11,6 +11,8 @@
 #include "mathsim/vec4.h"
 #include "scene/Element.h"
 
+#include <QtGui/QImage>
+
 #include <vector>
 
 class TSVariantMap;
@@ -66,6 +68,11 @@ class Material : public Element {
     void SetTexture(Texture* texture);
     const std::vector<Texture*>& GetTextureList() const { return m_TextureList; }
 
+    // The picture that stands for the material in lists; null until one is stored.
+    const QImage& GetThumbnailImage() const { return m_ThumbnailImage; }
+    using Element::UpdateThumbnailImage;
+    void UpdateThumbnailImage(const QImage& thumbnail) { m_ThumbnailImage = thumbnail; }
+
     // The colours and values; the textures' files under "listTexture" while the
     // registry's save-texture flag is on. Load resolves the files against the document's
     // folder (see ImageFileKind::ResolveDocumentFilePath) and keeps the textures the
@@ -83,6 +90,7 @@ class Material : public Element {
     int m_NormalIntensity = 0;
     vec2 m_TextureSize{0.0f, 0.0f};
     std::vector<Texture*> m_TextureList;
+    QImage m_ThumbnailImage;
 };
 
 } // namespace Tessaline

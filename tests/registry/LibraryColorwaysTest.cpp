@@ -181,11 +181,11 @@ TEST_F(ColorwayFixture, StoredColourwaysGiveEveryItemOneEntryEach)
 {
     TSVariantMap record;
     library->GetColorWay()[0].SetName("Navy");
-    library->GetColorWay().Save(record, 0);
+    library->GetColorWay().Save(record);
     AddCopy();
     library->GetColorWay()[1].SetName("Sand");
     TSVariantMap two;
-    library->GetColorWay().Save(two, 1);
+    library->GetColorWay().Save(two);
 
     // Start over from a one-colourway document.
     library->EraseCoordination(1);
