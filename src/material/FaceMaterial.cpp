@@ -177,6 +177,66 @@ float FaceMaterial::GetTextureAngle(TextureType slot) const
     return texture ? texture->GetSignedAngle() : 0.0f;
 }
 
+void FaceMaterial::SetAngleForButton(TextureType slot, float angle)
+{
+    if (Texture* texture = GetTexture(slot))
+        texture->SetSignedAngle(angle);
+}
+
+float FaceMaterial::GetAngleForButton(TextureType slot) const
+{
+    const Texture* texture = GetTexture(slot);
+    return texture ? texture->GetSignedAngle() : 0.0f;
+}
+
+void FaceMaterial::SetSizeForButton(TextureType slot, int axis, float displayLength)
+{
+    Texture* texture = GetTexture(slot);
+    const vec2 real = texture ? texture->GetRealSize() : vec2(0.0f, 0.0f);
+    const float realLength = axis == 0 ? real.x : real.y;
+    if (!texture || realLength == 0.0f)
+        return;
+    vec2 size = texture->GetSignedSize();
+    float& changed = axis == 0 ? size.x : size.y;
+    float& other = axis == 0 ? size.y : size.x;
+    const float before = changed;
+    changed = Library::GetInstance()->ToSystemUnit(displayLength) / realLength;
+    if (m_bFixedAspectRatio && before != 0.0f)
+        other *= changed / before;
+    texture->SetSignedSize(size);
+}
+
+float FaceMaterial::GetSizeForButton(TextureType slot, int axis) const
+{
+    const Texture* texture = GetTexture(slot);
+    if (!texture)
+        return 0.0f;
+    const vec2 size = texture->GetSignedSize();
+    const vec2 real = texture->GetRealSize();
+    const float length = axis == 0 ? size.x * real.x : size.y * real.y;
+    return Library::GetInstance()->ToDisplayUnit(length);
+}
+
+void FaceMaterial::SetSizePercentForButton(TextureType slot, int axis, float percent)
+{
+    if (percent == 0.0f)
+        return;
+    const vec2 origin = GetTextureOriginSize(slot);
+    const float length = percent / 100.0f * (axis == 0 ? origin.x : origin.y);
+    SetSizeForButton(slot, axis, Library::GetInstance()->ToDisplayUnit(length));
+}
+
+float FaceMaterial::GetSizePercentForButton(TextureType slot, int axis) const
+{
+    const Texture* texture = GetTexture(slot);
+    const vec2 real = texture ? texture->GetRealSize() : vec2(0.0f, 0.0f);
+    const float realLength = axis == 0 ? real.x : real.y;
+    if (!texture || realLength == 0.0f)
+        return 0.0f;
+    const float length = Library::GetInstance()->ToSystemUnit(GetSizeForButton(slot, axis));
+    return length / realLength * 100.0f;
+}
+
 void FaceMaterial::Save(TSVariantMap& map)
 {
     map.addKeyVal(kFixedAspectRatioKey, m_bFixedAspectRatio);

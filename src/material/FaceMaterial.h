@@ -48,6 +48,243 @@ class FaceMaterial : public Material {
     void SetTextureAngle(float angle, TextureType slot = TEXTURE_TYPE_BASE_COLOR);
     float GetTextureAngle(TextureType slot = TEXTURE_TYPE_BASE_COLOR) const;
 
+    // The button-style placement of the base colour, normal, roughness and fur maps:
+    // angles of that texture alone; widths and heights in the display unit, stored as
+    // multiples of the image's real size (with the fixed aspect ratio the other dimension
+    // follows); sizes in percent of the real size (0 percent is ignored). Empty slots:
+    // setters do nothing, getters give 0.
+    void SetAngleForButton(TextureType slot, float angle);
+    float GetAngleForButton(TextureType slot) const;
+    void SetSizeForButton(TextureType slot, int axis, float displayLength);
+    float GetSizeForButton(TextureType slot, int axis) const;
+    void SetSizePercentForButton(TextureType slot, int axis, float percent);
+    float GetSizePercentForButton(TextureType slot, int axis) const;
+    void SetBaseColorTextureAngleForButton(float a)
+    {
+        SetAngleForButton(TEXTURE_TYPE_BASE_COLOR, a);
+    }
+    float GetBaseColorTextureAngleForButton() const
+    {
+        return GetAngleForButton(TEXTURE_TYPE_BASE_COLOR);
+    }
+    void SetBaseColorTextureSizeXForButton(float v)
+    {
+        SetSizeForButton(TEXTURE_TYPE_BASE_COLOR, 0, v);
+    }
+    float GetBaseColorTextureSizeXForButton() const
+    {
+        return GetSizeForButton(TEXTURE_TYPE_BASE_COLOR, 0);
+    }
+    void SetBaseColorTextureSizeXPercentForButton(float p)
+    {
+        SetSizePercentForButton(TEXTURE_TYPE_BASE_COLOR, 0, p);
+    }
+    float GetBaseColorTextureSizeXPercentForButton() const
+    {
+        return GetSizePercentForButton(TEXTURE_TYPE_BASE_COLOR, 0);
+    }
+    void SetBaseColorTextureSizeYForButton(float v)
+    {
+        SetSizeForButton(TEXTURE_TYPE_BASE_COLOR, 1, v);
+    }
+    float GetBaseColorTextureSizeYForButton() const
+    {
+        return GetSizeForButton(TEXTURE_TYPE_BASE_COLOR, 1);
+    }
+    void SetBaseColorTextureSizeYPercentForButton(float p)
+    {
+        SetSizePercentForButton(TEXTURE_TYPE_BASE_COLOR, 1, p);
+    }
+    float GetBaseColorTextureSizeYPercentForButton() const
+    {
+        return GetSizePercentForButton(TEXTURE_TYPE_BASE_COLOR, 1);
+    }
+    void SetNormalTextureAngleForButton(float a) { SetAngleForButton(TEXTURE_TYPE_NORMAL_MAP, a); }
+    float GetNormalTextureAngleForButton() const
+    {
+        return GetAngleForButton(TEXTURE_TYPE_NORMAL_MAP);
+    }
+    void SetNormalTextureSizeXForButton(float v)
+    {
+        SetSizeForButton(TEXTURE_TYPE_NORMAL_MAP, 0, v);
+    }
+    float GetNormalTextureSizeXForButton() const
+    {
+        return GetSizeForButton(TEXTURE_TYPE_NORMAL_MAP, 0);
+    }
+    void SetNormalTextureSizeXPercentForButton(float p)
+    {
+        SetSizePercentForButton(TEXTURE_TYPE_NORMAL_MAP, 0, p);
+    }
+    float GetNormalTextureSizeXPercentForButton() const
+    {
+        return GetSizePercentForButton(TEXTURE_TYPE_NORMAL_MAP, 0);
+    }
+    void SetNormalTextureSizeYForButton(float v)
+    {
+        SetSizeForButton(TEXTURE_TYPE_NORMAL_MAP, 1, v);
+    }
+    float GetNormalTextureSizeYForButton() const
+    {
+        return GetSizeForButton(TEXTURE_TYPE_NORMAL_MAP, 1);
+    }
+    void SetNormalTextureSizeYPercentForButton(float p)
+    {
+        SetSizePercentForButton(TEXTURE_TYPE_NORMAL_MAP, 1, p);
+    }
+    float GetNormalTextureSizeYPercentForButton() const
+    {
+        return GetSizePercentForButton(TEXTURE_TYPE_NORMAL_MAP, 1);
+    }
+    void SetRoughnessTextureAngleForButton(float a)
+    {
+        SetAngleForButton(TEXTURE_TYPE_GLOSSINESS, a);
+    }
+    float GetRoughnessTextureAngleForButton() const
+    {
+        return GetAngleForButton(TEXTURE_TYPE_GLOSSINESS);
+    }
+    void SetRoughnessTextureSizeXForButton(float v)
+    {
+        SetSizeForButton(TEXTURE_TYPE_GLOSSINESS, 0, v);
+    }
+    float GetRoughnessTextureSizeXForButton() const
+    {
+        return GetSizeForButton(TEXTURE_TYPE_GLOSSINESS, 0);
+    }
+    void SetRoughnessTextureSizeXPercentForButton(float p)
+    {
+        SetSizePercentForButton(TEXTURE_TYPE_GLOSSINESS, 0, p);
+    }
+    float GetRoughnessTextureSizeXPercentForButton() const
+    {
+        return GetSizePercentForButton(TEXTURE_TYPE_GLOSSINESS, 0);
+    }
+    void SetRoughnessTextureSizeYForButton(float v)
+    {
+        SetSizeForButton(TEXTURE_TYPE_GLOSSINESS, 1, v);
+    }
+    float GetRoughnessTextureSizeYForButton() const
+    {
+        return GetSizeForButton(TEXTURE_TYPE_GLOSSINESS, 1);
+    }
+    void SetRoughnessTextureSizeYPercentForButton(float p)
+    {
+        SetSizePercentForButton(TEXTURE_TYPE_GLOSSINESS, 1, p);
+    }
+    float GetRoughnessTextureSizeYPercentForButton() const
+    {
+        return GetSizePercentForButton(TEXTURE_TYPE_GLOSSINESS, 1);
+    }
+    void SetFurLengthMapAngleForButton(float a) { SetAngleForButton(TEXTURE_TYPE_FUR_LENGTH, a); }
+    float GetFurLengthMapAngleForButton() const
+    {
+        return GetAngleForButton(TEXTURE_TYPE_FUR_LENGTH);
+    }
+    void SetFurLengthMapSizeXForButton(float v) { SetSizeForButton(TEXTURE_TYPE_FUR_LENGTH, 0, v); }
+    float GetFurLengthMapSizeXForButton() const
+    {
+        return GetSizeForButton(TEXTURE_TYPE_FUR_LENGTH, 0);
+    }
+    void SetFurLengthMapSizeXPercentForButton(float p)
+    {
+        SetSizePercentForButton(TEXTURE_TYPE_FUR_LENGTH, 0, p);
+    }
+    float GetFurLengthMapSizeXPercentForButton() const
+    {
+        return GetSizePercentForButton(TEXTURE_TYPE_FUR_LENGTH, 0);
+    }
+    void SetFurLengthMapSizeYForButton(float v) { SetSizeForButton(TEXTURE_TYPE_FUR_LENGTH, 1, v); }
+    float GetFurLengthMapSizeYForButton() const
+    {
+        return GetSizeForButton(TEXTURE_TYPE_FUR_LENGTH, 1);
+    }
+    void SetFurLengthMapSizeYPercentForButton(float p)
+    {
+        SetSizePercentForButton(TEXTURE_TYPE_FUR_LENGTH, 1, p);
+    }
+    float GetFurLengthMapSizeYPercentForButton() const
+    {
+        return GetSizePercentForButton(TEXTURE_TYPE_FUR_LENGTH, 1);
+    }
+    void SetFurThicknessMapAngleForButton(float a)
+    {
+        SetAngleForButton(TEXTURE_TYPE_FUR_THICKNESS, a);
+    }
+    float GetFurThicknessMapAngleForButton() const
+    {
+        return GetAngleForButton(TEXTURE_TYPE_FUR_THICKNESS);
+    }
+    void SetFurThicknessMapSizeXForButton(float v)
+    {
+        SetSizeForButton(TEXTURE_TYPE_FUR_THICKNESS, 0, v);
+    }
+    float GetFurThicknessMapSizeXForButton() const
+    {
+        return GetSizeForButton(TEXTURE_TYPE_FUR_THICKNESS, 0);
+    }
+    void SetFurThicknessMapSizeXPercentForButton(float p)
+    {
+        SetSizePercentForButton(TEXTURE_TYPE_FUR_THICKNESS, 0, p);
+    }
+    float GetFurThicknessMapSizeXPercentForButton() const
+    {
+        return GetSizePercentForButton(TEXTURE_TYPE_FUR_THICKNESS, 0);
+    }
+    void SetFurThicknessMapSizeYForButton(float v)
+    {
+        SetSizeForButton(TEXTURE_TYPE_FUR_THICKNESS, 1, v);
+    }
+    float GetFurThicknessMapSizeYForButton() const
+    {
+        return GetSizeForButton(TEXTURE_TYPE_FUR_THICKNESS, 1);
+    }
+    void SetFurThicknessMapSizeYPercentForButton(float p)
+    {
+        SetSizePercentForButton(TEXTURE_TYPE_FUR_THICKNESS, 1, p);
+    }
+    float GetFurThicknessMapSizeYPercentForButton() const
+    {
+        return GetSizePercentForButton(TEXTURE_TYPE_FUR_THICKNESS, 1);
+    }
+    void SetFurDensityMapAngleForButton(float a) { SetAngleForButton(TEXTURE_TYPE_FUR_DENSITY, a); }
+    float GetFurDensityMapAngleForButton() const
+    {
+        return GetAngleForButton(TEXTURE_TYPE_FUR_DENSITY);
+    }
+    void SetFurDensityMapSizeXForButton(float v)
+    {
+        SetSizeForButton(TEXTURE_TYPE_FUR_DENSITY, 0, v);
+    }
+    float GetFurDensityMapSizeXForButton() const
+    {
+        return GetSizeForButton(TEXTURE_TYPE_FUR_DENSITY, 0);
+    }
+    void SetFurDensityMapSizeXPercentForButton(float p)
+    {
+        SetSizePercentForButton(TEXTURE_TYPE_FUR_DENSITY, 0, p);
+    }
+    float GetFurDensityMapSizeXPercentForButton() const
+    {
+        return GetSizePercentForButton(TEXTURE_TYPE_FUR_DENSITY, 0);
+    }
+    void SetFurDensityMapSizeYForButton(float v)
+    {
+        SetSizeForButton(TEXTURE_TYPE_FUR_DENSITY, 1, v);
+    }
+    float GetFurDensityMapSizeYForButton() const
+    {
+        return GetSizeForButton(TEXTURE_TYPE_FUR_DENSITY, 1);
+    }
+    void SetFurDensityMapSizeYPercentForButton(float p)
+    {
+        SetSizePercentForButton(TEXTURE_TYPE_FUR_DENSITY, 1, p);
+    }
+    float GetFurDensityMapSizeYPercentForButton() const
+    {
+        return GetSizePercentForButton(TEXTURE_TYPE_FUR_DENSITY, 1);
+    }
+
     void SetFixedAspectRatio(bool fixed) { m_bFixedAspectRatio = fixed; }
     bool GetFixedAspectRatio() const { return m_bFixedAspectRatio; }
 

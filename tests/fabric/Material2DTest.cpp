@@ -214,3 +214,60 @@ TEST_F(Material2DTest, EqualityTestsAndTheirFaces)
 }
 
 } // namespace
+
+namespace {
+
+class FaceMaterialButtonTest : public QorTestSupport::FabricDocumentFixture {
+  protected:
+    // A face material with a base colour texture of a 40 x 20 picture.
+    void SetUp() override
+    {
+        FabricDocumentFixture::SetUp();
+        texture = library->CreateTexture(WritePicture("button.png", 40, 20), QString());
+        ASSERT_NE(texture, nullptr);
+        material.SetBaseColorMap(texture);
+    }
+
+    FaceMaterial material;
+    Texture* texture = nullptr;
+};
+
+TEST_F(FaceMaterialButtonTest, PercentOfTheRealSize)
+{
+    material.SetBaseColorTextureSizeXPercentForButton(100.0f);
+    EXPECT_FLOAT_EQ(texture->GetSignedSize().x, 1.0f);
+    EXPECT_FLOAT_EQ(material.GetBaseColorTextureSizeXPercentForButton(), 100.0f);
+    material.SetBaseColorTextureSizeXPercentForButton(50.0f);
+    EXPECT_FLOAT_EQ(texture->GetSignedSize().x, 0.5f);
+    // 0 percent is ignored.
+    material.SetBaseColorTextureSizeXPercentForButton(0.0f);
+    EXPECT_FLOAT_EQ(texture->GetSignedSize().x, 0.5f);
+    EXPECT_FLOAT_EQ(material.GetBaseColorTextureSizeXForButton(),
+                    library->ToDisplayUnit(0.5f * texture->GetRealSize().x));
+}
+
+TEST_F(FaceMaterialButtonTest, FixedAspectRatioScalesTheOtherDimension)
+{
+    texture->SetSignedSize(vec2(1.0f, 1.0f));
+    material.SetBaseColorTextureSizeXPercentForButton(50.0f);
+    EXPECT_FLOAT_EQ(texture->GetSignedSize().y, 1.0f);
+    material.SetFixedAspectRatio(true);
+    material.SetBaseColorTextureSizeXPercentForButton(25.0f);
+    EXPECT_FLOAT_EQ(texture->GetSignedSize().x, 0.25f);
+    EXPECT_FLOAT_EQ(texture->GetSignedSize().y, 0.5f);
+}
+
+TEST_F(FaceMaterialButtonTest, AnglesTurnOneTextureAndEmptySlotsAreNeutral)
+{
+    Texture* normal = library->CreateTexture(WritePicture("bump.png", 8, 8), QString());
+    material.SetNormalTexture(normal);
+    material.SetBaseColorTextureAngleForButton(45.0f);
+    EXPECT_EQ(material.GetBaseColorTextureAngleForButton(), 45.0f);
+    EXPECT_EQ(material.GetNormalTextureAngleForButton(), 0.0f);
+    material.SetFurLengthMapSizeXForButton(10.0f);
+    EXPECT_EQ(material.GetFurLengthMapSizeXForButton(), 0.0f);
+    EXPECT_EQ(material.GetFurDensityMapSizeYPercentForButton(), 0.0f);
+    EXPECT_EQ(material.GetRoughnessTextureAngleForButton(), 0.0f);
+}
+
+} // namespace
