@@ -11,6 +11,8 @@ namespace Tessaline {
 namespace {
 
 const char* const kFaceMaterialListKey = "listFaceMaterial";
+// The earlier record of a set: one map per face that has a material of its own.
+constexpr const char* kEarlierFaceKeys[] = {"mapFront", "mapBack", "mapSide"};
 
 constexpr MaterialFaceType kFaces[] = {MATERIAL_FACE_FRONT, MATERIAL_FACE_BACK, MATERIAL_FACE_SIDE};
 
@@ -259,7 +261,8 @@ void Material2D::Load(const TSVariantMap& map, const QString& folder, unsigned i
 {
     Clear();
     TSVariantList list;
-    map.toList(kFaceMaterialListKey, list);
+    if (!map.toList(kFaceMaterialListKey, list) && LoadEarlierRecord(map, folder, version))
+        return;
     std::size_t next = 0;
     const auto readFace = [&](MaterialFaceType face) {
         auto material = NewFaceMaterial();
@@ -274,6 +277,24 @@ void Material2D::Load(const TSVariantMap& map, const QString& folder, unsigned i
         readFace(MATERIAL_FACE_BACK);
     if (hasSide)
         readFace(MATERIAL_FACE_SIDE);
+}
+
+bool Material2D::LoadEarlierRecord(const TSVariantMap& map, const QString& folder,
+                                   unsigned int version)
+{
+    bool found = false;
+    for (MaterialFaceType face : kFaces) {
+        TSVariantMap entry;
+        if (!map.toMap(kEarlierFaceKeys[face], entry))
+            continue;
+        auto material = NewFaceMaterial();
+        material->Load(entry, folder, version);
+        SetFaceMaterial(face, material);
+        found = true;
+    }
+    if (found && !m_Faces[MATERIAL_FACE_FRONT])
+        SetFaceMaterial(MATERIAL_FACE_FRONT, NewFaceMaterial());
+    return found;
 }
 
 } // namespace Tessaline

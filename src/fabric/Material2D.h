@@ -77,11 +77,16 @@ class Material2D {
     // "listFaceMaterial": one map per real face, front, back, side.
     void Save(TSVariantMap& map) const;
     // Reads the list with the face flags the owner had when saving: the front from element
-    // 0, the back from the next when hasBack, the side from the next when hasSide.
+    // 0, the back from the next when hasBack, the side from the next when hasSide. A record
+    // of the earlier form, one map per face, is read as well.
     void Load(const TSVariantMap& map, const QString& folder, unsigned int version, bool,
               bool hasBack, bool hasSide, bool);
 
   private:
+    // Files written before the face list keep one map per face of its own ("mapFront",
+    // "mapBack", "mapSide"); false when the map holds none of them.
+    bool LoadEarlierRecord(const TSVariantMap& map, const QString& folder, unsigned int version);
+
     static constexpr int kFaceCount = 3;
     std::shared_ptr<FaceMaterial> m_Faces[kFaceCount];
 };

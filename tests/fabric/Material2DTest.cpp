@@ -271,3 +271,26 @@ TEST_F(FaceMaterialButtonTest, AnglesTurnOneTextureAndEmptySlotsAreNeutral)
 }
 
 } // namespace
+
+namespace {
+
+using EarlierSetRecordTest = QorTestSupport::FabricDocumentFixture;
+
+TEST_F(EarlierSetRecordTest, OneMapPerFaceIsStillRead)
+{
+    TSVariantMap front;
+    front.addKeyVal("v4BaseColor", vec4(0.25f, 0.0f, 0.0f, 1.0f));
+    TSVariantMap side;
+    side.addKeyVal("v4BaseColor", vec4(0.75f, 0.0f, 0.0f, 1.0f));
+    TSVariantMap record;
+    record.addKeyVal("mapFront", front);
+    record.addKeyVal("mapSide", side);
+    Material2D set;
+    set.Load(record, QString(), 300, false, true, false, false);
+    EXPECT_FLOAT_EQ(set.GetRealFaceMaterial(MATERIAL_FACE_FRONT)->GetBaseColor().x, 0.25f);
+    EXPECT_EQ(set.GetRealFaceMaterial(MATERIAL_FACE_BACK), nullptr);
+    ASSERT_NE(set.GetRealFaceMaterial(MATERIAL_FACE_SIDE), nullptr);
+    EXPECT_FLOAT_EQ(set.GetRealFaceMaterial(MATERIAL_FACE_SIDE)->GetBaseColor().x, 0.75f);
+}
+
+} // namespace
