@@ -5,6 +5,7 @@
 #include "core/system/ProductInfo.h"
 #include "core/text/StringIO.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
@@ -160,6 +161,7 @@ bool TSFile::GetFileContent(QByteArray* bytes)
 namespace {
 
 constexpr std::uint32_t kWrittenVersion = 5;
+constexpr long kThumbnailRegionOffset = 24;
 constexpr long kContentSizeOffset = 36;
 
 bool PutU32(FILE* file, std::uint32_t value)
@@ -247,6 +249,16 @@ bool TSFile::WriteStreamedHeader()
     return ok;
 }
 
+void TSFile::SetThumbnailImage(const QPixmap& image)
+{
+    m_ThumbnailBytes.clear();
+    if (image.isNull())
+        return;
+    QBuffer buffer(&m_ThumbnailBytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+}
+
 bool TSFile::SaveFile(FILE* file)
 {
     if (!file || file != m_FilePointer || m_mode != QLatin1String("w"))
@@ -257,6 +269,15 @@ bool TSFile::SaveFile(FILE* file)
     if (ok) {
         m_FileContentSize = std::uint32_t(end - long(m_FileContentOffset));
         ok = std::fseek(file, kContentSizeOffset, SEEK_SET) == 0 && PutU32(file, m_FileContentSize);
+    }
+    // The thumbnail region follows the content.
+    if (ok && !m_ThumbnailBytes.isEmpty()) {
+        ok = std::fseek(file, 0, SEEK_END) == 0 &&
+             std::fwrite(m_ThumbnailBytes.constData(), 1, std::size_t(m_ThumbnailBytes.size()),
+                         file) == std::size_t(m_ThumbnailBytes.size()) &&
+             std::fseek(file, kThumbnailRegionOffset, SEEK_SET) == 0 &&
+             PutU32(file, std::uint32_t(end)) &&
+             PutU32(file, std::uint32_t(m_ThumbnailBytes.size()));
     }
     // The file replaces the old one only when it was written in full.
     const bool committed = ok && m_Save->Commit();

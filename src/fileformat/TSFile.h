@@ -10,13 +10,13 @@
 // a known signature is a file of an old release: it has no header and the whole file is
 // the content of the older form, which the caller reads itself.
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 
-class QByteArray;
 class QPixmap;
 
 namespace Tessaline {
@@ -56,6 +56,9 @@ class TSFile {
     // (AtomicFileSave) and hands it out positioned where the content goes; false when the
     // file cannot be opened or was already handed out. The container keeps owning the file.
     bool GetFilePointer(FILE** file);
+    // The thumbnail a streamed write stores (as PNG) behind the content; a null image
+    // stores none.
+    void SetThumbnailImage(const QPixmap& image);
     // Finishes a streamed write: records the content size in the header and puts the file
     // in place of the one at the path. False without an open file, or when the size cannot
     // be written or the file cannot be completed (the old file then stays as it was; the
@@ -94,6 +97,7 @@ class TSFile {
     std::uint32_t m_FileContentOffset = 0;
     std::uint32_t m_FileContentSize = 0;
     std::unique_ptr<QByteArray> m_FileContent;
+    QByteArray m_ThumbnailBytes;
     FILE* m_FilePointer = nullptr;
     // The streamed write in progress (mode "w"); m_FilePointer is its stream.
     std::unique_ptr<AtomicFileSave> m_Save;

@@ -1,5 +1,7 @@
 #include "pattern/Pattern.h"
 
+#include "fabric/Fabric.h"
+
 #include "mathsim/MatrixFunctions.h"
 
 namespace Tessaline {
@@ -10,6 +12,12 @@ Pattern::Pattern()
 }
 
 Pattern::~Pattern() = default;
+
+float Pattern::GetCollisionThickness() const
+{
+    const std::shared_ptr<Fabric> fabric = GetFabric();
+    return (fabric ? fabric->GetThickness() : 0.0f) + m_fAdditionalCollisionThickness;
+}
 
 void Pattern::SelectInRecursion()
 {

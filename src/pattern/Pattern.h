@@ -33,6 +33,41 @@ class Pattern : public FabricShape2D {
     // The unified boundary points of the outline and the inner shapes (owned).
     UBPList& GetUBPList() { return m_UBPList; }
 
+    // The pattern's inner shapes, in child order.
+    std::vector<Shape2D*> GetInnerShapeList() const { return GetInnerShapesOfPattern(); }
+
+    // ---- physics handed to the solver ----
+    // Each call sends its value for every simulation triangle of the pattern while a
+    // solver exists and the pattern is active. The solver and the per-triangle hand-over
+    // come with the garment subsystem, which overrides these; here the pattern keeps what
+    // it owns itself (pressure, additional thicknesses) and sends nothing.
+    // The fabric's whole physical property (density, thickness, stretch, shear, bending,
+    // buckling, damping, friction).
+    virtual void UpdatePhysicalProperty() {}
+    virtual void SetDensity(float) {}
+    virtual void SetIDS(float) {}
+    virtual void SetBuLR(float) {}
+    virtual void SetBvLR(float) {}
+    virtual void SetFriction(float) {}
+    virtual void SetBuStiffness(float) {}
+    virtual void SetBvStiffness(float) {}
+    float GetPressure() const { return m_fPressure; }
+    virtual void SetPressure(float pressure) { m_fPressure = pressure; }
+    // Extra thickness (mm) added to the fabric's for collision and for rendering; setting
+    // one re-applies the pattern's thickness with the current fabric thickness.
+    float GetAdditionalCollisionThickness() const { return m_fAdditionalCollisionThickness; }
+    virtual void SetAdditionalCollisionThickness(float thickness)
+    {
+        m_fAdditionalCollisionThickness = thickness;
+    }
+    float GetAdditionalRenderingThickness() const { return m_fAdditionalRenderingThickness; }
+    virtual void SetAdditionalRenderingThickness(float thickness)
+    {
+        m_fAdditionalRenderingThickness = thickness;
+    }
+    // The fabric's thickness plus the additional collision thickness (mm).
+    float GetCollisionThickness() const;
+
   protected:
     // A recursive selection selects a pattern even when a linked copy or its mirror half
     // is selected already.
@@ -40,6 +75,9 @@ class Pattern : public FabricShape2D {
 
   private:
     UBPList m_UBPList;
+    float m_fPressure = 0.0f;
+    float m_fAdditionalCollisionThickness = 0.0f;
+    float m_fAdditionalRenderingThickness = 0.0f;
 };
 
 } // namespace Tessaline

@@ -969,6 +969,9 @@ class Library {
     // The fabric physical-property preset at index (0 for an index outside the list),
     // read from its file on first use; empty when there are no presets.
     std::shared_ptr<Fabric> GetPSP(int index);
+    // The fabric preset file names, and the partial-fabric presets, in list order.
+    const QStringList& GetPSPFileNameList() const { return m_PSPFileNameList; }
+    const FabricLibrary& GetPartialPSPList() const { return m_PartialPSPList; }
     // The puckering preset at the position; null outside the list.
     PuckeringProperty* GetPTP(int index) const;
     // Appends the style with one reference unless an equal style (same values and name) is

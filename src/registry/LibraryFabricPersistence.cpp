@@ -116,7 +116,7 @@ void Library::LoadFabricList(const TSVariantList& list, const QString& path, uns
         TSVariantMap map;
         if (!value.toMap(map))
             continue;
-        auto fabric = std::make_shared<Fabric>(map, path, version);
+        auto fabric = std::make_shared<Fabric>(map, QFileInfo(path).absolutePath(), version);
         loaded.push_back(fabric);
         AddFabric(fabric, false, false);
     }

@@ -39,11 +39,6 @@ QString AddFabricName(bool isCopy)
     return isCopy ? QObject::tr("Copy Fabric") : QObject::tr("Add Fabric");
 }
 
-bool IsFabricFile(const QString& extension)
-{
-    return extension == QLatin1String("fab") || extension == QLatin1String("zfab");
-}
-
 } // namespace
 
 void Library::PushUndo(UnReFunction* command, UnReMultipleOperations* group)
@@ -166,28 +161,7 @@ void Library::AddFabricList(const FabricLibrary& fabrics, bool isCopy)
 void Library::AddFabricList(QStringList& paths)
 {
     FabricLibrary made;
-    for (const QString& path : paths) {
-        const QString extension = QFileInfo(path).suffix().toLower();
-        if (IsFabricFile(extension)) {
-            auto fabric = std::make_shared<Fabric>(path, false, false, false, false);
-            FabricLibrary single = OneFabric(fabric);
-            single.LoadFile(path, false, true, false);
-            made.push_back(fabric);
-            continue;
-        }
-        if (!ImageFileKind::IsImageFile(path) && !ImageFileKind::IsArtworkFile(path))
-            continue;
-        auto fabric = std::make_shared<Fabric>(QString(), true, false, false, false);
-        FaceMaterial* front = fabric->GetFaceMaterial(MATERIAL_FACE_FRONT);
-        std::vector<Texture*> oldTextures;
-        std::vector<Texture*> newTextures;
-        if (!LoadFabricListTexture_({front}, {}, path, 1, false, oldTextures, newTextures,
-                                    TEXTURE_TYPE_BASE_COLOR, MATERIAL_FACE_FRONT))
-            continue;
-        if (Texture* texture = front->GetBaseColorMap())
-            front->SetTextureSize(texture->GetRealSize());
-        made.push_back(fabric);
-    }
+    FabricLibrary::AddElementListFromFileImplement(paths, made);
     if (!made.empty())
         AddFabricList(made, false);
 }

@@ -8,13 +8,13 @@ namespace Tessaline {
 
 namespace {
 
-constexpr const char* kChangeSkinOffsetCommandName = "Change Skin Offset";
+constexpr const char* kSkinOffsetCommandName = "Change Skin Offset";
 
 } // namespace
 
 UnReChangeSkinOffset::UnReChangeSkinOffset(Editor2D* editor, std::vector<AvatarRoot*> roots,
                                            const std::vector<float>& offsets)
-    : UnReFunctionAvatar(editor, QString::fromLatin1(kChangeSkinOffsetCommandName)),
+    : UnReFunctionAvatar(editor, QString::fromLatin1(kSkinOffsetCommandName)),
       m_Roots(std::move(roots)), m_SkinOffsets(offsets)
 {
 }

@@ -127,9 +127,12 @@ TEST_F(FabricDocumentFixture, UsingFabricsAreShownAndWorn)
 
 TEST_F(FabricDocumentFixture, SameFabricIsFoundAmongTheShownOnes)
 {
+    // Fabrics compare by content, not by name: the twill text tells these from the default.
     const std::shared_ptr<Fabric> existing = NewFabric("Twill");
+    existing->SetFabricTypeByProperty("Twill");
     library->AddFabric(existing, false, false);
-    const std::shared_ptr<Fabric> twin = NewFabric("Twill");
+    const std::shared_ptr<Fabric> twin = NewFabric("Other name");
+    twin->SetFabricTypeByProperty("Twill");
     EXPECT_EQ(library->FindSameFabricInFabricLibrary(twin), existing);
     Front(twin, 0)->SetBaseColor(vec4(0.5f, 0.5f, 0.5f, 1.0f));
     EXPECT_EQ(library->FindSameFabricInFabricLibrary(twin), nullptr);

@@ -1,5 +1,6 @@
 #include "registry/FabricDocumentFixture.h"
 
+#include "core/text/StringIO.h"
 #include "fabric/FabricLibrary.h"
 #include "macos/MacBundle.h"
 #include "material/Texture.h"
@@ -125,11 +126,13 @@ TEST_F(FabricDocumentFixture, FabricListRoundTripKeepsNamesColoursAndTextures)
 TEST_F(FabricDocumentFixture, AFabricRecordWithoutColourwayEntriesReadsAsOneDefaultEntry)
 {
     TSVariantMap bare;
-    bare.addKeyVal("qsName", "Bare");
+    Tessaline::WriteString(bare, "qsFabricName", QStringLiteral("Bare"));
     TSVariantMap emptyList = bare;
-    emptyList.addKeyVal("listColorwayInfo", TSVariantList());
+    TSVariantMap colourways;
+    colourways.addKeyVal("listColorwayInfo", TSVariantList());
+    emptyList.addKeyVal("mapColorwayInfo", colourways);
     for (const TSVariantMap& record : {bare, emptyList}) {
-        Fabric fabric(record, WorkFolder() + "garment.zpac", 1);
+        Fabric fabric(record, WorkFolder(), 1);
         EXPECT_EQ(fabric.GetName(), QString("Bare"));
         ASSERT_EQ(fabric.GetColorwayInfoListSize(), 1u);
         EXPECT_NE(fabric.GetMaterial(Tessaline::MATERIAL_FACE_FRONT), nullptr);

@@ -1,5 +1,6 @@
 #include "registry/FabricDocumentFixture.h"
 
+#include "core/text/StringIO.h"
 #include "core/system/ProductInfo.h"
 #include "exchange/MtlLoader.h"
 #include "gui/MainFrameBase.h"
@@ -187,12 +188,13 @@ TEST_F(FabricDocumentFixture, AFabricRecordReadsItsTexturesOnlyFromAllowedFiles)
         entry.addKeyVal("listFaceMaterial", faces);
         TSVariantList entries;
         entries.appendVal(entry);
+        TSVariantMap colourways;
+        colourways.addKeyVal("listColorwayInfo", entries);
         TSVariantMap fabric;
-        fabric.addKeyVal("qsName", "Stored");
-        fabric.addKeyVal("listColorwayInfo", entries);
+        Tessaline::WriteString(fabric, "qsFabricName", QStringLiteral("Stored"));
+        fabric.addKeyVal("mapColorwayInfo", colourways);
         return fabric;
     };
-    const QString garment = documentFolder + "garment.zprj";
     const struct {
         QString stored;
         QString loaded;
@@ -204,7 +206,7 @@ TEST_F(FabricDocumentFixture, AFabricRecordReadsItsTexturesOnlyFromAllowedFiles)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored.toStdString());
-        Tessaline::Fabric fabric(recordWith(c.stored), garment, 1);
+        Tessaline::Fabric fabric(recordWith(c.stored), documentFolder, 1);
         Texture* texture = fabric.GetTexture(Tessaline::MATERIAL_FACE_FRONT);
         EXPECT_EQ(texture ? texture->GetRealImageFilePath() : QString(), c.loaded);
     }
