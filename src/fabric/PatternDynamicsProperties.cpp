@@ -2,12 +2,15 @@
 
 #include "core/files/RawFields.h"
 #include "core/text/StringIO.h"
+#include "fabric/Fabric.h"
+#include "fabric/PatternPhysicalProperty.h"
 #include "fabric/ResGarmentData.h"
 #include "mathsim/TSVariantArray.h"
 #include "mathsim/TSVariantMap.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Tessaline {
@@ -172,6 +175,35 @@ bool ReadPatternBinary(FILE* file, unsigned int version, LegacyPatternValues& p)
            ReadFlag(file, p.freeze) && (!p.hasPressure || ReadRawField(file, p.pressure));
 }
 
+// Writes the fabric values of an old block into the fabric's physical property, with the
+// bending fixes of the oldest versions.
+void ApplyLegacyFabricValues(const LegacyFabricValues& f, unsigned int version, Fabric& fabric)
+{
+    PatternPhysicalProperty property = fabric.GetPatternPhysicalProperty();
+    if (f.hasType)
+        property.m_enFabricType = static_cast<FabricType>(f.fabricType);
+    if (f.hasName)
+        property.SetPhysicalPropertyName(f.name);
+    property.m_fDensity = f.density;
+    property.m_fSuK = f.stretchWeft;
+    property.m_fSvK = f.stretchWarp;
+    property.m_fHK = f.shear;
+    property.m_fBuK = f.bendingWeft;
+    if (f.hasBendingWarp)
+        property.m_fBvK = f.bendingWarp;
+    property.m_fIDS = f.internalDamping;
+    property.m_fBuLR = property.m_fBvLR = f.bucklingRatio;
+    if (f.hasFriction)
+        property.m_fFriction = f.friction;
+    if (f.hasBucklingStiffness)
+        property.m_fBucklingStiffnessU = property.m_fBucklingStiffnessV = f.bucklingStiffness;
+    if (version <= kLastPercentBendingVersion)
+        property.m_fBuK = std::min(property.m_fBuK * kLegacyBendingScale, kLegacyBendingLimit);
+    if (version <= kLastSharedBendingVersion)
+        property.m_fBvK = property.m_fBuK;
+    fabric.SetPatternPhysicalProperty(property);
+}
+
 } // namespace
 
 PatternDynamicsProperties::PatternDynamicsProperties()
@@ -294,7 +326,8 @@ bool PatternDynamicsProperties::Load(FILE* file, unsigned int version,
         m_bFreeze = values.freeze;
     if (values.hasPressure)
         m_Pressure = values.pressure;
-    (void)fabric;
+    if (withFabric && fabric)
+        ApplyLegacyFabricValues(fabricValues, version, *fabric);
     if (version <= kLastLayerlessVersion)
         m_Layer = 0;
     if (version <= kLastThickCollisionVersion)

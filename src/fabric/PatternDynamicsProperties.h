@@ -67,8 +67,9 @@ class PatternDynamicsProperties {
     // The newest binary form; false when a write fails.
     bool Save(FILE* file) const;
     // The pattern's dynamics block of the legacy garment file of that version; versions
-    // before 200 also fill the fabric's physical property (when a fabric is given). False,
-    // with the fields unspecified, for a short or malformed block.
+    // before 200 also fill the fabric's physical property (when a fabric is given): its
+    // name from the fabric type of the typed text form. False, with the fields
+    // unspecified, for a short or malformed block.
     bool Load(FILE* file, unsigned int version, std::shared_ptr<Fabric> fabric);
 
   protected:

@@ -1,6 +1,8 @@
 #include "registry/FabricDocumentFixture.h"
 
+#include "fabric/Fabric.h"
 #include "fabric/PatternDynamicsProperties.h"
+#include "fabric/PatternPhysicalProperty.h"
 #include "fabric/ResGarmentData.h"
 #include "mathsim/TSVariantArray.h"
 #include "mathsim/TSVariantMap.h"
@@ -253,6 +255,83 @@ TEST_F(PatternDynamicsPropertiesTest, ShortOrMalformedBlocksAreRefused)
     std::fputs("DynamicsProperties: 1 2 3\n", shortText.get());
     std::rewind(shortText.get());
     EXPECT_FALSE(record.Load(shortText.get(), 30, nullptr));
+}
+
+// The fabric values of the old text lines: the name by fabric type in the typed form and
+// the bending of the oldest files, scaled and capped, shared by both directions.
+struct TextFabricCase {
+    unsigned int version;
+    const char* line;
+    const char* expectedName;
+    float expectedBendingWeft;
+    float expectedBendingWarp;
+};
+
+constexpr TextFabricCase kTextFabricCases[] = {
+    {30, "DynamicsProperties: 0.1 2 3 4 2000 6 1 1 0.5 0 1 2.0\n", "Default", 100000.0f, 100000.0f},
+    {30, "DynamicsProperties: 0.1 2 3 4 500 6 1 1 0.5 0 1 2.0\n", "Default", 50000.0f, 50000.0f},
+    {40, "DynamicsProperties: 3 0.1 2 3 4 500 6 1 1 0.5 0 1 2.0\n", "Wool", 500.0f, 500.0f},
+    {40, "DynamicsProperties: 7 0.1 2 3 4 500 6 1 1 0.5 0 1 2.0\n", "Kept", 500.0f, 500.0f},
+    {45, "DynamicsProperties: \"Twill\" 4 0.1 2 3 4 500 6 1 1 0.5 0 1 2.0\n", "Twill", 500.0f,
+     500.0f},
+};
+
+TEST_F(PatternDynamicsPropertiesTest, OldTextLinesFillTheFabricsPhysicalProperty)
+{
+    for (const TextFabricCase& c : kTextFabricCases) {
+        SCOPED_TRACE(c.line);
+        auto fabric = NewFabric(QStringLiteral("Old"));
+        Tessaline::PatternPhysicalProperty before = fabric->GetPatternPhysicalProperty();
+        before.SetPhysicalPropertyName(QStringLiteral("Kept"));
+        fabric->SetPatternPhysicalProperty(before);
+        File file = NewFile();
+        std::fputs(c.line, file.get());
+        std::rewind(file.get());
+        StoringDynamics record;
+        ASSERT_TRUE(record.Load(file.get(), c.version, fabric));
+        const Tessaline::PatternPhysicalProperty read = fabric->GetPatternPhysicalProperty();
+        EXPECT_EQ(read.GetPhysicalPropertyName(), QString::fromLatin1(c.expectedName));
+        EXPECT_FLOAT_EQ(read.m_fBuK, c.expectedBendingWeft);
+        EXPECT_FLOAT_EQ(read.m_fBvK, c.expectedBendingWarp);
+        EXPECT_FLOAT_EQ(read.m_fSuK, 2.0f);
+        EXPECT_FLOAT_EQ(read.m_fBuLR, 0.5f);
+        EXPECT_FLOAT_EQ(read.m_fBvLR, 0.5f);
+    }
+}
+
+TEST_F(PatternDynamicsPropertiesTest, BinaryBlocksBefore200CarryTheFabricValues)
+{
+    auto fabric = NewFabric(QStringLiteral("Old"));
+    File file = NewFile();
+    const QByteArray name("Denim");
+    Put(file.get(), static_cast<int32_t>(name.size()));
+    std::fwrite(name.constData(), 1, static_cast<std::size_t>(name.size()), file.get());
+    // type, density, stretch weft and warp, shear, bending weft and warp, damping, lu, lv,
+    // buckling ratio, layer, active, thickness, friction, buckling stiffness, freeze,
+    // pressure
+    Put(file.get(), 4, 0.2f, 11.0f, 12.0f, 13.0f, 14.0f, 15.0f, 0.3f, 1.1f, 0.9f, 0.25f, 1, true,
+        2.0f, 0.4f, 7.0f, true, 3.0f);
+    std::rewind(file.get());
+    StoringDynamics record;
+    ASSERT_TRUE(record.Load(file.get(), 120, fabric));
+    EXPECT_EQ(std::fgetc(file.get()), EOF);
+    const Tessaline::PatternPhysicalProperty read = fabric->GetPatternPhysicalProperty();
+    EXPECT_EQ(read.GetPhysicalPropertyName(), QStringLiteral("Denim"));
+    EXPECT_FLOAT_EQ(read.m_fBuK, 14.0f);
+    EXPECT_FLOAT_EQ(read.m_fBvK, 15.0f);
+    EXPECT_FLOAT_EQ(read.m_fFriction, 0.4f);
+    EXPECT_FLOAT_EQ(read.m_fBucklingStiffnessV, 7.0f);
+    EXPECT_FLOAT_EQ(record.GetLv(), 0.9f);
+    EXPECT_TRUE(record.IsFreezed());
+    EXPECT_FLOAT_EQ(record.GetPressure(), 3.0f);
+    EXPECT_EQ(record.GetLayer(), 0); // versions before 246 drop the layer
+
+    // From version 200 the block holds the pattern's values only.
+    auto untouched = NewFabric(QStringLiteral("New"));
+    const Tessaline::PatternPhysicalProperty kept = untouched->GetPatternPhysicalProperty();
+    File newer = PatternBlock(1.0f, 1.0f, 0, true, 2.0f, false, 0.0f);
+    ASSERT_TRUE(record.Load(newer.get(), 210, untouched));
+    EXPECT_TRUE(untouched->GetPatternPhysicalProperty() == kept);
 }
 
 } // namespace
