@@ -114,7 +114,7 @@ void FaceMaterial::ChangeTexture(Texture* texture, TextureType slot)
     std::set<std::shared_ptr<Fabric>> fabrics;
     library->GetAllFabricSet(fabrics);
     if (std::shared_ptr<Fabric> fabric = library->GetFabricFrom(this, fabrics))
-        fabric->UpdateThumbnailImage();
+        fabric->Update(false);
 }
 
 void FaceMaterial::SetTextureSize(const vec2& size, TextureType slot)

@@ -294,3 +294,24 @@ TEST_F(EarlierSetRecordTest, OneMapPerFaceIsStillRead)
 }
 
 } // namespace
+
+namespace {
+
+using FaceMaterialChangeTextureTest = QorTestSupport::FabricDocumentFixture;
+
+TEST_F(FaceMaterialChangeTextureTest, NullRemovesTheSlotAndATextureReplacesIt)
+{
+    const std::shared_ptr<Tessaline::Fabric> fabric = library->GetFabric(0);
+    FaceMaterial* front = Front(fabric, 0);
+    Texture* first = library->CreateTexture(WritePicture("first.png", 4, 4), QString());
+    Texture* second = library->CreateTexture(WritePicture("second.png", 4, 4), QString());
+    front->ChangeTexture(first, Tessaline::TEXTURE_TYPE_BASE_COLOR);
+    EXPECT_EQ(fabric->GetTexture(MATERIAL_FACE_FRONT), first);
+    front->ChangeTexture(second, Tessaline::TEXTURE_TYPE_BASE_COLOR);
+    EXPECT_EQ(fabric->GetTexture(MATERIAL_FACE_FRONT), second);
+    EXPECT_EQ(front->GetTextureList().size(), 1u);
+    front->ChangeTexture(nullptr, Tessaline::TEXTURE_TYPE_BASE_COLOR);
+    EXPECT_EQ(fabric->GetTexture(MATERIAL_FACE_FRONT), nullptr);
+}
+
+} // namespace
