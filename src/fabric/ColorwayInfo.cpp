@@ -1,24 +1,21 @@
 #include "fabric/ColorwayInfo.h"
 
-#include "material/FaceMaterial.h"
-#include "mathsim/TSVariantMap.h"
-
 namespace Tessaline {
-
-namespace {
-
-constexpr const char* kFaceKeys[] = {"mapFront", "mapBack", "mapSide"};
-
-} // namespace
 
 ColorwayInfo::ColorwayInfo() = default;
 
 ColorwayInfo::~ColorwayInfo() = default;
 
-void ColorwayInfo::Copy(const ColorwayInfo* source, bool flag)
+void ColorwayInfo::Copy(const ColorwayInfo* source, bool duplicateTextures)
 {
     if (source)
-        m_Material2D.Copy(&source->m_Material2D, flag);
+        m_Material2D.Copy(&source->m_Material2D, duplicateTextures);
+}
+
+void ColorwayInfo::Copy(const ColorwayInfo* source, bool duplicateTextures, const bool& shallow)
+{
+    if (source)
+        m_Material2D.Copy(&source->m_Material2D, duplicateTextures, shallow);
 }
 
 void ColorwayInfo::CopyMaterialName(const ColorwayInfo* source)
@@ -27,27 +24,20 @@ void ColorwayInfo::CopyMaterialName(const ColorwayInfo* source)
         m_Material2D.CopyMaterialName(&source->m_Material2D);
 }
 
-void ColorwayInfo::Save(TSVariantMap& map) const
+bool ColorwayInfo::IsEqual(const ColorwayInfo* other) const
 {
-    for (int face = MATERIAL_FACE_FRONT; face <= MATERIAL_FACE_SIDE; ++face) {
-        FaceMaterial* material = m_Material2D.GetFaceMaterial(static_cast<MaterialFaceType>(face));
-        if (!material)
-            continue;
-        TSVariantMap faceMap;
-        material->Save(faceMap);
-        map.addKeyVal(kFaceKeys[face], std::move(faceMap));
-    }
+    return other && m_Material2D.IsEqual(&other->m_Material2D);
 }
 
-void ColorwayInfo::Load(const TSVariantMap& map, const QString& documentFolder)
+void ColorwayInfo::Save(TSVariantMap& map) const
 {
-    for (int face = MATERIAL_FACE_FRONT; face <= MATERIAL_FACE_SIDE; ++face) {
-        TSVariantMap faceMap;
-        if (!map.toMap(kFaceKeys[face], faceMap))
-            continue;
-        m_Material2D.CreateFaceMaterial(static_cast<MaterialFaceType>(face))
-            ->Load(faceMap, documentFolder);
-    }
+    m_Material2D.Save(map);
+}
+
+void ColorwayInfo::Load(const TSVariantMap& map, const QString& folder, unsigned int version,
+                        bool hasBack, bool hasSide)
+{
+    m_Material2D.Load(map, folder, version, false, hasBack, hasSide, false);
 }
 
 } // namespace Tessaline

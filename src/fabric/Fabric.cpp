@@ -128,14 +128,15 @@ void Fabric::SetFabricName(const QString& name)
 void Fabric::SetFabricMaterialName()
 {
     const QString suffix = QStringLiteral("_%1").arg(m_ID);
-    for (unsigned int c = 0; c < GetColorwayInfoCount(); ++c) {
+    for (unsigned int c = 0; c < GetColorwayInfoListSize(); ++c) {
         ColorwayInfo* const info = GetColorwayInfo(c);
         if (!info)
             continue;
         for (const FaceSuffix& entry : kFaceSuffixes) {
             if (!IsMaterialExist(entry.face))
                 continue;
-            if (FaceMaterial* const material = info->GetMaterial2D()->GetFaceMaterial(entry.face))
+            if (FaceMaterial* const material =
+                    info->GetMaterial2D()->GetRealFaceMaterial(entry.face))
                 material->SetName(GetName() + QLatin1String(entry.text) + suffix);
         }
     }
@@ -196,7 +197,7 @@ bool Fabric::IsMaterialExist(const MaterialFaceType& face) const
 void Fabric::SetTextureSize(const MaterialFaceType& face, const vec2& size)
 {
     if (FaceMaterial* const material = GetFaceMaterial(face))
-        material->SetTextureSize(size);
+        material->Material::SetTextureSize(size);
 }
 
 float Fabric::GetAlpha() const
@@ -288,7 +289,7 @@ void Fabric::Copy(Fabric& source, bool duplicateTextures, const bool& withMateri
     m_FabricType = source.m_FabricType;
     m_FabricContent = source.m_FabricContent;
     if (withMaterials) {
-        for (unsigned int c = 0; c < GetColorwayInfoCount(); ++c) {
+        for (unsigned int c = 0; c < GetColorwayInfoListSize(); ++c) {
             ColorwayInfo* const target = GetColorwayInfo(c);
             const ColorwayInfo* const from = source.GetColorwayInfo(c);
             if (target && from)

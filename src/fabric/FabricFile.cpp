@@ -168,11 +168,11 @@ QString FreeSpaceText()
 std::set<Image*> ImagesOf(const Fabric& fabric)
 {
     std::set<Image*> images;
-    for (unsigned int c = 0; c < fabric.GetColorwayInfoCount(); ++c) {
+    for (unsigned int c = 0; c < fabric.GetColorwayInfoListSize(); ++c) {
         const ColorwayInfo* const info = fabric.GetColorwayInfo(c);
         for (int face = 0; info && face < 3; ++face) {
             const FaceMaterial* const material =
-                info->GetMaterial2D()->GetFaceMaterial(static_cast<MaterialFaceType>(face));
+                info->GetMaterial2D()->GetRealFaceMaterial(static_cast<MaterialFaceType>(face));
             if (!material)
                 continue;
             for (Texture* texture : material->GetTextureList()) {
@@ -304,10 +304,14 @@ void Fabric::Save(TSVariantMap& map)
     WriteString(map, kFabricNameKey, GetFabricName());
     WriteString(map, kTypeKey, m_FabricType);
     WriteString(map, kContentKey, m_FabricContent);
-    map.addKeyVal(kBackKey, m_bIsBackFaceMaterial);
-    map.addKeyVal(kSideKey, m_bIsSideFaceMaterial);
+    // The face list holds a face of its own wherever the sets have one; the flags say so,
+    // so that the reader gives each stored face its place and none is lost.
+    map.addKeyVal(kBackKey,
+                  m_bIsBackFaceMaterial || GetRealFaceMaterial(0u, MATERIAL_FACE_BACK) != nullptr);
+    map.addKeyVal(kSideKey,
+                  m_bIsSideFaceMaterial || GetRealFaceMaterial(0u, MATERIAL_FACE_SIDE) != nullptr);
     TSVariantMap colourways;
-    SaveColorwayInfoList(colourways);
+    ColorwayInfoList::Save(colourways);
     map.addKeyVal(kColorwayKey, std::move(colourways));
     TSVariantMap physical;
     PatternPhysicalProperty::Save(physical);
@@ -322,8 +326,8 @@ void Fabric::Load(const TSVariantMap& map, const QString& folder, unsigned int v
     LoadFAB(map, folder, QString(), version, false, false);
 }
 
-void Fabric::LoadFAB(const TSVariantMap& map, const QString& folder, const QString&, unsigned int,
-                     bool, bool)
+void Fabric::LoadFAB(const TSVariantMap& map, const QString& folder, const QString&,
+                     unsigned int version, bool, bool)
 {
     QString name = GetFabricName();
     ReadString(map, kFabricNameKey, name);
@@ -333,7 +337,8 @@ void Fabric::LoadFAB(const TSVariantMap& map, const QString& folder, const QStri
     map.toBool(kSideKey, m_bIsSideFaceMaterial);
     TSVariantMap nested;
     if (map.toMap(kColorwayKey, nested))
-        LoadColorwayInfoList(nested, folder);
+        ColorwayInfoList::Load(nested, folder, version, m_bIsBackFaceMaterial,
+                               m_bIsSideFaceMaterial);
     if (map.toMap(kPhysicalKey, nested))
         PatternPhysicalProperty::Load(nested);
     float length = 0.0f;

@@ -168,7 +168,7 @@ void FabricLibrary::AddElementListFromFileImplement(const QStringList& files, Fa
                                              TEXTURE_TYPE_BASE_COLOR, MATERIAL_FACE_FRONT))
             continue;
         if (Texture* const texture = front->GetBaseColorMap())
-            front->SetTextureSize(texture->GetRealSize());
+            front->Material::SetTextureSize(texture->GetRealSize());
         out.push_back(fabric);
     }
 }

@@ -114,7 +114,7 @@ bool Fabric::operator==(Fabric& other)
     if (this == &other)
         return true;
     return m_FabricType == other.m_FabricType && m_FabricContent == other.m_FabricContent &&
-           IsEqual(other) && GetPhysicalProperty() == other.GetPhysicalProperty() &&
+           IsEqual(&other) && GetPhysicalProperty() == other.GetPhysicalProperty() &&
            m_FilePath == other.m_FilePath;
 }
 

@@ -48,6 +48,7 @@ Material& Material::operator=(const Material& other)
     m_IlluminationMode = other.m_IlluminationMode;
     m_NormalIntensity = other.m_NormalIntensity;
     m_TextureSize = other.m_TextureSize;
+    m_ThumbnailImage = other.m_ThumbnailImage;
     ReleaseTextures();
     for (Texture* texture : other.m_TextureList)
         AddTexture(texture);
@@ -64,6 +65,19 @@ void Material::ReleaseTextures()
     for (Texture* texture : m_TextureList)
         texture->MinusRefer();
     m_TextureList.clear();
+}
+
+bool Material::operator==(const Material& other) const
+{
+    const auto sameTexture = [](const Texture* a, const Texture* b) {
+        return a->GetTextureType() == b->GetTextureType() &&
+               a->GetRealImageFilePath() == b->GetRealImageFilePath();
+    };
+    return m_BaseColor == other.m_BaseColor && m_Shininess == other.m_Shininess &&
+           m_IlluminationMode == other.m_IlluminationMode &&
+           m_NormalIntensity == other.m_NormalIntensity && m_TextureSize == other.m_TextureSize &&
+           std::equal(m_TextureList.begin(), m_TextureList.end(), other.m_TextureList.begin(),
+                      other.m_TextureList.end(), sameTexture);
 }
 
 void Material::SetBaseColor(const vec3& colour)

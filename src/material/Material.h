@@ -11,6 +11,8 @@
 #include "mathsim/vec4.h"
 #include "scene/Element.h"
 
+#include <QtGui/QImage>
+
 #include <vector>
 
 class TSVariantMap;
@@ -32,6 +34,9 @@ class Material : public Element {
 
     // A copy of the material.
     Material GetMaterialByVal() const { return *this; }
+    // The same values, and textures of the same slots showing the same image files.
+    bool operator==(const Material& other) const;
+    bool operator!=(const Material& other) const { return !(*this == other); }
 
     const vec4& GetBaseColor() const { return m_BaseColor; }
     void SetBaseColor(const vec4& colour) { m_BaseColor = colour; }
@@ -63,6 +68,11 @@ class Material : public Element {
     void SetTexture(Texture* texture);
     const std::vector<Texture*>& GetTextureList() const { return m_TextureList; }
 
+    // The picture that stands for the material in lists; null until one is stored.
+    const QImage& GetThumbnailImage() const { return m_ThumbnailImage; }
+    using Element::UpdateThumbnailImage;
+    void UpdateThumbnailImage(const QImage& thumbnail) { m_ThumbnailImage = thumbnail; }
+
     // The colours and values; the textures' files under "listTexture" while the
     // registry's save-texture flag is on. Load resolves the files against the document's
     // folder (see ImageFileKind::ResolveDocumentFilePath) and keeps the textures the
@@ -80,6 +90,7 @@ class Material : public Element {
     int m_NormalIntensity = 0;
     vec2 m_TextureSize{0.0f, 0.0f};
     std::vector<Texture*> m_TextureList;
+    QImage m_ThumbnailImage;
 };
 
 } // namespace Tessaline

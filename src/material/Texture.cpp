@@ -7,6 +7,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
+#include <cmath>
+
 namespace Tessaline {
 
 Texture::Texture(const QString& path, int page)
@@ -54,6 +56,15 @@ vec2 Texture::GetRealSize() const
         return vec2(0.0f, 0.0f);
     return vec2(static_cast<float>(m_pImage->GetWidth()),
                 static_cast<float>(m_pImage->GetHeight()));
+}
+
+void Texture::SetSignedAngle(const float& angle)
+{
+    float normalised = std::fmod(angle, 360.0f);
+    if (normalised < 0.0f)
+        normalised += 360.0f;
+    // -0 and values that round up to 360 are kept as 0.
+    m_SignedAngle = normalised >= 360.0f ? 0.0f : normalised + 0.0f;
 }
 
 void ConvertValidTexture(Texture*& texture)

@@ -32,6 +32,9 @@ class Texture : public Element {
     // The size the texture is laid out with on the cloth.
     const vec2& GetSignedSize() const { return m_SignedSize; }
     void SetSignedSize(const vec2& size) { m_SignedSize = size; }
+    // The rotation of the texture on the cloth, degrees counter-clockwise, kept in 0..360.
+    float GetSignedAngle() const { return m_SignedAngle; }
+    void SetSignedAngle(const float& angle);
 
   private:
     void SetImage(Image* image);
@@ -39,6 +42,7 @@ class Texture : public Element {
     Image* m_pImage = nullptr;
     TextureType m_TextureType = TEXTURE_TYPE_BASE_COLOR;
     vec2 m_SignedSize{0.0f, 0.0f};
+    float m_SignedAngle = 0.0f;
 };
 
 // Deletes a texture that has no picture, or whose picture file is missing or a folder,

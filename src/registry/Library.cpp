@@ -26,6 +26,7 @@
 #include "core/files/TemporaryFolder.h"
 #include "core/gl/Text.h"
 #include "editor/PatternEditor.h"
+#include "fabric/ResGarmentData.h"
 #include "gui/MainFrameBase.h"
 #include "gui/TSProgressManager.h"
 #include "gui/View2DBase.h"
@@ -222,6 +223,7 @@ void Library::Clear()
     m_pClothController = nullptr;
     m_pWindController = nullptr;
     m_ControllerList.DeleteAll(false);
+    ClearResGarmentDataList();
     m_PatternList.DeleteAll(false);
     m_SeamLinePairGroupList.DeleteAll(false);
     ClearButtonStyleLibraries();

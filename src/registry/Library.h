@@ -152,6 +152,7 @@ class PatternEditor;
 class PatternList;
 class QORVRayRenderView;
 class RenderingProperties;
+class ResGarmentData;
 class SceneProp;
 class SelectedElement;
 class Shape;
@@ -552,6 +553,17 @@ class Library {
     // Applies the type's preset ("Custom" when the folder has none), tells the main frame,
     // and with recordUndo pushes the switch on the pattern editor's undo stack.
     void ChangeSimulationType(SimulationType type, bool recordUndo);
+    // The simulation-resolution presets, owned, in the order the user made or read them.
+    std::vector<std::unique_ptr<ResGarmentData>>& GetResGarmentDataList()
+    {
+        return m_ResGarmentDataList;
+    }
+    // The two presets that take the per-resolution values of an older file: on the first
+    // call since the list was emptied, two presets "Custom_<n>" are appended; then the
+    // second-to-last preset with second, else the last.
+    ResGarmentData* GetAddedResGarmentDataFromOldFile(bool second);
+    // Deletes the presets; the next old file gets two new ones.
+    void ClearResGarmentDataList();
 
     // ---- Controller stepping (LibraryStepping.cpp) ----
 
@@ -1852,6 +1864,8 @@ class Library {
 
     SimulationProperties m_SimulationProperties;
     std::vector<SimulationProperties> m_SMPList;
+    std::vector<std::unique_ptr<ResGarmentData>> m_ResGarmentDataList;
+    bool m_bResGarmentDataAddedFromOldFile = false;
     WindController* m_pWindController = nullptr;
 
     SketchEditor* m_pSelectedSketchEditor = nullptr;

@@ -193,7 +193,7 @@ void Library::ChangeCoordination(unsigned int from, unsigned int to, bool, bool 
     std::vector<FabricShape2D*> shapes;
     GetAllFabricShape2DList(shapes);
     for (FabricShape2D* shape : shapes) {
-        if (from >= shape->GetGrainLineInfoCount())
+        if (from >= shape->GetGrainLineInfoListSize())
             continue;
         const GrainLineInfo entry = shape->GetGrainLineInfo(from);
         shape->EraseGrainLineInfo(from);
@@ -243,9 +243,13 @@ void Library::LoadColorWay(const TSVariantMap& map, unsigned int version)
     ColorWay loaded;
     loaded.Load(map, version, current);
     m_ColorWay = loaded;
+    // A record without colourways reads as the default one; a stored current index
+    // beyond the colourways reads as the first.
+    CreateDefaultCoordination();
     m_ColorWay.UpdateIndex();
-    m_CurrentCoordinationIndex = current;
+    m_CurrentCoordinationIndex = current < m_ColorWay.size() ? current : 0;
     UpdateColorWay(false);
+    m_ColorWay.UpdateMainColor();
 }
 
 void Library::UpdateColorWay(bool refreshHost)

@@ -18,10 +18,11 @@ namespace {
 // Whether the fabric holds the material as a face material of any of its colourways.
 bool HoldsMaterial(const Fabric& fabric, const Material* material)
 {
-    for (unsigned int c = 0; c < fabric.GetColorwayInfoCount(); ++c) {
+    for (unsigned int c = 0; c < fabric.GetColorwayInfoListSize(); ++c) {
         const Material2D* faces = fabric.GetColorwayInfo(c)->GetMaterial2D();
         for (int face = MATERIAL_FACE_FRONT; face <= MATERIAL_FACE_SIDE; ++face) {
-            const FaceMaterial* held = faces->GetFaceMaterial(static_cast<MaterialFaceType>(face));
+            const FaceMaterial* held =
+                faces->GetRealFaceMaterial(static_cast<MaterialFaceType>(face));
             if (held && held == material)
                 return true;
         }

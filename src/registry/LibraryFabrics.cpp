@@ -172,7 +172,7 @@ std::shared_ptr<Fabric> Library::CopyFabric(const std::shared_ptr<Fabric>& fabri
         return nullptr;
     auto copy = std::make_shared<Fabric>(fabric->GetFilePath(), false, false,
                                          fabric->IsPrintTextureFabric(), false);
-    for (unsigned int i = 0; i < copy->GetColorwayInfoCount(); ++i)
+    for (unsigned int i = 0; i < copy->GetColorwayInfoListSize(); ++i)
         copy->GetColorwayInfo(i)->Copy(fabric->GetColorwayInfo(i), true);
     copy->SetName(MakeName(ElementType::Fabric, fabric->GetName()));
     AddFabric(copy, true, true);

@@ -1,10 +1,12 @@
 // The registry's simulation settings: the current set, the presets of the preset folder
-// with "Custom" at their end, and the switch between simulation types with its undo step.
+// with "Custom" at their end, the switch between simulation types with its undo step, and
+// the simulation-resolution presets.
 
 #include "registry/Library.h"
 
 #include "core/files/PresetPath.h"
 #include "editor/PatternEditor.h"
+#include "fabric/ResGarmentData.h"
 #include "gui/MainFrameBase.h"
 #include "undo/UnReSetParameter.h"
 
@@ -15,6 +17,7 @@ namespace Tessaline {
 namespace {
 
 constexpr char kCustomPresetName[] = "Custom";
+constexpr char kOldFileResolutionPrefix[] = "Custom_";
 
 } // namespace
 
@@ -85,6 +88,26 @@ void Library::ChangeSimulationType(SimulationType type, bool recordUndo)
         SimulationProperties::GetSMPItemTranslatedName(SimulationProperties::GetSPName(type)),
         {&m_SimulationProperties}, {oldIndex}, 0, &SimulationProperties::GetSMPByProperty,
         &SimulationProperties::SetSMPByProperty));
+}
+
+ResGarmentData* Library::GetAddedResGarmentDataFromOldFile(bool second)
+{
+    if (!m_bResGarmentDataAddedFromOldFile || m_ResGarmentDataList.size() < 2) {
+        for (int i = 0; i < 2; ++i) {
+            const QString name = QLatin1String(kOldFileResolutionPrefix) +
+                                 QString::number(m_ResGarmentDataList.size() + 1);
+            m_ResGarmentDataList.push_back(std::make_unique<ResGarmentData>(name));
+        }
+        m_bResGarmentDataAddedFromOldFile = true;
+    }
+    const std::size_t count = m_ResGarmentDataList.size();
+    return m_ResGarmentDataList[second ? count - 2 : count - 1].get();
+}
+
+void Library::ClearResGarmentDataList()
+{
+    m_ResGarmentDataList.clear();
+    m_bResGarmentDataAddedFromOldFile = false;
 }
 
 } // namespace Tessaline

@@ -60,7 +60,8 @@ class FabricPresetsFixture : public FabricDocumentFixture {
         one.push_back(fabric);
         if (!library->LoadFabricListTexture(texture, one, MATERIAL_FACE_FRONT))
             return false;
-        Front(fabric, 0)->SetTextureSize(vec2(preset.repeatMillimetres, preset.repeatMillimetres));
+        Front(fabric, 0)->Material::SetTextureSize(
+            vec2(preset.repeatMillimetres, preset.repeatMillimetres));
         return fabric->SaveFile(folder + PresetFileName(preset));
     }
 
@@ -80,7 +81,7 @@ class FabricPresetsFixture : public FabricDocumentFixture {
         ASSERT_EQ(shipped.size(), drawn.size());
         for (const QPoint at : {QPoint(0, 0), QPoint(37, 91), QPoint(255, 255)})
             EXPECT_EQ(shipped.pixel(at), drawn.pixel(at));
-        EXPECT_FLOAT_EQ(fabric.GetFaceMaterial(MATERIAL_FACE_FRONT)->GetTextureSize().x,
+        EXPECT_FLOAT_EQ(fabric.GetFaceMaterial(MATERIAL_FACE_FRONT)->Material::GetTextureSize().x,
                         preset.repeatMillimetres);
     }
 };

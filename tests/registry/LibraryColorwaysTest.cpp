@@ -10,19 +10,11 @@
 using QorTestSupport::FabricDocumentFixture;
 using Tessaline::Coordination;
 using Tessaline::Fabric;
-using Tessaline::GrainLineInfo;
 
 namespace {
 
 constexpr float kRed = 0.9f;
 constexpr float kBlue = 0.1f;
-
-GrainLineInfo Angle(float angle)
-{
-    GrainLineInfo info;
-    info.angle = angle;
-    return info;
-}
 
 } // namespace
 
@@ -36,7 +28,7 @@ class ColorwayFixture : public FabricDocumentFixture {
         library->AddFabric(second, false, false);
         pattern = AddPattern(first);
         Front(first, 0)->SetBaseColor(vec4(kRed, 0.0f, 0.0f, 1.0f));
-        pattern->SetGrainLineInfo(Angle(30.0f));
+        pattern->SetGrainLineAngle(30.0f);
     }
 
     // A copy of the current colourway added with undo; its index.
@@ -68,11 +60,11 @@ TEST_F(ColorwayFixture, AddedCopyIsCurrentWithCopiedEntriesAndUndoRemovesIt)
     EXPECT_EQ(index, 1u);
     ASSERT_EQ(library->GetColorWayCount(), 2u);
     EXPECT_EQ(library->GetColorWay()[1].GetIndex(), 1u);
-    ASSERT_EQ(first->GetColorwayInfoCount(), 2u);
-    ASSERT_EQ(second->GetColorwayInfoCount(), 2u);
+    ASSERT_EQ(first->GetColorwayInfoListSize(), 2u);
+    ASSERT_EQ(second->GetColorwayInfoListSize(), 2u);
     EXPECT_NE(Front(first, 1), Front(first, 0));
     EXPECT_FLOAT_EQ(Front(first, 1)->GetBaseColor().x, kRed);
-    EXPECT_FLOAT_EQ(pattern->GetGrainLineInfo(1).angle, 30.0f);
+    EXPECT_FLOAT_EQ(pattern->GetGrainLineInfo(1).GetAngle(), 30.0f);
     // The references of every colourway point to that colourway's entries.
     EXPECT_EQ(library->GetColorWay()[1].m_FabricInfoList[0].get(), first->GetColorwayInfo(1));
     EXPECT_EQ(library->GetColorWay()[0].m_FabricInfoList[1].get(), second->GetColorwayInfo(0));
@@ -80,13 +72,13 @@ TEST_F(ColorwayFixture, AddedCopyIsCurrentWithCopiedEntriesAndUndoRemovesIt)
     editor->GetUnReFunction(editor->GetUnReStackSize() - 1)->Undo(editor.get());
     EXPECT_EQ(library->GetColorWayCount(), 1u);
     EXPECT_EQ(library->GetCurrentCoordinationIndex(), 0u);
-    EXPECT_EQ(first->GetColorwayInfoCount(), 1u);
-    EXPECT_EQ(pattern->GetGrainLineInfoCount(), 1u);
+    EXPECT_EQ(first->GetColorwayInfoListSize(), 1u);
+    EXPECT_EQ(pattern->GetGrainLineInfoListSize(), 1u);
 
     editor->GetUnReFunction(editor->GetUnReStackSize() - 1)->Redo(editor.get());
     EXPECT_EQ(library->GetColorWayCount(), 2u);
     EXPECT_EQ(library->GetCurrentCoordinationIndex(), 1u);
-    EXPECT_EQ(first->GetColorwayInfoCount(), 2u);
+    EXPECT_EQ(first->GetColorwayInfoListSize(), 2u);
 }
 
 TEST_F(ColorwayFixture, EachColourwayKeepsItsOwnValuesAcrossSwitches)
@@ -94,17 +86,17 @@ TEST_F(ColorwayFixture, EachColourwayKeepsItsOwnValuesAcrossSwitches)
     AddCopy();
     // Colourway 1 is current: change its values only.
     first->GetMaterial(Tessaline::MATERIAL_FACE_FRONT)->SetBaseColor(vec4(kBlue, 0.0f, 1.0f, 1.0f));
-    pattern->SetGrainLineInfo(Angle(90.0f));
+    pattern->SetGrainLineAngle(90.0f);
 
     ASSERT_TRUE(library->SetCurrentCoordination(0, true, true));
     EXPECT_FLOAT_EQ(first->GetMaterial(Tessaline::MATERIAL_FACE_FRONT)->GetBaseColor().x, kRed);
-    EXPECT_FLOAT_EQ(pattern->GetGrainLineInfo().angle, 30.0f);
+    EXPECT_FLOAT_EQ(pattern->GetGrainLineInfo().GetAngle(), 30.0f);
 
     // The switch is undone to colourway 1 and its values.
     editor->GetUnReFunction(editor->GetUnReStackSize() - 1)->Undo(editor.get());
     EXPECT_EQ(library->GetCurrentCoordinationIndex(), 1u);
     EXPECT_FLOAT_EQ(first->GetMaterial(Tessaline::MATERIAL_FACE_FRONT)->GetBaseColor().x, kBlue);
-    EXPECT_FLOAT_EQ(pattern->GetGrainLineInfo().angle, 90.0f);
+    EXPECT_FLOAT_EQ(pattern->GetGrainLineInfo().GetAngle(), 90.0f);
 }
 
 TEST_F(ColorwayFixture, SwitchingBeyondTheColourwaysIsRefused)
@@ -127,8 +119,8 @@ TEST_F(ColorwayFixture, ErasedColourwayEntriesComeBackWhenInsertedAgain)
     library->EraseCoordination(1);
     library->GetColorWay().EraseCoordination(1);
     ASSERT_TRUE(library->SetCurrentCoordination(0, false, true));
-    EXPECT_EQ(first->GetColorwayInfoCount(), 2u);
-    EXPECT_EQ(pattern->GetGrainLineInfoCount(), 2u);
+    EXPECT_EQ(first->GetColorwayInfoListSize(), 2u);
+    EXPECT_EQ(pattern->GetGrainLineInfoListSize(), 2u);
     EXPECT_FLOAT_EQ(Front(first, 1)->GetBaseColor().x, kRed);
 
     library->GetColorWay().InsertCoordination(1, saved);
@@ -146,14 +138,14 @@ TEST_F(ColorwayFixture, MovedColourwayTakesItsEntriesAlongAndBecomesCurrent)
     AddCopy();
     library->GetColorWay()[2].SetName("C");
     Tessaline::ColorwayInfo* entryA = first->GetColorwayInfo(0);
-    pattern->SetGrainLineInfo(Angle(45.0f)); // colourway C
+    pattern->SetGrainLineAngle(45.0f); // colourway C
 
     library->ChangeCoordination(0, 2, false, false);
     EXPECT_EQ(library->GetColorWay()[0].GetName(), QString("B"));
     EXPECT_EQ(library->GetColorWay()[1].GetName(), QString("C"));
     EXPECT_EQ(library->GetColorWay()[2].GetName(), QString("A"));
     EXPECT_EQ(first->GetColorwayInfo(2), entryA);
-    EXPECT_FLOAT_EQ(pattern->GetGrainLineInfo(1).angle, 45.0f);
+    EXPECT_FLOAT_EQ(pattern->GetGrainLineInfo(1).GetAngle(), 45.0f);
     EXPECT_EQ(library->GetCurrentCoordinationIndex(), 2u);
 }
 
@@ -189,11 +181,11 @@ TEST_F(ColorwayFixture, StoredColourwaysGiveEveryItemOneEntryEach)
 {
     TSVariantMap record;
     library->GetColorWay()[0].SetName("Navy");
-    library->GetColorWay().Save(record, 0);
+    library->GetColorWay().Save(record);
     AddCopy();
     library->GetColorWay()[1].SetName("Sand");
     TSVariantMap two;
-    library->GetColorWay().Save(two, 1);
+    library->GetColorWay().Save(two);
 
     // Start over from a one-colourway document.
     library->EraseCoordination(1);
@@ -203,6 +195,6 @@ TEST_F(ColorwayFixture, StoredColourwaysGiveEveryItemOneEntryEach)
     ASSERT_EQ(library->GetColorWayCount(), 2u);
     EXPECT_EQ(library->GetColorWay()[1].GetName(), QString("Sand"));
     EXPECT_EQ(library->GetCurrentCoordinationIndex(), 1u);
-    EXPECT_EQ(first->GetColorwayInfoCount(), 2u);
+    EXPECT_EQ(first->GetColorwayInfoListSize(), 2u);
     EXPECT_EQ(library->GetLoadedColorWay().size(), 1u);
 }

@@ -134,7 +134,7 @@ TEST_F(FabricDocumentFixture, AFabricRecordWithoutColourwayEntriesReadsAsOneDefa
     for (const TSVariantMap& record : {bare, emptyList}) {
         Fabric fabric(record, WorkFolder(), 1);
         EXPECT_EQ(fabric.GetName(), QString("Bare"));
-        ASSERT_EQ(fabric.GetColorwayInfoCount(), 1u);
+        ASSERT_EQ(fabric.GetColorwayInfoListSize(), 1u);
         EXPECT_NE(fabric.GetMaterial(Tessaline::MATERIAL_FACE_FRONT), nullptr);
         // Lookups beyond the entries never read past them.
         EXPECT_EQ(fabric.GetColorwayInfo(1), nullptr);

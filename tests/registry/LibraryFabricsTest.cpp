@@ -212,8 +212,8 @@ TEST_F(FabricDocumentFixture, FilesBecomeFabricsInOneStepAndOthersAreSkipped)
     Tessaline::Texture* texture = made->GetTexture(Tessaline::MATERIAL_FACE_FRONT);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->GetRealImageFilePath(), picture);
-    EXPECT_FLOAT_EQ(Front(made, 0)->GetTextureSize().x, 40.0f);
-    EXPECT_FLOAT_EQ(Front(made, 0)->GetTextureSize().y, 20.0f);
+    EXPECT_FLOAT_EQ(Front(made, 0)->Material::GetTextureSize().x, 40.0f);
+    EXPECT_FLOAT_EQ(Front(made, 0)->Material::GetTextureSize().y, 20.0f);
 
     QStringList nothing{text};
     library->AddFabricList(nothing);

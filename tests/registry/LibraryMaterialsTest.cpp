@@ -182,8 +182,10 @@ TEST_F(FabricDocumentFixture, AFabricRecordReadsItsTexturesOnlyFromAllowedFiles)
         textures.appendVal(texture);
         TSVariantMap front;
         front.addKeyVal("listTexture", textures);
+        TSVariantList faces;
+        faces.appendVal(front);
         TSVariantMap entry;
-        entry.addKeyVal("mapFront", front);
+        entry.addKeyVal("listFaceMaterial", faces);
         TSVariantList entries;
         entries.appendVal(entry);
         TSVariantMap colourways;

@@ -1,5 +1,6 @@
 #include "registry/FabricDocumentFixture.h"
 
+#include "core/system/CommonUtility.h"
 #include "fabric/Material2D.h"
 #include "fabric/Material2DList.h"
 
@@ -32,8 +33,12 @@ TEST_F(Material2DListTest, InsertAndEraseMoveSharedSetsOnly)
     Material2D* const second = list.GetMaterial2D(1);
     auto inserted = std::make_shared<Material2D>();
     list.InsertMaterial2D(1, inserted);
-    list.InsertMaterial2D(9, std::make_shared<Material2D>()); // appended
+    list.InsertMaterial2D(3, std::make_shared<Material2D>()); // at the count: appended
     list.InsertMaterial2D(0, nullptr);                        // ignored
+    // Beyond the count is an internal error.
+    Tessaline::CommonUtility::EnableThrowWhenAssert(true);
+    EXPECT_THROW(list.InsertMaterial2D(9, std::make_shared<Material2D>()), std::exception);
+    Tessaline::CommonUtility::EnableThrowWhenAssert(false);
     ASSERT_EQ(list.GetMaterial2DCount(), 4u);
     EXPECT_EQ(list.GetMaterial2D(1), inserted.get());
     EXPECT_EQ(list.GetMaterial2D(2), second);

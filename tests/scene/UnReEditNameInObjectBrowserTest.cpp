@@ -102,7 +102,7 @@ TEST_F(UnReEditNameInObjectBrowserTest, FabricIsRenamedWithItsFaceMaterials)
     UseMainFrame();
     auto fabric = std::make_shared<Tessaline::Fabric>();
     fabric->SetName(QStringLiteral("Denim"));
-    ASSERT_GT(fabric->GetColorwayInfoCount(), 0u);
+    ASSERT_GT(fabric->GetColorwayInfoListSize(), 0u);
     UnReEditNameInObjectBrowser command(&editor, fabric, QStringLiteral("Denim"),
                                         QStringLiteral("Twill"));
     command.Redo(&editor);
