@@ -29,9 +29,12 @@ class FabricLibraryFixture : public FabricDocumentFixture {
         FabricDocumentFixture::TearDown();
     }
 
+    // A 10 mm square pattern wearing the fabric; its outline holds its selection.
     Pattern* Wearing(const std::shared_ptr<Fabric>& fabric)
     {
         patterns.push_back(std::make_unique<Pattern>());
+        patterns.back()->Shape2D::Create({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, nullptr, true, false,
+                                         false);
         patterns.back()->SetFabric(fabric);
         return patterns.back().get();
     }

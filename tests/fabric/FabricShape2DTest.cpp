@@ -163,6 +163,9 @@ TEST_F(FabricShape2DTest, SelectedBrothersAreTheSelectedFabricShapesOfTheParent)
 {
     Transformer2D parent;
     FabricShape2D a, b, c;
+    // Each shape gets an outline: a shape's selection is held by its points and lines.
+    for (FabricShape2D* shape : {&a, &b, &c})
+        shape->Shape2D::Create({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, nullptr, true, false, false);
     Transformer2D other;
     for (Transformer* child : std::initializer_list<Transformer*>{&a, &other, &b, &c})
         parent.AddChild(child);
