@@ -2,7 +2,9 @@
 
 #include "core/system/Assertion.h"
 #include "editor/PatternEditor.h"
+#include "exchange/MtlLoader.h"
 #include "fabric/ColorwayInfo.h"
+#include "fabric/Material2D.h"
 #include "gui/MainFrameBase.h"
 #include "material/FaceMaterial.h"
 #include "material/Image.h"
@@ -75,6 +77,19 @@ Fabric::Fabric(const std::shared_ptr<Fabric>& source, bool duplicateTextures) : 
 {
     if (source)
         Copy(*source, duplicateTextures);
+}
+
+Fabric::Fabric(MtlLoader* mtl, int index) : Fabric()
+{
+    if (!mtl || index < 0 || size_t(index) >= mtl->GetMaterialList().size())
+        return;
+    Library* const library = Library::GetInstance();
+    const Material* const material =
+        library->CreateMaterial(mtl->GetMaterialList()[size_t(index)], false);
+    SetFrontFaceMaterial(material);
+    SetFabricName(material->GetName());
+    // The registry material was only the carrier of the entry's values.
+    library->ClearDanglingAllMaterialRelated();
 }
 
 Fabric::Fabric(FILE* stream, const QString& folder, unsigned int version) : Fabric()
@@ -192,6 +207,16 @@ bool Fabric::IsMaterialExist(const MaterialFaceType& face) const
         return m_bIsSideFaceMaterial;
     }
     return false;
+}
+
+void Fabric::SetFaceMaterial(const MaterialFaceType& face, std::shared_ptr<FaceMaterial> material)
+{
+    if (face == MATERIAL_FACE_BACK)
+        m_bIsBackFaceMaterial = material != nullptr;
+    else if (face == MATERIAL_FACE_SIDE)
+        m_bIsSideFaceMaterial = material != nullptr;
+    if (Material2D* const set = GetMaterial2D())
+        set->SetFaceMaterial(face, std::move(material));
 }
 
 void Fabric::SetTextureSize(const MaterialFaceType& face, const vec2& size)

@@ -34,6 +34,7 @@ class TSVariantMap;
 namespace Tessaline {
 
 class Image;
+class MtlLoader;
 class Pattern;
 
 class Fabric : public ColorwayInfoList,
@@ -67,6 +68,9 @@ class Fabric : public ColorwayInfoList,
            bool buttonStyle);
     // A copy of source with its materials (Copy).
     Fabric(const std::shared_ptr<Fabric>& source, bool duplicateTextures);
+    // Entry index of a read MTL library as the current colourway's front face, named after
+    // it; a fabric with the default faces for an index the library does not hold.
+    Fabric(MtlLoader* mtl, int index);
     // The legacy garment record.
     Fabric(FILE* stream, const QString& folder, unsigned int version);
     // The fabric record; texture files are looked for in folder.
@@ -118,6 +122,9 @@ class Fabric : public ColorwayInfoList,
     // The front face's fixed-aspect-ratio flag of its textures.
     bool IsFixedAspectRatioOfFront() const { return m_bFixedAspectRatioOfFront; }
     void SetFixedAspectRatioOfFront(bool fixed) { m_bFixedAspectRatioOfFront = fixed; }
+    // Stores the face material in the current colourway; a back or side face's own-material
+    // flag follows whether one is given.
+    void SetFaceMaterial(const MaterialFaceType& face, std::shared_ptr<FaceMaterial> material);
     // The base-colour texture size of the face in the current colourway.
     void SetTextureSize(const MaterialFaceType& face, const vec2& size);
 

@@ -4,6 +4,7 @@
 #include "core/system/Assertion.h"
 #include "fabric/Fabric.h"
 #include "fabric/FabricLibrary.h"
+#include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
@@ -17,6 +18,7 @@ constexpr const char* kFabricShapeFile = "fabric/FabricShape2D.cpp";
 
 // The record's keys, in the order they are written.
 constexpr const char* kFabricIndex = "iFabricIndex";
+constexpr const char* kGrainLineInfoList = "listGrainLineInfo";
 constexpr const char* kPrivateFabric = "mapFabric";
 constexpr const char* kMinCornerRatio = "v2minCornerRatio";
 constexpr const char* kMaxCornerRatio = "v2maxCornerRatio";
@@ -205,6 +207,12 @@ bool FabricShape2D::ComputeTextureCoord(const MaterialFaceType&)
     return false;
 }
 
+void FabricShape2D::GetImageSet(std::set<Image*>& images) const
+{
+    if (m_pFabric)
+        m_pFabric->GetImageSet(images);
+}
+
 // ---- the record ----
 
 void FabricShape2D::Save(TSVariantMap& map)
@@ -216,6 +224,9 @@ void FabricShape2D::Save(TSVariantMap& map)
         const FabricLibrary& saved = Library::GetInstance()->GetSaveFabricList();
         map.addKeyVal(kFabricIndex, static_cast<int32_t>(saved.GetIndex(m_pFabric)));
     }
+    TSVariantList placements;
+    GrainLineInfoList::Save(placements);
+    map.addKeyVal(kGrainLineInfoList, std::move(placements));
     if (SavesPrivateFabric() && m_pFabric) {
         TSVariantMap record;
         m_pFabric->Save(record);
@@ -230,6 +241,9 @@ void FabricShape2D::Save(TSVariantMap& map)
 void FabricShape2D::Load(const TSVariantMap& map, unsigned int version, const QString& folder,
                          unsigned int fabricIndexBase, bool bindLibraryFabric)
 {
+    TSVariantList placements;
+    if (map.toList(kGrainLineInfoList, placements))
+        GrainLineInfoList::Load(placements, version);
     if (SavesFabricIndex() && bindLibraryFabric && Library::HasInstance()) {
         FabricLibrary& library = Library::GetInstance()->GetFabricLibrary();
         tsAssert(library.size() >= fabricIndexBase, kFabricShapeFile, __LINE__);

@@ -69,6 +69,8 @@ class FabricShape2D : public Shape2D,
     void SetMatShape(MatShape* shape) { m_pMatShape = shape; }
     // The render shape's mesh of the face; null without render shape.
     MatMesh* GetMatMesh(const MaterialFaceType& face) override;
+    // Adds every image of the fabric's colourway materials; nothing without fabric.
+    void GetImageSet(std::set<Image*>& images) const;
 
     // ---- opacity and weight (the fabric's; neutral values without fabric) ----
     // 0 without fabric.

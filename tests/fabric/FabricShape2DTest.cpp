@@ -2,8 +2,13 @@
 // library fabrics on load, the UV transform and the selected brothers.
 #include "registry/FabricDocumentFixture.h"
 
+#include "ColourwayCount.h"
+#include "fabric/ColorwayInfo.h"
 #include "fabric/FabricLibrary.h"
 #include "fabric/FabricShape2D.h"
+#include "fabric/Material2D.h"
+#include "material/Texture.h"
+#include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +162,57 @@ TEST_F(FabricShape2DTest, PrivateFabricAndPlacementRoundTrip)
     fresh.SetLtoUV(placement);
     fresh.Load(TSVariantMap(), 270, QString(), 0, false);
     EXPECT_FALSE(fresh.IsLtoUVComputed());
+}
+
+TEST_F(FabricShape2DTest, PlacementsOfEveryColourwayTravelInTheRecord)
+{
+    QorTestSupport::SetColourwayCount(library, 2);
+    FabricShape2D source;
+    ASSERT_EQ(source.GetGrainLineInfoListSize(), 2u);
+    source.SetGrainLineTranslation(0, vec2(4.0f, -1.5f));
+    source.SetGrainLineTranslation(1, vec2(-7.0f, 2.0f));
+    source.GetGrainLineInfo(1).SetAngle(30.0f);
+    TSVariantMap map;
+    source.Save(map);
+    TSVariantList stored;
+    ASSERT_TRUE(map.toList("listGrainLineInfo", stored));
+    EXPECT_EQ(stored.size(), 2u);
+
+    FabricShape2D read;
+    read.Load(map, 270, QString(), 0, false);
+    ASSERT_EQ(read.GetGrainLineInfoListSize(), 2u);
+    EXPECT_EQ(read.GetConstGrainLineTranslation(0), vec2(4.0f, -1.5f));
+    EXPECT_EQ(read.GetConstGrainLineTranslation(1), vec2(-7.0f, 2.0f));
+    EXPECT_EQ(read.GetConstGrainLineInfo(1).GetAngle(), 30.0f);
+    EXPECT_EQ(read.GetConstGrainLineInfo(0).GetAngle(), 0.0f);
+
+    // A record without placements keeps the ones the shape has.
+    read.Load(TSVariantMap(), 270, QString(), 0, false);
+    EXPECT_EQ(read.GetConstGrainLineTranslation(1), vec2(-7.0f, 2.0f));
+}
+
+TEST_F(FabricShape2DTest, ImageSetHoldsTheFabricsPicturesAndNothingWithoutFabric)
+{
+    const std::shared_ptr<Fabric> fabric = NewFabric("Pictured");
+    Texture* texture = library->CreateTexture(WritePicture("pictured.png", 8, 4), QString());
+    ASSERT_NE(texture, nullptr);
+    fabric->GetColorwayInfo(0)
+        ->GetMaterial2D()
+        ->GetFaceMaterial(MATERIAL_FACE_FRONT)
+        ->SetBaseColorMap(texture);
+
+    FabricShape2D shape;
+    shape.SetFabric(fabric);
+    std::set<Image*> images;
+    shape.GetImageSet(images);
+    EXPECT_EQ(images, std::set<Image*>{texture->GetImage()});
+
+    FabricShape2D bare;
+    bare.Initialize();
+    ASSERT_EQ(bare.GetFabric(), nullptr);
+    std::set<Image*> untouched{texture->GetImage()};
+    bare.GetImageSet(untouched);
+    EXPECT_EQ(untouched.size(), 1u);
 }
 
 TEST_F(FabricShape2DTest, SelectedBrothersAreTheSelectedFabricShapesOfTheParent)

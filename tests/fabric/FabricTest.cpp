@@ -2,13 +2,17 @@
 #include "shape/ShapeTestSupport.h"
 
 #include "cloth/ClothController.h"
+#include "exchange/MtlLoader.h"
 #include "fabric/ColorwayInfo.h"
 #include "fabric/Fabric.h"
 #include "material/FaceMaterial.h"
+#include "material/Texture.h"
 #include "pattern/Pattern.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 
@@ -102,6 +106,72 @@ TEST_F(FabricFixture, ANewFabricIsNamedAfterItsIdentityAndNamesItsFrontMaterial)
     EXPECT_EQ(fabric->GetFabricContentData(), QString("None"));
     EXPECT_EQ(fabric->GetPhysicalPropertyName(), QString("Default"));
     EXPECT_EQ(fabric->GetPtr(), fabric);
+}
+
+TEST_F(FabricFixture, AnMtlEntryBecomesTheFrontFaceAndNamesTheFabric)
+{
+    const QString folder = WorkFolder() + "mtl/";
+    QDir().mkpath(folder);
+    QImage colour(4, 2, QImage::Format_ARGB32);
+    colour.fill(Qt::darkRed);
+    ASSERT_TRUE(colour.save(folder + "velvet.png", "PNG"));
+    QFile file(folder + "cloth.mtl");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+    file.write("newmtl Lining\nKd 1 1 1\n"
+               "newmtl Velvet\nKd 0.2 0.4 0.6\nmap_Kd velvet.png\n");
+    file.close();
+    Tessaline::MtlLoader loader;
+    loader.Load(folder + "cloth.mtl");
+    ASSERT_TRUE(loader.IsLoaded());
+    const std::size_t materials = library->GetMaterialList().size();
+
+    auto fabric = std::make_shared<Fabric>(&loader, 1);
+    EXPECT_EQ(fabric->GetFabricName(), QString("Velvet"));
+    Tessaline::FaceMaterial* front = Front(fabric, 0);
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->GetName(), QString("Velvet_FRONT_%1").arg(fabric->GetID()));
+    EXPECT_FLOAT_EQ(front->GetBaseColor().x, 0.2f);
+    EXPECT_FLOAT_EQ(front->GetBaseColor().z, 0.6f);
+    ASSERT_NE(front->GetBaseColorMap(), nullptr);
+    EXPECT_EQ(front->GetBaseColorMap()->GetRealImageFilePath(), folder + "velvet.png");
+    // The carrier material is swept; the face keeps the texture.
+    EXPECT_EQ(library->GetMaterialList().size(), materials);
+
+    // An index the library does not hold leaves a new fabric as it is.
+    for (int index : {2, -1}) {
+        SCOPED_TRACE(index);
+        Fabric plain(&loader, index);
+        EXPECT_EQ(plain.GetFabricName(), QString("Fabric%1").arg(plain.GetID()));
+        EXPECT_EQ(plain.GetTexture(MATERIAL_FACE_FRONT), nullptr);
+    }
+    Fabric none(nullptr, 0);
+    EXPECT_EQ(none.GetTexture(MATERIAL_FACE_FRONT), nullptr);
+    EXPECT_EQ(library->GetMaterialList().size(), materials);
+}
+
+TEST_F(FabricFixture, GivingOrTakingABackOrSideMaterialSetsItsFlag)
+{
+    for (const Tessaline::MaterialFaceType face : {MATERIAL_FACE_BACK, MATERIAL_FACE_SIDE}) {
+        SCOPED_TRACE(int(face));
+        Fabric fabric;
+        const auto own = std::make_shared<Tessaline::FaceMaterial>();
+        fabric.SetFaceMaterial(face, own);
+        EXPECT_TRUE(fabric.IsMaterialExist(face));
+        EXPECT_EQ(fabric.GetMaterial(face), own.get());
+        EXPECT_EQ(own->GetReferCount(), 1u);
+        fabric.SetFaceMaterial(face, nullptr);
+        EXPECT_FALSE(fabric.IsMaterialExist(face));
+        EXPECT_EQ(own->GetReferCount(), 0u);
+        // Without a material of its own the face shows the front's.
+        EXPECT_EQ(fabric.GetMaterial(face), fabric.GetMaterial(MATERIAL_FACE_FRONT));
+    }
+    // A new front leaves the other faces' flags alone.
+    Fabric fabric;
+    const auto front = std::make_shared<Tessaline::FaceMaterial>();
+    fabric.SetFaceMaterial(MATERIAL_FACE_FRONT, front);
+    EXPECT_EQ(fabric.GetMaterial(MATERIAL_FACE_FRONT), front.get());
+    EXPECT_FALSE(fabric.IsBackMaterialExist());
+    EXPECT_FALSE(fabric.IsSideMaterialExist());
 }
 
 TEST_F(FabricFixture, RollWidthIndexFollowsOnlyTheStandardWidths)
