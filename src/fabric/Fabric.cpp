@@ -52,14 +52,18 @@ Fabric::Fabric()
     Initialize();
 }
 
-Fabric::Fabric(const QString& name, bool) : Fabric()
+// The colourway list is made with the button-style flag, which tells a button style's fabric.
+Fabric::Fabric(const QString& name, bool buttonStyle) : ColorwayInfoList(buttonStyle)
 {
+    Initialize();
     SetFabricName(name);
 }
 
-Fabric::Fabric(const QString& text, bool generateName, bool fromGivenName, bool printTexture, bool)
-    : Fabric()
+Fabric::Fabric(const QString& text, bool generateName, bool fromGivenName, bool printTexture,
+               bool buttonStyle)
+    : ColorwayInfoList(buttonStyle)
 {
+    Initialize();
     if (generateName) {
         Library* const library = Library::GetInstance();
         SetFabricName(fromGivenName ? library->MakeName(ElementType::Fabric, text)

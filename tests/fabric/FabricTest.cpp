@@ -108,6 +108,19 @@ TEST_F(FabricFixture, ANewFabricIsNamedAfterItsIdentityAndNamesItsFrontMaterial)
     EXPECT_EQ(fabric->GetPtr(), fabric);
 }
 
+TEST_F(FabricFixture, ButtonStyleFabricsTellThemselvesThroughTheirColourwayList)
+{
+    EXPECT_FALSE(Fabric().IsButtonStyle());
+    EXPECT_FALSE(Fabric("Plain", false).IsButtonStyle());
+    const Fabric named("Button", true);
+    EXPECT_TRUE(named.IsButtonStyle());
+    EXPECT_EQ(named.GetFabricName(), QString("Button"));
+    const Fabric fromFile("/presets/Horn.zfab", false, false, false, true);
+    EXPECT_TRUE(fromFile.IsButtonStyle());
+    EXPECT_EQ(fromFile.GetFabricName(), QString("Horn"));
+    EXPECT_FALSE(Fabric("/presets/Cloth.zfab", false, false, false, false).IsButtonStyle());
+}
+
 TEST_F(FabricFixture, AnMtlEntryBecomesTheFrontFaceAndNamesTheFabric)
 {
     const QString folder = WorkFolder() + "mtl/";
