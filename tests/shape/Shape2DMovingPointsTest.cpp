@@ -142,6 +142,34 @@ TEST(Shape2DMovingPointsTest, CurvatureEditOfABezierLine)
     }
 }
 
+TEST(Shape2DMovingPointsTest, GatheredListsFollowTheSelection)
+{
+    // A Bezier line (0,0)-(30,0) and a straight line back; the straight line is selected,
+    // with the first handle of the Bezier line and the vertex at (30,0).
+    Shape2D shape({{0, 0}, {5, 5}, {25, 5}, {30, 0}}, {0, 3, 3, 0}, nullptr, true, false, false);
+    ASSERT_EQ(shape.GetLineList().size(), 2u);
+    Line* curve = shape.GetLineList()[0];
+    Line* straight = shape.GetLineList()[1];
+    straight->SelectLineOnly();
+    curve->GetControlPoint(0)->Select();
+    shape.GetPointList()[1]->Select();
+    const Move move(shape, vec2(2, 0), kOrdinaryMove);
+    ASSERT_EQ(move.lines.size(), 1u);
+    EXPECT_EQ(move.lines[0], straight);
+    ASSERT_EQ(move.points.size(), 1u);
+    EXPECT_EQ(move.points[0], shape.GetPointList()[1]);
+    ASSERT_EQ(move.controls.size(), 1u);
+    EXPECT_EQ(move.controls[0], curve->GetControlPoint(0));
+    EXPECT_TRUE(move.Moves(straight->GetStartPt()));
+    EXPECT_TRUE(move.Moves(straight->GetEndPt()));
+    EXPECT_EQ(move.dvs.size(), move.vertices.size() + move.moving.size());
+    // A curvature edit gathers no vertices but keeps the other lists.
+    const Move curvature(shape, vec2(2, 0), kCurvatureEdit);
+    EXPECT_TRUE(curvature.vertices.empty());
+    EXPECT_EQ(curvature.lines.size(), 1u);
+    EXPECT_EQ(curvature.points.size(), 1u);
+}
+
 TEST(Shape2DMovingPointsTest, HandleAcrossASharedVertexStaysInLine)
 {
     // Two Bezier lines meeting at (10, 0), whose handles there are shared.
