@@ -109,6 +109,24 @@ TEST(Shape2DMovingPointsTest, ProportionalMoveAlongASelectedRun)
         ExpectNear(whole.Of(shape.GetPointList()[i]), vec2(0, -9));
 }
 
+TEST(Shape2DMovingPointsTest, OpenOutlineDoesNotJoinItsLastAndFirstLinesIntoARun)
+{
+    // An open polyline of four lines; its first and last lines are selected with their
+    // points. They do not meet, so there is no run and every vertex follows the drag.
+    Shape2D shape({{0, 0}, {10, 0}, {20, 0}, {30, 0}, {40, 0}}, nullptr, false, false, false);
+    ASSERT_EQ(shape.GetLineList().size(), 4u);
+    shape.GetLineList()[0]->SelectLineOnly();
+    shape.GetLineList()[3]->SelectLineOnly();
+    for (int i : {0, 1, 3, 4})
+        shape.GetPointList()[i]->Select();
+    shape.SetPickedPoint(shape.GetPointList()[0]);
+    shape.SetPickedPosition(vec2(0, 0));
+    const Move move(shape, vec2(0, -9), kOrdinaryMove);
+    for (int i : {0, 1, 3, 4})
+        ExpectNear(move.Of(shape.GetPointList()[i]), vec2(0, -9));
+    EXPECT_FALSE(move.Moves(shape.GetPointList()[2]));
+}
+
 TEST(Shape2DMovingPointsTest, CurvatureEditOfABezierLine)
 {
     struct Case {
