@@ -371,6 +371,14 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
                     const PointList& selectedControlPoints, const LineList& selectedLines,
                     const vec2& picked, const vec2& drag, TranslatePointLineMode mode,
                     std::vector<vec2>& dvs, PointList& movingControlPoints);
+    // Gathers the moving vertices (not in mode 1), selected points, selected control points
+    // and selected lines from the shape's lists, then computes the displacements with
+    // MakeDVList at the picked position; the drag is in the local frame.
+    void GetMovingPointListAndDVList(const vec2& drag, TranslatePointLineMode mode,
+                                     PointList& movingVertices, PointList& selectedPoints,
+                                     PointList& movingControlPoints,
+                                     PointList& selectedControlPoints, LineList& selectedLines,
+                                     std::vector<vec2>& dvs);
     // Gathers the moving points from the selection and moves each by its displacement
     // (with its instances and twin); the drag is in world coordinates.
     void TranslateSelectedPointList(const vec2& worldDrag, TranslatePointLineMode mode);
@@ -730,6 +738,14 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool IsPointPosition(const vec2& local) const;
     // The vertex lies between two cubic Bezier lines whose handles it shares.
     bool HasSharedHandle(Point* vertex) const;
+    // The other shape (under otherToWorld) starts inside this one and no outlines cross.
+    bool IsInside(Shape2D* other, const mat3& otherToWorld) const;
+    // Whether a curve handle may be picked now: non-handles always; a handle when its
+    // vertex, its opposite handle, a selected line's handle linked to it, its partner on
+    // its line or a curve point of the opposite handle's line is selected.
+    bool CanBezierCurveHandlePick(Point* point) const;
+    // The handle on the other side of the handle's vertex, or null.
+    Point* GetLinkedControlPoint(Point* handle) const;
     // A trim pattern is never editable (a zipper-teeth one is, when allowed); otherwise
     // patterns, plain shapes and pattern blocks are.
     bool IsEditableShape() const { return IsEditableShape(false); }
@@ -792,6 +808,11 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool GetPickedPointLineListInDragBox(const vec2& corner1, const vec2& corner2,
                                          std::vector<Point*>& points, std::vector<Line*>& lines,
                                          bool wholeOnly, Camera* camera, bool withControlPoints);
+    // As the drag box, with a closed lasso shape: inside the lasso by its own inside test; a
+    // line also must cross no line of the lasso.
+    bool GetPickedPointLineListInLasso(Shape2D* lasso, std::vector<Point*>& points,
+                                       std::vector<Line*>& lines, bool wholeOnly,
+                                       bool withControlPoints);
 
     // The portable form of the selection: a flag per point, per line and per control
     // point of every curved line. True when anything was selected.
@@ -862,6 +883,15 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     std::vector<Shape2D*> GetInnerShapesOfPattern() const;
 
   private:
+    // The drag box's and lasso's appending: every unlocked point and line; the unlocked
+    // points (and with withControlPoints control points) whose world position is inside,
+    // a comment-pointing shape's first point inside taking all its points.
+    void AppendUnlockedPointsAndLines(std::vector<Point*>& points, std::vector<Line*>& lines) const;
+    void AppendUnlockedPointsInside(const std::function<bool(const vec2&)>& insideWorld,
+                                    std::vector<Point*>& points, bool withControlPoints) const;
+    // A control point of line, or the handle across its vertex, is linked to handle.
+    bool IsLinkedToControlPointOf(Line* line, Point* handle) const;
+    Line* FirstLineOwningControlPoint(Point* control) const;
     // The registry's basic sketch settings; the built-in ones while no registry exists.
     void InitializeSketchStyle();
     // Steps 2 to 4 of every construction: the points, the handle marks and the hole flag.

@@ -72,14 +72,6 @@ vec2 InnerDrawPoint(const Line* line, bool fromStart, size_t min, const vec2& fa
     return fromStart ? drawn[1]->GetPosition() : drawn[drawn.size() - 2]->GetPosition();
 }
 
-bool ShareHandleAt(const LineList& lines, const Point* anchor)
-{
-    const Line* ending = lines.GetPrev(anchor);
-    const Line* starting = lines.GetNext(anchor);
-    return ending && starting && anchor->IsHandleShared() &&
-           ending->GetLineType() == LINE_TYPE_BEZIER && starting->GetLineType() == LINE_TYPE_BEZIER;
-}
-
 } // namespace
 
 bool Shape2D::IsCounterClockwise(bool world) const
@@ -533,7 +525,7 @@ void Shape2D::GetLinkedPoints(Point* handle, Point*& anchor, Point*& opposite) c
             if (line->GetLineType() != LINE_TYPE_BEZIER || j > 1)
                 return;
             anchor = j == 0 ? line->GetStartPt() : line->GetEndPt();
-            if (!ShareHandleAt(m_LineList, anchor))
+            if (!HasSharedHandle(anchor))
                 return;
             Line* across = j == 1 ? m_LineList.GetNext(anchor) : m_LineList.GetPrev(anchor);
             tsAssert(across != nullptr, kGeometricTestsFile, __LINE__);

@@ -223,17 +223,10 @@ bool Shape2D::MakeDVRatioList(const PointList& movingVertices, const LineList& s
     const size_t n = m_LineList.size();
     if (!m_pPickedPoint || selectedLines.empty() || selectedLines.size() == n)
         return false;
-    // The selected lines as one run in outline order: it starts after an unselected line.
-    size_t first = n;
-    for (size_t i = 0; i < n && first == n; ++i)
-        if (Contains(selectedLines, m_LineList[i]) &&
-            !Contains(selectedLines, m_LineList[(i + n - 1) % n]))
-            first = i;
-    std::vector<Line*> run;
-    for (size_t k = 0; first < n && k < n && Contains(selectedLines, m_LineList[(first + k) % n]);
-         ++k)
-        run.push_back(m_LineList[(first + k) % n]);
-    if (run.empty() || run.size() != selectedLines.size())
+    // The selected lines as one run in outline order.
+    LineList run;
+    if (!GetSequentiallySelectedLineListFromSelectedShape(run, true) || run.empty() ||
+        run.size() != selectedLines.size())
         return false;
     size_t split = run.size();
     for (size_t k = 0; k < run.size() && split == run.size(); ++k)
@@ -374,10 +367,9 @@ void Shape2D::MakeDVList(const PointList& movingVertices, const PointList& selec
         std::vector<float> vertexRatios;
         std::vector<float> lineRatios;
         std::vector<int> lineFlags;
-        const bool allSelected = !selectedLines.empty() && selectedLines.size() == n;
         const bool ratio =
             m_pPickedPoint && selectedPoints.size() >= 2 && !selectedLines.empty() &&
-            !allSelected &&
+            !IsAllLineSelected() &&
             MakeDVRatioList(movingVertices, selectedLines, vertexRatios, lineRatios, lineFlags);
         for (size_t k = 0; k < movingVertices.size(); ++k)
             dvs.push_back(vertexDV(movingVertices[k]) * (ratio ? vertexRatios[k] : 1.0f));
@@ -455,22 +447,32 @@ void Shape2D::MakeDVList(const PointList& movingVertices, const PointList& selec
     }
 }
 
+void Shape2D::GetMovingPointListAndDVList(const vec2& drag, TranslatePointLineMode mode,
+                                          PointList& movingVertices, PointList& selectedPoints,
+                                          PointList& movingControlPoints,
+                                          PointList& selectedControlPoints, LineList& selectedLines,
+                                          std::vector<vec2>& dvs)
+{
+    if (mode != kTranslateCurvature)
+        movingVertices.CreateFromSelectedStartPointAndEndPointOfLines(m_LineList);
+    selectedLines.CreateFromSelected(m_LineList);
+    selectedPoints.CreateFromSelected(m_PointList);
+    selectedControlPoints.CreateFromSelectedControlPoint(m_LineList);
+    MakeDVList(movingVertices, selectedPoints, selectedControlPoints, selectedLines,
+               m_PickedPosition, drag, mode, dvs, movingControlPoints);
+}
+
 void Shape2D::TranslateSelectedPointList(const vec2& worldDrag, TranslatePointLineMode mode)
 {
     const vec2 drag = TurnDirection(GetWtoL(), worldDrag);
     PointList movingVertices(false);
-    if (mode != kTranslateCurvature)
-        movingVertices.CreateFromSelectedStartPointAndEndPointOfLines(m_LineList);
     PointList selectedPoints(false);
-    selectedPoints.CreateFromSelected(m_PointList);
-    PointList selectedControlPoints(false);
-    selectedControlPoints.CreateFromSelectedControlPoint(m_LineList);
-    LineList selectedLines;
-    selectedLines.CreateFromSelected(m_LineList);
-    std::vector<vec2> dvs;
     PointList movingControlPoints(false);
-    MakeDVList(movingVertices, selectedPoints, selectedControlPoints, selectedLines,
-               m_PickedPosition, drag, mode, dvs, movingControlPoints);
+    PointList selectedControlPoints(false);
+    LineList selectedLines;
+    std::vector<vec2> dvs;
+    GetMovingPointListAndDVList(drag, mode, movingVertices, selectedPoints, movingControlPoints,
+                                selectedControlPoints, selectedLines, dvs);
     tsAssert(dvs.size() == movingVertices.size() + movingControlPoints.size(), kMovingPointsFile,
              __LINE__);
     for (size_t k = 0; k < movingVertices.size(); ++k)

@@ -8,6 +8,7 @@
 #include "geometry2d/Point.h"
 #include "mathsim/MatrixFunctions.h"
 #include "pattern/Pattern.h"
+#include "scene/LinkedPrimitive.h"
 #include "registry/Library.h"
 
 #include <cfloat>
@@ -52,6 +53,12 @@ PATTERN_EDIT_MODE CurrentMode()
 {
     const PatternEditor* editor = Library::GetInstance()->GetPatternEditor();
     return editor ? editor->GetMainMode() : EDIT_MODE_UNKNOWN;
+}
+
+// Selected itself, or through its symmetric twin or an instance.
+bool IsSelectedOrLinkedSelected(Element* element)
+{
+    return element->IsSelected() || element->IsRelatedSelected(true, true, false);
 }
 
 } // namespace
@@ -223,6 +230,76 @@ bool Shape2D::HasSharedHandle(Point* vertex) const
     const Line* next = m_LineList.GetNext(vertex);
     return prev && next && vertex->IsHandleShared() && prev->GetLineType() == LINE_TYPE_BEZIER &&
            next->GetLineType() == LINE_TYPE_BEZIER;
+}
+
+bool Shape2D::IsInside(Shape2D* other, const mat3& otherToWorld) const
+{
+    if (!other || other->GetPointList().empty())
+        return false;
+    const vec2 start = GetWtoL() * (otherToWorld * other->GetPointList()[0]->GetPosition());
+    return IsInside(start) && !IsCrossed(other, otherToWorld);
+}
+
+Point* Shape2D::GetLinkedControlPoint(Point* handle) const
+{
+    Point* anchor = nullptr;
+    Point* opposite = nullptr;
+    GetLinkedPoints(handle, anchor, opposite);
+    return opposite;
+}
+
+bool Shape2D::CanBezierCurveHandlePick(Point* point) const
+{
+    if (!point)
+        return false;
+    if (point->GetPointType() != LINE_TYPE_BEZIER)
+        return true;
+    Point* vertex = nullptr;
+    Point* opposite = nullptr;
+    GetLinkedPoints(point, vertex, opposite);
+    if ((vertex && IsSelectedOrLinkedSelected(vertex)) ||
+        (opposite && IsSelectedOrLinkedSelected(opposite)))
+        return true;
+    for (Line* line : m_LineList)
+        if (IsSelectedOrLinkedSelected(line) && IsLinkedToControlPointOf(line, point))
+            return true;
+    for (Line* line : m_LineList) {
+        const int count = int(line->GetControlPointCount());
+        for (int j = 0; j < count; ++j) {
+            const int partner = j % 2 == 0 ? j + 1 : j - 1;
+            if (line->GetControlPoint(j) == point && partner < count &&
+                IsSelectedOrLinkedSelected(line->GetControlPoint(partner)))
+                return true;
+        }
+    }
+    if (!opposite)
+        return false;
+    Line* owner = FirstLineOwningControlPoint(opposite);
+    return owner && (owner->IsCurvePointSelected() || owner->IsSymmetricCurvePointSelected() ||
+                     owner->IsInstanceCurvePointSelected());
+}
+
+bool Shape2D::IsLinkedToControlPointOf(Line* line, Point* handle) const
+{
+    const int count = int(line->GetControlPointCount());
+    for (int j = 0; j < count; ++j) {
+        Point* control = line->GetControlPoint(j);
+        for (Point* candidate : {control, GetLinkedControlPoint(control)})
+            if (candidate && LinkedPrimitive::IsLinked(candidate, handle, true, true))
+                return true;
+    }
+    return false;
+}
+
+Line* Shape2D::FirstLineOwningControlPoint(Point* control) const
+{
+    for (Line* line : m_LineList) {
+        const int count = int(line->GetControlPointCount());
+        for (int j = 0; j < count; ++j)
+            if (line->GetControlPoint(j) == control)
+                return line;
+    }
+    return nullptr;
 }
 
 bool Shape2D::IsEditableShape(bool allowZipperTeeth) const

@@ -470,17 +470,8 @@ bool Shape2D::GetPickedPointLineListInDragBox(const vec2& corner1, const vec2& c
     if (camera)
         for (const unsigned pixels : kDragBoxShrinkPixels)
             margin += camera->PixelToReal(pixels);
-    const size_t pointsBefore = points.size();
-    const size_t linesBefore = lines.size();
-    const auto appendUnlocked = [](auto& list, auto* item) {
-        if (!item->IsLockState())
-            list.push_back(item);
-    };
     if (IsInsideSelectionBR(corner1, corner2, margin)) {
-        for (Point* point : m_PointList)
-            appendUnlocked(points, point);
-        for (Line* line : m_LineList)
-            appendUnlocked(lines, line);
+        AppendUnlockedPointsAndLines(points, lines);
         return true;
     }
     if (wholeOnly)
@@ -490,33 +481,95 @@ bool Shape2D::GetPickedPointLineListInDragBox(const vec2& corner1, const vec2& c
     vec2 hi;
     BoxOf(corner1, corner2, lo, hi);
     const mat3 toWorld = GetLtoW();
-    for (Point* point : m_PointList) {
-        if (!StrictlyInside(toWorld * point->GetPosition(), lo, hi))
-            continue;
-        if (m_bCommentPointingShape) {
-            // One point inside takes the whole comment arrow.
-            for (Point* each : m_PointList)
-                appendUnlocked(points, each);
-            break;
-        }
-        appendUnlocked(points, point);
-    }
-    if (withControlPoints)
-        for (Line* line : m_LineList)
-            for (Point* control : line->GetControlPointList())
-                if (StrictlyInside(toWorld * control->GetPosition(), lo, hi))
-                    appendUnlocked(points, control);
+    const size_t pointsBefore = points.size();
+    const size_t linesBefore = lines.size();
+    AppendUnlockedPointsInside(
+        [&lo, &hi](const vec2& world) { return StrictlyInside(world, lo, hi); }, points,
+        withControlPoints);
     if (!m_bCommentPointingShape) {
         for (Line* line : m_LineList) {
             vec2 min;
             vec2 max;
             line->GetLineMinMax(min, max, toWorld, vec2(), vec2(), false, false);
-            if (InsideInclusive(min, max, lo, hi))
-                appendUnlocked(lines, line);
+            if (InsideInclusive(min, max, lo, hi) && !line->IsLockState())
+                lines.push_back(line);
         }
     }
     const bool appended = points.size() > pointsBefore || lines.size() > linesBefore;
     return appended && !m_bStrokeShape;
+}
+
+bool Shape2D::GetPickedPointLineListInLasso(Shape2D* lasso, std::vector<Point*>& points,
+                                            std::vector<Line*>& lines, bool wholeOnly,
+                                            bool withControlPoints)
+{
+    if (!lasso)
+        return false;
+    const mat3 toWorld = GetLtoW();
+    if (lasso->IsInside(this, toWorld)) {
+        AppendUnlockedPointsAndLines(points, lines);
+        return true;
+    }
+    if (wholeOnly)
+        return false;
+
+    const mat3 toLasso = lasso->GetWtoL();
+    const size_t pointsBefore = points.size();
+    const size_t linesBefore = lines.size();
+    AppendUnlockedPointsInside(
+        [lasso, &toLasso](const vec2& world) { return lasso->IsInside(toLasso * world); }, points,
+        withControlPoints);
+    if (!m_bCommentPointingShape) {
+        const mat3 lassoToWorld = lasso->GetLtoW();
+        for (Line* line : m_LineList) {
+            if (line->IsLockState() ||
+                !lasso->IsInside(toLasso * (toWorld * line->GetStartPt()->GetPosition())) ||
+                !lasso->IsInside(toLasso * (toWorld * line->GetEndPt()->GetPosition())))
+                continue;
+            const bool crosses = std::any_of(
+                lasso->GetLineList().begin(), lasso->GetLineList().end(),
+                [&](Line* edge) { return line->IsIntersected(edge, toWorld, lassoToWorld); });
+            if (!crosses)
+                lines.push_back(line);
+        }
+    }
+    const bool appended = points.size() > pointsBefore || lines.size() > linesBefore;
+    return appended && !m_bStrokeShape;
+}
+
+void Shape2D::AppendUnlockedPointsAndLines(std::vector<Point*>& points,
+                                           std::vector<Line*>& lines) const
+{
+    for (Point* point : m_PointList)
+        if (!point->IsLockState())
+            points.push_back(point);
+    for (Line* line : m_LineList)
+        if (!line->IsLockState())
+            lines.push_back(line);
+}
+
+void Shape2D::AppendUnlockedPointsInside(const std::function<bool(const vec2&)>& insideWorld,
+                                         std::vector<Point*>& points, bool withControlPoints) const
+{
+    const mat3 toWorld = GetLtoW();
+    for (Point* point : m_PointList) {
+        if (!insideWorld(toWorld * point->GetPosition()))
+            continue;
+        if (m_bCommentPointingShape) {
+            // One point inside takes the whole comment arrow.
+            for (Point* each : m_PointList)
+                if (!each->IsLockState())
+                    points.push_back(each);
+            break;
+        }
+        if (!point->IsLockState())
+            points.push_back(point);
+    }
+    if (withControlPoints)
+        for (Line* line : m_LineList)
+            for (Point* control : line->GetControlPointList())
+                if (insideWorld(toWorld * control->GetPosition()) && !control->IsLockState())
+                    points.push_back(control);
 }
 
 // ---- saved selections ----

@@ -109,6 +109,24 @@ TEST(Shape2DMovingPointsTest, ProportionalMoveAlongASelectedRun)
         ExpectNear(whole.Of(shape.GetPointList()[i]), vec2(0, -9));
 }
 
+TEST(Shape2DMovingPointsTest, OpenOutlineDoesNotJoinItsLastAndFirstLinesIntoARun)
+{
+    // An open polyline of four lines; its first and last lines are selected with their
+    // points. They do not meet, so there is no run and every vertex follows the drag.
+    Shape2D shape({{0, 0}, {10, 0}, {20, 0}, {30, 0}, {40, 0}}, nullptr, false, false, false);
+    ASSERT_EQ(shape.GetLineList().size(), 4u);
+    shape.GetLineList()[0]->SelectLineOnly();
+    shape.GetLineList()[3]->SelectLineOnly();
+    for (int i : {0, 1, 3, 4})
+        shape.GetPointList()[i]->Select();
+    shape.SetPickedPoint(shape.GetPointList()[0]);
+    shape.SetPickedPosition(vec2(0, 0));
+    const Move move(shape, vec2(0, -9), kOrdinaryMove);
+    for (int i : {0, 1, 3, 4})
+        ExpectNear(move.Of(shape.GetPointList()[i]), vec2(0, -9));
+    EXPECT_FALSE(move.Moves(shape.GetPointList()[2]));
+}
+
 TEST(Shape2DMovingPointsTest, CurvatureEditOfABezierLine)
 {
     struct Case {
@@ -140,6 +158,34 @@ TEST(Shape2DMovingPointsTest, CurvatureEditOfABezierLine)
         ExpectNear(line->GetControlPoint(1)->GetPosition() + move.Of(line->GetControlPoint(1)),
                    c.expected1);
     }
+}
+
+TEST(Shape2DMovingPointsTest, GatheredListsFollowTheSelection)
+{
+    // A Bezier line (0,0)-(30,0) and a straight line back; the straight line is selected,
+    // with the first handle of the Bezier line and the vertex at (30,0).
+    Shape2D shape({{0, 0}, {5, 5}, {25, 5}, {30, 0}}, {0, 3, 3, 0}, nullptr, true, false, false);
+    ASSERT_EQ(shape.GetLineList().size(), 2u);
+    Line* curve = shape.GetLineList()[0];
+    Line* straight = shape.GetLineList()[1];
+    straight->SelectLineOnly();
+    curve->GetControlPoint(0)->Select();
+    shape.GetPointList()[1]->Select();
+    const Move move(shape, vec2(2, 0), kOrdinaryMove);
+    ASSERT_EQ(move.lines.size(), 1u);
+    EXPECT_EQ(move.lines[0], straight);
+    ASSERT_EQ(move.points.size(), 1u);
+    EXPECT_EQ(move.points[0], shape.GetPointList()[1]);
+    ASSERT_EQ(move.controls.size(), 1u);
+    EXPECT_EQ(move.controls[0], curve->GetControlPoint(0));
+    EXPECT_TRUE(move.Moves(straight->GetStartPt()));
+    EXPECT_TRUE(move.Moves(straight->GetEndPt()));
+    EXPECT_EQ(move.dvs.size(), move.vertices.size() + move.moving.size());
+    // A curvature edit gathers no vertices but keeps the other lists.
+    const Move curvature(shape, vec2(2, 0), kCurvatureEdit);
+    EXPECT_TRUE(curvature.vertices.empty());
+    EXPECT_EQ(curvature.lines.size(), 1u);
+    EXPECT_EQ(curvature.points.size(), 1u);
 }
 
 TEST(Shape2DMovingPointsTest, HandleAcrossASharedVertexStaysInLine)

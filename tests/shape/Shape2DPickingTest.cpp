@@ -272,3 +272,99 @@ TEST(PickingCopyTest, PickIsCarriedOverByIndexAndFrame)
     EXPECT_EQ(copy.GetPickedPoint(), nullptr);
     EXPECT_EQ(copy.GetPickedLine(), copy.GetLineList()[3]);
 }
+
+TEST(PickingInsideShapeTest, OtherShapeInsideByFirstVertexAndNoCrossing)
+{
+    using ShapeTestSupport::Offset;
+    using ShapeTestSupport::Square;
+    Shape2D outer(Square(100), nullptr, true, false, false);
+    struct Case {
+        const char* name;
+        std::vector<vec2> other;
+        vec2 shift;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"well inside", Offset(Square(10), {20, 20}), {0, 0}, true},
+        {"first vertex inside, crossing the outline", Offset(Square(30), {80, 10}), {0, 0}, false},
+        {"wholly outside", Offset(Square(10), {200, 0}), {0, 0}, false},
+        {"around this shape", Offset(Square(300), {-100, -100}), {0, 0}, false},
+        {"moved inside by its matrix", Offset(Square(10), {200, 0}), {-150, 40}, true},
+        {"moved across the outline by its matrix", Square(10), {95, 50}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shape2D other(c.other, nullptr, true, false, false);
+        mat3 toWorld;
+        toWorld.setTranslation(vec3(c.shift.x, c.shift.y, 0));
+        EXPECT_EQ(outer.IsInside(&other, toWorld), c.inside);
+    }
+    Shape2D empty(std::vector<vec2>{}, nullptr, false, false, false);
+    EXPECT_FALSE(outer.IsInside(&empty, mat3()));
+    EXPECT_FALSE(outer.IsInside(nullptr, mat3()));
+}
+
+namespace {
+
+// Two Bezier lines joined at (30,0) with shared handles, and a straight line back:
+// points 0 (0,0), 1 (30,0), 2 (60,0); handles a0 a1 on the first line, b0 b1 on the second.
+struct TwoBezierLines {
+    TwoBezierLines()
+        : shape({{0, 0}, {10, 10}, {20, 10}, {30, 0}, {40, -10}, {50, -10}, {60, 0}},
+                {0, 3, 3, 0, 3, 3, 0}, nullptr, true, false, false)
+    {
+        joint()->SetHandleConnection(true);
+    }
+    Line* first() { return shape.GetLineList()[0]; }
+    Line* second() { return shape.GetLineList()[1]; }
+    Point* joint() { return shape.GetPointList()[1]; }
+    Point* a0() { return first()->GetControlPoint(0); }
+    Point* a1() { return first()->GetControlPoint(1); }
+    Point* b0() { return second()->GetControlPoint(0); }
+    Point* b1() { return second()->GetControlPoint(1); }
+    Shape2D shape;
+};
+
+} // namespace
+
+TEST(PickingHandleTest, LinkedControlPointIsTheHandleAcrossASharedVertex)
+{
+    TwoBezierLines s;
+    EXPECT_EQ(s.shape.GetLinkedControlPoint(s.a1()), s.b0());
+    EXPECT_EQ(s.shape.GetLinkedControlPoint(s.b0()), s.a1());
+    // The outer handles sit at ends without a Bezier neighbour.
+    EXPECT_EQ(s.shape.GetLinkedControlPoint(s.a0()), nullptr);
+    EXPECT_EQ(s.shape.GetLinkedControlPoint(s.b1()), nullptr);
+    s.joint()->SetHandleConnection(false);
+    EXPECT_EQ(s.shape.GetLinkedControlPoint(s.a1()), nullptr);
+}
+
+TEST(PickingHandleTest, HandleIsPickableOnlyNextToTheSelection)
+{
+    struct Case {
+        const char* name;
+        void (*select)(TwoBezierLines&);
+        bool a1Pickable;
+    };
+    const Case cases[] = {
+        {"nothing selected", [](TwoBezierLines&) {}, false},
+        {"its vertex", [](TwoBezierLines& s) { s.joint()->Select(); }, true},
+        {"the handle across its vertex", [](TwoBezierLines& s) { s.b0()->Select(); }, true},
+        {"the line across its vertex", [](TwoBezierLines& s) { s.second()->SelectLineOnly(); },
+         true},
+        {"its partner on its line", [](TwoBezierLines& s) { s.a0()->Select(); }, true},
+        {"a far vertex", [](TwoBezierLines& s) { s.shape.GetPointList()[2]->Select(); }, false},
+        {"the straight line", [](TwoBezierLines& s) { s.shape.GetLineList()[2]->SelectLineOnly(); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoBezierLines s;
+        c.select(s);
+        EXPECT_EQ(s.shape.CanBezierCurveHandlePick(s.a1()), c.a1Pickable);
+    }
+    // A vertex is not a handle and is always pickable.
+    TwoBezierLines s;
+    EXPECT_TRUE(s.shape.CanBezierCurveHandlePick(s.joint()));
+    EXPECT_FALSE(s.shape.CanBezierCurveHandlePick(nullptr));
+}

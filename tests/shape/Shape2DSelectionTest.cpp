@@ -183,6 +183,57 @@ TEST_F(SelectionTest, DragBoxTakesControlPointsWhenAsked)
     EXPECT_EQ(points[0], shape.GetLineList()[0]->GetControlPointList()[0]);
 }
 
+TEST_F(SelectionTest, LassoCollectsWhatLiesInsideAndLinesThatCrossNoLassoLine)
+{
+    // The square from 0 to 100, lines 0 bottom, 1 right, 2 top, 3 left.
+    Shape2D shape(Square(100), nullptr, true, false, false);
+    const std::vector<vec2> aroundAll = {{-10, -10}, {110, -10}, {110, 110}, {-10, 110}};
+    const std::vector<vec2> bottomBand = {{-10, -10}, {110, -10}, {110, 10}, {-10, 10}};
+    // The bottom band with a notch from above cutting through the bottom line.
+    const std::vector<vec2> notchedBand = {{-10, -10}, {110, -10}, {110, 10}, {60, 10},
+                                           {60, -5},   {40, -5},   {40, 10},  {-10, 10}};
+    const std::vector<vec2> farAway = {{200, 200}, {300, 200}, {300, 300}, {200, 300}};
+    const struct {
+        const char* what;
+        const std::vector<vec2>& lasso;
+        bool wholeOnly;
+        bool answer;
+        size_t points;
+        size_t lines;
+    } cases[] = {
+        {"whole shape", aroundAll, true, true, 4, 4},
+        {"whole only misses", bottomBand, true, false, 0, 0},
+        {"bottom band", bottomBand, false, true, 2, 1},
+        {"notch crosses the bottom line", notchedBand, false, true, 2, 0},
+        {"nothing", farAway, false, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Shape2D lasso(c.lasso, nullptr, true, false, false);
+        std::vector<Point*> points;
+        std::vector<Line*> lines;
+        EXPECT_EQ(shape.GetPickedPointLineListInLasso(&lasso, points, lines, c.wholeOnly, false),
+                  c.answer);
+        EXPECT_EQ(points.size(), c.points);
+        EXPECT_EQ(lines.size(), c.lines);
+        if (c.lines == 1u && !lines.empty()) {
+            EXPECT_EQ(lines[0], shape.GetLineList()[0]);
+        }
+    }
+    std::vector<Point*> points;
+    std::vector<Line*> lines;
+    EXPECT_FALSE(shape.GetPickedPointLineListInLasso(nullptr, points, lines, false, false));
+
+    // Locked items are left out.
+    Shape2D lasso(bottomBand, nullptr, true, false, false);
+    shape.GetPointList()[0]->SetLockState(true);
+    shape.GetLineList()[0]->SetLockState(true);
+    EXPECT_TRUE(shape.GetPickedPointLineListInLasso(&lasso, points, lines, false, false));
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0], shape.GetPointList()[1]);
+    EXPECT_TRUE(lines.empty());
+}
+
 TEST_F(SelectionTest, SavedSelectionIsRestoredExactly)
 {
     Shape2D shape({{0, 0}, {10, 10}, {20, 10}, {30, 0}, {30, -20}}, {0, 3, 3, 0, 0}, nullptr, true,

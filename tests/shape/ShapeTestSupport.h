@@ -33,13 +33,8 @@ inline std::vector<vec2> Offset(std::vector<vec2> points, const vec2& by)
 struct SelectionDrag {
     SelectionDrag(Shape2D& shape, const vec2& drag, int mode)
     {
-        if (mode != 1)
-            vertices.CreateFromSelectedStartPointAndEndPointOfLines(shape.GetLineList());
-        points.CreateFromSelected(shape.GetPointList());
-        controls.CreateFromSelectedControlPoint(shape.GetLineList());
-        lines.CreateFromSelected(shape.GetLineList());
-        shape.MakeDVList(vertices, points, controls, lines, shape.GetPickedPosition(), drag, mode,
-                         dvs, moving);
+        shape.GetMovingPointListAndDVList(drag, mode, vertices, points, moving, controls, lines,
+                                          dvs);
     }
     Tessaline::PointList vertices{false};
     Tessaline::PointList points{false};
