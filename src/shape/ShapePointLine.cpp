@@ -277,4 +277,24 @@ void ShapePointLine::GetSymmetricCoordinates(TranslatePointLineMode mode,
         m_pShape->GetWtoL() * (origin + axis * dot(w, otherAxis) + normal * dot(w, otherNormal));
 }
 
+bool ShapePointLine::ShouldAlignedByBoundingRectangle() const
+{
+    return m_pShape && m_pShape->IsSelectedAllPointLine(false);
+}
+
+bool ShapePointLine::ShouldAlignedByLine() const
+{
+    return m_pShape && m_pShape->IsLineSelected();
+}
+
+bool ShapePointLine::ShouldAlignedByPoint() const
+{
+    return !ShouldAlignedByBoundingRectangle() && !ShouldAlignedByLine();
+}
+
+BoundingRectangle ShapePointLine::GetBRFromSelectedShape2D() const
+{
+    return m_pShape ? m_pShape->GetBoundingRectangle() : BoundingRectangle();
+}
+
 } // namespace Tessaline

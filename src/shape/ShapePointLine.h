@@ -9,6 +9,7 @@
 
 #include "geometry2d/LineList.h"
 #include "geometry2d/PointList.h"
+#include "shape/BoundingRectangle.h"
 #include "mathsim/mat3.h"
 #include "mathsim/vec2.h"
 #include "scene/TransformType.h"
@@ -64,6 +65,15 @@ class ShapePointLine {
     void GetSymmetricCoordinates(TranslatePointLineMode mode, const ShapePointLine& other,
                                  const vec2& position, vec2& mirrored, vec2& axis, vec2& normal,
                                  vec2& otherAxis, vec2& otherNormal) const;
+
+    // How an alignment treats the record: by the shape's bounding rectangle when the whole
+    // shape is selected, else by its selected lines, else by its points (no shape: neither
+    // the rectangle nor the lines).
+    bool ShouldAlignedByBoundingRectangle() const;
+    bool ShouldAlignedByLine() const;
+    bool ShouldAlignedByPoint() const;
+    // The shape's bounding rectangle; an empty one without a shape.
+    BoundingRectangle GetBRFromSelectedShape2D() const;
 
     Shape2D* GetShape2D() const { return m_pShape; }
     const PointList& GetMovingPointList() const { return m_MovingPoints; }

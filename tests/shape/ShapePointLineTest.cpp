@@ -146,3 +146,38 @@ TEST(ShapePointLineTest, SymmetricCoordinatesCarryAPositionAcrossTheMirror)
     EXPECT_NEAR(mirrored.x, 3.0f, 1e-4f);
     EXPECT_NEAR(mirrored.y, 4.0f, 1e-4f);
 }
+
+TEST(ShapePointLineTest, AlignmentFollowsWhatOfTheShapeIsSelected)
+{
+    struct Case {
+        const char* name;
+        bool wholeShape;
+        bool oneLine;
+        bool byRectangle, byLine, byPoint;
+    };
+    const Case cases[] = {
+        {"whole shape", true, false, true, true, false},
+        {"one line", false, true, false, true, false},
+        {"one point", false, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shape2D shape(Square(10), nullptr, true, false, false);
+        if (c.wholeShape)
+            shape.ForceSelect();
+        else if (c.oneLine)
+            shape.GetLineList()[2]->SelectLineOnly();
+        else
+            shape.GetPointList()[1]->Select();
+        const ShapePointLine record(&shape, TRANSFORM_MOVE);
+        EXPECT_EQ(record.ShouldAlignedByBoundingRectangle(), c.byRectangle);
+        EXPECT_EQ(record.ShouldAlignedByLine(), c.byLine);
+        EXPECT_EQ(record.ShouldAlignedByPoint(), c.byPoint);
+        EXPECT_EQ(record.GetBRFromSelectedShape2D().max, shape.GetBoundingRectangle().max);
+        EXPECT_EQ(record.GetBRFromSelectedShape2D().min, shape.GetBoundingRectangle().min);
+    }
+    const ShapePointLine empty(nullptr, TRANSFORM_MOVE);
+    EXPECT_FALSE(empty.ShouldAlignedByBoundingRectangle());
+    EXPECT_FALSE(empty.ShouldAlignedByLine());
+    EXPECT_TRUE(empty.ShouldAlignedByPoint());
+}
