@@ -32,7 +32,7 @@ constexpr char kLinkColor[] = "#3b8ee5";
 // The link addresses are settings of the product: one per language group (5002, 5000 or
 // any other language code) under these keys of its "support" settings.
 constexpr char kSupportSettingsApplication[] = "support";
-constexpr char kSpecificationsLinkKey[] = "RecommendedSpecificationsLink";
+constexpr char kSystemRequirementsLinkKey[] = "RecommendedSystemRequirementsLink";
 constexpr char kGraphicCardManualLinkKey[] = "GraphicCardManualLink";
 
 QString TranslatedSupportText(const char* text)
@@ -62,7 +62,8 @@ QString GpuNotSupportedMessage()
            TranslatedSupportText(
                "The current graphic card does not meet our minimum requirements.") +
            QStringLiteral("</p><p>") +
-           SupportLink(kSpecificationsLinkKey, "Refer to our recommended specifications here.") +
+           SupportLink(kSystemRequirementsLinkKey,
+                       "Refer to our recommended system requirements here.") +
            QStringLiteral("</p><p>") +
            TranslatedSupportText("The following issues can occur if the graphic card does not "
                                  "meet our minimum requirements :") +

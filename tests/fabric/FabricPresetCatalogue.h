@@ -10,7 +10,7 @@
 // stretch and shear stiffness g/s^2 per unit strain and width (1 N/m = 1000), bending
 // stiffness g mm^2/s^2 per width (1 gf cm^2/cm = 98066.5).
 //
-// Sources of the figures. Weight and thickness: the usual trade specifications of each
+// Sources of the figures. Weight and thickness: the usual trade ratings of each
 // cloth (poplin 120 g/m^2, 14 oz/yd^2 denim = 475 g/m^2, 8 momme habotai = 34 g/m^2,
 // single jersey 180 g/m^2). Bending rigidity B and shear rigidity G: values within the
 // ranges of KES-F measurements of apparel fabrics (B 0.01 to 2 gf cm^2/cm, G 0.3 to 4
