@@ -114,8 +114,7 @@ void LineList::GetSelectedPointList(PointList& out, bool collect) const
         Point* const end = line->GetEndPt();
         if (line->IsSelected() || (start->IsSelected() && end->IsSelected())) {
             for (Point* p : line->GetControlPointList())
-                if (p)
-                    out.push_back(p);
+                AppendUnique(out, p);
             continue;
         }
         if (line->GetLineType() == LINE_TYPE_BEZIER) {
@@ -133,7 +132,7 @@ void LineList::GetSelectedPointList(PointList& out, bool collect) const
         } else if (line->GetLineType() != LINE_TYPE_STRAIGHT) {
             for (Point* p : line->GetControlPointList())
                 if (p && p->IsSelected())
-                    out.push_back(p);
+                    AppendUnique(out, p);
         }
     }
 }

@@ -821,6 +821,12 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void RestoreSelectedElementFlagList(const std::vector<bool>& pointFlags,
                                         const std::vector<bool>& lineFlags,
                                         const std::vector<std::vector<bool>>& controlPointFlags);
+    // The selected points as one list: with fromLines, walking the lines in order, both
+    // ends of every selected line and every selected end of the others (each once);
+    // otherwise the selected points in order. With flag the control points that go with
+    // them follow. Appended with the shape when not empty.
+    void GetSelectedPointList(std::vector<Shape2D*>& shapes, std::vector<PointList>& pointLists,
+                              bool fromLines, bool flag);
     // The selected lines in order; appended with the shape when there is one.
     void GetSelectedLineList(std::vector<Shape2D*>& shapes, std::vector<LineList>& lineLists);
     // The selected lines as one run along the outline; false when they are not one run,

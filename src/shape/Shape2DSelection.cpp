@@ -629,6 +629,31 @@ void Shape2D::RestoreSelectedElementFlagList(
 
 // ---- lists and runs of selected lines ----
 
+void Shape2D::GetSelectedPointList(std::vector<Shape2D*>& shapes,
+                                   std::vector<PointList>& pointLists, bool fromLines, bool flag)
+{
+    PointList selected;
+    if (fromLines) {
+        const auto addOnce = [&selected](Point* p) {
+            if (p && !selected.IsIncluded(p))
+                selected.push_back(p);
+        };
+        for (Line* line : m_LineList) {
+            const bool whole = line->Element::IsSelected();
+            for (Point* end : {line->GetStartPt(), line->GetEndPt()})
+                if (whole || (end && end->Element::IsSelected()))
+                    addOnce(end);
+        }
+    } else {
+        selected.CreateFromSelected(m_PointList);
+    }
+    m_LineList.GetSelectedPointList(selected, flag);
+    if (selected.empty())
+        return;
+    shapes.push_back(this);
+    pointLists.push_back(selected);
+}
+
 void Shape2D::GetSelectedLineList(std::vector<Shape2D*>& shapes, std::vector<LineList>& lineLists)
 {
     LineList selected;

@@ -12,6 +12,7 @@
 #include "shape/BoundingRectangle.h"
 #include "mathsim/mat3.h"
 #include "mathsim/vec2.h"
+#include "mathsim/vec4.h"
 #include "scene/TransformType.h"
 
 #include <map>
@@ -74,6 +75,12 @@ class ShapePointLine {
     bool ShouldAlignedByPoint() const;
     // The shape's bounding rectangle; an empty one without a shape.
     BoundingRectangle GetBRFromSelectedShape2D() const;
+
+    // Draws the record while its symmetric twin is edited (2D view's context current):
+    // the moving vertices (with the flag also the selected control points) as large
+    // translucent marks, then in the colour the selected lines and the selected points.
+    // Nothing when the whole shape with its children is selected. GL state is restored.
+    void RenderForSymmetricEdit(const vec4& colour, bool withControlPoints);
 
     Shape2D* GetShape2D() const { return m_pShape; }
     const PointList& GetMovingPointList() const { return m_MovingPoints; }

@@ -4,11 +4,13 @@
 
 #include "support/GLFramebufferFixture.h"
 
+#include "core/gl/ColorRgb.h"
 #include "editor/PatternEditor.h"
 #include "geometry2d/DisplayState2D.h"
 #include "geometry2d/Point.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
+#include "shape/ShapePointLine.h"
 #include "theme/ColorAndStyle.h"
 
 #include <cstdlib>
@@ -233,4 +235,40 @@ TEST_F(Shape2DRenderingGLTest, OneColourAndSketchLooks)
     EXPECT_LT(covered, 60);
     shape.SetSketchLineType(0);
     EXPECT_EQ(CountCovered(Draw(shape, 7, DisplayState2D::kDrawLines, vec3()), 22, 20, 99, 21), 77);
+}
+
+TEST_F(Shape2DRenderingGLTest, PointMoveRecordDrawsMovingMarksSelectedLinesAndPoints)
+{
+    Shape2D shape(PixelSquare(), nullptr, true, false, false);
+    shape.Translate(vec2(4.0f, 0.0f));
+    Line* bottom = shape.GetLineList()[0];
+    Point* moving = bottom->GetStartPt();
+    PointList vertices(false);
+    vertices.push_back(moving);
+    PointList selected(false);
+    selected.push_back(moving);
+    LineList lines;
+    lines.push_back(bottom);
+    ShapePointLine record(&shape, vertices, selected, PointList(false), PointList(false), lines,
+                          {vec2()}, vec2(), vec2(), TRANSFORM_MOVE);
+    const vec4 colour(0.0f, 1.0f, 0.0f, 1.0f);
+
+    Clear();
+    const GLStateSnapshot before = GLStateSnapshot::Take();
+    record.RenderForSymmetricEdit(colour, false);
+    QorTestSupport::ExpectSameGLState(before, GLStateSnapshot::Take());
+    const auto pixels = ReadPixels();
+    // The moving vertex, moved with the shape to (24.5, 20.5): a 20-pixel mark around a
+    // 6-pixel point in the colour; the selected bottom line in the colour; nothing else.
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 32, 28), vec3(90.0f / 255, 170.0f / 255, 1.0f)));
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 25, 21), ColorRgb(colour)));
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 70, 20), ColorRgb(colour)));
+    EXPECT_TRUE(PixelAt(pixels, 104, 60).IsBlack());
+    EXPECT_TRUE(PixelAt(pixels, 12, 20).IsBlack());
+
+    // A wholly selected shape draws nothing.
+    shape.Select();
+    Clear();
+    record.RenderForSymmetricEdit(colour, false);
+    EXPECT_EQ(CountCovered(ReadPixels()), 0);
 }

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 
 using namespace Tessaline;
 using ShapeTestSupport::Square;
@@ -398,4 +400,45 @@ TEST_F(SelectionTest, BoundaryRunGrowsAlongStraightMeshPointsAndStopsAtCorners)
     run.clear();
     loose.SelectedBoundaryLine(1, run);
     EXPECT_TRUE(run.empty());
+}
+
+TEST_F(SelectionTest, SelectedPointListTakesLineEndsOrPointsAndEachControlPointOnce)
+{
+    // Two Bezier lines meeting at the vertex (30, 0).
+    Shape2D shape({{0, 0}, {10, 10}, {20, 10}, {30, 0}, {40, 10}, {50, 10}, {60, 0}},
+                  {0, 3, 3, 0, 3, 3, 0}, nullptr, false, false, false);
+    ASSERT_EQ(shape.GetLineList().size(), 2u);
+    Line* second = shape.GetLineList()[1];
+    Point* shared = second->GetStartPt();
+    std::vector<Shape2D*> shapes;
+    std::vector<PointList> lists;
+    shape.GetSelectedPointList(shapes, lists, true, true);
+    EXPECT_TRUE(shapes.empty());
+    EXPECT_TRUE(lists.empty());
+
+    shared->Element::Select();
+    second->Element::Select();
+    shape.GetSelectedPointList(shapes, lists, true, false);
+    ASSERT_EQ(shapes, std::vector<Shape2D*>{&shape});
+    EXPECT_EQ(std::vector<Point*>(lists[0].begin(), lists[0].end()),
+              (std::vector<Point*>{shared, second->GetEndPt()}));
+
+    // The shared vertex brings the first line's handle; the selected line brings both of
+    // its own, the one at the shared vertex only once.
+    shapes.clear();
+    lists.clear();
+    shape.GetSelectedPointList(shapes, lists, true, true);
+    ASSERT_EQ(lists.size(), 1u);
+    const PointList& withControls = lists[0];
+    for (Point* control : second->GetControlPointList())
+        EXPECT_EQ(std::count(withControls.begin(), withControls.end(), control), 1);
+    const std::set<Point*> distinct(withControls.begin(), withControls.end());
+    EXPECT_EQ(distinct.size(), withControls.size());
+
+    // From the point list: only the selected vertex.
+    shapes.clear();
+    lists.clear();
+    shape.GetSelectedPointList(shapes, lists, false, false);
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(std::vector<Point*>(lists[0].begin(), lists[0].end()), std::vector<Point*>{shared});
 }

@@ -6,6 +6,7 @@
 // built around the z axis with rings in planes of constant z; angles are in radians inside,
 // in single precision. This header does not pull in OpenGL.
 
+struct mat3;
 struct vec2;
 struct vec3;
 struct vec4;
@@ -63,5 +64,9 @@ void DrawCube(float centreX, float halfX, float centreY, float halfY, float cent
 // edge is drawn twice.
 void DrawCubeLine(float centreX, float halfX, float centreY, float halfY, float centreZ,
                   float halfZ);
+
+// Multiplies the current OpenGL matrix by a 2D affine matrix (x and y axes and
+// translation of the mat3; z left as it is).
+void MultiplyGLMatrix2D(mat3 const& matrix);
 
 } // namespace Tessaline
