@@ -160,15 +160,16 @@ void FabricShape2D::SetAlpha(const std::vector<float>& alphas)
 float FabricShape2D::GetWeight() const
 {
     std::shared_ptr<Fabric> fabric = GetFabric();
-    return fabric ? fabric->GetDensity() * GetArea() : 0.0f;
+    // A shape without triangles weighs nothing (the mesh area never reports below 1e-5).
+    return fabric && GetTriangleCount2D() != 0 ? fabric->GetDensity() * GetArea() : 0.0f;
 }
 
 bool FabricShape2D::SetWeight(float weight)
 {
     std::shared_ptr<Fabric> fabric = GetFabric();
     const float area = GetArea();
-    // Without area no density gives the weight.
-    if (!fabric || !(area > 0.0f))
+    // Without triangles there is no area to spread the weight over.
+    if (!fabric || GetTriangleCount2D() == 0 || !(area > 0.0f))
         return false;
     fabric->SetDensity(weight / area);
     return true;

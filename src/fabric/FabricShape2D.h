@@ -38,6 +38,10 @@ class FabricShape2D : public Shape2D,
                       public GrainLineInfoList,
                       public UVTransformer {
   public:
+    // Both meshes copy their data under one name; the argument says which.
+    using Mesh2D::CopyMeshData;
+    using Mesh3D::CopyMeshData;
+
     // An ordinary shape: FabricShape2D(false, false, false, false).
     FabricShape2D();
     FabricShape2D(bool printTexture, bool buttonStyle, bool buttonHead, bool buttonHole);
@@ -106,7 +110,7 @@ class FabricShape2D : public Shape2D,
 
     // ---- texture hooks: nothing here; patterns and print textures place their textures ----
     virtual void SetTextureInitInfo(const MaterialFaceType& face, Texture* texture);
-    virtual void UpdateNormalizedTextureCoord(const MaterialFaceType& face);
+    void UpdateNormalizedTextureCoord(const MaterialFaceType& face) override;
     virtual void UpdateTextuerCoordOfCurrentFace();
     virtual void LoadTexture(Texture* texture);
     virtual void UpdateTexCoordOnMatMesh(const MaterialFaceType& face);

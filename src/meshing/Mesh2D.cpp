@@ -1,7 +1,9 @@
 #include "meshing/Mesh2D.h"
 
 #include "core/containers/SafeDelete.h"
-#include "mathsim/GeometryBarycentric.h"
+#include "core/system/Assertion.h"
+#include "mathsim/triangulate.h"
+#include "registry/Library.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,16 +12,21 @@ namespace Tessaline {
 
 namespace {
 
-// The barycentric tolerance of the inside test.
-constexpr float kInsideTolerance = 1e-6f;
+constexpr const char* kMesh2DFile = "Mesh2D";
+constexpr float kSmallestMeshArea = 1e-5f;
 
-template <typename T> T* CopyArray(const T* source, unsigned int count)
+template <typename T> T* CopyMeshArray(const T* source, size_t count)
 {
     if (!source || count == 0)
         return nullptr;
     T* copy = new T[count];
     std::copy(source, source + count, copy);
     return copy;
+}
+
+float Cross2D(const vec2& a, const vec2& b, const vec2& c)
+{
+    return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
 }
 
 } // namespace
@@ -31,21 +38,33 @@ Mesh2D::Mesh2D()
 
 Mesh2D::Mesh2D(unsigned int vertexCount, vec2* positions, unsigned int triangleCount,
                unsigned int* triangleIndices)
-    : m_TriangleCount(triangleCount), m_Positions(positions), m_VertexCount(vertexCount),
-      m_TriangleIndices(triangleIndices)
 {
+    Initialize();
+    m_VertexCount = vertexCount;
+    m_Positions = positions;
+    m_TriangleCount = triangleCount;
+    m_TriangleIndices = triangleIndices;
+}
+
+Mesh2D::Mesh2D(const triangulateio& result, const bool& reverse)
+{
+    Initialize();
+    Create(result, reverse);
 }
 
 Mesh2D::Mesh2D(const Mesh2D& other)
 {
     Initialize();
     CopyMeshData(&other);
+    m_bQuadModeRequested = other.m_bQuadModeRequested;
 }
 
 Mesh2D& Mesh2D::operator=(const Mesh2D& other)
 {
-    if (this != &other)
+    if (this != &other) {
         CopyMeshData(&other);
+        m_bQuadModeRequested = other.m_bQuadModeRequested;
+    }
     return *this;
 }
 
@@ -56,56 +75,177 @@ Mesh2D::~Mesh2D()
 
 void Mesh2D::Initialize()
 {
-    m_TriangleCount = 0;
-    m_Positions = nullptr;
     m_VertexCount = 0;
+    m_TriangleCount = 0;
+    m_QuadCount = 0;
+    m_QuadTriangleCount = 0;
+    m_Positions = nullptr;
     m_TriangleIndices = nullptr;
+    m_TexCoords = nullptr;
+    m_QuadIndices = nullptr;
+    m_QuadEdgeIndices = nullptr;
+    m_QuadTriangleIndices = nullptr;
+    SetQuadMode(false);
+    if (Library::HasInstance() &&
+        Library::GetInstance()->GetCurrentMeshTypePreference() == TS_MESH_TYPE_QUAD)
+        SetQuadMode(true);
+    m_Triangles.clear();
+    m_Grid.Clear();
 }
 
 void Mesh2D::Clear()
 {
     SafeDeleteArray(m_TriangleIndices);
     SafeDeleteArray(m_Positions);
+    SafeDeleteArray(m_TexCoords);
+    SafeDeleteArray(m_QuadIndices);
+    SafeDeleteArray(m_QuadEdgeIndices);
+    SafeDeleteArray(m_QuadTriangleIndices);
+}
+
+void Mesh2D::MakeEmpty()
+{
+    Clear();
+    Initialize();
+}
+
+void Mesh2D::Create(const triangulateio& result, const bool& reverse)
+{
+    Clear();
+    m_VertexCount = static_cast<unsigned int>(std::max(result.numberofpoints, 0));
+    m_TriangleCount = static_cast<unsigned int>(std::max(result.numberoftriangles, 0));
+    if (m_VertexCount > 0 && result.pointlist) {
+        m_Positions = new vec2[m_VertexCount];
+        for (unsigned int i = 0; i < m_VertexCount; ++i)
+            m_Positions[i] = vec2(static_cast<float>(result.pointlist[2 * i]),
+                                  static_cast<float>(result.pointlist[2 * i + 1]));
+    }
+    if (m_TriangleCount > 0 && result.trianglelist) {
+        // The corner count of the record may exceed 3 (second-order triangles).
+        const int stride = std::max(result.numberofcorners, 3);
+        m_TriangleIndices = new unsigned int[3 * size_t(m_TriangleCount)];
+        for (unsigned int t = 0; t < m_TriangleCount; ++t) {
+            const int* corners = result.trianglelist + size_t(stride) * t;
+            m_TriangleIndices[3 * t] = static_cast<unsigned int>(corners[0]);
+            m_TriangleIndices[3 * t + 1] = static_cast<unsigned int>(corners[reverse ? 2 : 1]);
+            m_TriangleIndices[3 * t + 2] = static_cast<unsigned int>(corners[reverse ? 1 : 2]);
+        }
+    }
+}
+
+void Mesh2D::Create(const Mesh2D* source, const vec2& offset, const vec2& axisPoint, bool mirrored)
+{
+    if (!source)
+        return;
+    if (source != this) {
+        unsigned int* indices =
+            CopyMeshArray(source->m_TriangleIndices, 3 * size_t(source->m_TriangleCount));
+        vec2* positions = CopyMeshArray(source->m_Positions, source->m_VertexCount);
+        SafeDeleteArray(m_TriangleIndices);
+        SafeDeleteArray(m_Positions);
+        m_TriangleCount = source->m_TriangleCount;
+        m_TriangleIndices = indices;
+        m_VertexCount = source->m_VertexCount;
+        m_Positions = positions;
+    }
+    if (mirrored) {
+        SetMeshToMirror(source, axisPoint, offset);
+        return;
+    }
+    for (unsigned int i = 0; m_Positions && i < m_VertexCount; ++i)
+        m_Positions[i] = m_Positions[i] + offset;
+}
+
+void Mesh2D::SetMeshToMirror(const Mesh2D* source, const vec2& axisPoint, const vec2& offset)
+{
+    if (!source)
+        return;
+    if (source->m_TriangleIndices && source->m_TriangleCount > 0) {
+        tsAssert(source->m_TriangleCount == m_TriangleCount && m_TriangleIndices, kMesh2DFile,
+                 __LINE__);
+        // A failed check leaves the mesh as it is rather than running on.
+        if (source->m_TriangleCount != m_TriangleCount || !m_TriangleIndices)
+            return;
+        for (unsigned int t = 0; t < m_TriangleCount; ++t) {
+            const unsigned int second = source->m_TriangleIndices[3 * t + 1];
+            const unsigned int third = source->m_TriangleIndices[3 * t + 2];
+            m_TriangleIndices[3 * t + 1] = third;
+            m_TriangleIndices[3 * t + 2] = second;
+        }
+    }
+    if (source->m_Positions && source->m_VertexCount > 0) {
+        tsAssert(source->m_VertexCount == m_VertexCount && m_Positions, kMesh2DFile, __LINE__);
+        if (source->m_VertexCount != m_VertexCount || !m_Positions)
+            return;
+        const vec2 target = axisPoint + offset;
+        for (unsigned int i = 0; i < m_VertexCount; ++i) {
+            const vec2 p = source->m_Positions[i] - axisPoint;
+            m_Positions[i] = vec2(-p.x, p.y) + target;
+        }
+    }
 }
 
 void Mesh2D::CopyMeshData(const Mesh2D* source)
 {
     if (!source || source == this)
         return;
-    vec2* positions = CopyArray(source->m_Positions, source->m_VertexCount);
-    unsigned int* indices = CopyArray(source->m_TriangleIndices, 3 * source->m_TriangleCount);
+    tsAssert(source->m_TriangleCount == 0 || source->m_TriangleIndices, kMesh2DFile, __LINE__);
+    vec2* positions = CopyMeshArray(source->m_Positions, source->m_VertexCount);
+    unsigned int* indices =
+        CopyMeshArray(source->m_TriangleIndices, 3 * size_t(source->m_TriangleCount));
+    vec2* texCoords = CopyMeshArray(source->m_TexCoords, source->m_VertexCount);
+    unsigned int* quads = CopyMeshArray(source->m_QuadIndices, 4 * size_t(source->m_QuadCount));
+    unsigned int* quadEdges =
+        CopyMeshArray(source->m_QuadEdgeIndices, 8 * size_t(source->m_QuadCount));
+    unsigned int* quadTriangles =
+        CopyMeshArray(source->m_QuadTriangleIndices, 3 * size_t(source->m_QuadTriangleCount));
     Clear();
     m_VertexCount = source->m_VertexCount;
     m_TriangleCount = source->m_TriangleCount;
+    m_QuadCount = source->m_QuadCount;
+    m_QuadTriangleCount = source->m_QuadTriangleCount;
     m_Positions = positions;
+    m_TriangleIndices = indices;
+    m_TexCoords = texCoords;
+    m_QuadIndices = quads;
+    m_QuadEdgeIndices = quadEdges;
+    m_QuadTriangleIndices = quadTriangles;
+    m_VertexLocations = source->m_VertexLocations;
+}
+
+void Mesh2D::ResetNormalizedTextureCoord(vec2* coordinates, const MaterialFaceType&)
+{
+    if (coordinates != m_TexCoords)
+        SafeDeleteArray(m_TexCoords);
+    m_TexCoords = coordinates;
+}
+
+void Mesh2D::SetTextureCoordXToMirror()
+{
+    for (unsigned int i = 0; m_TexCoords && i < m_VertexCount; ++i)
+        m_TexCoords[i].x = -m_TexCoords[i].x;
+}
+
+void Mesh2D::SetTextureCoordYToMirror()
+{
+    for (unsigned int i = 0; m_TexCoords && i < m_VertexCount; ++i)
+        m_TexCoords[i].y = -m_TexCoords[i].y;
+}
+
+void Mesh2D::SetTriangleToVertexIndex2D(unsigned int count, unsigned int* indices)
+{
+    if (indices != m_TriangleIndices)
+        SafeDeleteArray(m_TriangleIndices);
+    m_TriangleCount = count;
     m_TriangleIndices = indices;
 }
 
-void Mesh2D::Create(const Mesh2D* source, const vec2& offset, const vec2& center, bool mirror)
+void Mesh2D::SetQuadToVertexIndex2D(unsigned int count, unsigned int* indices)
 {
-    if (!source)
-        return;
-    if (mirror) {
-        SetMeshToMirror(source, center, offset);
-        return;
-    }
-    CopyMeshData(source);
-    for (unsigned int i = 0; m_Positions && i < m_VertexCount; ++i)
-        m_Positions[i] = m_Positions[i] + offset;
-}
-
-void Mesh2D::SetMeshToMirror(const Mesh2D* source, const vec2& center, const vec2& offset)
-{
-    if (!source)
-        return;
-    if (source != this)
-        CopyMeshData(source);
-    for (unsigned int t = 0; m_TriangleIndices && t < m_TriangleCount; ++t)
-        std::swap(m_TriangleIndices[3 * t + 1], m_TriangleIndices[3 * t + 2]);
-    for (unsigned int i = 0; m_Positions && i < m_VertexCount; ++i) {
-        const vec2 p = m_Positions[i];
-        m_Positions[i] = vec2(center.x - (p.x - center.x) + offset.x, p.y + offset.y);
-    }
+    if (indices != m_QuadIndices)
+        SafeDeleteArray(m_QuadIndices);
+    m_QuadCount = count;
+    m_QuadIndices = indices;
 }
 
 float Mesh2D::GetArea() const
@@ -114,13 +254,11 @@ float Mesh2D::GetArea() const
     for (unsigned int t = 0; t < m_TriangleCount; ++t) {
         if (!IsValidTriangle2D(static_cast<int>(t)))
             continue;
-        const unsigned int* corners = m_TriangleIndices + 3 * t;
-        const vec2 a = m_Positions[corners[0]];
-        const vec2 b = m_Positions[corners[1]];
-        const vec2 c = m_Positions[corners[2]];
-        area += 0.5f * std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+        const unsigned int* corners = m_TriangleIndices + 3 * size_t(t);
+        area += 0.5f * std::fabs(Cross2D(m_Positions[corners[0]], m_Positions[corners[1]],
+                                         m_Positions[corners[2]]));
     }
-    return area;
+    return std::max(area, kSmallestMeshArea);
 }
 
 bool Mesh2D::IsValidTriangle2D(int triangle) const
@@ -128,38 +266,60 @@ bool Mesh2D::IsValidTriangle2D(int triangle) const
     if (triangle < 0 || static_cast<unsigned int>(triangle) >= m_TriangleCount ||
         !m_TriangleIndices || !m_Positions)
         return false;
-    const unsigned int* corners = m_TriangleIndices + 3 * triangle;
+    const unsigned int* corners = m_TriangleIndices + 3 * size_t(triangle);
     return corners[0] < m_VertexCount && corners[1] < m_VertexCount && corners[2] < m_VertexCount;
 }
 
-bool Mesh2D::ContainsPoint(unsigned int triangle, const vec2& point, vec3& abc) const
+bool Mesh2D::IsInvertedTriangle(const int& triangle) const
 {
-    if (!IsValidTriangle2D(static_cast<int>(triangle)))
+    if (!IsValidTriangle2D(triangle))
         return false;
-    const unsigned int* corners = m_TriangleIndices + 3 * triangle;
-    vec3 weights;
-    if (!GetSafeBarycentricCoord(m_Positions[corners[0]], m_Positions[corners[1]],
-                                 m_Positions[corners[2]], point, kInsideTolerance, weights))
-        return false;
-    if (weights.x < 0.0f || weights.y < 0.0f || weights.z < 0.0f ||
-        weights.x + weights.y + weights.z > 1.0f)
-        return false;
-    abc = weights;
-    return true;
+    const unsigned int* corners = m_TriangleIndices + 3 * size_t(triangle);
+    return Cross2D(m_Positions[corners[0]], m_Positions[corners[1]], m_Positions[corners[2]]) <=
+           0.0f;
 }
 
-void Mesh2D::GetTriangleAndABC(const vec2& point, int& triangle, vec3& abc) const
+bool Mesh2D::IsInverted() const
 {
-    // The hint first: the triangle found last time usually still holds the point.
-    if (triangle >= 0 && ContainsPoint(static_cast<unsigned int>(triangle), point, abc))
-        return;
-    for (unsigned int t = 0; t < m_TriangleCount; ++t) {
-        if (ContainsPoint(t, point, abc)) {
-            triangle = static_cast<int>(t);
-            return;
-        }
-    }
-    triangle = -1;
+    for (unsigned int t = 0; t < m_TriangleCount; ++t)
+        if (IsInvertedTriangle(static_cast<int>(t)))
+            return true;
+    return false;
 }
+
+bool Mesh2D::IsHighlyDeformed(const float& referenceLength)
+{
+    if (m_TriangleCount == 0 || referenceLength <= 0.0f)
+        return false;
+    double sum = 0.0;
+    for (unsigned int t = 0; t < m_TriangleCount; ++t) {
+        if (!IsValidTriangle2D(static_cast<int>(t)))
+            continue;
+        const unsigned int* c = m_TriangleIndices + 3 * size_t(t);
+        for (int k = 0; k < 3; ++k)
+            sum += (m_Positions[c[(k + 1) % 3]] - m_Positions[c[k]]).norm();
+    }
+    const double ratio = sum / (3.0 * m_TriangleCount) / referenceLength;
+    return ratio <= 0.5 || ratio >= 2.0;
+}
+
+bool Mesh2D::IsTriangleIncluding(unsigned int triangle, unsigned int a, unsigned int b) const
+{
+    if (triangle >= m_TriangleCount || !m_TriangleIndices || a == b)
+        return false;
+    const unsigned int* c = m_TriangleIndices + 3 * size_t(triangle);
+    const auto has = [c](unsigned int v) { return c[0] == v || c[1] == v || c[2] == v; };
+    return has(a) && has(b);
+}
+
+void Mesh2D::ResetRestPosition(const std::vector<vec2>& rest)
+{
+    tsAssert(rest.size() == m_VertexCount, kMesh2DFile, __LINE__);
+    if (rest.size() != m_VertexCount || !m_Positions)
+        return;
+    std::copy(rest.begin(), rest.end(), m_Positions);
+}
+
+void Mesh2D::SplitVerticesOnCut(const bool*) {}
 
 } // namespace Tessaline

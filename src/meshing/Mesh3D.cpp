@@ -59,18 +59,26 @@ bool Mesh3D::IsOBJBasedShape() const
     return m_TriangleToVertexIndex3D != nullptr;
 }
 
+bool Mesh3D::GetClosestCollidingTriangle(const vec3&, const vec3&, vec3&)
+{
+    return false;
+}
+
 void Mesh3D::Initialize()
 {
     m_Position3D = nullptr;
     m_VertexCount3D = 0;
     m_TriangleCount3D = 0;
     m_TriangleToVertexIndex3D = nullptr;
+    m_bKeepRestAngle = true;
+    m_BendingWingRestAngles.clear();
 }
 
 void Mesh3D::Clear()
 {
     SafeDeleteArray(m_Position3D);
     SafeDeleteArray(m_TriangleToVertexIndex3D);
+    m_BendingWingRestAngles.clear();
 }
 
 void Mesh3D::Create(const std::vector<vec3>& positions, const std::vector<unsigned int>&)
@@ -98,8 +106,45 @@ void Mesh3D::ReplacePosition(const unsigned int& count, const vec3* positions)
 
 void Mesh3D::Copy(const Mesh3D* source)
 {
-    if (source && source != this)
-        CopyFrom(*source);
+    if (!source || source == this)
+        return;
+    const unsigned int vertices = source->GetVertexCount3D();
+    const unsigned int triangles = source->GetTriangleCount3D();
+    vec3* positions = new vec3[vertices]();
+    if (source->m_Position3D)
+        std::copy(source->m_Position3D, source->m_Position3D + vertices, positions);
+    unsigned int* indices = new unsigned int[3 * size_t(triangles)]();
+    if (source->m_TriangleToVertexIndex3D)
+        std::copy(source->m_TriangleToVertexIndex3D,
+                  source->m_TriangleToVertexIndex3D + 3 * size_t(triangles), indices);
+    Clear();
+    Initialize();
+    m_VertexCount3D = vertices;
+    m_TriangleCount3D = triangles;
+    m_Position3D = positions;
+    m_TriangleToVertexIndex3D = indices;
+}
+
+void Mesh3D::CopyMeshData(const Mesh3D* source, unsigned int count)
+{
+    if (!source || source == this || !source->m_Position3D)
+        return;
+    vec3* positions = count ? new vec3[count] : nullptr;
+    if (positions)
+        std::copy(source->m_Position3D, source->m_Position3D + count, positions);
+    unsigned int* indices = nullptr;
+    if (source->m_TriangleCount3D != 0 && source->m_TriangleToVertexIndex3D) {
+        const size_t n = 3 * size_t(source->m_TriangleCount3D);
+        indices = new unsigned int[n];
+        std::copy(source->m_TriangleToVertexIndex3D, source->m_TriangleToVertexIndex3D + n,
+                  indices);
+    }
+    SafeDeleteArray(m_Position3D);
+    SafeDeleteArray(m_TriangleToVertexIndex3D);
+    m_VertexCount3D = source->m_VertexCount3D;
+    m_TriangleCount3D = source->m_TriangleCount3D;
+    m_Position3D = positions;
+    m_TriangleToVertexIndex3D = indices;
 }
 
 void Mesh3D::SetMeshToMirror(const Mesh3D* source, const unsigned int& count, const vec2& center,
@@ -132,6 +177,9 @@ void Mesh3D::CopyFrom(const Mesh3D& other)
     m_VertexCount3D = other.m_VertexCount3D;
     m_TriangleCount3D = other.m_TriangleCount3D;
     m_TriangleToVertexIndex3D = indices;
+    m_bKeepRestAngle = other.m_bKeepRestAngle;
+    m_BendingWingRestAngles = other.m_BendingWingRestAngles;
+    m_BendingWingIndices = other.m_BendingWingIndices;
 }
 
 } // namespace Tessaline

@@ -5,14 +5,17 @@
 // vertices of its 2D mesh, and the fabric-bearing shape answers the 3D counts and triangles
 // from that mesh.
 //
-// The arrays are owned. This is the part the glue of 3D objects to patterns reads; the
-// OBJ builders, mirroring, rest angles and stored forms belong to the meshing subsystem
-// and are not here yet.
+// The arrays are owned (a released array is null). Curved pieces also keep the bending
+// rest angles of their source shape and the solver indices of their bending wings.
+// Building from an OBJ model waits for the OBJ loader.
 
 #include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
 
+#include <cstdio>
 #include <vector>
+
+class TSVariantMap;
 
 namespace Tessaline {
 
@@ -23,6 +26,8 @@ class Mesh3D {
     Mesh3D& operator=(const Mesh3D& other);
     virtual ~Mesh3D();
 
+    // Ray pick against the 3D mesh: no hit here (hit untouched); the pieces override it.
+    virtual bool GetClosestCollidingTriangle(const vec3& origin, const vec3& direction, vec3& hit);
     virtual unsigned int GetVertexCount3D() const;
     // Three vertex indices per 3D triangle; null on a piece that is not OBJ-based.
     virtual const unsigned int* GetTriangleToVertexIndex3D() const;
@@ -32,9 +37,10 @@ class Mesh3D {
     // True when the piece keeps a 3D triangle list of its own.
     virtual bool IsOBJBasedShape() const;
 
-    // Both arrays null and both counts 0, without releasing anything.
+    // Both arrays null, both counts 0, rest angles kept and emptied, without releasing
+    // anything; the bending-wing indices stay.
     void Initialize();
-    // Releases both arrays; the counts keep their values.
+    // Releases both arrays and empties the rest angles; the counts keep their values.
     void Clear();
 
     // The vertex count and a copy of the positions; the triangle list argument is not
@@ -43,12 +49,34 @@ class Mesh3D {
     // Replaces the positions by count positions copied from positions; a vertex count of
     // 0 stays 0.
     void ReplacePosition(const unsigned int& count, const vec3* positions);
-    // A copy of source (positions, counts and its own triangles); nothing for null.
+    // Replaces this mesh by source's counts (as source answers them), positions and own
+    // triangle list (always allocated, so the copy is OBJ-based); rest angles not copied.
     void Copy(const Mesh3D* source);
+    // Both counts of source, its first count positions and its triangle list (null without
+    // triangles); nothing for a source without positions.
+    void CopyMeshData(const Mesh3D* source, unsigned int count);
     // For the first count vertices of source (nothing when count is 0 or this mesh has no
     // positions): (center.x - (p.x - center.x), p.y, p.z) + offset.
     void SetMeshToMirror(const Mesh3D* source, const unsigned int& count, const vec2& center,
                          const vec3& offset);
+
+    // The garment record: positions and triangles, each only when present. A stored array
+    // shorter than its count leaves the rest zero; false, with the triangles dropped, when
+    // a triangle names a vertex beyond the vertex count. The version is not consulted.
+    void Save(TSVariantMap& map) const;
+    bool Load(const TSVariantMap& map, unsigned int version);
+    // The undo form: both counts always, positionCount positions (the piece's effective
+    // vertex count) and the triangles when present; read back into positionCount positions.
+    void Save(TSVariantMap& map, unsigned int positionCount) const;
+    bool Load(const TSVariantMap& map, unsigned int version, unsigned int positionCount);
+    // The old file form (counts, positions, triangles, raw little-endian); nothing when an
+    // array is missing beside its count.
+    void Save(FILE* file) const;
+
+    bool DoesKeepRestAngle() const { return m_bKeepRestAngle; }
+    void SetKeepRestAngle(bool keep) { m_bKeepRestAngle = keep; }
+    std::vector<float>& GetBendingWingRestAngles() { return m_BendingWingRestAngles; }
+    std::vector<unsigned int>& GetBendingWingIndices() { return m_BendingWingIndices; }
 
     // The current 3D positions, read and written in place by the simulation; null without
     // vertices.
@@ -57,11 +85,16 @@ class Mesh3D {
 
   private:
     void CopyFrom(const Mesh3D& other);
+    // The triangle part of both record forms.
+    bool LoadTriangles(const TSVariantMap& map);
 
     vec3* m_Position3D = nullptr;
     unsigned int m_VertexCount3D = 0;
     unsigned int m_TriangleCount3D = 0;
     unsigned int* m_TriangleToVertexIndex3D = nullptr;
+    bool m_bKeepRestAngle = true;
+    std::vector<float> m_BendingWingRestAngles;
+    std::vector<unsigned int> m_BendingWingIndices;
 };
 
 } // namespace Tessaline

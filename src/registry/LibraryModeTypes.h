@@ -7,6 +7,8 @@ namespace Tessaline {
 // The preferred simulation mesh type; its values belong to the meshing code and the host.
 enum TSMeshType : int {
     TS_MESH_TYPE_DEFAULT = 0,
+    // Patterns mesh into quadrangles.
+    TS_MESH_TYPE_QUAD = 1,
 };
 
 // What autosave writes.

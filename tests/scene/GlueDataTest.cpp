@@ -162,6 +162,7 @@ TEST_F(GlueTest, RemeshKeepsThePlacementOnTheCloth)
     auto* indices = new unsigned int[6]{2, 3, 1, 3, 0, 1};
     const Tessaline::Mesh2D remeshed(4, positions, 2, indices);
     m_Pattern.CopyMeshData(&remeshed);
+    m_Pattern.CreateGrid();
     m_Button.UpdateGluedPatternData();
 
     ASSERT_TRUE(m_Button.IsGlued());
@@ -185,6 +186,7 @@ TEST_F(GlueTest, RemeshLeavingTheGluePointOutsideUnglues)
     auto* indices = new unsigned int[3]{0, 1, 2};
     const Tessaline::Mesh2D elsewhere(3, positions, 1, indices);
     m_Pattern.CopyMeshData(&elsewhere);
+    m_Pattern.CreateGrid();
     m_Button.UpdateGluedPatternData();
     EXPECT_EQ(m_Button.GetGluedPatternTriangleIndex(), -1);
     EXPECT_FALSE(m_Button.IsGlued());

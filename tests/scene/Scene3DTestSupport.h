@@ -74,6 +74,7 @@ inline void MakeSquareMesh(Tessaline::Pattern& pattern, const vec2& offset, cons
     auto* indices = new unsigned int[6]{0, 1, 2, 0, 2, 3};
     const Tessaline::Mesh2D mesh(4, positions, 2, indices);
     pattern.CopyMeshData(&mesh);
+    pattern.CreateGrid();
     pattern.Mesh3D::Create(positions3D, {});
 }
 

@@ -23,6 +23,7 @@ void MakeChalkMesh(Pattern& pattern, float height)
     auto* indices = new unsigned int[6]{0, 1, 2, 0, 2, 3};
     const Tessaline::Mesh2D mesh(4, positions, 2, indices);
     pattern.CopyMeshData(&mesh);
+    pattern.CreateGrid();
     pattern.Mesh3D::Create(
         {vec3(0, 0, height), vec3(10, 0, height), vec3(10, 10, height), vec3(0, 10, height)}, {});
 }

@@ -183,6 +183,7 @@ TEST(Shape2DLegacyTest, NonSewnShapeReadsChalkPoints)
     auto* indices = new unsigned int[3]{0, 1, 2};
     const Mesh2D mesh(3, positions, 1, indices);
     pattern.CopyMeshData(&mesh);
+    pattern.CreateGrid();
 
     Shape2D source;
     source.Initialize(false, ElementType::DummyShape2D);

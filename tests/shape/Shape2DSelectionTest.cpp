@@ -380,6 +380,7 @@ TEST_F(SelectionTest, BoundaryRunGrowsAlongStraightMeshPointsAndStopsAtCorners)
     std::copy(ring.begin(), ring.end(), positions);
     const Mesh2D mesh(unsigned(ring.size()), positions, 0, nullptr);
     pattern.CopyMeshData(&mesh);
+    pattern.CreateGrid();
     Shape2D outline(Square(30), nullptr, true, false, false);
     outline.SetParentPattern(&pattern);
     const std::vector<std::vector<unsigned>> meshPoints = {
