@@ -239,14 +239,14 @@ bool ThickParametricLine::LoadMap(const TSVariantMap& map, bool withParametricLi
     int32_t type = m_ThickLineType;
     if (map.isValid(kThickLineType) && (!map.toEnum(kThickLineType, type) || !IsKnownKind(type)))
         return Refuse("map", "its kind is not a thick line kind");
+    TSVariantMap lineMap;
+    if (withParametricLine && map.toMap(kParamLine, lineMap) && !loadLine(lineMap))
+        return Refuse("map", "its parametric line finds no pattern, shape or line");
     // The sewing model sets the styles of its lines itself.
     if (!sewingModel) {
         RemovePuckeringProperty();
         RemoveTopStitchStyleProperty();
     }
-    TSVariantMap lineMap;
-    if (withParametricLine && map.toMap(kParamLine, lineMap) && !loadLine(lineMap))
-        return Refuse("map", "its parametric line finds no pattern, shape or line");
     map.toBool(kFlip, m_bFlip);
     if (!sewingModel)
         map.toBool(kBothSideOnInnerShape, m_bBothSideOnInnserShape);
@@ -275,10 +275,11 @@ bool ThickParametricLine::LoadMap(const TSVariantMap& map, bool withParametricLi
 bool ThickParametricLine::Load(FILE* file, unsigned version, Shape2D* shape,
                                bool withParametricLine)
 {
-    RemovePuckeringProperty();
-    RemoveTopStitchStyleProperty();
-    if (version < kFirstLegacyFlagsVersion)
+    if (version < kFirstLegacyFlagsVersion) {
+        RemovePuckeringProperty();
+        RemoveTopStitchStyleProperty();
         return true;
+    }
     if (!file)
         return Refuse("legacy", "there is no file");
     if (withParametricLine && !ParametricLine::Load(file, version, shape))
@@ -289,6 +290,8 @@ bool ThickParametricLine::Load(FILE* file, unsigned version, Shape2D* shape,
         return Refuse("legacy", "the record is short");
     if (!IsKnownKind(fields.type))
         return Refuse("legacy", "its kind is not a thick line kind");
+    RemovePuckeringProperty();
+    RemoveTopStitchStyleProperty();
     m_bFlip = fields.flip;
     m_bExtendStart = fields.extendStart;
     m_bExtendEnd = fields.extendEnd;
