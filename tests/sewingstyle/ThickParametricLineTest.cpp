@@ -333,6 +333,14 @@ TEST(ThickParametricLineGeometryTest, TheSameLineOnAnotherShapeUsesTheLinesAtThe
     EXPECT_FLOAT_EQ(moved.GetEndRatio(), 0.75f);
     EXPECT_EQ(moved.GetThickLineType(), ThickParametricLine::THICK_LINE_STITCH);
     EXPECT_TRUE(moved.GetCurved());
+
+    // A shape with fewer lines than the source's end index gets the kind but no stretch.
+    auto triangle = MakePattern({{0, 0}, {50, 0}, {0, 50}}, true);
+    ThickParametricLine last(false);
+    last.Create(first.get(), LineAt(*first, 3), LineAt(*first, 3), 0.0f, 1.0f, true);
+    ThickParametricLine unplaced(&last, triangle.get());
+    EXPECT_EQ(unplaced.GetShape2D(), nullptr);
+    EXPECT_EQ(unplaced.GetStartLine(), nullptr);
 }
 
 TEST(ThickParametricLineGeometryTest, TransferWithLineMapMapsTheEndsAndMayReverse)
