@@ -32,6 +32,10 @@ class MultiStitchProperty : public Element {
     StitchProperty* GetStitchPropertyListItem(int index) const;
     PuckeringProperty* GetPuckeringPropertyListItem(int index) const;
 
+    // added for tline
+    // The number of stitch slots.
+    int GetNumberOfStitchProperty() const { return static_cast<int>(m_StitchList.size()); }
+
   private:
     QString m_PresetName;
     std::vector<std::unique_ptr<StitchProperty>> m_StitchList;

@@ -39,6 +39,14 @@ class StitchProperty : public Element, public Material2DList {
     ColorwayInfoList* GetColorwayInfoList() const { return m_pObjColorwayInfoList.get(); }
     void ClearStitchObjColorway();
 
+    // added for tline
+    // The parallel thread lines the stitch draws (1 by default).
+    int GetNumberOfLines() const { return m_NumberOfLines; }
+    void SetNumberOfLines(int count) { m_NumberOfLines = count; }
+    // The stitch kind ("Zigzag", "Overlock", "ButtonHole", ...).
+    QString GetStitchKindName() const { return m_StitchKindName; }
+    void SetStitchKindName(const QString& name) { m_StitchKindName = name; }
+
   private:
     bool m_bEnable = false;
     // Until a path is set the default is given, resolved when asked.
@@ -46,6 +54,9 @@ class StitchProperty : public Element, public Material2DList {
     QString m_StitchSourcePath;
     std::unique_ptr<StitchNormalMapProperty> m_pNormalMap;
     std::unique_ptr<ColorwayInfoList> m_pObjColorwayInfoList;
+    // added for tline
+    int m_NumberOfLines = 1;
+    QString m_StitchKindName;
 };
 
 } // namespace Tessaline

@@ -1,17 +1,49 @@
 #pragma once
-// A parametric line that carries a thick-line kind (hem, stitch, seam line, puckering,
-// seam allowance, ...) and is linked to its copies in linked shapes (Instance).
+// A stretch of a pattern outline or inner line (a ParametricLine) with a kind: a hem, a
+// decorative stitch, the seam line of one side of a sewing, a seam-line stitch, puckering,
+// an outer seam allowance, a pattern symbol or a temporary editor line. It owns the strips
+// drawn and simulated beside it (ThickRegion) and refers to at most one topstitch style
+// and one puckering style, counting itself as a referrer of each; changing a style
+// rebuilds its regions.
 //
-// This holds what the sewing-line groups need of a thick line: its kind with the name and
-// element type the kind gives, and its puckering style. Its regions, styles and records
-// belong to the thick-line model and are not here yet.
+// Regions taken off the line are not deleted at once: they wait in the previous-region
+// list until FreeUpPrevRegionMemory, Clear or the destructor.
+//
+// The members are spread over:
+//   ThickParametricLine.cpp             construction, copying, kind, name, flags and styles
+//   ThickParametricLineRegions.cpp      creating, parking and querying the regions
+//   ThickParametricLinePersistence.cpp  the garment, legacy and PACX records
 
 #include "scene/Instance.h"
+#include "scene/ElementVector.h"
 #include "sewingstyle/ParametricLine.h"
+#include "sewingstyle/ThickRegion.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QXmlStreamWriter;
+class TSVariantMap;
 
 namespace Tessaline {
 
+class Library;
+class Line;
+class PatternList;
 class PuckeringProperty;
+class SeamAllowanceProperty;
+class SeamlineNormalMapProperty;
+class Shape2D;
+class StitchNormalMapProperty;
+class StitchProperty;
+class ThickParametricLineElement;
+class TopStitchStyleProperty;
+class Transformer;
 
 class ThickParametricLine : public ParametricLine, public Instance {
   public:
@@ -33,27 +65,224 @@ class ThickParametricLine : public ParametricLine, public Instance {
         THICK_LINE_TEMP = 15,
     };
 
-    // Kind 0, element type ElementType::StitchLine, no puckering style.
+    // The corner type of both ends before an outer seam allowance finds its own.
+    static constexpr int kUnsetOuterSeamAllowanceType = 9;
+
+    // ---- construction and copying (ThickParametricLine.cpp) ----
+    // Kind 0, element type StitchLine, the registry's default styles.
     ThickParametricLine();
+    explicit ThickParametricLine(ThickLineType type);
+    // initializeStyles false leaves both styles null.
+    explicit ThickParametricLine(bool initializeStyles);
+    // The same stretch with another kind; the flags and the source's style (its puckering
+    // style for kinds 7 and 8, else its topstitch style) are taken, except for kind 13.
+    ThickParametricLine(ThickParametricLine* source, ThickLineType type);
+    // The same line on another shape whose lines correspond by index.
+    ThickParametricLine(ThickParametricLine* source, Shape2D* shape);
     ~ThickParametricLine() override;
+    ThickParametricLine(const ThickParametricLine&) = delete;
+    // A shallow step of Copy: the region lists and the styles are shared, not counted.
+    ThickParametricLine& operator=(const ThickParametricLine& other);
+
+    void Initialize(bool initializeStyles);
+    // The placement flags, the side, the seam-line ratio, the active and shown flags.
+    void CopyProperty(ThickParametricLine* source);
+    // Empties this line and takes source's fields and styles (counted once more); the
+    // regions are left to the next rebuild. dropStyles leaves the copy without styles.
+    void Copy(ThickParametricLine* source, bool dropStyles = false);
+    // A new line (the caller owns it) on shape over the mapped start and end lines; null
+    // when shape is null or the start line has no mapping. Kind, flags and styles are the
+    // caller's to set.
+    ThickParametricLine* TransferWithLineMap(std::map<Line*, Line*>& lineMap, Shape2D* shape,
+                                             bool sameDirection);
 
     using ParametricLine::Create;
     void Create(Shape2D* shape, Line* startLine, Line* endLine, float startRatio, float endRatio,
                 bool direction) override;
+    // The counterpart in another pattern list, without styles.
+    bool Create(const PatternList& from, ThickParametricLine* source, const PatternList& to);
+    // Drops both styles, empties the parametric line and deletes every region.
+    virtual void Clear();
 
-    int GetThickLineType() const { return m_ThickLineType; }
+    // ---- kind, name and element type ----
+    ThickLineType GetThickLineType() const { return m_ThickLineType; }
     // Stores the kind, then names the line and sets its element type after it.
-    void SetThickLineType(int type);
-    void CreateName();
-    void UpdateElementType();
+    void SetThickLineType(ThickLineType type);
+    virtual void CreateName();
+    virtual void UpdateElementType();
+    // The undo text of adding a line of this kind; empty for kinds that have none.
+    QString GetActionExplanation() const;
 
-    // The puckering style of the line (not owned), or null.
+    // ---- flags ----
+    bool IsLeft() const { return m_bIsLeft; }
+    void SetIsLeft(bool left) { m_bIsLeft = left; }
+    virtual void SetExtendStart(bool extend) { m_bExtendStart = extend; }
+    virtual bool GetExtendStart() { return m_bExtendStart; }
+    virtual void SetExtendEnd(bool extend) { m_bExtendEnd = extend; }
+    virtual bool GetExtendEnd() { return m_bExtendEnd; }
+    virtual void SetSign(bool flip) { m_bFlip = flip; }
+    virtual bool GetSign() { return m_bFlip; }
+    virtual void SetCurved(bool curved) { m_bCurved = curved; }
+    virtual bool GetCurved() { return m_bCurved; }
+    virtual void SetCurveRadius(float radius) { m_fCurveRadius = radius; }
+    virtual float GetCurveRadius() { return m_fCurveRadius; }
+    virtual void SetRightAngled(bool rightAngled) { m_bRightAngled = rightAngled; }
+    virtual bool GetRightAngled() { return m_bRightAngled; }
+    virtual void SetBothSideOnInnserShape(bool both) { m_bBothSideOnInnserShape = both; }
+    virtual bool GetBothSideOnInnserShape() { return m_bBothSideOnInnserShape; }
+    // A seam-line stitch pair keeps a side sign per seam; a plain line has none.
+    virtual void SetSignSeam1(bool) {}
+    virtual void SetSignSeam2(bool) {}
+    virtual bool GetSignSeam1() { return false; }
+    virtual bool GetSignSeam2() { return false; }
+    virtual void SetTopStitchStyleDirection(int direction)
+    {
+        m_TopStitchStyleDirection = direction;
+    }
+    virtual int GetTopStitchStyleDirection() { return m_TopStitchStyleDirection; }
+    // "Seam A", "Seam B", "Seam Both".
+    virtual QStringList GetTopStitchStyleDirectionTypeList();
+    bool GetSewingDirection() const { return m_bSewingDirection; }
+    void ReverseDirection() { m_bSewingDirection = !m_bSewingDirection; }
+    bool GetActivate() const { return m_bActivate; }
+    void SetActivate(bool activate) { m_bActivate = activate; }
+    bool IsShow() const { return m_bShow; }
+    void Show() { m_bShow = true; }
+    void Hide() { m_bShow = false; }
+    bool GetOverlapped() const { return m_bOverlapped; }
+    void SetOverlapped() { m_bOverlapped = true; }
+    void UnsetOverlapped() { m_bOverlapped = false; }
+    int GetOverlappedStackNumber() const { return m_OverlappedStackNumber; }
+    void SetOverlappedStackNumber(int number) { m_OverlappedStackNumber = number; }
+    // The corner types at the ends of an outer seam allowance.
+    int GetRealStartOuterSeamAllowanceType() const { return m_RealStartOuterSeamAllowanceType; }
+    int GetRealEndOuterSeamAllowanceType() const { return m_RealEndOuterSeamAllowanceType; }
+    void SetRealStartOuterSeamAllowanceType(int type) { m_RealStartOuterSeamAllowanceType = type; }
+    void SetRealEndOuterSeamAllowanceType(int type) { m_RealEndOuterSeamAllowanceType = type; }
+
+    // ---- styles ----
+    // The registry's fixed style, or the first of its list; null without one.
+    virtual void InitializeTopStitchStyleProperty();
+    virtual void InitializePuckeringProperty();
+    virtual void RemoveTopStitchStyleProperty();
+    virtual void RemovePuckeringProperty();
+    TopStitchStyleProperty* GetTopStitchStyleProperty() const { return m_pTopStitchStyleProperty; }
     PuckeringProperty* GetPuckeringProperty() const { return m_pPuckeringProperty; }
-    void SetPuckeringProperty(PuckeringProperty* property) { m_pPuckeringProperty = property; }
+    // Drops both styles and takes style; null deletes the regions. With refresh the
+    // regions are rebuilt (the stitches unless skipStitches).
+    void TopStitchStyleValueChanged(TopStitchStyleProperty* style, bool updateRegions = true,
+                                    bool skipStitches = false, bool refresh = true);
+    // The same with the puckering style; the third argument has no effect.
+    void PuckeringPropertyValueChanged(PuckeringProperty* style, bool updateRegions = true,
+                                       bool unused = false, bool refresh = true);
+    // One stitch region per enabled stitch and thread line of the topstitch style.
+    void RefreshTopStitchStyleProperty(bool updateRegions = true, bool buildStitches = true);
+    // One puckering region for kinds 7 and 8 when shaders are used. The second argument
+    // has no effect.
+    void RefreshPuckeringProperty(bool updateRegions = true, bool unused = false);
+    // A seam line's normal-map regions: one beside the line, with bothSides one opposite.
+    void SetSeamAllowanceProperty(SeamlineNormalMapProperty* style, bool bothSides);
+
+    // ---- regions (ThickParametricLineRegions.cpp) ----
+    // Each appends its new region(s) and returns the (first) one.
+    ThickRegion* CreateRegion(StitchProperty* stitch, ThickRegionPositionType position,
+                              unsigned stitchIndex, unsigned stitchTabIndex, bool update);
+    ThickRegion* CreateRegion(PuckeringProperty* style, ThickRegionPositionType position,
+                              bool update);
+    ThickRegion* CreateRegion(SeamlineNormalMapProperty* style, ThickRegionPositionType position,
+                              bool update);
+    ThickRegion* CreateRegion(SeamAllowanceProperty* style, ThickRegionType type,
+                              ThickRegionPositionType position, bool update);
+    // Takes ownership of the property; placed against the normal.
+    ThickRegion* CreateRegion(ThickRegionProperty* property, float width, bool update);
+    ThickRegion* CreateRegion(ThickRegionProperty* property, ThickRegionPositionType position,
+                              float width, bool update);
+    ThickRegion* CreateRegion(StitchNormalMapProperty* style, bool update);
+    // Parks every region in the previous-region list; nothing is deleted.
+    void DeleteRegionAll();
+    void FreeUpPrevRegionMemory();
+    const ElementVector<ThickRegion*>& GetThickRegionList() const { return m_ThickRegionList; }
+    const ElementVector<ThickRegion*>& GetPrevThickRegionList() const
+    {
+        return m_PrevThickRegionList;
+    }
+    void GetAllThickRegion(std::vector<ThickRegion*>& out, bool debug);
+    // Stitch and puckering regions.
+    void GetThickRegionWithGlobalTexture(std::vector<ThickRegion*>& out);
+    // Seam-line normal-map regions.
+    void GetThickRegionWithDiffPhysicalProperties(std::vector<ThickRegion*>& out);
+    // The first seam-line normal-map region, or null.
+    ThickRegion* GetSeamAllowanceRegion();
+    unsigned GetNumberOfThickRegionWithType(ThickRegionType type);
+    void SetSeamLineRatio(float ratio);
+    float GetSeamLineRatio() const { return m_fSeamLineRatio; }
+    void UpdateLineListAndRegion(bool flag);
+
+    // ---- queries ----
+    // On a shape that is neither a pattern nor a hole.
+    bool IsInnerShapeTLine();
+    bool IsSameDirectionToShape();
+    // The line's own record when it is selected; seam lines (kind 4) and kind 2 never.
+    void GetSelectedElementList(std::vector<SelectedElement>& out) override;
+
+    // ---- records (ThickParametricLinePersistence.cpp) ----
+    // A reader answers false, with a warning, for a record it refuses: a value of the
+    // wrong type, a kind outside the enumeration, a short or unreadable legacy record.
+    using ParametricLine::Save;
+    void Save(TSVariantMap& map, bool withParametricLine);
+    using ParametricLine::Load;
+    bool Load(const TSVariantMap& map, unsigned version, Shape2D* shape, bool withParametricLine);
+    // The lines of the sewing model, whose shape is found through the transformer.
+    bool Load(const TSVariantMap& map, unsigned version, Transformer* owner, unsigned offset,
+              bool withParametricLine);
+    bool Load(FILE* file, unsigned version, Shape2D* shape, bool withParametricLine);
+    using ParametricLine::SavePacx;
+    // elementKind 0 to 5 chooses the element name.
+    void SavePacx(QXmlStreamWriter& writer, int elementKind);
+    using ParametricLine::LoadPacx;
+    bool LoadPacx(ThickParametricLineElement* element);
+    bool LoadPacx(ThickParametricLineElement* element, Shape2D* shape);
+    bool LoadPacx(ThickParametricLineElement* element, PatternEditor* editor);
+    // The width of the one region of an outer seam allowance; 0 with none or several.
+    float GetOuterSeamAllowanceLineOffset() const;
 
   private:
-    int m_ThickLineType = THICK_LINE_NONE;
+    // The document registry; null while there is none.
+    static Library* Registry();
+    // The style index a record stores for this line's kind.
+    int GetStyleIndexForSave() const;
+    // Attaches the style at a stored index (plus the registry's offset) for the topstitch
+    // and puckering kinds, without building regions.
+    void AttachStoredStyle(int index);
+    // The map reader of both forms: the sewing model's keeps the styles and the both-side
+    // flag and places the band against the normal.
+    bool LoadMap(const TSVariantMap& map, bool withParametricLine, bool sewingModel,
+                 const std::function<bool(const TSVariantMap&)>& loadLine);
+    // The outer seam allowance band that a read record carries.
+    void CreateStoredOffsetRegion(float width, bool besideNormal);
+
+    ElementVector<ThickRegion*> m_ThickRegionList{true};
+    ElementVector<ThickRegion*> m_PrevThickRegionList{true};
+    TopStitchStyleProperty* m_pTopStitchStyleProperty = nullptr;
     PuckeringProperty* m_pPuckeringProperty = nullptr;
+    bool m_bIsLeft = false;
+    bool m_bExtendStart = true;
+    bool m_bExtendEnd = true;
+    bool m_bFlip = false;
+    bool m_bBothSideOnInnserShape = false;
+    bool m_bSewingDirection = false;
+    bool m_bCurved = false;
+    float m_fCurveRadius = 5.0f;
+    bool m_bRightAngled = false;
+    int m_TopStitchStyleDirection = 3;
+    float m_fSeamLineRatio = 1.0f;
+    ThickLineType m_ThickLineType = THICK_LINE_NONE;
+    bool m_bActivate = true;
+    bool m_bShow = true;
+    bool m_bOverlapped = false;
+    int m_OverlappedStackNumber = 1;
+    int m_RealStartOuterSeamAllowanceType = kUnsetOuterSeamAllowanceType;
+    int m_RealEndOuterSeamAllowanceType = kUnsetOuterSeamAllowanceType;
 };
 
 } // namespace Tessaline

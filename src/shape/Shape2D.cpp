@@ -95,6 +95,8 @@ void Shape2D::InitializeSketchStyle()
 
 void Shape2D::Clear()
 {
+    // Thick lines lie on the lines: they go first.
+    ClearThickParametricLineLists();
     m_PointList.clear();
     m_LineList.clear();
     // Lines refer to their end points: they go first.

@@ -31,6 +31,7 @@
 //   Shape2DUndoRecords.cpp       comparison with an outline read again
 //   Shape2DPersistence.cpp       the garment-file record
 //   Shape2DPacx.cpp              the PACX exchange piece
+//   Shape2DThickLines.cpp        the thick-line lists (added by tline)
 
 #include "geometry2d/LineList.h"
 #include "geometry2d/PointList.h"
@@ -47,6 +48,7 @@
 #include "animation/TSColor.h"
 #include "shape/BoundingRectangle.h"
 #include "shape/RenderMode.h"
+#include "sewingstyle/ThickParametricLineList.h"
 
 #include <cstdio>
 #include <functional>
@@ -884,6 +886,19 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // any other InternalShapeColor.
     void SetDrawColorFromShapeType();
 
+    // ---- thick-line lists (added by tline) ----
+    // The current lines of kind 3 (decorative stitches), 7 (outline puckering), 13 (outer
+    // seam allowances) and 14 (pattern symbols). Get copies the pointers of that kind's
+    // list into out (out keeps its content for any other kind); out becomes non-owning.
+    void GetThickParametricLineList(ThickParametricLineList& out, int type) const;
+    // Replaces the pointers of that kind's list; other kinds are ignored.
+    void SetThickParametricLineList(const ThickParametricLineList& list, int type);
+    // Appends to that kind's list; other kinds are ignored.
+    void InsertThickParametricLineList(ThickParametricLine* line, int type);
+    // The owner list of that kind keeps the line until the shape is cleared (an undoable
+    // removal from the current list leaves it there); other kinds are ignored.
+    void AddToOwnedList(ThickParametricLine* line, int type);
+
   protected:
     // The inner shapes of a pattern (its 2D shape children); none for any other shape.
     std::vector<Shape2D*> GetInnerShapesOfPattern() const;
@@ -1021,6 +1036,21 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool m_bIsLinking = false;
     Measure2D m_Measure;
     vec3 m_DrawColor;
+
+    // ---- thick-line lists (added by tline) ----
+    // The current list of a kind (3, 7, 13, 14) and its owner list; null for other kinds.
+    ThickParametricLineList* ThickLineListOfType(int type);
+    ThickParametricLineList* OwnedThickLineListOfType(int type);
+    // Empties the current lists and deletes what the owner lists hold.
+    void ClearThickParametricLineLists();
+    ThickParametricLineList m_OwnedDecorStitchList{true};
+    ThickParametricLineList m_DecorStitchList;
+    ThickParametricLineList m_OwnedInstructionLineList{true};
+    ThickParametricLineList m_InstructionLineList;
+    ThickParametricLineList m_OwnedOuterPuckeringList{true};
+    ThickParametricLineList m_OuterPuckeringList;
+    ThickParametricLineList m_OwnedOuterSeamAllowanceLineList{true};
+    ThickParametricLineList m_OuterSeamAllowanceLineList;
 };
 
 // count positions M * (N * g_i + t), g_i being p's grading entry i (its last entry beyond

@@ -1,0 +1,232 @@
+#include "sewingstyle/ThickParametricLineList.h"
+
+#include "geometry2d/LineList.h"
+#include "mathsim/TSVariantList.h"
+#include "mathsim/TSVariantMap.h"
+#include "sewingstyle/ThickParametricLine.h"
+#include "shape/Shape2D.h"
+
+#include <QtCore/QtGlobal>
+
+#include <algorithm>
+#include <memory>
+
+namespace Tessaline {
+
+namespace {
+
+// Legacy lists up to this version hold decorative stitches only.
+constexpr unsigned kLastStitchOnlyListVersion = 276;
+// Legacy line records below this version hold nothing.
+constexpr unsigned kFirstLegacyLineVersion = 228;
+
+// The fewest bytes a legacy line record of the version can take: its parametric line (an
+// address of two words, a colour, two indices, two ratios, a direction) and its fields.
+long MinimumLegacyLineBytes(unsigned version, bool withParametricLine)
+{
+    if (version < kFirstLegacyLineVersion)
+        return 0;
+    long bytes = 3 + 4; // three flags and the style index
+    if (version >= 230)
+        bytes += 4; // kind
+    if (version >= 250)
+        bytes += 1; // curved
+    if (withParametricLine)
+        bytes += 8 + 12 + 8 + 8 + 1;
+    return bytes;
+}
+
+// The bytes left in the file after its current position; -1 when it cannot tell.
+long RemainingBytes(FILE* file)
+{
+    const long here = std::ftell(file);
+    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0)
+        return -1;
+    const long end = std::ftell(file);
+    std::fseek(file, here, SEEK_SET);
+    return end < here ? -1 : end - here;
+}
+
+template <typename Loader>
+bool LoadEach(ThickParametricLineList& lines, const TSVariantList& list, Loader load)
+{
+    bool allRead = true;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        TSVariantMap map;
+        if (!list[i].toMap(map))
+            continue;
+        auto line = std::make_unique<ThickParametricLine>();
+        if (!load(*line, map)) {
+            qWarning("Thick line list: entry %u refused and skipped", unsigned(i));
+            allRead = false;
+            continue;
+        }
+        lines.push_back(line.release());
+    }
+    return allRead;
+}
+
+} // namespace
+
+ThickParametricLineList::ThickParametricLineList() : ElementVector<ThickParametricLine*>(false) {}
+
+ThickParametricLineList::ThickParametricLineList(bool ownsElements)
+    : ElementVector<ThickParametricLine*>(ownsElements)
+{
+}
+
+ThickParametricLineList::ThickParametricLineList(const ThickParametricLineList& other) = default;
+
+ThickParametricLineList&
+ThickParametricLineList::operator=(const ThickParametricLineList& other) = default;
+
+ThickParametricLineList::~ThickParametricLineList() = default;
+
+void ThickParametricLineList::UpdateLineListAndRegion(bool flag)
+{
+    for (ThickParametricLine* line : *this)
+        if (line)
+            line->UpdateLineListAndRegion(flag);
+}
+
+namespace {
+
+void ForceSelectKind(ThickParametricLineList& lines, ThickParametricLine::ThickLineType type)
+{
+    for (ThickParametricLine* line : lines)
+        if (line && line->GetThickLineType() == type)
+            line->ForceSelect();
+}
+
+} // namespace
+
+void ThickParametricLineList::SelectAllDecorStitch()
+{
+    ForceSelectKind(*this, ThickParametricLine::THICK_LINE_STITCH);
+}
+
+void ThickParametricLineList::SelectAllHem()
+{
+    ForceSelectKind(*this, ThickParametricLine::THICK_LINE_HEM);
+}
+
+void ThickParametricLineList::SelectAllOuterLinePuckering()
+{
+    ForceSelectKind(*this, ThickParametricLine::THICK_LINE_OUTERLINE_PUCKERING);
+}
+
+void ThickParametricLineList::SetOverlappedAll(unsigned base)
+{
+    const unsigned count = unsigned(size());
+    for (unsigned i = 0; i < count; ++i) {
+        ThickParametricLine* const line = (*this)[i];
+        if (!line)
+            continue;
+        line->SetOverlapped();
+        line->SetOverlappedStackNumber(int(base + count - i));
+    }
+}
+
+void ThickParametricLineList::UnsetOverlappedAll()
+{
+    for (ThickParametricLine* line : *this) {
+        if (!line)
+            continue;
+        line->UnsetOverlapped();
+        line->SetOverlappedStackNumber(1);
+    }
+}
+
+void ThickParametricLineList::MakeMagneticPoint(ParametricLine* line, float distance)
+{
+    if (!line || !line->GetShape2D())
+        return;
+    float startRatio = line->GetStartRatio();
+    float endRatio = line->GetEndRatio();
+    const LineList& outline = line->GetShape2D()->GetLineList();
+    LineList ends, starts;
+    std::vector<float> endRatios, startRatios;
+    for (ThickParametricLine* other : *this) {
+        if (!other)
+            continue;
+        ends.push_back(other->GetEndLine());
+        endRatios.push_back(other->GetEndRatio());
+        starts.push_back(other->GetStartLine());
+        startRatios.push_back(other->GetStartRatio());
+    }
+    outline.MakeMagnetic(ends, endRatios, line->GetStartLine(), startRatio, distance, true);
+    outline.MakeMagnetic(starts, startRatios, line->GetEndLine(), endRatio, distance, true);
+    line->SetStartRatio(startRatio);
+    line->SetEndRatio(endRatio);
+}
+
+void ThickParametricLineList::Save(TSVariantList& list, bool withParametricLine)
+{
+    for (ThickParametricLine* line : *this) {
+        if (!line)
+            continue;
+        TSVariantMap map;
+        line->Save(map, withParametricLine);
+        list.appendVal(TSVariant(std::move(map)));
+    }
+}
+
+bool ThickParametricLineList::Load(const TSVariantList& list, unsigned version, Shape2D* shape,
+                                   bool withParametricLine)
+{
+    return LoadEach(*this, list, [&](ThickParametricLine& line, const TSVariantMap& map) {
+        return line.Load(map, version, shape, withParametricLine);
+    });
+}
+
+bool ThickParametricLineList::Load(const TSVariantList& list, unsigned version, Transformer* owner,
+                                   unsigned offset, bool withParametricLine)
+{
+    return LoadEach(*this, list, [&](ThickParametricLine& line, const TSVariantMap& map) {
+        return line.Load(map, version, owner, offset, withParametricLine);
+    });
+}
+
+bool ThickParametricLineList::Load(FILE* file, unsigned version, Shape2D* shape,
+                                   bool withParametricLine)
+{
+    uint32_t count = 0;
+    if (!file || std::fread(&count, sizeof(count), 1, file) != 1) {
+        qWarning("Thick line list refused (legacy): the count is missing");
+        return false;
+    }
+    // A count the rest of the file cannot hold is refused before any line is made (a
+    // record without bytes still counts one, so that no count makes lines out of nothing).
+    const long remaining = RemainingBytes(file);
+    const long perLine = std::max(1L, MinimumLegacyLineBytes(version, withParametricLine));
+    if (remaining >= 0 && double(count) * double(perLine) > double(remaining)) {
+        qWarning("Thick line list refused (legacy): %u lines cannot fit in %ld bytes", count,
+                 remaining);
+        return false;
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        auto line = std::make_unique<ThickParametricLine>();
+        if (!line->Load(file, version, shape, withParametricLine)) {
+            qWarning("Thick line list (legacy): line %u of %u cannot be read", i, count);
+            return false;
+        }
+        if (version <= kLastStitchOnlyListVersion)
+            line->SetThickLineType(ThickParametricLine::THICK_LINE_STITCH);
+        push_back(line.release());
+    }
+    return true;
+}
+
+void ThickParametricLineList::SavePacx(QXmlStreamWriter& writer, int elementKind)
+{
+    for (ThickParametricLine* line : *this)
+        if (line)
+            line->SavePacx(writer, elementKind);
+}
+
+void ThickParametricLineList::LoadPacx(ThickParametricLineElement* /*element*/,
+                                       PatternEditor* /*editor*/)
+{
+}
+
+} // namespace Tessaline
