@@ -162,4 +162,34 @@ void Mesh2D::GetTriangleAndABC(const vec2& point, int& triangle, vec3& abc) cons
     triangle = -1;
 }
 
+// ---- meshes cut from other meshes (added for tregion) ----
+
+void Mesh2D::SetMeshArrays(unsigned int vertexCount, vec2* positions, unsigned int triangleCount,
+                           unsigned int* triangleIndices)
+{
+    Clear();
+    m_VertexCount = vertexCount;
+    m_Positions = positions;
+    m_TriangleCount = triangleCount;
+    m_TriangleIndices = triangleIndices;
+}
+
+const vec2* Mesh2D::GetNormalizedTextureCoord(int face) const
+{
+    if (face < 0 || face >= kMeshFaceCount || m_NormalizedTextureCoords[face].empty())
+        return nullptr;
+    return m_NormalizedTextureCoords[face].data();
+}
+
+void Mesh2D::ResetNormalizedTextureCoord(const vec2* uvs, int face)
+{
+    if (face < 0 || face >= kMeshFaceCount)
+        return;
+    std::vector<vec2>& coords = m_NormalizedTextureCoords[face];
+    if (!uvs)
+        coords.clear();
+    else
+        coords.assign(uvs, uvs + m_VertexCount);
+}
+
 } // namespace Tessaline

@@ -13,6 +13,9 @@
 
 #include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
+#include "meshing/TrianglePoint.h"
+
+#include <vector>
 
 namespace Tessaline {
 
@@ -63,6 +66,28 @@ class Mesh2D {
 
   private:
     bool ContainsPoint(unsigned int triangle, const vec2& point, vec3& abc) const;
+
+  public:
+    // ---- meshes cut from other meshes (added for tregion) ----
+    // Releases the arrays and adopts the new ones with their counts.
+    void SetMeshArrays(unsigned int vertexCount, vec2* positions, unsigned int triangleCount,
+                       unsigned int* triangleIndices);
+    // One glued point per vertex of a mesh cut from a pattern's mesh.
+    std::vector<TrianglePoint>& GetTrianglePointList() { return m_TrianglePointList; }
+    const std::vector<TrianglePoint>& GetTrianglePointList() const { return m_TrianglePointList; }
+    // A face's texture coordinates, one per vertex; null when none were given.
+    const vec2* GetNormalizedTextureCoord(int face) const;
+    // Stores GetVertexCount2D() coordinates from uvs for the face (0 to 2).
+    void ResetNormalizedTextureCoord(const vec2* uvs, int face);
+    // A float per vertex (half thicknesses of a trim mesh), zeroed on reallocation.
+    std::vector<float>& GetPerVertexFloatList() { return m_PerVertexFloatList; }
+    void ReallocatePerVertexFloatList() { m_PerVertexFloatList.assign(m_VertexCount, 0.0f); }
+
+  private:
+    static constexpr int kMeshFaceCount = 3;
+    std::vector<TrianglePoint> m_TrianglePointList;
+    std::vector<vec2> m_NormalizedTextureCoords[kMeshFaceCount];
+    std::vector<float> m_PerVertexFloatList;
 
     unsigned int m_TriangleCount = 0;
     vec2* m_Positions = nullptr;

@@ -1,5 +1,7 @@
 #include "sewingstyle/ThickParametricLine.h"
 
+#include "shape/Shape2D.h"
+
 namespace Tessaline {
 
 namespace {
@@ -70,6 +72,16 @@ void ThickParametricLine::UpdateElementType()
     const ThickLineKind* kind = FindKind(m_ThickLineType);
     if (kind && kind->elementType != ElementType::PlainElement)
         SetElementType(kind->elementType);
+}
+
+// ---- region flags (added by tregion) ----
+
+bool ThickParametricLine::IsInnerShapeTLine() const
+{
+    const Shape2D* shape = GetConstShape2D();
+    if (!shape || shape->GetElementType() == ElementType::Pattern)
+        return false;
+    return !shape->IsHole();
 }
 
 } // namespace Tessaline

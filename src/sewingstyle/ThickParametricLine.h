@@ -51,9 +51,42 @@ class ThickParametricLine : public ParametricLine, public Instance {
     PuckeringProperty* GetPuckeringProperty() const { return m_pPuckeringProperty; }
     void SetPuckeringProperty(PuckeringProperty* property) { m_pPuckeringProperty = property; }
 
+    // ---- region flags (added by tregion) ----
+    // Whether the regions are extended past the start / end to the outline.
+    void SetExtendStart(bool extend) { m_bExtendStart = extend; }
+    bool GetExtendStart() const { return m_bExtendStart; }
+    void SetExtendEnd(bool extend) { m_bExtendEnd = extend; }
+    bool GetExtendEnd() const { return m_bExtendEnd; }
+    // Flips the side of the regions.
+    void SetSign(bool flip) { m_bFlip = flip; }
+    bool GetSign() const { return m_bFlip; }
+    void SetCurved(bool curved) { m_bCurved = curved; }
+    bool GetCurved() const { return m_bCurved; }
+    void SetCurveRadius(float radius) { m_fCurveRadius = radius; }
+    float GetCurveRadius() const { return m_fCurveRadius; }
+    void SetRightAngled(bool rightAngled) { m_bRightAngled = rightAngled; }
+    bool GetRightAngled() const { return m_bRightAngled; }
+    // On an inner shape, regions on both sides of the line.
+    void SetBothSideOnInnserShape(bool both) { m_bBothSideOnInnserShape = both; }
+    bool GetBothSideOnInnserShape() const { return m_bBothSideOnInnserShape; }
+    bool GetSewingDirection() const { return m_bSewingDirection; }
+    void ReverseDirection() { m_bSewingDirection = !m_bSewingDirection; }
+    // False without a shape or on a pattern; true on an inner shape that is not a hole.
+    bool IsInnerShapeTLine() const;
+
   private:
     int m_ThickLineType = THICK_LINE_NONE;
     PuckeringProperty* m_pPuckeringProperty = nullptr;
+
+    // ---- region flags (added by tregion) ----
+    bool m_bExtendStart = true;
+    bool m_bExtendEnd = true;
+    bool m_bFlip = false;
+    bool m_bBothSideOnInnserShape = false;
+    bool m_bSewingDirection = false;
+    bool m_bCurved = false;
+    float m_fCurveRadius = 5.0f;
+    bool m_bRightAngled = false;
 };
 
 } // namespace Tessaline
