@@ -3,6 +3,7 @@
 // the rest-position step cuts from the quads against a pattern mesh.
 #include "ParametricLineTestSupport.h"
 
+#include "material/MaterialFaceType.h"
 #include "mathsim/GeometryClosestPoints.h"
 #include "mathsim/GeometryIntersections.h"
 #include "mathsim/Triangle2D.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -594,4 +596,134 @@ TEST(ThickRegionTest, PropertyStripTextureEndsOnAWholeRepeat)
     EXPECT_EQ(uv[1], vec2(0, 1));
     EXPECT_EQ(uv[2], vec2(1, 1));
     EXPECT_EQ(uv[3], vec2(1, 0));
+}
+
+// Outwards from a hole the offset edges leave gaps at the corners: they are extended to their
+// meeting point, or, for a right-angled region, joined by two corner edges that the validity
+// pass keeps although they come back to the hole's corner.
+TEST(ThickRegionTest, GapsAtConvexCornersAreClosed)
+{
+    for (const bool rightAngled : {false, true}) {
+        SCOPED_TRACE(rightAngled ? "right-angled" : "extended");
+        auto pattern = MakePattern({{0, 0}, {200, 0}, {200, 200}, {0, 200}}, true);
+        Shape2D hole({{50, 50}, {150, 50}, {150, 120}, {50, 120}}, nullptr, true, true, false);
+        hole.SetParentPattern(pattern.get());
+        hole.UpdateLengthParam(false);
+        ThickParametricLine line;
+        line.Create(&hole, LineAt(hole, 0), LineAt(hole, 0), 0.0f, 0.0f, true);
+        line.SetThickLineType(ThickParametricLine::THICK_LINE_HEM);
+        line.SetRightAngled(rightAngled);
+        const ThickRegion region(&line, new ThickRegionProperty(2),
+                                 THICK_REGION_POSITION_OPPOSITE_SIDE, 3.0f, true);
+        const auto& edges = region.GetThickLineList();
+        size_t corners = 0;
+        for (const ThickLine* edge : edges)
+            corners += edge->m_bCorner ? 1 : 0;
+        const std::vector<vec2> points = EdgePoints(region);
+        const auto has = [&points](const vec2& p) {
+            return std::any_of(points.begin(), points.end(),
+                               [&p](const vec2& q) { return (q - p).norm() < 1e-4f; });
+        };
+        // The corner where the loop closes is made by moving the first and last offset
+        // points onto the meeting point, so it is never a right-angled pair.
+        EXPECT_TRUE(has({47, 47}));
+        if (rightAngled) {
+            EXPECT_EQ(edges.size(), 10u);
+            EXPECT_EQ(corners, 6u);
+            EXPECT_TRUE(has({150, 50}) && has({150, 120}) && has({50, 120}));
+        } else {
+            EXPECT_EQ(edges.size(), 4u);
+            EXPECT_EQ(corners, 0u);
+            EXPECT_TRUE(has({47, 47}) && has({153, 47}) && has({153, 123}) && has({47, 123}));
+        }
+    }
+}
+
+// An inner line with regions on both sides lists every outer edge twice, the second copy with
+// mirrored normals.
+TEST(ThickRegionTest, BothSidesOfAnInnerLineGiveMirroredCopies)
+{
+    auto pattern = MakePattern({{0, 0}, {200, 0}, {200, 200}, {0, 200}}, true);
+    Shape2D inner({{50, 50}, {150, 50}, {150, 120}, {50, 120}}, nullptr, true, false, false);
+    inner.SetParentPattern(pattern.get());
+    inner.UpdateLengthParam(false);
+    ThickParametricLine line;
+    line.Create(&inner, LineAt(inner, 0), LineAt(inner, 0), 0.0f, 0.0f, true);
+    line.SetThickLineType(ThickParametricLine::THICK_LINE_HEM);
+    line.SetBothSideOnInnserShape(true);
+    ASSERT_TRUE(line.IsInnerShapeTLine());
+    const ThickRegion region(&line, new ThickRegionProperty(2), THICK_REGION_POSITION_OPPOSITE_SIDE,
+                             0.0f, true);
+    const std::vector<ThickLine*> edges(region.GetThickLineList().begin(),
+                                        region.GetThickLineList().end());
+    ASSERT_EQ(edges.size(), 8u);
+    EXPECT_EQ(edges[0]->m_Normal, vec2(0, 1));
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(edges[k + 4]->m_Normal, -edges[k]->m_Normal);
+        EXPECT_EQ(edges[k + 4]->m_StartIndex, edges[k]->m_StartIndex);
+    }
+}
+
+TEST(ThickRegionTest, QuadIsValidOnlyWithACornerInsideItsPattern)
+{
+    auto pattern = Rectangle();
+    Shape2D orphan({{0, 0}, {10, 0}, {10, 10}}, nullptr, true, false, false);
+    Shape2D inner({{0, 0}, {10, 0}, {10, 10}}, nullptr, true, false, false);
+    inner.SetParentPattern(pattern.get());
+    ThickRectangleRegion inside, outside, empty;
+    inside.m_Corners = {{-5, -5}, {5, 5}, {-5, 5}, {-6, 0}};
+    outside.m_Corners = {{-5, -5}, {-1, -5}, {-1, -1}, {-5, -1}};
+    struct Case {
+        const char* what;
+        const ThickRectangleRegion& quad;
+        Shape2D* shape;
+        bool want;
+    };
+    const Case cases[] = {
+        {"null shape", inside, nullptr, false},
+        {"shape without a pattern", inside, &orphan, false},
+        {"no corners", empty, &inner, false},
+        {"one corner inside", inside, &inner, true},
+        {"all corners outside", outside, &inner, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.quad.IsValidRegion(c.shape, false), c.want);
+    }
+}
+
+// Across the strip v runs from 0 on its far side to 1 on the edge chain, snapped exactly onto
+// both sides.
+TEST(ThickRegionTest, MeshTextureCoordinatesRunAcrossTheStrip)
+{
+    LoopLine loop(Rectangle());
+    GridMesh mesh(*loop.pattern, {-5, -5}, {105, 65}, 4.0f);
+    auto region = loop.Region(10.0f, 5.0f);
+    region->SetRestPosition(mesh.triangles, mesh.voxel);
+    // A property strip gets no mesh texture coordinates of its own; asked for them it has some.
+    EXPECT_EQ(region->GetNormalizedTextureCoord(MATERIAL_FACE_FRONT), nullptr);
+    region->UpdateTextureCoord(MATERIAL_FACE_FRONT);
+    const vec2* uv = region->GetNormalizedTextureCoord(MATERIAL_FACE_FRONT);
+    ASSERT_NE(uv, nullptr);
+    const vec2* p = region->GetPosition2DArray();
+    size_t onChain = 0, onFarSide = 0;
+    for (unsigned i = 0; i < region->GetVertexCount2D(); ++i) {
+        EXPECT_GE(uv[i].y, 0.0f);
+        EXPECT_LE(uv[i].y, 1.0f);
+        EXPECT_GE(uv[i].x, 0.0f);
+        // Away from the corners, where the square cuts overlap, only the bottom and top quads
+        // lie.
+        if (p[i].x < 15.01f || p[i].x > 84.99f)
+            continue;
+        const float depth = std::min(p[i].y, 60 - p[i].y);
+        if (std::fabs(depth - 10.0f) < 1e-3f) {
+            EXPECT_EQ(uv[i].y, 1.0f) << p[i].x << ", " << p[i].y;
+            ++onChain;
+        } else if (std::fabs(depth - 15.0f) < 1e-3f) {
+            EXPECT_EQ(uv[i].y, 0.0f) << p[i].x << ", " << p[i].y;
+            ++onFarSide;
+        }
+    }
+    EXPECT_GT(onChain, 0u);
+    EXPECT_GT(onFarSide, 0u);
 }
