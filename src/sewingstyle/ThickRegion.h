@@ -21,6 +21,7 @@
 //   ThickRegionRestPosition.cpp  the rest-position step, texture coordinates after meshing,
 //                                hit tests
 
+#include "mathsim/mat3.h"
 #include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
 #include "mathsim/vec4.h"
@@ -127,6 +128,13 @@ class ThickRegion : public Element, public Mesh2D {
     void GetOuterLineListFromDrawCurvePoint(ThickParametricLine* line,
                                             std::vector<ThickLine*>& outerLines,
                                             std::vector<ThickPoint*>& outerPoints, bool unused);
+    // Outer edges along the pattern mesh's boundary vertices instead of the drawn curve (not
+    // used by the update).
+    void GetOuterLineListFromMeshPointIndex(std::vector<ThickLine*>& outerLines,
+                                            std::vector<ThickPoint*>& outerPoints);
+    void InsertOuterLineToList(Line* line, mat3 localToWorld, float fromRatio, float toRatio,
+                               std::vector<ThickLine*>& outerLines,
+                               std::vector<ThickPoint*>& outerPoints);
     void ComputeThickLine(std::vector<ThickLine*>& outerLines,
                           std::vector<ThickPoint*>& outerPoints);
     void ComputeLineListNormal(std::vector<ThickLine*>& outerLines,
@@ -241,6 +249,14 @@ class ThickRegion : public Element, public Mesh2D {
     const vec2& GetEndExtendDirection() const { return m_EndExtendDirection; }
 
   private:
+    // The stretch of one pattern line that the owner line covers, in walking order.
+    struct CoveredLineRange {
+        Line* line;
+        float from;
+        float to;
+    };
+    // The covered stretches of every pattern line from the start line to the end line.
+    static std::vector<CoveredLineRange> GetCoveredLineRanges(ThickParametricLine* line);
     // v normalised; the zero vector stays zero.
     static vec2 GetNormalized(vec2 v);
     // Calls visit with every item filed in the grid's cells from low to high (both

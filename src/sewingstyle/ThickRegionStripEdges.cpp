@@ -85,29 +85,24 @@ void ThickRegion::GetOuterLineListFromDrawCurvePoint(std::vector<ThickLine*>& ou
     GetOuterLineListFromDrawCurvePoint(m_pThickParametricLine, outerLines, outerPoints, unused);
 }
 
-void ThickRegion::GetOuterLineListFromDrawCurvePoint(ThickParametricLine* line,
-                                                     std::vector<ThickLine*>& outerLines,
-                                                     std::vector<ThickPoint*>& outerPoints, bool)
+std::vector<ThickRegion::CoveredLineRange>
+ThickRegion::GetCoveredLineRanges(ThickParametricLine* line)
 {
-    outerLines.clear();
+    std::vector<CoveredLineRange> ranges;
     Shape2D* shape = line ? line->GetShape2D() : nullptr;
     tsAssert(shape != nullptr, kStripEdgeSourceFile, __LINE__);
     if (!shape)
-        return;
+        return ranges;
     const LineList& lines = shape->GetLineList();
     const int count = int(lines.size());
     const int startIndex = FindStripLineIndex(lines, line->GetStartLine());
     tsAssert(startIndex >= 0, kStripEdgeSourceFile, __LINE__);
     if (startIndex < 0 || count == 0)
-        return;
+        return ranges;
     const bool loop = line->IsLoop(false);
     const bool forward = line->GetDirection();
     const Line* endLine = line->GetEndLine();
     const float endRatio = line->GetEndRatio();
-
-    // The drawn curve of every covered line, in walking order.
-    std::vector<std::pair<Line*, std::vector<vec2>>> kept;
-    size_t totalPoints = 0;
     int index = startIndex;
     float from = line->GetStartRatio();
     int endVisits = 0;
@@ -128,20 +123,36 @@ void ThickRegion::GetOuterLineListFromDrawCurvePoint(ThickParametricLine* line,
                 reachedEnd = true;
             }
         }
-        std::vector<vec2> points;
         if (from != to)
-            current->GetDrawCurvePoint(std::clamp(from, 0.0f, 1.0f), std::clamp(to, 0.0f, 1.0f),
-                                       points);
-        if (!points.empty()) {
-            totalPoints += points.size();
-            kept.emplace_back(current, std::move(points));
-        }
+            ranges.push_back({current, std::clamp(from, 0.0f, 1.0f), std::clamp(to, 0.0f, 1.0f)});
         if (reachedEnd || (loop && count == 1))
             break;
         index = forward ? (index + 1) % count : (index - 1 + count) % count;
         from = forward ? 0.0f : 1.0f;
     }
+    return ranges;
+}
+
+void ThickRegion::GetOuterLineListFromDrawCurvePoint(ThickParametricLine* line,
+                                                     std::vector<ThickLine*>& outerLines,
+                                                     std::vector<ThickPoint*>& outerPoints, bool)
+{
+    outerLines.clear();
+    Shape2D* shape = line ? line->GetShape2D() : nullptr;
+    // The drawn curve of every covered line, in walking order.
+    std::vector<std::pair<Line*, std::vector<vec2>>> kept;
+    size_t totalPoints = 0;
+    for (const CoveredLineRange& range : GetCoveredLineRanges(line)) {
+        std::vector<vec2> points;
+        range.line->GetDrawCurvePoint(range.from, range.to, points);
+        if (!points.empty()) {
+            totalPoints += points.size();
+            kept.emplace_back(range.line, std::move(points));
+        }
+    }
     tsAssert(totalPoints % 2 == 0, kStripEdgeSourceFile, __LINE__);
+    if (!shape)
+        return;
 
     const mat3 toWorld = shape->GetLtoW();
     const bool bothSides = line->IsInnerShapeTLine() && line->GetBothSideOnInnserShape();
@@ -161,6 +172,58 @@ void ThickRegion::GetOuterLineListFromDrawCurvePoint(ThickParametricLine* line,
                     m_ThickRegionType == THICK_REGION_PROPERTY ? patternLine : nullptr));
             }
         }
+    }
+}
+
+void ThickRegion::GetOuterLineListFromMeshPointIndex(std::vector<ThickLine*>& outerLines,
+                                                     std::vector<ThickPoint*>& outerPoints)
+{
+    outerLines.clear();
+    Pattern* pattern = m_pThickParametricLine ? m_pThickParametricLine->GetPattern() : nullptr;
+    Shape2D* shape = GetLineShape();
+    if (!pattern || !shape)
+        return;
+    const mat3 toWorld = shape->GetLtoW();
+    if (IsLoop()) {
+        const bool forward = m_pThickParametricLine->GetDirection();
+        const LineList& lines = shape->GetLineList();
+        for (size_t k = 0; k < lines.size(); ++k) {
+            Line* line = lines[forward ? k : lines.size() - 1 - k];
+            InsertOuterLineToList(line, toWorld, forward ? 0.0f : 1.0f, forward ? 1.0f : 0.0f,
+                                  outerLines, outerPoints);
+        }
+        return;
+    }
+    for (const CoveredLineRange& range : GetCoveredLineRanges(m_pThickParametricLine))
+        InsertOuterLineToList(range.line, toWorld, range.from, range.to, outerLines, outerPoints);
+}
+
+void ThickRegion::InsertOuterLineToList(Line* line, mat3 localToWorld, float fromRatio,
+                                        float toRatio, std::vector<ThickLine*>& outerLines,
+                                        std::vector<ThickPoint*>& outerPoints)
+{
+    Pattern* pattern = m_pThickParametricLine ? m_pThickParametricLine->GetPattern() : nullptr;
+    const vec2* meshPositions =
+        pattern ? static_cast<const Mesh2D*>(pattern)->GetPosition2DArray() : nullptr;
+    const std::vector<unsigned>& meshPoints = line->GetMeshPointIndexList();
+    if (!meshPositions || meshPoints.size() < 2)
+        return;
+    const auto meshPointAt = [&](float ratio) {
+        return line->GetLineType() == LINE_TYPE_STRAIGHT
+                   ? line->GetMeshPointIndex(ratio, false)
+                   : line->GetMeshPointIndexFromAlpha(ratio, meshPositions, localToWorld);
+    };
+    const int from = meshPointAt(fromRatio);
+    const int to = meshPointAt(toRatio);
+    // The edges follow the walking direction, so that the chain runs on from line to line.
+    const int step = from <= to ? 1 : -1;
+    for (int k = from; k != to; k += step) {
+        const ThickPoint* p =
+            AddPointToPointContainer(meshPositions[meshPoints[size_t(k)]], outerPoints);
+        const ThickPoint* q =
+            AddPointToPointContainer(meshPositions[meshPoints[size_t(k + step)]], outerPoints);
+        if (p != q)
+            outerLines.push_back(new ThickLine(p->m_Index, q->m_Index, line));
     }
 }
 

@@ -727,3 +727,49 @@ TEST(ThickRegionTest, MeshTextureCoordinatesRunAcrossTheStrip)
     EXPECT_GT(onChain, 0u);
     EXPECT_GT(onFarSide, 0u);
 }
+
+// The alternative source of outer edges follows the pattern mesh's boundary vertices of the
+// covered lines, in walking order, each edge carrying its pattern line.
+TEST(ThickRegionTest, OuterEdgesFromMeshPointsFollowTheBoundaryVertices)
+{
+    auto pattern = Rectangle();
+    // Boundary vertices of the bottom line every 25 mm (vertex 10 + k at x = 25 k).
+    auto* positions = new vec2[15];
+    for (int k = 0; k < 15; ++k)
+        positions[k] = vec2(25.0f * float(k - 10), 0.0f);
+    static_cast<Mesh2D&>(*pattern).SetMeshArrays(15, positions, 0, nullptr);
+    Line* bottom = LineAt(*pattern, 0);
+    bottom->GetMeshPointIndexList() = {10, 11, 12, 13, 14};
+    bottom->GetMeshPointAlphaList() = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
+    struct Case {
+        const char* what;
+        float startRatio, endRatio;
+        bool forward;
+        std::vector<vec2> want;
+    };
+    const Case cases[] = {
+        {"forwards", 0.25f, 1.0f, true, {{25, 0}, {50, 0}, {50, 0}, {75, 0}, {75, 0}, {100, 0}}},
+        {"backwards", 0.75f, 0.25f, false, {{75, 0}, {50, 0}, {50, 0}, {25, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ThickParametricLine line;
+        line.Create(pattern.get(), bottom, bottom, c.startRatio, c.endRatio, c.forward);
+        ThickRegion region(&line, new ThickRegionProperty(2), THICK_REGION_POSITION_OPPOSITE_SIDE,
+                           0.0f, false);
+        std::vector<ThickLine*> edges;
+        std::vector<ThickPoint*> points;
+        region.GetOuterLineListFromMeshPointIndex(edges, points);
+        std::vector<vec2> got;
+        for (const ThickLine* edge : edges) {
+            EXPECT_EQ(edge->m_pLine, bottom);
+            got.push_back(edge->GetStartPosition(points));
+            got.push_back(edge->GetEndPosition(points));
+        }
+        EXPECT_EQ(got, c.want);
+        for (ThickLine* edge : edges)
+            delete edge;
+        for (ThickPoint* point : points)
+            delete point;
+    }
+}
