@@ -20,6 +20,7 @@
 //                                meshing
 //   ThickRegionRestPosition.cpp  the rest-position step, texture coordinates after meshing,
 //                                hit tests
+//   ThickRegionRender.cpp        the 2D drawing of allowance outlines and symbol lines
 
 #include "mathsim/mat3.h"
 #include "mathsim/vec2.h"
@@ -191,6 +192,16 @@ class ThickRegion : public Element, public Mesh2D {
     float GetTextureSize() const;
     // The material shape of the owner line's pattern, or null.
     MatShape* GetParentPatternMatShape() const;
+
+    // ---- 2D drawing (ThickRegionRender.cpp) ----
+    // An outer seam allowance draws its outline, a pattern symbol its lines; the flags are
+    // for textured stitch and puckering strips.
+    void Render(bool drawStitchAndPuckering, bool skipRenderTypeTwo);
+    // The allowance's outline from the line's start along the edges to its end, in the
+    // theme's outline colour and width; only for a line on one pattern line.
+    void RenderOutterSeamAllowance();
+    // Every edge its own line (symbol regions) or all edges as one line, in the colour.
+    void RenderInstructionLine(const vec4& colour);
 
     // ---- plain accessors ----
     ThickRegionType GetThickRegionType() const { return m_ThickRegionType; }
