@@ -163,6 +163,8 @@ class ThickRegion : public Element, public Mesh2D {
     void TraverseAndCheckIfValid(bool& unused1, bool& unused2);
     bool IsValidEntireThickLine(ThickLine* edge, unsigned unused);
     bool IsValidThickLine(const vec2& a, const vec2& b);
+    // Deletes every edge that repeats an earlier one (the same two points, the same side).
+    void RemoveRepeatedThickLine();
     void HandleSharpCorner(bool concave, bool convex);
 
     // ---- quads and texture coordinates before meshing (ThickRegionQuads.cpp) ----

@@ -379,6 +379,7 @@ void ThickRegion::ComputeThickLine(std::vector<ThickLine*>& outerLines,
         UseGridToFindIntersectingPoints();
         bool unused1 = false, unused2 = false;
         TraverseAndCheckIfValid(unused1, unused2);
+        RemoveRepeatedThickLine();
     } else {
         tsAssert(m_ThickLineList.empty(), kStripEdgeSourceFile, __LINE__);
         // Indices stay valid: the points are copied in container order.
@@ -733,6 +734,29 @@ bool ThickRegion::IsValidThickLine(const vec2& a, const vec2& b)
             return false;
     }
     return true;
+}
+
+// Where the outline folds back on itself (a spike), the offset edges of both sides of the
+// fold are cut at their crossings and the pieces beside the fold dropped; what remains of the
+// two sides can be the same piece twice. A piece is kept once per side of the strip.
+void ThickRegion::RemoveRepeatedThickLine()
+{
+    for (auto it = m_ThickLineList.begin(); it != m_ThickLineList.end(); ++it) {
+        const ThickLine* kept = *it;
+        for (auto other = std::next(it); other != m_ThickLineList.end();) {
+            const ThickLine* edge = *other;
+            const bool samePoints =
+                (edge->m_StartIndex == kept->m_StartIndex &&
+                 edge->m_EndIndex == kept->m_EndIndex) ||
+                (edge->m_StartIndex == kept->m_EndIndex && edge->m_EndIndex == kept->m_StartIndex);
+            if (samePoints && dot(edge->m_Normal, kept->m_Normal) > 0.0f) {
+                delete edge;
+                other = m_ThickLineList.erase(other);
+            } else {
+                ++other;
+            }
+        }
+    }
 }
 
 // ---- sharp corners (not part of the update) ----

@@ -422,8 +422,9 @@ TEST(ThickRegionTest, RestPositionGluesEveryVertexToItsPatternTriangle)
     EXPECT_TRUE(region->GetRestTriangleIndexList().empty());
 }
 
-// A zero-length outline line and a thin spike give no edge of NaN and no edge nearer to the
-// outline than the offset allows; the strip beside the other lines stays.
+// A zero-length outline line and a thin spike give no edge of NaN, no edge nearer to the
+// outline than the offset allows and no piece of strip twice; the strip beside the other
+// lines stays.
 TEST(ThickRegionTest, DegenerateOutlineLinesGiveNoBrokenStrip)
 {
     struct Case {
@@ -437,6 +438,7 @@ TEST(ThickRegionTest, DegenerateOutlineLinesGiveNoBrokenStrip)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LoopLine loop(MakePattern(c.corners, true));
+        ASSERT_EQ(loop.pattern->GetLineList().size(), c.corners.size());
         const auto region = loop.Region(10.0f, 5.0f);
         const std::vector<vec2> outline = DrawnOutline(*loop.pattern);
         ASSERT_FALSE(region->GetThickLineList().empty());
@@ -447,6 +449,23 @@ TEST(ThickRegionTest, DegenerateOutlineLinesGiveNoBrokenStrip)
         for (const ThickRectangleRegion& quad : region->GetThickRectangleRegionList())
             for (const vec2& corner : quad.m_Corners)
                 ASSERT_TRUE(std::isfinite(corner.x) && std::isfinite(corner.y));
+        // One closed chain, no piece twice: the strip runs straight past the degenerate line.
+        const auto& edges = region->GetThickLineList();
+        for (auto it = edges.begin(); it != edges.end(); ++it) {
+            auto next = std::next(it) == edges.end() ? edges.begin() : std::next(it);
+            EXPECT_EQ((*it)->m_EndIndex, (*next)->m_StartIndex);
+            for (auto other = std::next(it); other != edges.end(); ++other)
+                EXPECT_FALSE((*it)->m_StartIndex == (*other)->m_StartIndex &&
+                             (*it)->m_EndIndex == (*other)->m_EndIndex);
+        }
+        // The strip's quads cover the band beside the bottom line once: 80 mm of 5 mm.
+        float bottomArea = 0.0f;
+        for (const ThickRectangleRegion& quad : region->GetThickRectangleRegionList()) {
+            const auto& q = quad.m_Corners;
+            if (q[1].y < 10.01f && q[2].y < 10.01f)
+                bottomArea += std::fabs(cross(q[2] - q[0], q[3] - q[1])) / 2.0f;
+        }
+        EXPECT_NEAR(bottomArea, 80.0f * 5.0f, 0.5f);
     }
 }
 
