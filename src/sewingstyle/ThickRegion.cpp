@@ -234,27 +234,25 @@ void ThickRegion::UpdateLineListAndRegion(bool)
     ClearBeforeUpdate();
     if (GetThickness() == 0.0f || GetTextureWidth() == 0.0f)
         return;
-    // Pattern symbols (their offset from the symbol scale and their own shapes) come with the
-    // symbol classes; a symbol region's base strip is built like any property strip.
+    // A symbol region's shapes and the outer seam allowance's strip (with its own corner
+    // rules, outside the pattern) are made by the symbol and allowance geometry, which this
+    // code does not hold; such a region stays empty rather than showing a wrong strip.
+    if (m_ThickRegionType == THICK_REGION_INSTRUCTION_SYMBOL || IsOutterSeamAllowance())
+        return;
 
     std::vector<ThickLine*> outerLines;
     std::vector<ThickPoint*> outerPoints;
-    const bool outerSeamAllowance = IsOutterSeamAllowance();
-    // The outer seam allowance builds its strip with its own corner rules, which come with the
-    // allowance classes; until then it follows the pattern line like a property strip.
     GetOuterLineListFromDrawCurvePoint(outerLines, outerPoints, false);
     ComputeThickLine(outerLines, outerPoints);
     if (line->GetSewingDirection())
         ReverseSewingStyleDirection();
-    if (!outerSeamAllowance) {
-        // Stitch regions get their single stitches from the stitch layout, which comes with
-        // the stitch-object classes; every other kind is cut into quads here.
-        if (m_ThickRegionType != THICK_REGION_STITCH)
-            ComputeThickRegion();
-        UpdateTextureCoordBeforeMeshing();
-        ChangeThickRegionWtoL();
-    }
-    if (outerSeamAllowance || IsInstructionLine())
+    // Stitch regions get their single stitches from the stitch layout, which comes with the
+    // stitch-object classes; every other kind is cut into quads here.
+    if (m_ThickRegionType != THICK_REGION_STITCH)
+        ComputeThickRegion();
+    UpdateTextureCoordBeforeMeshing();
+    ChangeThickRegionWtoL();
+    if (IsInstructionLine())
         ChangeThickPointWtoL();
     DeleteAllThickRegionItems(outerLines);
     DeleteAllThickRegionItems(outerPoints);

@@ -19,7 +19,8 @@ using namespace ParametricLineTestSupport;
 namespace {
 
 struct ThickRegionGLTest : QorTestSupport::GLFramebufferTest {
-    // A region 10 mm inside the bottom line of a rectangle from (20, 20) to (120, 80).
+    // A region 10 mm inside the bottom line of a rectangle from (20, 20) to (120, 80) (an
+    // allowance's region stays empty).
     ThickRegion& Make(int kind)
     {
         pattern = MakePattern({{20, 20}, {120, 20}, {120, 80}, {20, 80}}, true);
@@ -56,21 +57,31 @@ TEST_F(ThickRegionGLTest, OuterSeamAllowanceOutlineRunsFromTheLineAlongTheStrip)
 {
     ThickRegion& allowance = Make(ThickParametricLine::THICK_LINE_OUTER_SEAM_ALLOWANCE);
     ASSERT_TRUE(allowance.IsOutterSeamAllowance());
-    ASSERT_FALSE(allowance.GetThickLineList().empty());
+    // The allowance's strip 10 mm outside the bottom line, as its geometry leaves it (in the
+    // shape's frame).
+    auto& points = allowance.GetThickPointList();
+    ThickRegion::AddPointToPointContainer({20, 10}, points);
+    ThickRegion::AddPointToPointContainer({120, 10}, points);
+    allowance.GetThickLineList().push_back(new ThickLine(0, 1, vec2(0, -1), nullptr));
     Clear();
     const GLStateSnapshot before = GLStateSnapshot::Take();
     allowance.Render(true, false);
     ExpectSameGLState(before, GLStateSnapshot::Take());
     const auto pixels = ReadPixels();
     const auto outline = Expected(ColorAndStyle::GetInstance()->Seam_Allowance_Outline_Color);
-    // Along the strip 10 mm inside the line, and down to the line's ends.
+    // Along the strip, and up to the line's ends.
     for (int x : {30, 70, 110})
-        EXPECT_EQ(DrawnNear(pixels, x, 30), outline) << x;
-    EXPECT_GT(CountCovered(pixels, 19, 22, 22, 28), 0);
-    EXPECT_GT(CountCovered(pixels, 118, 22, 122, 28), 0);
-    // The pattern line itself and the inside of the pattern stay empty.
-    EXPECT_EQ(CountCovered(pixels, 25, 18, 115, 22), 0);
-    EXPECT_EQ(CountCovered(pixels, 25, 33, 115, 80), 0);
+        EXPECT_EQ(DrawnNear(pixels, x, 10), outline) << x;
+    EXPECT_GT(CountCovered(pixels, 19, 12, 22, 18), 0);
+    EXPECT_GT(CountCovered(pixels, 118, 12, 122, 18), 0);
+    // The pattern line itself and the pattern stay empty.
+    EXPECT_EQ(CountCovered(pixels, 25, 18, 115, 80), 0);
+
+    // A line over two pattern lines draws no outline.
+    line->Set(pattern.get(), LineAt(*pattern, 0), LineAt(*pattern, 1), 0.0f, 1.0f, true, false);
+    Clear();
+    allowance.Render(true, false);
+    EXPECT_EQ(CountCovered(ReadPixels(), 0, 0, kSize, kSize), 0);
 }
 
 TEST_F(ThickRegionGLTest, SymbolLinesTakeTheColourOfTheSelectionState)

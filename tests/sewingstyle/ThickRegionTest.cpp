@@ -305,6 +305,8 @@ TEST(ThickRegionTest, PredicatesFollowTheLineKindAndFlags)
         EXPECT_EQ(region->IsOutterSeamAllowance(), c.outerSeamAllowance);
         EXPECT_EQ(region->IsInstructionLine(), c.instruction);
         EXPECT_EQ(region->IsRightAngled(), c.wantRightAngled);
+        // The allowance's own geometry builds its strip; here it stays empty.
+        EXPECT_EQ(region->GetThickLineList().empty(), c.outerSeamAllowance);
         // Only stitch kinds take the curved corner treatment.
         EXPECT_FALSE(region->IsCurved());
         EXPECT_EQ(region->GetCurveRadius(), 0.0f);
