@@ -794,3 +794,90 @@ TEST(ThickRegionTest, OuterEdgesFromMeshPointsFollowTheBoundaryVertices)
             delete point;
     }
 }
+
+// Hit tests in pattern-window coordinates: near the strip's first or last point, on or inside
+// a quad, or nowhere.
+TEST(ThickRegionTest, HitTestsFindTheEndsAndTheQuads)
+{
+    auto pattern = Rectangle();
+    ThickParametricLine line;
+    line.Create(pattern.get(), LineAt(*pattern, 0), LineAt(*pattern, 0), 0.2f, 0.8f, true);
+    line.SetThickLineType(ThickParametricLine::THICK_LINE_HEM);
+    ThickRegion region(&line, new ThickRegionProperty(4), THICK_REGION_POSITION_OPPOSITE_SIDE, 0.0f,
+                       true);
+    EXPECT_EQ(region.GetStitchTextureStartPosition(), vec2(20, 0));
+    EXPECT_EQ(region.GetStitchTextureEndPosition(), vec2(80, 0));
+    struct Case {
+        const char* what;
+        vec2 p;
+        int want;
+    };
+    const Case cases[] = {
+        {"near the start", {20.3f, 0.2f}, 1}, {"near the end", {79.7f, -0.2f}, 2},
+        {"inside the quad", {50, 2}, 3},      {"on the far side", {50, 4.3f}, 3},
+        {"beyond the strip", {50, 6}, 0},     {"beside the ends", {10, 2}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        float ratio = -1.0f;
+        Line* hit = nullptr;
+        EXPECT_EQ(region.IsInsideThickRegion(c.p, 0.5f, ratio, hit), c.want);
+        if (c.want == 1 || c.want == 2) {
+            EXPECT_EQ(hit, LineAt(*pattern, 0));
+            EXPECT_FLOAT_EQ(ratio, c.want == 1 ? 0.2f : 0.8f);
+        }
+    }
+    float distance = -1.0f;
+    EXPECT_TRUE(region.IsInsideInstructionLineThickRegion({50, 0.3f}, 0.5f, distance));
+    EXPECT_NEAR(distance, 0.3f, 1e-5f);
+    EXPECT_FALSE(region.IsInsideInstructionLineThickRegion({50, 3}, 0.5f, distance));
+    EXPECT_NEAR(distance, 0.3f, 1e-5f);
+}
+
+TEST(ThickRegionTest, NeighbourEdgesWrapOnlyAroundALoop)
+{
+    LoopLine loop(Rectangle());
+    auto closed = loop.Region(10.0f, 5.0f);
+    auto& edges = closed->GetThickLineList();
+    ASSERT_EQ(edges.size(), 4u);
+    EXPECT_EQ(closed->GetPreviousThickLine_(edges.begin()), edges.back());
+    EXPECT_EQ(closed->GetNextThickLine_(std::prev(edges.end())), edges.front());
+    EXPECT_EQ(closed->GetNextThickLine_(edges.begin()), *std::next(edges.begin()));
+
+    HandBuiltChain open({{0, 0}, {10, 0}, {20, 0}});
+    auto& chain = open.region.GetThickLineList();
+    EXPECT_EQ(open.region.GetPreviousThickLine_(chain.begin()), nullptr);
+    EXPECT_EQ(open.region.GetNextThickLine_(std::prev(chain.end())), nullptr);
+    EXPECT_EQ(open.region.GetPreviousThickLine_(std::prev(chain.end())), chain.front());
+}
+
+// A sharp joint (90 degrees or less) on the side the flags ask for moves to the perpendicular
+// point of its two neighbours (the corner opposite it on their circle); wider joints stay.
+TEST(ThickRegionTest, SharpCornersAreSquaredOnTheSideAsked)
+{
+    struct Case {
+        const char* what;
+        vec2 corner;
+        bool concave, convex;
+        vec2 want;
+    };
+    // Edges (0, 0) -> corner -> (20, 0) with their normals towards +y: a peak at (10, 10) is
+    // convex seen from the strip's side, a dip at (10, -10) concave.
+    const Case cases[] = {
+        {"convex peak squared", {10, 10}, false, true, {10, -10}},
+        {"convex peak left when only concave asked", {10, 10}, true, false, {10, 10}},
+        {"concave dip squared", {10, -10}, true, false, {10, 10}},
+        {"wide joint left", {10, 2}, true, true, {10, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HandBuiltChain chain({{0, 0}, c.corner, {20, 0}});
+        ThickRegion& region = chain.region;
+        for (ThickLine* edge : region.GetThickLineList())
+            region.UpdateThickLineNormal(edge, vec2(0, 1));
+        region.HandleSharpCorner(c.concave, c.convex);
+        const vec2 got = region.GetThickPointList()[1]->m_Position;
+        EXPECT_NEAR(got.x, c.want.x, 1e-4f);
+        EXPECT_NEAR(got.y, c.want.y, 1e-4f);
+    }
+}
