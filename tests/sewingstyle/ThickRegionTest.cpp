@@ -881,3 +881,57 @@ TEST(ThickRegionTest, SharpCornersAreSquaredOnTheSideAsked)
         EXPECT_NEAR(got.y, c.want.y, 1e-4f);
     }
 }
+
+// One quad [(0, 10), (0, 0), (100, 0), (100, 10)] against single pattern triangles: one inside
+// it, one across its edge, one touching it at a corner, one lying along an edge outside.
+TEST(ThickRegionTest, RestPositionCutsEachPatternTriangleByTheQuad)
+{
+    struct Case {
+        const char* what;
+        std::vector<vec2> triangle;
+        size_t wantVertices;
+        float wantArea;
+    };
+    const Case cases[] = {
+        {"inside", {{10, 2}, {20, 2}, {15, 8}}, 3, 30.0f},
+        {"across the far edge", {{40, 5}, {60, 5}, {50, 15}}, 6, 100.0f - 25.0f},
+        {"touching a corner", {{100, 10}, {110, 10}, {105, 20}}, 0, 0.0f},
+        {"along an edge outside", {{30, 10}, {40, 10}, {35, 20}}, 0, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto pattern = Rectangle();
+        auto* positions = new vec2[3];
+        std::copy(c.triangle.begin(), c.triangle.end(), positions);
+        static_cast<Mesh2D&>(*pattern).SetMeshArrays(3, positions, 1, new unsigned[3]{0, 1, 2});
+        std::vector<Triangle2D> triangles(1);
+        triangles[0].vertexIndex[1] = 1;
+        triangles[0].vertexIndex[2] = 2;
+        triangles[0].boxMin = vec2(std::min({c.triangle[0].x, c.triangle[1].x, c.triangle[2].x}),
+                                   std::min({c.triangle[0].y, c.triangle[1].y, c.triangle[2].y}));
+        triangles[0].boxMax = vec2(std::max({c.triangle[0].x, c.triangle[1].x, c.triangle[2].x}),
+                                   std::max({c.triangle[0].y, c.triangle[1].y, c.triangle[2].y}));
+        Voxel voxel;
+        voxel.Create(7, 4);
+        voxel.SetVoxelLength(8.0f);
+        voxel.RegisterTriangle(triangles);
+
+        ThickParametricLine line;
+        line.Create(pattern.get(), LineAt(*pattern, 0), LineAt(*pattern, 0), 0.0f, 1.0f, true);
+        line.SetThickLineType(ThickParametricLine::THICK_LINE_HEM);
+        ThickRegion region(&line, new ThickRegionProperty(10), THICK_REGION_POSITION_OPPOSITE_SIDE,
+                           0.0f, false);
+        region.SetRestPosition(triangles, voxel);
+        ASSERT_EQ(region.GetThickRectangleRegionList().size(), 1u);
+        EXPECT_EQ(region.GetVertexCount2D(), c.wantVertices);
+        EXPECT_NEAR(MeshArea(region), c.wantArea, 1e-3f);
+        if (c.wantVertices == 3) {
+            // Taken whole, with unit weights.
+            const auto& glue = region.GetTrianglePointList();
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_EQ(region.GetPosition2DArray()[k], c.triangle[size_t(k)]);
+                EXPECT_EQ(glue[size_t(k)].m_Weight[k], 1.0f);
+            }
+        }
+    }
+}
