@@ -11,7 +11,10 @@ bool ThickRectangleRegion::IsValidRegion(Shape2D* shape, bool cornersInShapeSpac
 {
     if (!shape || m_Corners.empty())
         return false;
-    Pattern* pattern = shape->GetParentPattern();
+    // A pattern's own outline has the pattern itself as its parent pattern.
+    Pattern* pattern = dynamic_cast<Pattern*>(shape);
+    if (!pattern)
+        pattern = shape->GetParentPattern();
     if (!pattern)
         return false;
     mat3 toPattern; // identity

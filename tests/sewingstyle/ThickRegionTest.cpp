@@ -706,6 +706,8 @@ TEST(ThickRegionTest, QuadIsValidOnlyWithACornerInsideItsPattern)
         {"no corners", empty, &inner, false},
         {"one corner inside", inside, &inner, true},
         {"all corners outside", outside, &inner, false},
+        {"on the pattern's own outline", inside, pattern.get(), true},
+        {"outside the pattern's own outline", outside, pattern.get(), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
