@@ -590,6 +590,7 @@ void ThickRegion::UseGridToFindIntersectingPoints()
                 m_ThickPointList[edges[i]->m_StartIndex]->m_bCrossing = true;
             } else if (GetClosestDistanceOnLine(c, d, b) < kStripCoincidentDistance) {
                 splitPoints[j].push_back(b);
+                m_ThickPointList[edges[i]->m_EndIndex]->m_bCrossing = true;
             } else if (GetClosestDistanceOnLine(a, b, c) < kStripCoincidentDistance) {
                 splitPoints[i].push_back(c);
             } else if (GetClosestDistanceOnLine(a, b, d) < kStripCoincidentDistance) {

@@ -600,6 +600,24 @@ TEST(ThickRegionTest, SelfCrossingChainIsSplitAtItsCrossings)
     EXPECT_EQ(edges.back()->m_StartIndex, crossing->m_Index);
 }
 
+// A chain whose last edge ends on its first edge: the first edge is split there and the
+// touching end is marked as a crossing.
+TEST(ThickRegionTest, ChainEndingOnItsFirstEdgeIsSplitThere)
+{
+    HandBuiltChain chain({{0, 0}, {20, 0}, {20, 10}, {10, 0}});
+    ThickRegion& region = chain.region;
+    region.UseGridToFindIntersectingPoints();
+    const auto& points = region.GetThickPointList();
+    const std::vector<ThickLine*> edges(region.GetThickLineList().begin(),
+                                        region.GetThickLineList().end());
+    ASSERT_EQ(edges.size(), 4u);
+    EXPECT_EQ(edges[0]->GetEndPosition(points), vec2(10, 0));
+    EXPECT_EQ(edges[1]->GetStartPosition(points), vec2(10, 0));
+    EXPECT_EQ(edges[3]->m_EndIndex, edges[0]->m_EndIndex);
+    EXPECT_TRUE(points[edges[3]->m_EndIndex]->m_bCrossing);
+    EXPECT_FALSE(points[edges[2]->m_StartIndex]->m_bCrossing);
+}
+
 TEST(ThickRegionTest, PropertyStripTextureEndsOnAWholeRepeat)
 {
     auto pattern = Rectangle();
