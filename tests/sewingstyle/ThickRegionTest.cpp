@@ -955,3 +955,33 @@ TEST(ThickRegionTest, RestPositionCutsEachPatternTriangleByTheQuad)
         }
     }
 }
+
+// A line sewn the other way round builds the same strip in the reverse order.
+TEST(ThickRegionTest, SewingDirectionReversesTheStrip)
+{
+    LoopLine forward(Rectangle());
+    LoopLine reversed(Rectangle());
+    reversed.line.ReverseDirection();
+    ASSERT_TRUE(reversed.line.GetSewingDirection());
+    const std::vector<vec2> a = EdgePoints(*forward.Region(10.0f, 5.0f));
+    std::vector<vec2> b = EdgePoints(*reversed.Region(10.0f, 5.0f));
+    ASSERT_EQ(a.size(), 8u);
+    std::reverse(b.begin(), b.end());
+    EXPECT_EQ(a, b);
+}
+
+TEST(ThickRegionTest, HalfThicknessSizesThePerVertexArraysToTheMesh)
+{
+    LoopLine loop(Rectangle());
+    GridMesh mesh(*loop.pattern, {-5, -5}, {105, 65}, 10.0f);
+    auto region = loop.Region(10.0f, 5.0f);
+    EXPECT_EQ(region->GetRenderPositions(), nullptr);
+    region->SetRestPosition(mesh.triangles, mesh.voxel);
+    const unsigned count = region->GetVertexCount2D();
+    ASSERT_GT(count, 0u);
+    EXPECT_NE(region->GetRenderPositions(), nullptr);
+    region->SetHalfThickness(nullptr);
+    EXPECT_EQ(region->GetPerVertexFloatList().size(), count);
+    EXPECT_NE(region->GetRenderPositions(), nullptr);
+    EXPECT_NE(region->GetRenderNormals(), nullptr);
+}
