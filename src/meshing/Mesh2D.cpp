@@ -185,6 +185,18 @@ void Mesh2D::SetMeshToMirror(const Mesh2D* source, const vec2& axisPoint, const 
     }
 }
 
+void Mesh2D::SetMeshArrays(unsigned int vertexCount, vec2* positions, unsigned int triangleCount,
+                           unsigned int* triangleIndices)
+{
+    Clear();
+    m_QuadCount = 0;
+    m_QuadTriangleCount = 0;
+    m_VertexCount = vertexCount;
+    m_Positions = positions;
+    m_TriangleCount = triangleCount;
+    m_TriangleIndices = triangleIndices;
+}
+
 void Mesh2D::CopyMeshData(const Mesh2D* source)
 {
     if (!source || source == this)

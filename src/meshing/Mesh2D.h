@@ -68,6 +68,10 @@ class Mesh2D {
     // winding) and each position p at (2 axisPoint.x - p.x + offset.x, p.y + offset.y).
     // source may be this mesh; its counts must equal this mesh's.
     void SetMeshToMirror(const Mesh2D* source, const vec2& axisPoint, const vec2& offset);
+    // Releases every array and adopts the given ones with their counts (a mesh cut from
+    // another one).
+    void SetMeshArrays(unsigned int vertexCount, vec2* positions, unsigned int triangleCount,
+                       unsigned int* triangleIndices);
     // Counts, positions, triangles, texture coordinates, quads and vertex locations of
     // source (nothing for null); the grid is built by the caller afterwards.
     void CopyMeshData(const Mesh2D* source);

@@ -10,6 +10,8 @@
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
 #include "sewingstyle/PuckeringProperty.h"
+#include "sewingstyle/ThickRegion.h"
+#include "sewingstyle/ThickRegionProperty.h"
 #include "sewingstyle/TopStitchStyleProperty.h"
 
 #include <QtCore/QXmlStreamWriter>

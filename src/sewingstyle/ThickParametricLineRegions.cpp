@@ -55,7 +55,7 @@ ThickRegion* ThickParametricLine::CreateRegion(SeamAllowanceProperty* style, Thi
                                                ThickRegionPositionType position, bool update)
 {
     auto* region = new ThickRegion(this, style, type, position, update);
-    region->SetSeamAllowanceRegionType(0);
+    region->SetSeamAllowanceRegionType(SEAM_ALLOWANCE_REGION);
     region->SetLeft(IsLeft());
     m_ThickRegionList.push_back(region);
     return region;

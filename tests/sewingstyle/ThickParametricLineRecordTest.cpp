@@ -6,6 +6,7 @@
 #include "fileformat/ThickParametricLineElement.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
+#include "sewingstyle/ThickRegionProperty.h"
 #include "sewingstyle/ThickParametricLineList.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "ThickLineTestSupport.h"
 
 #include "geometry2d/Line.h"
+#include "sewingstyle/ThickRegionProperty.h"
 #include "sewingstyle/StitchNormalMapProperty.h"
 
 #include <gtest/gtest.h>
