@@ -31,6 +31,7 @@
 //   Shape2DUndoRecords.cpp       comparison with an outline read again
 //   Shape2DPersistence.cpp       the garment-file record
 //   Shape2DPacx.cpp              the PACX exchange piece
+//   Shape2DOuterSeamAllowance.cpp the outer seam allowance lines of the outline
 
 #include "geometry2d/LineList.h"
 #include "geometry2d/PointList.h"
@@ -73,6 +74,7 @@ class LineElement;
 class NotchElement;
 class Pattern;
 class PatternEditor;
+class ThickParametricLine;
 class ThickParametricLineElement;
 class TopStitchStyleProperty;
 class SegmentSetList;
@@ -878,6 +880,21 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // any other InternalShapeColor.
     void SetDrawColorFromShapeType();
 
+    // ---- outer seam allowance lines (added by tsa) ----
+    // In Shape2DOuterSeamAllowance.cpp. The allowance lines of the outline (not owned).
+    std::vector<ThickParametricLine*>& GetOuterSeamAllowanceList()
+    {
+        return m_OuterSeamAllowanceList;
+    }
+    // The first valid allowance line that starts on line; null for none.
+    ThickParametricLine* GetOuterSeamAllowance(Line* line);
+    // When line carries an allowance line: the allowance line of the outline line before
+    // it (previous) or after it; else null.
+    ThickParametricLine* GetLinkOuterSeamAllowance(Line* line, bool previous);
+    // Makes both sides of every linked corner agree (3 where they differ) and turns corner
+    // kinds at unlinked ends into end kind 0.
+    void UpdateOuterSeamAllowanceType();
+
   protected:
     // The inner shapes of a pattern (its 2D shape children); none for any other shape.
     std::vector<Shape2D*> GetInnerShapesOfPattern() const;
@@ -1015,6 +1032,9 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool m_bIsLinking = false;
     Measure2D m_Measure;
     vec3 m_DrawColor;
+
+    // ---- outer seam allowance lines (added by tsa) ----
+    std::vector<ThickParametricLine*> m_OuterSeamAllowanceList;
 };
 
 // count positions M * (N * g_i + t), g_i being p's grading entry i (its last entry beyond

@@ -1,0 +1,417 @@
+// The allowance strip around an outline: its distance from the outline on straight and
+// curved lines, the corner kinds at linked corners, the end kinds at unlinked ends, and
+// lines too degenerate to carry an allowance.
+#include "ParametricLineTestSupport.h"
+
+#include "geometry2d/Point.h"
+#include "mathsim/GeometryIntersections.h"
+#include "sewingstyle/OuterSeamAllowanceOutline.h"
+#include "sewingstyle/ThickParametricLine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+using namespace Tessaline;
+using namespace ParametricLineTestSupport;
+using Side = OuterSeamAllowanceOutline::Side;
+
+namespace {
+
+constexpr float kWidth = 10.0f;
+constexpr float kDistanceTolerance = 0.05f;
+const float kRoot3 = std::sqrt(3.0f);
+
+float DistanceToSegment(const vec2& p, const vec2& a, const vec2& b)
+{
+    const vec2 ab = b - a;
+    const float lengthSquared = dot(ab, ab);
+    float t = lengthSquared > 0.0f ? dot(p - a, ab) / lengthSquared : 0.0f;
+    t = std::fmax(0.0f, std::fmin(1.0f, t));
+    return (p - (a + ab * t)).norm();
+}
+
+float DistanceToOutline(const vec2& p, const std::vector<Side>& sides)
+{
+    float best = 1e30f;
+    for (const Side& side : sides) {
+        for (std::size_t i = 0; i + 1 < side.outline.size(); ++i)
+            best = std::fmin(best, DistanceToSegment(p, side.outline[i], side.outline[i + 1]));
+    }
+    return best;
+}
+
+std::vector<Side> Sides(const std::vector<std::vector<vec2>>& lines, float width = kWidth)
+{
+    std::vector<Side> sides;
+    for (const auto& line : lines) {
+        Side side;
+        side.outline = line;
+        side.width = width;
+        sides.push_back(side);
+    }
+    return sides;
+}
+
+// The closed outline through the corners, one straight line per corner.
+std::vector<Side> Polygon(const std::vector<vec2>& corners)
+{
+    std::vector<std::vector<vec2>> lines;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        lines.push_back({corners[i], corners[(i + 1) % corners.size()]});
+    return Sides(lines);
+}
+
+void ExpectNear(const vec2& actual, const vec2& expected, const std::string& label)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f) << label;
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f) << label;
+}
+
+// Every point of every strip (ends excluded) lies at the allowance's distance.
+void ExpectAllPointsAtWidth(const OuterSeamAllowanceOutline& outline,
+                            const std::vector<Side>& sides, const std::string& label)
+{
+    for (std::size_t i = 0; i < outline.GetSideCount(); ++i) {
+        const std::vector<vec2> strip = outline.GetPolyline(i, false);
+        ASSERT_GE(strip.size(), 2u) << label << " side " << i;
+        for (std::size_t k = 0; k < strip.size(); ++k) {
+            EXPECT_NEAR(DistanceToOutline(strip[k], sides), kWidth, kDistanceTolerance)
+                << label << " side " << i << " point " << k;
+            if (k + 1 < strip.size()) {
+                // No piece dips into the band between outline and allowance.
+                const vec2 middle = (strip[k] + strip[k + 1]) * 0.5f;
+                EXPECT_GT(DistanceToOutline(middle, sides), kWidth - kDistanceTolerance)
+                    << label << " side " << i << " piece " << k;
+            }
+        }
+    }
+}
+
+void SetAllKinds(std::vector<Side>& sides, TS_OuterSeamAllowanceType kind)
+{
+    for (Side& side : sides)
+        side.startKind = side.endKind = kind;
+}
+
+bool PolylinesCross(const std::vector<vec2>& a, const std::vector<vec2>& b)
+{
+    for (std::size_t i = 0; i + 1 < a.size(); ++i) {
+        for (std::size_t k = 0; k + 1 < b.size(); ++k) {
+            float s = 0.0f, t = 0.0f;
+            if (!GetSegToSegIntersection(a[i], a[i + 1], b[k], b[k + 1], s, t))
+                continue;
+            const bool sharedEnd = (i + 2 == a.size() && s > 0.999f && k == 0 && t < 0.001f);
+            if (!sharedEnd)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST(OuterSeamAllowanceOutline, RectangleStripsLieAtTheWidthAndReturnToTheCorners)
+{
+    std::vector<Side> sides = Polygon({{0, 0}, {200, 0}, {200, 100}, {0, 100}});
+    SetAllKinds(sides, TS_OSA_CORNER_NONE);
+    OuterSeamAllowanceOutline outline;
+    outline.Build(sides, true);
+    ASSERT_TRUE(outline.IsCounterClockwise());
+    ExpectAllPointsAtWidth(outline, sides, "rectangle");
+    // The bottom strip runs below the bottom line, and each strip passes through the
+    // outline corners when the ends are added.
+    const std::vector<vec2> bottom = outline.GetPolyline(0, true);
+    ASSERT_EQ(bottom.size(), 4u);
+    ExpectNear(bottom[0], {0, 0}, "start corner");
+    ExpectNear(bottom[1], {0, -10}, "strip start");
+    ExpectNear(bottom[2], {200, -10}, "strip end");
+    ExpectNear(bottom[3], {200, 0}, "end corner");
+
+    // The same outline drawn clockwise gets its strip on the same (outer) side.
+    std::vector<Side> clockwise = Polygon({{0, 0}, {0, 100}, {200, 100}, {200, 0}});
+    SetAllKinds(clockwise, TS_OSA_CORNER_NONE);
+    outline.Build(clockwise, true);
+    EXPECT_FALSE(outline.IsCounterClockwise());
+    ExpectAllPointsAtWidth(outline, clockwise, "clockwise rectangle");
+    ExpectNear(outline.GetPolyline(0, false).front(), {-10, 0}, "clockwise left strip");
+}
+
+TEST(OuterSeamAllowanceOutline, BendsInsideALineKeepTheWidth)
+{
+    // An L outline drawn as two lines: the first turns outwards twice and inwards once.
+    std::vector<Side> sides = Sides(
+        {{{0, 0}, {200, 0}, {200, 50}, {100, 50}, {100, 150}}, {{100, 150}, {0, 150}, {0, 0}}});
+    SetAllKinds(sides, TS_OSA_CORNER_NONE);
+    OuterSeamAllowanceOutline outline;
+    outline.Build(sides, true);
+    ExpectAllPointsAtWidth(outline, sides, "bent lines");
+    // Round the outward bend, inside the inward one.
+    const std::vector<vec2> strip = outline.GetPolyline(0, false);
+    const auto passesNear = [&strip](const vec2& q) {
+        return std::any_of(strip.begin(), strip.end(),
+                           [&q](const vec2& p) { return (p - q).norm() < 1e-3f; });
+    };
+    EXPECT_TRUE(passesNear({210, 0}));
+    EXPECT_TRUE(passesNear({200 + 10 / std::sqrt(2.0f), -10 / std::sqrt(2.0f)}));
+    EXPECT_TRUE(passesNear({110, 60}));
+}
+
+TEST(OuterSeamAllowanceOutline, CurvedOutlineStripsLieAtTheWidth)
+{
+    // Rectangles whose top is a spline bulging out, or curving in.
+    for (float top : {160.0f, 60.0f}) {
+        auto pattern = MakePattern({{0, 0}, {200, 0}, {200, 100}, {100, top}, {0, 100}}, true,
+                                   {0, 0, 0, 2, 0});
+        ASSERT_EQ(pattern->GetLineList().size(), 4u);
+        ASSERT_TRUE(LineAt(*pattern, 2)->IsCurve());
+        std::vector<std::unique_ptr<ThickParametricLine>> lines;
+        for (Line* line : pattern->GetLineList()) {
+            lines.push_back(std::make_unique<ThickParametricLine>());
+            lines.back()->Create(pattern.get(), line, line, 0.0f, 1.0f, true);
+            lines.back()->SetThickLineType(ThickParametricLine::THICK_LINE_OUTER_SEAM_ALLOWANCE);
+            pattern->GetOuterSeamAllowanceList().push_back(lines.back().get());
+        }
+        for (auto& line : lines)
+            line->SetOuterSeamAllowanceCornerType(TS_OSA_CORNER_NONE - 3, 3);
+
+        OuterSeamAllowanceOutline outline;
+        outline.Build(*pattern, kWidth);
+        // The outline as drawn, taken apart from the builder.
+        std::vector<Side> drawn;
+        for (Line* line : pattern->GetLineList()) {
+            Side side;
+            if (line->IsCurve()) {
+                for (const Point* p : line->GetDrawCurvePoints())
+                    side.outline.push_back(p->GetPosition());
+            } else {
+                side.outline = {line->GetStartPt()->GetPosition(), line->GetEndPt()->GetPosition()};
+            }
+            drawn.push_back(side);
+        }
+        ASSERT_GT(drawn[2].outline.size(), 8u);
+        const std::string label = top > 100 ? "bulging top" : "hollow top";
+        ExpectAllPointsAtWidth(outline, drawn, label);
+        // The curve's strip has a point for every stretch of the curve.
+        EXPECT_GE(outline.GetPolyline(2, false).size(), drawn[2].outline.size() - 1) << label;
+        for (auto& line : lines) {
+            EXPECT_EQ(line->GetRealStartOuterSeamAllowanceType(), TS_OSA_CORNER_NONE) << label;
+            EXPECT_EQ(line->GetRealEndOuterSeamAllowanceType(), TS_OSA_CORNER_NONE) << label;
+        }
+    }
+}
+
+TEST(OuterSeamAllowanceOutline, CornerKindsJoinTheTwoStripsByTheirRule)
+{
+    // A bottom line along +x and a line leaving its end at 60 degrees, both carrying the
+    // allowance; the outline is closed by two lines without one. Offsets: the bottom strip
+    // on y = -10, the slanted one through B0 along the line's direction.
+    const vec2 corner(100, 0);
+    const vec2 direction(0.5f, kRoot3 / 2);
+    const vec2 normal(kRoot3 / 2, -0.5f); // outward of the slanted line
+    const vec2 b0 = corner + normal * kWidth;
+    const vec2 b1 = vec2(150, 50 * kRoot3) + normal * kWidth;
+    const vec2 cross = {100 + 10 / kRoot3, -10};           // where both strips meet
+    const vec2 onFirstTangent = {100 + 20 / kRoot3, 0};    // bottom line run on, on the strip
+    const vec2 onSecondTangent = {100 - 10 / kRoot3, -10}; // slanted line run back, on y = -10
+    const vec2 secondStep = onSecondTangent + normal * kWidth;
+    struct Case {
+        TS_OuterSeamAllowanceType kind;
+        std::vector<vec2> firstEnd;    // the last points of the bottom strip
+        std::vector<vec2> secondStart; // the first points of the slanted strip
+    };
+    const Case cases[] = {
+        {TS_OSA_CORNER_CROSS, {{0, -10}, cross}, {cross, b1}},
+        {TS_OSA_CORNER_SQUARE_STEP_FIRST,
+         {{0, -10}, {onFirstTangent.x, -10}, onFirstTangent},
+         {onFirstTangent, b1}},
+        {TS_OSA_CORNER_SQUARE_STEP_SECOND,
+         {{0, -10}, onSecondTangent},
+         {onSecondTangent, secondStep, b1}},
+        {TS_OSA_CORNER_STRAIGHT_FIRST,
+         {{0, -10}, {100, -10}, onFirstTangent},
+         {onFirstTangent, b1}},
+        {TS_OSA_CORNER_STRAIGHT_SECOND, {{0, -10}, onSecondTangent}, {onSecondTangent, b0, b1}},
+        {TS_OSA_CORNER_NONE, {{0, -10}, {100, -10}}, {b0, b1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Side> sides = Polygon({{0, 0}, corner, {150, 50 * kRoot3}, {0, 50 * kRoot3}});
+        sides[2].width = sides[3].width = 0.0f;
+        sides[0].startKind = TS_OSA_END_AT_OFFSET;
+        sides[1].endKind = TS_OSA_END_AT_OFFSET;
+        sides[0].endKind = sides[1].startKind = c.kind;
+        OuterSeamAllowanceOutline outline;
+        outline.Build(sides, true);
+        const std::string label = "kind " + std::to_string(int(c.kind));
+        EXPECT_EQ(outline.GetEndKind(0), c.kind) << label;
+        EXPECT_EQ(outline.GetStartKind(1), c.kind) << label;
+        const std::vector<vec2> first = outline.GetPolyline(0, false);
+        const std::vector<vec2> second = outline.GetPolyline(1, false);
+        ASSERT_EQ(first.size(), c.firstEnd.size()) << label;
+        ASSERT_EQ(second.size(), c.secondStart.size()) << label;
+        for (std::size_t i = 0; i < first.size(); ++i)
+            ExpectNear(first[i], c.firstEnd[i], label + " first " + std::to_string(i));
+        for (std::size_t i = 0; i < second.size(); ++i)
+            ExpectNear(second[i], c.secondStart[i], label + " second " + std::to_string(i));
+        // Joined corners continue into the neighbour; kind 8 returns to the outline corner.
+        const bool joined = c.kind != TS_OSA_CORNER_NONE;
+        EXPECT_EQ(outline.GetPolyline(0, true).back() == corner, !joined) << label;
+        EXPECT_EQ(outline.GetPolyline(1, true).front() == corner, !joined) << label;
+    }
+}
+
+TEST(OuterSeamAllowanceOutline, RightAngledKindsAtAnInwardCornerAreCutWhereTheStripsCross)
+{
+    // An L shape: the corner at (100, 50) turns inwards, where the strips overlap.
+    for (auto kind :
+         {TS_OSA_CORNER_CROSS, TS_OSA_CORNER_SQUARE_STEP_FIRST, TS_OSA_CORNER_STRAIGHT_SECOND}) {
+        std::vector<Side> sides =
+            Polygon({{0, 0}, {200, 0}, {200, 50}, {100, 50}, {100, 150}, {0, 150}});
+        SetAllKinds(sides, TS_OSA_CORNER_NONE);
+        sides[2].endKind = sides[3].startKind = kind;
+        OuterSeamAllowanceOutline outline;
+        outline.Build(sides, true);
+        const std::string label = "kind " + std::to_string(int(kind));
+        ASSERT_FALSE(outline.GetPolyline(2, false).empty()) << label;
+        ExpectNear(outline.GetPolyline(2, false).back(), {110, 60}, label);
+        ExpectNear(outline.GetPolyline(3, false).front(), {110, 60}, label);
+        EXPECT_FALSE(PolylinesCross(outline.GetPolyline(2, false), outline.GetPolyline(3, false)))
+            << label;
+    }
+}
+
+TEST(OuterSeamAllowanceOutline, UnlinkedEndsAreCutByTheirEndKind)
+{
+    // The bottom line alone carries the allowance. Its start meets the left line at about
+    // 71 degrees, coming from (30, 86.6); its end meets the right line at 90 degrees.
+    const vec2 topLeft(30, 50 * kRoot3);
+    const float alongLeft = 10 * 30 / (50 * kRoot3); // x offset of the left line at y = -10
+    struct Case {
+        const char* name;
+        vec2 topLeft;
+        TS_OuterSeamAllowanceType startKind;
+        vec2 expectedStart;
+    };
+    const Case cases[] = {
+        {"along the neighbour", topLeft, TS_OSA_END_ALONG_NEIGHBOUR, {-alongLeft, -10}},
+        {"at the offset", topLeft, TS_OSA_END_AT_OFFSET, {0, -10}},
+        {"along the mirrored neighbour",
+         topLeft,
+         TS_OSA_END_ALONG_MIRRORED_NEIGHBOUR,
+         {alongLeft, -10}},
+        // A neighbour nearly straight on (about 177 degrees) is not followed.
+        {"nearly straight corner", {-100, 5}, TS_OSA_END_ALONG_NEIGHBOUR, {0, -10}},
+        // A corner kind at an unlinked end reads as end kind 0.
+        {"corner kind unlinked", topLeft, TS_OSA_CORNER_SQUARE_STEP_SECOND, {-alongLeft, -10}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Side> sides = Polygon({{0, 0}, {100, 0}, {100, 100}, c.topLeft});
+        for (std::size_t i = 1; i < sides.size(); ++i)
+            sides[i].width = 0.0f;
+        sides[0].startKind = c.startKind;
+        OuterSeamAllowanceOutline outline;
+        outline.Build(sides, true);
+        const std::vector<vec2> strip = outline.GetPolyline(0, false);
+        ASSERT_EQ(strip.size(), 2u) << c.name;
+        ExpectNear(strip.front(), c.expectedStart, c.name);
+        ExpectNear(strip.back(), {100, -10}, c.name); // right angle: the plain offset end
+        EXPECT_FALSE(IsOuterSeamAllowanceCornerKind(outline.GetStartKind(0))) << c.name;
+        // Unlinked ends return to the outline when the ends are added.
+        EXPECT_EQ(outline.GetPolyline(0, true).front(), vec2(0, 0)) << c.name;
+    }
+}
+
+TEST(OuterSeamAllowanceOutline, LinkedEndKindsBecomeCrossCorners)
+{
+    std::vector<Side> sides = Polygon({{0, 0}, {200, 0}, {200, 100}, {0, 100}});
+    SetAllKinds(sides, TS_OSA_END_ALONG_NEIGHBOUR);    // what a new allowance line holds
+    sides[1].startKind = TS_OSA_CORNER_STRAIGHT_FIRST; // disagrees with sides[0].endKind
+    OuterSeamAllowanceOutline outline;
+    outline.Build(sides, true);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(outline.GetStartKind(i), TS_OSA_CORNER_CROSS) << i;
+        EXPECT_EQ(outline.GetEndKind(i), TS_OSA_CORNER_CROSS) << i;
+    }
+    // Cross corners of a rectangle meet at the corner of the two offset lines.
+    ExpectNear(outline.GetPolyline(0, true).front(), {-10, -10}, "first corner");
+    ExpectNear(outline.GetPolyline(0, true).back(), {210, -10}, "second corner");
+    ExpectNear(outline.GetPolyline(1, true).front(), {210, -10}, "shared corner");
+}
+
+TEST(OuterSeamAllowanceOutline, DegenerateLinesAreRecognised)
+{
+    const float nan = std::nanf("");
+    const struct {
+        const char* name;
+        std::vector<vec2> points;
+        bool degenerate;
+    } cases[] = {
+        {"no points", {}, true},
+        {"one point", {{1, 1}}, true},
+        {"zero length", {{5, 5}, {5, 5}}, true},
+        {"below the merge distance", {{5, 5}, {5, 5.00001f}}, true},
+        {"straight", {{0, 0}, {10, 0}}, false},
+        {"spike", {{0, 0}, {10, 0}, {0, 0}}, true},
+        {"spike out of a run", {{0, 0}, {10, 0}, {20, 0}, {15, 0}}, true},
+        {"sharp but not back", {{0, 0}, {10, 0}, {0, 1}}, false},
+        {"not a number", {{0, 0}, {nan, 0}}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OuterSeamAllowanceOutline::IsDegenerate(c.points), c.degenerate) << c.name;
+}
+
+TEST(OuterSeamAllowanceOutline, ADegenerateLineGetsNoAllowanceAndBreaksNothing)
+{
+    struct Case {
+        const char* name;
+        std::vector<vec2> degenerate; // the line between the bottom and the right line
+    };
+    const Case cases[] = {
+        {"zero length", {{200, 0}, {200, 0}}},
+        {"spike", {{200, 0}, {260, 0}, {200, 0}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Side> sides = Sides({{{0, 0}, {200, 0}},
+                                         c.degenerate,
+                                         {{200, 0}, {200, 100}},
+                                         {{200, 100}, {0, 100}},
+                                         {{0, 100}, {0, 0}}});
+        OuterSeamAllowanceOutline outline;
+        outline.Build(sides, true);
+        EXPECT_FALSE(outline.HasAllowance(1)) << c.name;
+        EXPECT_TRUE(outline.GetPolyline(1, true).empty()) << c.name;
+        // Its neighbours are unlinked there and keep plain, finite strips.
+        EXPECT_EQ(outline.GetEndKind(0), TS_OSA_END_ALONG_NEIGHBOUR) << c.name;
+        EXPECT_EQ(outline.GetStartKind(2), TS_OSA_END_ALONG_NEIGHBOUR) << c.name;
+        for (std::size_t i : {0u, 2u, 3u, 4u}) {
+            for (const vec2& p : outline.GetPolyline(i, true)) {
+                EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << c.name << " " << i;
+            }
+        }
+        ExpectNear(outline.GetPolyline(0, false).back(), {200, -10}, c.name);
+        ExpectNear(outline.GetPolyline(2, false).front(), {210, 0}, c.name);
+        EXPECT_FALSE(PolylinesCross(outline.GetPolyline(0, true), outline.GetPolyline(2, true)))
+            << c.name;
+        // The rest of the outline is still joined as usual.
+        ExpectNear(outline.GetPolyline(2, true).back(), {210, 110}, c.name);
+    }
+}
+
+TEST(OuterSeamAllowanceOutline, LinesWithoutWidthOrOutOfRangeAnswerNothing)
+{
+    std::vector<Side> sides = Polygon({{0, 0}, {200, 0}, {200, 100}, {0, 100}});
+    sides[1].width = 0.0f;
+    sides[2].width = -5.0f;
+    OuterSeamAllowanceOutline outline;
+    outline.Build(sides, true);
+    EXPECT_TRUE(outline.HasAllowance(0));
+    EXPECT_FALSE(outline.HasAllowance(1));
+    EXPECT_FALSE(outline.HasAllowance(2));
+    EXPECT_TRUE(outline.GetPolyline(2, true).empty());
+    EXPECT_FALSE(outline.HasAllowance(7));
+    EXPECT_TRUE(outline.GetPolyline(7, true).empty());
+    EXPECT_EQ(outline.GetStartKind(7), TS_OSA_NOT_APPLICABLE);
+}
+
+} // namespace
