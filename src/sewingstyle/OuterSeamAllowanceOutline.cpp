@@ -83,6 +83,20 @@ std::vector<vec2> OutlinePoints(const Line& line, const mat3& localToWorld)
     return out;
 }
 
+// Two pieces of the polyline that are not neighbours meet.
+bool CrossesItself(const std::vector<vec2>& polyline)
+{
+    for (std::size_t i = 0; i + 1 < polyline.size(); ++i) {
+        for (std::size_t k = i + 2; k + 1 < polyline.size(); ++k) {
+            vec2 x;
+            if (GetSegToSegIntersection(polyline[i], polyline[i + 1], polyline[k], polyline[k + 1],
+                                        x))
+                return true;
+        }
+    }
+    return false;
+}
+
 float SignedArea(const std::vector<OuterSeamAllowanceOutline::Side>& sides)
 {
     double area = 0.0;
@@ -180,11 +194,17 @@ void OuterSeamAllowanceOutline::Build(std::vector<Side> sides, bool closed)
         strip.side = std::move(side);
         m_Sides.push_back(std::move(strip));
     }
-    NormaliseKinds();
     for (Strip& strip : m_Sides) {
         if (strip.present)
             BuildChain(strip);
+        // A strip that would cross itself (a bend sharper than the allowance is wide can
+        // take) is left out rather than drawn across the pattern.
+        if (strip.present && (!AllFinite(strip.chain) || CrossesItself(strip.chain))) {
+            strip.present = false;
+            strip.chain.clear();
+        }
     }
+    NormaliseKinds();
     for (std::size_t i = 0; i < m_Sides.size(); ++i) {
         Strip& strip = m_Sides[i];
         const Strip* next = Next(i);

@@ -4,8 +4,9 @@
 // cut at an unlinked end by its end kind. All positions are in one coordinate frame (the
 // pattern window's for a shape).
 //
-// A line that is degenerate (no length, or turning straight back on itself) gets no
-// allowance, and its neighbours treat it as a line without an allowance.
+// A line that is degenerate (no length, or turning straight back on itself), or whose
+// strip would cross itself (a notch narrower than the allowance), gets no allowance, and
+// its neighbours treat it as a line without an allowance.
 
 #include "mathsim/vec2.h"
 #include "sewingstyle/OuterSeamAllowanceType.h"

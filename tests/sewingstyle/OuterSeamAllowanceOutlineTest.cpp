@@ -398,6 +398,32 @@ TEST(OuterSeamAllowanceOutline, ADegenerateLineGetsNoAllowanceAndBreaksNothing)
     }
 }
 
+TEST(OuterSeamAllowanceOutline, ALineWhoseStripWouldCrossItselfGetsNone)
+{
+    // The bottom line has a notch 10 mm wide and 80 deep: a 10 mm strip on both of its
+    // flanks cannot fit and would cross the rest of the strip.
+    std::vector<Side> sides = Sides({{{0, 0}, {100, 0}, {105, 80}, {110, 0}, {200, 0}},
+                                     {{200, 0}, {200, 100}},
+                                     {{200, 100}, {0, 100}},
+                                     {{0, 100}, {0, 0}}});
+    OuterSeamAllowanceOutline outline;
+    outline.Build(sides, true);
+    EXPECT_FALSE(outline.HasAllowance(0));
+    EXPECT_TRUE(outline.GetPolyline(0, true).empty());
+    EXPECT_EQ(outline.GetStartKind(1), TS_OSA_END_ALONG_NEIGHBOUR);
+    EXPECT_EQ(outline.GetEndKind(3), TS_OSA_END_ALONG_NEIGHBOUR);
+    ExpectNear(outline.GetPolyline(1, false).front(), {210, 0}, "right strip");
+    ExpectNear(outline.GetPolyline(3, false).back(), {-10, 0}, "left strip");
+
+    // A notch wide enough for the strip keeps its allowance, every point at the width.
+    sides[0].outline = {{0, 0}, {100, 0}, {150, 40}, {200, 0}};
+    outline.Build(sides, true);
+    EXPECT_TRUE(outline.HasAllowance(0));
+    SetAllKinds(sides, TS_OSA_CORNER_NONE);
+    outline.Build(sides, true);
+    ExpectAllPointsAtWidth(outline, sides, "wide notch");
+}
+
 TEST(OuterSeamAllowanceOutline, LinesWithoutWidthOrOutOfRangeAnswerNothing)
 {
     std::vector<Side> sides = Polygon({{0, 0}, {200, 0}, {200, 100}, {0, 100}});
