@@ -131,13 +131,16 @@ int ThickParametricLine::GetOuterSeamAllowanceCornerType()
 
 namespace {
 
-// The kind both sides of a corner get: an end kind only without a neighbour, a corner kind
-// only with one, 9 for anything else.
-TS_OuterSeamAllowanceType FittingKind(TS_OuterSeamAllowanceType kind, bool linked)
+// Stores the kind on this line's end and on the neighbour's facing end: an end kind only
+// without a neighbour, a corner kind only with one, 9 for anything else.
+void StoreOnBothSides(TS_OuterSeamAllowanceType kind, TS_OuterSeamAllowanceType& own,
+                      TS_OuterSeamAllowanceType* facing)
 {
     const bool fits =
-        linked ? IsOuterSeamAllowanceCornerKind(kind) : IsOuterSeamAllowanceEndKind(kind);
-    return fits ? kind : TS_OSA_NOT_APPLICABLE;
+        facing ? IsOuterSeamAllowanceCornerKind(kind) : IsOuterSeamAllowanceEndKind(kind);
+    own = fits ? kind : TS_OSA_NOT_APPLICABLE;
+    if (facing)
+        *facing = own;
 }
 
 } // namespace
@@ -146,9 +149,8 @@ ThickParametricLine*
 ThickParametricLine::SetStartOuterSeamAllowanceTypeToLinked(TS_OuterSeamAllowanceType kind)
 {
     ThickParametricLine* prev = GetPrevOuterSeamAllowanceLine();
-    m_RealStartOuterSeamAllowanceType = FittingKind(kind, prev != nullptr);
-    if (prev)
-        prev->m_RealEndOuterSeamAllowanceType = m_RealStartOuterSeamAllowanceType;
+    StoreOnBothSides(kind, m_RealStartOuterSeamAllowanceType,
+                     prev ? &prev->m_RealEndOuterSeamAllowanceType : nullptr);
     return prev;
 }
 
@@ -156,9 +158,8 @@ ThickParametricLine*
 ThickParametricLine::SetEndOuterSeamAllowanceTypeeToLinked(TS_OuterSeamAllowanceType kind)
 {
     ThickParametricLine* next = GetNextOuterSeamAllowanceLine();
-    m_RealEndOuterSeamAllowanceType = FittingKind(kind, next != nullptr);
-    if (next)
-        next->m_RealStartOuterSeamAllowanceType = m_RealEndOuterSeamAllowanceType;
+    StoreOnBothSides(kind, m_RealEndOuterSeamAllowanceType,
+                     next ? &next->m_RealStartOuterSeamAllowanceType : nullptr);
     return next;
 }
 

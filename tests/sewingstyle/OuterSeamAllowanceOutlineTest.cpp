@@ -65,6 +65,12 @@ std::vector<Side> Polygon(const std::vector<vec2>& corners)
     return Sides(lines);
 }
 
+// p mirrored about the x axis when asked: the outline then runs the other way round.
+vec2 Mirrored(const vec2& p, bool mirrored)
+{
+    return mirrored ? vec2(p.x, -p.y) : p;
+}
+
 void ExpectNear(const vec2& actual, const vec2& expected, const std::string& label)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f) << label;
@@ -235,29 +241,37 @@ TEST(OuterSeamAllowanceOutline, CornerKindsJoinTheTwoStripsByTheirRule)
         {TS_OSA_CORNER_STRAIGHT_SECOND, {{0, -10}, onSecondTangent}, {onSecondTangent, b0, b1}},
         {TS_OSA_CORNER_NONE, {{0, -10}, {100, -10}}, {b0, b1}},
     };
+    // The same outline mirrored runs clockwise: the same rules, mirrored.
     for (const Case& c : cases) {
-        std::vector<Side> sides = Polygon({{0, 0}, corner, {150, 50 * kRoot3}, {0, 50 * kRoot3}});
-        sides[2].width = sides[3].width = 0.0f;
-        sides[0].startKind = TS_OSA_END_AT_OFFSET;
-        sides[1].endKind = TS_OSA_END_AT_OFFSET;
-        sides[0].endKind = sides[1].startKind = c.kind;
-        OuterSeamAllowanceOutline outline;
-        outline.Build(sides, true);
-        const std::string label = "kind " + std::to_string(int(c.kind));
-        EXPECT_EQ(outline.GetEndKind(0), c.kind) << label;
-        EXPECT_EQ(outline.GetStartKind(1), c.kind) << label;
-        const std::vector<vec2> first = outline.GetPolyline(0, false);
-        const std::vector<vec2> second = outline.GetPolyline(1, false);
-        ASSERT_EQ(first.size(), c.firstEnd.size()) << label;
-        ASSERT_EQ(second.size(), c.secondStart.size()) << label;
-        for (std::size_t i = 0; i < first.size(); ++i)
-            ExpectNear(first[i], c.firstEnd[i], label + " first " + std::to_string(i));
-        for (std::size_t i = 0; i < second.size(); ++i)
-            ExpectNear(second[i], c.secondStart[i], label + " second " + std::to_string(i));
-        // Joined corners continue into the neighbour; kind 8 returns to the outline corner.
-        const bool joined = c.kind != TS_OSA_CORNER_NONE;
-        EXPECT_EQ(outline.GetPolyline(0, true).back() == corner, !joined) << label;
-        EXPECT_EQ(outline.GetPolyline(1, true).front() == corner, !joined) << label;
+        for (bool mirrored : {false, true}) {
+            const auto place = [mirrored](const vec2& p) { return Mirrored(p, mirrored); };
+            std::vector<Side> sides = Polygon(
+                {place({0, 0}), place(corner), place({150, 50 * kRoot3}), place({0, 50 * kRoot3})});
+            sides[2].width = sides[3].width = 0.0f;
+            sides[0].startKind = TS_OSA_END_AT_OFFSET;
+            sides[1].endKind = TS_OSA_END_AT_OFFSET;
+            sides[0].endKind = sides[1].startKind = c.kind;
+            OuterSeamAllowanceOutline outline;
+            outline.Build(sides, true);
+            const std::string label =
+                "kind " + std::to_string(int(c.kind)) + (mirrored ? " mirrored" : "");
+            EXPECT_EQ(outline.IsCounterClockwise(), !mirrored) << label;
+            EXPECT_EQ(outline.GetEndKind(0), c.kind) << label;
+            EXPECT_EQ(outline.GetStartKind(1), c.kind) << label;
+            const std::vector<vec2> first = outline.GetPolyline(0, false);
+            const std::vector<vec2> second = outline.GetPolyline(1, false);
+            ASSERT_EQ(first.size(), c.firstEnd.size()) << label;
+            ASSERT_EQ(second.size(), c.secondStart.size()) << label;
+            for (std::size_t i = 0; i < first.size(); ++i)
+                ExpectNear(first[i], place(c.firstEnd[i]), label + " first " + std::to_string(i));
+            for (std::size_t i = 0; i < second.size(); ++i)
+                ExpectNear(second[i], place(c.secondStart[i]),
+                           label + " second " + std::to_string(i));
+            // Joined corners continue into the neighbour; kind 8 returns to the corner.
+            const bool joined = c.kind != TS_OSA_CORNER_NONE;
+            EXPECT_EQ(outline.GetPolyline(0, true).back() == place(corner), !joined) << label;
+            EXPECT_EQ(outline.GetPolyline(1, true).front() == place(corner), !joined) << label;
+        }
     }
 }
 
@@ -306,19 +320,25 @@ TEST(OuterSeamAllowanceOutline, UnlinkedEndsAreCutByTheirEndKind)
         {"corner kind unlinked", topLeft, TS_OSA_CORNER_SQUARE_STEP_SECOND, {-alongLeft, -10}},
     };
     for (const Case& c : cases) {
-        std::vector<Side> sides = Polygon({{0, 0}, {100, 0}, {100, 100}, c.topLeft});
-        for (std::size_t i = 1; i < sides.size(); ++i)
-            sides[i].width = 0.0f;
-        sides[0].startKind = c.startKind;
-        OuterSeamAllowanceOutline outline;
-        outline.Build(sides, true);
-        const std::vector<vec2> strip = outline.GetPolyline(0, false);
-        ASSERT_EQ(strip.size(), 2u) << c.name;
-        ExpectNear(strip.front(), c.expectedStart, c.name);
-        ExpectNear(strip.back(), {100, -10}, c.name); // right angle: the plain offset end
-        EXPECT_FALSE(IsOuterSeamAllowanceCornerKind(outline.GetStartKind(0))) << c.name;
-        // Unlinked ends return to the outline when the ends are added.
-        EXPECT_EQ(outline.GetPolyline(0, true).front(), vec2(0, 0)) << c.name;
+        for (bool mirrored : {false, true}) {
+            const auto place = [mirrored](const vec2& p) { return Mirrored(p, mirrored); };
+            std::vector<Side> sides =
+                Polygon({place({0, 0}), place({100, 0}), place({100, 100}), place(c.topLeft)});
+            for (std::size_t i = 1; i < sides.size(); ++i)
+                sides[i].width = 0.0f;
+            sides[0].startKind = c.startKind;
+            OuterSeamAllowanceOutline outline;
+            outline.Build(sides, true);
+            const std::string label = std::string(c.name) + (mirrored ? " mirrored" : "");
+            const std::vector<vec2> strip = outline.GetPolyline(0, false);
+            ASSERT_EQ(strip.size(), 2u) << label;
+            ExpectNear(strip.front(), place(c.expectedStart), label);
+            // Right angle at the end: the plain offset end.
+            ExpectNear(strip.back(), place({100, -10}), label);
+            EXPECT_FALSE(IsOuterSeamAllowanceCornerKind(outline.GetStartKind(0))) << label;
+            // Unlinked ends return to the outline when the ends are added.
+            EXPECT_EQ(outline.GetPolyline(0, true).front(), vec2(0, 0)) << label;
+        }
     }
 }
 
