@@ -164,6 +164,57 @@ TEST(OuterSeamAllowanceOutline, BendsInsideALineKeepTheWidth)
     EXPECT_TRUE(passesNear({110, 60}));
 }
 
+// The strips of all sides, ends included, joined into one closed polyline.
+std::vector<vec2> JoinedAllowance(const OuterSeamAllowanceOutline& outline)
+{
+    std::vector<vec2> joined;
+    for (std::size_t i = 0; i < outline.GetSideCount(); ++i) {
+        for (const vec2& p : outline.GetPolyline(i, true)) {
+            if (joined.empty() || (p - joined.back()).norm() > 1e-4f)
+                joined.push_back(p);
+        }
+    }
+    return joined;
+}
+
+float PolygonArea(const std::vector<vec2>& polygon)
+{
+    double area = 0.0;
+    for (std::size_t i = 0; i < polygon.size(); ++i)
+        area += double(cross(polygon[i], polygon[(i + 1) % polygon.size()]));
+    return float(area / 2);
+}
+
+TEST(OuterSeamAllowanceOutline, StripsCloseRoundTheOutlineAndCoverTheBand)
+{
+    // A 200 x 100 rectangle, 600 mm round, with a 10 mm allowance: 6000 mm2 along the lines
+    // plus what each corner kind adds at the four corners.
+    const struct {
+        TS_OuterSeamAllowanceType kind;
+        float cornerArea;
+    } cases[] = {
+        {TS_OSA_CORNER_CROSS, 100},
+        {TS_OSA_CORNER_SQUARE_STEP_FIRST, 100},
+        {TS_OSA_CORNER_SQUARE_STEP_SECOND, 100},
+        {TS_OSA_CORNER_STRAIGHT_FIRST, 50},
+        {TS_OSA_CORNER_STRAIGHT_SECOND, 50},
+        {TS_OSA_CORNER_NONE, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<Side> sides = Polygon({{0, 0}, {200, 0}, {200, 100}, {0, 100}});
+        SetAllKinds(sides, c.kind);
+        OuterSeamAllowanceOutline outline;
+        outline.Build(sides, true);
+        std::vector<vec2> joined = JoinedAllowance(outline);
+        const std::string label = "kind " + std::to_string(int(c.kind));
+        // Closed: the last strip ends where the first begins.
+        ASSERT_GE(joined.size(), 4u) << label;
+        EXPECT_LT((joined.back() - joined.front()).norm(), 1e-3f) << label;
+        joined.pop_back();
+        EXPECT_NEAR(PolygonArea(joined) - 200 * 100, 6000 + 4 * c.cornerArea, 0.5f) << label;
+    }
+}
+
 TEST(OuterSeamAllowanceOutline, CurvedOutlineStripsLieAtTheWidth)
 {
     // Rectangles whose top is a spline bulging out, or curving in.
