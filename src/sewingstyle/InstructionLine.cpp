@@ -30,7 +30,7 @@ constexpr const char* kInstructionLineScaleKey = "fScale";
 constexpr float kDefaultInstructionLineScale = 100.0f;
 
 // The shape's line at index, or null beyond its lines.
-Line* LineAtIndex(Shape2D& shape, unsigned long index)
+Line* InstructionLineTargetLine(Shape2D& shape, unsigned long index)
 {
     const LineList& lines = shape.GetLineList();
     return index < lines.size() ? lines[index] : nullptr;
@@ -51,8 +51,8 @@ InstructionLine::InstructionLine(InstructionLine* source, Shape2D* target)
         return;
     from->UpdateIndex();
     m_InstructionLineType = source->m_InstructionLineType;
-    PlaceLike(*source, target, LineAtIndex(*target, source->GetStartLineIndex()),
-              LineAtIndex(*target, source->GetEndLineIndex()));
+    PlaceLike(*source, target, InstructionLineTargetLine(*target, source->GetStartLineIndex()),
+              InstructionLineTargetLine(*target, source->GetEndLineIndex()));
 }
 
 InstructionLine::InstructionLine(InstructionLine* source)
@@ -66,8 +66,8 @@ InstructionLine::InstructionLine(ThickParametricLine* source)
     Shape2D* shape = source ? source->GetShape2D() : nullptr;
     if (!shape)
         return;
-    PlaceLike(*source, shape, LineAtIndex(*shape, source->GetStartLineIndex()),
-              LineAtIndex(*shape, source->GetEndLineIndex()));
+    PlaceLike(*source, shape, InstructionLineTargetLine(*shape, source->GetStartLineIndex()),
+              InstructionLineTargetLine(*shape, source->GetEndLineIndex()));
 }
 
 InstructionLine::~InstructionLine() = default;

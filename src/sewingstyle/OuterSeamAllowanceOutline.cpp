@@ -29,7 +29,7 @@ constexpr float kAllowanceDegreesPerRadian = 57.2957795f;
 // Rays whose directions' cross product is below this are taken as parallel.
 constexpr float kAllowanceParallelCross = 1e-3f;
 
-float PolarAngle(vec2 v)
+float AllowancePolarAngle(vec2 v)
 {
     v.normalize();
     float degrees = std::atan2(v.y, v.x) * kAllowanceDegreesPerRadian;
@@ -38,13 +38,13 @@ float PolarAngle(vec2 v)
     return degrees;
 }
 
-vec2 Rotated(const vec2& v, float radians)
+vec2 AllowanceRotated(const vec2& v, float radians)
 {
     const float c = std::cos(radians), s = std::sin(radians);
     return vec2(c * v.x - s * v.y, s * v.x + c * v.y);
 }
 
-vec2 Direction(const vec2& from, const vec2& to)
+vec2 AllowanceDirection(const vec2& from, const vec2& to)
 {
     vec2 d = to - from;
     d.normalize();
@@ -52,7 +52,7 @@ vec2 Direction(const vec2& from, const vec2& to)
 }
 
 // The points with repeats dropped.
-std::vector<vec2> DistinctPoints(const std::vector<vec2>& points)
+std::vector<vec2> AllowanceDistinctPoints(const std::vector<vec2>& points)
 {
     std::vector<vec2> out;
     for (const vec2& p : points) {
@@ -62,14 +62,14 @@ std::vector<vec2> DistinctPoints(const std::vector<vec2>& points)
     return out;
 }
 
-bool AllFinite(const std::vector<vec2>& points)
+bool AllowanceAllFinite(const std::vector<vec2>& points)
 {
     return std::all_of(points.begin(), points.end(),
                        [](const vec2& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
 }
 
 // A line's outline points from start to end: its drawn curve, or its two end points.
-std::vector<vec2> OutlinePoints(const Line& line, const mat3& localToWorld)
+std::vector<vec2> AllowanceOutlinePoints(const Line& line, const mat3& localToWorld)
 {
     std::vector<vec2> out;
     const PointList& drawn = line.GetDrawCurvePoints();
@@ -84,7 +84,7 @@ std::vector<vec2> OutlinePoints(const Line& line, const mat3& localToWorld)
 }
 
 // Two pieces of the polyline that are not neighbours meet.
-bool CrossesItself(const std::vector<vec2>& polyline)
+bool AllowanceCrossesItself(const std::vector<vec2>& polyline)
 {
     for (std::size_t i = 0; i + 1 < polyline.size(); ++i) {
         for (std::size_t k = i + 2; k + 1 < polyline.size(); ++k) {
@@ -97,7 +97,7 @@ bool CrossesItself(const std::vector<vec2>& polyline)
     return false;
 }
 
-float SignedArea(const std::vector<OuterSeamAllowanceOutline::Side>& sides)
+float AllowanceSignedArea(const std::vector<OuterSeamAllowanceOutline::Side>& sides)
 {
     double area = 0.0;
     for (const auto& side : sides) {
@@ -111,7 +111,7 @@ float SignedArea(const std::vector<OuterSeamAllowanceOutline::Side>& sides)
 
 float OuterSeamAllowanceOutline::GetAngle(const vec2& a, const vec2& b)
 {
-    float angle = PolarAngle(b) - PolarAngle(a);
+    float angle = AllowancePolarAngle(b) - AllowancePolarAngle(a);
     if (angle < 0.0f)
         angle += 360.0f;
     return angle;
@@ -119,12 +119,12 @@ float OuterSeamAllowanceOutline::GetAngle(const vec2& a, const vec2& b)
 
 bool OuterSeamAllowanceOutline::IsDegenerate(const std::vector<vec2>& outline)
 {
-    const std::vector<vec2> points = DistinctPoints(outline);
-    if (points.size() < 2 || !AllFinite(points))
+    const std::vector<vec2> points = AllowanceDistinctPoints(outline);
+    if (points.size() < 2 || !AllowanceAllFinite(points))
         return true;
     for (std::size_t i = 1; i + 1 < points.size(); ++i) {
-        const vec2 before = Direction(points[i - 1], points[i]);
-        const vec2 after = Direction(points[i], points[i + 1]);
+        const vec2 before = AllowanceDirection(points[i - 1], points[i]);
+        const vec2 after = AllowanceDirection(points[i], points[i + 1]);
         if (dot(before, after) < kAllowanceReversalDot)
             return true;
     }
@@ -185,11 +185,11 @@ std::vector<vec2> OuterSeamAllowanceOutline::GetPolyline(std::size_t side, bool 
 void OuterSeamAllowanceOutline::Build(std::vector<Side> sides, bool closed)
 {
     m_bClosed = closed;
-    m_bCounterClockwise = SignedArea(sides) >= 0.0f;
+    m_bCounterClockwise = AllowanceSignedArea(sides) >= 0.0f;
     m_Sides.clear();
     for (Side& side : sides) {
         Strip strip;
-        side.outline = DistinctPoints(side.outline);
+        side.outline = AllowanceDistinctPoints(side.outline);
         strip.present = side.width > 0.0f && !IsDegenerate(side.outline);
         strip.side = std::move(side);
         m_Sides.push_back(std::move(strip));
@@ -199,7 +199,8 @@ void OuterSeamAllowanceOutline::Build(std::vector<Side> sides, bool closed)
             BuildChain(strip);
         // A strip that would cross itself (a bend sharper than the allowance is wide can
         // take) is left out rather than drawn across the pattern.
-        if (strip.present && (!AllFinite(strip.chain) || CrossesItself(strip.chain))) {
+        if (strip.present &&
+            (!AllowanceAllFinite(strip.chain) || AllowanceCrossesItself(strip.chain))) {
             strip.present = false;
             strip.chain.clear();
         }
@@ -269,10 +270,10 @@ void OuterSeamAllowanceOutline::BuildChain(Strip& strip) const
     const float w = strip.side.width;
     std::vector<vec2>& chain = strip.chain;
     chain.clear();
-    vec2 previousNormal = Outward(Direction(points[0], points[1]));
+    vec2 previousNormal = Outward(AllowanceDirection(points[0], points[1]));
     chain.push_back(points[0] + previousNormal * w);
     for (std::size_t i = 1; i + 1 < points.size(); ++i) {
-        const vec2 normal = Outward(Direction(points[i], points[i + 1]));
+        const vec2 normal = Outward(AllowanceDirection(points[i], points[i + 1]));
         const float turn = cross(previousNormal, normal);
         const bool outwardTurn = m_bCounterClockwise ? turn > 0.0f : turn < 0.0f;
         if (outwardTurn) {
@@ -282,7 +283,8 @@ void OuterSeamAllowanceOutline::BuildChain(Strip& strip) const
             const int steps = std::max(1, int(std::ceil(angle / kAllowanceArcStep)));
             const float signedStep = (turn < 0.0f ? -angle : angle) / float(steps);
             for (int s = 0; s <= steps; ++s)
-                chain.push_back(points[i] + Rotated(previousNormal, signedStep * float(s)) * w);
+                chain.push_back(points[i] +
+                                AllowanceRotated(previousNormal, signedStep * float(s)) * w);
         } else {
             // The strips overlap: they meet where both offset lines cross.
             const float denominator = 1.0f + dot(previousNormal, normal);
@@ -291,7 +293,7 @@ void OuterSeamAllowanceOutline::BuildChain(Strip& strip) const
         previousNormal = normal;
     }
     chain.push_back(points.back() + previousNormal * w);
-    chain = DistinctPoints(chain);
+    chain = AllowanceDistinctPoints(chain);
 }
 
 void OuterSeamAllowanceOutline::JoinCorner(Strip& first, Strip& second, int kind)
@@ -326,8 +328,8 @@ bool OuterSeamAllowanceOutline::JoinByCrossing(Strip& first, Strip& second)
             a.push_back(x);
             b.erase(b.begin(), b.begin() + std::ptrdiff_t(s + 1));
             b.insert(b.begin(), x);
-            first.chain = DistinctPoints(a);
-            second.chain = DistinctPoints(b);
+            first.chain = AllowanceDistinctPoints(a);
+            second.chain = AllowanceDistinctPoints(b);
             return true;
         }
     }
@@ -340,7 +342,7 @@ bool OuterSeamAllowanceOutline::JoinByRays(Strip& first, Strip& second)
     std::vector<vec2>& b = second.chain;
     const vec2 a0 = a[a.size() - 2], a1 = a.back();
     const vec2 b0 = b[0], b1 = b[1];
-    const vec2 da = Direction(a0, a1), db = Direction(b1, b0);
+    const vec2 da = AllowanceDirection(a0, a1), db = AllowanceDirection(b1, b0);
     if (std::fabs(cross(da, db)) < kAllowanceParallelCross)
         return false;
     vec2 x;
@@ -358,8 +360,8 @@ namespace {
 // the piece met whose corner-side end lies nearest the anchor. atEnd: the junction piece
 // is the strip's last (the strip ends at the corner), else its first. Returns the piece
 // index, or the piece count when none is met.
-std::size_t FindTangentCut(const std::vector<vec2>& strip, bool atEnd, const vec2& q0,
-                           const vec2& q1, const vec2& anchor, vec2& cut)
+std::size_t FindAllowanceTangentCut(const std::vector<vec2>& strip, bool atEnd, const vec2& q0,
+                                    const vec2& q1, const vec2& anchor, vec2& cut)
 {
     const std::size_t pieces = strip.size() - 1;
     const std::size_t junction = atEnd ? pieces - 1 : 0;
@@ -389,8 +391,8 @@ std::size_t FindTangentCut(const std::vector<vec2>& strip, bool atEnd, const vec
 
 // The square step: where the piece ending at `end` (coming from `before`), run on, meets
 // the line through the corner point along the normal. False when it does not, ahead.
-bool SquareStepPoint(const vec2& end, const vec2& before, const vec2& corner, const vec2& normal,
-                     vec2& step)
+bool AllowanceSquareStepPoint(const vec2& end, const vec2& before, const vec2& corner,
+                              const vec2& normal, vec2& step)
 {
     float s = 0.0f, t = 0.0f;
     if (!GetLineToLineInstersection(end, end + (end - before), corner, corner + normal, s, t) ||
@@ -421,8 +423,8 @@ bool OuterSeamAllowanceOutline::JoinRightAngled(Strip& first, Strip& second, int
     const vec2 q0 = firstBased ? h[h.size() - 2] : h[1];
     const vec2 q1 = firstBased ? h.back() : h.front();
     vec2 corner;
-    const std::size_t found =
-        FindTangentCut(firstBased ? b : a, !firstBased, q0, q1, firstBased ? b0 : a1, corner);
+    const std::size_t found = FindAllowanceTangentCut(firstBased ? b : a, !firstBased, q0, q1,
+                                                      firstBased ? b0 : a1, corner);
     if (found + 1 >= (firstBased ? b : a).size())
         return false;
 
@@ -432,19 +434,21 @@ bool OuterSeamAllowanceOutline::JoinRightAngled(Strip& first, Strip& second, int
         b.front() = corner;
         const vec2 before = a[a.size() - 2];
         if (squareStep &&
-            SquareStepPoint(a.back(), before, corner, Outward(Direction(before, a.back())), step))
+            AllowanceSquareStepPoint(a.back(), before, corner,
+                                     Outward(AllowanceDirection(before, a.back())), step))
             a.back() = step;
         a.push_back(corner);
     } else {
         a.resize(found + 1);
         a.push_back(corner);
         if (squareStep &&
-            SquareStepPoint(b.front(), b[1], corner, Outward(Direction(b.front(), b[1])), step))
+            AllowanceSquareStepPoint(b.front(), b[1], corner,
+                                     Outward(AllowanceDirection(b.front(), b[1])), step))
             b.front() = step;
         b.insert(b.begin(), corner);
     }
-    first.chain = DistinctPoints(a);
-    second.chain = DistinctPoints(b);
+    first.chain = AllowanceDistinctPoints(a);
+    second.chain = AllowanceDistinctPoints(b);
     return true;
 }
 
@@ -454,15 +458,16 @@ namespace {
 // that line mirrored about the perpendicular to the own line, whose next point is t), when
 // the corner is below the fitting limit: the piece met nearest the chain's start is cut
 // there and the pieces before it go.
-void FitChainStart(std::vector<vec2>& chain, const vec2& k, const vec2& t, vec2 u, bool mirror,
-                   bool counterClockwise)
+void FitAllowanceChainStart(std::vector<vec2>& chain, const vec2& k, const vec2& t, vec2 u,
+                            bool mirror, bool counterClockwise)
 {
     const float angle = counterClockwise ? OuterSeamAllowanceOutline::GetAngle(t - k, u - k)
                                          : OuterSeamAllowanceOutline::GetAngle(u - k, t - k);
     if (angle >= kAllowanceFitAngleLimit)
         return;
     if (mirror) {
-        vec2 w = Rotated(t - k, counterClockwise ? kAllowanceQuarterTurn : -kAllowanceQuarterTurn);
+        vec2 w = AllowanceRotated(t - k, counterClockwise ? kAllowanceQuarterTurn
+                                                          : -kAllowanceQuarterTurn);
         w.normalize();
         const vec2 p = k + w * dot(u - k, w);
         u = p * 2.0f - u;
@@ -491,7 +496,7 @@ void FitChainStart(std::vector<vec2>& chain, const vec2& k, const vec2& t, vec2 
         return;
     chain.erase(chain.begin(), chain.begin() + std::ptrdiff_t(found));
     chain.front() = cut;
-    chain = DistinctPoints(chain);
+    chain = AllowanceDistinctPoints(chain);
 }
 
 } // namespace
@@ -502,7 +507,8 @@ void OuterSeamAllowanceOutline::FitStart(Strip& strip, const Strip& neighbour, b
     const std::vector<vec2>& nb = neighbour.side.outline;
     if (strip.chain.size() < 2 || nb.size() < 2 || IsDegenerate(nb))
         return;
-    FitChainStart(strip.chain, own.front(), own[1], nb[nb.size() - 2], mirror, m_bCounterClockwise);
+    FitAllowanceChainStart(strip.chain, own.front(), own[1], nb[nb.size() - 2], mirror,
+                           m_bCounterClockwise);
 }
 
 void OuterSeamAllowanceOutline::FitEnd(Strip& strip, const Strip& neighbour, bool mirror)
@@ -514,8 +520,8 @@ void OuterSeamAllowanceOutline::FitEnd(Strip& strip, const Strip& neighbour, boo
     // The end is the start of the chain walked backwards, round an outline of the other
     // orientation.
     std::reverse(strip.chain.begin(), strip.chain.end());
-    FitChainStart(strip.chain, own.back(), own[own.size() - 2], nb[1], mirror,
-                  !m_bCounterClockwise);
+    FitAllowanceChainStart(strip.chain, own.back(), own[own.size() - 2], nb[1], mirror,
+                           !m_bCounterClockwise);
     std::reverse(strip.chain.begin(), strip.chain.end());
 }
 
@@ -526,7 +532,7 @@ void OuterSeamAllowanceOutline::Build(Shape2D& shape, float width)
     std::vector<ThickParametricLine*> lines;
     for (Line* line : shape.GetLineList()) {
         Side side;
-        side.outline = OutlinePoints(*line, localToWorld);
+        side.outline = AllowanceOutlinePoints(*line, localToWorld);
         ThickParametricLine* allowance = shape.GetOuterSeamAllowance(line);
         if (allowance) {
             side.width = width;

@@ -19,9 +19,9 @@ constexpr int kOuterSeamAllowanceIconSize = 40;
 constexpr unsigned long kLineNotInShape = 0xFFFFFFFFul;
 
 // Selection states of a line's ends: the start, the end, the whole line.
-constexpr int kSelectedStart = 1;
-constexpr int kSelectedEnd = 2;
-constexpr int kSelectedWhole = 3;
+constexpr int kAllowanceSelectedStart = 1;
+constexpr int kAllowanceSelectedEnd = 2;
+constexpr int kAllowanceSelectedWhole = 3;
 
 QPixmap OuterSeamAllowanceIcon(const QList<QIcon>& icons, int index)
 {
@@ -102,8 +102,8 @@ void ThickParametricLine::SetOuterSeamAllowanceCornerType(int corner, const int&
     if (corner < 0 || corner >= kOuterSeamAllowanceCornerCount)
         return;
     const auto kind = TS_OuterSeamAllowanceType(corner + kOuterSeamAllowanceFirstCorner);
-    const bool start = selection == kSelectedStart || selection == kSelectedWhole;
-    const bool end = selection == kSelectedEnd || selection == kSelectedWhole;
+    const bool start = selection == kAllowanceSelectedStart || selection == kAllowanceSelectedWhole;
+    const bool end = selection == kAllowanceSelectedEnd || selection == kAllowanceSelectedWhole;
     if (ThickParametricLine* prev = start ? GetPrevOuterSeamAllowanceLine() : nullptr) {
         m_RealStartOuterSeamAllowanceType = kind;
         prev->m_RealEndOuterSeamAllowanceType = kind;
@@ -119,11 +119,11 @@ int ThickParametricLine::GetOuterSeamAllowanceCornerType()
     const int selection = GetSelectionState();
     if (HasPrevOuterSeamAllowanceLine() &&
         m_RealStartOuterSeamAllowanceType >= kOuterSeamAllowanceFirstCorner &&
-        (selection == kSelectedStart || selection == kSelectedWhole))
+        (selection == kAllowanceSelectedStart || selection == kAllowanceSelectedWhole))
         return m_RealStartOuterSeamAllowanceType - kOuterSeamAllowanceFirstCorner;
     if (HasNextOuterSeamAllowanceLine() &&
         m_RealEndOuterSeamAllowanceType >= kOuterSeamAllowanceFirstCorner)
-        return selection == kSelectedEnd || selection == kSelectedWhole
+        return selection == kAllowanceSelectedEnd || selection == kAllowanceSelectedWhole
                    ? m_RealEndOuterSeamAllowanceType - kOuterSeamAllowanceFirstCorner
                    : TS_OSA_NOT_APPLICABLE;
     return TS_OSA_NOT_APPLICABLE;
@@ -133,8 +133,8 @@ namespace {
 
 // Stores the kind on this line's end and on the neighbour's facing end: an end kind only
 // without a neighbour, a corner kind only with one, 9 for anything else.
-void StoreOnBothSides(TS_OuterSeamAllowanceType kind, TS_OuterSeamAllowanceType& own,
-                      TS_OuterSeamAllowanceType* facing)
+void StoreAllowanceKindOnBothSides(TS_OuterSeamAllowanceType kind, TS_OuterSeamAllowanceType& own,
+                                   TS_OuterSeamAllowanceType* facing)
 {
     const bool fits =
         facing ? IsOuterSeamAllowanceCornerKind(kind) : IsOuterSeamAllowanceEndKind(kind);
@@ -149,8 +149,8 @@ ThickParametricLine*
 ThickParametricLine::SetStartOuterSeamAllowanceTypeToLinked(TS_OuterSeamAllowanceType kind)
 {
     ThickParametricLine* prev = GetPrevOuterSeamAllowanceLine();
-    StoreOnBothSides(kind, m_RealStartOuterSeamAllowanceType,
-                     prev ? &prev->m_RealEndOuterSeamAllowanceType : nullptr);
+    StoreAllowanceKindOnBothSides(kind, m_RealStartOuterSeamAllowanceType,
+                                  prev ? &prev->m_RealEndOuterSeamAllowanceType : nullptr);
     return prev;
 }
 
@@ -158,8 +158,8 @@ ThickParametricLine*
 ThickParametricLine::SetEndOuterSeamAllowanceTypeeToLinked(TS_OuterSeamAllowanceType kind)
 {
     ThickParametricLine* next = GetNextOuterSeamAllowanceLine();
-    StoreOnBothSides(kind, m_RealEndOuterSeamAllowanceType,
-                     next ? &next->m_RealStartOuterSeamAllowanceType : nullptr);
+    StoreAllowanceKindOnBothSides(kind, m_RealEndOuterSeamAllowanceType,
+                                  next ? &next->m_RealStartOuterSeamAllowanceType : nullptr);
     return next;
 }
 

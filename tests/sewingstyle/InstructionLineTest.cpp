@@ -17,7 +17,7 @@ using namespace ParametricLineTestSupport;
 
 namespace {
 
-void ExpectNewSymbol(const InstructionLine& symbol, const std::string& label)
+void ExpectNewPatternSymbol(const InstructionLine& symbol, const std::string& label)
 {
     EXPECT_EQ(symbol.GetInstructionLineType(), INSTRUCTION_LINE_PLACE_ON_FOLD_ONE) << label;
     EXPECT_FLOAT_EQ(symbol.GetInstructionLineScale(), 100.0f) << label;
@@ -32,7 +32,7 @@ void ExpectNewSymbol(const InstructionLine& symbol, const std::string& label)
 TEST(InstructionLine, ANewSymbolIsAPlaceOnFoldMarkAtFullSize)
 {
     InstructionLine symbol;
-    ExpectNewSymbol(symbol, "new");
+    ExpectNewPatternSymbol(symbol, "new");
     EXPECT_EQ(symbol.GetShape2D(), nullptr);
     EXPECT_EQ(symbol.GetPuckeringProperty(), nullptr);
     InstructionLine other;
@@ -102,7 +102,7 @@ TEST(InstructionLine, CopiesWithoutLinesToLieOnStayUnplaced)
     InstructionLine unplacedSource;
     InstructionLine fromUnplaced(&unplacedSource);
     EXPECT_EQ(fromUnplaced.GetShape2D(), nullptr);
-    ExpectNewSymbol(fromUnplaced, "copy of an unplaced symbol");
+    ExpectNewPatternSymbol(fromUnplaced, "copy of an unplaced symbol");
     InstructionLine fromNull(static_cast<InstructionLine*>(nullptr), pattern.get());
     EXPECT_EQ(fromNull.GetShape2D(), nullptr);
 }
@@ -119,7 +119,7 @@ TEST(InstructionLine, ASymbolFromALoadedThickLineTakesItsStretchAndTheDefaults)
     EXPECT_EQ(symbol.GetEndLine(), LineAt(*pattern, 2));
     EXPECT_FLOAT_EQ(symbol.GetStartRatio(), loaded.GetStartRatio());
     EXPECT_FLOAT_EQ(symbol.GetEndRatio(), loaded.GetEndRatio());
-    ExpectNewSymbol(symbol, "from a thick line");
+    ExpectNewPatternSymbol(symbol, "from a thick line");
 
     ThickParametricLine unplaced;
     InstructionLine none(&unplaced);

@@ -21,11 +21,11 @@ using Side = OuterSeamAllowanceOutline::Side;
 
 namespace {
 
-constexpr float kWidth = 10.0f;
-constexpr float kDistanceTolerance = 0.05f;
-const float kRoot3 = std::sqrt(3.0f);
+constexpr float kAllowanceWidth = 10.0f;
+constexpr float kAllowanceDistanceTolerance = 0.05f;
+const float kAllowanceRoot3 = std::sqrt(3.0f);
 
-float DistanceToSegment(const vec2& p, const vec2& a, const vec2& b)
+float AllowanceDistanceToSegment(const vec2& p, const vec2& a, const vec2& b)
 {
     const vec2 ab = b - a;
     const float lengthSquared = dot(ab, ab);
@@ -34,17 +34,19 @@ float DistanceToSegment(const vec2& p, const vec2& a, const vec2& b)
     return (p - (a + ab * t)).norm();
 }
 
-float DistanceToOutline(const vec2& p, const std::vector<Side>& sides)
+float AllowanceDistanceToOutline(const vec2& p, const std::vector<Side>& sides)
 {
     float best = 1e30f;
     for (const Side& side : sides) {
         for (std::size_t i = 0; i + 1 < side.outline.size(); ++i)
-            best = std::fmin(best, DistanceToSegment(p, side.outline[i], side.outline[i + 1]));
+            best = std::fmin(best,
+                             AllowanceDistanceToSegment(p, side.outline[i], side.outline[i + 1]));
     }
     return best;
 }
 
-std::vector<Side> Sides(const std::vector<std::vector<vec2>>& lines, float width = kWidth)
+std::vector<Side> AllowanceSides(const std::vector<std::vector<vec2>>& lines,
+                                 float width = kAllowanceWidth)
 {
     std::vector<Side> sides;
     for (const auto& line : lines) {
@@ -57,53 +59,55 @@ std::vector<Side> Sides(const std::vector<std::vector<vec2>>& lines, float width
 }
 
 // The closed outline through the corners, one straight line per corner.
-std::vector<Side> Polygon(const std::vector<vec2>& corners)
+std::vector<Side> AllowancePolygon(const std::vector<vec2>& corners)
 {
     std::vector<std::vector<vec2>> lines;
     for (std::size_t i = 0; i < corners.size(); ++i)
         lines.push_back({corners[i], corners[(i + 1) % corners.size()]});
-    return Sides(lines);
+    return AllowanceSides(lines);
 }
 
 // p mirrored about the x axis when asked: the outline then runs the other way round.
-vec2 Mirrored(const vec2& p, bool mirrored)
+vec2 AllowanceMirrored(const vec2& p, bool mirrored)
 {
     return mirrored ? vec2(p.x, -p.y) : p;
 }
 
-void ExpectNear(const vec2& actual, const vec2& expected, const std::string& label)
+void ExpectAllowancePointNear(const vec2& actual, const vec2& expected, const std::string& label)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f) << label;
     EXPECT_NEAR(actual.y, expected.y, 1e-3f) << label;
 }
 
 // Every point of every strip (ends excluded) lies at the allowance's distance.
-void ExpectAllPointsAtWidth(const OuterSeamAllowanceOutline& outline,
-                            const std::vector<Side>& sides, const std::string& label)
+void ExpectAllAllowancePointsAtWidth(const OuterSeamAllowanceOutline& outline,
+                                     const std::vector<Side>& sides, const std::string& label)
 {
     for (std::size_t i = 0; i < outline.GetSideCount(); ++i) {
         const std::vector<vec2> strip = outline.GetPolyline(i, false);
         ASSERT_GE(strip.size(), 2u) << label << " side " << i;
         for (std::size_t k = 0; k < strip.size(); ++k) {
-            EXPECT_NEAR(DistanceToOutline(strip[k], sides), kWidth, kDistanceTolerance)
+            EXPECT_NEAR(AllowanceDistanceToOutline(strip[k], sides), kAllowanceWidth,
+                        kAllowanceDistanceTolerance)
                 << label << " side " << i << " point " << k;
             if (k + 1 < strip.size()) {
                 // No piece dips into the band between outline and allowance.
                 const vec2 middle = (strip[k] + strip[k + 1]) * 0.5f;
-                EXPECT_GT(DistanceToOutline(middle, sides), kWidth - kDistanceTolerance)
+                EXPECT_GT(AllowanceDistanceToOutline(middle, sides),
+                          kAllowanceWidth - kAllowanceDistanceTolerance)
                     << label << " side " << i << " piece " << k;
             }
         }
     }
 }
 
-void SetAllKinds(std::vector<Side>& sides, TS_OuterSeamAllowanceType kind)
+void SetAllAllowanceKinds(std::vector<Side>& sides, TS_OuterSeamAllowanceType kind)
 {
     for (Side& side : sides)
         side.startKind = side.endKind = kind;
 }
 
-bool PolylinesCross(const std::vector<vec2>& a, const std::vector<vec2>& b)
+bool AllowancePolylinesCross(const std::vector<vec2>& a, const std::vector<vec2>& b)
 {
     for (std::size_t i = 0; i + 1 < a.size(); ++i) {
         for (std::size_t k = 0; k + 1 < b.size(); ++k) {
@@ -120,39 +124,40 @@ bool PolylinesCross(const std::vector<vec2>& a, const std::vector<vec2>& b)
 
 TEST(OuterSeamAllowanceOutline, RectangleStripsLieAtTheWidthAndReturnToTheCorners)
 {
-    std::vector<Side> sides = Polygon({{0, 0}, {200, 0}, {200, 100}, {0, 100}});
-    SetAllKinds(sides, TS_OSA_CORNER_NONE);
+    std::vector<Side> sides = AllowancePolygon({{0, 0}, {200, 0}, {200, 100}, {0, 100}});
+    SetAllAllowanceKinds(sides, TS_OSA_CORNER_NONE);
     OuterSeamAllowanceOutline outline;
     outline.Build(sides, true);
     ASSERT_TRUE(outline.IsCounterClockwise());
-    ExpectAllPointsAtWidth(outline, sides, "rectangle");
+    ExpectAllAllowancePointsAtWidth(outline, sides, "rectangle");
     // The bottom strip runs below the bottom line, and each strip passes through the
     // outline corners when the ends are added.
     const std::vector<vec2> bottom = outline.GetPolyline(0, true);
     ASSERT_EQ(bottom.size(), 4u);
-    ExpectNear(bottom[0], {0, 0}, "start corner");
-    ExpectNear(bottom[1], {0, -10}, "strip start");
-    ExpectNear(bottom[2], {200, -10}, "strip end");
-    ExpectNear(bottom[3], {200, 0}, "end corner");
+    ExpectAllowancePointNear(bottom[0], {0, 0}, "start corner");
+    ExpectAllowancePointNear(bottom[1], {0, -10}, "strip start");
+    ExpectAllowancePointNear(bottom[2], {200, -10}, "strip end");
+    ExpectAllowancePointNear(bottom[3], {200, 0}, "end corner");
 
     // The same outline drawn clockwise gets its strip on the same (outer) side.
-    std::vector<Side> clockwise = Polygon({{0, 0}, {0, 100}, {200, 100}, {200, 0}});
-    SetAllKinds(clockwise, TS_OSA_CORNER_NONE);
+    std::vector<Side> clockwise = AllowancePolygon({{0, 0}, {0, 100}, {200, 100}, {200, 0}});
+    SetAllAllowanceKinds(clockwise, TS_OSA_CORNER_NONE);
     outline.Build(clockwise, true);
     EXPECT_FALSE(outline.IsCounterClockwise());
-    ExpectAllPointsAtWidth(outline, clockwise, "clockwise rectangle");
-    ExpectNear(outline.GetPolyline(0, false).front(), {-10, 0}, "clockwise left strip");
+    ExpectAllAllowancePointsAtWidth(outline, clockwise, "clockwise rectangle");
+    ExpectAllowancePointNear(outline.GetPolyline(0, false).front(), {-10, 0},
+                             "clockwise left strip");
 }
 
 TEST(OuterSeamAllowanceOutline, BendsInsideALineKeepTheWidth)
 {
     // An L outline drawn as two lines: the first turns outwards twice and inwards once.
-    std::vector<Side> sides = Sides(
+    std::vector<Side> sides = AllowanceSides(
         {{{0, 0}, {200, 0}, {200, 50}, {100, 50}, {100, 150}}, {{100, 150}, {0, 150}, {0, 0}}});
-    SetAllKinds(sides, TS_OSA_CORNER_NONE);
+    SetAllAllowanceKinds(sides, TS_OSA_CORNER_NONE);
     OuterSeamAllowanceOutline outline;
     outline.Build(sides, true);
-    ExpectAllPointsAtWidth(outline, sides, "bent lines");
+    ExpectAllAllowancePointsAtWidth(outline, sides, "bent lines");
     // Round the outward bend, inside the inward one.
     const std::vector<vec2> strip = outline.GetPolyline(0, false);
     const auto passesNear = [&strip](const vec2& q) {
@@ -165,7 +170,7 @@ TEST(OuterSeamAllowanceOutline, BendsInsideALineKeepTheWidth)
 }
 
 // The strips of all sides, ends included, joined into one closed polyline.
-std::vector<vec2> JoinedAllowance(const OuterSeamAllowanceOutline& outline)
+std::vector<vec2> JoinedAllowanceStrips(const OuterSeamAllowanceOutline& outline)
 {
     std::vector<vec2> joined;
     for (std::size_t i = 0; i < outline.GetSideCount(); ++i) {
@@ -177,7 +182,7 @@ std::vector<vec2> JoinedAllowance(const OuterSeamAllowanceOutline& outline)
     return joined;
 }
 
-float PolygonArea(const std::vector<vec2>& polygon)
+float AllowancePolygonArea(const std::vector<vec2>& polygon)
 {
     double area = 0.0;
     for (std::size_t i = 0; i < polygon.size(); ++i)
@@ -201,17 +206,18 @@ TEST(OuterSeamAllowanceOutline, StripsCloseRoundTheOutlineAndCoverTheBand)
         {TS_OSA_CORNER_NONE, 0},
     };
     for (const auto& c : cases) {
-        std::vector<Side> sides = Polygon({{0, 0}, {200, 0}, {200, 100}, {0, 100}});
-        SetAllKinds(sides, c.kind);
+        std::vector<Side> sides = AllowancePolygon({{0, 0}, {200, 0}, {200, 100}, {0, 100}});
+        SetAllAllowanceKinds(sides, c.kind);
         OuterSeamAllowanceOutline outline;
         outline.Build(sides, true);
-        std::vector<vec2> joined = JoinedAllowance(outline);
+        std::vector<vec2> joined = JoinedAllowanceStrips(outline);
         const std::string label = "kind " + std::to_string(int(c.kind));
         // Closed: the last strip ends where the first begins.
         ASSERT_GE(joined.size(), 4u) << label;
         EXPECT_LT((joined.back() - joined.front()).norm(), 1e-3f) << label;
         joined.pop_back();
-        EXPECT_NEAR(PolygonArea(joined) - 200 * 100, 6000 + 4 * c.cornerArea, 0.5f) << label;
+        EXPECT_NEAR(AllowancePolygonArea(joined) - 200 * 100, 6000 + 4 * c.cornerArea, 0.5f)
+            << label;
     }
 }
 
@@ -234,7 +240,7 @@ TEST(OuterSeamAllowanceOutline, CurvedOutlineStripsLieAtTheWidth)
             line->SetOuterSeamAllowanceCornerType(TS_OSA_CORNER_NONE - 3, 3);
 
         OuterSeamAllowanceOutline outline;
-        outline.Build(*pattern, kWidth);
+        outline.Build(*pattern, kAllowanceWidth);
         // The outline as drawn, taken apart from the builder.
         std::vector<Side> drawn;
         for (Line* line : pattern->GetLineList()) {
@@ -249,7 +255,7 @@ TEST(OuterSeamAllowanceOutline, CurvedOutlineStripsLieAtTheWidth)
         }
         ASSERT_GT(drawn[2].outline.size(), 8u);
         const std::string label = top > 100 ? "bulging top" : "hollow top";
-        ExpectAllPointsAtWidth(outline, drawn, label);
+        ExpectAllAllowancePointsAtWidth(outline, drawn, label);
         // The curve's strip has a point for every stretch of the curve.
         EXPECT_GE(outline.GetPolyline(2, false).size(), drawn[2].outline.size() - 1) << label;
         for (auto& line : lines) {
@@ -265,14 +271,15 @@ TEST(OuterSeamAllowanceOutline, CornerKindsJoinTheTwoStripsByTheirRule)
     // allowance; the outline is closed by two lines without one. Offsets: the bottom strip
     // on y = -10, the slanted one through B0 along the line's direction.
     const vec2 corner(100, 0);
-    const vec2 direction(0.5f, kRoot3 / 2);
-    const vec2 normal(kRoot3 / 2, -0.5f); // outward of the slanted line
-    const vec2 b0 = corner + normal * kWidth;
-    const vec2 b1 = vec2(150, 50 * kRoot3) + normal * kWidth;
-    const vec2 cross = {100 + 10 / kRoot3, -10};           // where both strips meet
-    const vec2 onFirstTangent = {100 + 20 / kRoot3, 0};    // bottom line run on, on the strip
-    const vec2 onSecondTangent = {100 - 10 / kRoot3, -10}; // slanted line run back, on y = -10
-    const vec2 secondStep = onSecondTangent + normal * kWidth;
+    const vec2 direction(0.5f, kAllowanceRoot3 / 2);
+    const vec2 normal(kAllowanceRoot3 / 2, -0.5f); // outward of the slanted line
+    const vec2 b0 = corner + normal * kAllowanceWidth;
+    const vec2 b1 = vec2(150, 50 * kAllowanceRoot3) + normal * kAllowanceWidth;
+    const vec2 cross = {100 + 10 / kAllowanceRoot3, -10};        // where both strips meet
+    const vec2 onFirstTangent = {100 + 20 / kAllowanceRoot3, 0}; // bottom line run on, on the strip
+    const vec2 onSecondTangent = {100 - 10 / kAllowanceRoot3,
+                                  -10}; // slanted line run back, on y = -10
+    const vec2 secondStep = onSecondTangent + normal * kAllowanceWidth;
     struct Case {
         TS_OuterSeamAllowanceType kind;
         std::vector<vec2> firstEnd;    // the last points of the bottom strip
@@ -295,9 +302,10 @@ TEST(OuterSeamAllowanceOutline, CornerKindsJoinTheTwoStripsByTheirRule)
     // The same outline mirrored runs clockwise: the same rules, mirrored.
     for (const Case& c : cases) {
         for (bool mirrored : {false, true}) {
-            const auto place = [mirrored](const vec2& p) { return Mirrored(p, mirrored); };
-            std::vector<Side> sides = Polygon(
-                {place({0, 0}), place(corner), place({150, 50 * kRoot3}), place({0, 50 * kRoot3})});
+            const auto place = [mirrored](const vec2& p) { return AllowanceMirrored(p, mirrored); };
+            std::vector<Side> sides =
+                AllowancePolygon({place({0, 0}), place(corner), place({150, 50 * kAllowanceRoot3}),
+                                  place({0, 50 * kAllowanceRoot3})});
             sides[2].width = sides[3].width = 0.0f;
             sides[0].startKind = TS_OSA_END_AT_OFFSET;
             sides[1].endKind = TS_OSA_END_AT_OFFSET;
@@ -314,10 +322,11 @@ TEST(OuterSeamAllowanceOutline, CornerKindsJoinTheTwoStripsByTheirRule)
             ASSERT_EQ(first.size(), c.firstEnd.size()) << label;
             ASSERT_EQ(second.size(), c.secondStart.size()) << label;
             for (std::size_t i = 0; i < first.size(); ++i)
-                ExpectNear(first[i], place(c.firstEnd[i]), label + " first " + std::to_string(i));
+                ExpectAllowancePointNear(first[i], place(c.firstEnd[i]),
+                                         label + " first " + std::to_string(i));
             for (std::size_t i = 0; i < second.size(); ++i)
-                ExpectNear(second[i], place(c.secondStart[i]),
-                           label + " second " + std::to_string(i));
+                ExpectAllowancePointNear(second[i], place(c.secondStart[i]),
+                                         label + " second " + std::to_string(i));
             // Joined corners continue into the neighbour; kind 8 returns to the corner.
             const bool joined = c.kind != TS_OSA_CORNER_NONE;
             EXPECT_EQ(outline.GetPolyline(0, true).back() == place(corner), !joined) << label;
@@ -332,16 +341,17 @@ TEST(OuterSeamAllowanceOutline, RightAngledKindsAtAnInwardCornerAreCutWhereTheSt
     for (auto kind :
          {TS_OSA_CORNER_CROSS, TS_OSA_CORNER_SQUARE_STEP_FIRST, TS_OSA_CORNER_STRAIGHT_SECOND}) {
         std::vector<Side> sides =
-            Polygon({{0, 0}, {200, 0}, {200, 50}, {100, 50}, {100, 150}, {0, 150}});
-        SetAllKinds(sides, TS_OSA_CORNER_NONE);
+            AllowancePolygon({{0, 0}, {200, 0}, {200, 50}, {100, 50}, {100, 150}, {0, 150}});
+        SetAllAllowanceKinds(sides, TS_OSA_CORNER_NONE);
         sides[2].endKind = sides[3].startKind = kind;
         OuterSeamAllowanceOutline outline;
         outline.Build(sides, true);
         const std::string label = "kind " + std::to_string(int(kind));
         ASSERT_FALSE(outline.GetPolyline(2, false).empty()) << label;
-        ExpectNear(outline.GetPolyline(2, false).back(), {110, 60}, label);
-        ExpectNear(outline.GetPolyline(3, false).front(), {110, 60}, label);
-        EXPECT_FALSE(PolylinesCross(outline.GetPolyline(2, false), outline.GetPolyline(3, false)))
+        ExpectAllowancePointNear(outline.GetPolyline(2, false).back(), {110, 60}, label);
+        ExpectAllowancePointNear(outline.GetPolyline(3, false).front(), {110, 60}, label);
+        EXPECT_FALSE(
+            AllowancePolylinesCross(outline.GetPolyline(2, false), outline.GetPolyline(3, false)))
             << label;
     }
 }
@@ -350,8 +360,9 @@ TEST(OuterSeamAllowanceOutline, UnlinkedEndsAreCutByTheirEndKind)
 {
     // The bottom line alone carries the allowance. Its start meets the left line at about
     // 71 degrees, coming from (30, 86.6); its end meets the right line at 90 degrees.
-    const vec2 topLeft(30, 50 * kRoot3);
-    const float alongLeft = 10 * 30 / (50 * kRoot3); // x offset of the left line at y = -10
+    const vec2 topLeft(30, 50 * kAllowanceRoot3);
+    const float alongLeft =
+        10 * 30 / (50 * kAllowanceRoot3); // x offset of the left line at y = -10
     struct Case {
         const char* name;
         vec2 topLeft;
@@ -372,9 +383,9 @@ TEST(OuterSeamAllowanceOutline, UnlinkedEndsAreCutByTheirEndKind)
     };
     for (const Case& c : cases) {
         for (bool mirrored : {false, true}) {
-            const auto place = [mirrored](const vec2& p) { return Mirrored(p, mirrored); };
-            std::vector<Side> sides =
-                Polygon({place({0, 0}), place({100, 0}), place({100, 100}), place(c.topLeft)});
+            const auto place = [mirrored](const vec2& p) { return AllowanceMirrored(p, mirrored); };
+            std::vector<Side> sides = AllowancePolygon(
+                {place({0, 0}), place({100, 0}), place({100, 100}), place(c.topLeft)});
             for (std::size_t i = 1; i < sides.size(); ++i)
                 sides[i].width = 0.0f;
             sides[0].startKind = c.startKind;
@@ -383,9 +394,9 @@ TEST(OuterSeamAllowanceOutline, UnlinkedEndsAreCutByTheirEndKind)
             const std::string label = std::string(c.name) + (mirrored ? " mirrored" : "");
             const std::vector<vec2> strip = outline.GetPolyline(0, false);
             ASSERT_EQ(strip.size(), 2u) << label;
-            ExpectNear(strip.front(), place(c.expectedStart), label);
+            ExpectAllowancePointNear(strip.front(), place(c.expectedStart), label);
             // Right angle at the end: the plain offset end.
-            ExpectNear(strip.back(), place({100, -10}), label);
+            ExpectAllowancePointNear(strip.back(), place({100, -10}), label);
             EXPECT_FALSE(IsOuterSeamAllowanceCornerKind(outline.GetStartKind(0))) << label;
             // Unlinked ends return to the outline when the ends are added.
             EXPECT_EQ(outline.GetPolyline(0, true).front(), vec2(0, 0)) << label;
@@ -395,9 +406,9 @@ TEST(OuterSeamAllowanceOutline, UnlinkedEndsAreCutByTheirEndKind)
 
 TEST(OuterSeamAllowanceOutline, LinkedEndKindsBecomeCrossCorners)
 {
-    std::vector<Side> sides = Polygon({{0, 0}, {200, 0}, {200, 100}, {0, 100}});
-    SetAllKinds(sides, TS_OSA_END_ALONG_NEIGHBOUR);    // what a new allowance line holds
-    sides[1].startKind = TS_OSA_CORNER_STRAIGHT_FIRST; // disagrees with sides[0].endKind
+    std::vector<Side> sides = AllowancePolygon({{0, 0}, {200, 0}, {200, 100}, {0, 100}});
+    SetAllAllowanceKinds(sides, TS_OSA_END_ALONG_NEIGHBOUR); // what a new allowance line holds
+    sides[1].startKind = TS_OSA_CORNER_STRAIGHT_FIRST;       // disagrees with sides[0].endKind
     OuterSeamAllowanceOutline outline;
     outline.Build(sides, true);
     for (std::size_t i = 0; i < 4; ++i) {
@@ -405,9 +416,9 @@ TEST(OuterSeamAllowanceOutline, LinkedEndKindsBecomeCrossCorners)
         EXPECT_EQ(outline.GetEndKind(i), TS_OSA_CORNER_CROSS) << i;
     }
     // Cross corners of a rectangle meet at the corner of the two offset lines.
-    ExpectNear(outline.GetPolyline(0, true).front(), {-10, -10}, "first corner");
-    ExpectNear(outline.GetPolyline(0, true).back(), {210, -10}, "second corner");
-    ExpectNear(outline.GetPolyline(1, true).front(), {210, -10}, "shared corner");
+    ExpectAllowancePointNear(outline.GetPolyline(0, true).front(), {-10, -10}, "first corner");
+    ExpectAllowancePointNear(outline.GetPolyline(0, true).back(), {210, -10}, "second corner");
+    ExpectAllowancePointNear(outline.GetPolyline(1, true).front(), {210, -10}, "shared corner");
 }
 
 TEST(OuterSeamAllowanceOutline, DegenerateLinesAreRecognised)
@@ -443,11 +454,11 @@ TEST(OuterSeamAllowanceOutline, ADegenerateLineGetsNoAllowanceAndBreaksNothing)
         {"spike", {{200, 0}, {260, 0}, {200, 0}}},
     };
     for (const Case& c : cases) {
-        std::vector<Side> sides = Sides({{{0, 0}, {200, 0}},
-                                         c.degenerate,
-                                         {{200, 0}, {200, 100}},
-                                         {{200, 100}, {0, 100}},
-                                         {{0, 100}, {0, 0}}});
+        std::vector<Side> sides = AllowanceSides({{{0, 0}, {200, 0}},
+                                                  c.degenerate,
+                                                  {{200, 0}, {200, 100}},
+                                                  {{200, 100}, {0, 100}},
+                                                  {{0, 100}, {0, 0}}});
         OuterSeamAllowanceOutline outline;
         outline.Build(sides, true);
         EXPECT_FALSE(outline.HasAllowance(1)) << c.name;
@@ -460,12 +471,13 @@ TEST(OuterSeamAllowanceOutline, ADegenerateLineGetsNoAllowanceAndBreaksNothing)
                 EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << c.name << " " << i;
             }
         }
-        ExpectNear(outline.GetPolyline(0, false).back(), {200, -10}, c.name);
-        ExpectNear(outline.GetPolyline(2, false).front(), {210, 0}, c.name);
-        EXPECT_FALSE(PolylinesCross(outline.GetPolyline(0, true), outline.GetPolyline(2, true)))
+        ExpectAllowancePointNear(outline.GetPolyline(0, false).back(), {200, -10}, c.name);
+        ExpectAllowancePointNear(outline.GetPolyline(2, false).front(), {210, 0}, c.name);
+        EXPECT_FALSE(
+            AllowancePolylinesCross(outline.GetPolyline(0, true), outline.GetPolyline(2, true)))
             << c.name;
         // The rest of the outline is still joined as usual.
-        ExpectNear(outline.GetPolyline(2, true).back(), {210, 110}, c.name);
+        ExpectAllowancePointNear(outline.GetPolyline(2, true).back(), {210, 110}, c.name);
     }
 }
 
@@ -473,31 +485,31 @@ TEST(OuterSeamAllowanceOutline, ALineWhoseStripWouldCrossItselfGetsNone)
 {
     // The bottom line has a notch 10 mm wide and 80 deep: a 10 mm strip on both of its
     // flanks cannot fit and would cross the rest of the strip.
-    std::vector<Side> sides = Sides({{{0, 0}, {100, 0}, {105, 80}, {110, 0}, {200, 0}},
-                                     {{200, 0}, {200, 100}},
-                                     {{200, 100}, {0, 100}},
-                                     {{0, 100}, {0, 0}}});
+    std::vector<Side> sides = AllowanceSides({{{0, 0}, {100, 0}, {105, 80}, {110, 0}, {200, 0}},
+                                              {{200, 0}, {200, 100}},
+                                              {{200, 100}, {0, 100}},
+                                              {{0, 100}, {0, 0}}});
     OuterSeamAllowanceOutline outline;
     outline.Build(sides, true);
     EXPECT_FALSE(outline.HasAllowance(0));
     EXPECT_TRUE(outline.GetPolyline(0, true).empty());
     EXPECT_EQ(outline.GetStartKind(1), TS_OSA_END_ALONG_NEIGHBOUR);
     EXPECT_EQ(outline.GetEndKind(3), TS_OSA_END_ALONG_NEIGHBOUR);
-    ExpectNear(outline.GetPolyline(1, false).front(), {210, 0}, "right strip");
-    ExpectNear(outline.GetPolyline(3, false).back(), {-10, 0}, "left strip");
+    ExpectAllowancePointNear(outline.GetPolyline(1, false).front(), {210, 0}, "right strip");
+    ExpectAllowancePointNear(outline.GetPolyline(3, false).back(), {-10, 0}, "left strip");
 
     // A notch wide enough for the strip keeps its allowance, every point at the width.
     sides[0].outline = {{0, 0}, {100, 0}, {150, 40}, {200, 0}};
     outline.Build(sides, true);
     EXPECT_TRUE(outline.HasAllowance(0));
-    SetAllKinds(sides, TS_OSA_CORNER_NONE);
+    SetAllAllowanceKinds(sides, TS_OSA_CORNER_NONE);
     outline.Build(sides, true);
-    ExpectAllPointsAtWidth(outline, sides, "wide notch");
+    ExpectAllAllowancePointsAtWidth(outline, sides, "wide notch");
 }
 
 TEST(OuterSeamAllowanceOutline, LinesWithoutWidthOrOutOfRangeAnswerNothing)
 {
-    std::vector<Side> sides = Polygon({{0, 0}, {200, 0}, {200, 100}, {0, 100}});
+    std::vector<Side> sides = AllowancePolygon({{0, 0}, {200, 0}, {200, 100}, {0, 100}});
     sides[1].width = 0.0f;
     sides[2].width = -5.0f;
     OuterSeamAllowanceOutline outline;
