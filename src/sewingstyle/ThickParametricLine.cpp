@@ -217,8 +217,8 @@ void ThickParametricLine::Initialize(bool initializeStyles)
     m_bShow = true;
     m_bOverlapped = false;
     m_OverlappedStackNumber = 1;
-    m_RealStartOuterSeamAllowanceType = kUnsetOuterSeamAllowanceType;
-    m_RealEndOuterSeamAllowanceType = kUnsetOuterSeamAllowanceType;
+    m_RealStartOuterSeamAllowanceType = TS_OSA_NOT_APPLICABLE;
+    m_RealEndOuterSeamAllowanceType = TS_OSA_NOT_APPLICABLE;
     if (initializeStyles) {
         InitializePuckeringProperty();
         InitializeTopStitchStyleProperty();

@@ -16,6 +16,7 @@
 
 #include "scene/Instance.h"
 #include "scene/ElementVector.h"
+#include "sewingstyle/OuterSeamAllowanceType.h"
 #include "sewingstyle/ParametricLine.h"
 #include "sewingstyle/ThickRegion.h"
 
@@ -29,6 +30,10 @@
 
 class QXmlStreamWriter;
 class TSVariantMap;
+
+#include <vector>
+
+class QPixmap;
 
 namespace Tessaline {
 
@@ -64,9 +69,6 @@ class ThickParametricLine : public ParametricLine, public Instance {
         THICK_LINE_INSTRUCTION_LINE = 14,
         THICK_LINE_TEMP = 15,
     };
-
-    // The corner type of both ends before an outer seam allowance finds its own.
-    static constexpr int kUnsetOuterSeamAllowanceType = 9;
 
     // ---- construction and copying (ThickParametricLine.cpp) ----
     // Kind 0, element type StitchLine, the registry's default styles.
@@ -117,9 +119,9 @@ class ThickParametricLine : public ParametricLine, public Instance {
     bool IsLeft() const { return m_bIsLeft; }
     void SetIsLeft(bool left) { m_bIsLeft = left; }
     virtual void SetExtendStart(bool extend) { m_bExtendStart = extend; }
-    virtual bool GetExtendStart() { return m_bExtendStart; }
+    virtual bool GetExtendStart() const { return m_bExtendStart; }
     virtual void SetExtendEnd(bool extend) { m_bExtendEnd = extend; }
-    virtual bool GetExtendEnd() { return m_bExtendEnd; }
+    virtual bool GetExtendEnd() const { return m_bExtendEnd; }
     virtual void SetSign(bool flip) { m_bFlip = flip; }
     virtual bool GetSign() { return m_bFlip; }
     virtual void SetCurved(bool curved) { m_bCurved = curved; }
@@ -127,7 +129,7 @@ class ThickParametricLine : public ParametricLine, public Instance {
     virtual void SetCurveRadius(float radius) { m_fCurveRadius = radius; }
     virtual float GetCurveRadius() { return m_fCurveRadius; }
     virtual void SetRightAngled(bool rightAngled) { m_bRightAngled = rightAngled; }
-    virtual bool GetRightAngled() { return m_bRightAngled; }
+    virtual bool GetRightAngled() const { return m_bRightAngled; }
     virtual void SetBothSideOnInnserShape(bool both) { m_bBothSideOnInnserShape = both; }
     virtual bool GetBothSideOnInnserShape() { return m_bBothSideOnInnserShape; }
     // A seam-line stitch pair keeps a side sign per seam; a plain line has none.
@@ -154,11 +156,6 @@ class ThickParametricLine : public ParametricLine, public Instance {
     void UnsetOverlapped() { m_bOverlapped = false; }
     int GetOverlappedStackNumber() const { return m_OverlappedStackNumber; }
     void SetOverlappedStackNumber(int number) { m_OverlappedStackNumber = number; }
-    // The corner types at the ends of an outer seam allowance.
-    int GetRealStartOuterSeamAllowanceType() const { return m_RealStartOuterSeamAllowanceType; }
-    int GetRealEndOuterSeamAllowanceType() const { return m_RealEndOuterSeamAllowanceType; }
-    void SetRealStartOuterSeamAllowanceType(int type) { m_RealStartOuterSeamAllowanceType = type; }
-    void SetRealEndOuterSeamAllowanceType(int type) { m_RealEndOuterSeamAllowanceType = type; }
 
     // ---- styles ----
     // The registry's fixed style, or the first of its list; null without one.
@@ -246,6 +243,66 @@ class ThickParametricLine : public ParametricLine, public Instance {
     // The width of the one region of an outer seam allowance; 0 with none or several.
     float GetOuterSeamAllowanceLineOffset() const;
 
+    // ---- outer seam allowance (ThickParametricLineOuterSeamAllowance.cpp) ----
+    // In ThickParametricLineOuterSeamAllowance.cpp. An allowance line lies on exactly one
+    // outline line; the allowance lines of neighbouring outline lines are its previous and
+    // next lines, and the two sides of a corner always hold the same kind.
+
+    // The valid allowance line on the outline line before the start line (after the end
+    // line), provided this line's own line carries a valid allowance; null without a shape.
+    ThickParametricLine* GetPrevOuterSeamAllowanceLine();
+    ThickParametricLine* GetNextOuterSeamAllowanceLine();
+    virtual bool HasPrevOuterSeamAllowanceLine();
+    virtual bool HasNextOuterSeamAllowanceLine();
+    // The neighbour when the corner kind joins the strips (3 to 7), else null.
+    ThickParametricLine* GetLinkPrevOuterSeamAllowanceLine();
+    ThickParametricLine* GetLinkNextOuterSeamAllowanceLine();
+
+    TS_OuterSeamAllowanceType GetRealStartOuterSeamAllowanceType() const
+    {
+        return m_RealStartOuterSeamAllowanceType;
+    }
+    TS_OuterSeamAllowanceType GetRealEndOuterSeamAllowanceType() const
+    {
+        return m_RealEndOuterSeamAllowanceType;
+    }
+    void SetRealStartOuterSeamAllowanceType(TS_OuterSeamAllowanceType kind)
+    {
+        m_RealStartOuterSeamAllowanceType = kind;
+    }
+    void SetRealEndOuterSeamAllowanceType(TS_OuterSeamAllowanceType kind)
+    {
+        m_RealEndOuterSeamAllowanceType = kind;
+    }
+    // The end kind of an unlinked end; 9 at a linked end.
+    virtual int GetStartOuterSeamAllowanceType();
+    virtual int GetEndOuterSeamAllowanceType();
+    // Stores an end kind (0 to 2) at an unlinked end; anything else is ignored.
+    virtual void SetStartOuterSeamAllowanceType(int kind);
+    virtual void SetEndOuterSeamAllowanceType(int kind);
+    // Writes corner index 0 to 5 on both sides of the selected linked corners: selection 1
+    // the start, 2 the end, 3 both.
+    virtual void SetOuterSeamAllowanceCornerType(int corner, const int& selection);
+    // The corner index of the linked corner the line's selection points at, else 9.
+    virtual int GetOuterSeamAllowanceCornerType();
+    // Stores a kind that fits the end (end kind when unlinked, corner kind when linked) on
+    // both sides; any other kind writes 9 on both. Returns the neighbour, or null.
+    ThickParametricLine* SetStartOuterSeamAllowanceTypeToLinked(TS_OuterSeamAllowanceType kind);
+    ThickParametricLine* SetEndOuterSeamAllowanceTypeeToLinked(TS_OuterSeamAllowanceType kind);
+    // Both real kinds from source; 9 with a null source.
+    void CopyRealOuterSeamAllowanceType(const ThickParametricLine* source);
+    // The kinds of a new allowance line: flags off, end kind 0 at both ends.
+    void SetRealOuterSeamAllowanceType();
+    // Start and end line are the same outline line of the line's shape.
+    bool IsValidOuterSeamAllowance() const;
+    // The outline lines the line covers, in walking order, end line included; a looping
+    // line covers the whole outline. Empty when an end line is not in the shape.
+    void GetCoveredOutlineLines(std::vector<Line*>& out) const;
+    // The end-kind and corner icons, 40 by 40; null for 9.
+    QPixmap GetThumbnailStart();
+    QPixmap GetThumbnailEnd();
+    QPixmap GetCornerThumbnail();
+
   private:
     // The document registry; null while there is none.
     static Library* Registry();
@@ -281,8 +338,8 @@ class ThickParametricLine : public ParametricLine, public Instance {
     bool m_bShow = true;
     bool m_bOverlapped = false;
     int m_OverlappedStackNumber = 1;
-    int m_RealStartOuterSeamAllowanceType = kUnsetOuterSeamAllowanceType;
-    int m_RealEndOuterSeamAllowanceType = kUnsetOuterSeamAllowanceType;
+    TS_OuterSeamAllowanceType m_RealStartOuterSeamAllowanceType = TS_OSA_NOT_APPLICABLE;
+    TS_OuterSeamAllowanceType m_RealEndOuterSeamAllowanceType = TS_OSA_NOT_APPLICABLE;
 };
 
 } // namespace Tessaline

@@ -33,6 +33,14 @@ constexpr const char* kCurveRadius = "fCurveRadius";
 constexpr const char* kRightAngled = "bRightAngled";
 constexpr const char* kStartOuterSeamAllowanceType = "enStartOuterSeamAllowanceType";
 constexpr const char* kEndOuterSeamAllowanceType = "enEndOuterSeamAllowanceType";
+
+// A stored end or corner kind; one outside the kinds reads as "not applicable".
+TS_OuterSeamAllowanceType StoredOuterSeamAllowanceType(int kind)
+{
+    return kind >= TS_OSA_END_ALONG_NEIGHBOUR && kind <= TS_OSA_NOT_APPLICABLE
+               ? TS_OuterSeamAllowanceType(kind)
+               : TS_OSA_NOT_APPLICABLE;
+}
 constexpr const char* kOuterSeamAllowanceOffset = "fOuterSeamAllowanceOffset";
 constexpr const char* kIndex = "iIndex";
 
@@ -265,6 +273,10 @@ bool ThickParametricLine::LoadMap(const TSVariantMap& map, bool withParametricLi
     if (HasOuterSeamAllowanceFields(m_ThickLineType)) {
         map.toEnum(kStartOuterSeamAllowanceType, m_RealStartOuterSeamAllowanceType);
         map.toEnum(kEndOuterSeamAllowanceType, m_RealEndOuterSeamAllowanceType);
+        m_RealStartOuterSeamAllowanceType =
+            StoredOuterSeamAllowanceType(m_RealStartOuterSeamAllowanceType);
+        m_RealEndOuterSeamAllowanceType =
+            StoredOuterSeamAllowanceType(m_RealEndOuterSeamAllowanceType);
         float width = 0.0f;
         map.toFloat(kOuterSeamAllowanceOffset, width);
         CreateStoredOffsetRegion(width, !sewingModel);
@@ -355,8 +367,10 @@ bool ThickParametricLine::LoadPacx(ThickParametricLineElement* element)
     m_bRightAngled = element->rightAngled;
     AttachStoredStyle(element->index);
     if (HasOuterSeamAllowanceFields(m_ThickLineType)) {
-        m_RealStartOuterSeamAllowanceType = element->startOuterSeamAllowanceType;
-        m_RealEndOuterSeamAllowanceType = element->endOuterSeamAllowanceType;
+        m_RealStartOuterSeamAllowanceType =
+            StoredOuterSeamAllowanceType(element->startOuterSeamAllowanceType);
+        m_RealEndOuterSeamAllowanceType =
+            StoredOuterSeamAllowanceType(element->endOuterSeamAllowanceType);
         CreateStoredOffsetRegion(element->outerSeamAllowanceOffset, true);
     }
     CreateName();

@@ -31,7 +31,8 @@
 //   Shape2DUndoRecords.cpp       comparison with an outline read again
 //   Shape2DPersistence.cpp       the garment-file record
 //   Shape2DPacx.cpp              the PACX exchange piece
-//   Shape2DThickLines.cpp        the thick-line lists (added by tline)
+//   Shape2DThickLines.cpp        the thick-line lists
+//   Shape2DOuterSeamAllowance.cpp the outer seam allowance lines of the outline
 
 #include "geometry2d/LineList.h"
 #include "geometry2d/PointList.h"
@@ -75,6 +76,7 @@ class LineElement;
 class NotchElement;
 class Pattern;
 class PatternEditor;
+class ThickParametricLine;
 class ThickParametricLineElement;
 class TopStitchStyleProperty;
 class SegmentSetList;
@@ -886,7 +888,7 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // any other InternalShapeColor.
     void SetDrawColorFromShapeType();
 
-    // ---- thick-line lists (added by tline) ----
+    // ---- thick-line lists (Shape2DThickLines.cpp) ----
     // The current lines of kind 3 (decorative stitches), 7 (outline puckering), 13 (outer
     // seam allowances) and 14 (pattern symbols). Get copies the pointers of that kind's
     // list into out (out keeps its content for any other kind); out becomes non-owning.
@@ -898,6 +900,18 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // The owner list of that kind keeps the line until the shape is cleared (an undoable
     // removal from the current list leaves it there); other kinds are ignored.
     void AddToOwnedList(ThickParametricLine* line, int type);
+
+    // ---- outer seam allowance lines (Shape2DOuterSeamAllowance.cpp) ----
+    // The current allowance lines of the outline (kind 13).
+    ThickParametricLineList& GetOuterSeamAllowanceList() { return m_OuterSeamAllowanceLineList; }
+    // The first valid allowance line that starts on line; null for none.
+    ThickParametricLine* GetOuterSeamAllowance(Line* line);
+    // When line carries an allowance line: the allowance line of the outline line before
+    // it (previous) or after it; else null.
+    ThickParametricLine* GetLinkOuterSeamAllowance(Line* line, bool previous);
+    // Makes both sides of every linked corner agree (3 where they differ) and turns corner
+    // kinds at unlinked ends into end kind 0.
+    void UpdateOuterSeamAllowanceType();
 
   protected:
     // The inner shapes of a pattern (its 2D shape children); none for any other shape.
@@ -1037,7 +1051,7 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     Measure2D m_Measure;
     vec3 m_DrawColor;
 
-    // ---- thick-line lists (added by tline) ----
+    // ---- thick-line lists (Shape2DThickLines.cpp) ----
     // The current list of a kind (3, 7, 13, 14) and its owner list; null for other kinds.
     ThickParametricLineList* ThickLineListOfType(int type);
     ThickParametricLineList* OwnedThickLineListOfType(int type);

@@ -179,8 +179,8 @@ TEST_F(ThickLineRecordTest, LinesOfSeveralKindsComeBackWithTheirStylesThroughAGa
         line->SetCurveRadius(3.5f);
         line->SetRightAngled(true);
         line->SetBothSideOnInnserShape(true);
-        line->SetRealStartOuterSeamAllowanceType(2);
-        line->SetRealEndOuterSeamAllowanceType(4);
+        line->SetRealStartOuterSeamAllowanceType(TS_OSA_END_ALONG_MIRRORED_NEIGHBOUR);
+        line->SetRealEndOuterSeamAllowanceType(TS_OSA_CORNER_SQUARE_STEP_FIRST);
         if (kind.topstitch)
             line->TopStitchStyleValueChanged(kind.topstitch);
         if (kind.puckering)
