@@ -9,6 +9,13 @@
 #include "fabric/FabricShape2D.h"
 #include "meshing/UBPList.h"
 
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+struct Triangle2D;
+
 namespace Tessaline {
 
 class Pattern : public FabricShape2D {
@@ -78,6 +85,93 @@ class Pattern : public FabricShape2D {
     // The fabric's thickness plus the additional collision thickness (mm).
     float GetCollisionThickness() const;
 
+    // ---- construction and outline lists (added by pbuild) ----
+    // Sources: PatternConstruction.cpp (constructors and copies), PatternOutlineLists.cpp
+    // (outline point lists, rest and interpolated positions, render-object name).
+    //
+    // Every outline-building constructor builds a closed outline that is not a hole, with
+    // its local frame placed at the outline, and updates the front texture coordinates
+    // last.
+    // Straight lines through the points.
+    explicit Pattern(const std::vector<vec2>& points);
+    // Lines from points and point kinds (0 vertex, 1 to 3 curve control points).
+    Pattern(const std::vector<vec2>& points, const std::vector<int>& kinds);
+    // Switches off the handle connection of the vertices listed in unconnectedVertices and
+    // binds the Bezier handles listed in boundHandles.
+    Pattern(const std::vector<vec2>& points, const std::vector<int>& kinds,
+            const std::vector<int>& unconnectedVertices, const std::vector<int>& boundHandles);
+    // gradingPositions holds the per-size positions of every point; handleConnected, when
+    // it has one flag per point of the outline, sets each point's handle connection.
+    Pattern(const std::vector<vec2>& points, const std::vector<int>& kinds,
+            const std::vector<bool>& handleConnected,
+            std::vector<std::vector<vec2>>& gradingPositions, int gradingSize);
+    // Marks handle connections and binds handles lying on their vertex.
+    Pattern(const std::vector<vec2>& points, const std::vector<int>& kinds,
+            std::vector<std::vector<vec2>>& gradingPositions, int gradingSize);
+    // Rebuilds the outline carrying the lines' and points' grading identities; keepIdentity
+    // keeps the element name of a re-imported piece.
+    Pattern(const std::vector<vec2>& points, const std::vector<int>& kinds,
+            const std::vector<CombinationGID>& lineGIDs,
+            const std::vector<CombinationGID>& pointGIDs, bool keepIdentity);
+    // A piece read from an OBJ model: the outline with its lines' identities, the 2D and 3D
+    // meshes over the given positions and triangles, and, when boundaryVertexLists has one
+    // entry per outline line, the mesh vertices lying on each line. extraPositions2D is not
+    // used.
+    Pattern(const std::vector<vec2>& points, const std::vector<int>& kinds,
+            const std::vector<CombinationGID>& lineGIDs,
+            const std::vector<std::vector<int>>& boundaryVertexLists,
+            std::vector<vec3>& positions3D, std::vector<vec2>& positions2D,
+            const std::vector<vec2>& extraPositions2D, std::vector<unsigned int>& triangleIndices);
+    // A rectangular strip of width by length centred on centre, turned by angle (radians,
+    // counter-clockwise); its corners run (-w/2, -l/2), (-w/2, l/2), (w/2, l/2), (w/2, -l/2)
+    // before the turn. Only end type 0 builds here: a trim piece with other ends builds
+    // itself.
+    Pattern(const vec2& centre, float width, float length, float angle, const int& endType);
+
+    // Builds the outline of straight lines through the points (on an empty piece).
+    void Create(const std::vector<vec2>& points);
+    // Builds the outline from points and kinds, the lines taking the identities in order.
+    void Create(const std::vector<vec2>& points, const std::vector<int>& kinds,
+                const std::vector<CombinationGID>& lineGIDs);
+
+    // The base size and the grade rule of p.
+    void CopyGradingInfo(Pattern* p);
+    // This piece's mesh becomes the union of a's and b's meshes, b's 2D positions moved by
+    // m and its vertices numbered after a's; nothing when either has no 2D vertices. The 3D
+    // positions are joined (b's unmoved) when both pieces hold one per 2D vertex; otherwise
+    // the merged piece has none.
+    void CopyMeshInfoFromBasePatternsOnMerge(Pattern* a, Pattern* b, const mat3& m);
+
+    unsigned GetDefalutGradingSize() const { return m_DefaultGradingSize; }
+    void SetDefaultGradingSize(unsigned size) { m_DefaultGradingSize = size; }
+    const QString& GetGradeRuleName() const { return m_GradeRuleName; }
+    void SetGradeRuleName(const QString& name) { m_GradeRuleName = name; }
+
+    // Outline point lists; each appends to the caller's vectors. Per outline line in order:
+    // its start point, then its control points, each transformed by m, with its point kind
+    // in step; a line's end point is the next line's start and is not repeated.
+    void GetOutlinePointsWithTransfMat_(std::vector<vec2>& points, const mat3& m,
+                                        std::vector<int>& kinds) const;
+    void GetOutlineWorldPointList(std::vector<vec2>& points, std::vector<int>& kinds) const;
+    void GetOutlineLocalPointList(std::vector<vec2>& points, std::vector<int>& kinds) const;
+    // Local positions of the drawn outline: per line its draw-curve points or, for a line
+    // without them, its start and end point (so a shared corner is listed twice).
+    void GetOutlineLocalPointAsStraightPoint(std::vector<vec2>& points) const;
+
+    // p0 + (p1 - p0) w.x + (p2 - p0) w.y on the triangle's 2D corners; the origin for a
+    // triangle that is not the 2D mesh's.
+    vec2 GetRestPosition(unsigned triangle, const vec2& w) const;
+    // The 3D point at p: p's barycentric weights in the 2D triangle t applied to t's corners
+    // in positions3D.
+    static vec3 GetInterpolated3DPosition(const vec3* positions3D,
+                                          const std::vector<vec2>& positions2D, const Triangle2D& t,
+                                          const vec2& p);
+
+    // The name the renderer knows the piece by; the pointer stays valid while the name is
+    // unchanged.
+    const char* GetRenderObjectName() const;
+    void SetRenderObjectName(const char* name);
+
   protected:
     // A recursive selection selects a pattern even when a linked copy or its mirror half
     // is selected already.
@@ -88,6 +182,12 @@ class Pattern : public FabricShape2D {
     float m_fPressure = 0.0f;
     float m_fAdditionalCollisionThickness = 0.0f;
     float m_fAdditionalRenderingThickness = 0.0f;
+
+    // ---- construction and outline lists (added by pbuild) ----
+    unsigned m_DefaultGradingSize = 0;
+    QString m_GradeRuleName;
+    QString m_RenderObjectName;
+    QByteArray m_RenderObjectNameBytes;
 };
 
 } // namespace Tessaline
