@@ -24,12 +24,20 @@ std::vector<vec2> DrawnOutline(const Pattern& piece)
     return polygon;
 }
 
-std::vector<vec2> LocalPositions(const Shape2D& shape)
+// The drawn polygon of a hole, read from its lines: draw points, or the ends of a straight
+// line.
+std::vector<vec2> HoleOutline(const Shape2D& hole)
 {
-    std::vector<vec2> positions;
-    for (const Point* point : shape.GetPointList())
-        positions.push_back(point->GetPosition());
-    return positions;
+    std::vector<vec2> polygon;
+    for (const Line* line : hole.GetLineList()) {
+        if (line->GetDrawCurvePoints().empty()) {
+            polygon.push_back(line->GetStartPt()->GetPosition());
+            continue;
+        }
+        for (const Point* point : line->GetDrawCurvePoints())
+            polygon.push_back(point->GetPosition());
+    }
+    return polygon;
 }
 
 void ExpectNear(const vec2& actual, const vec2& expected, float tolerance)
@@ -65,6 +73,7 @@ TEST(PatternConstructionTest, TablePiecesMatchTheIndependentLengthAndArea)
         // millimetres of area on 0.14 square metres.
         {CurvedFrontPanel(), {}, 0.1, 10.0},
         {DartedSkirtPanel(), {PocketHole()}, 1e-2, 1e-1},
+        {CurvedFrontPanel(), {RoundHole(vec2(130, 250), 20)}, 0.1, 10.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.outline.name);
@@ -73,7 +82,7 @@ TEST(PatternConstructionTest, TablePiecesMatchTheIndependentLengthAndArea)
         double area = SignedPolygonArea(DrawnOutline(piece.Piece()));
         for (const OutlineTable& hole : c.holes) {
             expectedArea -= SignedPolygonArea(SampleOutline(hole));
-            area -= SignedPolygonArea(LocalPositions(piece.AddHole(hole)));
+            area -= SignedPolygonArea(HoleOutline(piece.AddHole(hole)));
         }
         EXPECT_EQ(piece.Piece().GetElementType(), ElementType::Pattern);
         EXPECT_NEAR(piece.Piece().GetLength(), ClosedPolygonLength(SampleOutline(c.outline)),
@@ -95,6 +104,11 @@ TEST(PatternConstructionTest, IndependentReferenceAgreesWithHandWorkedValues)
     EXPECT_NEAR(SignedPolygonArea(SampleOutline(DartedSkirtPanel())) -
                     SignedPolygonArea(SampleOutline(PocketHole())),
                 300.0 * 600 - 80.0 * 120 / 2 - 100.0 * 60, 1e-3);
+
+    // Four Bezier quarters are a circle to within 0.03 % of the radius; the last quarter
+    // closes onto the first point.
+    const double circle = 3.14159265 * 20 * 20;
+    EXPECT_NEAR(SignedPolygonArea(SampleOutline(RoundHole(vec2(5, 5), 20))), circle, 1e-3 * circle);
 
     const OutlineTable panel = CurvedFrontPanel();
     std::vector<vec2> vertices;

@@ -68,6 +68,20 @@ inline OutlineTable PocketHole()
     return Rectangle(100, 60, vec2(100, 200));
 }
 
+// A round hole of four cubic Bezier quarters (handles at 0.5523 of the radius), starting at
+// the rightmost point.
+inline OutlineTable RoundHole(const vec2& centre, float radius)
+{
+    const float k = 0.5523f * radius;
+    const float r = radius;
+    const std::vector<vec2> offsets = {{r, 0},  {r, k},   {k, r},   {0, r},  {-k, r}, {-r, k},
+                                       {-r, 0}, {-r, -k}, {-k, -r}, {0, -r}, {k, -r}, {r, -k}};
+    OutlineTable table{"round hole", {}, {0, 3, 3, 0, 3, 3, 0, 3, 3, 0, 3, 3}};
+    for (const vec2& offset : offsets)
+        table.points.push_back(centre + offset);
+    return table;
+}
+
 inline vec2 CubicBezier(const vec2& p0, const vec2& p1, const vec2& p2, const vec2& p3, double t)
 {
     const double s = 1.0 - t;
