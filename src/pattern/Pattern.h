@@ -87,7 +87,8 @@ class Pattern : public FabricShape2D {
 
     // ---- construction and outline lists (added by pbuild) ----
     // Sources: PatternConstruction.cpp (constructors and copies), PatternOutlineLists.cpp
-    // (outline point lists, rest and interpolated positions, render-object name).
+    // (outline point lists, rest and interpolated positions, render-object name),
+    // PatternTextureCoord.cpp (texture mapping).
     //
     // Every outline-building constructor builds a closed outline that is not a hole, with
     // its local frame placed at the outline, and updates the front texture coordinates
@@ -166,6 +167,26 @@ class Pattern : public FabricShape2D {
     static vec3 GetInterpolated3DPosition(const vec3* positions3D,
                                           const std::vector<vec2>& positions2D, const Triangle2D& t,
                                           const vec2& p);
+
+    // Texture mapping of a face (front, back or side). The pattern matrix takes world points
+    // (the 2D mesh lies in world coordinates) to the face's texture coordinates: texture
+    // (u, v) lies at t + R(a) (u w, v h), with t the grain-line origin in world, a the
+    // piece's world angle plus its grain angle plus the face texture's angle, and (w, h)
+    // the face texture's size. The identity for a mesh without vertices, or when the
+    // placement cannot be inverted (a texture of no size).
+    mat3 GetInvTexTransformMatrixForPattern(const MaterialFaceType& face);
+    mat3 GetConstInvTexTranfMatrixForPattern(const MaterialFaceType& face) const;
+    // The same for the render meshes, which lie in the piece's own rotation-and-translation
+    // frame: no world angle, the origin brought into that frame.
+    mat3 GetInvTexTransformMatrixForMatMesh(const MaterialFaceType& face);
+    // One texture coordinate per 2D vertex under the pattern matrix (the caller owns the
+    // array); null for a mesh without vertices.
+    vec2* ComputeTextureCoord(const MaterialFaceType& face) override;
+    // Lays a newly assigned texture out at its real size, centred on the texture-loading
+    // centre and turned with the piece. A back or side texture keeps the placement when the
+    // front already shows a picture in a texture of the same type. The piece must have a
+    // fabric.
+    void SetTextureInitInfo(const MaterialFaceType& face, Texture* texture) override;
 
     // The name the renderer knows the piece by; the pointer stays valid while the name is
     // unchanged.

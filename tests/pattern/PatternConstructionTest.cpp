@@ -40,12 +40,6 @@ std::vector<vec2> HoleOutline(const Shape2D& hole)
     return polygon;
 }
 
-void ExpectNear(const vec2& actual, const vec2& expected, float tolerance)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
-
 // A small mesh handed to a piece through its OBJ path (3D positions lifted to z = 1).
 void GiveMesh(Pattern& piece, std::vector<vec2> positions, std::vector<unsigned> triangles)
 {

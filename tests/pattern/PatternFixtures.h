@@ -10,6 +10,8 @@
 #include "pattern/Pattern.h"
 #include "shape/Shape2D.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -80,6 +82,13 @@ inline OutlineTable RoundHole(const vec2& centre, float radius)
     for (const vec2& offset : offsets)
         table.points.push_back(centre + offset);
     return table;
+}
+
+// Both coordinates within tolerance.
+inline void ExpectNear(const vec2& actual, const vec2& expected, float tolerance)
+{
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
 }
 
 inline vec2 CubicBezier(const vec2& p0, const vec2& p1, const vec2& p2, const vec2& p3, double t)
