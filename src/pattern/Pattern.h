@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <set>
 #include <vector>
 
 struct Triangle2D;
@@ -88,7 +89,8 @@ class Pattern : public FabricShape2D {
     // ---- construction and outline lists (added by pbuild) ----
     // Sources: PatternConstruction.cpp (constructors and copies), PatternOutlineLists.cpp
     // (outline point lists, rest and interpolated positions, render-object name),
-    // PatternTextureCoord.cpp (texture mapping).
+    // PatternTextureCoord.cpp (texture mapping), PatternPointRegion.cpp (normals and regions
+    // around mesh vertices).
     //
     // Every outline-building constructor builds a closed outline that is not a hole, with
     // its local frame placed at the outline, and updates the front texture coordinates
@@ -188,6 +190,37 @@ class Pattern : public FabricShape2D {
     // fabric.
     void SetTextureInitInfo(const MaterialFaceType& face, Texture* texture) override;
 
+    // The triangles around each vertex of the mesh, one list per 3D vertex once the mesh's
+    // adjacency is built (empty before).
+    std::vector<std::vector<unsigned>>& GetVertexTriangleLists() { return m_VertexTriangleLists; }
+    const std::vector<std::vector<unsigned>>& GetVertexTriangleLists() const
+    {
+        return m_VertexTriangleLists;
+    }
+    // The unit normal of a 3D triangle, (p1 - p0) x (p2 - p0); zero without 3D positions or
+    // for a triangle the mesh lacks.
+    vec3 ComputeTriangleNormal(unsigned triangle) const;
+    // The normalised sum of the normals of the triangles around the vertex; zero for a
+    // vertex without triangle lists.
+    vec3 ComputeVertexNormal(const int& vertex) const;
+    // The vertex normals of the triangle's corners (3D order) blended by the weights
+    // (1 - w.x - w.y, w.x, w.y) and normalised; zero for a triangle the mesh lacks.
+    vec3 ComputeInterpolatedNormal(const unsigned& triangle, const vec2& w) const;
+
+    // The region shown around picked mesh vertices: for each triangle around a vertex the
+    // quadrangle from the vertex through the midpoint of one edge, the triangle's centroid
+    // and the midpoint of the other edge, sent as four GL_QUADS vertices (the caller opens
+    // GL_QUADS) turning the triangle's way. triangles holds three corner indices per
+    // triangle into positions (the 2D or the 3D numbering). Nothing without positions,
+    // without one triangle list per 3D vertex, or for a vertex out of range.
+    template <typename T>
+    void DrawPointRegion(const T* positions, const unsigned* triangles,
+                         const std::set<unsigned>& vertices) const;
+    template <typename T>
+    void DrawPointRegion(const T* positions, const unsigned* triangles, unsigned vertex) const;
+    // The regions of the vertices on the 2D mesh.
+    void DrawPointRegionOn2D(const std::set<unsigned>& vertices) const;
+
     // The name the renderer knows the piece by; the pointer stays valid while the name is
     // unchanged.
     const char* GetRenderObjectName() const;
@@ -209,6 +242,7 @@ class Pattern : public FabricShape2D {
     QString m_GradeRuleName;
     QString m_RenderObjectName;
     QByteArray m_RenderObjectNameBytes;
+    std::vector<std::vector<unsigned>> m_VertexTriangleLists;
 };
 
 } // namespace Tessaline
