@@ -118,8 +118,8 @@ class Pattern : public FabricShape2D {
             const std::vector<CombinationGID>& pointGIDs, bool keepIdentity);
     // A piece read from an OBJ model: the outline with its lines' identities, the 2D and 3D
     // meshes over the given positions and triangles, and, when boundaryVertexLists has one
-    // entry per outline line, the mesh vertices lying on each line. extraPositions2D is not
-    // used.
+    // entry per outline line, the mesh vertices lying on each line (indices that name no
+    // mesh vertex are left out). extraPositions2D is not used.
     Pattern(const std::vector<vec2>& points, const std::vector<int>& kinds,
             const std::vector<CombinationGID>& lineGIDs,
             const std::vector<std::vector<int>>& boundaryVertexLists,

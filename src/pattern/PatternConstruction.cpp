@@ -127,8 +127,13 @@ Pattern::Pattern(const std::vector<vec2>& points, const std::vector<int>& kinds,
     LineList& lines = GetLineList();
     if (boundaryVertexLists.empty() || boundaryVertexLists.size() != lines.size())
         return;
+    // An index that names no vertex of the mesh (a damaged model) is left out, so that no
+    // reader of the line's mesh points steps outside the mesh.
+    const int vertexCount = int(GetVertexCount2D());
     for (size_t i = 0; i < lines.size(); ++i) {
         for (const int vertex : boundaryVertexLists[i]) {
+            if (vertex < 0 || vertex >= vertexCount)
+                continue;
             lines[i]->GetMeshPointIndexList().push_back(unsigned(vertex));
             lines[i]->GetMeshEdgeFlagList().push_back(true);
         }

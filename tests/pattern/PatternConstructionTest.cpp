@@ -294,6 +294,14 @@ TEST(PatternConstructionTest, ObjPieceTakesMeshesAndBoundaryVertexLists)
         EXPECT_EQ(line->GetLineGID().GetLineGID(), 9u);
     }
 
+    // Indices naming no mesh vertex are left out; the others stay in order.
+    const std::vector<std::vector<int>> damaged = {{0, -1, 1}, {1, 2}, {2, 4, 3}, {3, 0}};
+    const Pattern mended(table.points, table.kinds, gids, damaged, positions3D, positions2D, {},
+                         triangles);
+    EXPECT_EQ(mended.GetLineList()[0]->GetMeshPointIndexList(), (std::vector<unsigned>{0, 1}));
+    EXPECT_EQ(mended.GetLineList()[2]->GetMeshPointIndexList(), (std::vector<unsigned>{2, 3}));
+    EXPECT_EQ(mended.GetLineList()[2]->GetMeshEdgeFlagList().size(), 2u);
+
     const std::vector<std::vector<int>> tooFew = {{0, 1}};
     const Pattern ignored(table.points, table.kinds, gids, tooFew, positions3D, positions2D, {},
                           triangles);
