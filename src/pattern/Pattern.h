@@ -111,8 +111,8 @@ class Pattern : public FabricShape2D {
     // Marks handle connections and binds handles lying on their vertex.
     Pattern(const std::vector<vec2>& points, const std::vector<int>& kinds,
             std::vector<std::vector<vec2>>& gradingPositions, int gradingSize);
-    // Rebuilds the outline carrying the lines' and points' grading identities; keepIdentity
-    // keeps the element name of a re-imported piece.
+    // A re-imported piece: the outline carrying the lines' and points' grading identities.
+    // keepIdentity has no effect yet: the piece is named when it is made.
     Pattern(const std::vector<vec2>& points, const std::vector<int>& kinds,
             const std::vector<CombinationGID>& lineGIDs,
             const std::vector<CombinationGID>& pointGIDs, bool keepIdentity);
