@@ -103,13 +103,12 @@ Pattern::Pattern(const std::vector<vec2>& points, const std::vector<int>& kinds,
 
 Pattern::Pattern(const std::vector<vec2>& points, const std::vector<int>& kinds,
                  const std::vector<CombinationGID>& lineGIDs,
-                 const std::vector<CombinationGID>& pointGIDs, bool keepIdentity)
+                 const std::vector<CombinationGID>& pointGIDs, bool /*keepIdentity*/)
     : Pattern()
 {
     // A new piece has nothing to empty; building on it directly keeps its element type
     // (the shape's own rebuild would make it a plain shape). The name is the one the
     // piece was given at its creation either way.
-    static_cast<void>(keepIdentity);
     Shape2D::Create(points, kinds, nullptr, kClosedOutline, kNotAHole, kPlaceFrame, lineGIDs,
                     pointGIDs);
 }
