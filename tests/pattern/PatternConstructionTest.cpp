@@ -348,3 +348,21 @@ TEST(PatternConstructionTest, GradingInfoIsCopied)
     EXPECT_EQ(copy.GetDefalutGradingSize(), 3u);
     EXPECT_EQ(copy.GetGradeRuleName(), QString("Womenswear"));
 }
+
+// The outline lists are the piece's own outline: its holes (inner shapes) are not in them.
+TEST(PatternConstructionTest, OutlineListsLeaveTheHolesOut)
+{
+    const auto skirt = DartedSkirtWithPocket();
+    ASSERT_EQ(skirt->Holes().size(), 1u);
+    ASSERT_EQ(skirt->Piece().GetInnerShapeList().size(), 1u);
+    std::vector<vec2> world;
+    std::vector<int> kinds;
+    skirt->Piece().GetOutlineWorldPointList(world, kinds);
+    const OutlineTable outline = DartedSkirtPanel();
+    ASSERT_EQ(world.size(), outline.points.size());
+    for (size_t i = 0; i < world.size(); ++i)
+        ExpectNear(world[i], outline.points[i], 1e-3f);
+    std::vector<vec2> drawn;
+    skirt->Piece().GetOutlineLocalPointAsStraightPoint(drawn);
+    EXPECT_EQ(drawn.size(), 2 * outline.points.size());
+}
