@@ -203,9 +203,9 @@ void FabricShape2D::UpdateTextuerCoordOfCurrentFace() {}
 void FabricShape2D::LoadTexture(Texture*) {}
 void FabricShape2D::UpdateTexCoordOnMatMesh(const MaterialFaceType&) {}
 
-bool FabricShape2D::ComputeTextureCoord(const MaterialFaceType&)
+vec2* FabricShape2D::ComputeTextureCoord(const MaterialFaceType&)
 {
-    return false;
+    return nullptr;
 }
 
 void FabricShape2D::GetImageSet(std::set<Image*>& images) const

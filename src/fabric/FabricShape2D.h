@@ -114,7 +114,8 @@ class FabricShape2D : public Shape2D,
     virtual void UpdateTextuerCoordOfCurrentFace();
     virtual void LoadTexture(Texture* texture);
     virtual void UpdateTexCoordOnMatMesh(const MaterialFaceType& face);
-    virtual bool ComputeTextureCoord(const MaterialFaceType& face);
+    // One texture coordinate per 2D vertex, a new array the caller owns; null here.
+    virtual vec2* ComputeTextureCoord(const MaterialFaceType& face);
 
     // ---- meshes (FabricShape2DMeshes.cpp) ----
     // The 3D mesh's own counts and triangles when it is OBJ-based, otherwise those of the
