@@ -5,6 +5,7 @@
 #include "cloth/ClothController.h"
 #include "core/geometry/SliderUtility.h"
 #include "core/system/Assertion.h"
+#include "editor/PatternEditor.h"
 #include "fabric/Fabric.h"
 #include "fabric/PatternPhysicalProperty.h"
 #include "material/MaterialFaceType.h"
@@ -480,6 +481,9 @@ void Pattern::SetGrainDirection(float angle)
     UpdateABCD();
     if (GetSolver())
         m_pClothController->ResetBuKRatio();
+    if (PatternEditor* editor =
+            Library::HasInstance() ? Library::GetInstance()->GetPatternEditor() : nullptr)
+        editor->UpdateGrainLineEditGizmo(angle);
 }
 
 void Pattern::UpdateABCD()

@@ -1,6 +1,7 @@
 #include "registry/FabricDocumentFixture.h"
 
 #include "cloth/ClothController.h"
+#include "editor/PatternEditor.h"
 #include "fabric/Fabric.h"
 #include "fabric/PatternPhysicalProperty.h"
 #include "mathsim/PLIndex.h"
@@ -35,6 +36,12 @@ struct PhysicsRecordingCloth : Tessaline::ClothController {
     }
     int bukRatioResets = 0;
     std::vector<std::vector<Pattern*>> thicknessChanges;
+};
+
+// An editor that records the angles its grain-line gizmo is asked to follow.
+struct PhysicsGizmoEditor : Tessaline::PatternEditor {
+    void UpdateGrainLineEditGizmo(float angle) override { gizmoAngles.push_back(angle); }
+    std::vector<float> gizmoAngles;
 };
 
 namespace {
@@ -118,6 +125,9 @@ class PatternPhysicsFixture : public FabricDocumentFixture {
     void SetUp() override
     {
         FabricDocumentFixture::SetUp();
+        editor->Detach();
+        editor = std::make_unique<PhysicsGizmoEditor>();
+        library->GetRoot().AddChild(editor.get());
         denim = NewFabric("Denim");
         denim->SetPatternPhysicalProperty(Property(1.0f));
         silk = NewFabric("Silk");
@@ -264,6 +274,8 @@ TEST_F(PatternPhysicsFixture, TheGrainAngleTurnsTheRestTermsOfItsPatternOnly)
     first->SetGrainDirection(-330.0f);
     EXPECT_FLOAT_EQ(first->GetGrainDirection(), 30.0f);
     EXPECT_EQ(cloth->bukRatioResets, 1);
+    EXPECT_EQ(static_cast<PhysicsGizmoEditor*>(editor.get())->gizmoAngles,
+              std::vector<float>{-330.0f});
 
     const float angle = 30.0f * 3.14159265f / 180.0f;
     for (const Pattern* pattern : {first.get(), second.get()}) {
