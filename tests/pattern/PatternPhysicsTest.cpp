@@ -290,13 +290,27 @@ TEST_F(PatternPhysicsFixture, TheGrainAngleTurnsTheRestTermsOfItsPatternOnly)
         }
     }
 
+    // A turned pattern adds its world angle to the texture angle.
+    second->Tessaline::Transformer2D::Rotate(90.0f);
+    ASSERT_NEAR(second->GetAngleAtWorld(), 90.0f, 1e-3f);
+    second->SetGrainDirection(10.0f);
+    const float turned = 100.0f * 3.14159265f / 180.0f;
+    const vec2* flat = second->GetPosition2DArray();
+    for (unsigned t : Held(second.get())) {
+        const unsigned* c = &kMeshTriangles[3 * t];
+        const vec2 weft =
+            WeftDirection(Triangle(second.get(), t), flat[c[0]], flat[c[1]], flat[c[2]]);
+        EXPECT_NEAR(weft.x, std::cos(turned), 1e-4f) << "triangle " << t;
+        EXPECT_NEAR(weft.y, std::sin(turned), 1e-4f) << "triangle " << t;
+    }
+
     // A frozen pattern keeps its rest terms.
     second->SetFreeze(true, false);
-    second->SetGrainDirection(90.0f);
+    second->SetGrainDirection(70.0f);
     const unsigned* c = &kMeshTriangles[0];
-    const vec2 weft = WeftDirection(Triangle(second.get(), 0), kMeshPositions[c[0]],
-                                    kMeshPositions[c[1]], kMeshPositions[c[2]]);
-    EXPECT_NEAR(weft.x, 1.0f, 1e-4f);
+    const vec2 weft = WeftDirection(Triangle(second.get(), 0), flat[c[0]], flat[c[1]], flat[c[2]]);
+    EXPECT_NEAR(weft.x, std::cos(turned), 1e-4f);
+    EXPECT_NEAR(weft.y, std::sin(turned), 1e-4f);
 }
 
 TEST_F(PatternPhysicsFixture, ADeactivatedPatternStoresButSendsNothingWhileAFrozenOneSends)
