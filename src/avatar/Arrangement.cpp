@@ -128,4 +128,16 @@ bool Arrangement::Load(FILE* file, unsigned int version)
     return version >= kFirstBinaryVersion ? LoadBinary(file, version) : LoadText(file, version);
 }
 
+// ---- added for pphys ----
+
+void Arrangement::SetArrangementPoint(const Arrangement& point)
+{
+    SetName(point.GetName());
+    m_PanName = point.m_PanName;
+    m_NormalizedArcLength = point.m_NormalizedArcLength;
+    m_NormalizedHeight = point.m_NormalizedHeight;
+    m_Offset = point.m_Offset;
+    m_SpiralType = point.m_SpiralType;
+}
+
 } // namespace Tessaline

@@ -78,6 +78,12 @@ class Arrangement : public Symmetry, public Element {
     bool m_bLeftRightReverse = false;
     unsigned int m_SpiralType = 1;
     bool m_bMouseOver = false;
+
+    // ---- added for pphys ----
+  public:
+    // Takes the point's name, pan name, normalized arc length and height, offset and
+    // spiral type; type, angle and reversals stay.
+    void SetArrangementPoint(const Arrangement& point);
 };
 
 } // namespace Tessaline

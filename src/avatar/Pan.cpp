@@ -209,4 +209,55 @@ bool Pan::Load(FILE* file, unsigned int version, const JointMap& joints)
     return read;
 }
 
+// ---- added for pphys ----
+
+vec2 Pan::GetLengthCoordFromNormalized(const vec2& normalized) const
+{
+    return vec2(GetPerimeter() * normalized.x, m_Height * normalized.y);
+}
+
+bool Pan::GetProfilePosition(const vec2& coord, vec3& local) const
+{
+    if (m_ArcLength.size() != m_ProfilePoints.size() || m_ArcLength.size() < 2)
+        return false;
+    const float perimeter = m_ArcLength.back();
+    const float s = coord.x;
+    const float a =
+        perimeter > 0.0f ? std::fabs(s) - std::trunc(std::fabs(s) / perimeter) * perimeter : 0.0f;
+    const float c = std::min(std::max(s > 0.0f ? perimeter - a : a, 0.0f), perimeter);
+    for (std::size_t i = 1; i < m_ArcLength.size(); ++i) {
+        if (!(m_ArcLength[i - 1] <= c && c <= m_ArcLength[i]))
+            continue;
+        const float span = m_ArcLength[i] - m_ArcLength[i - 1];
+        const float t = span > 0.0f ? (c - m_ArcLength[i - 1]) / span : 0.0f;
+        const vec2 p = m_ProfilePoints[i - 1] * (1.0f - t) + m_ProfilePoints[i] * t;
+        local = vec3(p.x, coord.y, p.y);
+        return true;
+    }
+    return false;
+}
+
+mat4 Pan::GetSurfaceMatrix(const vec2& coord) const
+{
+    const mat4& matrix = GetMatrix();
+    vec3 local;
+    const vec3 q = GetProfilePosition(coord, local) ? matrix * local : vec3(0, 0, 0);
+    vec3 axis(matrix(0, 1), matrix(1, 1), matrix(2, 1));
+    axis.normalize();
+    const vec3 origin(matrix(0, 3), matrix(1, 3), matrix(2, 3));
+    const vec3 v = q - origin;
+    vec3 normal = v - axis * dot(v, axis);
+    normal.normalize();
+    vec3 tangent = cross(axis, normal);
+    tangent.normalize();
+    mat4 frame;
+    const vec3 columns[] = {tangent, axis, normal, q};
+    for (int c = 0; c < 4; ++c) {
+        frame(0, c) = columns[c].x;
+        frame(1, c) = columns[c].y;
+        frame(2, c) = columns[c].z;
+    }
+    return frame;
+}
+
 } // namespace Tessaline

@@ -88,6 +88,19 @@ class Pan : public Transformer3D, public Symmetry {
     float m_RadiusX = 50.0f;
     float m_RadiusZ = 50.0f;
     bool m_bMirrored = false;
+
+    // ---- added for pphys ----
+  public:
+    // (perimeter * n.x, height * n.y): normalised coordinates in millimetres.
+    vec2 GetLengthCoordFromNormalized(const vec2& normalized) const;
+    // The world frame of the surface at (arc, height) coordinates in millimetres: x along
+    // rising arc coordinates, y along the axis, z out of the surface, origin on it.
+    mat4 GetSurfaceMatrix(const vec2& coord) const;
+
+  private:
+    // The local point of the profile at (arc, height); false when the arc coordinate
+    // matches no profile segment (not finite).
+    bool GetProfilePosition(const vec2& coord, vec3& local) const;
 };
 
 } // namespace Tessaline

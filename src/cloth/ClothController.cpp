@@ -1,5 +1,11 @@
 #include "cloth/ClothController.h"
 
+#include "mathsim/PLIndex.h"
+#include "mathsim/solver/DeforTessal.h"
+#include "pattern/PatternList.h"
+
+#include <algorithm>
+
 namespace Tessaline {
 
 ClothController::ClothController()
@@ -17,17 +23,38 @@ void ClothController::Initialize()
 
 bool ClothController::IsDeforTessalCreated() const
 {
-    return false;
+    return m_pDeforTessal != nullptr;
 }
 
 void ClothController::InitializeAllCollisionAndProximityDetection(bool) {}
 
-void ClothController::ClearDeforTessal() {}
+void ClothController::ClearDeforTessal()
+{
+    m_pDeforTessal.reset();
+}
 
 bool ClothController::Run(float, void*)
 {
     // Without a solver there is nothing to advance.
     return false;
+}
+
+// ---- added for pphys ----
+
+void ClothController::SetDeforTessal(std::unique_ptr<DeforTessal> solver)
+{
+    m_pDeforTessal = std::move(solver);
+}
+
+int ClothController::GetPatternIndex(const Pattern* pattern) const
+{
+    const auto found = std::find(m_PatternList.begin(), m_PatternList.end(), pattern);
+    return found == m_PatternList.end() ? -1 : int(found - m_PatternList.begin());
+}
+
+int ClothController::GetSimTriangleIndexFromPLIndex(const PLIndex& index) const
+{
+    return PatternList::GetSimTriangleIndexFromPLIndex(m_PatternList, index);
 }
 
 } // namespace Tessaline

@@ -9,8 +9,12 @@
 
 #include "scene/Controller.h"
 
+#include <memory>
 #include <vector>
 
+struct PLIndex;
+
+class DeforTessal;
 class InteractiveMesh;
 
 namespace Tessaline {
@@ -54,6 +58,24 @@ class ClothController : public Controller {
     std::vector<Pattern*> m_PatternList;
     bool m_bMergedGraphValid = false;
     std::vector<InteractiveMesh*> m_CollisionMeshList;
+
+    // ---- added for pphys ----
+  public:
+    // The solver (owned); null until one is set.
+    DeforTessal* GetDeforTessal() const { return m_pDeforTessal.get(); }
+    void SetDeforTessal(std::unique_ptr<DeforTessal> solver);
+    // The pattern's place in the garment's pattern list; -1 when absent.
+    int GetPatternIndex(const Pattern* pattern) const;
+    // The solver triangle of a pattern triangle (pattern place, triangle); -1 for a
+    // pattern place outside the list or a triangle the solver does not hold.
+    int GetSimTriangleIndexFromPLIndex(const PLIndex& index) const;
+    // Hooks of the garment subsystem, which rebuilds its data; nothing here.
+    virtual void ResetBuKRatio() {}
+    virtual void ReflectVisualThicknessChange(const std::vector<Pattern*>&) {}
+    virtual void UpdateRenderingMesh(const std::vector<Pattern*>&) {}
+
+  private:
+    std::unique_ptr<DeforTessal> m_pDeforTessal;
 };
 
 } // namespace Tessaline

@@ -60,6 +60,12 @@ class PatternEditor : public Editor2D {
     // The position of the last command done; -1 when none.
     int m_CurrentStackPos = -1;
     bool m_bInnerShapeLock = false;
+
+    // ---- added for pphys ----
+  public:
+    // Follows a pattern's new grain angle (degrees) with the grain-line edit gizmo, which
+    // comes with the editor's tools: nothing to move yet.
+    virtual void UpdateGrainLineEditGizmo(float) {}
 };
 
 } // namespace Tessaline

@@ -1,6 +1,7 @@
 #include "fabric/FabricShape2D.h"
 
 #include "cloth/ClothController.h"
+#include "core/geometry/Geometry2DUtility.h"
 #include "core/system/Assertion.h"
 #include "fabric/Fabric.h"
 #include "fabric/FabricLibrary.h"
@@ -265,6 +266,22 @@ void FabricShape2D::Load(const TSVariantMap& map, unsigned int version, const QS
     map.toVec2(kMaxCornerRatio, m_MaxCornerRatio);
     map.toVec2(kBoxLength, m_BoxLength);
     UVTransformer::Load(map);
+}
+
+// ---- added for pphys ----
+
+float FabricShape2D::GetSignedTexAngle() const
+{
+    return m_bButtonStyle ? GetConstGrainLineAngle(0) : GetConstGrainLineAngle();
+}
+
+void FabricShape2D::SetSignedTexAngle(const float& angle)
+{
+    const float normalised = GetNormalizeAngle(angle);
+    if (m_bButtonStyle)
+        SetGrainLineAngle(0, normalised);
+    else
+        SetGrainLineAngle(normalised);
 }
 
 } // namespace Tessaline

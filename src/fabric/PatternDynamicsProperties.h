@@ -51,7 +51,8 @@ class PatternDynamicsProperties {
     void SetSolidified(bool solidified) { m_bSolidified = solidified; }
     float GetSolidifyIntensity() const { return m_SolidifyIntensity; }
     void SetSolidifyIntensity(float intensity) { m_SolidifyIntensity = intensity; }
-    void SetActive(bool active) { m_bActive = active; }
+    // The active flag alone.
+    void SetActivateFlag(bool active) { m_bActive = active; }
     // Freezing also deactivates.
     void SetFreezeFlag(bool freeze);
 

@@ -1,23 +1,18 @@
 #include "pattern/Pattern.h"
 
+#include "avatar/Arrangement.h"
 #include "fabric/Fabric.h"
 
 #include "mathsim/MatrixFunctions.h"
 
 namespace Tessaline {
 
-Pattern::Pattern()
+Pattern::Pattern() : m_pArrangement(std::make_unique<Arrangement>())
 {
     Initialize();
 }
 
 Pattern::~Pattern() = default;
-
-float Pattern::GetCollisionThickness() const
-{
-    const std::shared_ptr<Fabric> fabric = GetFabric();
-    return (fabric ? fabric->GetThickness() : 0.0f) + m_fAdditionalCollisionThickness;
-}
 
 void Pattern::SelectInRecursion()
 {
