@@ -3,6 +3,8 @@
 #include "core/text/StringIO.h"
 #include "registry/Library.h"
 
+#include "mathsim/TSVariantMap.h"
+
 #include <cstdint>
 
 namespace Tessaline {
@@ -126,6 +128,40 @@ bool Arrangement::Load(FILE* file, unsigned int version)
     if (!file)
         return false;
     return version >= kFirstBinaryVersion ? LoadBinary(file, version) : LoadText(file, version);
+}
+
+void Arrangement::Save(TSVariantMap& map)
+{
+    WriteString(map, "qsName", GetName());
+    WriteString(map, "qsPanName", m_PanName);
+    map.addKeyVal("enType", int32_t(m_Type));
+    map.addKeyVal("fNormalizedArcLength", m_NormalizedArcLength);
+    map.addKeyVal("fNormalizedHeight", m_NormalizedHeight);
+    map.addKeyVal("fOffset", m_Offset);
+    map.addKeyVal("fAngle", m_Angle);
+    map.addKeyVal("bUpDownReverse", m_bUpDownReverse);
+    map.addKeyVal("bLeftRightReverse", m_bLeftRightReverse);
+    map.addKeyVal("uiSpiralType", uint32_t(m_SpiralType));
+}
+
+void Arrangement::Load(const TSVariantMap& map)
+{
+    QString name = GetName();
+    ReadString(map, "qsName", name);
+    SetName(name);
+    ReadString(map, "qsPanName", m_PanName);
+    int32_t type = m_Type;
+    if (map.toInt("enType", type) && (type == FLAT || type == CURVED))
+        m_Type = ArrangementType(type);
+    map.toFloat("fNormalizedArcLength", m_NormalizedArcLength);
+    map.toFloat("fNormalizedHeight", m_NormalizedHeight);
+    map.toFloat("fOffset", m_Offset);
+    map.toFloat("fAngle", m_Angle);
+    map.toBool("bUpDownReverse", m_bUpDownReverse);
+    map.toBool("bLeftRightReverse", m_bLeftRightReverse);
+    uint32_t spiral = m_SpiralType;
+    if (map.toUInt("uiSpiralType", spiral))
+        m_SpiralType = spiral;
 }
 
 } // namespace Tessaline

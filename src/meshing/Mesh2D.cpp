@@ -79,6 +79,7 @@ void Mesh2D::CopyMeshData(const Mesh2D* source)
     m_TriangleCount = source->m_TriangleCount;
     m_Positions = positions;
     m_TriangleIndices = indices;
+    m_bQuadMode = source->m_bQuadMode;
 }
 
 void Mesh2D::Create(const Mesh2D* source, const vec2& offset, const vec2& center, bool mirror)

@@ -61,6 +61,11 @@ class Mesh2D {
     // the point, in which case abc is left as it was.
     void GetTriangleAndABC(const vec2& point, int& triangle, vec3& abc) const;
 
+    // ---- quad mode (added by pmodel) ----
+    // Whether the mesh is kept as quadrangles (regular meshing); a copy takes the mode.
+    bool IsQuadMesh() const { return m_bQuadMode; }
+    void SetQuadMode(bool on) { m_bQuadMode = on; }
+
   private:
     bool ContainsPoint(unsigned int triangle, const vec2& point, vec3& abc) const;
 
@@ -68,6 +73,7 @@ class Mesh2D {
     vec2* m_Positions = nullptr;
     unsigned int m_VertexCount = 0;
     unsigned int* m_TriangleIndices = nullptr;
+    bool m_bQuadMode = false;
 };
 
 } // namespace Tessaline
