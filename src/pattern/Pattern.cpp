@@ -29,7 +29,7 @@ float RegistryDefaultParticleDistance()
 
 // Deletes every shape of an owning list, each once, after taking it out of the piece's
 // children; the list is emptied.
-void DeleteOwnedShapes(Shape2DList& list)
+template <typename List> void DeleteOwnedShapes(List& list)
 {
     if (list.OwnsElements())
         for (Shape2D* shape : list)
@@ -52,6 +52,8 @@ Pattern::~Pattern()
 {
     DeleteOwnedShapes(m_InnerShapeOwnerList);
     m_InnerShapeList.clear();
+    m_pPinOwnerList.reset();
+    m_pPinList.reset();
     m_SeamedAdjacentNeighborSets.clear();
     m_SuperimposeAdjacentNeighborSets.clear();
     m_MergedVertexSets.clear();
@@ -60,6 +62,8 @@ Pattern::~Pattern()
     m_PinnedVertexFlags.reset();
     m_TriangleLayerCounts.reset();
     m_pUBPList.reset();
+    DeleteOwnedShapes(m_MemoOwnerList);
+    m_MemoList.clear();
     for (PatternPhysicalProperty* property : m_LoadedPhysicalProperties)
         delete property;
     m_LoadedPhysicalProperties.clear();
@@ -92,6 +96,8 @@ void Pattern::Initialize(bool keepIdentity)
     m_TriangleLayerCounts.reset();
     m_CategoryForDXF.clear();
     m_QuantityForDXF = 1;
+    m_pPinOwnerList = std::make_unique<PinList>(true);
+    m_pPinList = std::make_unique<PinList>(false);
     SetRenderObjectName(QStringLiteral("Pattern%1").arg(g_PatternRenderObjectCounter++));
     SetVisible(true);
     m_bSymmetricSewing = false;
@@ -131,10 +137,34 @@ void Pattern::AddInnerShape(Shape2D* shape)
     m_InnerShapeOwnerList.SetOwnsElements(true);
 }
 
+void Pattern::AddMemo(Annotation2D* memo)
+{
+    if (!memo)
+        return;
+    AddChild(memo);
+    m_MemoList.push_back(memo);
+    if (m_MemoOwnerList.GetIndex(memo) == 0xFFFFFFFFu)
+        m_MemoOwnerList.push_back(memo);
+    m_MemoOwnerList.SetOwnsElements(true);
+}
+
+void Pattern::AddPin(Pin* pin)
+{
+    if (!pin)
+        return;
+    m_pPinList->push_back(pin);
+    if (m_pPinOwnerList->GetIndex(pin) == 0xFFFFFFFFu)
+        m_pPinOwnerList->push_back(pin);
+}
+
 void Pattern::ResetOwnerLists()
 {
     m_InnerShapeOwnerList = m_InnerShapeList;
     m_InnerShapeOwnerList.SetOwnsElements(true);
+    *m_pPinOwnerList = *m_pPinList;
+    m_pPinOwnerList->SetOwnsElements(true);
+    m_MemoOwnerList = m_MemoList;
+    m_MemoOwnerList.SetOwnsElements(true);
 }
 
 void Pattern::InitializeMeshingData()

@@ -15,9 +15,11 @@
 //   PatternRecord.cpp    the garment-file record (SavePac, LoadPac)
 //   PatternOutlineCheck.cpp  whether the outline and holes can be triangulated
 
+#include "annotation/Annotation2DList.h"
 #include "avatar/Arrangement.h"
 #include "fabric/FabricShape2D.h"
 #include "fabric/PatternDynamicsProperties.h"
+#include "fabric/PinList.h"
 #include "geometry2d/CombinationGID.h"
 #include "meshing/UBPList.h"
 #include "shape/Shape2DList.h"
@@ -103,6 +105,22 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     void AddInnerShape(Shape2D* shape);
     // The owner list becomes a copy of the working list, owning.
     void ResetOwnerLists();
+
+    // ---- memos ----
+    // The current memos and the owner list of every memo ever attached.
+    Annotation2DList& GetMemoList() { return m_MemoList; }
+    const Annotation2DList& GetMemoList() const { return m_MemoList; }
+    const Annotation2DList& GetMemoOwnerList() const { return m_MemoOwnerList; }
+    // Attaches memo as a child and appends it to both lists (the piece frees it).
+    void AddMemo(Annotation2D* memo);
+
+    // ---- pins ----
+    // The current pins of the piece and the owner list of every pin ever attached.
+    PinList& GetPinList() { return *m_pPinList; }
+    const PinList& GetPinList() const { return *m_pPinList; }
+    const PinList& GetPinOwnerList() const { return *m_pPinOwnerList; }
+    // Appends pin to both lists (the piece frees it).
+    void AddPin(Pin* pin);
 
     // ---- meshing ----
     // The unified boundary points of the outline and the inner shapes (owned).
@@ -285,11 +303,14 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     bool LoadPosition3D(const TSVariantMap& map, const PatternFileLoadOption& option);
     bool LoadTriangleListPairs(const TSVariantMap& map);
     bool LoadSteamTriangleIndices(const TSVariantMap& map);
+    bool LoadPins(const TSVariantMap& map, unsigned int version);
     // The indices of pair's triangles that are the 2D mesh's, or false.
     bool AreMeshTriangles(const std::vector<unsigned int>& triangles) const;
 
     Shape2DList m_InnerShapeOwnerList{false};
     Shape2DList m_InnerShapeList{false};
+    std::unique_ptr<PinList> m_pPinList;
+    std::unique_ptr<PinList> m_pPinOwnerList;
     std::set<uint32_t> m_PickedVertexIndexSet;
     float m_AdditionalRenderingThickness = 0.0f;
     std::vector<vec2> m_DeformerBoundaryPositions;
@@ -344,6 +365,8 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     unsigned int m_QuantityForDXF = 1;
     std::unique_ptr<unsigned char[]> m_GlueVertexFlags;
     std::unique_ptr<int[]> m_GlueVertexIndex;
+    Annotation2DList m_MemoOwnerList{false};
+    Annotation2DList m_MemoList{false};
     bool m_bFirstMeshing = true;
     QString m_RenderObjectName;
     bool m_bSymmetricSewing = false;

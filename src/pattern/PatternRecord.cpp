@@ -6,6 +6,7 @@
 #include "core/system/MessageBox.h"
 #include "core/text/StringIO.h"
 #include "fabric/PatternPhysicalProperty.h"
+#include "fabric/PinList.h"
 #include "fabric/ResGarmentData.h"
 #include "fileformat/PatternFileLoadOption.h"
 #include "registry/Library.h"
@@ -37,6 +38,7 @@ constexpr const char* kTmpVecKey = "v2TmpVec";
 constexpr const char* kPosition3DKey = "baPosition3D";
 constexpr const char* kArrangementKey = "mapArrange";
 constexpr const char* kOffsetMatrixKey = "m4OffsetMatrix";
+constexpr const char* kPinsKey = "listPin";
 constexpr const char* kReinforcedKey = "bReinforced";
 constexpr const char* kSuperimposedKey = "bSuperimposed";
 constexpr const char* kCategoryKey = "qsCategoryForDXF";
@@ -46,6 +48,7 @@ constexpr const char* kGradingSizeKey = "uiDefaultGradingSize";
 constexpr const char* kTriangleListPairsKey = "listTriangleListPair";
 constexpr const char* kPairPropertyKey = "mapTriangleListPPPPairFirst";
 constexpr const char* kPairTrianglesKey = "arrTriangleListPairSecond";
+constexpr const char* kMemosKey = "listMemo";
 constexpr const char* kSteamTriangleIndexKey = "arrSteamTriangleIndex";
 constexpr const char* kSymmetricSewingKey = "bSymmetricSewing";
 constexpr const char* kRegularMeshKey = "bRegularMesh";
@@ -107,6 +110,15 @@ void Pattern::SavePac(TSVariantMap& map, bool /*forSimulationPackage*/)
     m_Arrangement.Save(arrangement);
     map.addKeyVal(kArrangementKey, std::move(arrangement));
     map.addKeyVal(kOffsetMatrixKey, m_OffsetMatrix);
+    TSVariantList pins;
+    for (Pin* pin : *m_pPinList) {
+        if (!pin)
+            continue;
+        TSVariantMap record;
+        pin->Save(record);
+        pins.appendVal(std::move(record));
+    }
+    map.addKeyVal(kPinsKey, std::move(pins));
     map.addKeyVal(kReinforcedKey, m_bReinforced);
     map.addKeyVal(kSuperimposedKey, m_bSuperimposed);
     WriteString(map, kCategoryKey, m_CategoryForDXF);
@@ -125,6 +137,9 @@ void Pattern::SavePac(TSVariantMap& map, bool /*forSimulationPackage*/)
         pairs.appendVal(std::move(record));
     }
     map.addKeyVal(kTriangleListPairsKey, std::move(pairs));
+    TSVariantList memos;
+    m_MemoList.SavePac(memos);
+    map.addKeyVal(kMemosKey, std::move(memos));
     const std::vector<int32_t> steamIndices(m_SteamTriangleIndexList.begin(),
                                             m_SteamTriangleIndexList.end());
     map.addKeyVal(kSteamTriangleIndexKey, TSVariantArray(steamIndices.data(), steamIndices.size()));
@@ -165,13 +180,19 @@ bool Pattern::LoadPac(const TSVariantMap& map, const PatternFileLoadOption& opti
     if (map.toMap(kArrangementKey, record))
         m_Arrangement.Load(record);
     map.toMat4(kOffsetMatrixKey, m_OffsetMatrix);
+    if (!LoadPins(map, version))
+        return false;
     map.toBool(kReinforcedKey, m_bReinforced);
     map.toBool(kSuperimposedKey, m_bSuperimposed);
     ReadString(map, kCategoryKey, m_CategoryForDXF);
     map.toUInt(kQuantityKey, m_QuantityForDXF);
     ReadString(map, kGradeRuleKey, m_GradeRuleName);
     map.toUInt(kGradingSizeKey, m_DefaultGradingSize);
-    if (!LoadTriangleListPairs(map) || !LoadSteamTriangleIndices(map))
+    if (!LoadTriangleListPairs(map))
+        return false;
+    if (map.toList(kMemosKey, list))
+        m_MemoList.LoadPac(list, version, this);
+    if (!LoadSteamTriangleIndices(map))
         return false;
     RenewSteamColorBuffer();
     m_bSymmetricSewing = version > kLastVersionWithoutSymmetricSewing;
@@ -235,6 +256,39 @@ bool Pattern::LoadPosition3D(const TSVariantMap& map, const PatternFileLoadOptio
         SetVertexCount3D(vertices3D);
     }
     ReplacePosition(vertices3D, positions.empty() ? nullptr : positions.data());
+    return true;
+}
+
+bool Pattern::LoadPins(const TSVariantMap& map, unsigned int version)
+{
+    // The pins stay owned by the owner list, which takes the loaded ones at the end.
+    m_pPinList->clear();
+    TSVariantList pins;
+    if (!map.toList(kPinsKey, pins))
+        return true;
+    Library* registry = Library::GetInstance();
+    unsigned int nextGroup = registry ? unsigned(registry->GetPinGroupIndex()) : 0;
+    const unsigned int vertices3D = GetVertexCount3D();
+    // Owns what is read until the whole list is accepted.
+    PinList loaded(true);
+    for (std::size_t i = 0; i < pins.size(); ++i) {
+        TSVariantMap record;
+        if (!pins.getVal(i).toMap(record))
+            continue;
+        auto pin = std::make_unique<Pin>(record, version, nextGroup, m_ID);
+        // A piece read with its mesh cannot hold a vertex beyond it.
+        if (vertices3D != 0 && pin->GetLocalPointIndex() >= vertices3D)
+            return RefuseRecord(QObject::tr("a pin holds vertex %1 of its %2 vertices")
+                                    .arg(pin->GetLocalPointIndex())
+                                    .arg(vertices3D));
+        loaded.push_back(pin.release());
+    }
+    m_pPinList->assign(loaded.begin(), loaded.end());
+    loaded.clear();
+    if (registry)
+        registry->SetPinGroupIndex(int(nextGroup));
+    *m_pPinOwnerList = *m_pPinList;
+    m_pPinOwnerList->SetOwnsElements(true);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "pattern/PatternTestSupport.h"
 
+#include "annotation/Annotation2D.h"
 #include "fabric/PatternPhysicalProperty.h"
+#include "fabric/Pin.h"
 #include "pattern/Pattern.h"
 #include "pattern/SortedDoubleLinkedList.h"
 #include "registry/Library.h"
@@ -26,6 +28,16 @@ class CountedShape : public Shape2D {
     {
     }
     ~CountedShape() override { ++m_Deletions; }
+
+  private:
+    int& m_Deletions;
+};
+
+// A pin that counts its destructions.
+class CountedPin : public Pin {
+  public:
+    explicit CountedPin(int& deletions) : Pin(vec2(1, 1), 0, 0, 0), m_Deletions(deletions) {}
+    ~CountedPin() override { ++m_Deletions; }
 
   private:
     int& m_Deletions;
@@ -139,6 +151,54 @@ TEST(PatternModelTest, InnerShapeTakenOffTheWorkingListIsDeletedOnceWithThePiece
         EXPECT_EQ(deletions, 0);
     }
     EXPECT_EQ(deletions, 2);
+}
+
+TEST(PatternModelTest, PinTakenOffTheWorkingListIsDeletedOnceWithThePiece)
+{
+    int deletions = 0;
+    {
+        Pattern pattern;
+        auto* removed = new CountedPin(deletions);
+        pattern.AddPin(new CountedPin(deletions));
+        pattern.AddPin(removed);
+        pattern.GetPinList().Erase(removed);
+        EXPECT_EQ(pattern.GetPinList().size(), 1u);
+        EXPECT_EQ(pattern.GetPinOwnerList().size(), 2u);
+        EXPECT_EQ(deletions, 0);
+    }
+    EXPECT_EQ(deletions, 2);
+}
+
+TEST(PatternModelTest, MemosAnchorOnTheMeshAndGoWithThePiece)
+{
+    Pattern pattern;
+    MakeSquareMesh(pattern, 10);
+    auto* empty = new Annotation2D(&pattern);
+    EXPECT_EQ(empty->GetName(), QStringLiteral("Annotation_") + QString::number(empty->m_ID));
+    EXPECT_EQ(empty->GetElementType(), ElementType::Annotation2D);
+    EXPECT_EQ(empty->GetType(), 1);
+    EXPECT_EQ(empty->GetFontSize(), 10u);
+    EXPECT_EQ(empty->GetHeight(), 10);
+    EXPECT_EQ(empty->GetWidth(), 0);
+    // (0, 0) is a corner of both triangles: the first one holds it.
+    EXPECT_EQ(empty->GetMeshTriangleIndex(), 0);
+    auto* upper = new Annotation2D(&pattern, QStringLiteral("Front"), vec2(2, 7), 1);
+    EXPECT_EQ(upper->GetMeshTriangleIndex(), 1);
+    EXPECT_GT(upper->GetWidth(), 0);
+    auto* outside = new Annotation2D(&pattern, QStringLiteral("x"), vec2(20, 20), 1);
+    EXPECT_EQ(outside->GetMeshTriangleIndex(), -1);
+    // Setting the text alone does not measure it again.
+    const int width = upper->GetWidth();
+    upper->SetText(QStringLiteral("Front panel, cut two"));
+    EXPECT_EQ(upper->GetWidth(), width);
+    upper->SetFontSize(10);
+    EXPECT_GT(upper->GetWidth(), width);
+    for (Annotation2D* memo : {empty, upper, outside})
+        pattern.AddMemo(memo);
+    EXPECT_EQ(pattern.GetMemoList().size(), 3u);
+    // Memos are children of the piece but no inner shapes.
+    EXPECT_TRUE(pattern.GetInnerShapeList().empty());
+    EXPECT_EQ(upper->GetParent(), &pattern);
 }
 
 TEST(PatternModelTest, RegularMeshLeavesAMeshThatWasQuadAlreadyInQuadMode)

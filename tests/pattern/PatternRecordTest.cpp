@@ -2,8 +2,10 @@
 
 #include "support/DialogDriver.h"
 
+#include "annotation/Annotation2D.h"
 #include "fabric/FabricLibrary.h"
 #include "fabric/PatternPhysicalProperty.h"
+#include "fabric/Pin.h"
 #include "fileformat/PatternFileLoadOption.h"
 #include "geometry2d/Point.h"
 #include "pattern/Pattern.h"
@@ -95,6 +97,9 @@ TEST(PatternRecordTest, PieceWithInnerShapesAndGradingRoundTrips)
     source.GetPosition3DArray()[2] = vec3(1, 2, 3);
     PatternPhysicalProperty partial;
     source.AddTriangleListPair({&partial, {1}});
+    auto* memo = new Annotation2D(&source, QStringLiteral("Cut 2\nlining"), vec2(7, 2), 0);
+    memo->SetFontSize(24);
+    source.AddMemo(memo);
 
     TSVariantMap map;
     source.SavePac(map, false);
@@ -147,8 +152,48 @@ TEST(PatternRecordTest, PieceWithInnerShapesAndGradingRoundTrips)
     ASSERT_EQ(loaded.GetLoadedPhysicalProperties().size(), 1u);
     EXPECT_EQ(loaded.GetTriangleListPairs()[0].first, loaded.GetLoadedPhysicalProperties()[0]);
     EXPECT_EQ(loaded.GetTriangleListPairVertexLists()[0], (std::vector<unsigned>{0, 2, 3}));
+    // The memo, anchored on the lower right triangle.
+    ASSERT_EQ(loaded.GetMemoList().size(), 1u);
+    const Annotation2D* read = loaded.GetMemoList()[0];
+    EXPECT_EQ(read->GetText(), QStringLiteral("Cut 2\nlining"));
+    EXPECT_EQ(read->GetPosition(), vec2(7, 2));
+    EXPECT_EQ(read->GetType(), 0);
+    EXPECT_EQ(read->GetFontSize(), 24u);
+    EXPECT_EQ(read->GetMeshTriangleIndex(), 0);
+    EXPECT_EQ(read->GetWidth(), memo->GetWidth());
+    EXPECT_EQ(loaded.GetMemoOwnerList().size(), 1u);
+    EXPECT_TRUE(loaded.GetMemoOwnerList().OwnsElements());
     // One steam colour per 2D vertex.
     EXPECT_EQ(loaded.GetSteamColorBuffer().size(), 4u);
+}
+
+TEST(PatternRecordTest, PinsRoundTripAndRaiseTheNextFreeGroup)
+{
+    Library* library = Library::GetInstance();
+    library->SetPinGroupIndex(0);
+    Pattern source;
+    MakeSquareMesh(source, 10);
+    source.AddPin(new Pin(0.25f, 1, 6, source.m_ID));
+    source.AddPin(new Pin(vec2(4, 5), 3, 2, source.m_ID));
+    source.GetPinList()[0]->Attach(1, 7, vec3(0.2f, 0.3f, 0.5f), 20, 12);
+    TSVariantMap map;
+    source.SavePac(map, false);
+
+    Reading reading(true);
+    ASSERT_TRUE(reading.Read(ThroughCodec(map)));
+    const PinList& pins = reading.pattern.GetPinList();
+    ASSERT_EQ(pins.size(), 2u);
+    EXPECT_FLOAT_EQ(pins[0]->GetAlpha(), 0.25f);
+    EXPECT_EQ(pins[0]->GetLocalPointIndex(), 1u);
+    EXPECT_EQ(pins[0]->GetGroupIndex(), 6u);
+    EXPECT_TRUE(pins[0]->IsAttached());
+    EXPECT_EQ(pins[1]->GetPositionInPattern(), vec2(4, 5));
+    EXPECT_EQ(pins[1]->GetGroupIndex(), 2u);
+    EXPECT_EQ(pins[1]->GetPatternID(), reading.pattern.m_ID);
+    EXPECT_EQ(reading.pattern.GetPinOwnerList().size(), 2u);
+    EXPECT_TRUE(reading.pattern.GetPinOwnerList().OwnsElements());
+    // The next pin made gets a group of its own.
+    EXPECT_EQ(library->GetPinGroupIndex(), 7);
 }
 
 TEST(PatternRecordTest, ParticleDistanceFromOldAndNewKeys)
@@ -275,6 +320,14 @@ TEST(PatternRecordTest, InconsistentRecordsAreRefusedWithAMessage)
          [](TSVariantMap& map) {
              const int32_t indices[] = {1, 2};
              Replace(map, "arrSteamTriangleIndex", TSVariantArray(indices, 2));
+         }},
+        {"pin beyond the vertices",
+         [](TSVariantMap& map) {
+             TSVariantMap pin;
+             Pin(vec2(1, 1), 4, 0, 0).Save(pin);
+             TSVariantList pins;
+             pins.appendVal(std::move(pin));
+             Replace(map, "listPin", TSVariant(std::move(pins)));
          }},
         {"negative steamed triangle",
          [](TSVariantMap& map) {
