@@ -2,7 +2,8 @@
 // A pattern piece of the garment: a fabric-bearing 2D shape (ElementType::Pattern) whose
 // simulation mesh is draped in 3D, with everything that lives on the piece: its inner shapes,
 // its per-piece simulation settings (the PatternDynamicsProperties base), its place on the
-// avatar and the caches that tie its 2D mesh to the simulated garment.
+// avatar and the caches that tie its 2D mesh to the simulated garment. Inner shapes and
+// memos are also children of the piece's transform, so they move with it.
 //
 // Children are kept twice: the working list holds the current children, the owner list
 // (ownership flag set) every child ever attached, so that a child taken off the working list
@@ -10,9 +11,9 @@
 // end by setting the owner list to a copy of the working list.
 //
 // The members are spread over:
-//   Pattern.cpp          initialisation, destruction, settings and cache accessors,
-//                        triangle-list pairs, the steam buffers
-//   PatternRecord.cpp    the garment-file record (SavePac, LoadPac)
+//   Pattern.cpp              initialisation, destruction, child lists, settings and cache
+//                            accessors, triangle-list pairs, the steam colours
+//   PatternRecord.cpp        the garment-file record (SavePac, LoadPac)
 //   PatternOutlineCheck.cpp  whether the outline and holes can be triangulated
 
 #include "annotation/Annotation2DList.h"

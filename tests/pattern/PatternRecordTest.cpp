@@ -5,6 +5,7 @@
 #include "annotation/Annotation2D.h"
 #include "fabric/FabricLibrary.h"
 #include "fabric/PatternPhysicalProperty.h"
+#include "fabric/ResGarmentData.h"
 #include "fabric/Pin.h"
 #include "fileformat/PatternFileLoadOption.h"
 #include "geometry2d/Point.h"
@@ -227,6 +228,27 @@ TEST(PatternRecordTest, ParticleDistanceFromOldAndNewKeys)
         ASSERT_TRUE(reading.Read(ThroughCodec(map), kVersion, c.hd));
         EXPECT_FLOAT_EQ(reading.pattern.GetParticleDistance(), c.expected);
     }
+}
+
+TEST(PatternRecordTest, OldEdgeLengthsGoToTheRegistrysResolutionData)
+{
+    const float lengths[] = {10.0f, 4.0f};
+    TSVariantMap map;
+    map.addKeyVal("arrEdgeLengthArray", TSVariantArray(lengths, 2));
+    Reading reading(false);
+    ASSERT_TRUE(reading.Read(map, kVersion, false));
+    const unsigned id = ResGarmentData::IdentityOf(&reading.pattern);
+    // The edge length the resolution data of one old-file resolution keeps for the piece.
+    auto edgeLengthOf = [id](bool second) {
+        ResGarmentData* data = Library::GetInstance()->GetAddedResGarmentDataFromOldFile(second);
+        for (const auto& entry : data->GetPatternPropertyList())
+            if (entry.patternId == id)
+                return entry.edgeLength;
+        return -100.0f;
+    };
+    EXPECT_FLOAT_EQ(edgeLengthOf(false), 10.0f);
+    EXPECT_FLOAT_EQ(edgeLengthOf(true), 4.0f);
+    EXPECT_FLOAT_EQ(reading.pattern.GetParticleDistance(), 10.0f);
 }
 
 TEST(PatternRecordTest, FlagsMissingFromOlderRecords)
