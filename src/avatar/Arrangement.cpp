@@ -44,7 +44,11 @@ void Arrangement::Initialize()
     SetElementType(ElementType::Arrangement);
     SetName(QStringLiteral("Arrangement Point"));
     m_PanName.clear();
-    m_Type = static_cast<ArrangementType>(Library::GetInstance()->GetDefaultArrangementType());
+    // Making a point must not bring a registry into being (every pattern piece holds one):
+    // without a registry the point is curved, the registry's own default.
+    m_Type = Library::HasInstance()
+                 ? static_cast<ArrangementType>(Library::GetInstance()->GetDefaultArrangementType())
+                 : CURVED;
     m_NormalizedArcLength = m_NormalizedHeight = m_Offset = m_Angle = 0.0f;
     m_bUpDownReverse = m_bLeftRightReverse = false;
     m_SpiralType = 1;

@@ -21,10 +21,11 @@ constexpr float kFallbackParticleDistance = 20.0f;
 // The running number of the render object names of all pieces made so far.
 unsigned int g_PatternRenderObjectCounter = 0;
 
+// Building a piece must not bring a registry into being.
 float RegistryDefaultParticleDistance()
 {
-    const Library* library = Library::GetInstance();
-    return library ? library->GetDefaultParticleDistance() : kFallbackParticleDistance;
+    return Library::HasInstance() ? Library::GetInstance()->GetDefaultParticleDistance()
+                                  : kFallbackParticleDistance;
 }
 
 // Deletes every shape of an owning list, each once, after taking it out of the piece's

@@ -68,6 +68,11 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     Pattern();
     ~Pattern() override;
 
+    // Save and Load name the fabric-shape record; the dynamics record is reached through
+    // its base.
+    using FabricShape2D::Load;
+    using FabricShape2D::Save;
+
     // Sets every member to its default; unless keepIdentity, the piece is named
     // "Pattern2D_<id>" and registered as a new element. Every constructor calls it.
     void Initialize(bool keepIdentity);

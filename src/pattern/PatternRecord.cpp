@@ -223,9 +223,10 @@ void Pattern::LoadParticleDistance(const TSVariantMap& map, bool savedInHDGarmen
         for (std::size_t i = 0; i < 2; ++i) {
             if (i == std::size_t(savedInHDGarmentMode))
                 SetParticleDistance(values[i]);
-            Library* registry = Library::GetInstance();
             ResGarmentData* data =
-                registry ? registry->GetAddedResGarmentDataFromOldFile(i == 1) : nullptr;
+                Library::HasInstance()
+                    ? Library::GetInstance()->GetAddedResGarmentDataFromOldFile(i == 1)
+                    : nullptr;
             if (data) {
                 data->SetUIDForOldFIle(ResGarmentData::IdentityOf(this));
                 data->SetEdgeLength(ResGarmentData::IdentityOf(this), values[i]);
@@ -266,7 +267,7 @@ bool Pattern::LoadPins(const TSVariantMap& map, unsigned int version)
     TSVariantList pins;
     if (!map.toList(kPinsKey, pins))
         return true;
-    Library* registry = Library::GetInstance();
+    Library* registry = Library::HasInstance() ? Library::GetInstance() : nullptr;
     unsigned int nextGroup = registry ? unsigned(registry->GetPinGroupIndex()) : 0;
     const unsigned int vertices3D = GetVertexCount3D();
     // Owns what is read until the whole list is accepted.
