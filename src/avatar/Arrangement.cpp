@@ -3,6 +3,8 @@
 #include "core/text/StringIO.h"
 #include "registry/Library.h"
 
+#include "mathsim/TSVariantMap.h"
+
 #include <cstdint>
 
 namespace Tessaline {
@@ -42,7 +44,11 @@ void Arrangement::Initialize()
     SetElementType(ElementType::Arrangement);
     SetName(QStringLiteral("Arrangement Point"));
     m_PanName.clear();
-    m_Type = static_cast<ArrangementType>(Library::GetInstance()->GetDefaultArrangementType());
+    // Making a point must not bring a registry into being (every pattern piece holds one):
+    // without a registry the point is curved, the registry's own default.
+    m_Type = Library::HasInstance()
+                 ? static_cast<ArrangementType>(Library::GetInstance()->GetDefaultArrangementType())
+                 : CURVED;
     m_NormalizedArcLength = m_NormalizedHeight = m_Offset = m_Angle = 0.0f;
     m_bUpDownReverse = m_bLeftRightReverse = false;
     m_SpiralType = 1;
@@ -128,8 +134,6 @@ bool Arrangement::Load(FILE* file, unsigned int version)
     return version >= kFirstBinaryVersion ? LoadBinary(file, version) : LoadText(file, version);
 }
 
-// ---- added for pphys ----
-
 void Arrangement::SetArrangementPoint(const Arrangement& point)
 {
     SetName(point.GetName());
@@ -138,6 +142,40 @@ void Arrangement::SetArrangementPoint(const Arrangement& point)
     m_NormalizedHeight = point.m_NormalizedHeight;
     m_Offset = point.m_Offset;
     m_SpiralType = point.m_SpiralType;
+}
+
+void Arrangement::Save(TSVariantMap& map)
+{
+    WriteString(map, "qsName", GetName());
+    WriteString(map, "qsPanName", m_PanName);
+    map.addKeyVal("enType", int32_t(m_Type));
+    map.addKeyVal("fNormalizedArcLength", m_NormalizedArcLength);
+    map.addKeyVal("fNormalizedHeight", m_NormalizedHeight);
+    map.addKeyVal("fOffset", m_Offset);
+    map.addKeyVal("fAngle", m_Angle);
+    map.addKeyVal("bUpDownReverse", m_bUpDownReverse);
+    map.addKeyVal("bLeftRightReverse", m_bLeftRightReverse);
+    map.addKeyVal("uiSpiralType", uint32_t(m_SpiralType));
+}
+
+void Arrangement::Load(const TSVariantMap& map)
+{
+    QString name = GetName();
+    ReadString(map, "qsName", name);
+    SetName(name);
+    ReadString(map, "qsPanName", m_PanName);
+    int32_t type = m_Type;
+    if (map.toInt("enType", type) && (type == FLAT || type == CURVED))
+        m_Type = ArrangementType(type);
+    map.toFloat("fNormalizedArcLength", m_NormalizedArcLength);
+    map.toFloat("fNormalizedHeight", m_NormalizedHeight);
+    map.toFloat("fOffset", m_Offset);
+    map.toFloat("fAngle", m_Angle);
+    map.toBool("bUpDownReverse", m_bUpDownReverse);
+    map.toBool("bLeftRightReverse", m_bLeftRightReverse);
+    uint32_t spiral = m_SpiralType;
+    if (map.toUInt("uiSpiralType", spiral))
+        m_SpiralType = spiral;
 }
 
 } // namespace Tessaline

@@ -64,6 +64,13 @@ class Arrangement : public Symmetry, public Element {
     bool Save(FILE* file);
     bool Load(FILE* file, unsigned int version);
 
+    // ---- the variant-map record (added for pmodel) ----
+    // "qsName", "qsPanName", "enType", "fNormalizedArcLength", "fNormalizedHeight",
+    // "fOffset", "fAngle", "bUpDownReverse", "bLeftRightReverse", "uiSpiralType".
+    void Save(TSVariantMap& map) override;
+    // A missing key leaves its field; a type other than flat or curved is ignored.
+    void Load(const TSVariantMap& map);
+
   private:
     bool LoadBinary(FILE* file, unsigned int version);
     bool LoadText(FILE* file, unsigned int version);

@@ -1667,6 +1667,10 @@ class Library {
     QPixmap* CreateFabricInfoThumbnailImage(const QString& texturePath, const vec3& colour,
                                             bool desaturate) const;
 
+    // added for pmodel
+    // The particle distance (mm) every new pattern piece is meshed with.
+    float GetDefaultParticleDistance() const { return m_DefaultParticleDistance; }
+
   private:
     // Validates a new texture and registers it, remembering its folder; null when invalid.
     Texture* RegisterCreatedTexture(Texture* texture, const QString& path);

@@ -920,7 +920,8 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void UpdateOuterSeamAllowanceType();
 
   protected:
-    // The inner shapes of a pattern (its 2D shape children); none for any other shape.
+    // The inner shapes of a pattern (its 2D shape children but its memos); none for any
+    // other shape.
     std::vector<Shape2D*> GetInnerShapesOfPattern() const;
 
   private:

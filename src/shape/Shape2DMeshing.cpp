@@ -33,9 +33,11 @@ std::vector<Shape2D*> Shape2D::GetInnerShapesOfPattern() const
     std::vector<Shape2D*> inner;
     if (GetElementType() != ElementType::Pattern)
         return inner;
+    // A memo is a shape child of the pattern too, but no inner shape.
     for (Transformer* child : GetChildren())
         if (Shape2D* shape = dynamic_cast<Shape2D*>(child))
-            inner.push_back(shape);
+            if (shape->GetElementType() != ElementType::Annotation2D)
+                inner.push_back(shape);
     return inner;
 }
 

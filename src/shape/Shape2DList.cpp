@@ -1,0 +1,59 @@
+#include "shape/Shape2DList.h"
+
+#include "fileformat/PatternFileLoadOption.h"
+#include "pattern/Pattern.h"
+
+#include "mathsim/TSVariantList.h"
+#include "mathsim/TSVariantMap.h"
+
+#include <memory>
+
+namespace Tessaline {
+
+namespace {
+
+constexpr const char* kShape2DTypeKey = "enShape2Dtype";
+constexpr int32_t kPlainShapeKind = 0;
+constexpr int32_t kBindingShapeKind = 2;
+
+} // namespace
+
+void Shape2DList::SavePac(TSVariantList& list) const
+{
+    for (Shape2D* shape : *this) {
+        if (!shape)
+            continue;
+        TSVariantMap map;
+        shape->SavePac(map);
+        map.addKeyVal(kShape2DTypeKey,
+                      shape->IsBindingShape() ? kBindingShapeKind : kPlainShapeKind);
+        list.appendVal(std::move(map));
+    }
+}
+
+bool Shape2DList::LoadPac(const TSVariantList& list, unsigned int version, Pattern* pattern,
+                          const PatternFileLoadOption& option, QString& folder,
+                          unsigned int bendingIndexOffset)
+{
+    bool whole = true;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        TSVariantMap map;
+        if (!list.getVal(i).toMap(map))
+            continue;
+        int32_t kind = kPlainShapeKind;
+        map.toInt(kShape2DTypeKey, kind);
+        if (kind == kBindingShapeKind && option.IsExcludeBindingShape())
+            continue;
+        auto shape = std::make_unique<Shape2D>();
+        if (!shape->LoadPac(map, version, pattern, folder, bendingIndexOffset)) {
+            whole = false;
+            continue;
+        }
+        if (pattern)
+            pattern->AddChild(shape.get());
+        push_back(shape.release());
+    }
+    return whole;
+}
+
+} // namespace Tessaline
