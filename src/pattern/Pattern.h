@@ -5,11 +5,19 @@
 // This holds what the scene code reads of a pattern: the frame of a simulated triangle for
 // the glue of 3D objects. The pattern's inner shapes, print textures, grain line, physics,
 // rendering and records belong to the pattern subsystem and are not here yet.
+//
+// Sources: Pattern.cpp (model), PatternOutlineCheck.cpp (outline checks),
+// PatternRender2D.cpp (drawing in the 2D window).
 
 #include "fabric/FabricShape2D.h"
 #include "meshing/UBPList.h"
 
+class QPainter;
+
 namespace Tessaline {
+
+class Camera;
+class GradingRuleTable;
 
 class Pattern : public FabricShape2D {
   public:
@@ -78,12 +86,53 @@ class Pattern : public FabricShape2D {
     // The fabric's thickness plus the additional collision thickness (mm).
     float GetCollisionThickness() const;
 
+    // ---- drawing in the 2D window (added by tdraw) ----
+    // Bits of the render flags: each switches one layer; the whole set is passed on to the
+    // shapes' own drawing.
+    static constexpr int kRenderTexturedFill = 1 << 0;
+    static constexpr int kRenderMeshWireframe = 1 << 1;
+    static constexpr int kRenderInnerShapes = 1 << 9;
+    static constexpr int kRenderOutline = 1 << 12;
+    static constexpr int kRenderFill = 1 << 15;
+    static constexpr int kRenderWhiteFill = 1 << 23;
+    static constexpr int kRenderMemosAndSymbols = 1 << 26;
+    static constexpr int kRenderOuterSeamAllowance = 1 << 29;
+
+    using Shape2D::Render;
+    using Shape2D::RenderQT;
+    // The pattern's layers that the flags ask for, in drawing order (fill, mesh, outline,
+    // outer seam allowance, symbols, inner shapes); nothing while hidden. showSync picks
+    // the synchronisation colours of the plain fill. GL state is restored.
+    void Render(int flags, bool showSync, RenderMode mode, Camera* camera);
+    virtual void Render(int flags, bool showSync, RenderMode mode, Camera* camera,
+                        const GradingRuleTable* table);
+    // The mesh as lines (bit 1) and the outline in black; nothing for a trim pattern.
+    void RenderGeometryOnly(int flags);
+    // The outline on a painter, filled with the synchronisation colour; nothing while
+    // hidden.
+    void RenderQT(QPainter* painter, bool, bool, bool showSync, RenderMode mode);
+    // The name in black, centred on the bounding box by its character count.
+    void DisplayPatternName();
+    void SetFontSizeForPatternName(unsigned int size);
+    void SetFontSizeForLineLength(unsigned int size);
+
   protected:
     // A recursive selection selects a pattern even when a linked copy or its mirror half
     // is selected already.
     void SelectInRecursion() override;
 
   private:
+    // ---- drawing in the 2D window (added by tdraw) ----
+    void RenderFill(int flags, bool showSync);
+    void RenderMeshWireframe(int mode);
+    void RenderMeshTriangles(unsigned int primitive) const;
+    void RenderOutline(int flags, const RenderMode& mode, const GradingRuleTable* table);
+    // The outer seam allowance and the pattern symbols are thick lines of the shape's
+    // thick-line lists; they draw here once the shape holds those lists.
+    void RenderOuterSeamAllowanceLayer();
+    void RenderPatternSymbolLayer();
+    void RenderInnerShapes(int flags, const RenderMode& mode, const GradingRuleTable* table);
+
     UBPList m_UBPList;
     float m_fPressure = 0.0f;
     float m_fAdditionalCollisionThickness = 0.0f;

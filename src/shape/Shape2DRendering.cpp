@@ -2,6 +2,7 @@
 // to its lines and points, Bezier handles, end marks, the sketch look and the QPainter form.
 
 #include "core/gl/ColorRgb.h"
+#include "core/gl/GLDrawingPrimitives.h"
 #include "shape/Shape2D.h"
 
 #include "core/text/UnitUtility.h"
@@ -162,14 +163,6 @@ ModeLook LookOfMode(int mode, const ModeInputs& in)
     }
 }
 
-// A 2D affine matrix as the column-major 4x4 matrix of OpenGL.
-void MultiplyGLMatrix(const mat3& m)
-{
-    const float g[16] = {m[0], m[1], 0.0f, m[2], m[3], m[4], 0.0f, m[5],
-                         0.0f, 0.0f, 1.0f, 0.0f, m[6], m[7], 0.0f, m[8]};
-    glMultMatrixf(g);
-}
-
 PATTERN_EDIT_MODE EditorMode()
 {
     if (!Library::HasInstance())
@@ -258,7 +251,7 @@ void Shape2D::Render(const RenderMode& mode, int flags, const vec3& colour,
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_POINT_BIT | GL_LINE_BIT);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    MultiplyGLMatrix(GetMatrix());
+    MultiplyMatrix2D(GetMatrix());
     const float width = 1.0f;
     if (IsBindingShape()) {
         DrawElement(m_DrawColor, width, kBindingShapeFlags, false, false, false, grading);

@@ -1,6 +1,7 @@
 #include "core/gl/GLDrawingPrimitives.h"
 
 #include "core/geometry/Geometry2DUtility.h"
+#include "mathsim/mat3.h"
 #include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
 #include "mathsim/vec4.h"
@@ -317,6 +318,13 @@ void DrawCubeLine(float centreX, float halfX, float centreY, float halfY, float 
         }
     }
     glEnd();
+}
+
+void MultiplyMatrix2D(mat3 const& m)
+{
+    const float g[16] = {m[0], m[1], 0.0f, m[2], m[3], m[4], 0.0f, m[5],
+                         0.0f, 0.0f, 1.0f, 0.0f, m[6], m[7], 0.0f, m[8]};
+    glMultMatrixf(g);
 }
 
 } // namespace Tessaline

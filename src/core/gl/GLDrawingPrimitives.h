@@ -6,6 +6,7 @@
 // built around the z axis with rings in planes of constant z; angles are in radians inside,
 // in single precision. This header does not pull in OpenGL.
 
+struct mat3;
 struct vec2;
 struct vec3;
 struct vec4;
@@ -63,5 +64,9 @@ void DrawCube(float centreX, float halfX, float centreY, float halfY, float cent
 // edge is drawn twice.
 void DrawCubeLine(float centreX, float halfX, float centreY, float halfY, float centreZ,
                   float halfZ);
+
+// Multiplies the current matrix by a 2D affine matrix (column-major 3x3) widened to 4x4,
+// z untouched.
+void MultiplyMatrix2D(mat3 const& m);
 
 } // namespace Tessaline
