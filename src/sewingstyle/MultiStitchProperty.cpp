@@ -3,6 +3,8 @@
 #include "sewingstyle/PuckeringProperty.h"
 #include "sewingstyle/StitchProperty.h"
 
+#include <algorithm>
+
 namespace Tessaline {
 
 MultiStitchProperty::MultiStitchProperty() : m_PresetName(QStringLiteral("None"))
@@ -30,6 +32,13 @@ PuckeringProperty* MultiStitchProperty::GetPuckeringPropertyListItem(int index) 
     if (index < 0 || static_cast<std::size_t>(index) >= m_PuckeringList.size())
         return nullptr;
     return m_PuckeringList[static_cast<std::size_t>(index)].get();
+}
+
+void MultiStitchProperty::SetStitchCount(int count)
+{
+    m_StitchCount = std::clamp(count, 1, kSlotCount);
+    for (int slot = 0; slot < int(m_StitchList.size()); ++slot)
+        m_StitchList[size_t(slot)]->SetEnable(slot < m_StitchCount);
 }
 
 } // namespace Tessaline

@@ -32,10 +32,27 @@ class MultiStitchProperty : public Element {
     StitchProperty* GetStitchPropertyListItem(int index) const;
     PuckeringProperty* GetPuckeringPropertyListItem(int index) const;
 
+    // ---- offset and count of the stitches (added by tdraw) ----
+    // The offset of the stitches from the line, in millimetres.
+    void SetOffsetInSystemUnit(float offset) { m_fOffset = offset; }
+    float GetOffsetInSystemUnit() const { return m_fOffset; }
+    // The index of the preset offset last chosen (0: none chosen).
+    void SetStitchOffset(int index) { m_StitchOffset = index; }
+    int GetStitchOffset() const { return m_StitchOffset; }
+    // The number of parallel stitches, 1 to 5 (a larger count gives 5, a smaller 1): slot 0
+    // and the next count - 1 slots are enabled, the others disabled.
+    void SetStitchCount(int count);
+    int GetStitchCount() const { return m_StitchCount; }
+
   private:
     QString m_PresetName;
     std::vector<std::unique_ptr<StitchProperty>> m_StitchList;
     std::vector<std::unique_ptr<PuckeringProperty>> m_PuckeringList;
+
+    // ---- offset and count of the stitches (added by tdraw) ----
+    float m_fOffset = 0.0f;
+    int m_StitchOffset = 0;
+    int m_StitchCount = 1;
 };
 
 } // namespace Tessaline

@@ -2,8 +2,11 @@
 
 #include "fabric/Material2D.h"
 #include "mathsim/TSVariantMap.h"
+#include "registry/Library.h"
 #include "sewingstyle/MultiStitchProperty.h"
 #include "sewingstyle/StitchProperty.h"
+
+#include <array>
 
 namespace Tessaline {
 
@@ -149,7 +152,129 @@ bool TopStitchStyleProperty::Load(FILE* file, const QString& /*folder*/, unsigne
 {
     if (!Element::Load(file, version))
         return false;
+    // Styles of the sequential record are texture styles without apply-to-all choices.
+    m_bIsStitchObj = false;
+    m_bUseSameSpecification = false;
+    m_bUseSameMaterial = false;
     return version > kLastSeamAllowanceBlockVersion;
+}
+
+namespace {
+
+// The preset offsets of the offset list after "N/A": fractions of an inch.
+struct InchFraction {
+    int numerator;
+    int denominator;
+    const char* text;
+};
+
+constexpr std::array<InchFraction, 12> kPresetOffsets = {{
+    {0, 1, "0"},
+    {1, 32, "1/32"},
+    {1, 16, "1/16"},
+    {1, 8, "1/8"},
+    {3, 16, "3/16"},
+    {1, 4, "1/4"},
+    {5, 16, "5/16"},
+    {3, 8, "3/8"},
+    {1, 2, "1/2"},
+    {5, 8, "5/8"},
+    {3, 4, "3/4"},
+    {1, 1, "1"},
+}};
+
+constexpr int kStitchCountChoices = 5;
+
+} // namespace
+
+double ConvertInchToMM(int numerator, int denominator)
+{
+    if (denominator == 0)
+        return -1.0;
+    return double(numerator) * 25.4 / double(denominator);
+}
+
+QStringList TopStitchStyleProperty::GetTopStitchModelTypeList()
+{
+    return {QStringLiteral("OBJ"), QStringLiteral("Texture")};
+}
+
+void TopStitchStyleProperty::SetOffset(float offset)
+{
+    if (m_pMultiStitchProperty)
+        m_pMultiStitchProperty->SetOffsetInSystemUnit(Library::GetInstance()->ToSystemUnit(offset));
+}
+
+float TopStitchStyleProperty::GetOffsetForUI() const
+{
+    return m_pMultiStitchProperty ? Library::GetInstance()->ToDisplayUnit(
+                                        m_pMultiStitchProperty->GetOffsetInSystemUnit())
+                                  : 0.0f;
+}
+
+float TopStitchStyleProperty::GetOffsetInSystemUnit() const
+{
+    return m_pMultiStitchProperty ? m_pMultiStitchProperty->GetOffsetInSystemUnit() : 0.0f;
+}
+
+QStringList TopStitchStyleProperty::GetStitchOffsetList()
+{
+    QStringList list{QStringLiteral("N/A")};
+    for (const InchFraction& offset : kPresetOffsets)
+        list << QString::fromLatin1(offset.text) + QLatin1Char('"');
+    return list;
+}
+
+void TopStitchStyleProperty::SetStitchOffset(int index)
+{
+    if (!m_pMultiStitchProperty)
+        return;
+    m_pMultiStitchProperty->SetStitchOffset(index);
+    if (index == 0)
+        return;
+    float millimetres = 0.0f;
+    if (index >= 1 && index <= int(kPresetOffsets.size())) {
+        const InchFraction& preset = kPresetOffsets[size_t(index - 1)];
+        millimetres = float(ConvertInchToMM(preset.numerator, preset.denominator));
+    }
+    SetOffset(Library::GetInstance()->ToDisplayUnit(millimetres));
+}
+
+int TopStitchStyleProperty::GetStitchOffset() const
+{
+    return m_pMultiStitchProperty ? m_pMultiStitchProperty->GetStitchOffset() : -1;
+}
+
+QStringList TopStitchStyleProperty::GetStitchCountList()
+{
+    QStringList list;
+    for (int count = 1; count <= kStitchCountChoices; ++count)
+        list << QString::number(count);
+    return list;
+}
+
+void TopStitchStyleProperty::SetStitchCount(int index)
+{
+    if (m_pMultiStitchProperty)
+        m_pMultiStitchProperty->SetStitchCount(index + 1);
+}
+
+int TopStitchStyleProperty::GetStitchCount() const
+{
+    return m_pMultiStitchProperty ? m_pMultiStitchProperty->GetStitchCount() - 1 : 0;
+}
+
+int TopStitchStyleProperty::GetUsingStitchNumber() const
+{
+    if (!m_pMultiStitchProperty)
+        return 0;
+    int used = 0;
+    for (int slot = 0; slot < MultiStitchProperty::kSlotCount; ++slot) {
+        const StitchProperty* stitch = m_pMultiStitchProperty->GetStitchPropertyListItem(slot);
+        if (stitch && stitch->IsEnable())
+            ++used;
+    }
+    return used;
 }
 
 } // namespace Tessaline

@@ -12,6 +12,7 @@
 #include "scene/ElementType.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <cstdio>
 #include <memory>
@@ -86,6 +87,29 @@ class TopStitchStyleProperty : public Element {
     void SetTemporaryIndexForSave(int index) { m_TemporaryIndexForSave = index; }
     int GetTemporaryIndexForSave() const { return m_TemporaryIndexForSave; }
 
+    // ---- model type, offset and stitch count (added by tdraw) ----
+    // "OBJ" and "Texture", the names of stitch model types 0 and 1.
+    static QStringList GetTopStitchModelTypeList();
+    // The offset given in the display unit, stored in millimetres; nothing without stitches.
+    void SetOffset(float offset);
+    // The stored offset in the display unit, and in millimetres; 0 without stitches.
+    float GetOffsetForUI() const;
+    float GetOffsetInSystemUnit() const;
+    // "N/A", then the twelve preset offsets from 0 to 1 inch, each with the inch sign.
+    static QStringList GetStitchOffsetList();
+    // Stores the preset index; index 1 to 12 sets the offset to its preset (0 to 25.4 mm),
+    // any other index but 0 ("N/A", which keeps the offset) sets 0.
+    void SetStitchOffset(int index);
+    // The stored preset index; -1 without stitches.
+    int GetStitchOffset() const;
+    // "1" to "5"; index i asks for i + 1 parallel stitches.
+    static QStringList GetStitchCountList();
+    void SetStitchCount(int index);
+    // The stitch count minus 1; 0 without stitches.
+    int GetStitchCount() const;
+    // The number of enabled stitch slots; 0 without stitches.
+    int GetUsingStitchNumber() const;
+
   private:
     void SetFlagDefaults();
 
@@ -95,5 +119,8 @@ class TopStitchStyleProperty : public Element {
     int m_TemporaryIndexForSave = 0;
     std::unique_ptr<MultiStitchProperty> m_pMultiStitchProperty;
 };
+
+// numerator x 25.4 / denominator millimetres; -1 for a zero denominator.
+double ConvertInchToMM(int numerator, int denominator);
 
 } // namespace Tessaline
