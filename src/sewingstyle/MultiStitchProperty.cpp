@@ -41,4 +41,21 @@ void MultiStitchProperty::SetStitchCount(int count)
         m_StitchList[size_t(slot)]->SetEnable(slot < m_StitchCount);
 }
 
+MultiStitchProperty& MultiStitchProperty::operator=(const MultiStitchProperty& other)
+{
+    if (this == &other)
+        return *this;
+    m_PresetName = other.m_PresetName;
+    m_fOffset = other.m_fOffset;
+    m_StitchOffset = other.m_StitchOffset;
+    SetStitchCount(other.m_StitchCount);
+    return *this;
+}
+
+bool MultiStitchProperty::operator!=(const MultiStitchProperty& other) const
+{
+    return m_PresetName != other.m_PresetName || m_fOffset != other.m_fOffset ||
+           m_StitchOffset != other.m_StitchOffset || m_StitchCount != other.m_StitchCount;
+}
+
 } // namespace Tessaline

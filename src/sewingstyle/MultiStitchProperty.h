@@ -24,7 +24,12 @@ class MultiStitchProperty : public Element {
     MultiStitchProperty();
     ~MultiStitchProperty() override;
     MultiStitchProperty(const MultiStitchProperty&) = delete;
-    MultiStitchProperty& operator=(const MultiStitchProperty&) = delete;
+    // Copies the values (preset name, offset, preset offset index, stitch count and which
+    // slots are enabled); the element's identity stays.
+    MultiStitchProperty& operator=(const MultiStitchProperty& other);
+    // Whether any of those values differs.
+    bool operator!=(const MultiStitchProperty& other) const;
+    bool operator==(const MultiStitchProperty& other) const { return !(*this != other); }
 
     QString GetMultiStitchPresetName() const { return m_PresetName; }
     void SetMultiStitchPresetName(const QString& name) { m_PresetName = name; }

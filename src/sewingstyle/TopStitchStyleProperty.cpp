@@ -1,10 +1,16 @@
 #include "sewingstyle/TopStitchStyleProperty.h"
 
+#include "core/files/ApplicationBundle.h"
 #include "fabric/Material2D.h"
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
 #include "sewingstyle/MultiStitchProperty.h"
 #include "sewingstyle/StitchProperty.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 
 #include <array>
 
@@ -30,7 +36,10 @@ TopStitchStyleProperty::TopStitchStyleProperty(const TopStitchStyleProperty& oth
     *this = other;
 }
 
-TopStitchStyleProperty::~TopStitchStyleProperty() = default;
+TopStitchStyleProperty::~TopStitchStyleProperty()
+{
+    Clean();
+}
 
 Material2D* TopStitchStyleProperty::GetMaterial2D(int kind, unsigned int colourway) const
 {
@@ -48,29 +57,77 @@ Material2D* TopStitchStyleProperty::GetMaterial2D(int kind) const
 
 TopStitchStyleProperty& TopStitchStyleProperty::operator=(const TopStitchStyleProperty& other)
 {
-    if (this == &other)
-        return *this;
-    SetName(other.GetName());
-    if (m_pMultiStitchProperty && other.m_pMultiStitchProperty)
-        m_pMultiStitchProperty->SetMultiStitchPresetName(
-            other.m_pMultiStitchProperty->GetMultiStitchPresetName());
+    if (this != &other) {
+        SetName(other.GetName());
+        if (m_pMultiStitchProperty && other.m_pMultiStitchProperty)
+            *m_pMultiStitchProperty = *other.m_pMultiStitchProperty;
+        m_pListThumbnail.reset();
+        if (other.m_pListThumbnail)
+            m_pListThumbnail = std::make_unique<QPixmap>(*other.m_pListThumbnail);
+    }
     m_bIsStitchObj = other.m_bIsStitchObj;
     m_bUseSameSpecification = other.m_bUseSameSpecification;
     m_bUseSameMaterial = other.m_bUseSameMaterial;
     return *this;
 }
 
+void TopStitchStyleProperty::SetTopStitchStyleProperty(const TopStitchStyleProperty* other)
+{
+    if (other)
+        *this = *other;
+}
+
 bool TopStitchStyleProperty::operator==(const TopStitchStyleProperty& other) const
 {
-    // The style's value is its multi-stitch settings, which are not held yet; the name
-    // is compared as always.
-    return GetName() == other.GetName();
+    return IsSameValueTo(other) && GetName() == other.GetName();
+}
+
+bool TopStitchStyleProperty::IsSameValueTo(const TopStitchStyleProperty& other) const
+{
+    if (!m_pMultiStitchProperty || !other.m_pMultiStitchProperty)
+        return m_pMultiStitchProperty == other.m_pMultiStitchProperty;
+    return !(*m_pMultiStitchProperty != *other.m_pMultiStitchProperty);
+}
+
+void TopStitchStyleProperty::SetMultiStitchProperty(const MultiStitchProperty* other)
+{
+    if (!m_pMultiStitchProperty)
+        m_pMultiStitchProperty = std::make_unique<MultiStitchProperty>();
+    if (other)
+        *m_pMultiStitchProperty = *other;
+}
+
+QString TopStitchStyleProperty::GetSSTBaseFilePath()
+{
+    return GetExecutableFolderPath() + QStringLiteral("Preset/DefaultImage/SST_base.png");
+}
+
+void TopStitchStyleProperty::UpdateThumbnailImage(bool /*rebuildStitchThumbnail*/)
+{
+    // A pixmap needs the GUI application; without one the style keeps no image.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        m_pListThumbnail.reset();
+        return;
+    }
+    m_pListThumbnail = std::make_unique<QPixmap>(GetSSTBaseFilePath());
+    // The stitches draw no thumbnail of their own yet, so nothing is painted over the base
+    // image.
+}
+
+void TopStitchStyleProperty::Clean()
+{
+    m_pMultiStitchProperty.reset();
+    m_pListThumbnail.reset();
+    SetFlagDefaults();
 }
 
 void TopStitchStyleProperty::Initialize()
 {
     SetName(QStringLiteral("TopStitchStyleProperty"));
     SetElementType(kElementType);
+    UpdateThumbnailImage(false);
+    m_pMultiStitchProperty.reset();
+    m_TemporaryIndexForSave = 0;
     SetFlagDefaults();
 }
 
@@ -89,6 +146,7 @@ void TopStitchStyleProperty::Create(const QString& name)
 void TopStitchStyleProperty::Reset()
 {
     SetFlagDefaults();
+    UpdateThumbnailImage(true);
 }
 
 bool TopStitchStyleProperty::LoadFile(QString /*path*/)

@@ -1,5 +1,6 @@
-// The preset lists of a topstitch style, its offset by preset index through the display
-// unit, its stitch count, and the flags of the sequential record.
+// A topstitch style: copying and comparing its values, its thumbnail, the preset lists, its
+// offset by preset index through the display unit, its stitch count, and the flags of the
+// sequential record.
 #include "core/text/UnitUtility.h"
 #include "registry/Library.h"
 #include "sewingstyle/MultiStitchProperty.h"
@@ -8,14 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QPixmap>
+
 using namespace Tessaline;
 
-struct TopStitchStyleOffsetTest : ::testing::Test {
+struct TopStitchStylePropertyTest : ::testing::Test {
     void TearDown() override { Library::DestroyInstance(); }
     TopStitchStyleProperty style;
 };
 
-TEST_F(TopStitchStyleOffsetTest, PresetListsAndInchConversion)
+TEST_F(TopStitchStylePropertyTest, PresetListsAndInchConversion)
 {
     const QStringList offsets = TopStitchStyleProperty::GetStitchOffsetList();
     ASSERT_EQ(offsets.size(), 13);
@@ -30,7 +33,7 @@ TEST_F(TopStitchStyleOffsetTest, PresetListsAndInchConversion)
     EXPECT_DOUBLE_EQ(ConvertInchToMM(1, 0), -1.0);
 }
 
-TEST_F(TopStitchStyleOffsetTest, OffsetByPresetIndex)
+TEST_F(TopStitchStylePropertyTest, OffsetByPresetIndex)
 {
     // In every display unit the stored offset is the preset in millimetres.
     for (TSUnit unit : {UNIT_MILLIMETER, UNIT_CENTIMETER, UNIT_INCH}) {
@@ -56,7 +59,7 @@ TEST_F(TopStitchStyleOffsetTest, OffsetByPresetIndex)
     }
 }
 
-TEST_F(TopStitchStyleOffsetTest, StitchCountEnablesThatManySlots)
+TEST_F(TopStitchStylePropertyTest, StitchCountEnablesThatManySlots)
 {
     const struct {
         int index;
@@ -70,7 +73,7 @@ TEST_F(TopStitchStyleOffsetTest, StitchCountEnablesThatManySlots)
     }
 }
 
-TEST_F(TopStitchStyleOffsetTest, SequentialRecordGivesATextureStyle)
+TEST_F(TopStitchStylePropertyTest, SequentialRecordGivesATextureStyle)
 {
     style.SetStitchModelType(0);
     style.SetUseSameSpecification(true);
@@ -90,7 +93,7 @@ TEST_F(TopStitchStyleOffsetTest, SequentialRecordGivesATextureStyle)
     EXPECT_FALSE(style.GetUseSameMaterial());
 }
 
-TEST_F(TopStitchStyleOffsetTest, UsingListKeepsTheShownStylesInOrder)
+TEST_F(TopStitchStylePropertyTest, UsingListKeepsTheShownStylesInOrder)
 {
     TopStitchStyleProperty a("A"), b("B"), c("C");
     TopStitchStylePropertyLibrary library;
@@ -107,4 +110,63 @@ TEST_F(TopStitchStyleOffsetTest, UsingListKeepsTheShownStylesInOrder)
     EXPECT_EQ(out[2], &c);
     library.clear();
     out.clear();
+}
+
+TEST_F(TopStitchStylePropertyTest, CopyTakesTheStitchValuesAndComparesByThem)
+{
+    TopStitchStyleProperty source("Blue");
+    source.SetStitchCount(2);
+    source.SetStitchOffset(5);
+    source.SetStitchModelType(1);
+    EXPECT_FALSE(style.IsSameValueTo(source));
+
+    style = source;
+    EXPECT_TRUE(style.IsSameValueTo(source));
+    EXPECT_TRUE(style == source);
+    EXPECT_EQ(style.GetStitchCount(), 2);
+    EXPECT_EQ(style.GetUsingStitchNumber(), 3);
+    EXPECT_EQ(style.GetStitchOffset(), 5);
+    EXPECT_FLOAT_EQ(style.GetOffsetInSystemUnit(), source.GetOffsetInSystemUnit());
+    EXPECT_EQ(style.GetStitchModelType(), 1);
+    // Its own stitches, not the source's.
+    EXPECT_NE(style.GetMultiStitchProperty(), source.GetMultiStitchProperty());
+    source.SetStitchCount(0);
+    EXPECT_FALSE(style.IsSameValueTo(source));
+    EXPECT_FALSE(style == source);
+
+    // Same values under another name: the same value, not the same style.
+    TopStitchStyleProperty other("Red");
+    other.SetMultiStitchProperty(style.GetMultiStitchProperty());
+    EXPECT_TRUE(other.IsSameValueTo(style));
+    EXPECT_FALSE(other == style);
+
+    // Copying onto itself keeps the name and the values.
+    other.SetTopStitchStyleProperty(&other);
+    EXPECT_EQ(other.GetName(), "Red");
+    EXPECT_EQ(other.GetStitchCount(), 2);
+    other.SetTopStitchStyleProperty(nullptr);
+    EXPECT_EQ(other.GetName(), "Red");
+}
+
+TEST_F(TopStitchStylePropertyTest, ThumbnailComesFromTheBaseImageAndCleanReleasesAll)
+{
+    EXPECT_TRUE(
+        TopStitchStyleProperty::GetSSTBaseFilePath().endsWith("Preset/DefaultImage/SST_base.png"));
+    ASSERT_NE(style.GetThumbnailImage(), nullptr);
+    style.SetStitchModelType(1);
+    style.Clean();
+    EXPECT_EQ(style.GetThumbnailImage(), nullptr);
+    EXPECT_EQ(style.GetMultiStitchProperty(), nullptr);
+    EXPECT_TRUE(style.IsStitchObj());
+    // Without stitches the stitch operations keep their defaults.
+    style.SetStitchOffset(3);
+    style.SetStitchCount(2);
+    EXPECT_EQ(style.GetStitchOffset(), -1);
+    EXPECT_EQ(style.GetStitchCount(), 0);
+    EXPECT_EQ(style.GetUsingStitchNumber(), 0);
+    EXPECT_EQ(style.GetOffsetForUI(), 0.0f);
+    style.SetMultiStitchProperty(nullptr);
+    EXPECT_NE(style.GetMultiStitchProperty(), nullptr);
+    style.UpdateThumbnailImage();
+    EXPECT_NE(style.GetThumbnailImage(), nullptr);
 }
