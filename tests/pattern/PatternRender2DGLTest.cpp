@@ -8,12 +8,15 @@
 #include "editor/PatternEditor.h"
 #include "fabric/Fabric.h"
 #include "geometry2d/DisplayState2D.h"
+#include "material/FaceMaterial.h"
+#include "material/MaterialFaceType.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "theme/ColorAndStyle.h"
 
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 #include <cstdlib>
 #include <filesystem>
@@ -208,4 +211,73 @@ TEST_F(PatternRender2DGLTest, OutlineLookFollowsThePatternState)
     }
     pattern->DetachAllChildren();
     delete inner;
+}
+
+TEST_F(PatternRender2DGLTest, MaterialFillIsLitInTheFabricColourAndFadesInTextureEditing)
+{
+    auto pattern = MakeSquarePattern();
+    auto fabric = std::make_shared<Fabric>();
+    pattern->SetFabricWithoutUpdate(fabric);
+    FaceMaterial* material = fabric->GetMaterial(MATERIAL_FACE_FRONT);
+    ASSERT_NE(material, nullptr);
+    material->SetBaseColor(vec4(0.5f, 0.25f, 0.1f, 1.0f));
+    glEnable(GL_LIGHT0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Lit from the viewer: the base colour plus a fifth of it from the scene's ambient.
+    const vec3 lit(0.6f, 0.3f, 0.12f);
+    const int flags = Pattern::kRenderFill | Pattern::kRenderTexturedFill;
+    EXPECT_TRUE(HasColour(PixelAt(Draw(*pattern, flags), 80, 40), lit));
+    // Editing a texture whose fabric no selected pattern uses: faded by the theme's alpha.
+    AddEditor(EDIT_GRAINLINE);
+    const float alpha = theme->TextureEdit_Pattern_Transparency;
+    ASSERT_LT(alpha, 1.0f);
+    EXPECT_TRUE(HasColour(PixelAt(Draw(*pattern, flags), 80, 40), lit * alpha));
+    glDisable(GL_BLEND);
+    glDisable(GL_LIGHT0);
+}
+
+TEST_F(PatternRender2DGLTest, GeometryOnlyDrawsMeshLinesAndOutline)
+{
+    auto pattern = MakeSquarePattern();
+    Clear();
+    pattern->RenderGeometryOnly(Pattern::kRenderMeshWireframe | kLinesAndPoints);
+    auto pixels = ReadPixels();
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 20, 60), Rgb(theme->PatternColor)));
+    EXPECT_TRUE(IsCovered(pixels, 60, 60)) << "the mesh diagonal";
+    EXPECT_TRUE(PixelAt(pixels, 80, 40).IsBlack()) << "no fill";
+    Clear();
+    pattern->RenderGeometryOnly(kLinesAndPoints);
+    pixels = ReadPixels();
+    EXPECT_FALSE(IsCovered(pixels, 60, 60));
+    EXPECT_TRUE(IsCovered(pixels, 20, 60));
+    // A trim pattern draws nothing.
+    pattern->SetPipingPattern(true);
+    Clear();
+    pattern->RenderGeometryOnly(Pattern::kRenderMeshWireframe | kLinesAndPoints);
+    EXPECT_EQ(CountCovered(ReadPixels()), 0);
+}
+
+TEST_F(PatternRender2DGLTest, PainterOutlineIsFilledWithTheUnsyncedColour)
+{
+    auto pattern = MakeSquarePattern();
+    QImage image(128, 128, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        pattern->RenderQT(&painter, false, false, true, RenderMode(0));
+    }
+    // (76, 0, 0) at alpha 51 over white; the outline in the pattern colour.
+    const QColor inside = image.pixelColor(60, 60);
+    EXPECT_NEAR(inside.red(), 76 * 51 / 255 + 255 * (255 - 51) / 255, 2);
+    EXPECT_NEAR(inside.green(), 255 * (255 - 51) / 255, 2);
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::white));
+    pattern->SetVisible(false);
+    QImage hidden(128, 128, QImage::Format_ARGB32);
+    hidden.fill(Qt::white);
+    {
+        QPainter painter(&hidden);
+        pattern->RenderQT(&painter, false, false, true, RenderMode(0));
+    }
+    EXPECT_EQ(hidden.pixelColor(60, 60), QColor(Qt::white));
 }
