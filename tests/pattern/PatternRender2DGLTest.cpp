@@ -5,6 +5,7 @@
 #include "support/GLColourAssertions.h"
 #include "support/GLFramebufferFixture.h"
 
+#include "core/gl/Text.h"
 #include "editor/PatternEditor.h"
 #include "fabric/Fabric.h"
 #include "geometry2d/DisplayState2D.h"
@@ -280,4 +281,36 @@ TEST_F(PatternRender2DGLTest, PainterOutlineIsFilledWithTheUnsyncedColour)
         pattern->RenderQT(&painter, false, false, true, RenderMode(0));
     }
     EXPECT_EQ(hidden.pixelColor(60, 60), QColor(Qt::white));
+}
+
+TEST_F(PatternRender2DGLTest, NameStartsHalfItsWidthLeftOfTheCentre)
+{
+    auto pattern = MakeSquarePattern();
+    pattern->UpdateBR(false, false);
+    TS_Gothic15Text.Create(Text::kFallbackFontFile, 15);
+    glClearColor(1, 1, 1, 1);
+    // The box centre is x 60.5: a name of n characters starts at 60.5 - 7.5 n.
+    const struct {
+        const char* name;
+        int start;
+    } cases[] = {{"H", 53}, {"HHHH", 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pattern->SetName(c.name);
+        Clear();
+        pattern->DisplayPatternName();
+        const auto pixels = ReadPixels();
+        int left = kSize;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const Rgba8& p = PixelAt(pixels, x, y);
+                if (p.r < 128 && x < left)
+                    left = x;
+            }
+        }
+        // The first glyph's own side bearing lies within two pixels.
+        EXPECT_GE(left, c.start);
+        EXPECT_LE(left, c.start + 3);
+    }
+    glClearColor(0, 0, 0, 1);
 }
