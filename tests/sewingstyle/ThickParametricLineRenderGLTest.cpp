@@ -5,12 +5,16 @@
 #include "support/GLColourAssertions.h"
 #include "support/GLFramebufferFixture.h"
 
+#include "core/gl/Text.h"
 #include "geometry2d/Line.h"
 #include "pattern/Pattern.h"
+#include "registry/Library.h"
+#include "scenegraph/Camera.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "sewingstyle/TopStitchStyleProperty.h"
 #include "theme/ColorAndStyle.h"
 
+#include <algorithm>
 #include <memory>
 
 using QorTestSupport::HasColour;
@@ -203,4 +207,33 @@ TEST_F(ThickParametricLineRenderGLTest, OuterSeamAllowanceLineIsInvisibleButItsS
     pixels = Draw(T::THICK_LINE_OUTER_SEAM_ALLOWANCE, SELECTED_ALL);
     EXPECT_TRUE(HasColour(PixelAt(pixels, 60, 60), Rgb(theme->SelectedColor)));
     EXPECT_EQ(Width(pixels), 2);
+}
+
+TEST_F(ThickParametricLineRenderGLTest, LengthLabelSitsRightOfTheMiddle)
+{
+    Library::GetInstance();
+    TS_Gothic10Text.Create(Text::kFallbackFontFile, 10);
+    glClearColor(1, 1, 1, 1);
+    // Half a view of 500 world units: the label moves 10 to the right of the middle, x 60.5.
+    Camera camera;
+    camera.SetOrthographicProjection(500.0f, 500.0f);
+    const auto leftmostDark = [](const std::vector<Rgba8>& pixels) {
+        int left = kSize;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (PixelAt(pixels, x, y).r < 128)
+                    left = std::min(left, x);
+        return left;
+    };
+    Clear();
+    m_Line.RenderLineLength(&camera);
+    const int left = leftmostDark(ReadPixels());
+    EXPECT_GE(left, 70);
+    EXPECT_LE(left, 73);
+    // Without a camera nothing is drawn.
+    Clear();
+    m_Line.RenderLineLength(nullptr);
+    EXPECT_EQ(leftmostDark(ReadPixels()), kSize);
+    glClearColor(0, 0, 0, 1);
+    Library::DestroyInstance();
 }
