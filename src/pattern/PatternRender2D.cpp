@@ -45,6 +45,9 @@ const vec3 kMeshWireGrey(0.4f, 0.4f, 0.4f);
 const vec3 kOutlineBlack(0.0f, 0.0f, 0.0f);
 const vec3 kTextureEditSelectedOutline(1.0f, 1.0f, 0.0f);
 
+// Editor modes of the brushes.
+constexpr int kBrushEditModes[] = {57, 58};
+
 // Editor modes in which a selected inner shape draws its pattern's outline as selecting.
 constexpr int kInnerShapeEditModes[] = {3, 4, 5, 10, 19, 22};
 
@@ -57,6 +60,12 @@ int CurrentEditorMode()
 {
     const PatternEditor* editor = CurrentPatternEditor();
     return editor ? int(editor->GetMainMode()) : int(EDIT_MODE_UNKNOWN);
+}
+
+bool IsBrushEditorMode(int mode)
+{
+    return std::find(std::begin(kBrushEditModes), std::end(kBrushEditModes), mode) !=
+           std::end(kBrushEditModes);
 }
 
 bool TextureModeIn2D()
@@ -163,14 +172,25 @@ void Pattern::RenderMeshTriangles(unsigned int primitive) const
 
 void Pattern::RenderMeshWireframe(int mode)
 {
-    glPolygonMode(GL_FRONT, GL_LINE);
-    glLineWidth(1.0f);
+    const ColorAndStyle* theme = ColorAndStyle::GetInstance();
+    const bool brush = IsBrushEditorMode(CurrentEditorMode());
     vec3 colour = kMeshWireGrey;
     if (mode == kMeshEditRenderMode)
         colour = kMeshEditWireColour;
     else if (mode == kSeamTapingRenderMode)
         colour = kSeamTapingWireColour;
+    else if (brush)
+        colour = ColorRgb(theme->Steam_2D_Pattern_Display_Color);
+    glLineWidth(1.0f);
     glColor3f(colour.x, colour.y, colour.z);
+    if (brush) {
+        // The brushes paint on a filled mesh whose edges show in the mesh colour.
+        glPolygonMode(GL_FRONT, GL_FILL);
+        RenderMeshTriangles(GL_TRIANGLES);
+        const vec3 edges = ColorRgb(theme->Steam_2D_Mesh_Display_Color);
+        glColor3f(edges.x, edges.y, edges.z);
+    }
+    glPolygonMode(GL_FRONT, GL_LINE);
     RenderMeshTriangles(GL_TRIANGLES);
 }
 

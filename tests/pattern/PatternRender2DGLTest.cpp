@@ -150,6 +150,13 @@ TEST_F(PatternRender2DGLTest, FlagsSwitchTheLayers)
                           vec3(0.851f, 0.804f, 0.824f)));
     EXPECT_TRUE(HasColour(PixelAt(Draw(*pattern, Pattern::kRenderMeshWireframe, 9), 60, 60),
                           vec3(0.643f, 0.808f, 0.69f)));
+    // In a brush mode the mesh is filled in the steam colour under edges in the mesh
+    // colour.
+    AddEditor(BRUSH);
+    pixels = Draw(*pattern, Pattern::kRenderMeshWireframe);
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 80, 40), Rgb(theme->Steam_2D_Pattern_Display_Color)));
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 60, 60), Rgb(theme->Steam_2D_Mesh_Display_Color)));
+    Library::GetInstance()->GetRoot().DetachAllChildren();
     // A hidden pattern draws nothing.
     pattern->SetVisible(false);
     EXPECT_EQ(CountCovered(Draw(*pattern, kOutlineAndFill | Pattern::kRenderMeshWireframe)), 0);
