@@ -97,6 +97,29 @@ void TopStitchStyleProperty::SetMultiStitchProperty(const MultiStitchProperty* o
         *m_pMultiStitchProperty = *other;
 }
 
+void TopStitchStyleProperty::SetNameByProperty(QString name)
+{
+    SetName(name);
+    Library* library = Library::GetInstance();
+    library->RenewTopStitchStyleListWidgetName();
+    library->RefreshRenderers();
+}
+
+int TopStitchStyleProperty::GetIndex()
+{
+    return Library::GetInstance()->GetTopStitchStylePropertyIndex(this);
+}
+
+const QPixmap* TopStitchStyleProperty::GetThumbnailImage(unsigned int colourway)
+{
+    Library* library = Library::GetInstance();
+    const unsigned int current = library->GetCurrentCoordinationIndex();
+    library->SetCurrentCoordination(colourway, false, false);
+    UpdateThumbnailImage();
+    library->SetCurrentCoordination(current, false, false);
+    return m_pListThumbnail.get();
+}
+
 QString TopStitchStyleProperty::GetSSTBaseFilePath()
 {
     return GetExecutableFolderPath() + QStringLiteral("Preset/DefaultImage/SST_base.png");

@@ -97,7 +97,14 @@ class TopStitchStyleProperty : public Element {
     void SetTemporaryIndexForSave(int index) { m_TemporaryIndexForSave = index; }
     int GetTemporaryIndexForSave() const { return m_TemporaryIndexForSave; }
 
-    // ---- thumbnails (added by tdraw) ----
+    // ---- names and thumbnails (added by tdraw) ----
+    // Renames the style and renews the style list's names and the views.
+    void SetNameByProperty(QString name) override;
+    // The style's row among the registry's shown topstitch styles.
+    int GetIndex();
+    // The list thumbnail made under the colourway; the registry's current colourway is the
+    // same afterwards.
+    const QPixmap* GetThumbnailImage(unsigned int colourway);
     // The executable folder followed by "Preset/DefaultImage/SST_base.png".
     static QString GetSSTBaseFilePath();
     // A new list thumbnail from the base image (an empty image when that file is missing or

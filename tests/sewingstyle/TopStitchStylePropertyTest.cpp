@@ -170,3 +170,15 @@ TEST_F(TopStitchStylePropertyTest, ThumbnailComesFromTheBaseImageAndCleanRelease
     style.UpdateThumbnailImage();
     EXPECT_NE(style.GetThumbnailImage(), nullptr);
 }
+
+TEST_F(TopStitchStylePropertyTest, RenamingAndColourwayThumbnailKeepTheRegistryState)
+{
+    style.SetNameByProperty("Twin needle");
+    EXPECT_EQ(style.GetName(), "Twin needle");
+    Library* library = Library::GetInstance();
+    const unsigned int current = library->GetCurrentCoordinationIndex();
+    EXPECT_NE(style.GetThumbnailImage(current + 1), nullptr);
+    EXPECT_EQ(library->GetCurrentCoordinationIndex(), current);
+    // A style that the registry does not show has no row.
+    EXPECT_LT(style.GetIndex(), 0);
+}
