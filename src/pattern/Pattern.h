@@ -111,6 +111,12 @@ class Pattern : public FabricShape2D {
     // The outline on a painter, filled with the synchronisation colour; nothing while
     // hidden.
     void RenderQT(QPainter* painter, bool, bool, bool showSync, RenderMode mode);
+    // The link to the next pattern of the instance ring: this pattern's outline in the
+    // instance look (unless it has a symmetric partner), then a segment from the next
+    // pattern's box centre to this one's. Nothing when the ring holds no other pattern.
+    void RenderInstancePan();
+    // The same for the symmetric partner, in the symmetric look; nothing without one.
+    void RenderSymmetricPan();
     // The name in black, centred on the bounding box by its character count.
     void DisplayPatternName();
     void SetFontSizeForPatternName(unsigned int size);
@@ -132,6 +138,10 @@ class Pattern : public FabricShape2D {
     void RenderOuterSeamAllowanceLayer();
     void RenderPatternSymbolLayer();
     void RenderInnerShapes(int flags, const RenderMode& mode, const GradingRuleTable* table);
+    // The outline under the local-to-world matrix, then the segment between the two box
+    // centres, each in its width and colour.
+    void RenderPan(const Pattern& other, float outlineWidth, const vec4& outlineColour,
+                   bool drawOutline, float linkWidth, const vec4& linkColour);
 
     UBPList m_UBPList;
     float m_fPressure = 0.0f;

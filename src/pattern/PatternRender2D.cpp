@@ -8,9 +8,11 @@
 #include "core/gl/Text.h"
 #include "editor/PatternEditor.h"
 #include "fabric/Fabric.h"
+#include "geometry2d/Line.h"
 #include "material/FaceMaterial.h"
 #include "material/MaterialFaceType.h"
 #include "registry/Library.h"
+#include "scene/LinkedPrimitive.h"
 #include "theme/ColorAndStyle.h"
 
 #include <GL/glew.h>
@@ -280,6 +282,52 @@ void Pattern::RenderQT(QPainter* painter, bool, bool, bool showSync, RenderMode 
     painter->setBrush(fill);
     Shape2D::RenderQT(painter, mode);
     painter->restore();
+}
+
+void Pattern::RenderInstancePan()
+{
+    const Pattern* next = GetNextNode<Pattern>();
+    if (!next || next == this)
+        return;
+    const ColorAndStyle* theme = ColorAndStyle::GetInstance();
+    RenderPan(*next, theme->Instance_Outline_Thickness, theme->Instance_Outline_Color,
+              LinkedPrimitive::GetSymmetry(this, true) == nullptr, theme->Instance_Line_Thickness,
+              theme->Instance_Line_Color);
+}
+
+void Pattern::RenderSymmetricPan()
+{
+    const Pattern* other = LinkedPrimitive::GetSymmetry(this, true);
+    if (!other)
+        return;
+    // The sewn-symmetrically look belongs to patterns that record symmetric sewing, which a
+    // pattern does not yet.
+    const ColorAndStyle* theme = ColorAndStyle::GetInstance();
+    RenderPan(*other, theme->Symmetric_Outline_Thickness, theme->Symmetric_Outline_Color, true,
+              theme->Symmetric_Line_Thickness, theme->SymmetricLineColor);
+}
+
+void Pattern::RenderPan(const Pattern& other, float outlineWidth, const vec4& outlineColour,
+                        bool drawOutline, float linkWidth, const vec4& linkColour)
+{
+    glPushAttrib(GL_CURRENT_BIT | GL_LINE_BIT);
+    if (drawOutline) {
+        glLineWidth(outlineWidth);
+        glColor4f(outlineColour.x, outlineColour.y, outlineColour.z, outlineColour.w);
+        const mat3 toWorld = GetLtoW();
+        for (Line* line : GetLineList())
+            line->RenderLine(toWorld);
+    }
+    const auto centre = [](const BoundingRectangle& box) { return (box.min + box.max) * 0.5f; };
+    const vec2 from = centre(other.GetBoundingRectangle());
+    const vec2 to = centre(GetBoundingRectangle());
+    glLineWidth(linkWidth);
+    glColor4f(linkColour.x, linkColour.y, linkColour.z, linkColour.w);
+    glBegin(GL_LINES);
+    glVertex2f(from.x, from.y);
+    glVertex2f(to.x, to.y);
+    glEnd();
+    glPopAttrib();
 }
 
 void Pattern::DisplayPatternName()

@@ -321,3 +321,49 @@ TEST_F(PatternRender2DGLTest, NameStartsHalfItsWidthLeftOfTheCentre)
     }
     glClearColor(0, 0, 0, 1);
 }
+
+TEST_F(PatternRender2DGLTest, InstanceAndSymmetricLinksShowAsPans)
+{
+    // Two patterns side by side, boxes centred at (35.5, 60.5) and (85.5, 60.5).
+    const auto make = [](float left) {
+        auto pattern = std::make_unique<Pattern>();
+        pattern->Shape2D::Create(
+            {{left, 40.5f}, {left + 30, 40.5f}, {left + 30, 80.5f}, {left, 80.5f}}, nullptr, true,
+            false, false);
+        pattern->UpdateBR(false, false);
+        return pattern;
+    };
+    auto a = make(20.5f);
+    auto b = make(70.5f);
+    const auto draw = [&](void (Pattern::*pan)()) {
+        Clear();
+        ((*a).*pan)();
+        return ReadPixels();
+    };
+    EXPECT_EQ(CountCovered(draw(&Pattern::RenderInstancePan)), 0) << "alone in its ring";
+    EXPECT_EQ(CountCovered(draw(&Pattern::RenderSymmetricPan)), 0) << "no partner";
+
+    a->LinkInstance(b.get());
+    auto pixels = draw(&Pattern::RenderInstancePan);
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 20, 60), Rgb(theme->Instance_Outline_Color)));
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 60, 60), Rgb(theme->Instance_Line_Color)));
+    EXPECT_TRUE(PixelAt(pixels, 100, 60).IsBlack()) << "only this pattern's outline";
+    a->UnlinkInstance(true);
+
+    a->LinkSymmetry(b.get());
+    pixels = draw(&Pattern::RenderSymmetricPan);
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 20, 60), Rgb(theme->Symmetric_Outline_Color)));
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 60, 60), Rgb(theme->SymmetricLineColor)));
+    a->SetSymmetry(nullptr);
+    b->SetSymmetry(nullptr);
+    // With a symmetric partner (a third pattern) the instance pan leaves the outline out.
+    auto c = make(20.5f);
+    a->LinkInstance(b.get());
+    a->LinkSymmetry(c.get());
+    pixels = draw(&Pattern::RenderInstancePan);
+    EXPECT_TRUE(PixelAt(pixels, 20, 60).IsBlack());
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 60, 60), Rgb(theme->Instance_Line_Color)));
+    a->UnlinkInstance(true);
+    a->SetSymmetry(nullptr);
+    c->SetSymmetry(nullptr);
+}
