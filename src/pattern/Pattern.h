@@ -18,6 +18,7 @@
 //   PatternOutlineCheck.cpp whether the outline and holes can be triangulated
 //   PatternPhysics.cpp      physics and dynamics, merged vertices, collapsed triangles, kinds
 //   PatternArrangement.cpp  arrangement in 3D
+//   PatternRender2D.cpp     drawing in the 2D window
 
 #include "annotation/Annotation2DList.h"
 #include "avatar/Arrangement.h"
@@ -61,11 +62,15 @@ class DeforTessal;
 class NonlinearStiffness;
 struct Triangle2D;
 
+class QPainter;
+
 namespace Tessaline {
 
 class Arrangement;
+class Camera;
 class ClothController;
 class FabricLibrary;
+class GradingRuleTable;
 class PatternFileLoadOption;
 class PatternPhysicalProperty;
 
@@ -603,6 +608,42 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
                          unsigned int passThrough2, unsigned int passThrough3,
                          TS_MessageType messageType, bool savedInHDGarmentMode);
 
+    // ---- drawing in the 2D window (PatternRender2D.cpp) ----
+    // Bits of the render flags: each switches one layer; the whole set is passed on to the
+    // shapes' own drawing.
+    static constexpr int kRenderTexturedFill = 1 << 0;
+    static constexpr int kRenderMeshWireframe = 1 << 1;
+    static constexpr int kRenderInnerShapes = 1 << 9;
+    static constexpr int kRenderOutline = 1 << 12;
+    static constexpr int kRenderFill = 1 << 15;
+    static constexpr int kRenderWhiteFill = 1 << 23;
+    static constexpr int kRenderMemosAndSymbols = 1 << 26;
+    static constexpr int kRenderOuterSeamAllowance = 1 << 29;
+
+    using Shape2D::Render;
+    using Shape2D::RenderQT;
+    // The pattern's layers that the flags ask for, in drawing order (fill, mesh, outline,
+    // outer seam allowance, symbols, inner shapes); nothing while hidden. showSync picks
+    // the synchronisation colours of the plain fill. GL state is restored.
+    void Render(int flags, bool showSync, RenderMode mode, Camera* camera);
+    virtual void Render(int flags, bool showSync, RenderMode mode, Camera* camera,
+                        const GradingRuleTable* table);
+    // The mesh as lines (bit 1) and the outline in black; nothing for a trim pattern.
+    void RenderGeometryOnly(int flags);
+    // The outline on a painter, filled with the synchronisation colour; nothing while
+    // hidden.
+    void RenderQT(QPainter* painter, bool, bool, bool showSync, RenderMode mode);
+    // The link to the next pattern of the instance ring: this pattern's outline in the
+    // instance look (unless it has a symmetric partner), then a segment from the next
+    // pattern's box centre to this one's. Nothing when the ring holds no other pattern.
+    void RenderInstancePan();
+    // The same for the symmetric partner, in the symmetric look; nothing without one.
+    void RenderSymmetricPan();
+    // The name in black, centred on the bounding box by its character count.
+    void DisplayPatternName();
+    void SetFontSizeForPatternName(unsigned int size);
+    void SetFontSizeForLineLength(unsigned int size);
+
   protected:
     // A recursive selection selects a pattern even when a linked copy or its mirror half
     // is selected already.
@@ -624,6 +665,21 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
 
     ClothController* m_pClothController = nullptr;
     bool m_bReinforced = false;
+    // ---- drawing in the 2D window (PatternRender2D.cpp) ----
+    void RenderFill(int flags, bool showSync);
+    void RenderMeshWireframe(int mode);
+    void RenderMeshTriangles(unsigned int primitive) const;
+    void RenderOutline(int flags, const RenderMode& mode, const GradingRuleTable* table);
+    // The outer seam allowance and the pattern symbols are thick lines of the shape's
+    // thick-line lists; they draw here once the shape holds those lists.
+    void RenderOuterSeamAllowanceLayer();
+    void RenderPatternSymbolLayer();
+    void RenderInnerShapes(int flags, const RenderMode& mode, const GradingRuleTable* table);
+    // The outline under the local-to-world matrix, then the segment between the two box
+    // centres, each in its width and colour.
+    void RenderPan(const Pattern& other, float outlineWidth, const vec4& outlineColour,
+                   bool drawOutline, float linkWidth, const vec4& linkColour);
+
     float m_fAdditionalRenderingThickness = 0.0f;
 
     // ---- construction and outline lists (added by pbuild) ----

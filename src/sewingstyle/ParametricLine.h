@@ -15,6 +15,7 @@
 //   ParametricLineMeasure.cpp      ends, lengths, fractions and the tests along the outline
 //   ParametricLineMesh.cpp         positions on the simulation mesh and rebuilding after a cut
 //   ParametricLinePersistence.cpp  the garment, legacy, shape-list and PACX records
+//   ParametricLineDrawing.cpp      the stretch and its end points in the 2D window
 
 #include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
@@ -198,6 +199,18 @@ class ParametricLine : public Symmetry, public Element {
     bool LoadPacx(ParametricLineElement* element, PatternEditor* editor);
     bool LoadPacx(ParametricLineElement* element, Shape2D* shape);
     bool LoadPacx(ParametricLineElement* element);
+
+    // ---- drawing in the 2D window (added by tdraw) ----
+    // The stretch under the shape's local-to-world matrix in the line width and colour
+    // with alpha, then each end whose size is not 0 and whose flag is set as a point of
+    // that size in its colour. An invalid line with a shape and a start line shows only
+    // its start point; without them nothing is drawn. GL state is restored.
+    void Render(float startSize, float endSize, const vec3& startColour, const vec3& endColour,
+                float lineWidth, const vec3& lineColour, float alpha, bool drawStart,
+                bool drawEnd) const;
+    // One end (the start with atStart) as a point of the size in the colour with alpha,
+    // under the shape's local-to-world matrix; nothing for size 0 or without a shape.
+    void RenderPoint(float size, const vec3& colour, float alpha, bool atStart) const;
 
   private:
     // The start length parameter s and the end e, 2D or mesh.

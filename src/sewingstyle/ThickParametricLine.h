@@ -13,11 +13,13 @@
 //   ThickParametricLine.cpp             construction, copying, kind, name, flags and styles
 //   ThickParametricLineRegions.cpp      creating, parking and querying the regions
 //   ThickParametricLinePersistence.cpp  the garment, legacy and PACX records
+//   ThickParametricLineRender.cpp       drawing in the 2D window
 
 #include "scene/Instance.h"
 #include "scene/ElementVector.h"
 #include "sewingstyle/OuterSeamAllowanceType.h"
 #include "sewingstyle/ParametricLine.h"
+#include "sewingstyle/SelectedType.h"
 #include "sewingstyle/ThickRegion.h"
 
 #include <QtCore/QString>
@@ -37,6 +39,7 @@ class QPixmap;
 
 namespace Tessaline {
 
+class Camera;
 class Library;
 class Line;
 class PatternList;
@@ -302,6 +305,18 @@ class ThickParametricLine : public ParametricLine, public Instance {
     QPixmap GetThumbnailStart();
     QPixmap GetThumbnailEnd();
     QPixmap GetCornerThumbnail();
+
+    // ---- drawing in the 2D window (ThickParametricLineRender.cpp) ----
+    // The line's regions, then (with drawLine, while shown) its stretch and end points in
+    // the theme's look for its kind and the selection; nothing for a line without a shape
+    // or hidden from the list widget. The last two flags go to ParametricLine::Render.
+    void RenderLine(bool drawRegions, bool drawLine, SelectedType selected, bool drawStart,
+                    bool drawEnd);
+    void RenderLine(bool drawRegions, bool drawLine, SelectedType selected);
+    // With the line's own selection state.
+    void RenderLine(bool drawRegions, bool drawLine);
+    // The length in the display unit, black, beside the middle of the line.
+    void RenderLineLength(Camera* camera);
 
   private:
     // The document registry; null while there is none.

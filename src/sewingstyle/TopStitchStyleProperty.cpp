@@ -1,9 +1,18 @@
 #include "sewingstyle/TopStitchStyleProperty.h"
 
+#include "core/files/ApplicationBundle.h"
 #include "fabric/Material2D.h"
 #include "mathsim/TSVariantMap.h"
+#include "registry/Library.h"
 #include "sewingstyle/MultiStitchProperty.h"
 #include "sewingstyle/StitchProperty.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+
+#include <array>
 
 namespace Tessaline {
 
@@ -27,7 +36,10 @@ TopStitchStyleProperty::TopStitchStyleProperty(const TopStitchStyleProperty& oth
     *this = other;
 }
 
-TopStitchStyleProperty::~TopStitchStyleProperty() = default;
+TopStitchStyleProperty::~TopStitchStyleProperty()
+{
+    Clean();
+}
 
 Material2D* TopStitchStyleProperty::GetMaterial2D(int kind, unsigned int colourway) const
 {
@@ -45,29 +57,100 @@ Material2D* TopStitchStyleProperty::GetMaterial2D(int kind) const
 
 TopStitchStyleProperty& TopStitchStyleProperty::operator=(const TopStitchStyleProperty& other)
 {
-    if (this == &other)
-        return *this;
-    SetName(other.GetName());
-    if (m_pMultiStitchProperty && other.m_pMultiStitchProperty)
-        m_pMultiStitchProperty->SetMultiStitchPresetName(
-            other.m_pMultiStitchProperty->GetMultiStitchPresetName());
+    if (this != &other) {
+        SetName(other.GetName());
+        if (m_pMultiStitchProperty && other.m_pMultiStitchProperty)
+            *m_pMultiStitchProperty = *other.m_pMultiStitchProperty;
+        m_pListThumbnail.reset();
+        if (other.m_pListThumbnail)
+            m_pListThumbnail = std::make_unique<QPixmap>(*other.m_pListThumbnail);
+    }
     m_bIsStitchObj = other.m_bIsStitchObj;
     m_bUseSameSpecification = other.m_bUseSameSpecification;
     m_bUseSameMaterial = other.m_bUseSameMaterial;
     return *this;
 }
 
+void TopStitchStyleProperty::SetTopStitchStyleProperty(const TopStitchStyleProperty* other)
+{
+    if (other)
+        *this = *other;
+}
+
 bool TopStitchStyleProperty::operator==(const TopStitchStyleProperty& other) const
 {
-    // The style's value is its multi-stitch settings, which are not held yet; the name
-    // is compared as always.
-    return GetName() == other.GetName();
+    return IsSameValueTo(other) && GetName() == other.GetName();
+}
+
+bool TopStitchStyleProperty::IsSameValueTo(const TopStitchStyleProperty& other) const
+{
+    if (!m_pMultiStitchProperty || !other.m_pMultiStitchProperty)
+        return m_pMultiStitchProperty == other.m_pMultiStitchProperty;
+    return !(*m_pMultiStitchProperty != *other.m_pMultiStitchProperty);
+}
+
+void TopStitchStyleProperty::SetMultiStitchProperty(const MultiStitchProperty* other)
+{
+    if (!m_pMultiStitchProperty)
+        m_pMultiStitchProperty = std::make_unique<MultiStitchProperty>();
+    if (other)
+        *m_pMultiStitchProperty = *other;
+}
+
+void TopStitchStyleProperty::SetNameByProperty(QString name)
+{
+    SetName(name);
+    Library* library = Library::GetInstance();
+    library->RenewTopStitchStyleListWidgetName();
+    library->RefreshRenderers();
+}
+
+int TopStitchStyleProperty::GetIndex()
+{
+    return Library::GetInstance()->GetTopStitchStylePropertyIndex(this);
+}
+
+const QPixmap* TopStitchStyleProperty::GetThumbnailImage(unsigned int colourway)
+{
+    Library* library = Library::GetInstance();
+    const unsigned int current = library->GetCurrentCoordinationIndex();
+    library->SetCurrentCoordination(colourway, false, false);
+    UpdateThumbnailImage();
+    library->SetCurrentCoordination(current, false, false);
+    return m_pListThumbnail.get();
+}
+
+QString TopStitchStyleProperty::GetSSTBaseFilePath()
+{
+    return GetExecutableFolderPath() + QStringLiteral("Preset/DefaultImage/SST_base.png");
+}
+
+void TopStitchStyleProperty::UpdateThumbnailImage(bool /*rebuildStitchThumbnail*/)
+{
+    // A pixmap needs the GUI application; without one the style keeps no image.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        m_pListThumbnail.reset();
+        return;
+    }
+    m_pListThumbnail = std::make_unique<QPixmap>(GetSSTBaseFilePath());
+    // The stitches draw no thumbnail of their own yet, so nothing is painted over the base
+    // image.
+}
+
+void TopStitchStyleProperty::Clean()
+{
+    m_pMultiStitchProperty.reset();
+    m_pListThumbnail.reset();
+    SetFlagDefaults();
 }
 
 void TopStitchStyleProperty::Initialize()
 {
     SetName(QStringLiteral("TopStitchStyleProperty"));
     SetElementType(kElementType);
+    UpdateThumbnailImage(false);
+    m_pMultiStitchProperty.reset();
+    m_TemporaryIndexForSave = 0;
     SetFlagDefaults();
 }
 
@@ -86,6 +169,7 @@ void TopStitchStyleProperty::Create(const QString& name)
 void TopStitchStyleProperty::Reset()
 {
     SetFlagDefaults();
+    UpdateThumbnailImage(true);
 }
 
 bool TopStitchStyleProperty::LoadFile(QString /*path*/)
@@ -149,7 +233,129 @@ bool TopStitchStyleProperty::Load(FILE* file, const QString& /*folder*/, unsigne
 {
     if (!Element::Load(file, version))
         return false;
+    // Styles of the sequential record are texture styles without apply-to-all choices.
+    m_bIsStitchObj = false;
+    m_bUseSameSpecification = false;
+    m_bUseSameMaterial = false;
     return version > kLastSeamAllowanceBlockVersion;
+}
+
+namespace {
+
+// The preset offsets of the offset list after "N/A": fractions of an inch.
+struct InchFraction {
+    int numerator;
+    int denominator;
+    const char* text;
+};
+
+constexpr std::array<InchFraction, 12> kPresetOffsets = {{
+    {0, 1, "0"},
+    {1, 32, "1/32"},
+    {1, 16, "1/16"},
+    {1, 8, "1/8"},
+    {3, 16, "3/16"},
+    {1, 4, "1/4"},
+    {5, 16, "5/16"},
+    {3, 8, "3/8"},
+    {1, 2, "1/2"},
+    {5, 8, "5/8"},
+    {3, 4, "3/4"},
+    {1, 1, "1"},
+}};
+
+constexpr int kStitchCountChoices = 5;
+
+} // namespace
+
+double ConvertInchToMM(int numerator, int denominator)
+{
+    if (denominator == 0)
+        return -1.0;
+    return double(numerator) * 25.4 / double(denominator);
+}
+
+QStringList TopStitchStyleProperty::GetTopStitchModelTypeList()
+{
+    return {QStringLiteral("OBJ"), QStringLiteral("Texture")};
+}
+
+void TopStitchStyleProperty::SetOffset(float offset)
+{
+    if (m_pMultiStitchProperty)
+        m_pMultiStitchProperty->SetOffsetInSystemUnit(Library::GetInstance()->ToSystemUnit(offset));
+}
+
+float TopStitchStyleProperty::GetOffsetForUI() const
+{
+    return m_pMultiStitchProperty ? Library::GetInstance()->ToDisplayUnit(
+                                        m_pMultiStitchProperty->GetOffsetInSystemUnit())
+                                  : 0.0f;
+}
+
+float TopStitchStyleProperty::GetOffsetInSystemUnit() const
+{
+    return m_pMultiStitchProperty ? m_pMultiStitchProperty->GetOffsetInSystemUnit() : 0.0f;
+}
+
+QStringList TopStitchStyleProperty::GetStitchOffsetList()
+{
+    QStringList list{QStringLiteral("N/A")};
+    for (const InchFraction& offset : kPresetOffsets)
+        list << QString::fromLatin1(offset.text) + QLatin1Char('"');
+    return list;
+}
+
+void TopStitchStyleProperty::SetStitchOffset(int index)
+{
+    if (!m_pMultiStitchProperty)
+        return;
+    m_pMultiStitchProperty->SetStitchOffset(index);
+    if (index == 0)
+        return;
+    float millimetres = 0.0f;
+    if (index >= 1 && index <= int(kPresetOffsets.size())) {
+        const InchFraction& preset = kPresetOffsets[size_t(index - 1)];
+        millimetres = float(ConvertInchToMM(preset.numerator, preset.denominator));
+    }
+    SetOffset(Library::GetInstance()->ToDisplayUnit(millimetres));
+}
+
+int TopStitchStyleProperty::GetStitchOffset() const
+{
+    return m_pMultiStitchProperty ? m_pMultiStitchProperty->GetStitchOffset() : -1;
+}
+
+QStringList TopStitchStyleProperty::GetStitchCountList()
+{
+    QStringList list;
+    for (int count = 1; count <= kStitchCountChoices; ++count)
+        list << QString::number(count);
+    return list;
+}
+
+void TopStitchStyleProperty::SetStitchCount(int index)
+{
+    if (m_pMultiStitchProperty)
+        m_pMultiStitchProperty->SetStitchCount(index + 1);
+}
+
+int TopStitchStyleProperty::GetStitchCount() const
+{
+    return m_pMultiStitchProperty ? m_pMultiStitchProperty->GetStitchCount() - 1 : 0;
+}
+
+int TopStitchStyleProperty::GetUsingStitchNumber() const
+{
+    if (!m_pMultiStitchProperty)
+        return 0;
+    int used = 0;
+    for (int slot = 0; slot < MultiStitchProperty::kSlotCount; ++slot) {
+        const StitchProperty* stitch = m_pMultiStitchProperty->GetStitchPropertyListItem(slot);
+        if (stitch && stitch->IsEnable())
+            ++used;
+    }
+    return used;
 }
 
 } // namespace Tessaline

@@ -42,4 +42,13 @@ void TopStitchStylePropertyLibrary::UpdateReferred_Selected()
     // style is referred.
 }
 
+void TopStitchStylePropertyLibrary::GetUsingTopStitchtylePropertyList(
+    TopStitchStylePropertyLibrary& out)
+{
+    for (TopStitchStyleProperty* style : *this) {
+        if (style && style->IsShowOnListWidget())
+            out.push_back(style);
+    }
+}
+
 } // namespace Tessaline

@@ -24,6 +24,8 @@ class TopStitchStylePropertyLibrary : public ElementPointerLibrary<TopStitchStyl
     // Clears the referred flag of the styles here, then sets it on the styles that the
     // selected stitch lines use.
     void UpdateReferred_Selected();
+    // Appends to out, in order, the styles here that are shown in the list widget.
+    void GetUsingTopStitchtylePropertyList(TopStitchStylePropertyLibrary& out);
 };
 
 } // namespace Tessaline

@@ -2,6 +2,7 @@
 // render modes, the selected and locked looks, end marks and Bezier handles.
 #include "ShapeTestSupport.h"
 
+#include "support/GLColourAssertions.h"
 #include "support/GLFramebufferFixture.h"
 
 #include "core/gl/ColorRgb.h"
@@ -17,6 +18,8 @@
 #include <memory>
 
 using QorTestSupport::GLStateSnapshot;
+using QorTestSupport::HasColour;
+using QorTestSupport::Rgb;
 using QorTestSupport::Rgba8;
 using namespace Tessaline;
 
@@ -29,24 +32,6 @@ constexpr int kLinesAndPoints = DisplayState2D::kDrawLines | DisplayState2D::kDr
 std::vector<vec2> PixelSquare()
 {
     return {{20.5f, 20.5f}, {100.5f, 20.5f}, {100.5f, 100.5f}, {20.5f, 100.5f}};
-}
-
-vec3 Rgb(const vec4& c)
-{
-    return vec3(c.x, c.y, c.z);
-}
-
-// Whether the pixel shows the colour, within one step of 8-bit rounding.
-::testing::AssertionResult HasColour(const Rgba8& pixel, const vec3& colour)
-{
-    const auto near = [](unsigned char got, float want) {
-        return std::abs(int(got) - int(std::min(want, 1.0f) * 255.0f + 0.5f)) <= 1;
-    };
-    if (near(pixel.r, colour.x) && near(pixel.g, colour.y) && near(pixel.b, colour.z))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "pixel (" << int(pixel.r) << ", " << int(pixel.g) << ", " << int(pixel.b)
-           << ") is not (" << colour.x << ", " << colour.y << ", " << colour.z << ")";
 }
 
 } // namespace
