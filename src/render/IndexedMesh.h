@@ -111,6 +111,15 @@ class IndexedMesh : public IRenderable {
                 unsigned int* indices) override;
     void DoDraw(unsigned int mode, unsigned int start, unsigned int count, unsigned int* indices,
                 IndexBuffer* buffer) override;
+    // The quad display of a garment piece meshed with quads: the quads (four vertex numbers
+    // each), then the triangles beside them (three each), through their own index buffers
+    // when the mesh has a buffer-object set. A buffer whose count no longer fits is made
+    // anew, so a changed quad mesh never draws from a stale or short buffer.
+    void DrawQuadDisplay(unsigned int* quadIndices, unsigned int quadCount,
+                         unsigned int* quadTriangleIndices, unsigned int quadTriangleCount);
+    IndexBuffer* GetQuadIndexBuffer() const { return m_QuadIndexBuffer; }
+    IndexBuffer* GetQuadTriangleIndexBuffer() const { return m_QuadTriangleIndexBuffer; }
+
     const VertexBuffers* GetVBO() const override { return m_VBO; }
     VertexBuffers* GetVBO() override { return m_VBO; }
     void CreateVBO() override;

@@ -20,7 +20,30 @@ void DetachLocations(VertexBuffers& set)
         set.SetVertexBuffer(static_cast<VertexLocations>(k), nullptr);
 }
 
+// Replaces the buffer by an empty dirty one when its size is not the one asked for.
+void FitIndexBuffer(IndexBuffer*& buffer, unsigned int sizeInBytes)
+{
+    if (buffer && buffer->GetSizeInBytes() == static_cast<int>(sizeInBytes))
+        return;
+    delete buffer;
+    buffer = IndexBuffer::Create(static_cast<int>(sizeInBytes), COMPONENT_UNSIGNED_INT);
+}
+
 } // namespace
+
+void IndexedMesh::DrawQuadDisplay(unsigned int* quadIndices, unsigned int quadCount,
+                                  unsigned int* quadTriangleIndices, unsigned int quadTriangleCount)
+{
+    if (m_VBO) {
+        FitIndexBuffer(m_QuadIndexBuffer, quadCount * 16);
+        FitIndexBuffer(m_QuadTriangleIndexBuffer, quadTriangleCount * 12);
+    }
+    if (quadIndices && quadCount != 0)
+        DoDraw(GL_QUADS, 0, quadCount * 4, quadIndices, m_QuadIndexBuffer);
+    if (quadTriangleIndices && quadTriangleCount != 0)
+        DoDraw(GL_TRIANGLES, 0, quadTriangleCount * 3, quadTriangleIndices,
+               m_QuadTriangleIndexBuffer);
+}
 
 void IndexedMesh::CreateVBO()
 {

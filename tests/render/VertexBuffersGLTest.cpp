@@ -262,6 +262,42 @@ TEST_F(VertexBuffersGLTest, MeshDrawsThroughItsSetIntoTheFrameBuffer)
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+TEST_F(VertexBuffersGLTest, QuadDisplayBuffersFollowChangedCounts)
+{
+    // Three columns of quads over a 4 x 2 grid of vertices, 30 pixels wide each.
+    std::vector<vec3> positions;
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 4; ++column)
+            positions.emplace_back(10.0f + 30.0f * column, 10.0f + 30.0f * row, 0.0f);
+    }
+    Indices triangles = {0, 1, 5, 0, 5, 4};
+    Shape shape;
+    shape.Create(8, positions.data(), nullptr, nullptr, {6}, {triangles.data()});
+    IndexedMesh* mesh = shape.GetIndexedMesh(0);
+    shape.CopyPositionBuffer(3, 4, 0, 8, shape.GetPosition());
+    glColor3f(0, 1, 0);
+
+    Indices oneQuad = {0, 1, 5, 4};
+    Indices triangleBeside = {1, 2, 6};
+    mesh->DrawQuadDisplay(oneQuad.data(), 1, triangleBeside.data(), 1);
+    ASSERT_NE(mesh->GetQuadIndexBuffer(), nullptr);
+    EXPECT_EQ(mesh->GetQuadIndexBuffer()->GetSizeInBytes(), 16);
+    std::vector<QorTestSupport::Rgba8> pixels = ReadPixels();
+    EXPECT_EQ(PixelAt(pixels, 25, 25).g, 255);
+    EXPECT_TRUE(PixelAt(pixels, 85, 25).IsBlack());
+
+    // The quad mesh grew: both quads are drawn from a buffer of the new size.
+    Clear();
+    Indices twoQuads = {0, 1, 5, 4, 2, 3, 7, 6};
+    mesh->DrawQuadDisplay(twoQuads.data(), 2, triangleBeside.data(), 1);
+    EXPECT_EQ(mesh->GetQuadIndexBuffer()->GetSizeInBytes(), 32);
+    EXPECT_EQ(mesh->GetQuadTriangleIndexBuffer()->GetSizeInBytes(), 12);
+    pixels = ReadPixels();
+    EXPECT_EQ(PixelAt(pixels, 25, 25).g, 255);
+    EXPECT_EQ(PixelAt(pixels, 85, 25).g, 255);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 TEST_F(VertexBuffersGLTest, MeshBuffersAreMadeInThe2DViewAndTheCallersContextComesBack)
 {
     QOpenGLContext second;
