@@ -1,6 +1,8 @@
 #include "render/IndexedMesh.h"
 
 #include "core/system/Assertion.h"
+#include "exchange/ObjMesh.h"
+#include "exchange/StlMesh.h"
 #include "render/IndexBuffer.h"
 #include "render/Shape.h"
 #include "render/VertexBuffers.h"
@@ -60,6 +62,37 @@ IndexedMesh::IndexedMesh(Shape* shape, std::vector<unsigned int>& indices)
     CreatePositionIndex(0, indices);
     SetReferedNormalIndex(1);
     AddTexCoordIndex(2, indices);
+}
+
+IndexedMesh::IndexedMesh(Shape* shape, const StlMesh& part)
+{
+    Initialize();
+    m_Shape = shape;
+    m_Type = MESH_POLYGON;
+    m_IndexCount = static_cast<unsigned int>(part.m_PositionIndexList.size());
+    m_IndexLengthList = part.m_PolygonSizeList;
+    if (m_IndexCount != 0) {
+        CreatePositionIndex(0, part.m_PositionIndexList.data());
+        SetReferedNormalIndex(1);
+    }
+}
+
+IndexedMesh::IndexedMesh(Shape* shape, const ObjMesh& part)
+{
+    Initialize();
+    m_Shape = shape;
+    m_Type = MESH_POLYGON;
+    m_IndexCount = static_cast<unsigned int>(part.m_PositionIndexList.size());
+    m_IndexLengthList.assign(part.m_PolygonSizeList.begin(), part.m_PolygonSizeList.end());
+    if (std::all_of(m_IndexLengthList.begin(), m_IndexLengthList.end(),
+                    [](unsigned int length) { return length == 3; }))
+        m_Type = MESH_TRIANGLE;
+    if (m_IndexCount == 0)
+        return;
+    CreatePositionIndex(0, part.m_PositionIndexList.data());
+    SetReferedNormalIndex(1);
+    if (!part.m_TexcoordIndexList.empty())
+        AddTexCoordIndex(2, part.m_TexcoordIndexList);
 }
 
 IndexedMesh::~IndexedMesh()

@@ -27,8 +27,10 @@ struct vec4;
 namespace Tessaline {
 
 class IndexBuffer;
+class ObjMesh;
 class Shape;
 class VertexBuffers;
+struct StlMesh;
 
 // The OpenGL primitive codes, passed to OpenGL unchanged.
 enum MeshType {
@@ -52,6 +54,11 @@ class IndexedMesh : public IRenderable {
                 bool isQuadMesh);
     // Triangles whose positions and texture coordinates (source 2) share the index values.
     IndexedMesh(Shape* shape, std::vector<unsigned int>& indices);
+    // A polygon mesh of one STL part; normals follow the positions.
+    IndexedMesh(Shape* shape, const StlMesh& part);
+    // A polygon (or, when every polygon is a triangle, triangle) mesh of one OBJ part with
+    // its texture coordinates in source 2; the normals follow the positions.
+    IndexedMesh(Shape* shape, const ObjMesh& part);
     ~IndexedMesh() override;
     IndexedMesh(const IndexedMesh&) = delete;
     IndexedMesh& operator=(const IndexedMesh&) = delete;

@@ -26,6 +26,9 @@ namespace Tessaline {
 
 class Controller;
 class MatShape;
+class ObjLoader;
+class ObjMesh;
+struct StlLoader;
 class Pattern;
 class VertexBuffer;
 class VertexIndexes;
@@ -38,6 +41,10 @@ class Shape : public Element, public ICopyVertexBufferHandler {
     Shape();
     // A copy of another shape (Copy).
     explicit Shape(Shape* other);
+    // Positions, computed normals and one polygon mesh per part of an STL model.
+    explicit Shape(const StlLoader& loader);
+    // Create(loader, isButton).
+    Shape(const ObjLoader& loader, bool isButton);
     ~Shape() override;
     Shape(const Shape&) = delete;
     Shape& operator=(const Shape&) = delete;
@@ -143,6 +150,14 @@ class Shape : public Element, public ICopyVertexBufferHandler {
                 const std::vector<unsigned int*>& indexLists);
     void Create(std::vector<vec3>& positions, std::vector<vec2>& texCoords,
                 std::vector<unsigned int>& indices);
+    // A button's shape from its rendered parts, or positions, texture coordinates, computed
+    // normals and one index mesh per part of an OBJ model.
+    void Create(const ObjLoader& loader, bool isButton);
+    // One OBJ part, compacted to the elements it uses and unified.
+    void Create(const ObjLoader& loader, ObjMesh& part);
+    // The rendered parts (kinds 2 and 3) of a button model, numbered in order of first use
+    // and unified.
+    void CreateButtonShape(const ObjLoader& loader);
     // Rebuilds this shape from positions, normals, first texture coordinates and the
     // position indices of another.
     void Copy(Shape* other);
