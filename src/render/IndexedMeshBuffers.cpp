@@ -59,7 +59,8 @@ void IndexedMesh::CreateVBO()
 
 void IndexedMesh::DeleteVBO()
 {
-    if (!GraphicOptions::GetInstance()->GetUseVBO() || !m_VBO)
+    // A set made while buffer objects were on is freed even after they were switched off.
+    if (!m_VBO)
         return;
     DetachLocations(*m_VBO);
     delete m_VBO;

@@ -343,8 +343,7 @@ void Shape::CreateVertexBuffers()
 
 void Shape::DeleteVertexBuffers()
 {
-    if (!GraphicOptions::GetInstance()->GetUseVBO())
-        return;
+    // Buffers made while buffer objects were on are freed even after they were switched off.
     for (VertexBuffer*& buffer : m_VertexBuffers) {
         delete buffer;
         buffer = nullptr;

@@ -298,6 +298,29 @@ TEST_F(VertexBuffersGLTest, QuadDisplayBuffersFollowChangedCounts)
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+TEST_F(VertexBuffersGLTest, BuffersMadeWhileOnAreFreedAfterTheOptionIsSwitchedOff)
+{
+    QOpenGLFunctions* f = QOpenGLContext::currentContext()->functions();
+    const vec3 positions[3] = {};
+    Indices triangles = {0, 1, 2};
+    Shape shape;
+    shape.Create(3, positions, nullptr, nullptr, {3}, {triangles.data()});
+    IndexedMesh* mesh = shape.GetIndexedMesh(0);
+    ASSERT_NE(mesh->GetVBO(), nullptr);
+    const GLuint positionBuffer = shape.GetVertexBuffers()[0]->GetBufferID();
+    const GLuint indexBuffer = mesh->GetVBO()->GetIndexBuffer()->GetBufferID();
+    Tessaline::GraphicOptions::GetInstance()->SetUseVBO(false);
+    shape.DeleteVertexBuffers();
+    mesh->DeleteVBO();
+    EXPECT_EQ(shape.GetVertexBuffers()[0], nullptr);
+    EXPECT_EQ(mesh->GetVBO(), nullptr);
+    EXPECT_FALSE(f->glIsBuffer(positionBuffer));
+    EXPECT_FALSE(f->glIsBuffer(indexBuffer));
+    // Switched off, a new set is not made.
+    mesh->CreateVBO();
+    EXPECT_EQ(mesh->GetVBO(), nullptr);
+}
+
 TEST_F(VertexBuffersGLTest, MeshBuffersAreMadeInThe2DViewAndTheCallersContextComesBack)
 {
     QOpenGLContext second;
