@@ -30,6 +30,7 @@ class ObjLoader;
 class ObjMesh;
 struct StlLoader;
 class Pattern;
+class PrintTexture;
 class VertexBuffer;
 class VertexIndexes;
 struct LessVertexIndexes;
@@ -126,6 +127,8 @@ class Shape : public Element, public ICopyVertexBufferHandler {
     virtual Pattern* GetPattern() { return nullptr; }
     virtual const Pattern* GetPattern() const { return nullptr; }
     virtual Pattern* GetParentPattern() const { return nullptr; }
+    // The print texture an overlay shape shows; none for a plain shape.
+    virtual PrintTexture* GetPrintTexture() const { return nullptr; }
     virtual bool IsThick() const { return false; }
 
     // ---- index maps ----
