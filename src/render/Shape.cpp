@@ -30,19 +30,30 @@ template <typename T> T* CopyOfArray(const T* values, unsigned int count)
     return array;
 }
 
-void AddFaceVector(vec3* normals, const unsigned int* normalIndex, unsigned int corner,
-                   const vec3& face)
-{
-    normals[normalIndex[corner]] += face;
-}
+// Adds area-weighted face vectors to the normals; indices past the sources (a mesh whose
+// normals follow a longer position source) add nothing rather than write past the array.
+struct NormalAccumulator {
+    const vec3* positions;
+    unsigned int positionCount;
+    vec3* normals;
+    unsigned int normalCount;
 
-vec3 FaceVector(const vec3* positions, const unsigned int* positionIndex, unsigned int first)
-{
-    const vec3& p0 = positions[positionIndex[first]];
-    const vec3& p1 = positions[positionIndex[first + 1]];
-    const vec3& p2 = positions[positionIndex[first + 2]];
-    return cross(p1 - p0, p2 - p0);
-}
+    vec3 FaceVector(const unsigned int* positionIndex, unsigned int first) const
+    {
+        const unsigned int a = positionIndex[first];
+        const unsigned int b = positionIndex[first + 1];
+        const unsigned int c = positionIndex[first + 2];
+        if (a >= positionCount || b >= positionCount || c >= positionCount)
+            return vec3(0, 0, 0);
+        return cross(positions[b] - positions[a], positions[c] - positions[a]);
+    }
+
+    void Add(const unsigned int* normalIndex, unsigned int corner, const vec3& face) const
+    {
+        if (normalIndex[corner] < normalCount)
+            normals[normalIndex[corner]] += face;
+    }
+};
 
 } // namespace
 
@@ -261,9 +272,8 @@ void Shape::ComputeNormal(bool reset, bool normalize)
 {
     if (m_PositionSourceIndex == -1 || m_NormalSourceIndex == -1)
         return;
-    const vec3* positions = GetPosition();
-    vec3* normals = GetNormal();
-    if (!positions || !normals)
+    const NormalAccumulator sum{GetPosition(), GetVertexCount(), GetNormal(), GetNormalCount()};
+    if (!sum.positions || !sum.normals)
         return;
     if (reset)
         InitializeNormal();
@@ -274,9 +284,9 @@ void Shape::ComputeNormal(bool reset, bool normalize)
             continue;
         if (mesh->GetType() == MESH_TRIANGLE) {
             for (unsigned int t = 0; t < mesh->GetIndexCount() / 3; ++t) {
-                const vec3 face = FaceVector(positions, positionIndex, 3 * t);
+                const vec3 face = sum.FaceVector(positionIndex, 3 * t);
                 for (unsigned int k = 0; k < 3; ++k)
-                    AddFaceVector(normals, normalIndex, 3 * t + k, face);
+                    sum.Add(normalIndex, 3 * t + k, face);
             }
             continue;
         }
@@ -286,9 +296,9 @@ void Shape::ComputeNormal(bool reset, bool normalize)
         unsigned int offset = 0;
         for (unsigned int length : mesh->GetIndexLengthList()) {
             if (length >= 3 && offset + length <= mesh->GetIndexCount()) {
-                const vec3 face = FaceVector(positions, positionIndex, offset);
+                const vec3 face = sum.FaceVector(positionIndex, offset);
                 for (unsigned int k = 0; k < length; ++k)
-                    AddFaceVector(normals, normalIndex, offset + k, face);
+                    sum.Add(normalIndex, offset + k, face);
             }
             offset += length;
         }

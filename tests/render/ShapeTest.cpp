@@ -83,6 +83,21 @@ TEST_F(ShapeTest, NormalsOfPolygonMeshesUseTheFirstThreeCorners)
     ExpectNear(shape.GetNormal()[4], vec3(1, 0, 0), "two-corner polygon");
 }
 
+TEST_F(ShapeTest, NormalsIgnoreCornersPastTheSources)
+{
+    // Normals that follow the positions but are fewer than them.
+    Shape shape;
+    shape.SetPositionAsDeepCopy(4, kFold);
+    shape.SetNormalAsDeepCopy(3, nullptr);
+    Indices triangles = {0, 1, 2, 1, 0, 3, 0, 1, 9};
+    shape.AddIndexedMesh(
+        new IndexedMesh(&shape, Tessaline::MESH_TRIANGLE, 9, triangles.data(), false));
+    shape.ComputeNormal(true, false);
+    // Vertex 3 has no normal; the triangle over the missing position 9 adds nothing.
+    ExpectNear(shape.GetNormal()[2], vec3(0, 0, 2), "flat triangle");
+    ExpectNear(shape.GetNormal()[0], vec3(0, -4, 2), "shared vertex");
+}
+
 TEST_F(ShapeTest, WithoutPositionOrNormalSourceNormalsStayUntouched)
 {
     Shape shape;
