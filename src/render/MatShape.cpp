@@ -5,6 +5,7 @@
 #include "avataranalysis/RefinerShape.h"
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
+#include "render/IndexedMesh.h"
 #include "render/Shape.h"
 
 #include <QtCore/QCoreApplication>
@@ -31,6 +32,15 @@ void ReportProgress(int value)
 SkinController* SkinControllerOf(const Shape* shape)
 {
     return shape ? dynamic_cast<SkinController*>(shape->GetController()) : nullptr;
+}
+
+// A triangle mesh over the shape's positions; nothing for an empty list.
+void AddTriangleMesh(Shape& shape, std::vector<unsigned int> indices)
+{
+    if (indices.empty())
+        return;
+    shape.AddIndexedMesh(new IndexedMesh(
+        &shape, MESH_TRIANGLE, static_cast<unsigned int>(indices.size()), indices.data(), false));
 }
 
 } // namespace
@@ -91,10 +101,14 @@ void MatShape::UpdateOriginalShapeData()
     m_OriginalTriangleCount = skin->GetTriangleCount();
     m_OriginalPosition.assign(skin->GetPositions(), skin->GetPositions() + m_OriginalVertexCount);
     m_OriginalIndex.assign(skin->GetIndices(), skin->GetIndices() + 3 * m_OriginalTriangleCount);
-    m_OriginalRenderToSkinPos = m_pShape->GetRenderToPhysicalPosIndex();
+    const unsigned int* renderToSkin = m_pShape->GetRenderToPhysicalPosIndex();
+    if (renderToSkin)
+        m_OriginalRenderToSkinPos.assign(renderToSkin, renderToSkin + m_pShape->GetVertexCount());
+    else
+        m_OriginalRenderToSkinPos.clear();
     for (unsigned int k = 0; k < m_pShape->GetIndexedMeshCount(); ++k) {
-        const std::vector<unsigned int>& mesh = m_pShape->GetIndexedMesh(k);
-        SetOriginalPositionIndexList(k, mesh.data(), static_cast<unsigned int>(mesh.size()));
+        const IndexedMesh* mesh = m_pShape->GetIndexedMesh(k);
+        SetOriginalPositionIndexList(k, mesh->GetPositionIndex(), mesh->GetIndexCount());
     }
 }
 
@@ -145,8 +159,7 @@ bool MatShape::SmoothFromOriginal(int level)
     if (skin && skin->GetJointCount() >= 2)
         CreateVertexWeightMap(m_VertexWeightMap, refiner.get());
     for (const std::vector<unsigned int>& list : lists) {
-        if (!list.empty())
-            m_pShape->AddIndexedMesh(list);
+        AddTriangleMesh(*m_pShape, list);
     }
     ReportProgress(100);
     return true;
@@ -171,8 +184,7 @@ void MatShape::RestoreOriginal()
             if (index < renderToSkin.size())
                 index = renderToSkin[index];
         }
-        if (!list.empty())
-            m_pShape->AddIndexedMesh(list);
+        AddTriangleMesh(*m_pShape, list);
     }
     ReportProgress(100);
 }
@@ -181,7 +193,8 @@ void MatShape::DeletePreShape()
 {
     m_pShape->ClearSourceList();
     m_pShape->DeleteAllIndexedMeshes();
-    m_pShape->SetRenderToPhysicalPosIndex({});
+    m_pShape->DeleteVertexBuffers();
+    m_pShape->SetRenderToPhysicalPosIndex(nullptr);
 }
 
 void MatShape::CreateNewShape(const std::vector<vec3>& positions,
@@ -197,7 +210,7 @@ void MatShape::CreateNewShape(const std::vector<vec3>& positions,
                   renderToSkin.begin() + std::min<std::size_t>(count, renderToSkin.size()),
                   map.begin());
     }
-    m_pShape->SetRenderToPhysicalPosIndex(map);
+    m_pShape->SetRenderToPhysicalPosIndex(map.data());
 }
 
 std::vector<std::vector<unsigned int>> MatShape::GetNewIndexesList(int level,

@@ -1,87 +1,222 @@
 #pragma once
-// The render geometry of one 3D item (an avatar body, a pattern piece, a trim, an imported
-// object), drawn by the material shape that holds it.
+// The render geometry of one 3D item (an avatar body, a garment piece, a trim, a button, an
+// imported object), drawn by the material shape that holds it: typed vertex-data sources,
+// the index meshes that draw them, the maps that tie each render vertex to a simulated
+// vertex and to a pattern's 3D vertex, and eight GPU vertex buffers filled from the sources.
+// Source order of the shapes built here: 0 positions, 1 normals, 2 onward texture
+// coordinates.
 //
-// Held here: the element (named "Shape", ElementType::Shape), its material shape, the
-// controller that drives its positions, the positions (the position source), the triangle
-// index meshes over them (one unified index per corner) and the render-to-physical map.
-// Normals, texture coordinates, the other source kinds and the vertex buffers belong to
-// the rendering subsystem and are not here yet.
+// Sources: Shape.cpp (sources, normals, buffers, owner), ShapeRecord.cpp (record, OBJ
+// vertices), ShapeConstruction.cpp (the construction kinds), ShapeUnifiedIndex.cpp (merging
+// corners into one unified index).
 
-#include "mathsim/vec3.h"
+#include "core/containers/SuperVector.h"
+#include "render/ICopyVertexBufferHandler.h"
+#include "render/IndexedMesh.h"
+#include "render/Source.h"
 #include "scene/Element.h"
+#include "sewingstyle/PrintOverlayRenderType.h"
 
+#include <set>
 #include <vector>
+
+struct mat4;
 
 namespace Tessaline {
 
 class Controller;
 class MatShape;
+class ObjLoader;
+class ObjMesh;
+struct StlLoader;
+class Pattern;
+class PrintTexture;
+class VertexBuffer;
+class VertexIndexes;
+struct LessVertexIndexes;
 
-class Shape : public Element {
+class Shape : public Element, public ICopyVertexBufferHandler {
   public:
-    Shape();
-    ~Shape() override;
+    using VertexSet = std::set<VertexIndexes*, LessVertexIndexes>;
 
-    // Named "Shape", ElementType::Shape.
+    Shape();
+    // A copy of another shape (Copy).
+    explicit Shape(Shape* other);
+    // Positions, computed normals and one polygon mesh per part of an STL model.
+    explicit Shape(const StlLoader& loader);
+    // Create(loader, isButton).
+    Shape(const ObjLoader& loader, bool isButton);
+    ~Shape() override;
+    Shape(const Shape&) = delete;
+    Shape& operator=(const Shape&) = delete;
+
+    // Name "Shape", element type 21, empty lists, no buffers; frees nothing.
     void Initialize();
 
-    // The material shape that displays this shape (not owned); null until set.
-    void SetMatShape(MatShape* matShape) { m_MatShape = matShape; }
-    MatShape* GetMatShape() const { return m_MatShape; }
-    // The controller that drives the positions (not owned); null when none.
-    Controller* GetController() const { return m_Controller; }
-
-    // Positions: replaces the position source by a copy of count positions.
+    // ---- sources ----
+    void AddSource(Source* source);
+    Source* GetSource(unsigned int i) const;
+    // The data of source i; null when i is negative or past the end.
+    void* GetSourceVector(int i) const;
+    unsigned int GetSourceCount() const { return static_cast<unsigned int>(m_SourceList.size()); }
+    void ClearSourceList();
+    unsigned int GetVertexCount() const;
+    unsigned int GetNormalCount() const;
+    vec3* GetPosition() const;
+    vec3* GetNormal() const;
+    int GetPositionSourceIndex() const { return m_PositionSourceIndex; }
+    int GetNormalSourceIndex() const { return m_NormalSourceIndex; }
+    int GetColorSourceIndex() const { return m_ColorSourceIndex; }
+    // Texture-coordinate sources: type 2 and not the position, normal or colour source.
+    unsigned int GetTexCoordSourceCount() const;
+    unsigned int GetTexCoordCount(unsigned int n) const;
+    vec2* GetTexCoord(unsigned int n) const;
+    void SetTexCoordSourcePurpose(unsigned int n, Source::Purpose purpose);
+    void ChangeSourceToVec2(unsigned int i);
+    virtual void SetPosition(unsigned int i);
+    void SetNormal(unsigned int i);
+    void SetColor(unsigned int i);
     void SetPositionAsDeepCopy(unsigned int count, const vec3* positions);
-    unsigned int GetVertexCount() const { return static_cast<unsigned int>(m_Positions.size()); }
-    // Null without positions.
-    const vec3* GetPosition() const { return m_Positions.empty() ? nullptr : m_Positions.data(); }
-    // Copies vertex-count positions into the position source.
+    // Normals left zero when none are given, for ComputeNormal.
+    void SetNormalAsDeepCopy(unsigned int count, const vec3* normals);
+    void SetTexCoordAsDeepCopy(unsigned int count, const vec2* texCoords);
     void UpdatePosition(const vec3* positions);
-    void ClearSourceList() { m_Positions.clear(); }
 
-    // Index meshes: triangles, three position indices each.
-    void AddIndexedMesh(const std::vector<unsigned int>& positionIndices);
+    // ---- index meshes ----
+    // The shape owns the mesh.
+    void AddIndexedMesh(IndexedMesh* mesh);
     unsigned int GetIndexedMeshCount() const
     {
         return static_cast<unsigned int>(m_IndexedMeshList.size());
     }
-    const std::vector<unsigned int>& GetIndexedMesh(unsigned int index) const
-    {
-        return m_IndexedMeshList[index];
-    }
-    void DeleteAllIndexedMeshes() { m_IndexedMeshList.clear(); }
+    IndexedMesh* GetIndexedMesh(unsigned int i) const;
+    void DeleteAllIndexedMeshes() { m_IndexedMeshList.DeleteAll(false); }
+    void ChangeToTriangle();
+    bool HasUnifiedIndex() const;
+    void ChangeToUnifiedIndex();
 
-    // For each render vertex, the simulated or skinned vertex it shows; empty when none.
-    const std::vector<unsigned int>& GetRenderToPhysicalPosIndex() const
-    {
-        return m_RenderToPhysicalPosIndex;
-    }
-    void SetRenderToPhysicalPosIndex(const std::vector<unsigned int>& map)
-    {
-        m_RenderToPhysicalPosIndex = map;
-    }
+    // ---- normals ----
+    void ComputeNormal(bool reset, bool normalize);
+    void InitializeNormal();
+    void NormalizeNormal();
 
-    // Merges the corners of the index meshes into one index per render vertex. The index
-    // meshes held here already use one unified index, so there is nothing to merge.
+    // ---- vertex buffers ----
+    void CreateVertexBuffers();
+    void DeleteVertexBuffers();
+    const std::vector<VertexBuffer*>& GetVertexBuffers() const { return m_VertexBuffers; }
+    void CopyPositionBuffer(int componentCount, int componentSize, int offset, int count,
+                            void* data) override;
+    void CopyNormalBuffer(int componentSize, int offset, int count, void* data) override;
+    // A shape supplies colours and texture coordinates through its buffers only: a call is an
+    // internal error.
+    void CopyColorBuffer(int componentSize, int offset, int count, void* data) override;
+    void CopyTextureBuffer(int componentSize, int offset, int count, void* data) override;
+
+    // ---- owner, matrices, drawing state ----
+    void SetMatShape(MatShape* matShape) { m_MatShape = matShape; }
+    MatShape* GetMatShape() const { return m_MatShape; }
+    Controller* GetController() const { return m_Controller; }
+    void SetController(Controller* controller) { m_Controller = controller; }
+    mat4 GetLocalToWorldMatrix() const override;
+    mat4 GetWorldToLocalMatrix() const;
+    // 0 both faces, 1 front (back faces culled), 2 back.
+    virtual int GetRenderFace() const { return 0; }
+    void SetGLRenderFace() const;
+    // The button head shown by the owner's first material mesh; none on this branch's
+    // material meshes, so null.
+    virtual Pattern* GetPattern() { return nullptr; }
+    virtual const Pattern* GetPattern() const { return nullptr; }
+    virtual Pattern* GetParentPattern() const { return nullptr; }
+    // The print texture an overlay shape shows; none for a plain shape.
+    virtual PrintTexture* GetPrintTexture() const { return nullptr; }
+    virtual bool IsThick() const { return false; }
+
+    // ---- index maps ----
+    // For each render vertex, the simulated or skinned vertex it shows; null when none.
+    unsigned int* GetRenderToPhysicalPosIndex() const { return m_RenderToPhysicalPosIndex; }
+    // Copies vertex-count entries; null drops the map.
+    void SetRenderToPhysicalPosIndex(const unsigned int* map);
+    unsigned int* GetRenderToPatternPos3DIndex() const { return m_RenderToPatternPos3DIndex; }
+    void SetRenderToPatternPos3DIndex(const unsigned int* map);
+
+    // ---- construction kinds ----
+    // A garment piece from arrays; every index list becomes a triangle mesh (with its quads
+    // when quad lists are given for every mesh and isQuadMesh is true).
+    void Create(unsigned int count, const vec3* positions, const vec3* normals,
+                const vec2* texCoords, const vec2* texCoords2, const unsigned int* renderToPhysical,
+                const unsigned int* renderToPattern, const std::vector<unsigned int>& indexCounts,
+                const std::vector<unsigned int*>& indexLists,
+                const std::vector<unsigned int>& quadIndexCounts,
+                const std::vector<unsigned int*>& quadIndexLists, bool isQuadMesh);
+    void Create(int count, const vec3* positions, const vec3* normals, const vec2* texCoords,
+                const std::vector<unsigned int>& indexCounts,
+                const std::vector<unsigned int*>& indexLists);
+    void Create(std::vector<vec3>& positions, std::vector<vec2>& texCoords,
+                std::vector<unsigned int>& indices);
+    // A button's shape from its rendered parts, or positions, texture coordinates, computed
+    // normals and one index mesh per part of an OBJ model.
+    void Create(const ObjLoader& loader, bool isButton);
+    // One OBJ part, compacted to the elements it uses and unified.
+    void Create(const ObjLoader& loader, ObjMesh& part);
+    // The rendered parts (kinds 2 and 3) of a button model, numbered in order of first use
+    // and unified.
+    void CreateButtonShape(const ObjLoader& loader);
+    // Rebuilds this shape from positions, normals, first texture coordinates and the
+    // position indices of another.
+    void Copy(Shape* other);
+    void CreatePositionSource(const std::vector<vec3>& positions);
+    void CreateNormalSource(const std::vector<vec3>& unused, unsigned int count);
+    void CreateNormalSource(unsigned int count);
+    void CreateTexCoordSource(const std::vector<vec2>& texCoords);
+    void CopyIndexedLengthList(const std::vector<std::vector<unsigned int>>& lists);
+    // Several shapes with a unified index and normals merged into one: render type 0 both
+    // faces (the vertices repeated for the back), 1 the front face, 2 the back face.
+    void CreateShapeFromShapeVector(std::vector<Shape*>& shapes, PrintOverlayRenderType renderType);
+
+    // ---- unified indexing ----
+    void GetVertexSet(VertexSet& set, std::vector<VertexIndexes*>& list, bool showProgress);
+    static void MergeVertex(VertexIndexes* into, VertexIndexes* from);
+    void CreateNewSourceList(const VertexSet& set);
+    void UpdateRenderToSkinPosIndex(const VertexSet& set);
+    void UpdateRenderToPatternPos3DIndex(const VertexSet& set);
+    // Merges the corners of the index meshes into one index per render vertex, rebuilding
+    // every source in render-vertex order; nothing when the index is unified already.
     void OptimizeForUnifiedIndex(bool showProgress);
+
+    // ---- record ----
+    void Save(TSVariantMap& map) override;
+    void SaveButtonShapeForOldVersion(TSVariantMap& map);
+    void SaveSub(TSVariantMap& map, const bool& onlyFirstMesh);
+    void SaveSourceAndIndex(TSVariantMap& map);
+    void Load(const TSVariantMap& map, unsigned int version) override;
+    void SaveOBJ(FILE* file, float scale);
 
     // Hands a copy of the mesh to a skin controller: the vertex count and positions, the
     // triangles of all index meshes one mesh after the other (new arrays, the caller's),
     // and makes the controller the one that drives the shape. A shape without a
-    // render-to-physical map gets the identity. Normals are not kept here, so makeNormals
-    // has nothing to build. The result is true.
+    // render-to-physical map gets the identity; makeNormals computes the normals when the
+    // shape has a normal source. The result is true.
     bool MakeSkinControllerShape(Controller* controller, unsigned int& vertexCount,
                                  vec3*& positions, unsigned int& triangleCount,
                                  unsigned int*& triangleIndices, bool makeNormals);
 
   private:
+    // Index of the n-th texture-coordinate source in the source list, -1 when none.
+    int GetTexCoordSourceListIndex(unsigned int n) const;
+    void SaveSourceList(TSVariantMap& map);
+    void ReplaceIndexMap(unsigned int*& map, const unsigned int* values);
+    void RebuildIndexMap(unsigned int*& map, const VertexSet& set);
+
     MatShape* m_MatShape = nullptr;
+    SuperVector<Source*> m_SourceList{true};
+    std::vector<VertexBuffer*> m_VertexBuffers;
+    unsigned int* m_RenderToPhysicalPosIndex = nullptr;
+    unsigned int* m_RenderToPatternPos3DIndex = nullptr;
     Controller* m_Controller = nullptr;
-    std::vector<vec3> m_Positions;
-    std::vector<std::vector<unsigned int>> m_IndexedMeshList;
-    std::vector<unsigned int> m_RenderToPhysicalPosIndex;
+    int m_PositionSourceIndex = -1;
+    int m_NormalSourceIndex = -1;
+    int m_ColorSourceIndex = -1;
+    SuperVector<IndexedMesh*> m_IndexedMeshList{true};
 };
 
 } // namespace Tessaline

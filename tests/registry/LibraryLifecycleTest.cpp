@@ -132,14 +132,14 @@ TEST(LibraryLifecycleConstructionTest, DestroyAllInstancesResetsEveryProgramWide
 {
     {
         RegistrySandbox sandbox;
-        Tessaline::GraphicOptions::GetInstance()->SetUseShader(false);
+        Tessaline::GraphicOptions::GetInstance()->SetUseShader(true);
         EXPECT_NE(Tessaline::DefineExternVariables::GetInstance()->m_SewingColors[0],
                   vec3(0, 0, 0));
         Tessaline::UIDElement::GetInstance()->IssueID();
         EXPECT_GT(Tessaline::UIDElement::GetInstance()->GetNextID(), 1u);
     }
     // The sandbox ended with DestroyAllInstances: every singleton is built afresh.
-    EXPECT_TRUE(Tessaline::GraphicOptions::GetInstance()->IsUseShader());
+    EXPECT_FALSE(Tessaline::GraphicOptions::GetInstance()->GetUseShader());
     EXPECT_EQ(Tessaline::DefineExternVariables::GetInstance()->m_SewingColors[0], vec3(0, 0, 0));
     EXPECT_EQ(Tessaline::UIDElement::GetInstance()->GetNextID(), 1u);
     EXPECT_TRUE(ProductInfo::GetInstance()->getName().isEmpty());

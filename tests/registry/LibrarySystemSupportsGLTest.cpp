@@ -37,6 +37,9 @@ class LibrarySystemSupportsGLTest : public QorTestSupport::RegistryFixture {
 
 TEST_F(LibrarySystemSupportsGLTest, DetectsTheDriverOnceAndReadsTheTextureSize)
 {
+    // The host's choices come first; the probe only switches off what the driver lacks.
+    Tessaline::GraphicOptions::GetInstance()->SetUseShader(true);
+    Tessaline::GraphicOptions::GetInstance()->SetUseVBO(true);
     library->InitializeSystemSupports(nullptr, false);
     ASSERT_TRUE(library->IsSystemSupportsInitialized());
     // Mesa's software driver carries all four.

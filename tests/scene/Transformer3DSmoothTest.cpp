@@ -4,6 +4,7 @@
 #include "avatar/JointWeight.h"
 #include "avatar/SkinController.h"
 #include "registry/Library.h"
+#include "render/IndexedMesh.h"
 #include "render/MatShape.h"
 #include "render/Shape.h"
 
@@ -42,7 +43,10 @@ struct SmoothedSkeleton : ::testing::Test {
     {
         Tessaline::Library::DestroyInstance();
         shape.SetPositionAsDeepCopy(static_cast<unsigned int>(kSquare.size()), kSquare.data());
-        shape.AddIndexedMesh(kSquareTriangles);
+        std::vector<unsigned int> triangles = kSquareTriangles;
+        shape.AddIndexedMesh(new Tessaline::IndexedMesh(&shape, Tessaline::MESH_TRIANGLE,
+                                                        static_cast<unsigned int>(triangles.size()),
+                                                        triangles.data(), false));
         matShape.CreateShape(&shape, false);
         skin.SetJointTable(std::vector<Transformer3D*>(8, nullptr), {});
         ASSERT_TRUE(skin.AttachShape(&shape));
