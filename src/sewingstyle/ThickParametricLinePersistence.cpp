@@ -65,7 +65,7 @@ bool IsTopStitchKind(int type)
            type == ThickParametricLine::THICK_LINE_SEAMLINE_STITCH;
 }
 
-bool IsPuckeringKind(int type)
+bool RecordsPuckeringStyle(int type)
 {
     return type == ThickParametricLine::THICK_LINE_OUTERLINE_PUCKERING ||
            type == ThickParametricLine::THICK_LINE_SEAMLINE_PUCKERING ||
@@ -75,7 +75,7 @@ bool IsPuckeringKind(int type)
 // The kinds whose records carry the outer seam allowance corner types and width.
 bool HasOuterSeamAllowanceFields(int type)
 {
-    return IsPuckeringKind(type) || type == ThickParametricLine::THICK_LINE_OUTER_SEAM_ALLOWANCE;
+    return RecordsPuckeringStyle(type) || type == ThickParametricLine::THICK_LINE_OUTER_SEAM_ALLOWANCE;
 }
 
 bool IsKnownKind(int type)
@@ -150,7 +150,7 @@ int ThickParametricLine::GetStyleIndexForSave() const
     if (IsTopStitchKind(m_ThickLineType))
         return m_pTopStitchStyleProperty ? m_pTopStitchStyleProperty->GetTemporaryIndexForSave()
                                          : 0;
-    if (!IsPuckeringKind(m_ThickLineType))
+    if (!RecordsPuckeringStyle(m_ThickLineType))
         return 0;
     Library* const library = Registry();
     if (!library || !library->GetPuckeringStyleContainerLibrary() || !m_pPuckeringProperty)
@@ -180,7 +180,7 @@ void ThickParametricLine::AttachStoredStyle(int index)
             index + int(library->GetOffsetSewingStylePropertyIndex()));
         if (style)
             TopStitchStyleValueChanged(style, false, false, false);
-    } else if (IsPuckeringKind(m_ThickLineType)) {
+    } else if (RecordsPuckeringStyle(m_ThickLineType)) {
         if (library->GetPuckeringStyleListSize() == 0)
             return;
         PuckeringProperty* const style =

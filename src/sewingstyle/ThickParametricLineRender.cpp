@@ -224,7 +224,7 @@ void UnselectedLook(int kind, bool highlighted, ThickLineLook& look)
     }
 }
 
-bool IsPuckeringKind(int kind)
+bool DrawsWithPuckeringLook(int kind)
 {
     return kind == ThickParametricLine::THICK_LINE_OUTERLINE_PUCKERING ||
            kind == ThickParametricLine::THICK_LINE_SEAMLINE_PUCKERING ||
@@ -278,7 +278,7 @@ void ThickParametricLine::RenderLine(bool drawRegions, bool drawLine, SelectedTy
             RenderPoint(8.0f, atStart ? look.startColour : look.endColour, 1.0f, atStart);
         }
     } else {
-        Element* style = IsPuckeringKind(kind) ? static_cast<Element*>(GetPuckeringProperty())
+        Element* style = DrawsWithPuckeringLook(kind) ? static_cast<Element*>(GetPuckeringProperty())
                                                : m_pTopStitchStyleProperty;
         look.startSize = look.endSize = 6.0f;
         look.width = 2.0f;
