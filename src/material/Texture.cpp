@@ -75,6 +75,9 @@ void ConvertValidTexture(Texture*& texture)
     const QString file = image ? image->GetBitmapFilePath() : QString();
     if (image && !file.isEmpty() && QFileInfo(file).isFile())
         return;
+    // A blank image comes from no file (added for rgl).
+    if (image && image->IsBlank())
+        return;
     delete texture;
     texture = nullptr;
 }

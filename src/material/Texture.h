@@ -8,9 +8,18 @@
 
 #include <QtCore/QString>
 
+#include <memory>
+
 namespace Tessaline {
 
 class Image;
+class Texture2DDescription;
+
+// ---- blank textures (added for rgl) ----
+// The GL target of a blank texture's image: 0 GL_TEXTURE_2D, 1 GL_TEXTURE_RECTANGLE.
+using TextureTarget = int;
+// The sampler handed to a blank texture's image.
+using TextureSampler = int;
 
 class Texture : public Element {
   public:
@@ -36,6 +45,11 @@ class Texture : public Element {
     float GetSignedAngle() const { return m_SignedAngle; }
     void SetSignedAngle(const float& angle);
 
+    // ---- blank textures (added for rgl) ----
+    // A texture with a new blank image of the description; a target other than 0 or 1
+    // leaves it without an image.
+    Texture(const Texture2DDescription& description, TextureTarget target, TextureSampler sampler);
+
   private:
     void SetImage(Image* image);
 
@@ -43,6 +57,9 @@ class Texture : public Element {
     TextureType m_TextureType = TEXTURE_TYPE_BASE_COLOR;
     vec2 m_SignedSize{0.0f, 0.0f};
     float m_SignedAngle = 0.0f;
+
+    // ---- blank textures (added for rgl) ----
+    std::shared_ptr<Image> m_BlankImage;
 };
 
 // Deletes a texture that has no picture, or whose picture file is missing or a folder,
