@@ -75,6 +75,12 @@ class Image : public Element {
     unsigned GetGLTarget() const { return m_GLTarget; }
     // Made from a description, not from a file.
     bool IsBlank() const { return m_bBlank; }
+    // Writes the texture's pixels to the file for formats 0 (RGB8) and 2 (RGBA8); any other
+    // format is reported on the error stream and fails the internal assertion. False when
+    // there is no texture or the file cannot be written.
+    bool Save(const QString& path) const;
+    // Reads the texture back into a 24-bit image and writes it; whether the write succeeded.
+    bool SaveForSeamPuckering(const QString& path) const;
 
   private:
     QString m_BitmapFilePath;

@@ -3,6 +3,7 @@
 #include "core/gl/DefineExternVariables.h"
 #include "core/system/Assertion.h"
 #include "gui/ViewBase.h"
+#include "material/Image.h"
 #include "material/Texture.h"
 #include "render/Framebuffer.h"
 #include "render/Texture2DDescription.h"
@@ -168,6 +169,16 @@ void TSFrmaeBufferObject::GetColorAttachment(unsigned index, Texture*& texture) 
 void TSFrmaeBufferObject::GetDepthAttachment(Texture*& texture) const
 {
     m_ResolveFramebuffer->GetDepthAttachment(texture);
+}
+
+bool TSFrmaeBufferObject::SaveFBOTextureAndReturnResult(const QString& path, unsigned index)
+{
+    Texture* texture = nullptr;
+    GetColorAttachment(index, texture);
+    const Image* image = texture ? texture->GetImage() : nullptr;
+    if (!image)
+        return false;
+    return m_bSeamPuckeringOutput ? image->SaveForSeamPuckering(path) : image->Save(path);
 }
 
 } // namespace Tessaline

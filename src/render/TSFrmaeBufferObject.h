@@ -37,6 +37,9 @@ class TSFrmaeBufferObject {
     Framebuffer* GetFramebuffer() { return m_ResolveFramebuffer.get(); }
     unsigned GetNumSamples() const { return m_Samples; }
     unsigned GetDepthRenderbufferID() const { return m_DepthRenderbuffer; }
+    // Writes the resolved colour texture to an image file (run Blit first); false when
+    // there is no such texture or image, else the image writer's result.
+    bool SaveFBOTextureAndReturnResult(const QString& path, unsigned index);
 
   private:
     TSFrmaeBufferObject(const TSFrmaeBufferObject&) = delete;

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtGui/QOpenGLExtraFunctions>
 
 #include <memory>
@@ -116,6 +119,29 @@ TEST_F(TSFrmaeBufferObjectGLTest, EachColourAttachmentResolvesIntoItsOwnTexture)
     texture = reinterpret_cast<Texture*>(fbo.get());
     fbo->GetDepthAttachment(texture);
     EXPECT_EQ(texture, nullptr) << "depth is never resolved";
+}
+
+TEST_F(TSFrmaeBufferObjectGLTest, TheResolvedTextureIsSavedToAnImageFile)
+{
+    auto fbo = make(4, 1, false);
+    ASSERT_NE(fbo, nullptr);
+    fbo->Bind();
+    glClearColor(1, 0.5f, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    fbo->Blit();
+    Tessaline::Framebuffer::UnBind();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("resolved.png");
+    EXPECT_FALSE(fbo->SaveFBOTextureAndReturnResult(dir.filePath("none.png"), 1))
+        << "an index beyond the attachments";
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("none.png")));
+    ASSERT_TRUE(fbo->SaveFBOTextureAndReturnResult(path, 0));
+    const QImage saved(path);
+    ASSERT_EQ(saved.size(), QSize(kSide, kSide));
+    EXPECT_EQ(saved.pixelColor(5, 5), QColor(255, 128, 0));
+    EXPECT_FALSE(fbo->SaveFBOTextureAndReturnResult(dir.filePath("missing/folder/x.png"), 0))
+        << "a file that cannot be written is not a success";
 }
 
 TEST_F(TSFrmaeBufferObjectGLTest, TheSampleCountIsClampedAndFloatColourIsSingleSampled)
