@@ -30,8 +30,12 @@ Texture::Texture(const QString& path, const QString& folder)
 
 Texture::~Texture()
 {
-    if (m_pImage)
-        m_pImage->MinusRefer();
+    if (!m_pImage)
+        return;
+    m_pImage->MinusRefer();
+    // A blank image belongs to its one texture (added for rgl).
+    if (m_pImage->IsBlank())
+        delete m_pImage;
 }
 
 void Texture::SetImage(Image* image)

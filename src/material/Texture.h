@@ -8,8 +8,6 @@
 
 #include <QtCore/QString>
 
-#include <memory>
-
 namespace Tessaline {
 
 class Image;
@@ -46,8 +44,8 @@ class Texture : public Element {
     void SetSignedAngle(const float& angle);
 
     // ---- blank textures (added for rgl) ----
-    // A texture with a new blank image of the description; a target other than 0 or 1
-    // leaves it without an image.
+    // A texture with a new blank image of the description, which it owns; a target other
+    // than 0 or 1 leaves it without an image.
     Texture(const Texture2DDescription& description, TextureTarget target, TextureSampler sampler);
 
   private:
@@ -57,9 +55,6 @@ class Texture : public Element {
     TextureType m_TextureType = TEXTURE_TYPE_BASE_COLOR;
     vec2 m_SignedSize{0.0f, 0.0f};
     float m_SignedAngle = 0.0f;
-
-    // ---- blank textures (added for rgl) ----
-    std::shared_ptr<Image> m_BlankImage;
 };
 
 // Deletes a texture that has no picture, or whose picture file is missing or a folder,

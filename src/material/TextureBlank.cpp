@@ -18,8 +18,7 @@ Texture::Texture(const Texture2DDescription& description, TextureTarget target,
     SetElementType(ElementType::PrintTexture);
     if (target != 0 && target != 1)
         return;
-    m_BlankImage = std::make_shared<Image>(description, kBlankTextureTargets[target], sampler);
-    SetImage(m_BlankImage.get());
+    SetImage(new Image(description, kBlankTextureTargets[target], sampler));
 }
 
 } // namespace Tessaline
