@@ -8,6 +8,9 @@ struct vec2;
 
 namespace Tessaline {
 
+class Framebuffer;
+class TSFrmaeBufferObject;
+
 class ViewBase {
   public:
     ViewBase();
@@ -35,6 +38,15 @@ class ViewBase {
     // The view that has the input focus, set by the host; null when none.
     static ViewBase* GetCurrentFocusedView() { return m_CurrentFocusedView; }
     static void SetCurrentFocusedView(ViewBase* view) { m_CurrentFocusedView = view; }
+
+    // ---- frame buffers of the view (added for rgl; ViewBaseFramebuffers.cpp) ----
+    // A frame buffer in the view's context; null when it cannot be made.
+    Framebuffer* CreateFramebuffer();
+    // A multisampled frame buffer object in the view's context, the arguments passed
+    // through; null when it cannot be made.
+    TSFrmaeBufferObject* CreateSampledFramebuffer(unsigned width, unsigned height, unsigned samples,
+                                                  unsigned colorAttachmentCount, bool withDepth,
+                                                  bool floatColor, bool seamPuckeringOutput);
 
   private:
     ViewBase(const ViewBase&) = delete;

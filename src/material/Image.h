@@ -3,13 +3,18 @@
 // and under which name it is stored. Pixels, loading and textures come with the image
 // model itself.
 
+#include "render/Texture2DDescription.h"
 #include "scene/Element.h"
 
 #include <QtCore/QString>
 
+#include <memory>
+
 struct FIBITMAP;
 
 namespace Tessaline {
+
+class TextureNameGL;
 
 class Image : public Element {
   public:
@@ -57,6 +62,26 @@ class Image : public Element {
     // nothing but FreeImage.
     static FIBITMAP* DownScalingFreeImage(FIBITMAP* bitmap, float* scale, int filter);
 
+    // ---- blank images and their GL texture (added for rgl; ImageGLTexture.cpp) ----
+    // A blank image of the description on a GL texture target (GL_TEXTURE_2D or
+    // GL_TEXTURE_RECTANGLE) with the given sampler; its texture is made on first use.
+    Image(const Texture2DDescription& description, unsigned glTarget, int sampler);
+    // When the image is dirty, (re)creates its OpenGL texture and clears the mark; needs a
+    // current context. Only blank images have a texture made here.
+    void CreateGLTextureIfNotCreated() const;
+    // The OpenGL texture name; 0 when there is none.
+    unsigned GetGLTextureID() const;
+    const Texture2DDescription& GetDescription() const { return m_Description; }
+    unsigned GetGLTarget() const { return m_GLTarget; }
+    // Made from a description, not from a file.
+    bool IsBlank() const { return m_bBlank; }
+    // Writes the texture's pixels to the file for formats 0 (RGB8) and 2 (RGBA8); any other
+    // format is reported on the error stream and fails the internal assertion. False when
+    // there is no texture or the file cannot be written.
+    bool Save(const QString& path) const;
+    // Reads the texture back into a 24-bit image and writes it; whether the write succeeded.
+    bool SaveForSeamPuckering(const QString& path) const;
+
   private:
     QString m_BitmapFilePath;
     QString m_AIFilePath;
@@ -65,6 +90,14 @@ class Image : public Element {
     int m_Width = 0;
     int m_Height = 0;
     bool m_bNeedsUpload = true;
+
+    // ---- blank images and their GL texture (added for rgl) ----
+    Texture2DDescription m_Description;
+    unsigned m_GLTarget = 0;
+    int m_Sampler = 0;
+    bool m_bBlank = false;
+    mutable bool m_bGLDirty = true;
+    mutable std::shared_ptr<TextureNameGL> m_TextureName;
 };
 
 } // namespace Tessaline

@@ -30,8 +30,12 @@ Texture::Texture(const QString& path, const QString& folder)
 
 Texture::~Texture()
 {
-    if (m_pImage)
-        m_pImage->MinusRefer();
+    if (!m_pImage)
+        return;
+    m_pImage->MinusRefer();
+    // A blank image belongs to its one texture (added for rgl).
+    if (m_pImage->IsBlank())
+        delete m_pImage;
 }
 
 void Texture::SetImage(Image* image)
@@ -74,6 +78,9 @@ void ConvertValidTexture(Texture*& texture)
     const Image* image = texture->GetImage();
     const QString file = image ? image->GetBitmapFilePath() : QString();
     if (image && !file.isEmpty() && QFileInfo(file).isFile())
+        return;
+    // A blank image comes from no file (added for rgl).
+    if (image && image->IsBlank())
         return;
     delete texture;
     texture = nullptr;

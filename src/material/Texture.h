@@ -11,6 +11,13 @@
 namespace Tessaline {
 
 class Image;
+class Texture2DDescription;
+
+// ---- blank textures (added for rgl) ----
+// The GL target of a blank texture's image: 0 GL_TEXTURE_2D, 1 GL_TEXTURE_RECTANGLE.
+using TextureTarget = int;
+// The sampler handed to a blank texture's image.
+using TextureSampler = int;
 
 class Texture : public Element {
   public:
@@ -35,6 +42,11 @@ class Texture : public Element {
     // The rotation of the texture on the cloth, degrees counter-clockwise, kept in 0..360.
     float GetSignedAngle() const { return m_SignedAngle; }
     void SetSignedAngle(const float& angle);
+
+    // ---- blank textures (added for rgl) ----
+    // A texture with a new blank image of the description, which it owns; a target other
+    // than 0 or 1 leaves it without an image.
+    Texture(const Texture2DDescription& description, TextureTarget target, TextureSampler sampler);
 
   private:
     void SetImage(Image* image);
