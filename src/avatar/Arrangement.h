@@ -64,7 +64,7 @@ class Arrangement : public Symmetry, public Element {
     bool Save(FILE* file);
     bool Load(FILE* file, unsigned int version);
 
-    // ---- the variant-map record (added for pmodel) ----
+    // ---- the variant-map record ----
     // "qsName", "qsPanName", "enType", "fNormalizedArcLength", "fNormalizedHeight",
     // "fOffset", "fAngle", "bUpDownReverse", "bLeftRightReverse", "uiSpiralType".
     void Save(TSVariantMap& map) override;
@@ -86,7 +86,6 @@ class Arrangement : public Symmetry, public Element {
     unsigned int m_SpiralType = 1;
     bool m_bMouseOver = false;
 
-    // ---- added for pphys ----
   public:
     // Takes the point's name, pan name, normalized arc length and height, offset and
     // spiral type; type, angle and reversals stay.

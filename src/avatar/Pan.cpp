@@ -209,8 +209,6 @@ bool Pan::Load(FILE* file, unsigned int version, const JointMap& joints)
     return read;
 }
 
-// ---- added for pphys ----
-
 vec2 Pan::GetLengthCoordFromNormalized(const vec2& normalized) const
 {
     return vec2(GetPerimeter() * normalized.x, m_Height * normalized.y);

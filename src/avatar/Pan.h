@@ -89,7 +89,6 @@ class Pan : public Transformer3D, public Symmetry {
     float m_RadiusZ = 50.0f;
     bool m_bMirrored = false;
 
-    // ---- added for pphys ----
   public:
     // (perimeter * n.x, height * n.y): normalised coordinates in millimetres.
     vec2 GetLengthCoordFromNormalized(const vec2& normalized) const;

@@ -39,8 +39,6 @@ bool ClothController::Run(float, void*)
     return false;
 }
 
-// ---- added for pphys ----
-
 void ClothController::SetDeforTessal(std::unique_ptr<DeforTessal> solver)
 {
     m_pDeforTessal = std::move(solver);

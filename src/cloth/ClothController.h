@@ -59,7 +59,6 @@ class ClothController : public Controller {
     bool m_bMergedGraphValid = false;
     std::vector<InteractiveMesh*> m_CollisionMeshList;
 
-    // ---- added for pphys ----
   public:
     // The solver (owned); null until one is set.
     DeforTessal* GetDeforTessal() const { return m_pDeforTessal.get(); }

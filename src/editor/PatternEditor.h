@@ -61,7 +61,6 @@ class PatternEditor : public Editor2D {
     int m_CurrentStackPos = -1;
     bool m_bInnerShapeLock = false;
 
-    // ---- added for pphys ----
   public:
     // Follows a pattern's new grain angle (degrees) with the grain-line edit gizmo, which
     // comes with the editor's tools: nothing to move yet.

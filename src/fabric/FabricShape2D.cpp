@@ -268,8 +268,6 @@ void FabricShape2D::Load(const TSVariantMap& map, unsigned int version, const QS
     UVTransformer::Load(map);
 }
 
-// ---- added for pphys ----
-
 float FabricShape2D::GetSignedTexAngle() const
 {
     return m_bButtonStyle ? GetConstGrainLineAngle(0) : GetConstGrainLineAngle();

@@ -170,7 +170,6 @@ class FabricShape2D : public Shape2D,
     // The boundary lists of line i, checked to be parallel.
     void FindBoundaryVertex(int meshIndex, Line*& line, int& localIndex) const;
 
-    // ---- added for pphys ----
   public:
     // The texture angle (degrees) of the current colourway's placement (colourway 0 for a
     // button style); setting it normalises the angle into [0, 360).

@@ -39,7 +39,7 @@ class ViewBase {
     static ViewBase* GetCurrentFocusedView() { return m_CurrentFocusedView; }
     static void SetCurrentFocusedView(ViewBase* view) { m_CurrentFocusedView = view; }
 
-    // ---- frame buffers of the view (added for rgl; ViewBaseFramebuffers.cpp) ----
+    // ---- frame buffers of the view (ViewBaseFramebuffers.cpp) ----
     // A frame buffer in the view's context; null when it cannot be made.
     Framebuffer* CreateFramebuffer();
     // A multisampled frame buffer object in the view's context, the arguments passed

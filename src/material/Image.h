@@ -62,7 +62,7 @@ class Image : public Element {
     // nothing but FreeImage.
     static FIBITMAP* DownScalingFreeImage(FIBITMAP* bitmap, float* scale, int filter);
 
-    // ---- blank images and their GL texture (added for rgl; ImageGLTexture.cpp) ----
+    // ---- blank images and their GL texture (ImageGLTexture.cpp) ----
     // A blank image of the description on a GL texture target (GL_TEXTURE_2D or
     // GL_TEXTURE_RECTANGLE) with the given sampler; its texture is made on first use.
     Image(const Texture2DDescription& description, unsigned glTarget, int sampler);
@@ -91,7 +91,7 @@ class Image : public Element {
     int m_Height = 0;
     bool m_bNeedsUpload = true;
 
-    // ---- blank images and their GL texture (added for rgl) ----
+    // ---- blank images and their GL texture ----
     Texture2DDescription m_Description;
     unsigned m_GLTarget = 0;
     int m_Sampler = 0;

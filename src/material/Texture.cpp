@@ -33,7 +33,7 @@ Texture::~Texture()
     if (!m_pImage)
         return;
     m_pImage->MinusRefer();
-    // A blank image belongs to its one texture (added for rgl).
+    // A blank image belongs to its one texture.
     if (m_pImage->IsBlank())
         delete m_pImage;
 }
@@ -79,7 +79,7 @@ void ConvertValidTexture(Texture*& texture)
     const QString file = image ? image->GetBitmapFilePath() : QString();
     if (image && !file.isEmpty() && QFileInfo(file).isFile())
         return;
-    // A blank image comes from no file (added for rgl).
+    // A blank image comes from no file.
     if (image && image->IsBlank())
         return;
     delete texture;

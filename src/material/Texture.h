@@ -13,7 +13,7 @@ namespace Tessaline {
 class Image;
 class Texture2DDescription;
 
-// ---- blank textures (added for rgl) ----
+// ---- blank textures ----
 // The GL target of a blank texture's image: 0 GL_TEXTURE_2D, 1 GL_TEXTURE_RECTANGLE.
 using TextureTarget = int;
 // The sampler handed to a blank texture's image.
@@ -43,7 +43,7 @@ class Texture : public Element {
     float GetSignedAngle() const { return m_SignedAngle; }
     void SetSignedAngle(const float& angle);
 
-    // ---- blank textures (added for rgl) ----
+    // ---- blank textures ----
     // A texture with a new blank image of the description, which it owns; a target other
     // than 0 or 1 leaves it without an image.
     Texture(const Texture2DDescription& description, TextureTarget target, TextureSampler sampler);

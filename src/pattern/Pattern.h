@@ -247,7 +247,7 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     // The fabric's thickness plus the additional collision thickness (mm).
     float GetCollisionThickness() const;
 
-    // ---- construction and outline lists (added by pbuild) ----
+    // ---- construction and outline lists ----
     // Sources: PatternConstruction.cpp (constructors and copies), PatternOutlineLists.cpp
     // (outline point lists, rest and interpolated positions, render-object name),
     // PatternTextureCoord.cpp (texture mapping), PatternPointRegion.cpp (normals and regions
@@ -452,7 +452,7 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     // Not a button head, curved, trim, pattern-block or dummy pattern.
     bool IsRealPattern() const;
 
-    // ---- arrangement in 3D (added by pphys; PatternArrangement.cpp) ----
+    // ---- arrangement in 3D (PatternArrangement.cpp) ----
     // The pattern keeps its own copy of the arrangement point it was put on. The float
     // setters store, and with rearrange place the pattern again; type, spiral and
     // reversal setters always place it again; the ...ByProperty reversal setters only
@@ -650,7 +650,7 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     void SelectInRecursion() override;
 
   private:
-    // ---- physics and arrangement (added by pphys) ----
+    // ---- physics and arrangement ----
     // The solver of the connected garment while it exists; null otherwise or while the
     // pattern is deactivated.
     DeforTessal* GetActiveSolver() const;
@@ -682,7 +682,7 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
 
     float m_fAdditionalRenderingThickness = 0.0f;
 
-    // ---- construction and outline lists (added by pbuild) ----
+    // ---- construction and outline lists ----
     unsigned m_DefaultGradingSize = 0;
     QString m_GradeRuleName;
     std::vector<std::vector<unsigned>> m_VertexTriangleLists;

@@ -23,7 +23,7 @@ class PatternList : public TransformerVector<Pattern*> {
                });
     }
 
-    // ---- solver triangle maps (added by pphys) ----
+    // ---- solver triangle maps ----
     // Every pattern's map sized to its 3D triangle count, all entries -1.
     void CreateToSimTriangleIndex()
     {

@@ -1666,8 +1666,6 @@ class Library {
     // path, null for a picture that does not load.
     QPixmap* CreateFabricInfoThumbnailImage(const QString& texturePath, const vec3& colour,
                                             bool desaturate) const;
-
-    // added for pmodel
     // The particle distance (mm) every new pattern piece is meshed with.
     float GetDefaultParticleDistance() const { return m_DefaultParticleDistance; }
 

@@ -110,7 +110,6 @@ class MatShape : public SceneObject {
     std::map<unsigned int, std::vector<unsigned int>> m_OriginalPositionIndexListMap;
     std::map<int, std::map<int, std::vector<int>>> m_VertexWeightMap;
 
-    // ---- added for pphys ----
   public:
     // The display mode of the material meshes (0 shown, 1 hidden or deactivated, 3
     // frozen, 4 forced); the flag is not used.

@@ -40,7 +40,7 @@ class MultiStitchProperty : public Element {
     // The number of stitch slots.
     int GetNumberOfStitchProperty() const { return static_cast<int>(m_StitchList.size()); }
 
-    // ---- offset and count of the stitches (added by tdraw) ----
+    // ---- offset and count of the stitches ----
     // The offset of the stitches from the line, in millimetres.
     void SetOffsetInSystemUnit(float offset) { m_fOffset = offset; }
     float GetOffsetInSystemUnit() const { return m_fOffset; }
@@ -57,7 +57,7 @@ class MultiStitchProperty : public Element {
     std::vector<std::unique_ptr<StitchProperty>> m_StitchList;
     std::vector<std::unique_ptr<PuckeringProperty>> m_PuckeringList;
 
-    // ---- offset and count of the stitches (added by tdraw) ----
+    // ---- offset and count of the stitches ----
     float m_fOffset = 0.0f;
     int m_StitchOffset = 0;
     int m_StitchCount = 1;

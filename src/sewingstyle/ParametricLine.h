@@ -200,7 +200,7 @@ class ParametricLine : public Symmetry, public Element {
     bool LoadPacx(ParametricLineElement* element, Shape2D* shape);
     bool LoadPacx(ParametricLineElement* element);
 
-    // ---- drawing in the 2D window (added by tdraw) ----
+    // ---- drawing in the 2D window ----
     // The stretch under the shape's local-to-world matrix in the line width and colour
     // with alpha, then each end whose size is not 0 and whose flag is set as a point of
     // that size in its colour. An invalid line with a shape and a start line shows only

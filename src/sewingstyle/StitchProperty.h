@@ -38,8 +38,6 @@ class StitchProperty : public Element, public Material2DList {
     // The colourway materials of the OBJ stitch model; null when the stitch has none.
     ColorwayInfoList* GetColorwayInfoList() const { return m_pObjColorwayInfoList.get(); }
     void ClearStitchObjColorway();
-
-    // added for tline
     // The parallel thread lines the stitch draws (1 by default).
     int GetNumberOfLines() const { return m_NumberOfLines; }
     void SetNumberOfLines(int count) { m_NumberOfLines = count; }
@@ -54,7 +52,6 @@ class StitchProperty : public Element, public Material2DList {
     QString m_StitchSourcePath;
     std::unique_ptr<StitchNormalMapProperty> m_pNormalMap;
     std::unique_ptr<ColorwayInfoList> m_pObjColorwayInfoList;
-    // added for tline
     int m_NumberOfLines = 1;
     QString m_StitchKindName;
 };

@@ -75,7 +75,8 @@ bool RecordsPuckeringStyle(int type)
 // The kinds whose records carry the outer seam allowance corner types and width.
 bool HasOuterSeamAllowanceFields(int type)
 {
-    return RecordsPuckeringStyle(type) || type == ThickParametricLine::THICK_LINE_OUTER_SEAM_ALLOWANCE;
+    return RecordsPuckeringStyle(type) ||
+           type == ThickParametricLine::THICK_LINE_OUTER_SEAM_ALLOWANCE;
 }
 
 bool IsKnownKind(int type)

@@ -278,8 +278,9 @@ void ThickParametricLine::RenderLine(bool drawRegions, bool drawLine, SelectedTy
             RenderPoint(8.0f, atStart ? look.startColour : look.endColour, 1.0f, atStart);
         }
     } else {
-        Element* style = DrawsWithPuckeringLook(kind) ? static_cast<Element*>(GetPuckeringProperty())
-                                               : m_pTopStitchStyleProperty;
+        Element* style = DrawsWithPuckeringLook(kind)
+                             ? static_cast<Element*>(GetPuckeringProperty())
+                             : m_pTopStitchStyleProperty;
         look.startSize = look.endSize = 6.0f;
         look.width = 2.0f;
         UnselectedLook(kind, style && style->IsSelected(), look);

@@ -97,7 +97,7 @@ class TopStitchStyleProperty : public Element {
     void SetTemporaryIndexForSave(int index) { m_TemporaryIndexForSave = index; }
     int GetTemporaryIndexForSave() const { return m_TemporaryIndexForSave; }
 
-    // ---- names and thumbnails (added by tdraw) ----
+    // ---- names and thumbnails ----
     // Renames the style and renews the style list's names and the views.
     void SetNameByProperty(QString name) override;
     // The style's row among the registry's shown topstitch styles.
@@ -116,7 +116,7 @@ class TopStitchStyleProperty : public Element {
     // Releases the stitches and the thumbnail; the flags return to their defaults.
     void Clean();
 
-    // ---- model type, offset and stitch count (added by tdraw) ----
+    // ---- model type, offset and stitch count ----
     // "OBJ" and "Texture", the names of stitch model types 0 and 1.
     static QStringList GetTopStitchModelTypeList();
     // The offset given in the display unit, stored in millimetres; nothing without stitches.
@@ -147,7 +147,7 @@ class TopStitchStyleProperty : public Element {
     bool m_bUseSameMaterial = false;
     int m_TemporaryIndexForSave = 0;
     std::unique_ptr<MultiStitchProperty> m_pMultiStitchProperty;
-    // ---- thumbnails (added by tdraw) ----
+    // ---- thumbnails ----
     std::unique_ptr<QPixmap> m_pListThumbnail;
 };
 

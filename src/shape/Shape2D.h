@@ -687,7 +687,6 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     {
         return m_ShapeFabricTriangleList;
     }
-    // ---- added by pphys ----
     // The pattern's 2D-mesh triangles that the shape covers (meshing fills them).
     void SetShapeFabricTriangleList(const std::vector<unsigned int>& triangles)
     {
