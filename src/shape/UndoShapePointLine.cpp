@@ -6,10 +6,14 @@
 #include "scene/LinkedPrimitive.h"
 #include "shape/Shape2D.h"
 
+#include <iterator>
+
 namespace Tessaline {
 
 namespace {
 
+// The thick-line kinds a record keeps, in the order it exchanges them.
+constexpr int kRecordedThickLineKinds[] = {3, 7, 13, 14};
 constexpr const char* kUndoShapePointLineFile = "shape/UndoShapePointLine.cpp";
 
 } // namespace
@@ -38,6 +42,8 @@ void UndoShapePointLine::Initialize()
     m_ShapeID = 0;
     m_PointList.clear();
     m_LineList.clear();
+    for (ThickParametricLineList& list : m_ThickLineLists)
+        list.clear();
     m_LinePoints.clear();
     if (m_pAddedLines)
         m_pAddedLines->DeleteAll(true);
@@ -71,6 +77,18 @@ void UndoShapePointLine::SetWithoutLinked(Shape2D* shape)
     m_PointList.assign(points.begin(), points.end());
     const LineList& lines = shape->GetLineList();
     m_LineList.assign(lines.begin(), lines.end());
+    for (size_t k = 0; k < std::size(kRecordedThickLineKinds); ++k) {
+        m_ThickLineLists[k].clear();
+        shape->GetThickParametricLineList(m_ThickLineLists[k], kRecordedThickLineKinds[k]);
+    }
+}
+
+const ThickParametricLineList* UndoShapePointLine::GetThickParametricLineList(int type) const
+{
+    for (size_t k = 0; k < std::size(kRecordedThickLineKinds); ++k)
+        if (kRecordedThickLineKinds[k] == type)
+            return &m_ThickLineLists[k];
+    return nullptr;
 }
 
 void UndoShapePointLine::SetUndoLinePoint(UndoLinePoint& record)
@@ -104,6 +122,13 @@ void UndoShapePointLine::SwapExceptLinked()
         return;
     m_pShape->GetLineList().swap(m_LineList);
     m_pShape->GetPointList().swap(m_PointList);
+    for (size_t k = 0; k < std::size(kRecordedThickLineKinds); ++k) {
+        const int kind = kRecordedThickLineKinds[k];
+        ThickParametricLineList current;
+        m_pShape->GetThickParametricLineList(current, kind);
+        m_pShape->SetThickParametricLineList(m_ThickLineLists[k], kind);
+        m_ThickLineLists[k].assign(current.begin(), current.end());
+    }
     LineList& lines = m_pShape->GetLineList();
     for (unsigned i = 0; i < lines.size(); ++i) {
         for (UndoLinePoint& record : m_LinePoints) {

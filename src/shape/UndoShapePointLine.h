@@ -1,6 +1,7 @@
 #pragma once
-// The undo record of an edit that replaces points or lines of a shape: the shape's point
-// and line lists as they were, plus per-line records of end points and control points.
+// The undo record of an edit that replaces points, lines or thick lines of a shape: the
+// shape's point and line lists and its thick-line lists of kinds 3, 7, 13 and 14 as they
+// were, plus per-line records of end points and control points.
 // Undo and redo both exchange the record's content with the shape's, so one record serves
 // both directions. A record made with Set carries one companion per linked shape (its
 // instance ring), so that one Swap restores every linked copy.
@@ -12,6 +13,7 @@
 #include "geometry2d/PointList.h"
 #include "scene/Instance.h"
 #include "scene/Symmetry.h"
+#include "sewingstyle/ThickParametricLineList.h"
 #include "shape/UndoLinePoint.h"
 
 #include <memory>
@@ -47,6 +49,8 @@ class UndoShapePointLine : public Instance, public Symmetry {
     bool IsShapeAlive() const;
     PointList& GetPointList() { return m_PointList; }
     LineList& GetLineList() { return m_LineList; }
+    // The recorded thick-line list of kind 3, 7, 13 or 14; null for any other kind.
+    const ThickParametricLineList* GetThickParametricLineList(int type) const;
     const std::vector<UndoLinePoint>& GetUndoLinePointList() const { return m_LinePoints; }
     PointList& GetAddedPointList() { return *m_pAddedPoints; }
     LineList& GetAddedLineList() { return *m_pAddedLines; }
@@ -62,6 +66,9 @@ class UndoShapePointLine : public Instance, public Symmetry {
     unsigned int m_ShapeID = 0;
     PointList m_PointList{false};
     LineList m_LineList;
+    // Kinds 3 (decorative stitches), 7 (outline puckering), 13 (outer seam allowances)
+    // and 14 (pattern symbols), in that order; not owning.
+    ThickParametricLineList m_ThickLineLists[4];
     std::vector<UndoLinePoint> m_LinePoints;
     std::unique_ptr<PointList> m_pAddedPoints;
     std::unique_ptr<LineList> m_pAddedLines;

@@ -235,6 +235,8 @@ TEST(PatternRecordTest, OldEdgeLengthsGoToTheRegistrysResolutionData)
     const float lengths[] = {10.0f, 4.0f};
     TSVariantMap map;
     map.addKeyVal("arrEdgeLengthArray", TSVariantArray(lengths, 2));
+    // Garment files are read while the registry runs.
+    Library::GetInstance();
     Reading reading(false);
     ASSERT_TRUE(reading.Read(map, kVersion, false));
     const unsigned id = ResGarmentData::IdentityOf(&reading.pattern);
@@ -249,6 +251,7 @@ TEST(PatternRecordTest, OldEdgeLengthsGoToTheRegistrysResolutionData)
     EXPECT_FLOAT_EQ(edgeLengthOf(false), 10.0f);
     EXPECT_FLOAT_EQ(edgeLengthOf(true), 4.0f);
     EXPECT_FLOAT_EQ(reading.pattern.GetParticleDistance(), 10.0f);
+    Library::DestroyInstance();
 }
 
 TEST(PatternRecordTest, FlagsMissingFromOlderRecords)

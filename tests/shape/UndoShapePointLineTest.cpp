@@ -5,6 +5,7 @@
 
 #include "geometry2d/CombinationGID.h"
 #include "geometry2d/Line.h"
+#include "sewingstyle/ThickParametricLine.h"
 #include "shape/UndoShapePointLine.h"
 
 #include <gtest/gtest.h>
@@ -186,4 +187,36 @@ TEST(UndoShapePointLineTest, OutlineComparisonConvertsKindsAndMatchesWithinATent
     // A line identity that the outline does not list.
     const std::vector<CombinationGID> fewer(ids.begin(), ids.end() - 1);
     EXPECT_TRUE(shape.IsChangedPattern(positions, kinds, fewer, none, false));
+}
+
+TEST(UndoShapePointLineTest, SwapsExchangeTheRecordedThickLineLists)
+{
+    Shape2D shape(Square(10), nullptr, true, false, false);
+    // Lines of two recorded kinds (3 and 13); styles are not needed to keep them in lists.
+    ThickParametricLine stitch(false);
+    ThickParametricLine allowance(false);
+    ThickParametricLine added(false);
+    shape.InsertThickParametricLineList(&stitch, 3);
+    shape.InsertThickParametricLineList(&allowance, 13);
+    const auto kindList = [&shape](int kind) {
+        ThickParametricLineList list;
+        shape.GetThickParametricLineList(list, kind);
+        return std::vector<ThickParametricLine*>(list.begin(), list.end());
+    };
+    UndoShapePointLine record;
+    record.Set(&shape);
+    ASSERT_NE(record.GetThickParametricLineList(3), nullptr);
+    EXPECT_EQ(record.GetThickParametricLineList(3)->size(), 1u);
+    EXPECT_EQ(record.GetThickParametricLineList(1), nullptr) << "kind 1 is not recorded";
+
+    // The edit: a second decorative stitch, the allowance gone.
+    shape.InsertThickParametricLineList(&added, 3);
+    shape.SetThickParametricLineList(ThickParametricLineList(), 13);
+    record.Swap();
+    EXPECT_EQ(kindList(3), std::vector<ThickParametricLine*>{&stitch});
+    EXPECT_EQ(kindList(13), std::vector<ThickParametricLine*>{&allowance});
+    record.Swap();
+    EXPECT_EQ(kindList(3), (std::vector<ThickParametricLine*>{&stitch, &added}));
+    EXPECT_TRUE(kindList(13).empty());
+    shape.SetThickParametricLineList(ThickParametricLineList(), 3);
 }
