@@ -124,8 +124,10 @@ class IndexedMesh : public IRenderable {
     // drawn without positions or indices.
     void Render(int mode, bool reinforced, bool placeTextures, unsigned int textureCount,
                 glShader* shader);
-    // Positions only, with the colour, name and client state the caller set; noQuadDisplay
-    // draws a quad-meshed piece by its triangles.
+    // Positions only, with the colour and name the caller set: no normals, colours or
+    // texture coordinates. Without a buffer-object set the mesh supplies its own vertex
+    // array (and restores the client state). noQuadDisplay draws a quad-meshed piece by its
+    // triangles.
     void RenderGeometryOnly(bool noQuadDisplay);
     // glBegin(mode), the first count corners, glEnd.
     void Draw(MeshType mode, unsigned int count);

@@ -182,7 +182,17 @@ void IndexedMesh::RenderGeometryOnly(bool noQuadDisplay)
         tsAssert(m_Position != nullptr && m_PositionIndex != nullptr, __FILE__, __LINE__);
         if (!m_Position || !m_PositionIndex)
             return;
+        if (m_VBO) {
+            DrawUnifiedRanges(!noQuadDisplay);
+            return;
+        }
+        // Without buffers the mesh points the vertex array at its own positions, so that it
+        // draws whatever client arrays the caller left.
+        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+        glVertexPointer(3, GL_FLOAT, 0, m_Position);
+        glEnableClientState(GL_VERTEX_ARRAY);
         DrawUnifiedRanges(!noQuadDisplay);
+        glPopClientAttrib();
         return;
     }
     if (!m_Position || !m_PositionIndex)
