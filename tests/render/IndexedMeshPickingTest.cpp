@@ -20,17 +20,18 @@ using Indices = std::vector<unsigned int>;
 
 constexpr unsigned int kNone = 0xFFFFFFFF;
 
-// Three right triangles with legs of 10: triangle 0 in the plane z = 0, triangle 1 right
-// behind it at z = -5, triangle 2 beside them at x = 20.
-const vec3 kPositions[9] = {{0, 0, 0},   {10, 0, 0}, {0, 10, 0}, {0, 0, -5}, {10, 0, -5},
-                            {0, 10, -5}, {20, 0, 0}, {30, 0, 0}, {20, 10, 0}};
+// Right triangles with legs of 10: triangle 0 in the plane z = 0, triangle 1 right behind
+// it at z = -5, triangle 2 beside them at x = 20 and triangle 3 a copy of triangle 2.
+const vec3 kPositions[12] = {{0, 0, 0},   {10, 0, 0},  {0, 10, 0}, {0, 0, -5},
+                             {10, 0, -5}, {0, 10, -5}, {20, 0, 0}, {30, 0, 0},
+                             {20, 10, 0}, {20, 0, 0},  {30, 0, 0}, {20, 10, 0}};
 
 struct IndexedMeshPickingTest : RenderTestSupport::InternalCheckTest {
     void SetUp() override
     {
         RenderTestSupport::InternalCheckTest::SetUp();
-        Indices triangles = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-        shape.Create(9, kPositions, nullptr, nullptr, {9}, {triangles.data()});
+        Indices triangles = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+        shape.Create(12, kPositions, nullptr, nullptr, {12}, {triangles.data()});
         mesh = shape.GetIndexedMesh(0);
     }
     Shape shape;
@@ -60,7 +61,7 @@ TEST_F(IndexedMeshPickingTest, RaysPickTheNearestTriangleWithWeightsAndDistance)
          {0.2f, 0.2f, 10}},
         {"starting between them: the one ahead", {2, 2, -2}, down, still, 1, {0.2f, 0.2f, 3}},
         {"from behind: the back one first", {3, 1, -10}, up, still, 1, {0.3f, 0.1f, 5}},
-        {"the triangle beside", {22, 3, 10}, down, still, 2, {0.2f, 0.3f, 10}},
+        {"two coincident triangles: the earlier", {22, 3, 10}, down, still, 2, {0.2f, 0.3f, 10}},
         {"a longer direction scales the distance",
          {22, 3, 10},
          vec3(0, 0, -2),
@@ -69,7 +70,8 @@ TEST_F(IndexedMeshPickingTest, RaysPickTheNearestTriangleWithWeightsAndDistance)
          {0.2f, 0.3f, 5}},
         {"moved to the world by the matrix", {2, 2, 10}, down, {0, 0, 1}, 0, {0.2f, 0.2f, 9}},
         {"moved behind the origin by the matrix", {2, 2, 10}, down, {0, 0, 20}, kNone, {}},
-        // No face is hit: the nearest edge ahead, the left side of triangle 2 at 5 away.
+        // No face is hit: the nearest edge ahead, the left side of triangle 2 at 5 away (its
+        // copy ties and loses).
         {"a miss takes the nearest edge", {15, 5, 10}, down, still, 2, {0, 0.5f, 10}},
         {"everything behind the origin", {15, 5, -10}, down, still, kNone, {}},
     };
@@ -103,7 +105,7 @@ TEST_F(IndexedMeshPickingTest, EdgePointWeightsFollowEachEdge)
     };
     Indices one = {6, 7, 8};
     Shape single;
-    single.Create(9, kPositions, nullptr, nullptr, {3}, {one.data()});
+    single.Create(12, kPositions, nullptr, nullptr, {3}, {one.data()});
     for (const EdgeCase& c : cases) {
         vec3 hit;
         EXPECT_EQ(single.GetIndexedMesh(0)->GetClosestCollidingTriangle(c.origin, vec3(0, 0, -1),
@@ -162,7 +164,7 @@ TEST_F(IndexedMeshPickingTest, MeshesWithoutTrianglesPickNothing)
     vec3 hit;
     Indices lines = {0, 1, 1, 2};
     Shape lineShape;
-    lineShape.Create(9, kPositions, nullptr, nullptr, {}, {});
+    lineShape.Create(12, kPositions, nullptr, nullptr, {}, {});
     auto* lineMesh = new IndexedMesh(&lineShape, Tessaline::MESH_LINE, 4, lines.data(), false);
     lineShape.AddIndexedMesh(lineMesh);
     EXPECT_EQ(
@@ -171,7 +173,7 @@ TEST_F(IndexedMeshPickingTest, MeshesWithoutTrianglesPickNothing)
 
     Indices two = {0, 1};
     Shape shortShape;
-    shortShape.Create(9, kPositions, nullptr, nullptr, {2}, {two.data()});
+    shortShape.Create(12, kPositions, nullptr, nullptr, {2}, {two.data()});
     EXPECT_EQ(shortShape.GetIndexedMesh(0)->GetClosestCollidingTriangle(
                   vec3(2, 2, 10), vec3(0, 0, -1), mat4(), hit, nullptr),
               kNone);

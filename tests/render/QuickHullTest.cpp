@@ -221,6 +221,24 @@ TEST(QuickHullTest, CubeCornersWithTheCentre)
     }
 }
 
+TEST(QuickHullTest, ASecondRequestStartsAfresh)
+{
+    // A flat cloud first leaves its extra point and planar state behind, then a cube.
+    std::vector<Vector3<float>> grid;
+    for (int i = 0; i < 9; ++i)
+        grid.emplace_back(float(i % 3), float(i / 3), 0.0f);
+    std::vector<Vector3<float>> cube;
+    for (int i = 0; i < 8; ++i)
+        cube.emplace_back(float(i & 1), float((i >> 1) & 1), float((i >> 2) & 1));
+    QuickHull<float> qh;
+    qh.getConvexHull(grid, false, true);
+    const ConvexHull<float> again = qh.getConvexHull(cube, false, true);
+    const ConvexHull<float> fresh = QuickHull<float>().getConvexHull(cube, false, true);
+    EXPECT_EQ(again.getIndexBuffer(), fresh.getIndexBuffer());
+    EXPECT_EQ(again.getIndexBuffer().size(), 36u);
+    ExpectEveryPointInside(cube, again, 1e-6f, "cube after a flat cloud");
+}
+
 TEST(QuickHullTest, EmptyCloudGivesAnEmptyHull)
 {
     const auto mesh = QuickHull<float>().getConvexHullAsMesh(nullptr, 0, true);
