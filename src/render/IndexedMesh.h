@@ -127,7 +127,7 @@ class IndexedMesh : public IRenderable {
     // Positions only, with the colour and name the caller set: no normals, colours or
     // texture coordinates. Without a buffer-object set the mesh supplies its own vertex
     // array (and restores the client state). noQuadDisplay draws a quad-meshed piece by its
-    // triangles.
+    // triangles; a button head always is, and draws nothing while hidden.
     void RenderGeometryOnly(bool noQuadDisplay);
     // glBegin(mode), the first count corners, glEnd.
     void Draw(MeshType mode, unsigned int count);

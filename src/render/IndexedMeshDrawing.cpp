@@ -182,8 +182,16 @@ void IndexedMesh::RenderGeometryOnly(bool noQuadDisplay)
         tsAssert(m_Position != nullptr && m_PositionIndex != nullptr, __FILE__, __LINE__);
         if (!m_Position || !m_PositionIndex)
             return;
+        bool quadsWanted = !noQuadDisplay;
+        const Pattern* pattern = m_Shape ? m_Shape->GetPattern() : nullptr;
+        if (IsSingleRunType(m_Type) && pattern && pattern->IsButtonHead()) {
+            // A hidden button head is not picked or outlined; a shown one by its triangles.
+            if (!pattern->IsVisible())
+                return;
+            quadsWanted = false;
+        }
         if (m_VBO) {
-            DrawUnifiedRanges(!noQuadDisplay);
+            DrawUnifiedRanges(quadsWanted);
             return;
         }
         // Without buffers the mesh points the vertex array at its own positions, so that it
@@ -191,7 +199,7 @@ void IndexedMesh::RenderGeometryOnly(bool noQuadDisplay)
         glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
         glVertexPointer(3, GL_FLOAT, 0, m_Position);
         glEnableClientState(GL_VERTEX_ARRAY);
-        DrawUnifiedRanges(!noQuadDisplay);
+        DrawUnifiedRanges(quadsWanted);
         glPopClientAttrib();
         return;
     }

@@ -243,6 +243,42 @@ TEST_P(IndexedMeshDrawingGLTest, QuadMeshedPiecesShowTheirQuadsUnlessTexturesAre
     }
 }
 
+TEST_P(IndexedMeshDrawingGLTest, HiddenButtonHeadsDrawOnlyInFullDrawing)
+{
+    const vec3 positions[3] = {{10, 10, 0}, {60, 10, 0}, {10, 60, 0}};
+    Indices triangle = {0, 1, 2};
+    Tessaline::Pattern head;
+    head.FabricShape2D::Create(false, false, true, false);
+    ASSERT_TRUE(head.IsButtonHead());
+    PatternShape shape;
+    shape.Create(3, positions, nullptr, nullptr, {3}, {triangle.data()});
+    shape.pattern = &head;
+    IndexedMesh* mesh = shape.GetIndexedMesh(0);
+
+    struct Case {
+        const char* what;
+        bool visible;
+        bool geometryOnly;
+        bool drawn;
+    } const cases[] = {
+        {"shown, geometry only", true, true, true},
+        {"hidden, geometry only", false, true, false},
+        {"hidden, full drawing", false, false, true},
+    };
+    for (const Case& c : cases) {
+        Clear();
+        head.SetVisible(c.visible);
+        // The full drawing first uploads the positions the geometry-only drawing reads.
+        mesh->Render(0, false, false, 0, nullptr);
+        if (c.geometryOnly) {
+            Clear();
+            mesh->RenderGeometryOnly(false);
+        }
+        const std::vector<QorTestSupport::Rgba8> pixels = ReadPixels();
+        EXPECT_EQ(IsCovered(pixels, 20, 20), c.drawn) << c.what;
+    }
+}
+
 TEST_F(IndexedMeshBufferDrawingGLTest, ReplacedBuffersAreAttachedAgainOnTheNextDraw)
 {
     const vec3 positions[3] = {{10, 10, 0}, {60, 10, 0}, {10, 60, 0}};
