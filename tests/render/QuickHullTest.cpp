@@ -221,6 +221,21 @@ TEST(QuickHullTest, CubeCornersWithTheCentre)
     }
 }
 
+TEST(QuickHullTest, LatticeWithManyCoplanarPointsKeepsOnlyItsCorners)
+{
+    // A 6 x 6 x 6 lattice: most boundary points lie exactly in a face plane.
+    std::vector<Vector3<float>> points;
+    for (int i = 0; i < 216; ++i)
+        points.emplace_back(float(i % 6), float((i / 6) % 6), float(i / 36));
+    QuickHull<float> qh;
+    const ConvexHull<float> hull = qh.getConvexHull(points, false, false);
+    EXPECT_EQ(qh.getDiagnostics().m_failedHorizonEdges, 0u);
+    EXPECT_EQ(hull.getVertexBuffer().size(), 8u);
+    EXPECT_EQ(hull.getIndexBuffer().size(), 36u);
+    const ConvexHull<float> byInput = QuickHull<float>().getConvexHull(points, false, true);
+    ExpectEveryPointInside(points, byInput, 1e-5f, "lattice");
+}
+
 TEST(QuickHullTest, ASecondRequestStartsAfresh)
 {
     // A flat cloud first leaves its extra point and planar state behind, then a cube.
