@@ -173,6 +173,19 @@ class Mesh2D {
     // Texture coordinates and positions.
     bool LoadSub2(FILE* file, unsigned int version);
 
+    // added for s30a
+    // Three vertex ids per triangle of a quad mesh that is not part of a quad; null when the
+    // mesh has no quads.
+    const unsigned int* GetQuadTriangleToVertexIndex2D() const { return m_QuadTriangleIndices; }
+    // Adopts the array of 3 x count ids.
+    void SetQuadTriangleToVertexIndex2D(unsigned int count, unsigned int* indices)
+    {
+        if (indices != m_QuadTriangleIndices)
+            delete[] m_QuadTriangleIndices;
+        m_QuadTriangleCount = count;
+        m_QuadTriangleIndices = indices;
+    }
+
   protected:
     // Whether triangle t holds point under the tolerance; abc written when it does.
     bool ContainsPoint(unsigned int triangle, const vec2& point, float tolerance, vec3& abc) const;

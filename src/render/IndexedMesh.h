@@ -7,7 +7,8 @@
 //
 // Sources: IndexedMesh.cpp (construction, index arrays, queries), IndexedMeshConversion.cpp
 // (unified index, triangles), IndexedMeshRecord.cpp (record, OBJ faces),
-// IndexedMeshBuffers.cpp (buffer-object set and drawing a range).
+// IndexedMeshBuffers.cpp (buffer-object set and drawing a range), IndexedMeshDrawing.cpp
+// (full and geometry-only drawing), IndexedMeshPicking.cpp (the triangle under a ray).
 
 #include "core/containers/ArrayVector.h"
 #include "render/IRenderable.h"
@@ -20,16 +21,20 @@
 
 class TSVariantMap;
 struct PLIndex;
+struct mat4;
 struct vec2;
 struct vec3;
 struct vec4;
 
 namespace Tessaline {
 
+class Camera;
 class IndexBuffer;
+class Mesh2D;
 class ObjMesh;
 class Shape;
 class VertexBuffers;
+class glShader;
 struct StlMesh;
 
 // The OpenGL primitive codes, passed to OpenGL unchanged.
@@ -111,6 +116,33 @@ class IndexedMesh : public IRenderable {
                  unsigned int positionOffset, unsigned int normalOffset,
                  unsigned int texCoordOffset, std::map<PLIndex, unsigned int>& unused);
 
+    // ---- drawing ----
+    // Draws the mesh with its normals, colours and texture coordinates: unified meshes by
+    // vertex arrays (from the shape's buffers when the mesh has a buffer-object set), others
+    // corner by corner. A garment piece meshed with quads shows its quads unless textures
+    // are placed. The display mode, reinforced and textureCount are not read. Nothing is
+    // drawn without positions or indices.
+    void Render(int mode, bool reinforced, bool placeTextures, unsigned int textureCount,
+                glShader* shader);
+    // Positions only, with the colour and name the caller set: no normals, colours or
+    // texture coordinates. Without a buffer-object set the mesh supplies its own vertex
+    // array (and restores the client state). noQuadDisplay draws a quad-meshed piece by its
+    // triangles; a button head always is, and draws nothing while hidden.
+    void RenderGeometryOnly(bool noQuadDisplay);
+    // glBegin(mode), the first count corners, glEnd.
+    void Draw(MeshType mode, unsigned int count);
+    // One corner in immediate mode: normal, colour, texture coordinates, then position.
+    void Draw(unsigned int corner);
+
+    // ---- picking ----
+    // The triangle that the ray origin + t direction hits nearest, its corners moved by
+    // toWorld; hit = (weight of corner 1, weight of corner 2, distance along the ray). When
+    // no triangle is hit, the nearest edge in front of the origin, and with a camera only
+    // an edge within 8 pixels of the ray; hit then holds the edge point's weights and the
+    // ray parameter. 0xFFFFFFFF (hit untouched) for none or a mesh of no triangles.
+    unsigned int GetClosestCollidingTriangle(const vec3& origin, const vec3& direction,
+                                             const mat4& toWorld, vec3& hit, Camera* camera);
+
     // IRenderable
     const char* GetRenderObjectName() const override;
     void SetRenderObjectName(const char* name) override;
@@ -169,6 +201,13 @@ class IndexedMesh : public IRenderable {
     bool IsDirtyVBO() const { return m_IsDirtyVBO; }
 
   private:
+    // The quad display of the shape's pattern: true when it was drawn instead of the
+    // triangles (the pattern's 2D mesh has quads and quads are wanted).
+    bool DrawPatternQuads(bool quadsWanted);
+    // Triangles or lines as one range, every other type one range per polygon length.
+    void DrawUnifiedRanges(bool quadsWanted);
+    void BindTexCoordArrays();
+    void DrawSeparatePolygons(bool positionsOnly);
     unsigned int* NewIndexArray(const unsigned int* indices) const;
     void TakeSourcePointers();
     void FreeOwnNormalIndex();

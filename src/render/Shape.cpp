@@ -5,6 +5,7 @@
 #include "mathsim/mat4.h"
 #include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
+#include "meshing/TrianglePoint.h"
 #include "render/GraphicOptions.h"
 #include "render/IndexedMesh.h"
 #include "render/MatShape.h"
@@ -75,6 +76,7 @@ Shape::~Shape()
     m_SourceList.DeleteAll(true);
     delete[] m_RenderToPhysicalPosIndex;
     delete[] m_RenderToPatternPos3DIndex;
+    delete[] m_TrianglePoints;
 }
 
 void Shape::Initialize()
@@ -87,6 +89,7 @@ void Shape::Initialize()
     m_IndexedMeshList.SetOwnsElements(true);
     m_RenderToPhysicalPosIndex = nullptr;
     m_RenderToPatternPos3DIndex = nullptr;
+    m_TrianglePoints = nullptr;
     m_Controller = nullptr;
     m_VertexBuffers.assign(VertexBuffers::kLocationCount, nullptr);
     m_MatShape = nullptr;

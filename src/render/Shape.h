@@ -34,6 +34,7 @@ class PrintTexture;
 class VertexBuffer;
 class VertexIndexes;
 struct LessVertexIndexes;
+struct TrianglePoint;
 
 class Shape : public Element, public ICopyVertexBufferHandler {
   public:
@@ -138,6 +139,9 @@ class Shape : public Element, public ICopyVertexBufferHandler {
     void SetRenderToPhysicalPosIndex(const unsigned int* map);
     unsigned int* GetRenderToPatternPos3DIndex() const { return m_RenderToPatternPos3DIndex; }
     void SetRenderToPatternPos3DIndex(const unsigned int* map);
+    // For each render vertex of a print overlay, the point of the parent pattern's mesh
+    // triangle it sits on; null when the shape follows no triangles.
+    TrianglePoint* GetTrianglePoints() const { return m_TrianglePoints; }
 
     // ---- construction kinds ----
     // A garment piece from arrays; every index list becomes a triangle mesh (with its quads
@@ -148,6 +152,12 @@ class Shape : public Element, public ICopyVertexBufferHandler {
                 const std::vector<unsigned int*>& indexLists,
                 const std::vector<unsigned int>& quadIndexCounts,
                 const std::vector<unsigned int*>& quadIndexLists, bool isQuadMesh);
+    // An overlay from arrays: one triangle mesh per index list and, when points are given,
+    // a copy of count triangle points. The two maps are not read.
+    void Create(unsigned int count, const vec3* positions, const vec3* normals,
+                const vec2* texCoords, const unsigned int* unusedPhysical,
+                const unsigned int* unusedPattern, const std::vector<unsigned int>& indexCounts,
+                const std::vector<unsigned int*>& indexLists, const TrianglePoint* points);
     void Create(int count, const vec3* positions, const vec3* normals, const vec2* texCoords,
                 const std::vector<unsigned int>& indexCounts,
                 const std::vector<unsigned int*>& indexLists);
@@ -161,8 +171,8 @@ class Shape : public Element, public ICopyVertexBufferHandler {
     // The rendered parts (kinds 2 and 3) of a button model, numbered in order of first use
     // and unified.
     void CreateButtonShape(const ObjLoader& loader);
-    // Rebuilds this shape from positions, normals, first texture coordinates and the
-    // position indices of another.
+    // Rebuilds this shape from positions, normals, first texture coordinates, triangle
+    // points and the position indices of another.
     void Copy(Shape* other);
     void CreatePositionSource(const std::vector<vec3>& positions);
     void CreateNormalSource(const std::vector<vec3>& unused, unsigned int count);
@@ -212,6 +222,7 @@ class Shape : public Element, public ICopyVertexBufferHandler {
     std::vector<VertexBuffer*> m_VertexBuffers;
     unsigned int* m_RenderToPhysicalPosIndex = nullptr;
     unsigned int* m_RenderToPatternPos3DIndex = nullptr;
+    TrianglePoint* m_TrianglePoints = nullptr;
     Controller* m_Controller = nullptr;
     int m_PositionSourceIndex = -1;
     int m_NormalSourceIndex = -1;

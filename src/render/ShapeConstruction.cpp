@@ -3,6 +3,7 @@
 #include "core/system/Assertion.h"
 #include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
+#include "meshing/TrianglePoint.h"
 #include "render/IndexedMesh.h"
 
 #include <algorithm>
@@ -121,22 +122,34 @@ void Shape::Create(unsigned int count, const vec3* positions, const vec3* normal
     CreateVertexBuffers();
 }
 
-void Shape::Create(int count, const vec3* positions, const vec3* normals, const vec2* texCoords,
+void Shape::Create(unsigned int count, const vec3* positions, const vec3* normals,
+                   const vec2* texCoords, const unsigned int*, const unsigned int*,
                    const std::vector<unsigned int>& indexCounts,
-                   const std::vector<unsigned int*>& indexLists)
+                   const std::vector<unsigned int*>& indexLists, const TrianglePoint* points)
 {
     Initialize();
-    const auto vertices = static_cast<unsigned int>(std::max(count, 0));
-    SetPositionAsDeepCopy(vertices, positions);
-    SetNormalAsDeepCopy(vertices, normals);
+    SetPositionAsDeepCopy(count, positions);
+    SetNormalAsDeepCopy(count, normals);
     if (texCoords)
-        SetTexCoordAsDeepCopy(vertices, texCoords);
-    for (std::size_t i = 0; i < indexLists.size(); ++i)
+        SetTexCoordAsDeepCopy(count, texCoords);
+    if (points) {
+        m_TrianglePoints = new TrianglePoint[count ? count : 1];
+        std::copy(points, points + count, m_TrianglePoints);
+    }
+    for (std::size_t i = 0; i < indexLists.size() && i < indexCounts.size(); ++i)
         AddIndexedMesh(new IndexedMesh(this, MESH_TRIANGLE, indexCounts[i], indexLists[i],
                                        texCoords != nullptr));
     if (!normals)
         ComputeNormal(true, true);
     CreateVertexBuffers();
+}
+
+void Shape::Create(int count, const vec3* positions, const vec3* normals, const vec2* texCoords,
+                   const std::vector<unsigned int>& indexCounts,
+                   const std::vector<unsigned int*>& indexLists)
+{
+    Create(static_cast<unsigned int>(std::max(count, 0)), positions, normals, texCoords, nullptr,
+           nullptr, indexCounts, indexLists, nullptr);
 }
 
 void Shape::Create(std::vector<vec3>& positions, std::vector<vec2>& texCoords,
@@ -165,8 +178,8 @@ void Shape::Copy(Shape* other)
         indexLists.push_back(mesh->GetPositionIndex());
         lengthLists.push_back(mesh->GetIndexLengthList());
     }
-    Create(static_cast<int>(other->GetVertexCount()), other->GetPosition(), other->GetNormal(),
-           other->GetTexCoord(0), indexCounts, indexLists);
+    Create(other->GetVertexCount(), other->GetPosition(), other->GetNormal(), other->GetTexCoord(0),
+           nullptr, nullptr, indexCounts, indexLists, other->GetTrianglePoints());
     CopyIndexedLengthList(lengthLists);
 }
 

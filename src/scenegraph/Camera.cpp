@@ -54,6 +54,19 @@ float Camera::PixelToReal(unsigned int pixels) const
     return float(pixels) * 2.0f * m_HalfWidth / float(m_ViewportWidth);
 }
 
+float Camera::GetNearHeight() const
+{
+    return float(2.0 * double(m_Near) * std::tan(double(m_FieldOfView) * 0.0174532925 * 0.5));
+}
+
+float Camera::PixelToRealIn3D(const vec3& p, unsigned int pixels) const
+{
+    if (m_ViewportHeight == 0 || m_Near == 0.0f)
+        return 0.0f;
+    const float depth = (GetMatrix() * p).z;
+    return std::fabs(GetNearHeight() * float(pixels) / float(m_ViewportHeight) * depth / m_Near);
+}
+
 void Camera::SetOrthographicProjection(float halfWidth, float halfHeight)
 {
     m_ProjectionMode = CAMERA_ORTHOGRAPHIC;

@@ -83,6 +83,14 @@ class Camera : public Transformer3D {
     // The window pixel (y up) at which a world point appears.
     vec2 WorldPosToSC(const vec3& p) const;
 
+    // added for s30a
+    // The full height of the near plane from the field of view: 2 x near x tan(fov / 2).
+    float GetNearHeight() const;
+    // The world length that pixels span at the depth of p (perspective cameras): the
+    // near-plane height of the pixels scaled by the camera-space depth of p over near; 0
+    // for a viewport without height.
+    float PixelToRealIn3D(const vec3& p, unsigned int pixels) const;
+
   private:
     void UpdateExtentsFromViewport();
 
