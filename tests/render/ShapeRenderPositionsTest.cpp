@@ -85,6 +85,20 @@ TEST_F(ShapeRenderPositionsTest, SkinHandOverTurnsPolygonsIntoTrianglesAndRefuse
     EXPECT_EQ(polygon->GetNormalIndex(), polygon->GetPositionIndex());
     EXPECT_EQ(polygon->GetNormalSourceIndex(), shape.GetNormalSourceIndex());
 
+    // A normal source of another size is replaced by one of the vertex count, in place.
+    Shape shortNormals;
+    shortNormals.SetPositionAsDeepCopy(5, kQuad.data());
+    shortNormals.SetNormalAsDeepCopy(2, nullptr);
+    Indices triangle = {0, 1, 2};
+    shortNormals.AddIndexedMesh(
+        new IndexedMesh(&shortNormals, Tessaline::MESH_TRIANGLE, 3, triangle.data(), false));
+    SkinCopy replaced;
+    ASSERT_TRUE(replaced.Take(shortNormals, true));
+    EXPECT_EQ(shortNormals.GetSourceCount(), 2u);
+    EXPECT_EQ(shortNormals.GetNormalSourceIndex(), 1);
+    EXPECT_EQ(shortNormals.GetNormalCount(), 5u);
+    EXPECT_EQ(shortNormals.GetNormal()[2], vec3(0, 0, 1));
+
     auto* lines = new IndexedMesh(&shape, Tessaline::MESH_LINE);
     Indices segment = {0, 4};
     lines->SetIndexCount(2);
