@@ -18,8 +18,8 @@ namespace Tessaline {
 namespace {
 
 constexpr float kShortestFitSide = 1e-5f;
-constexpr float kQuarterTurn = 1.5707964f;
-constexpr float kHalfTurn = 3.1415927f;
+constexpr float kFitUprightTurn = 1.5707964f;
+constexpr float kFitHalfTurn = 3.1415927f;
 // How far a fitted shape rests above the plane.
 constexpr float kFitLift = 0.1f;
 
@@ -39,7 +39,7 @@ mat3 RotationOfUpOnto(const vec3& b)
     mat3 rotation;
     if (cross(up, b).norm() < 0.1f) {
         if (dot(up, b) < 0.0f)
-            rotation.set_rot(kHalfTurn, vec3(0.0f, 0.0f, 1.0f));
+            rotation.set_rot(kFitHalfTurn, vec3(0.0f, 0.0f, 1.0f));
         return rotation;
     }
     rotation.set_rot(up, b);
@@ -190,7 +190,7 @@ bool Shape::FitTo(const std::vector<vec2>& corners)
     SetWidth(2, lenB);
 
     mat3 upright;
-    upright.set_rot(kQuarterTurn, vec3(1.0f, 0.0f, 0.0f));
+    upright.set_rot(kFitUprightTurn, vec3(1.0f, 0.0f, 0.0f));
     const mat3 rotation = RotationOfUpOnto(vec3(b.x, b.y, 0.0f)) * upright;
     const vec3 centre = GetCenter();
     TransformTrimObject(rotation);

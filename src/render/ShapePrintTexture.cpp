@@ -48,7 +48,7 @@ OverlayVertexLayout LayoutOfPrintOverlayCondition(int condition, unsigned int ve
     return layout;
 }
 
-template <typename T> T WeightedSum(const TrianglePoint& point, const T* values)
+template <typename T> T WeightedSumAtTrianglePoint(const TrianglePoint& point, const T* values)
 {
     return values[point.m_VertexIndex[0]] * point.m_Weight[0] +
            values[point.m_VertexIndex[1]] * point.m_Weight[1] +
@@ -91,9 +91,10 @@ void Shape::UpdateRenderPositionFromPrintTexTriInfo(const PatternList&,
     const mat4 worldToLocal = GetWorldToLocalMatrix();
     for (unsigned int i = 0; i < layout.pointCount; ++i) {
         const TrianglePoint& point = m_TrianglePoints[i];
-        vec3 patternNormal = WeightedSum(point, patternNormals);
+        vec3 patternNormal = WeightedSumAtTrianglePoint(point, patternNormals);
         patternNormal.normalize();
-        const vec3 position = mult_pos(worldToLocal, WeightedSum(point, patternPositions));
+        const vec3 position =
+            mult_pos(worldToLocal, WeightedSumAtTrianglePoint(point, patternPositions));
         const vec3 frontNormal = MapNormal(worldToLocal, patternNormal);
         if (layout.writesFront) {
             positions[i] = position;

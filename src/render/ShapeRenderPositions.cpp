@@ -16,7 +16,7 @@ namespace Tessaline {
 namespace {
 
 // The entry of an index map for a render vertex; a shape without the map shows vertex i.
-unsigned int MappedIndex(const unsigned int* map, unsigned int i)
+unsigned int RenderVertexMapEntry(const unsigned int* map, unsigned int i)
 {
     return map ? map[i] : i;
 }
@@ -108,7 +108,7 @@ void Shape::UpdateRenderPositionFromPhysical(const vec3* positions, const vec3* 
     vec3* ownNormals = normals ? GetNormal() : nullptr;
     const unsigned int normalCount = GetNormalCount();
     for (unsigned int i = 0; i < count; ++i) {
-        const unsigned int p = MappedIndex(m_RenderToPhysicalPosIndex, i);
+        const unsigned int p = RenderVertexMapEntry(m_RenderToPhysicalPosIndex, i);
         own[i] = mult_pos(worldToLocal, positions[p]);
         if (ownNormals && i < normalCount)
             ownNormals[i] = MapNormal(worldToLocal, normals[p]);
@@ -127,8 +127,8 @@ void Shape::UpdateRenderPositionFromPattern(Pattern* pattern)
     const mat4 worldToLocal = GetWorldToLocalMatrix();
     const unsigned int count = GetVertexCount();
     for (unsigned int i = 0; i < count; ++i)
-        own[i] =
-            mult_pos(worldToLocal, patternPositions[MappedIndex(m_RenderToPatternPos3DIndex, i)]);
+        own[i] = mult_pos(worldToLocal,
+                          patternPositions[RenderVertexMapEntry(m_RenderToPatternPos3DIndex, i)]);
     VertexBufferUtility::MakeDirtyPosition(this);
 }
 
