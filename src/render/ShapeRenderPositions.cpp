@@ -71,11 +71,15 @@ bool Shape::MakeSkinControllerShape(Controller* controller, unsigned int& vertex
 
     if (makeNormals) {
         void* normals = Source::NewElementArray(Source::TYPE_VEC3, vertexCount ? vertexCount : 1);
-        if (m_NormalSourceIndex < 0) {
+        // A shape whose source list was emptied and refilled with positions only may still
+        // name a normal source that is gone.
+        Source* source = m_NormalSourceIndex < 0
+                             ? nullptr
+                             : GetSource(static_cast<unsigned int>(m_NormalSourceIndex));
+        if (!source) {
             AddSource(new Source(Source::TYPE_VEC3, Source::PURPOSE_DEFAULT, vertexCount, normals));
             m_NormalSourceIndex = static_cast<int>(m_SourceList.size()) - 1;
         } else {
-            Source* source = m_SourceList[static_cast<std::size_t>(m_NormalSourceIndex)];
             source->Clear();
             source->m_Type = Source::TYPE_VEC3;
             source->m_Purpose = Source::PURPOSE_DEFAULT;

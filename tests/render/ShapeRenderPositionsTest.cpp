@@ -99,6 +99,15 @@ TEST_F(ShapeRenderPositionsTest, SkinHandOverTurnsPolygonsIntoTrianglesAndRefuse
     EXPECT_EQ(shortNormals.GetNormalCount(), 5u);
     EXPECT_EQ(shortNormals.GetNormal()[2], vec3(0, 0, 1));
 
+    // Sources emptied and refilled with positions only: the normal source named is gone.
+    shortNormals.ClearSourceList();
+    shortNormals.SetPositionAsDeepCopy(5, kQuad.data());
+    SkinCopy refilled;
+    ASSERT_TRUE(refilled.Take(shortNormals, true));
+    EXPECT_EQ(shortNormals.GetSourceCount(), 2u);
+    EXPECT_EQ(shortNormals.GetNormalCount(), 5u);
+    EXPECT_EQ(shortNormals.GetNormal()[1], vec3(0, 0, 1));
+
     auto* lines = new IndexedMesh(&shape, Tessaline::MESH_LINE);
     Indices segment = {0, 4};
     lines->SetIndexCount(2);
