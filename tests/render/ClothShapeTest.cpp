@@ -196,6 +196,16 @@ TEST_F(ClothShapeTest, MakeThickPushesAlongTheWorldNormalByTheHalfThickness)
     const std::vector<vec3> longDown(4, vec3(0, 0, -4));
     shape->MakeThick(longDown.data());
     EXPECT_EQ(shape->GetPosition()[0], piece.positions[0]);
+
+    // A shape that now has more vertices gets a half thickness of its new size.
+    shape->AddSource(new Source(Source::TYPE_VEC3, Source::PURPOSE_DEFAULT, 6, new vec3[6]()));
+    shape->SetPosition(shape->GetSourceCount() - 1);
+    const std::vector<float> six(6, 2.0f);
+    shape->SetHalfThickness(six.data());
+    const std::vector<vec3> up6(6, vec3(0, 0, 1));
+    shape->MakeThick(up6.data());
+    EXPECT_EQ(shape->GetPosition()[5], vec3(0, 0, 2));
+    EXPECT_EQ(shape->GetHalfThickness()[5], 2.0f);
 }
 
 // The registry holds the garment's display state; the base fixture resets the registry, so
