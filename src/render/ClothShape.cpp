@@ -52,8 +52,7 @@ ClothShape::ClothShape(unsigned int count, vec3* positions, vec3* normals, vec2*
                        const std::vector<unsigned int*>& indexLists, TrianglePoint* points,
                        Mesh2D* mesh2D, Pattern* parentPattern)
 {
-    Create(static_cast<int>(count), positions, normals, texCoords, indexCounts, indexLists);
-    SetTrianglePoints(points);
+    Create(count, positions, normals, texCoords, nullptr, nullptr, indexCounts, indexLists, points);
     Initialize();
     CreateSub(mesh2D, parentPattern, indexCounts.size() > 1, true);
 }

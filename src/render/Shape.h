@@ -36,7 +36,6 @@ struct StlLoader;
 class Pattern;
 class PatternList;
 class PrintTexture;
-struct TrianglePoint;
 class VertexBuffer;
 class VertexIndexes;
 struct LessVertexIndexes;
@@ -148,6 +147,8 @@ class Shape : public Element, public ICopyVertexBufferHandler {
     // For each render vertex of a print overlay, the point of the parent pattern's mesh
     // triangle it sits on; null when the shape follows no triangles.
     TrianglePoint* GetTrianglePoints() const { return m_TrianglePoints; }
+    // Copies vertex-count points; null drops them.
+    void SetTrianglePoints(const TrianglePoint* points);
 
     // ---- construction kinds ----
     // A garment piece from arrays; every index list becomes a triangle mesh (with its quads
@@ -262,11 +263,6 @@ class Shape : public Element, public ICopyVertexBufferHandler {
     // local frame) by its offset: position i = W (L position i + offsets[i] d_i).
     void PushAlongWorldNormals(const vec3* normals, const float* offsets);
 
-    // added for s30b: the triangle points of a print overlay, one per render vertex
-    TrianglePoint* GetTrianglePoints() const { return m_TrianglePoints; }
-    // Copies vertex-count points; null drops them.
-    void SetTrianglePoints(const TrianglePoint* points);
-
   private:
     // Index of the n-th texture-coordinate source in the source list, -1 when none.
     int GetTexCoordSourceListIndex(unsigned int n) const;
@@ -288,9 +284,6 @@ class Shape : public Element, public ICopyVertexBufferHandler {
 
     // The direction d mapped by the matrix, normalised.
     static vec3 MapNormal(const mat4& matrix, const vec3& d);
-
-    // added for s30b
-    TrianglePoint* m_TrianglePoints = nullptr;
 };
 
 } // namespace Tessaline
