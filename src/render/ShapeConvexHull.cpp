@@ -47,13 +47,12 @@ std::vector<unsigned> WalkFaceCorners(const HalfEdgeMeshType& mesh, std::size_t 
 
 } // namespace
 
-void GetConvexHull(const std::vector<Shape*>& shapes, const std::vector<mat4>& matrices,
-                   Mesh& hull)
+void GetConvexHull(const std::vector<Shape*>& shapes, const std::vector<mat4>& matrices, Mesh& hull)
 {
     const std::vector<float> coordinates = GatherPlacedPositions(shapes, matrices);
     HullOfFloats builder;
-    const auto mesh = builder.getConvexHullAsMesh(coordinates.data(), coordinates.size() / 3,
-                                                  true, HullOfFloats::Epsilon);
+    const auto mesh = builder.getConvexHullAsMesh(coordinates.data(), coordinates.size() / 3, true,
+                                                  HullOfFloats::Epsilon);
     std::vector<vec3> vertices;
     vertices.reserve(mesh.m_vertices.size());
     for (const auto& v : mesh.m_vertices)
