@@ -7,6 +7,7 @@
 #include "mathsim/mat3.h"
 #include "pattern/Pattern.h"
 #include "sewingstyle/InstructionLine.h"
+#include "sewingstyle/SeamlineNormalMapProperty.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "sewingstyle/ThickRegionProperty.h"
 #include "shape/Shape2D.h"
@@ -305,9 +306,15 @@ float ThickRegion::GetThickness() const
     case THICK_REGION_TEMP:
         tsAssert(m_pThickRegionProperty != nullptr, kThickRegionSourceFile, __LINE__);
         return m_pThickRegionProperty ? -m_pThickRegionProperty->GetHeight() : 0.0f;
+    case THICK_REGION_SEAMLINE_NORMAL_MAP: {
+        const float thickness =
+            m_pSeamlineNormalMapProperty ? m_pSeamlineNormalMapProperty->GetSeamThickness() : 0.0f;
+        tsAssert(thickness >= 0.0f, kThickRegionSourceFile, __LINE__);
+        return thickness;
+    }
     default:
-        // The stitch, puckering and normal-map styles carry no width on this branch yet, so
-        // their regions stay empty; kind 5 has no width rule.
+        // The stitch, puckering and stitch normal-map styles carry no width yet, so their
+        // regions stay empty; kind 5 has no width rule.
         return 0.0f;
     }
 }
