@@ -103,6 +103,21 @@ TEST(OuterSeamAllowanceRegion, StripsLieAtTheWidthAndCrossCornersMeetOutsideTheC
     }
 }
 
+TEST(OuterSeamAllowanceRegion, AWidthChangeMovesTheCornersOfBothNeighbours)
+{
+    AllowanceRegionSquare square;
+    square.Update();
+    // Without a registry widths are taken in millimetres.
+    square.allowance[0]->SetOuterSeamAllowanceLinePropertyOffset(20.0f);
+    const std::vector<vec2> bottom = square.Polyline(0, false);
+    ASSERT_FALSE(bottom.empty());
+    EXPECT_NEAR(bottom.front().y, -20.0f, kTolerance);
+    // The right and left strips now run down to the wider bottom strip; the top is as before.
+    ExpectNear(square.Polyline(1, false).front(), vec2(110, -20));
+    ExpectNear(square.Polyline(3, false).back(), vec2(-10, -20));
+    ExpectNear(square.Polyline(2, false).front(), vec2(110, 110));
+}
+
 TEST(OuterSeamAllowanceRegion, UnjoinedEndsDropBackToTheOutline)
 {
     struct Case {
