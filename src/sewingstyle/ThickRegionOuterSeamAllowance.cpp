@@ -40,7 +40,7 @@ void ThickRegion::ComputeOuterSeamAllowanceThickLine()
     for (const vec2& p : chain)
         m_ThickPointList.push_back(
             new ThickPoint(p, std::uint32_t(m_ThickPointList.size()), false));
-    // Every piece's normal points away from the outline, towards the cut edge's outside.
+    // Every piece's normal points to the side where the strip lies: back towards the outline.
     const float outward = outline.IsCounterClockwise() ? -1.0f : 1.0f;
     for (std::uint32_t i = 0; i + 1 < chain.size(); ++i) {
         const vec2 along = chain[i + 1] - chain[i];

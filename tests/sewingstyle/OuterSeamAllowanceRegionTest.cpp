@@ -100,6 +100,11 @@ TEST(OuterSeamAllowanceRegion, StripsLieAtTheWidthAndCrossCornersMeetOutsideTheC
         ExpectNear(strip.front(), crossPoints[i]);
         ExpectNear(strip.back(), crossPoints[(i + 1) % 4]);
         EXPECT_FLOAT_EQ(square.allowance[i]->GetOuterSeamAllowanceLinePropertyOffset(), kWidth);
+        // Each piece faces the band between it and the outline.
+        const vec2 inward[] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
+        for (const ThickLine* piece :
+             square.allowance[i]->GetThickRegionList()[0]->GetThickLineList())
+            ExpectNear(piece->m_Normal, inward[i]);
     }
 }
 
