@@ -158,6 +158,21 @@ TEST_F(PatternRender2DGLTest, AllowanceAndSymbolLayersShowTheirThemeColours)
     symbol.UpdateInstructionLineAndRegion();
     pattern->InsertThickParametricLineList(&symbol,
                                            ThickParametricLine::THICK_LINE_INSTRUCTION_LINE);
+    // An inner shape with a directional mark along the middle of its bottom edge.
+    Shape2D* inner = new Shape2D({{40.5f, 40.5f}, {80.5f, 40.5f}, {80.5f, 80.5f}, {40.5f, 80.5f}},
+                                 nullptr, true, false, false);
+    inner->UpdateLengthParam(false);
+    inner->UpdateIndex();
+    pattern->AddChild(inner);
+    inner->SetParentPattern(pattern.get());
+    ThickParametricLine innerStretch;
+    innerStretch.Create(inner, inner->GetLineList()[0], inner->GetLineList()[0], 0.25f, 0.75f,
+                        true);
+    InstructionLine innerSymbol(&innerStretch);
+    innerSymbol.SetInstructionLineType(INSTRUCTION_LINE_DIRECTIONAL_START);
+    innerSymbol.UpdateInstructionLineAndRegion();
+    inner->InsertThickParametricLineList(&innerSymbol,
+                                         ThickParametricLine::THICK_LINE_INSTRUCTION_LINE);
 
     // Blended as in the pattern window, so that the allowance lines' own stretches (alpha 0)
     // stay invisible over the outline.
@@ -189,6 +204,9 @@ TEST_F(PatternRender2DGLTest, AllowanceAndSymbolLayersShowTheirThemeColours)
     EXPECT_TRUE(HasColour(PixelAt(pixels, 45, 90), symbolBlue));
     EXPECT_FALSE(HasColour(PixelAt(pixels, 30, 90), symbolBlue));
     EXPECT_TRUE(HasColour(PixelAt(pixels, 60, 100), Rgb(theme->PatternColor)));
+    // The inner shape's symbols are drawn too (the shape's own lines are another layer).
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 60, 50), symbolBlue));
+    EXPECT_FALSE(HasColour(PixelAt(pixels, 60, 40), symbolBlue));
     // Nothing past the allowance.
     EXPECT_TRUE(PixelAt(pixels, 5, 60).IsBlack());
     EXPECT_TRUE(PixelAt(pixels, 120, 120).IsBlack());
@@ -206,10 +224,15 @@ TEST_F(PatternRender2DGLTest, AllowanceAndSymbolLayersShowTheirThemeColours)
     pixels = ReadPixels();
     EXPECT_TRUE(PixelAt(pixels, 60, 10).IsBlack());
     EXPECT_TRUE(PixelAt(pixels, 60, 90).IsBlack());
+    EXPECT_TRUE(PixelAt(pixels, 60, 50).IsBlack());
     glDisable(GL_BLEND);
     pattern->GetOuterSeamAllowanceList().clear();
     pattern->SetThickParametricLineList(ThickParametricLineList(),
                                         ThickParametricLine::THICK_LINE_INSTRUCTION_LINE);
+    inner->SetThickParametricLineList(ThickParametricLineList(),
+                                      ThickParametricLine::THICK_LINE_INSTRUCTION_LINE);
+    pattern->DetachAllChildren();
+    delete inner;
 }
 
 TEST_F(PatternRender2DGLTest, FlagsSwitchTheLayers)
