@@ -1,6 +1,6 @@
 // A list of thick lines drawn into a frame buffer: the selected lines come last, so they
 // show over the others, and drawing one kind leaves the other kinds out, pattern symbols
-// taking their own look.
+// taking their own look: normal, selected as a whole, or under the mouse.
 #include "support/GLColourAssertions.h"
 #include "support/GLFramebufferFixture.h"
 
@@ -92,4 +92,42 @@ TEST_F(ThickParametricLineListGLTest, OneKindIsDrawnAndSymbolsTakeTheirOwnLook)
     EXPECT_TRUE(HasColour(PixelAt(pixels, 60, 60), Rgb(theme->Pattern_Symbol_Line_Selected_Color)));
     EXPECT_EQ(CountCovered(pixels, 60, 50, 61, 71),
               int(theme->Pattern_Symbol_Line_Selected_Thickness));
+}
+
+TEST_F(ThickParametricLineListGLTest, SymbolLookFollowsGhostAndSelection)
+{
+    ThickParametricLine stretch;
+    Place(stretch, ThickParametricLine::THICK_LINE_NONE);
+    InstructionLine symbol(&stretch);
+    const struct {
+        const char* name;
+        SelectedType selection;
+        bool ghost;
+        vec4 colour;
+        float width;
+    } cases[] = {
+        {"normal", SELECTED_NONE, false, theme->Pattern_Symbol_Line_Color,
+         theme->Pattern_Symbol_Line_Thickness},
+        {"start selected", SELECTED_START, false, theme->Pattern_Symbol_Line_Color,
+         theme->Pattern_Symbol_Line_Thickness},
+        {"end selected", SELECTED_END, false, theme->Pattern_Symbol_Line_Color,
+         theme->Pattern_Symbol_Line_Thickness},
+        {"whole line selected", SELECTED_ALL, false, theme->Pattern_Symbol_Line_Selected_Color,
+         theme->Pattern_Symbol_Line_Selected_Thickness},
+        {"ghost", SELECTED_ALL, true, theme->Pattern_Symbol_Mouse_Over_Color,
+         theme->Pattern_Symbol_Line_Thickness},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clear();
+        symbol.RenderLine(c.selection, true, true, c.ghost, true);
+        const auto pixels = ReadPixels();
+        EXPECT_TRUE(HasColour(PixelAt(pixels, 60, 60), Rgb(c.colour)));
+        EXPECT_EQ(CountCovered(pixels, 60, 50, 61, 71), int(c.width));
+    }
+    // A symbol without a shape draws nothing.
+    InstructionLine unplaced;
+    Clear();
+    unplaced.RenderGhostLine();
+    EXPECT_EQ(CountCovered(ReadPixels()), 0);
 }
