@@ -307,10 +307,11 @@ float ThickRegion::GetThickness() const
         tsAssert(m_pThickRegionProperty != nullptr, kThickRegionSourceFile, __LINE__);
         return m_pThickRegionProperty ? -m_pThickRegionProperty->GetHeight() : 0.0f;
     case THICK_REGION_SEAMLINE_NORMAL_MAP: {
+        // The thickness can come from a garment file: a negative one gives no strip rather
+        // than failing an internal check.
         const float thickness =
             m_pSeamlineNormalMapProperty ? m_pSeamlineNormalMapProperty->GetSeamThickness() : 0.0f;
-        tsAssert(thickness >= 0.0f, kThickRegionSourceFile, __LINE__);
-        return thickness;
+        return thickness > 0.0f ? thickness : 0.0f;
     }
     default:
         // The stitch, puckering and stitch normal-map styles carry no width yet, so their

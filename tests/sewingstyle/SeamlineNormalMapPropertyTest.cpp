@@ -224,8 +224,8 @@ TEST_F(SeamlineNormalMapPropertyTest, MissingOrMistypedKeysKeepTheValuesHeld)
     }
 }
 
-// A seam line's normal-map region is as wide as the property's seam; without the property
-// it has no width and stays empty.
+// A seam line's normal-map region is as wide as the property's seam; without the property,
+// or with a negative seam, it has no width and stays empty.
 TEST_F(SeamlineNormalMapPropertyTest, ItsRegionIsAsWideAsTheSeam)
 {
     using namespace Tessaline;
@@ -244,6 +244,12 @@ TEST_F(SeamlineNormalMapPropertyTest, ItsRegionIsAsWideAsTheSeam)
                               THICK_REGION_POSITION_OPPOSITE_SIDE, true);
     EXPECT_EQ(without.GetThickness(), 0.0f);
     EXPECT_TRUE(without.GetThickLineList().empty());
+    // A negative thickness (as a damaged record may hold) gives no strip.
+    SeamlineNormalMapProperty negative;
+    negative.SetSeamThickness(-1.0f);
+    const ThickRegion none(&seam, &negative, THICK_REGION_POSITION_OPPOSITE_SIDE, true);
+    EXPECT_EQ(none.GetThickness(), 0.0f);
+    EXPECT_TRUE(none.GetThickLineList().empty());
 }
 
 } // namespace
