@@ -644,6 +644,11 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     void SetFontSizeForPatternName(unsigned int size);
     void SetFontSizeForLineLength(unsigned int size);
 
+    // ---- outer seam allowance point lists (PatternOutlineLists.cpp) ----
+    // Appends, allowance line by allowance line of the outline, the start and end point of
+    // every piece of its strip, in world coordinates.
+    void GetOuterSeamAllowanceWorldPointList(std::vector<vec2>& points);
+
   protected:
     // A recursive selection selects a pattern even when a linked copy or its mirror half
     // is selected already.
@@ -670,8 +675,8 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     void RenderMeshWireframe(int mode);
     void RenderMeshTriangles(unsigned int primitive) const;
     void RenderOutline(int flags, const RenderMode& mode, const GradingRuleTable* table);
-    // The outer seam allowance and the pattern symbols are thick lines of the shape's
-    // thick-line lists; they draw here once the shape holds those lists.
+    // The outer seam allowance lines, selected ones last; the pattern symbols of the
+    // outline and of every inner shape, emphasised in the editor's symbol modes.
     void RenderOuterSeamAllowanceLayer();
     void RenderPatternSymbolLayer();
     void RenderInnerShapes(int flags, const RenderMode& mode, const GradingRuleTable* table);
