@@ -355,6 +355,15 @@ class ThickParametricLine : public ParametricLine, public Instance {
     int m_OverlappedStackNumber = 1;
     TS_OuterSeamAllowanceType m_RealStartOuterSeamAllowanceType = TS_OSA_NOT_APPLICABLE;
     TS_OuterSeamAllowanceType m_RealEndOuterSeamAllowanceType = TS_OSA_NOT_APPLICABLE;
+
+    // added for s24
+  public:
+    // Whether a stitch region of the line lies under the world position (within
+    // tolerance); the first that does gives the line under it and the parameter there.
+    bool IsInsideThickParametricLine(const vec2& p, float tolerance, float& parameter, Line*& line);
+    // 1 when the world position lies within tolerance of a stitch region's start, 2 of its
+    // end; 3 otherwise (also without stitch regions).
+    int GetSelectedTypeFromPosition(const vec2& p, float tolerance);
 };
 
 } // namespace Tessaline

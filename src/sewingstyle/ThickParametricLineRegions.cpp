@@ -4,6 +4,7 @@
 
 #include "core/system/Assertion.h"
 #include "sewingstyle/StitchProperty.h"
+#include "shape/Shape2D.h"
 
 namespace Tessaline {
 
@@ -154,6 +155,33 @@ void ThickParametricLine::UpdateLineListAndRegion(bool flag)
     for (ThickRegion* region : m_ThickRegionList)
         if (region)
             region->UpdateLineListAndRegion(flag);
+}
+
+// ---- added for s24: the stitch regions under a position ----
+
+bool ThickParametricLine::IsInsideThickParametricLine(const vec2& p, float tolerance,
+                                                      float& parameter, Line*& line)
+{
+    for (ThickRegion* region : m_ThickRegionList)
+        if (region && region->GetThickRegionType() == THICK_REGION_STITCH &&
+            region->IsInsideThickRegion(p, tolerance, parameter, line) != 0)
+            return true;
+    return false;
+}
+
+int ThickParametricLine::GetSelectedTypeFromPosition(const vec2& p, float tolerance)
+{
+    // The stitch texture runs in the shape's frame.
+    const vec2 local = GetShape2D() ? GetShape2D()->GetWtoL() * p : p;
+    for (ThickRegion* region : m_ThickRegionList) {
+        if (!region || region->GetThickRegionType() != THICK_REGION_STITCH)
+            continue;
+        if ((local - region->GetStitchTextureStartPosition()).norm() < tolerance)
+            return SELECTED_START;
+        if ((local - region->GetStitchTextureEndPosition()).norm() < tolerance)
+            return SELECTED_END;
+    }
+    return SELECTED_ALL;
 }
 
 } // namespace Tessaline
