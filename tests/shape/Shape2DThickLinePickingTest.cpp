@@ -4,6 +4,8 @@
 
 #include "sewingstyle/StitchProperty.h"
 #include "sewingstyle/ThickParametricLine.h"
+#include "sewingstyle/ThickRegion.h"
+#include "sewingstyle/ThickRegionProperty.h"
 
 #include <gtest/gtest.h>
 
@@ -115,13 +117,20 @@ TEST(Shape2DThickLinePickingTest, APickedLineStaysPickedAndIsOnlyReclassified)
 TEST(Shape2DThickLinePickingTest, WithoutAnEndRadiusOnlyTheStitchRegionsAreAsked)
 {
     // Stitch regions get their geometry from the stitch layout; a style without stitch
-    // length and width leaves the region empty, so nothing lies under any cursor.
+    // length and width leaves the region empty, so no stitch lies under any cursor.
+    // A plain band beside the same stretch does lie under the cursor, but it is no stitch.
     StitchProperty stitchStyle;
     Shape2D shape(Square(100), nullptr, true, false, false);
-    AddThickLine(shape, 3, 0, 0.2f, 0.8f);
+    ThickParametricLine* banded = AddThickLine(shape, 3, 0, 0.2f, 0.8f);
+    ThickRegion* band = banded->CreateRegion(new ThickRegionProperty(4),
+                                             THICK_REGION_POSITION_OPPOSITE_SIDE, 0.0f, true);
     ThickParametricLine* stitched = AddThickLine(shape, 3, 0, 0.2f, 0.8f);
     stitched->CreateRegion(&stitchStyle, THICK_REGION_POSITION_CENTER, 0, 0, true);
     ASSERT_EQ(stitched->GetNumberOfThickRegionWithType(THICK_REGION_STITCH), 1u);
+    float ratio = 0.0f;
+    Line* under = nullptr;
+    ASSERT_NE(band->IsInsideThickRegion({50, 0}, kTolerance, ratio, under), 0);
+    ASSERT_EQ(band->IsInsideThickRegion({20, 0}, kTolerance, ratio, under), 1);
     shape.SetPickedLine(shape.GetLineList()[3]);
     // On the stretch and at its start: the end-radius pick would take both.
     for (const vec2& at : {vec2(50, 0), vec2(20, 0)}) {
