@@ -396,3 +396,33 @@ TEST(Shape2DPersistenceTest, ThickLinesOfEveryKindRoundTripOnTheirLines)
         EXPECT_FLOAT_EQ(lines[0]->GetEndRatio(), k.to);
     }
 }
+
+TEST(Shape2DPersistenceTest, AThickLineItsListRefusesIsLeftOutAndTheShapeIsRead)
+{
+    Pattern shape;
+    shape.Shape2D::Create(Square(10), nullptr, true, false, false);
+    ShapeTestSupport::AddThickLine(shape, 3, 0);
+    ShapeTestSupport::AddThickLine(shape, 3, 2);
+    TSVariantMap map;
+    shape.Shape2D::SavePac(map);
+    // The first stitch's record names a kind that does not exist.
+    TSVariantList stitches;
+    ASSERT_TRUE(map.toList("listDecorStitch", stitches));
+    ASSERT_EQ(stitches.size(), 2u);
+    TSVariantMap spoiled;
+    ASSERT_TRUE(stitches[0].toMap(spoiled));
+    ASSERT_TRUE(spoiled.remove("enThickLineType"));
+    spoiled.addKeyVal("enThickLineType", TSVariant(int32_t(99)));
+    TSVariantList edited;
+    edited.appendVal(TSVariant(std::move(spoiled)));
+    edited.appendVal(stitches[1]);
+    ASSERT_TRUE(map.remove("listDecorStitch"));
+    map.addKeyVal("listDecorStitch", TSVariant(std::move(edited)));
+
+    Pattern loaded;
+    ASSERT_TRUE(loaded.Shape2D::LoadPac(map, 1, &loaded, g_Folder, 0));
+    EXPECT_EQ(loaded.GetLineList().size(), 4u);
+    const std::vector<ThickParametricLine*> read = ShapeTestSupport::ThickLinesOf(loaded, 3);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0]->GetStartLine(), loaded.GetLineList()[2]);
+}
