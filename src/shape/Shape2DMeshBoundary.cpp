@@ -28,7 +28,7 @@ bool IsNearAnEnd(float t)
 // The lengths of the shape's selected lines and, withTwin, of the twin's line i for every
 // selected line i whose twin line is not selected; length(shape, line) measures one line.
 template <typename Length>
-float SumOfSelectedLineLengths(Shape2D& shape, bool withTwin, Length length)
+float SumOfSelectedShapeLineLengths(Shape2D& shape, bool withTwin, Length length)
 {
     Shape2D* const twin = withTwin ? shape.GetSymmetricShape() : nullptr;
     const LineList& lines = shape.GetLineList();
@@ -228,7 +228,7 @@ float Shape2D::GetSelected2DLineLengthInThisShape2D()
 float Shape2D::GetSelected2DLineLength(bool withTwin)
 {
     const mat3 toWorld = GetLtoW();
-    return SumOfSelectedLineLengths(
+    return SumOfSelectedShapeLineLengths(
         *this, withTwin, [&toWorld](Shape2D&, Line& line) { return line.Get2DLength(toWorld); });
 }
 
@@ -236,7 +236,7 @@ float Shape2D::GetSelected3DLineLength(bool withTwin)
 {
     if (!GetParentPattern())
         return 0.0f;
-    return SumOfSelectedLineLengths(*this, withTwin, [](Shape2D& shape, Line& line) {
+    return SumOfSelectedShapeLineLengths(*this, withTwin, [](Shape2D& shape, Line& line) {
         Pattern* const pattern = shape.GetParentPattern();
         return pattern ? line.Get3DLength(pattern->GetPosition3DArray()) : 0.0f;
     });

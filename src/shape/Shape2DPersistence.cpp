@@ -119,7 +119,7 @@ std::shared_ptr<Fabric> FabricOfRegistry(int32_t index, unsigned int offset)
     return fabric;
 }
 
-void SaveThickLines(TSVariantMap& map, const char* key, ThickParametricLineList& lines)
+void SaveShapeThickLineList(TSVariantMap& map, const char* key, ThickParametricLineList& lines)
 {
     TSVariantList list;
     lines.Save(list, true);
@@ -127,8 +127,8 @@ void SaveThickLines(TSVariantMap& map, const char* key, ThickParametricLineList&
 }
 
 // A line entry that its list refuses is skipped with a warning; the others are read.
-void LoadThickLines(const TSVariantMap& map, const char* key, unsigned int version, Shape2D* shape,
-                    ThickParametricLineList& lines)
+void LoadShapeThickLineList(const TSVariantMap& map, const char* key, unsigned int version,
+                            Shape2D* shape, ThickParametricLineList& lines)
 {
     TSVariantList list;
     if (map.toList(key, list) && !lines.Load(list, version, shape, true))
@@ -168,8 +168,8 @@ void Shape2D::SavePac(TSVariantMap& map)
     m_LineList.SavePac(lines, HasIdentityRecord(GetElementType()));
     map.addKeyVal(kLinesKey, std::move(lines));
     map.addKeyVal(kCountKey, uint32_t(0));
-    SaveThickLines(map, kDecorStitchesKey, m_DecorStitchList);
-    SaveThickLines(map, kOuterPuckeringKey, m_OuterPuckeringList);
+    SaveShapeThickLineList(map, kDecorStitchesKey, m_DecorStitchList);
+    SaveShapeThickLineList(map, kOuterPuckeringKey, m_OuterPuckeringList);
     map.addKeyVal(kSketchThicknessKey, m_fSketchThickness);
     TSVariantMap color;
     m_SketchColor.Save(color);
@@ -186,8 +186,8 @@ void Shape2D::SavePac(TSVariantMap& map)
     TSVariantMap measure;
     m_Measure.Save(measure);
     map.addKeyVal(kMeasureKey, std::move(measure));
-    SaveThickLines(map, kOuterSeamAllowancesKey, m_OuterSeamAllowanceLineList);
-    SaveThickLines(map, kInstructionLinesKey, m_InstructionLineList);
+    SaveShapeThickLineList(map, kOuterSeamAllowancesKey, m_OuterSeamAllowanceLineList);
+    SaveShapeThickLineList(map, kInstructionLinesKey, m_InstructionLineList);
 }
 
 void Shape2D::SavePartialFabric(TSVariantMap& map)
@@ -293,8 +293,8 @@ bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pa
         for (Line* line : m_LineList)
             line->SetShowStyleLine(showStyleLine);
     // Thick lines lie on the lines just read.
-    LoadThickLines(map, kDecorStitchesKey, version, this, m_DecorStitchList);
-    LoadThickLines(map, kOuterPuckeringKey, version, this, m_OuterPuckeringList);
+    LoadShapeThickLineList(map, kDecorStitchesKey, version, this, m_DecorStitchList);
+    LoadShapeThickLineList(map, kOuterPuckeringKey, version, this, m_OuterPuckeringList);
     map.toFloat(kSketchThicknessKey, m_fSketchThickness);
     TSVariantMap color;
     vec4 colorValue;
@@ -314,8 +314,9 @@ bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pa
     TSVariantMap measure;
     if (map.toMap(kMeasureKey, measure))
         m_Measure.Load(measure);
-    LoadThickLines(map, kOuterSeamAllowancesKey, version, this, m_OuterSeamAllowanceLineList);
-    LoadThickLines(map, kInstructionLinesKey, version, this, m_InstructionLineList);
+    LoadShapeThickLineList(map, kOuterSeamAllowancesKey, version, this,
+                           m_OuterSeamAllowanceLineList);
+    LoadShapeThickLineList(map, kInstructionLinesKey, version, this, m_InstructionLineList);
 
     m_PointList.UpdateIndex();
     FinishLoad(true);

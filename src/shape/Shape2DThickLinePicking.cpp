@@ -15,7 +15,7 @@ constexpr const char* kThickLinePickingFile = "shape/Shape2DThickLinePicking.cpp
 
 // The pick-state slot of a kind: 0 stitches (3, 5), 1 puckering (7, 8), 2 outer seam
 // allowances (13); -1 for any other kind.
-int PickGroupOfType(int type)
+int ThickLinePickGroupOfType(int type)
 {
     switch (type) {
     case ThickParametricLine::THICK_LINE_STITCH:
@@ -35,7 +35,7 @@ int PickGroupOfType(int type)
 
 int Shape2D::CheckedPickGroup(int type) const
 {
-    const int group = PickGroupOfType(type);
+    const int group = ThickLinePickGroupOfType(type);
     tsAssert(group >= 0, kThickLinePickingFile, __LINE__);
     return group;
 }
@@ -76,7 +76,7 @@ void Shape2D::ClearPickedTLines()
 
 ThickParametricLineList* Shape2D::PickableThickLineListOfType(int type)
 {
-    switch (PickGroupOfType(type)) {
+    switch (ThickLinePickGroupOfType(type)) {
     case 0:
         return &m_DecorStitchList;
     case 1:
