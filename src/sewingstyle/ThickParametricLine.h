@@ -238,7 +238,8 @@ class ThickParametricLine : public ParametricLine, public Instance {
     bool IsThickregionsAllIncludedInShape(Shape2D* shape);
     // The first stitch region that p (within tolerance) lies in or near answers.
     bool IsInsideThickParametricLine(const vec2& p, float tolerance, float& distance, Line*& line);
-    // 1 near a stitch region's texture start, 2 near its end, else 3 (the whole line).
+    // 1 when the world position lies within tolerance of a stitch region's texture start,
+    // 2 of its end, else 3 (the whole line).
     SelectedType GetSelectedTypeFromPosition(const vec2& p, float tolerance);
 
     // ---- queries ----

@@ -262,12 +262,14 @@ bool ThickParametricLine::IsInsideThickParametricLine(const vec2& p, float toler
 
 SelectedType ThickParametricLine::GetSelectedTypeFromPosition(const vec2& p, float tolerance)
 {
+    // The stitch texture runs in the shape's frame.
+    const vec2 local = GetShape2D() ? GetShape2D()->GetWtoL() * p : p;
     for (const ThickRegion* region : m_ThickRegionList) {
         if (!region || region->GetThickRegionType() != THICK_REGION_STITCH)
             continue;
-        if ((p - region->GetStitchTextureStartPosition()).norm() < tolerance)
+        if ((local - region->GetStitchTextureStartPosition()).norm() < tolerance)
             return SELECTED_START;
-        if ((p - region->GetStitchTextureEndPosition()).norm() < tolerance)
+        if ((local - region->GetStitchTextureEndPosition()).norm() < tolerance)
             return SELECTED_END;
     }
     return SELECTED_ALL;
