@@ -714,8 +714,9 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
                                           const std::vector<PatternPhysicalProperty*>& properties,
                                           const std::map<Shape2D*, Shape2D*>& insideShapes,
                                           const std::map<Shape2D*, Line*>& guideLines);
-    // Removes the pair at position and returns the position of the next one; the index
-    // lists stay for the physics update that follows.
+    std::vector<TriangleListPair>& GetTriangleListPairs() { return m_TriangleListPairs; }
+    // Removes the pair at position with its index lists and returns the position of the
+    // next pair; the physics update follows.
     std::vector<TriangleListPair>::iterator
     EraseTriangleListPair(std::vector<TriangleListPair>::iterator position);
     // Removes every pair of the fabric's physical property (a null fabric: null property).

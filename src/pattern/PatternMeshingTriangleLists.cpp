@@ -237,16 +237,22 @@ void Pattern::GetGuideThickRegionTriangleIndex(
 std::vector<Pattern::TriangleListPair>::iterator
 Pattern::EraseTriangleListPair(std::vector<TriangleListPair>::iterator position)
 {
+    // The index lists follow their pairs, so that the k-th lists stay those of the k-th pair.
+    const size_t k = size_t(position - m_TriangleListPairs.begin());
+    if (k < m_TriangleListPairVertexLists.size())
+        m_TriangleListPairVertexLists.erase(m_TriangleListPairVertexLists.begin() +
+                                            std::ptrdiff_t(k));
+    if (k < m_TriangleListPairTriangleLists.size())
+        m_TriangleListPairTriangleLists.erase(m_TriangleListPairTriangleLists.begin() +
+                                              std::ptrdiff_t(k));
     return m_TriangleListPairs.erase(position);
 }
 
 void Pattern::DeleteTriangleListPairWithGivenFabric(const std::shared_ptr<Fabric>& fabric)
 {
     PatternPhysicalProperty* const property = PhysicalPropertyOf(fabric);
-    m_TriangleListPairs.erase(
-        std::remove_if(m_TriangleListPairs.begin(), m_TriangleListPairs.end(),
-                       [property](const TriangleListPair& pair) { return pair.first == property; }),
-        m_TriangleListPairs.end());
+    for (auto it = m_TriangleListPairs.begin(); it != m_TriangleListPairs.end();)
+        it = it->first == property ? EraseTriangleListPair(it) : std::next(it);
 }
 
 } // namespace Tessaline
