@@ -23,6 +23,8 @@ constexpr int kEdgeTriangleLines[3] = {8699, 8704, 8709};
 constexpr int kFloodMissingEdgeLine = 7948;
 constexpr int kGuideLineMissingLine = 8012;
 constexpr unsigned kNoSeedTriangle = 0xFFFFFFFFu;
+// The edge of a half-edge whose two ends are one vertex.
+constexpr unsigned kNoEdge = 0xFFFFFFFFu;
 // A seed triangle has no side shorter than this (mm).
 constexpr float kMinimumSeedSide = 0.8f;
 // Equal boundary edge lengths are raised by this until they are unique.
@@ -64,37 +66,76 @@ void Pattern::CreateEdgeHashTableAndEdgeToTriangleInfo(
     const unsigned* corners3D = GetTriangleToVertexIndex3D();
     table.Clear();
     table.Create(3 * triangleCount);
-    const auto corner = [&](unsigned t, int k) {
-        return merged ? GetSmallestMergedVertexIndex(corners3D[3 * t + k]) : corners2D[3 * t + k];
-    };
-    if (triangleCount != 0 && !(merged ? corners3D : corners2D)) {
+    if (triangleCount == 0 || !(merged ? corners3D : corners2D)) {
         edgeTriangles.clear();
         return;
     }
+    std::vector<unsigned> corners(3 * size_t(triangleCount));
+    for (size_t i = 0; i < corners.size(); ++i)
+        corners[i] = merged ? GetSmallestMergedVertexIndex(corners3D[i]) : corners2D[i];
+    // Edges are numbered through a flat list per smaller end (a vertex has a handful of
+    // edges), so every edge enters the table once and no half-edge is looked up again.
+    const unsigned vertexBound = *std::max_element(corners.begin(), corners.end()) + 1;
+    const auto otherCorner = [&corners](size_t h) { return corners[h - h % 3 + (h + 1) % 3]; };
+    std::vector<unsigned> slotStart(size_t(vertexBound) + 1, 0u);
+    for (size_t h = 0; h < corners.size(); ++h)
+        if (corners[h] != otherCorner(h))
+            ++slotStart[std::min(corners[h], otherCorner(h)) + 1];
+    for (size_t v = 0; v < vertexBound; ++v)
+        slotStart[v + 1] += slotStart[v];
+    std::vector<unsigned> used(vertexBound, 0u);
+    const size_t slotCount = slotStart[vertexBound];
+    std::vector<std::pair<unsigned, unsigned>> edgeSlots(slotCount); // (larger end, edge)
+    std::vector<unsigned> halfEdges(corners.size(), kNoEdge);
     unsigned nextEdge = 0;
-    for (unsigned t = 0; t < triangleCount; ++t) {
-        for (int k = 0; k < 3; ++k) {
-            const unsigned a = corner(t, k);
-            const unsigned b = corner(t, (k + 1) % 3);
-            if (a != b && table.Insert(std::min(a, b), std::max(a, b), nextEdge))
-                ++nextEdge;
+    for (size_t h = 0; h < corners.size(); ++h) {
+        const unsigned a = corners[h];
+        const unsigned b = otherCorner(h);
+        if (a == b)
+            continue;
+        const unsigned low = std::min(a, b);
+        const unsigned high = std::max(a, b);
+        const auto begin = edgeSlots.begin() + std::ptrdiff_t(slotStart[low]);
+        const auto end = begin + std::ptrdiff_t(used[low]);
+        const auto known = std::find_if(
+            begin, end, [high](const std::pair<unsigned, unsigned>& s) { return s.first == high; });
+        if (known != end) {
+            halfEdges[h] = known->second;
+            continue;
         }
+        *end = {high, nextEdge};
+        ++used[low];
+        table.Insert(low, high, nextEdge);
+        halfEdges[h] = nextEdge++;
     }
-    edgeTriangles.assign(table.GetItemCount(), {});
-    for (unsigned t = 0; t < triangleCount; ++t) {
-        if (merged && IsIndexCollapsedTriangle(t))
+    const auto counted = [&](size_t t) {
+        return !(merged && IsIndexCollapsedTriangle(unsigned(t)));
+    };
+    std::vector<unsigned> uses(nextEdge, 0u);
+    for (size_t h = 0; h < corners.size(); ++h)
+        if (halfEdges[h] != kNoEdge && counted(h / 3))
+            ++uses[halfEdges[h]];
+    // The lists of a previous table keep their storage: a mesh built again over one of a
+    // similar size allocates next to nothing.
+    edgeTriangles.resize(nextEdge);
+    for (unsigned e = 0; e < nextEdge; ++e) {
+        edgeTriangles[e].clear();
+        edgeTriangles[e].reserve(uses[e]);
+    }
+    for (size_t t = 0; t < triangleCount; ++t) {
+        if (!counted(t))
             continue;
         for (int k = 0; k < 3; ++k) {
-            const int edge = table.Find(corner(t, k), corner(t, (k + 1) % 3));
-            tsAssert(edge >= 0, kTriangleListSourceFile, kEdgeTriangleLines[k]);
-            if (edge >= 0)
-                edgeTriangles[unsigned(edge)].push_back(t);
+            const unsigned edge = halfEdges[3 * t + size_t(k)];
+            tsAssert(edge != kNoEdge, kTriangleListSourceFile, kEdgeTriangleLines[k]);
+            if (edge != kNoEdge)
+                edgeTriangles[edge].push_back(unsigned(t));
         }
     }
     if (!merged)
         return;
     const std::vector<unsigned> ends = table.GetEdgeToVertexIndex();
-    for (unsigned e = 0; e < edgeTriangles.size() && 2 * e + 1 < ends.size(); ++e)
+    for (unsigned e = 0; e < nextEdge && 2 * e + 1 < ends.size(); ++e)
         if (edgeTriangles[e].empty())
             table.Erase(ends[2 * e], ends[2 * e + 1]);
 }

@@ -329,3 +329,30 @@ TEST(PatternMeshingTest, ShapeTagsNumberEveryShapeAndMarkHoles)
     EXPECT_EQ(points[2 * 4], 200.0);
     EXPECT_EQ(points[2 * 4 + 1], 200.0);
 }
+
+TEST(PatternMeshingTest, EdgeLengthSmoothingKeepsAConstantFieldAndFlattensASpike)
+{
+    // A fan of four triangles around point 4 at the centre of a 20 mm square.
+    double points[] = {0, 0, 20, 0, 20, 20, 0, 20, 10, 10};
+    int triangles[] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+    triangulateio mesh;
+    InitializeMesh(mesh);
+    mesh.pointlist = points;
+    mesh.numberofpoints = 5;
+    mesh.trianglelist = triangles;
+    mesh.numberoftriangles = 4;
+
+    Pattern pattern;
+    std::vector<float>& values = pattern.GetEdgeLengthValues();
+    values.assign(5, 7.0f);
+    pattern.SmoothEdgeLengthValue(mesh, 0);
+    for (float v : values)
+        EXPECT_NEAR(v, 7.0f, 1e-4f);
+
+    // Only the points from firstPoint on move: the spike at the centre falls towards its
+    // neighbours' value, which stay as they are.
+    values = {1, 1, 1, 1, 100};
+    pattern.SmoothEdgeLengthValue(mesh, 4);
+    EXPECT_EQ(values[0], 1.0f);
+    EXPECT_NEAR(values[4], 1.0f, 1e-6f * 100.0f + 1e-4f);
+}

@@ -148,3 +148,33 @@ TEST(PatternMeshingTriangleListsTest, PairsAreErasedOneByOneOrByFabric)
     EXPECT_TRUE(pairs.empty());
     EXPECT_TRUE(piece.pattern.GetTriangleListPairVertexLists().empty());
 }
+
+TEST(PatternMeshingTriangleListsTest, TheMergedTableLeavesOutCollapsedTrianglesAndTheirOwnEdges)
+{
+    struct Case {
+        const char* name;
+        unsigned a, b;
+        unsigned edges;
+        std::vector<std::vector<unsigned>> edgeTriangles;
+    };
+    // Triangles (0, 1, 2) and (0, 2, 3): merging 1 and 2 collapses the first; merging 0 and
+    // 2 collapses both, and the edges only they used leave the table.
+    const Case cases[] = {
+        {"one collapsed", 1, 2, 3, {{1}, {1}, {1}}},
+        {"both collapsed", 0, 2, 0, {{}, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pattern pattern;
+        std::vector<vec2> flat = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+        std::vector<vec3> positions(4, vec3(0, 0, 0));
+        std::vector<unsigned int> triangles = {0, 1, 2, 0, 2, 3};
+        pattern.MakeMesh(positions, flat, triangles);
+        pattern.MergeVertex(c.a, c.b);
+        HashTable table;
+        std::vector<std::vector<unsigned>> edgeTriangles;
+        pattern.CreateEdgeHashTableAndEdgeToTriangleInfo(table, edgeTriangles, true);
+        EXPECT_EQ(table.GetItemCount(), c.edges);
+        EXPECT_EQ(edgeTriangles, c.edgeTriangles);
+    }
+}
