@@ -166,16 +166,14 @@ void Pattern::FillHolePoints(triangulateio& input)
     std::copy(places.begin(), places.end(), input.holelist);
 }
 
-void Pattern::Meshing(bool mapToPreviousMesh, bool resetArrangement)
+void Pattern::Meshing(bool /*mapToPreviousMesh*/, bool resetArrangement)
 {
     if (!GetLineList().IsClosed() || m_pUBPList->size() < 3) {
         m_bMeshingFailed = true;
         return;
     }
-    const mat3 localToWorld = GetLtoW();
     // Carrying the draped shape over from the previous mesh waits for the mesh mapping;
     // until then a remeshed pattern is placed again from its arrangement.
-    (void)mapToPreviousMesh;
 
     triangulateio input;
     InitializeMesh(input);
@@ -190,13 +188,14 @@ void Pattern::Meshing(bool mapToPreviousMesh, bool resetArrangement)
     ForEachShapeInMeshingOrder(*this,
                                [](Shape2D& shape) { shape.ComputeLineMeshPointIndex(true); });
 
-    if (!Make2DMesh(input, shapeTags.data()))
+    // A failed triangulation keeps the previous mesh; one without triangles leaves none.
+    const bool triangulated = Make2DMesh(input, shapeTags.data());
+    if (!triangulated || GetTriangleCount2D() == 0) {
         m_bMeshingFailed = true;
-    if (GetTriangleCount2D() == 0) {
-        m_bMeshingFailed = true;
-        ShowMessageBox(QObject::tr("The pattern \"%1\" could not be meshed: its triangulation "
-                                   "holds no triangle.")
-                           .arg(GetName()),
+        ShowMessageBox(QObject::tr("The pattern \"%1\" could not be meshed: %2")
+                           .arg(GetName(), triangulated
+                                               ? QObject::tr("its triangulation holds no triangle.")
+                                               : QObject::tr("its triangulation failed.")),
                        QSize(-1, -1));
     }
     RenewSteamColorBuffer();
@@ -205,7 +204,8 @@ void Pattern::Meshing(bool mapToPreviousMesh, bool resetArrangement)
 
     PlaceNewMesh(resetArrangement);
     CreateGrid();
-    (void)localToWorld;
+    // The edge tables and vertex triangles; the rest of the renewal after meshing (pins,
+    // notches, strips, picking) joins here with it.
     SetAdjacentTriangleInfo();
 }
 

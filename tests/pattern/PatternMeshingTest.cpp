@@ -271,6 +271,33 @@ TEST(PatternMeshingTest, ATriangulationWithoutTrianglesFailsAndSaysSo)
     EXPECT_FALSE(pattern.IsFirstMeshing());
 }
 
+TEST(PatternMeshingTest, AFailedTriangulationKeepsThePreviousMeshAndSaysSo)
+{
+    Pattern pattern(PatternFixtures::Rectangle(100, 100).points);
+    PatternMeshingPreparation(pattern).Prepare(20.0f);
+    pattern.Meshing(false, false);
+    ASSERT_FALSE(pattern.IsMeshingFailed());
+    const unsigned triangles = pattern.GetTriangleCount2D();
+    const vec2 corner = pattern.GetPosition2DArray()[2];
+    // Every boundary point on one line: the triangulator refuses the input.
+    for (UBP* ubp : pattern.GetUBPList())
+        ubp->SetPosition(vec2(ubp->GetRealPosition().x + ubp->GetRealPosition().y, 0.0f));
+    Library* library = Library::GetInstance();
+    const bool shown = library->IsShowMessageBox();
+    library->SetShowMessageBox(true);
+    {
+        QorTestSupport::DialogDriver driver("OK");
+        pattern.Meshing(false, false);
+        ASSERT_EQ(driver.SeenDialogs().size(), 1u);
+        EXPECT_TRUE(driver.SeenDialogs()[0].message.contains(QStringLiteral("failed")));
+    }
+    library->SetShowMessageBox(shown);
+    EXPECT_TRUE(pattern.IsMeshingFailed());
+    EXPECT_EQ(pattern.GetTriangleCount2D(), triangles);
+    EXPECT_EQ(pattern.GetPosition2DArray()[2].x, corner.x);
+    EXPECT_EQ(pattern.GetPosition2DArray()[2].y, corner.y);
+}
+
 TEST(PatternMeshingTest, AFlippedZipperStripGetsItsLastTwoCornersExchanged)
 {
     const std::vector<vec2> strip = PatternFixtures::Rectangle(200, 12).points;
