@@ -383,3 +383,53 @@ TEST(PatternMeshingTest, EdgeLengthSmoothingKeepsAConstantFieldAndFlattensASpike
     EXPECT_EQ(values[0], 1.0f);
     EXPECT_NEAR(values[4], 1.0f, 1e-6f * 100.0f + 1e-4f);
 }
+
+namespace {
+
+// Counts the placement calls of the meshing road.
+class PlacementCountingPattern : public Pattern {
+  public:
+    using Pattern::Pattern;
+    void InitializeArrangement() override { ++initializations; }
+    void UpdatePosition3DFromInitPlacement(bool flat) override
+    {
+        ++placements;
+        lastFlat = flat;
+    }
+    int initializations = 0;
+    int placements = 0;
+    bool lastFlat = true;
+};
+
+} // namespace
+
+TEST(PatternMeshingTest, TheFirstMeshingInitialisesAnArrangementWithoutPanOrWhenReset)
+{
+    struct Case {
+        const char* name;
+        bool firstMeshing;
+        const char* pan;
+        bool reset;
+        int initializations;
+    };
+    const Case cases[] = {
+        {"first, no pan", true, "", false, 1},
+        {"first, on a pan", true, "Front", false, 0},
+        {"first, on a pan, reset", true, "Front", true, 1},
+        {"again, no pan", false, "", false, 0},
+        {"again, reset", false, "Front", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlacementCountingPattern pattern(PatternFixtures::Rectangle(100, 100).points);
+        PatternMeshingPreparation(pattern).Prepare(20.0f);
+        pattern.SetFirstMeshing(c.firstMeshing);
+        pattern.GetArrangementPoint().SetPanName(QString::fromLatin1(c.pan));
+        pattern.Meshing(false, c.reset);
+        EXPECT_EQ(pattern.initializations, c.initializations);
+        EXPECT_FALSE(pattern.IsFirstMeshing());
+        // Every meshing places the new vertices from the arrangement, not flat.
+        EXPECT_EQ(pattern.placements, 1);
+        EXPECT_FALSE(pattern.lastFlat);
+    }
+}
