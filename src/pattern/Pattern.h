@@ -19,6 +19,8 @@
 //   PatternPhysics.cpp      physics and dynamics, merged vertices, collapsed triangles, kinds
 //   PatternArrangement.cpp  arrangement in 3D
 //   PatternRender2D.cpp     drawing in the 2D window
+//   PatternMeshing.cpp      the meshing road: boundary points to the 2D mesh
+//   PatternMeshingTriangleLists.cpp  the edge table and the triangle lists per property
 
 #include "annotation/Annotation2DList.h"
 #include "avatar/Arrangement.h"
@@ -61,6 +63,7 @@ class TSVariantMap;
 class DeforTessal;
 class NonlinearStiffness;
 struct Triangle2D;
+struct triangulateio;
 
 class QPainter;
 
@@ -73,6 +76,8 @@ class FabricLibrary;
 class GradingRuleTable;
 class PatternFileLoadOption;
 class PatternPhysicalProperty;
+class Fabric;
+class Line;
 
 class Pattern : public FabricShape2D, public PatternDynamicsProperties {
   public:
@@ -649,6 +654,79 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     // every piece of its strip, in world coordinates.
     void GetOuterSeamAllowanceWorldPointList(std::vector<vec2>& points);
 
+    // ---- meshing road (PatternMeshing.cpp, PatternMeshingTriangleLists.cpp) ----
+    // The shape form (one shape's UBPs into a given list) stays visible beside the
+    // pattern-wide one.
+    using Shape2D::MakeUBPListAndUBPOnSegmentList;
+    // Deletes the points and entries of the outline and the inner shapes and remakes them,
+    // the outline first, then each inner shape, all into the pattern's UBP list.
+    void MakeUBPListAndUBPOnSegmentList();
+    // The distance that bounds the triangle size: 700 for a regular mesh (its inner lines
+    // make the triangles), otherwise the particle distance.
+    float GetMeshingParticleDistance() const;
+    // Triangulates the valid boundary points of the outline and the inner shapes into the 2D
+    // mesh, places or maps the 3D positions and renews what depends on the mesh. An open
+    // outline, fewer than three boundary points, counts that do not match the preparation or
+    // a triangulation without triangles set the meshing-failed flag (the last two say so).
+    virtual void Meshing(bool mapToPreviousMesh, bool resetArrangement);
+    // Triangulates input (area bound from the meshing particle distance, no point on any
+    // segment) into the 2D mesh, or converts it to quadrangles when the mesh asks for them;
+    // false when the triangulator or the conversion fails.
+    virtual bool Make2DMesh(triangulateio& input, const int* shapeTags);
+    // Counts, single-precision points and triangles of a triangulator output (last two
+    // corners exchanged on a zipper-teeth pattern whose normal is flipped).
+    void SetTriangleMeshData(const triangulateio& output);
+    // A zipper-teeth strip answers whether it is meshed with reversed winding.
+    virtual bool IsNormalFlipped() const { return false; }
+    // Adds the boundary segment count of the outline and of every inner shape (the shape
+    // form counts one shape alone).
+    void GetSegmentCountFromAllUBPOnSegmentList(unsigned& count);
+    // The real positions of the valid points in list order, then the segments and shape tags
+    // of the outline (tag 1) and of each inner shape (2, 3, ...; negated for a hole, 0 on a
+    // cut line); with recordIndices every segment keeps its entries' point indices.
+    void FillPointAndSegmentFromUBPAndUBPOnSegment(unsigned& pointCount, unsigned& segmentCount,
+                                                   double* points, int* segments, int* shapeTags,
+                                                   int& shapeNumber, bool recordIndices);
+    // Twenty passes of edge-length smoothing over a triangulator output, from firstPoint on;
+    // the values list holds one value per point.
+    void SmoothEdgeLengthValue(triangulateio& mesh, unsigned firstPoint);
+    std::vector<float>& GetEdgeLengthValues() { return m_SmoothedEdgeLengths; }
+
+    // ---- triangle lists per physical property (PatternMeshingTriangleLists.cpp) ----
+    // The edge table (edges numbered as first met, smaller vertex first) and per edge its
+    // triangles in ascending order; merged uses the merged vertex numbers and leaves out
+    // collapsed triangles and the edges only they used.
+    void CreateEdgeHashTableAndEdgeToTriangleInfo(HashTable& table,
+                                                  std::vector<std::vector<unsigned>>& edgeTriangles,
+                                                  bool merged);
+    // A triangle inside insideShape next to the lines of shape, away from the mesh boundary
+    // and with sides of at least 0.8 mm; 0xFFFFFFFF when none.
+    unsigned FindSeedTriangle(Shape2D* shape, Shape2D* insideShape, const HashTable& table,
+                              const std::vector<std::vector<unsigned>>& edgeTriangles) const;
+    // Floods from the seed across every edge that is not in boundary and appends the
+    // triangles reached.
+    void GetInnerShapeTriangleList(Shape2D* shape, Shape2D* insideShape,
+                                   const std::set<std::pair<unsigned, unsigned>>& boundary,
+                                   HashTable& table,
+                                   std::vector<std::vector<unsigned>>& edgeTriangles,
+                                   std::vector<unsigned>& result);
+    // The triangles inside an inner shape that carries a partial fabric (nothing otherwise).
+    void GetClosedShapeTriangleList(Shape2D* shape, std::vector<unsigned>& result);
+    // The pair of the pattern's own partial fabric (every triangle) and one pair per guide
+    // region: regionShapes are places in the inner-shape list, properties[k] belongs to
+    // regionShapes[k].
+    void GetGuideThickRegionTriangleIndex(const std::vector<unsigned>& regionShapes,
+                                          const std::vector<PatternPhysicalProperty*>& properties,
+                                          const std::map<Shape2D*, Shape2D*>& insideShapes,
+                                          const std::map<Shape2D*, Line*>& guideLines);
+    std::vector<TriangleListPair>& GetTriangleListPairs() { return m_TriangleListPairs; }
+    // Removes the pair at position with its index lists and returns the position of the
+    // next pair; the physics update follows.
+    std::vector<TriangleListPair>::iterator
+    EraseTriangleListPair(std::vector<TriangleListPair>::iterator position);
+    // Removes every pair of the fabric's physical property (a null fabric: null property).
+    void DeleteTriangleListPairWithGivenFabric(const std::shared_ptr<Fabric>& fabric);
+
   protected:
     // A recursive selection selects a pattern even when a linked copy or its mirror half
     // is selected already.
@@ -777,6 +855,14 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     bool m_bRegularMesh = false;
     bool m_bQuadMesh = false;
     bool m_bMeshingFailed = false;
+
+    // ---- meshing road ----
+    // Steps of Meshing: the valid points numbered, the triangulator input filled (false
+    // when its counts do not match the preparation), the hole points of the holes.
+    unsigned MarkAndNumberValidUBPs();
+    bool FillTriangulatorInput(triangulateio& input, std::vector<int>& shapeTags);
+    void FillHolePoints(triangulateio& input);
+    void PlaceNewMesh(bool resetArrangement);
 };
 
 } // namespace Tessaline

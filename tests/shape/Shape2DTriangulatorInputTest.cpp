@@ -70,7 +70,7 @@ TEST(Shape2DTriangulatorInputTest, BoundarySegmentsCarryMarkersAndTheHoleStaysEm
 {
     MeshedPatternWithHole f;
     unsigned count = 0;
-    f.pattern.GetSegmentCountFromAllUBPOnSegmentList(count);
+    f.pattern.Shape2D::GetSegmentCountFromAllUBPOnSegmentList(count);
     EXPECT_EQ(count, 3u + 1u + 2u + 1u);
     f.hole->GetSegmentCountFromAllUBPOnSegmentList(count);
     EXPECT_EQ(count, 7u + 4u * 3u);
@@ -176,7 +176,7 @@ TEST(Shape2DTriangulatorInputTest, CutLinesOutsideSegmentsAndCounts)
     f.pattern.GetLineList()[1]->SetCutFlag(true);
     f.pattern.GetSegmentList()[3]->SetOutSide(true);
     unsigned count = 0;
-    f.pattern.GetSegmentCountFromAllUBPOnSegmentList(count);
+    f.pattern.Shape2D::GetSegmentCountFromAllUBPOnSegmentList(count);
     EXPECT_EQ(count, 3u + 1u + 2u);
     std::vector<int> segments(2 * count);
     std::vector<int> markers(count);
