@@ -774,7 +774,7 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void UnselectThisElementOnly() override;
     // Every point and every line selected; withChildren also asks the child shapes that
     // are not fully locked.
-    bool IsSelectedAllPointLine(bool withChildren);
+    virtual bool IsSelectedAllPointLine(bool withChildren);
     void GetSelectedElementList(std::vector<SelectedElement>& out) override;
     bool IsPointAndLineSelected() const;
     bool IsStraightPointSelected() const;
