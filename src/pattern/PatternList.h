@@ -196,6 +196,9 @@ class PatternList : public TransformerVector<Pattern*> {
     void LinkLoadedSymmetry(const TSVariantMap& record, const std::vector<Pattern*>& loaded);
     void LinkLoadedInstances(const TSVariantMap& record, const std::vector<Pattern*>& loaded);
     void GiveSingleGradeRuleName();
+    // Makes the outer puckering of each symmetric pair the mirror of the side that has
+    // more lines (on a tie the partner's), where the two sides do not mirror each other.
+    void RepairSymmetricOuterPuckering();
 
     static Pattern* PatternAt(const std::vector<Pattern*>& patterns, const PLIndex& index)
     {

@@ -15,6 +15,9 @@
 #include "pattern/CurvedPattern.h"
 #include "registry/Library.h"
 #include "scene/LinkedPrimitive.h"
+#include "scene/SymmetryPairVector.h"
+#include "sewingstyle/ThickParametricLine.h"
+#include "sewingstyle/ThickParametricLineList.h"
 
 #include "mathsim/TSVariantArray.h"
 #include "mathsim/TSVariantList.h"
@@ -104,6 +107,67 @@ std::size_t ReadableLinkCount(std::size_t entries, std::size_t pieces, const cha
                  "entries of existing pieces are read",
                  key, entries, pieces);
     return std::min(entries, pieces);
+}
+
+constexpr int kOuterPuckeringLineKind = ThickParametricLine::THICK_LINE_OUTERLINE_PUCKERING;
+
+ThickParametricLineList OuterPuckeringLines(const Shape2D& shape)
+{
+    ThickParametricLineList lines;
+    shape.GetThickParametricLineList(lines, kOuterPuckeringLineKind);
+    return lines;
+}
+
+// Every outer-puckering line of a has, at the same place, its symmetric partner on b.
+bool OuterPuckeringMirrored(const Shape2D& a, const Shape2D& b)
+{
+    const ThickParametricLineList linesA = OuterPuckeringLines(a);
+    const ThickParametricLineList linesB = OuterPuckeringLines(b);
+    if (linesA.size() != linesB.size())
+        return false;
+    for (std::size_t j = 0; j < linesA.size(); ++j) {
+        if (LinkedPrimitive::GetSymmetry(linesA[j], false) != linesB[j])
+            return false;
+    }
+    return true;
+}
+
+// The piece and each of its inner shapes carry the mirror of their partner's puckering.
+bool PairPuckeringMirrored(const Pattern& piece, const Pattern& partner)
+{
+    if (!OuterPuckeringMirrored(piece, partner))
+        return false;
+    for (Shape2D* inner : piece.GetInnerShapes()) {
+        Shape2D* const twin = inner ? LinkedPrimitive::GetSymmetry(inner, false) : nullptr;
+        tsAssert(twin != nullptr, __FILE__, __LINE__);
+        if (!twin || !OuterPuckeringMirrored(*inner, *twin))
+            return false;
+    }
+    return true;
+}
+
+// The target's outer puckering becomes the mirror of the source's. The former lines leave
+// the target's list (its owner list keeps them until the shape is cleared, as for any
+// undoable removal) and their links are broken.
+void MirrorOuterPuckering(Shape2D& source, Shape2D& target)
+{
+    SymmetryPairVector broken;
+    for (ThickParametricLine* line : OuterPuckeringLines(target))
+        if (line)
+            line->Symmetry::UnlinkSymmetry(broken);
+    target.SetThickParametricLineList(ThickParametricLineList(), kOuterPuckeringLineKind);
+    for (ThickParametricLine* line : OuterPuckeringLines(source)) {
+        if (!line)
+            continue;
+        auto* mirrored = new ThickParametricLine(line, line->GetThickLineType());
+        if (!mirrored->SymmetricSet(*line)) {
+            delete mirrored;
+            continue;
+        }
+        target.InsertThickParametricLineList(mirrored, kOuterPuckeringLineKind);
+        target.AddToOwnedList(mirrored, kOuterPuckeringLineKind);
+        mirrored->LinkSymmetry(line);
+    }
 }
 
 } // namespace
@@ -243,6 +307,38 @@ void PatternList::LinkLoadedInstances(const TSVariantMap& record,
     }
 }
 
+void PatternList::RepairSymmetricOuterPuckering()
+{
+    std::vector<const Pattern*> visited;
+    const auto seen = [&](const Pattern* piece) {
+        return std::find(visited.begin(), visited.end(), piece) != visited.end();
+    };
+    for (Pattern* piece : *this) {
+        Pattern* const partner = piece ? LinkedPrimitive::GetSymmetry(piece, false) : nullptr;
+        if (!partner || seen(piece))
+            continue;
+        visited.push_back(piece);
+        visited.push_back(partner);
+        if (PairPuckeringMirrored(*piece, *partner))
+            continue;
+        const bool pieceLeads =
+            OuterPuckeringLines(*piece).size() > OuterPuckeringLines(*partner).size();
+        Pattern& source = pieceLeads ? *piece : *partner;
+        Pattern& target = pieceLeads ? *partner : *piece;
+        MirrorOuterPuckering(source, target);
+        const std::size_t inner = source.GetInnerShapes().size();
+        tsAssert(inner == target.GetInnerShapes().size(), __FILE__, __LINE__);
+        if (inner != target.GetInnerShapes().size())
+            continue;
+        for (std::size_t i = 0; i < inner; ++i) {
+            Shape2D* const from = source.GetInnerShapes()[i];
+            Shape2D* const to = target.GetInnerShapes()[i];
+            if (from && to)
+                MirrorOuterPuckering(*from, *to);
+        }
+    }
+}
+
 void PatternList::GiveSingleGradeRuleName()
 {
     PatternEditor* const editor = CurrentPatternEditor();
@@ -298,6 +394,7 @@ bool PatternList::LoadPacCommonFunc(const TSVariantMap& record, const PatternFil
     LinkLoadedSymmetry(record, loaded);
     LinkLoadedInstances(record, loaded);
     GiveSingleGradeRuleName();
+    RepairSymmetricOuterPuckering();
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include "fileformat/PatternFileLoadOption.h"
 #include "geometry2d/Point.h"
 #include "pattern/CurvedPattern.h"
+#include "registry/Library.h"
+#include "render/MatShape.h"
 
 #include "mathsim/TSVariantArray.h"
 #include "mathsim/TSVariantMap.h"
@@ -191,4 +193,28 @@ TEST(CurvedPatternTest, KindCodesOfPieces)
     EXPECT_EQ(curved.GetPatternType(), PATTERN_TYPE_CURVED);
     EXPECT_EQ(Pattern::GetPatternType(nullptr), PATTERN_TYPE_PATTERN);
     EXPECT_EQ(Pattern::GetPatternType(&curved), PATTERN_TYPE_CURVED);
+}
+
+TEST(CurvedPatternTest, TheMaterialShapeGoesWithItsLastHolder)
+{
+    Library* const library = Library::GetInstance();
+    auto* shape = new MatShape();
+    library->GetMatShapeList().push_back(shape);
+    shape->PlusRefer();
+    {
+        CurvedPattern piece;
+        piece.SetCurvedMatShape(shape);
+        EXPECT_EQ(piece.GetMatShape(), shape);
+        EXPECT_EQ(shape->GetReferCount(), 2u);
+    }
+    const auto& shapes = library->GetMatShapeList();
+    ASSERT_NE(std::find(shapes.begin(), shapes.end(), shape), shapes.end());
+    EXPECT_EQ(shape->GetReferCount(), 1u);
+    {
+        CurvedPattern piece;
+        piece.SetCurvedMatShape(shape);
+        shape->MinusRefer();
+    }
+    EXPECT_EQ(std::find(shapes.begin(), shapes.end(), shape), shapes.end());
+    Library::DestroyInstance();
 }

@@ -12,6 +12,9 @@
 #include "pattern/PatternList.h"
 #include "registry/Library.h"
 #include "scene/LinkedPrimitive.h"
+#include "scene/SymmetryPairVector.h"
+#include "sewingstyle/ThickParametricLine.h"
+#include "sewingstyle/ThickParametricLineList.h"
 
 #include "mathsim/TSVariantArray.h"
 #include "mathsim/TSVariantList.h"
@@ -398,4 +401,53 @@ TEST_F(PatternListRecordEditorTest, AGhostLoadRegistersNothing)
     EXPECT_EQ(m_Loaded[0]->GetParent(), nullptr);
     EXPECT_EQ(m_Loaded[0]->GetReferCount(), 0u);
     EXPECT_EQ(m_Editor.GetChildCount(), 0u);
+}
+
+TEST(PatternListRecordTest, LoadingMirrorsTheRicherPuckeringOntoItsSymmetricPartner)
+{
+    ScopedListRegistry registry;
+    OwningList list;
+    FillListSquares(list, 2);
+    Pattern& left = *list[0];
+    Pattern& right = *list[1];
+    left.LinkSymmetry(static_cast<Symmetry*>(&right));
+    const auto addPuckering = [](Pattern& piece, std::size_t line) {
+        auto* puckering =
+            new ThickParametricLine(ThickParametricLine::THICK_LINE_OUTERLINE_PUCKERING);
+        puckering->Create(&piece, piece.GetLineList()[line], piece.GetLineList()[line], 0.25f,
+                          0.75f, true);
+        piece.InsertThickParametricLineList(puckering, 7);
+        piece.AddToOwnedList(puckering, 7);
+        return puckering;
+    };
+    ThickParametricLine* const kept = addPuckering(left, 0);
+    addPuckering(left, 2);
+    ThickParametricLine* const former = addPuckering(right, 1);
+
+    // A record without pieces still puts the whole list in order.
+    TSVariantMap record;
+    record.addKeyVal("listPattern", TSVariantList());
+    ASSERT_TRUE(LoadListRecord(list, record, true, 2));
+
+    ThickParametricLineList lines;
+    right.GetThickParametricLineList(lines, 7);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), former), lines.end());
+    EXPECT_EQ(lines[0]->GetShape2D(), &right);
+    EXPECT_EQ(lines[0]->GetStartLine(), right.GetLineList()[0]);
+    EXPECT_EQ(LinkedPrimitive::GetSymmetry(lines[0], false), kept);
+    EXPECT_EQ(LinkedPrimitive::GetSymmetry(kept, false), lines[0]);
+    EXPECT_EQ(former->Symmetry::GetSymmetry(), nullptr);
+    ThickParametricLineList leftLines;
+    left.GetThickParametricLineList(leftLines, 7);
+    EXPECT_EQ(leftLines.size(), 2u);
+
+    // Once mirrored, the pair is left alone.
+    ASSERT_TRUE(LoadListRecord(list, record, true, 2));
+    ThickParametricLineList again;
+    right.GetThickParametricLineList(again, 7);
+    EXPECT_EQ(std::vector<ThickParametricLine*>(again.begin(), again.end()),
+              std::vector<ThickParametricLine*>(lines.begin(), lines.end()));
+    SymmetryPairVector removed;
+    left.UnlinkSymmetry(removed);
 }

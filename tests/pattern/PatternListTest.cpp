@@ -2,6 +2,7 @@
 // bounds and centres.
 
 #include "editor/PatternEditor.h"
+#include "exchange/GradingRuleTable.h"
 #include "pattern/PatternList.h"
 #include "registry/Library.h"
 #include "scene/TransformerList.h"
@@ -24,6 +25,34 @@ class CountedPattern : public Pattern {
 
   private:
     int& m_Deleted;
+};
+
+// One drawing of a piece: who, with which flags and grading table.
+struct DrawnPiece {
+    const Pattern* piece;
+    int flags;
+    const GradingRuleTable* table;
+};
+
+// A piece that records its drawing instead of drawing.
+class RecordingPattern : public Pattern {
+  public:
+    RecordingPattern(std::vector<DrawnPiece>& drawn, bool buttonHead, bool trim)
+        : m_Drawn(drawn), m_bTrim(trim)
+    {
+        if (buttonHead)
+            FabricShape2D::Create(false, false, true, false);
+    }
+    using Pattern::Render;
+    void Render(int flags, bool, RenderMode, Camera*, const GradingRuleTable* table) override
+    {
+        m_Drawn.push_back({this, flags, table});
+    }
+    bool IsBindingPattern() const override { return m_bTrim; }
+
+  private:
+    std::vector<DrawnPiece>& m_Drawn;
+    bool m_bTrim;
 };
 
 // A closed rectangle piece from corner to corner + size.
@@ -315,4 +344,40 @@ TEST_F(PatternListRegistryTest, AddedPiecesAreRegisteredReferredAndChildrenOfThe
     EXPECT_NE(std::find(registered.begin(), registered.end(), piece), registered.end());
     m_Editor.DetachAllChildren();
     library->UnlinkPattern(piece);
+}
+
+TEST_F(PatternListRegistryTest, ButtonHeadsAreDrawnLastAndTrimsOnlyWhenAsked)
+{
+    m_Editor.AddGradingRuleTable(
+        std::make_unique<GradingRuleTable>("Coat", QStringList{"S", "M"}, 0));
+    const GradingRuleTable* coat = m_Editor.GetGradingRuleTable("Coat");
+    std::vector<DrawnPiece> drawn;
+    RecordingPattern head(drawn, true, false);
+    RecordingPattern front(drawn, false, false);
+    RecordingPattern binding(drawn, false, true);
+    RecordingPattern back(drawn, false, false);
+    front.SetGradeRuleName("Coat");
+    PatternList list(false);
+    for (Pattern* piece : std::vector<Pattern*>{&head, &front, &binding, &back})
+        list.push_back(piece);
+    EXPECT_EQ(head.GetPatternType(), PATTERN_TYPE_BUTTON_HEAD);
+
+    for (bool drawTrims : {false, true}) {
+        SCOPED_TRACE(drawTrims ? "with trims" : "without trims");
+        drawn.clear();
+        list.Render(5, false, RenderMode(), nullptr, false, drawTrims);
+        std::vector<const Pattern*> order;
+        for (const DrawnPiece& d : drawn)
+            order.push_back(d.piece);
+        const std::vector<const Pattern*> expected =
+            drawTrims ? std::vector<const Pattern*>{&front, &binding, &back, &head}
+                      : std::vector<const Pattern*>{&front, &back, &head};
+        ASSERT_EQ(order, expected);
+        EXPECT_EQ(drawn[0].table, coat);
+        EXPECT_EQ(drawn[0].flags, 5);
+        EXPECT_EQ(drawn.back().table, nullptr);
+        if (drawTrims) {
+            EXPECT_EQ(drawn[1].flags, 0x9000);
+        }
+    }
 }
