@@ -100,8 +100,12 @@ void PatternList::DeleteAllSelected()
 {
     std::vector<Pattern*> removed;
     for (Pattern* pattern : *this) {
-        if (pattern && pattern->IsSelectedAllPointLine(false) &&
-            !pattern->IsLockStateOfAllLinesAndPoints())
+        if (!pattern)
+            continue;
+        const bool candidate =
+            pattern->IsSelectedAllPointLine(false) ||
+            (pattern->IsPointAndLineSelected() && pattern->IsDeletedShapeFromPointLineCount());
+        if (candidate && !pattern->IsLockStateOfAllLinesAndPoints())
             removed.push_back(pattern);
     }
     for (Pattern* pattern : removed)

@@ -918,6 +918,15 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // kinds at unlinked ends into end kind 0.
     void UpdateOuterSeamAllowanceType();
 
+    // added for s28l
+    // ---- deleting the selection (Shape2DDeletionCount.cpp) ----
+    // Marks the points a deletion of the selection takes away (the points of selected or
+    // symmetric-selected lines, and selected or symmetric-selected points) by giving them
+    // the point count as index, and tells whether too few points would be left: fewer than
+    // 3 on a closed outline, fewer than 2 on an open one or a closed dummy shape of two
+    // lines.
+    bool IsDeletedShapeFromPointLineCount();
+
   protected:
     // The inner shapes of a pattern (its 2D shape children but its memos); none for any
     // other shape.

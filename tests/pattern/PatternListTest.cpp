@@ -4,6 +4,7 @@
 #include "editor/PatternEditor.h"
 #include "exchange/GradingRuleTable.h"
 #include "pattern/PatternList.h"
+#include "geometry2d/Point.h"
 #include "registry/Library.h"
 #include "scene/TransformerList.h"
 #include "scenegraph/Camera.h"
@@ -216,6 +217,28 @@ TEST(PatternListTest, DeleteAllSelectedKeepsLockedPiecesAndTheOrder)
     EXPECT_EQ(pieces[3].GetParent(), nullptr);
     EXPECT_EQ(pieces[2].GetParent(), &editor);
     editor.DetachAllChildren();
+}
+
+TEST(PatternListTest, APieceLeftWithTooFewPointsIsDeletedWithItsSelection)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> selectedPoints;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"one corner", {0}, false}, {"two corners", {0, 2}, true}, {"nothing", {}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pattern piece;
+        MakeListRectangle(piece, {0, 0}, {10, 10});
+        for (int point : c.selectedPoints)
+            piece.GetPointList()[std::size_t(point)]->Select();
+        PatternList list(false);
+        list.push_back(&piece);
+        list.DeleteAllSelected();
+        EXPECT_EQ(list.empty(), c.removed);
+    }
 }
 
 TEST(PatternListTest, SelectedTransformersArePiecesThenTheirSelectedChildren)
