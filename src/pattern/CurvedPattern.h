@@ -44,7 +44,7 @@ class CurvedPattern : public Pattern {
     void UpdateNormalizedTextureCoord(const MaterialFaceType&) override {}
     // When the 2D mesh holds three vertices per 3D triangle: every triangle with a sewn
     // corner is flattened again from its 3D positions; the others keep their 2D positions.
-    void UpdateRestPositionForSeamedVertex();
+    void UpdateRestPositionForSeamedVertex() override;
 
     // The 3D triangles and rest angles, then the pattern's own keys.
     void SavePac(TSVariantMap& map, bool forSimulationPackage) override;

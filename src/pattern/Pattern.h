@@ -686,6 +686,11 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
 
     // The reduced record that pattern blocks keep: no 3D shape, grading or symmetric sewing.
     void SavePatternForBlock(TSVariantMap& map);
+    // The outline of a placed block from a block record's "mapShape2D"; nothing without it.
+    virtual void ReplacePB(const TSVariantMap& map);
+    // Rest positions of vertices sewn to other pieces: nothing here; a curved pattern
+    // flattens its sewn triangles again.
+    virtual void UpdateRestPositionForSeamedVertex() {}
     // The pattern's silhouette in the block group view: the 2D mesh triangles, moved by
     // -origin, in the theme's block pattern colour.
     void RenderToBlockGroup(const vec2& origin) const;

@@ -124,6 +124,13 @@ void Pattern::SavePatternForBlock(TSVariantMap& map)
                   TSVariantArray(steamIndices.data(), steamIndices.size()));
 }
 
+void Pattern::ReplacePB(const TSVariantMap& map)
+{
+    TSVariantMap outline;
+    if (map.toMap(kBlockShapeKey, outline))
+        Shape2D::ReplacePB(outline);
+}
+
 void Pattern::RenderToBlockGroup(const vec2& origin) const
 {
     const vec4& colour = ColorAndStyle::GetInstance()->TemplateWindow_BlockBox_Pattern_Color;

@@ -926,6 +926,10 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // 3 on a closed outline, fewer than 2 on an open one or a closed dummy shape of two
     // lines.
     bool IsDeletedShapeFromPointLineCount();
+    // ---- replacing a placed block (Shape2DBlockReplace.cpp) ----
+    // The local transform and the point positions from an outline record ("mapTransformer2D"
+    // and "listPoint"); what the record lacks stays.
+    void ReplacePB(const TSVariantMap& map);
 
   protected:
     // The inner shapes of a pattern (its 2D shape children but its memos); none for any

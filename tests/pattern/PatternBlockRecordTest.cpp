@@ -1,6 +1,7 @@
 // The reduced record pattern blocks keep of a piece.
 
 #include "fabric/Pin.h"
+#include "geometry2d/Point.h"
 #include "pattern/CurvedPattern.h"
 
 #include "mathsim/TSVariantList.h"
@@ -73,4 +74,28 @@ TEST(PatternBlockRecordTest, EveryPinIsWrittenAndNullEntriesAreLeftOut)
     TSVariantMap expected;
     piece.GetPinList()[2]->Save(expected);
     EXPECT_TRUE(second == expected);
+}
+
+TEST(PatternBlockRecordTest, ReplacingABlockTakesTheStoredOutlineAndPlacement)
+{
+    Pattern stored({{0, 0}, {40, 0}, {40, 30}, {0, 30}});
+    stored.SetTranslation(vec2(100, 50));
+    TSVariantMap map;
+    stored.SavePatternForBlock(map);
+
+    Pattern placed({{5, 5}, {20, 5}, {20, 25}, {5, 25}});
+    placed.ReplacePB(map);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(placed.GetPointList()[i]->GetPosition(), stored.GetPointList()[i]->GetPosition())
+            << i;
+    EXPECT_EQ(placed.GetLtoW() * vec2(0, 0), stored.GetLtoW() * vec2(0, 0));
+
+    Pattern untouched({{5, 5}, {20, 5}, {20, 25}, {5, 25}});
+    const vec2 before = untouched.GetPointList()[2]->GetPosition();
+    const vec2 origin = untouched.GetLtoW() * vec2(0, 0);
+    TSVariantMap withoutOutline = map;
+    withoutOutline.remove("mapShape2D");
+    untouched.ReplacePB(withoutOutline);
+    EXPECT_EQ(untouched.GetPointList()[2]->GetPosition(), before);
+    EXPECT_EQ(untouched.GetLtoW() * vec2(0, 0), origin);
 }

@@ -1,6 +1,7 @@
 // The pattern list: ownership and copies, adding and removing pieces, lookups, picking,
 // bounds and centres.
 
+#include "avatar/Pan.h"
 #include "editor/PatternEditor.h"
 #include "exchange/GradingRuleTable.h"
 #include "pattern/PatternList.h"
@@ -403,4 +404,38 @@ TEST_F(PatternListRegistryTest, ButtonHeadsAreDrawnLastAndTrimsOnlyWhenAsked)
             EXPECT_EQ(drawn[1].flags, 0x9000);
         }
     }
+}
+
+TEST_F(PatternListRegistryTest, TheCommonPanIsTheOneEveryPieceIsArrangedOn)
+{
+    Library* const library = Library::GetInstance();
+    auto torso = std::make_unique<Pan>();
+    torso->SetName("Torso");
+    auto arm = std::make_unique<Pan>();
+    arm->SetName("Arm");
+    library->GetPanList().push_back(torso.get());
+    library->GetPanList().push_back(arm.get());
+    Pattern front;
+    Pattern back;
+    PatternList list(false);
+    EXPECT_EQ(list.GetCommonBoundingVolume(), nullptr);
+    list.push_back(&front);
+    list.push_back(&back);
+
+    struct Case {
+        const char* front;
+        const char* back;
+        Pan* common;
+    };
+    const Case cases[] = {{"Torso", "Torso", torso.get()},
+                          {"Torso", "Arm", nullptr},
+                          {"Torso", "Nowhere", nullptr},
+                          {"Nowhere", "Nowhere", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.front << " / " << c.back);
+        front.GetArrangementPoint().SetPanName(c.front);
+        back.GetArrangementPoint().SetPanName(c.back);
+        EXPECT_EQ(list.GetCommonBoundingVolume(), c.common);
+    }
+    library->GetPanList().clear();
 }
