@@ -187,12 +187,29 @@ TEST(CurvedPatternTest, ARemeshedPieceKeepsItsRestPositions)
 
 TEST(CurvedPatternTest, KindCodesOfPieces)
 {
+    struct KindCodeZipperTeeth : Pattern {
+        bool IsZipperTeethPattern() const override { return true; }
+    };
+    struct KindCodeBinding : Pattern {
+        bool IsBindingPattern() const override { return true; }
+    };
     Pattern plain;
+    Pattern piping;
+    piping.SetPipingPattern(true);
     CurvedPattern curved;
-    EXPECT_EQ(plain.GetPatternType(), PATTERN_TYPE_PATTERN);
-    EXPECT_EQ(curved.GetPatternType(), PATTERN_TYPE_CURVED);
-    EXPECT_EQ(Pattern::GetPatternType(nullptr), PATTERN_TYPE_PATTERN);
-    EXPECT_EQ(Pattern::GetPatternType(&curved), PATTERN_TYPE_CURVED);
+    CurvedPattern head;
+    head.FabricShape2D::Create(false, false, true, false);
+    KindCodeZipperTeeth zipper;
+    KindCodeBinding binding;
+    const struct {
+        const Pattern* piece;
+        PatternType kind;
+    } cases[] = {{&plain, PATTERN_TYPE_PATTERN},       {&piping, PATTERN_TYPE_PIPING},
+                 {&curved, PATTERN_TYPE_CURVED},       {&head, PATTERN_TYPE_BUTTON_HEAD},
+                 {&zipper, PATTERN_TYPE_ZIPPER_TEETH}, {&binding, PATTERN_TYPE_BINDING},
+                 {nullptr, PATTERN_TYPE_PATTERN}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Pattern::GetPatternType(c.piece), c.kind) << int(c.kind);
 }
 
 TEST(CurvedPatternTest, TheMaterialShapeGoesWithItsLastHolder)

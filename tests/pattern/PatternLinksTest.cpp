@@ -3,9 +3,11 @@
 #include "pattern/Pattern.h"
 #include "scene/LinkedPrimitive.h"
 #include "scene/SymmetryPairVector.h"
+#include "sewingstyle/ThickParametricLine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Tessaline;
@@ -144,4 +146,32 @@ TEST(PatternLinksTest, InnerShapeIndexIsThePlaceInTheList)
     EXPECT_EQ(piece.GetInnerShapeIndex(InnerShapeAt(piece, 0)), 0u);
     EXPECT_EQ(piece.GetInnerShapeIndex(&stranger), 0xFFFFFFFFu);
     EXPECT_EQ(piece.GetInnerShapeIndex(nullptr), 0xFFFFFFFFu);
+}
+
+TEST(PatternLinksTest, UnlinkingAlsoBreaksTheDecorativeStitchesOfTheOutline)
+{
+    Pattern left;
+    Pattern right;
+    MakeLinkedPiece(left, 0, 0);
+    MakeLinkedPiece(right, 50, 0);
+    left.LinkSymmetry(static_cast<Symmetry*>(&right));
+    const auto addStitch = [](Pattern& piece) {
+        auto* stitch = new ThickParametricLine(ThickParametricLine::THICK_LINE_STITCH);
+        stitch->Create(&piece, piece.GetLineList()[0], piece.GetLineList()[0], 0.1f, 0.9f, true);
+        piece.InsertThickParametricLineList(stitch, 3);
+        piece.AddToOwnedList(stitch, 3);
+        return stitch;
+    };
+    ThickParametricLine* const mine = addStitch(left);
+    ThickParametricLine* const theirs = addStitch(right);
+    mine->LinkSymmetry(theirs);
+
+    SymmetryPairVector removed;
+    left.UnlinkSymmetry(removed);
+    EXPECT_EQ(mine->Symmetry::GetSymmetry(), nullptr);
+    EXPECT_EQ(theirs->Symmetry::GetSymmetry(), nullptr);
+    EXPECT_NE(
+        std::find(removed.begin(), removed.end(),
+                  std::make_pair(static_cast<Symmetry*>(mine), static_cast<Symmetry*>(theirs))),
+        removed.end());
 }
