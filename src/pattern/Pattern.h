@@ -30,6 +30,8 @@
 #include "fabric/PinList.h"
 #include "geometry2d/CombinationGID.h"
 #include "meshing/UBPList.h"
+#include "pattern/PatternType.h"
+#include "scene/TSAABB.h"
 #include "shape/Shape2DList.h"
 
 #include "mathsim/HashTable.h"
@@ -49,6 +51,7 @@
 #include <utility>
 #include <vector>
 
+class TSVariantList;
 class TSVariantMap;
 
 #include <QtCore/QByteArray>
@@ -727,6 +730,54 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     // Removes every pair of the fabric's physical property (a null fabric: null property).
     void DeleteTriangleListPairWithGivenFabric(const std::shared_ptr<Fabric>& fabric);
 
+    // ---- list place, kind code, links and block record ----
+    // Sources: PatternLinks.cpp (symmetric and instance links), PatternBlockRecord.cpp
+    // (kind code, 3D box, block record and block drawing).
+    //
+    // The piece's place in the garment's list, as PatternList::UpdateIndex last wrote it.
+    std::uint32_t GetListIndex() const { return m_ListIndex; }
+    void SetListIndex(std::uint32_t index) { m_ListIndex = index; }
+    // The kind code; kind tests ask for button heads before curved patterns.
+    PatternType GetPatternType() const;
+    // 0 for a null pattern.
+    static PatternType GetPatternType(const Pattern* pattern);
+    // The box of the 3D positions; an empty box without them.
+    TSAABB<vec3> GetAABB() const;
+
+    // Links the outlines as the shape does, then, when other is a pattern with the same
+    // non-zero number of inner shapes, inner shape i with the other's inner shape i.
+    void LinkSymmetry(Symmetry* other) override;
+    // Unlinks the outline, each inner shape and each decorative stitch of the outline,
+    // recording every broken link; the former partner, null (nothing recorded) without one.
+    Symmetry* UnlinkSymmetry(SymmetryPairVector& removed) override;
+    // As LinkSymmetry, with instance links.
+    void LinkInstance(Instance* other) override;
+    // The outline's, then each inner shape's, in list order.
+    void UnlinkInstance(bool dissolveRing) override;
+    void UpdateInstance() override;
+    // The place of shape among the inner shapes; 0xFFFFFFFF when it is not one.
+    std::uint32_t GetInnerShapeIndex(const Shape2D* shape) const;
+    // Whether any 3D vertex is picked, and forgetting every picked vertex.
+    bool IsPickedVertexExist() const { return !m_PickedVertexIndexSet.empty(); }
+    void ClearPickedVertexIndex() { m_PickedVertexIndexSet.clear(); }
+    // Per 3D vertex, the vertices of other pieces sewn to it (filled by the garment).
+    const std::vector<std::set<uint32_t>>& GetSeamedVertexSets() const
+    {
+        return m_SeamedAdjacentNeighborSets;
+    }
+    std::vector<std::set<uint32_t>>& GetSeamedVertexSets() { return m_SeamedAdjacentNeighborSets; }
+
+    // The reduced record that pattern blocks keep: no 3D shape, grading or symmetric sewing.
+    void SavePatternForBlock(TSVariantMap& map);
+    // The outline of a placed block from a block record's "mapShape2D"; nothing without it.
+    virtual void ReplacePB(const TSVariantMap& map);
+    // Rest positions of vertices sewn to other pieces: nothing here; a curved pattern
+    // flattens its sewn triangles again.
+    virtual void UpdateRestPositionForSeamedVertex() {}
+    // The pattern's silhouette in the block group view: the 2D mesh triangles, moved by
+    // -origin, in the theme's block pattern colour.
+    void RenderToBlockGroup(const vec2& origin) const;
+
   protected:
     // A recursive selection selects a pattern even when a linked copy or its mirror half
     // is selected already.
@@ -863,6 +914,12 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     bool FillTriangulatorInput(triangulateio& input, std::vector<int>& shapeTags);
     void FillHolePoints(triangulateio& input);
     void PlaceNewMesh(bool resetArrangement);
+
+    // ---- list place, kind code, links and block record ----
+    std::uint32_t m_ListIndex = 0;
+    // The pin and triangle-list-pair lists of both records (PatternRecord.cpp).
+    TSVariantList SavePinRecords() const;
+    TSVariantList SaveTriangleListPairRecords() const;
 };
 
 } // namespace Tessaline
