@@ -18,6 +18,7 @@
 //   PatternOutlineCheck.cpp whether the outline and holes can be triangulated
 //   PatternPhysics.cpp      physics and dynamics, merged vertices, collapsed triangles, kinds
 //   PatternArrangement.cpp  arrangement in 3D
+//   PatternPlacement.cpp    3D placement from the arrangement, rest positions on the mesh
 //   PatternRender2D.cpp     drawing in the 2D window
 
 #include "annotation/Annotation2DList.h"
@@ -68,6 +69,7 @@ namespace Tessaline {
 
 class Arrangement;
 class Camera;
+class Pan;
 class ClothController;
 class FabricLibrary;
 class GradingRuleTable;
@@ -526,10 +528,17 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     // offset); the identity when the registry holds no such pan.
     mat4 GetArrangementMatrix() const;
 
-    // Placement of the vertices for an arrangement point: the meshing subsystem
-    // overrides these; here nothing is placed.
+    // Resets the arrangement point (no pan).
     virtual void InitializeArrangement();
+    // ---- 3D placement (PatternPlacement.cpp) ----
+    // One position per 3D vertex into out, from the 2D mesh around the centre of the
+    // pattern's own shape: laid out by the offset matrix when the point names no pan of the
+    // registry or flat is set, otherwise turned by the point's angle, mirrored by its
+    // reversal flags and wrapped onto the pan widened by the point's offset (curved type)
+    // or laid on the pan's tangent plane there. A curved pattern keeps its positions.
     virtual void UpdatePosition3D(const Arrangement& point, vec3* out, bool flat);
+    // Places the pattern's own 3D positions from its own arrangement point and hands them
+    // to its garment.
     virtual void UpdatePosition3DFromInitPlacement(bool flat);
     const std::vector<std::vector<unsigned int>>& GetTriangleListPairVertexLists() const
     {
@@ -644,6 +653,15 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     void SetFontSizeForPatternName(unsigned int size);
     void SetFontSizeForLineLength(unsigned int size);
 
+    // ---- rest positions on the mesh (PatternPlacement.cpp) ----
+    // The chosen kinds of objects lying on the mesh by barycentric position take their
+    // rest positions on the current mesh and its grid: decor stitches and outline
+    // puckerings of the pattern, then of each inner shape. Nothing when none of them has
+    // such a line. Print overlays and seam lines are not held by the pattern yet: their
+    // flags have no effect.
+    virtual void SetRestPositionToPrintOverlayAndStitch(bool printOverlays, bool decorStitches,
+                                                        bool puckerings, bool seamLines);
+
   protected:
     // A recursive selection selects a pattern even when a linked copy or its mirror half
     // is selected already.
@@ -695,6 +713,8 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     void PlaceAgain();
     // The pattern's symmetric twin, when it is a pattern.
     Pattern* GetSymmetricPattern() const;
+    // A working copy of pan with both radii grown by offset (PatternPlacement.cpp).
+    static std::unique_ptr<Pan> WidenedArrangementPan(const Pan& pan, float offset);
 
     std::unique_ptr<Arrangement> m_pArrangement;
     mat4 m_OffsetMatrix;
