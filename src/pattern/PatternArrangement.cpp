@@ -288,11 +288,6 @@ mat4 Pattern::GetArrangementMatrix() const
     return widened->GetSurfaceMatrix(coord);
 }
 
-void Pattern::InitializeArrangement()
-{
-    m_pArrangement->Initialize();
-}
-
 void Pattern::PlaceAgain()
 {
     Rearrange();

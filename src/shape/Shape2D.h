@@ -33,6 +33,7 @@
 //   Shape2DPacx.cpp              the PACX exchange piece
 //   Shape2DThickLines.cpp        the thick-line lists
 //   Shape2DOuterSeamAllowance.cpp the outer seam allowance lines of the outline
+//   Shape2DSizeChange.cpp        switching to another grading size
 
 #include "geometry2d/LineList.h"
 #include "geometry2d/PointList.h"
@@ -917,6 +918,11 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // Makes both sides of every linked corner agree (3 where they differ) and turns corner
     // kinds at unlinked ends into end kind 0.
     void UpdateOuterSeamAllowanceType();
+
+    // ---- the current grading size ----
+    // Every point and control point takes its position of the grading size (the last
+    // one beyond the end); points without grading positions stay (Shape2DSizeChange.cpp).
+    virtual void ChangedSize(unsigned size);
 
   protected:
     // The inner shapes of a pattern (its 2D shape children but its memos); none for any
