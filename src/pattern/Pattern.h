@@ -709,8 +709,8 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     // One steam triangle per mesh triangle, each with the pattern's current shrinkage.
     void RenewSteamTriangleList();
     const std::vector<SteamTriangle>& GetSteamTriangleList() const { return m_SteamTriangleList; }
-    // The identity moved to the centre of the pattern's own shape, 200 mm in front of the
-    // origin (the avatar's body centre is not known to the scene yet).
+    // The identity moved to (c.x + s.x, s.y, c.z + 200): s the centre of the pattern's own
+    // shape, c the centre of the first avatar's body (the origin without an avatar).
     void InitializeOffsetMatrix();
 
     // ---- memos, measures and small tests (PatternMemos.cpp) ----

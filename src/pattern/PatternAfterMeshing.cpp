@@ -3,7 +3,10 @@
 // and the reset of the pattern's placement.
 #include "pattern/Pattern.h"
 
+#include "avatar/Avatar.h"
+#include "avatar/AvatarRoot.h"
 #include "geometry2d/Line.h"
+#include "registry/Library.h"
 #include "sewingstyle/ThickParametricLine.h"
 
 #include <limits>
@@ -15,6 +18,14 @@ namespace {
 constexpr unsigned int kNoPickedTriangle = 0xFFFFFFFFu;
 // A pattern newly placed in front of the avatar stands this far (mm) before its centre.
 constexpr float kInitialDistanceInFront = 200.0f;
+
+// The centre of the first avatar's body; the origin without an avatar.
+vec3 FirstAvatarCentre()
+{
+    const Avatar* avatar = Library::HasInstance() ? Library::GetInstance()->GetAvatar() : nullptr;
+    const AvatarRoot* root = avatar ? avatar->GetAvatarRoot(0u) : nullptr;
+    return root ? root->GetCenter() : vec3(0, 0, 0);
+}
 
 // The mesh vertex whose position is nearest to p; strictly nearer replaces, so the lowest
 // index wins a tie. False without vertices.
@@ -172,11 +183,10 @@ void Pattern::RenewSteamTriangleList()
 
 void Pattern::InitializeOffsetMatrix()
 {
-    // The avatar's body centre is not known to the scene yet: the piece is placed before
-    // the origin.
+    const vec3 c = FirstAvatarCentre();
     const vec2 s = GetThisShape2DCenterOnly();
     m_OffsetMatrix = mat4();
-    m_OffsetMatrix.set_translation(vec3(s.x, s.y, kInitialDistanceInFront));
+    m_OffsetMatrix.set_translation(vec3(c.x + s.x, s.y, c.z + kInitialDistanceInFront));
 }
 
 void Pattern::InitializeArrangement()

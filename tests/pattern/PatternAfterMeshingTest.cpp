@@ -1,6 +1,9 @@
 // What a pattern renews after meshing and after a change of shape: the order of the steps,
 // pins bound to mesh vertices, the constraint tables, picking, steam data and the reset of
 // the placement.
+#include "avatar/Avatar.h"
+#include "avatar/AvatarRoot.h"
+#include "avatar/SkinController.h"
 #include "fabric/Pin.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
@@ -186,6 +189,36 @@ TEST_F(PatternAfterMeshingTest, WithoutAnAvatarThePlacementResetsBeforeTheOrigin
     EXPECT_TRUE(pattern.GetArrangementPoint().GetPanName().isEmpty());
     EXPECT_EQ(pattern.GetArrangementName(), QString("Arrangement Point"));
     EXPECT_FLOAT_EQ(pattern.GetArrangementPoint().GetOffset(), 0.0f);
+}
+
+TEST_F(PatternAfterMeshingTest, WithAnAvatarThePlacementResetsBeforeTheFirstBody)
+{
+    // Two skins of the first avatar's hierarchy: the box runs from (-40, 0, -20) to
+    // (100, 1700, 60), so the body's centre is (30, 850, 20); a second avatar is ignored.
+    Tessaline::SkinController body, hair, otherBody;
+    ASSERT_TRUE(body.Mesh::Create({{0, 0, 0}, {100, 1700, 60}, {50, 900, 0}}, {0, 1, 2}));
+    ASSERT_TRUE(hair.Mesh::Create({{-40, 1600, -20}, {0, 1650, 0}, {10, 1600, 10}}, {0, 1, 2}));
+    ASSERT_TRUE(
+        otherBody.Mesh::Create({{900, 0, 900}, {1000, 10, 900}, {900, 10, 1000}}, {0, 1, 2}));
+    Tessaline::Transformer3D holder, head;
+    Tessaline::AvatarRoot first, second;
+    holder.AddChild(&first);
+    holder.AddChild(&second);
+    first.AddChild(&head);
+    first.AddController(&body);
+    head.AddController(&hair);
+    second.AddController(&otherBody);
+    Tessaline::Library::GetInstance()->GetAvatar()->SetRoot(&holder);
+
+    pattern.InitializeOffsetMatrix();
+    const mat4& offset = pattern.GetOffsetMatrix();
+    EXPECT_FLOAT_EQ(offset(0, 3), 30.0f + 10.0f);
+    EXPECT_FLOAT_EQ(offset(1, 3), 5.0f);
+    EXPECT_FLOAT_EQ(offset(2, 3), 20.0f + 200.0f);
+
+    Tessaline::Library::GetInstance()->GetAvatar()->SetRoot(nullptr);
+    first.DetachAllChildren();
+    holder.DetachAllChildren();
 }
 
 } // namespace
