@@ -25,6 +25,8 @@
 //                           deletion of the inner shapes' decor stitches and puckerings
 //   PatternShapeOperations.cpp shape operations over all the pattern's shapes, grading
 //                           sizes
+//   PatternOutputOutlines.cpp the outer seam allowance and the pattern symbols as
+//                           polylines for output
 //   PatternRender2D.cpp     drawing in the 2D window
 
 #include "annotation/Annotation2DList.h"
@@ -688,7 +690,8 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     // their strips, then take their rest positions on the mesh.
     virtual void UpdateStitchRelated();
     virtual void UpdatePuckeringRelated();
-    // The outer seam allowance lines renew their strips.
+    // The outer seam allowance lines renew their strips (PatternOutputOutlines.cpp holds
+    // the outlines they give).
     virtual void UpdateOuterSeamLineRelated();
     // Every line of the outline and of the inner shapes renews its mesh-point alphas from
     // the current meshes, under its shape's local-to-world matrix.
@@ -762,6 +765,24 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     void GetAllShapeList(std::vector<Shape2D*>& shapes);
     // Whether a line of some inner shape holds the mesh point (the outline is not asked).
     bool IsPointOnInternalLine(unsigned int meshPointIndex) const;
+
+    // ---- outlines for output (PatternOutputOutlines.cpp) ----
+    // Appends one polyline per outer seam allowance line (its outer edge, with the line's
+    // ends on the outline where a corner is not joined), starting from the first line
+    // found stepping back from line 0 that is not joined to its previous line; shape-local
+    // positions when local, world ones otherwise. Nothing without allowance lines.
+    void GetOuterSeamLineAllowanceLinesAllPosition(std::vector<std::vector<vec2>>& out, bool local);
+    // The outline for DXF, in world positions: per outline line its allowance edge (first
+    // and last point corners, the others curve points) or, without an allowance, its start
+    // (corner), draw-curve points (curve) and end (a corner only: the next line adds it to
+    // all). The lists are cleared first; untouched without allowance lines.
+    void GetOuterSeamLineAllowanceLinesAllPositionForDXF(std::vector<vec2>& all,
+                                                         std::vector<vec2>& corners,
+                                                         std::vector<vec2>& curve);
+    // Appends the polylines of every pattern symbol's strip and mark regions with whether
+    // each is closed (it ends exactly where it starts); local or world positions.
+    void GetInstructionLinesAllPosition(std::vector<std::pair<std::vector<vec2>, bool>>& out,
+                                        bool local);
 
   protected:
     // A recursive selection selects a pattern even when a linked copy or its mirror half
