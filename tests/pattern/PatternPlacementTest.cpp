@@ -7,7 +7,11 @@
 #include "avatar/Arrangement.h"
 #include "avatar/Pan.h"
 #include "cloth/ClothController.h"
+#include "geometry2d/Line.h"
 #include "pattern/Pattern.h"
+#include "sewingstyle/ThickParametricLine.h"
+#include "sewingstyle/ThickRegion.h"
+#include "sewingstyle/ThickRegionProperty.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +21,8 @@
 using QorTestSupport::RegistryFixture;
 using Tessaline::Arrangement;
 using Tessaline::Pattern;
+using Tessaline::ThickParametricLine;
+using Tessaline::ThickRegion;
 
 namespace {
 
@@ -258,6 +264,43 @@ TEST_F(PatternPlacementFixture, TheInitialPlacementFillsTheOwnPositionsAndTellsT
     pattern.UpdatePosition3DFromInitPlacement(true);
     EXPECT_EQ(cloth.updates.size(), 1u);
     pattern.ConnectToCloth(nullptr);
+}
+
+// A decor stitch along the bottom line of the rectangle, its strip inside the pattern.
+TEST_F(PatternPlacementFixture, OnlyTheChosenKindsTakeTheirRestPositionsOnTheMesh)
+{
+    pattern.CreateGrid();
+    // Nothing lies on the mesh yet: every flag combination changes nothing.
+    pattern.SetRestPositionToPrintOverlayAndStitch(true, true, true, true);
+    EXPECT_EQ(pattern.GetVertexCount2D(), kPlacementMesh.size());
+
+    const int kinds[] = {ThickParametricLine::THICK_LINE_STITCH,
+                         ThickParametricLine::THICK_LINE_OUTERLINE_PUCKERING};
+    std::vector<ThickRegion*> regions;
+    for (int kind : kinds) {
+        auto* line = new ThickParametricLine(false);
+        line->SetThickLineType(ThickParametricLine::ThickLineType(kind));
+        Tessaline::Line* bottom = pattern.GetLineList()[0];
+        line->Create(&pattern, bottom, bottom, 0.2f, 0.8f, true);
+        pattern.AddToOwnedList(line, kind);
+        pattern.InsertThickParametricLineList(line, kind);
+        regions.push_back(
+            line->CreateRegion(new Tessaline::ThickRegionProperty(3.0f), 3.0f, false));
+    }
+    struct FlagCase {
+        bool prints, stitches, puckerings, seams;
+        bool stitchPlaced, puckeringPlaced;
+    };
+    const FlagCase cases[] = {{true, false, false, true, false, false},
+                              {false, true, false, false, true, false},
+                              {false, false, true, false, true, true}};
+    for (const FlagCase& c : cases) {
+        pattern.SetRestPositionToPrintOverlayAndStitch(c.prints, c.stitches, c.puckerings, c.seams);
+        EXPECT_EQ(regions[0]->GetVertexCount2D() > 0, c.stitchPlaced) << c.stitches;
+        EXPECT_EQ(regions[1]->GetVertexCount2D() > 0, c.puckeringPlaced) << c.puckerings;
+    }
+    // The strip's pieces lie on the pattern's triangles.
+    EXPECT_EQ(regions[0]->GetVertexLocations().size(), regions[0]->GetVertexCount2D());
 }
 
 } // namespace
