@@ -731,6 +731,9 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     virtual void Update2DMeasure();
     // Some inner shape is a binding shape.
     bool HasBindingShape() const;
+    // The whole pattern goes with the deletion of the selection: every point and line of
+    // its outline is selected, or the selection would leave too few points.
+    bool IsToBeDeleted();
     // Each inner shape is appended to shapes and a copy of its decor-stitch (outline-
     // puckering) list to removed, then that list is emptied; the lines are not destroyed
     // (the caller keeps the copies for undo). withSymmetric is not used: the shape visits

@@ -75,6 +75,13 @@ bool Pattern::HasBindingShape() const
                        [](const Shape2D* shape) { return shape && shape->IsBindingShape(); });
 }
 
+bool Pattern::IsToBeDeleted()
+{
+    if (IsSelectedAllPointLine(false))
+        return true;
+    return IsPointAndLineSelected() && IsDeletedShapeFromPointLineCount();
+}
+
 void Pattern::DeleteAllDecorStitchesOnInnerShape(Shape2DList& shapes,
                                                  std::vector<ThickParametricLineList>& removed,
                                                  bool)

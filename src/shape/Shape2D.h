@@ -34,6 +34,7 @@
 //   Shape2DThickLines.cpp        the thick-line lists
 //   Shape2DOuterSeamAllowance.cpp the outer seam allowance lines of the outline
 //   Shape2DSizeChange.cpp        switching to another grading size
+//   Shape2DDeletionRule.cpp      whether a deletion of the selection leaves a shape
 
 #include "geometry2d/LineList.h"
 #include "geometry2d/PointList.h"
@@ -918,6 +919,14 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // Makes both sides of every linked corner agree (3 where they differ) and turns corner
     // kinds at unlinked ends into end kind 0.
     void UpdateOuterSeamAllowanceType();
+
+    // ---- the survival rule of a deletion ----
+    // Marks the points a deletion of the selection would remove (selected or
+    // symmetric-selected points, and both ends of such lines) by setting their index to
+    // the point count, and answers whether too few points would be left: fewer than 3 for
+    // a closed outline, fewer than 2 for an open one or a closed non-sewn shape of two
+    // lines (Shape2DDeletionRule.cpp).
+    bool IsDeletedShapeFromPointLineCount();
 
     // ---- the current grading size ----
     // Every point and control point takes its position of the grading size (the last

@@ -145,4 +145,32 @@ TEST_F(PatternMemosTest, WithoutInnerShapesTheDeletionsLeaveTheOutputsAsTheyAre)
     EXPECT_EQ(removed.size(), 1u);
 }
 
+TEST_F(PatternMemosTest, APatternGoesWithADeletionThatLeavesTooFewPoints)
+{
+    // The square has four points: a closed outline keeps at least three.
+    struct DeletionCase {
+        const char* what;
+        std::vector<unsigned> points, lines;
+        bool whole;
+        bool deleted;
+    };
+    const DeletionCase cases[] = {
+        {"nothing selected", {}, {}, false, false},
+        {"one corner", {2}, {}, false, false},
+        {"two corners", {0, 2}, {}, false, true},
+        {"one line takes both its ends", {}, {1}, false, true},
+        {"everything", {}, {}, true, true},
+    };
+    for (const DeletionCase& c : cases) {
+        pattern.Unselect();
+        if (c.whole)
+            pattern.Select();
+        for (unsigned i : c.points)
+            pattern.GetPointList()[i]->Select();
+        for (unsigned i : c.lines)
+            pattern.GetLineList()[i]->Select();
+        EXPECT_EQ(pattern.IsToBeDeleted(), c.deleted) << c.what;
+    }
+}
+
 } // namespace
