@@ -69,7 +69,6 @@ class PatternEditor : public Editor2D {
     // comes with the editor's tools: nothing to move yet.
     virtual void UpdateGrainLineEditGizmo(float) {}
 
-    // added for s28l
     // Whether the pattern window draws the links of symmetric and instance pairs.
     bool IsShowSymetricPan() const { return m_bShowSymetricPan; }
     void SetShowSymetricPan(bool show) { m_bShowSymetricPan = show; }

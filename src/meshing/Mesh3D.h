@@ -83,7 +83,6 @@ class Mesh3D {
     vec3* GetPosition3DArray() { return m_Position3D; }
     const vec3* GetPosition3DArray() const { return m_Position3D; }
 
-    // added for s28l
     // Takes ownership of a list of three vertex indices per 3D triangle (null releases the
     // list); the triangle count is set apart.
     void SetTriangleToVertexIndex3D(unsigned int* triangles)

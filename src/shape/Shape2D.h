@@ -34,6 +34,9 @@
 //   Shape2DThickLines.cpp        the thick-line lists
 //   Shape2DThickLinePicking.cpp  picking thick lines and their pick state
 //   Shape2DOuterSeamAllowance.cpp the outer seam allowance lines of the outline
+//   Shape2DSizeChange.cpp        switching to another grading size
+//   Shape2DDeletionCount.cpp     whether a deletion of the selection leaves a shape
+//   Shape2DBlockReplace.cpp      the outline of a placed block from its record
 
 #include "geometry2d/LineList.h"
 #include "geometry2d/PointList.h"
@@ -958,7 +961,6 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     ThickParametricLine* GetPickedTLine(int type) const;
     SelectedType GetPickedTLineStatus(int type) const;
 
-    // added for s28l
     // ---- deleting the selection (Shape2DDeletionCount.cpp) ----
     // Marks the points a deletion of the selection takes away (the points of selected or
     // symmetric-selected lines, and selected or symmetric-selected points) by giving them
@@ -970,6 +972,11 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // The local transform and the point positions from an outline record ("mapTransformer2D"
     // and "listPoint"); what the record lacks stays.
     void ReplacePB(const TSVariantMap& map);
+
+    // ---- the current grading size ----
+    // Every point and control point takes its position of the grading size (the last
+    // one beyond the end); points without grading positions stay (Shape2DSizeChange.cpp).
+    virtual void ChangedSize(unsigned size);
 
   protected:
     // The inner shapes of a pattern (its 2D shape children but its memos); none for any
