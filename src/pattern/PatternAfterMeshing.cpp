@@ -130,6 +130,9 @@ void Pattern::UpdateAlphaFromMeshPointToMeshPoint()
 {
     const vec3* positions3D = GetPosition3DArray();
     const vec2* positions2D = GetPosition2DArray();
+    // A triangulation that left no mesh has no points for the lines to measure.
+    if (!positions3D || !positions2D || GetVertexCount2D() == 0)
+        return;
     const auto updateLines = [&](const Shape2D& shape) {
         const mat3 localToWorld = shape.GetLtoW();
         for (Line* line : shape.GetLineList())
