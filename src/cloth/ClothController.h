@@ -75,6 +75,16 @@ class ClothController : public Controller {
 
   private:
     std::unique_ptr<DeforTessal> m_pDeforTessal;
+
+  public:
+    // added for s30c: what the material meshes tell the garment.
+    // Trim weights changed; read before the next simulation step.
+    void TrimWeightUpdated() { m_bTrimWeightUpdated = true; }
+    bool IsTrimWeightUpdated() const { return m_bTrimWeightUpdated; }
+    void SetTrimWeightUpdated(bool updated) { m_bTrimWeightUpdated = updated; }
+
+  private:
+    bool m_bTrimWeightUpdated = false;
 };
 
 } // namespace Tessaline

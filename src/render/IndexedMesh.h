@@ -23,9 +23,15 @@ struct PLIndex;
 struct vec2;
 struct vec3;
 struct vec4;
+struct mat4;
+
+namespace zaz {
+class glShader;
+}
 
 namespace Tessaline {
 
+class Camera;
 class IndexBuffer;
 class ObjMesh;
 class Shape;
@@ -217,6 +223,20 @@ class IndexedMesh : public IRenderable {
     QString m_RenderObjectName;
     QByteArray m_RenderObjectNameBytes;
     bool m_IsDirtyVBO;
+
+  public:
+    // added for s30c: the drawing and picking that material meshes call
+    // (IndexedMeshStandIn.cpp holds stand-in bodies until the drawing sources land).
+    // Draws the triangles with their normals; placeTextures and shader are for the
+    // texture placement.
+    void Render(int mode, bool reinforced, bool placeTextures, unsigned int textureCount,
+                zaz::glShader* shader);
+    // Positions only, with the caller's colour and name.
+    void RenderGeometryOnly(bool noQuadDisplay);
+    // The triangle nearest along the ray, toWorld taking the positions into the ray's space;
+    // hit = (weight of corner 1, weight of corner 2, distance). 0xFFFFFFFF when none.
+    unsigned int GetClosestCollidingTriangle(const vec3& rayFrom, const vec3& rayTo,
+                                             const mat4& toWorld, vec3& hit, Camera* camera);
 };
 
 } // namespace Tessaline

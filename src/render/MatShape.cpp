@@ -53,6 +53,7 @@ MatShape::MatShape()
 MatShape::~MatShape()
 {
     Clear();
+    m_MatMeshList.DeleteAll(true);
 }
 
 void MatShape::Initialize()
@@ -248,6 +249,31 @@ void MatShape::Load(const TSVariantMap& map, unsigned int version, std::map<unsi
     TSVariantMap element;
     if (map.toMap(kElement, element))
         Element::Load(element, version);
+}
+
+void MatShape::CreateMatMesh(const std::vector<int>& materialIndices,
+                             const std::vector<Material*>& materials, MatMesh_Type kind,
+                             ButtonHead*)
+{
+    if (!m_pShape)
+        return;
+    for (unsigned int i = 0; i < m_pShape->GetIndexedMeshCount(); ++i) {
+        const int index = i < materialIndices.size() ? materialIndices[i] : -1;
+        Material* material =
+            index >= 0 && unsigned(index) < materials.size() ? materials[unsigned(index)] : nullptr;
+        auto* mesh = new MatMesh(this, m_pShape->GetIndexedMesh(i), material);
+        mesh->SetType(kind);
+        m_MatMeshList.push_back(mesh);
+    }
+}
+
+MatMesh* MatShape::GetMatMesh(const MaterialFaceType& face)
+{
+    // Material shapes without meshes still exist while nothing builds their meshes: they
+    // answer none rather than failing the check.
+    if (m_MatMeshList.size() == 1)
+        return m_MatMeshList.front();
+    return unsigned(face) < m_MatMeshList.size() ? m_MatMeshList[unsigned(face)] : nullptr;
 }
 
 } // namespace Tessaline

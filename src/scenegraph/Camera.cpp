@@ -1,6 +1,9 @@
 #include "scenegraph/Camera.h"
 
 // GLEW first: it refuses to follow another OpenGL header.
+#include "mathsim/MatrixFunctions.h"
+#include "mathsim/mat4.h"
+
 #include <GL/glew.h>
 #include <GL/glu.h>
 
@@ -174,6 +177,15 @@ vec2 Camera::WorldPosToNC(const vec3& p) const
 vec2 Camera::WorldPosToSC(const vec3& p) const
 {
     return NCToSC(WorldPosToNC(p));
+}
+
+float Camera::PixelToRealIn3D(const vec3& point, unsigned int pixels) const
+{
+    if (m_ViewportHeight == 0 || m_Near == 0.0f)
+        return 0.0f;
+    const float depth = (invert(GetLocalToWorldMatrix()) * point).z;
+    return std::fabs(2.0f * m_HalfHeight * float(pixels) / float(m_ViewportHeight) *
+                     (depth / m_Near));
 }
 
 } // namespace Tessaline

@@ -100,6 +100,11 @@ class Camera : public Transformer3D {
     float m_FieldOfView = 15.0f;
     float m_Near = 100.0f;
     float m_Far = 100000.0f;
+
+  public:
+    // added for s30c: the world length that pixels cover at the depth of point, from the
+    // near-plane height per pixel scaled by the point's depth over the near distance.
+    float PixelToRealIn3D(const vec3& point, unsigned int pixels) const;
 };
 
 } // namespace Tessaline
