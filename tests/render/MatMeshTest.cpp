@@ -1,3 +1,5 @@
+#include "MatMeshTestSupport.h"
+
 #include "support/RegistryFixture.h"
 
 #include "cloth/ClothController.h"
@@ -39,39 +41,12 @@ void ExpectVec3(const vec3& actual, const vec3& expected, float tolerance = 1e-4
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-// A render shape of one triangle mesh shown by a material shape with plain material meshes,
-// hung under a 3D node. The material shape goes before the shape it refers to.
-struct MeshScene {
-    MeshScene(std::vector<vec3> positions, std::vector<unsigned int> triangles,
-              std::vector<vec2> texCoords = {})
-    {
-        if (positions.empty()) // a model without vertices: an empty triangle mesh
-            shape->AddIndexedMesh(new IndexedMesh(shape.get(), Tessaline::MESH_TRIANGLE));
-        else
-            shape->Create(int(positions.size()), positions.data(), nullptr,
-                          texCoords.empty() ? nullptr : texCoords.data(),
-                          {unsigned(triangles.size())}, {triangles.data()});
-        matShape->CreateShape(shape.get(), false);
-        matShape->CreateMatMesh({-1}, {}, Tessaline::MATMESH_PLAIN, nullptr);
-        node.AddSceneObject(matShape.get());
-    }
-    ~MeshScene()
-    {
-        node.DetachSceneObject(matShape.get());
-        matShape.reset();
-    }
-    MatMesh& Mesh() { return *matShape->GetMatMeshList().front(); }
-
-    std::unique_ptr<Shape> shape = std::make_unique<Shape>();
-    std::unique_ptr<MatShape> matShape = std::make_unique<MatShape>();
-    Tessaline::Transformer3D node;
-};
-
 // Two triangles of the z = 0 plane: (0,0)-(8,0)-(0,8) and (8,0)-(8,8)-(0,8). Sides of 8 keep
 // the weights of the hits below exact.
-MeshScene Square()
+RenderTestSupport::MeshScene Square()
 {
-    return MeshScene({{0, 0, 0}, {8, 0, 0}, {0, 8, 0}, {8, 8, 0}}, {0, 1, 2, 1, 3, 2});
+    return RenderTestSupport::MeshScene({{0, 0, 0}, {8, 0, 0}, {0, 8, 0}, {8, 8, 0}},
+                                        {0, 1, 2, 1, 3, 2});
 }
 
 struct MatMeshTest : QorTestSupport::RegistryFixture {
@@ -85,7 +60,7 @@ struct MatMeshTest : QorTestSupport::RegistryFixture {
 TEST_F(MatMeshTest, ANullMaterialBecomesARegisteredDefaultAndIsSaved)
 {
     const std::size_t materialsBefore = library->GetMaterialList().size();
-    MeshScene scene = Square();
+    RenderTestSupport::MeshScene scene = Square();
     MatMesh& mesh = scene.Mesh();
 
     ASSERT_NE(mesh.GetMaterial(), nullptr);
@@ -111,10 +86,10 @@ TEST_F(MatMeshTest, ANullMaterialBecomesARegisteredDefaultAndIsSaved)
 
 TEST_F(MatMeshTest, MassIsTheWorldBoxVolumeAndARecordMayOverrideIt)
 {
-    MeshScene box({{0, 0, 0}, {10, 20, 0}, {0, 0, 30}}, {0, 1, 2});
+    RenderTestSupport::MeshScene box({{0, 0, 0}, {10, 20, 0}, {0, 0, 30}}, {0, 1, 2});
     EXPECT_FLOAT_EQ(box.Mesh().GetMass(), 10.0f * 20.0f * 30.0f * 0.00092f);
 
-    MeshScene empty({}, {});
+    RenderTestSupport::MeshScene empty({}, {});
     EXPECT_FLOAT_EQ(empty.Mesh().GetMass(), 0.0f);
 
     struct Case {
@@ -144,7 +119,7 @@ TEST_F(MatMeshTest, MassIsTheWorldBoxVolumeAndARecordMayOverrideIt)
 
 TEST_F(MatMeshTest, RecordRoundTripKeepsFlagsUnifiedCoordinatesAndMaterial)
 {
-    MeshScene scene = Square();
+    RenderTestSupport::MeshScene scene = Square();
     MatMesh& mesh = scene.Mesh();
     mesh.SetReinforced(true);
     mesh.SetTransparentAlpha(0.75f);
@@ -169,7 +144,7 @@ TEST_F(MatMeshTest, RecordRoundTripKeepsFlagsUnifiedCoordinatesAndMaterial)
 
 TEST_F(MatMeshTest, TrianglePointsNormalsAndBoxFollowTheNode)
 {
-    MeshScene scene = Square();
+    RenderTestSupport::MeshScene scene = Square();
     mat4 placement;
     placement[14] = 100.0f; // moved 100 mm along z
     scene.node.SetMatrix(placement);
@@ -196,7 +171,7 @@ TEST_F(MatMeshTest, TrianglePointsNormalsAndBoxFollowTheNode)
 
 TEST_F(MatMeshTest, AShapeWithoutVerticesGivesNoBox)
 {
-    MeshScene scene({}, {});
+    RenderTestSupport::MeshScene scene({}, {});
     vec3 min(1, 2, 3);
     vec3 max(4, 5, 6);
     EXPECT_FALSE(scene.Mesh().GetAABB(min, max));
@@ -215,7 +190,7 @@ TEST_F(MatMeshTest, AShapeWithoutVerticesGivesNoBox)
 // Rays straight down onto the square; the barycentric of the hit decides the picked vertex.
 TEST_F(MatMeshTest, APickRecordsTheTriangleTheWeightsAndTheNearestCorner)
 {
-    MeshScene scene = Square();
+    RenderTestSupport::MeshScene scene = Square();
     MatMesh& mesh = scene.Mesh();
     struct Case {
         const char* name;
@@ -250,7 +225,7 @@ TEST_F(MatMeshTest, APickRecordsTheTriangleTheWeightsAndTheNearestCorner)
 
 TEST_F(MatMeshTest, ControlClickUnselectsASelectedMeshAndStillRecordsTheHit)
 {
-    MeshScene scene = Square();
+    RenderTestSupport::MeshScene scene = Square();
     MatMesh& mesh = scene.Mesh();
     mesh.Pick(vec3(1, 1, 50), vec3(0, 0, -1), false, false, nullptr);
     EXPECT_TRUE(mesh.IsSelected());
@@ -274,7 +249,8 @@ TEST_F(MatMeshTest, EdgeTableListsEachEdgeOnceWithItsTrianglesInOrder)
 {
     // Triangle 0 and 1 share the edge 1-2; triangle 2 has two equal indices (3, 3, 1) and
     // contributes only its edge 3-1.
-    MeshScene scene({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, {0, 1, 2, 2, 1, 3, 3, 3, 1});
+    RenderTestSupport::MeshScene scene({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}},
+                                       {0, 1, 2, 2, 1, 3, 3, 3, 1});
     MatMesh& mesh = scene.Mesh();
     mesh.ComputeEdgeToTriangle();
 
@@ -290,8 +266,8 @@ TEST_F(MatMeshTest, EdgeTableListsEachEdgeOnceWithItsTrianglesInOrder)
 
 TEST_F(MatMeshTest, UnifiedCoordinatesTakeTheFractionTowardZero)
 {
-    MeshScene scene({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 2},
-                    {{1.25f, -1.25f}, {0.5f, 2.0f}, {-0.75f, 0.0f}});
+    RenderTestSupport::MeshScene scene({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 2},
+                                       {{1.25f, -1.25f}, {0.5f, 2.0f}, {-0.75f, 0.0f}});
     MatMesh& mesh = scene.Mesh();
     // offset (10, 20), height 200, width 100, scale 2
     mesh.UpdateUnifiedUVs(vec2(10, 20), 200.0f, 100.0f, 2.0f);
@@ -317,7 +293,7 @@ TEST_F(MatMeshTest, UnifiedCoordinatesTakeTheFractionTowardZero)
 
 TEST_F(MatMeshTest, ModesRevertAndTheCreateTellsTheGarment)
 {
-    MeshScene scene = Square();
+    RenderTestSupport::MeshScene scene = Square();
     MatMesh& mesh = scene.Mesh();
     mesh.SetMode(Material::MODE_ALPHA, true);
     mesh.SetMode(Material::MODE_SELECTED, false);
@@ -359,7 +335,7 @@ TEST_F(MatMeshTest, TheShapesPatternIsTheButtonHeadOfItsFirstMesh)
     Shape loose;
     EXPECT_EQ(loose.GetPattern(), nullptr);
 
-    MeshScene scene = Square();
+    RenderTestSupport::MeshScene scene = Square();
     EXPECT_EQ(scene.shape->GetPattern(), nullptr);
     EXPECT_EQ(scene.Mesh().GetPattern(), nullptr);
 

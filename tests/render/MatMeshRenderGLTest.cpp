@@ -1,0 +1,178 @@
+// A material mesh drawn into a frame buffer and read back: which passes draw it, the overlay
+// of a selected mesh, and the silhouette edges between faces turned to and from the eye.
+#include "MatMeshTestSupport.h"
+
+#include "support/GLFramebufferFixture.h"
+
+#include "core/system/CommonUtility.h"
+#include "material/Material.h"
+#include "registry/Library.h"
+#include "theme/ColorAndStyle.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QImage>
+
+#include <filesystem>
+#include <vector>
+
+using namespace Tessaline;
+using RenderTestSupport::MeshScene;
+
+namespace {
+
+// Two triangles sharing the edge from (60, 20) to (60, 100): the left one faces the eye
+// (+z); the right one faces it too when flat, away from it when folded.
+MeshScene Roof(bool folded)
+{
+    return MeshScene({{20, 60, 0}, {60, 20, 0}, {60, 100, 0}, {100, 60, 0}},
+                     folded ? std::vector<unsigned int>{0, 1, 2, 1, 2, 3}
+                            : std::vector<unsigned int>{0, 1, 2, 1, 3, 2});
+}
+
+// The frame as a picture in the test program's folder of the build tree, top row first.
+void WriteFramePicture(const std::vector<QorTestSupport::Rgba8>& pixels, int size,
+                       const char* fileName)
+{
+    QImage image(size, size, QImage::Format_RGBA8888);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QorTestSupport::Rgba8& p = pixels[size_t((size - 1 - y) * size + x)];
+            image.setPixelColor(x, y, QColor(p.r, p.g, p.b, 255));
+        }
+    }
+    const std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    ASSERT_TRUE(image.save(QString::fromStdString((folder / fileName).string())));
+}
+
+struct MatMeshRenderGLTest : QorTestSupport::GLFramebufferTest {
+    void SetUp() override
+    {
+        QorTestSupport::GLFramebufferTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CommonUtility::EnableThrowWhenAssert(true);
+        glDisable(GL_LIGHTING);
+    }
+    void TearDown() override
+    {
+        Library::DestroyInstance();
+        QorTestSupport::GLFramebufferTest::TearDown();
+    }
+    std::vector<QorTestSupport::Rgba8> Draw(MatMesh& mesh,
+                                            SceneObject::TransparentObjectRenderMode pass,
+                                            MatShapeRenderMode mode = MATSHAPE_RENDER_FILLED,
+                                            bool useTexture = false)
+    {
+        Clear();
+        mesh.Render(pass, mode, useTexture, nullptr);
+        return ReadPixels();
+    }
+};
+
+TEST_F(MatMeshRenderGLTest, EachPassDrawsOnlyItsKindOfMesh)
+{
+    MeshScene scene = Roof(false);
+    MatMesh& mesh = scene.Mesh();
+    mesh.GetMaterial()->SetBaseColor(vec4(1, 0, 0, 1));
+    struct Case {
+        const char* name;
+        float alpha;
+        Material::MODE mode;
+        SceneObject::TransparentObjectRenderMode pass;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"opaque in the transparent pass", 1.0f, Material::MODE_NORMAL,
+         SceneObject::RENDER_TRANSPARENT_OBJECTS, false},
+        {"opaque in the opaque pass", 1.0f, Material::MODE_NORMAL,
+         SceneObject::RENDER_OPAQUE_OBJECTS, true},
+        {"opaque in the shadow pass", 1.0f, Material::MODE_NORMAL, SceneObject::RENDER_SHADOW_MAP,
+         true},
+        {"translucent in the transparent pass", 0.5f, Material::MODE_NORMAL,
+         SceneObject::RENDER_TRANSPARENT_OBJECTS, true},
+        {"translucent in the opaque pass", 0.5f, Material::MODE_NORMAL,
+         SceneObject::RENDER_OPAQUE_OBJECTS, false},
+        {"translucent in the shadow pass", 0.5f, Material::MODE_NORMAL,
+         SceneObject::RENDER_SHADOW_MAP, true},
+        {"a transparent mode counts as transparent", 1.0f, Material::MODE_TRANSPARENT,
+         SceneObject::RENDER_OPAQUE_OBJECTS, false},
+        {"a fully transparent material draws in no pass", 0.0f, Material::MODE_NORMAL,
+         SceneObject::RENDER_SHADOW_MAP, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mesh.GetMaterial()->SetAlpha(c.alpha);
+        mesh.SetMode(c.mode, false);
+        EXPECT_EQ(IsCovered(Draw(mesh, c.pass), 40, 60), c.drawn);
+    }
+    mesh.SetMode(Material::MODE_NORMAL, false);
+    mesh.GetMaterial()->SetAlpha(1.0f);
+    mesh.SetVisible(false);
+    EXPECT_FALSE(IsCovered(Draw(mesh, SceneObject::RENDER_SHADOW_MAP), 40, 60));
+}
+
+TEST_F(MatMeshRenderGLTest, ASelectedMeshIsOverlaidUnlessDrawnBlackWithoutTextures)
+{
+    MeshScene scene = Roof(false);
+    MatMesh& mesh = scene.Mesh();
+    mesh.GetMaterial()->SetBaseColor(vec4(1, 0, 0, 1));
+    const vec4 overlay = ColorAndStyle::GetInstance()->SelectedOverlayColor;
+    const QorTestSupport::Rgba8 red{255, 0, 0, 255};
+    const QorTestSupport::Rgba8 marked{static_cast<unsigned char>(overlay.x * 255 + 0.5f),
+                                       static_cast<unsigned char>(overlay.y * 255 + 0.5f),
+                                       static_cast<unsigned char>(overlay.z * 255 + 0.5f), 255};
+    struct Case {
+        const char* name;
+        bool selected;
+        MatShapeRenderMode mode;
+        bool useTexture;
+        QorTestSupport::Rgba8 expected;
+    };
+    const Case cases[] = {
+        {"not selected", false, MATSHAPE_RENDER_FILLED, false, red},
+        {"selected", true, MATSHAPE_RENDER_FILLED, false, marked},
+        {"selected, black, no textures", true, MATSHAPE_RENDER_PATTERN_BLACK, false, red},
+        {"selected, black, textures", true, MATSHAPE_RENDER_PATTERN_BLACK, true, marked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.selected)
+            mesh.Select();
+        else
+            mesh.Unselect();
+        const auto pixels = Draw(mesh, SceneObject::RENDER_OPAQUE_OBJECTS, c.mode, c.useTexture);
+        const QorTestSupport::Rgba8 p = PixelAt(pixels, 40, 60);
+        EXPECT_EQ(int(p.r), int(c.expected.r));
+        EXPECT_EQ(int(p.g), int(c.expected.g));
+        EXPECT_EQ(int(p.b), int(c.expected.b));
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+}
+
+TEST_F(MatMeshRenderGLTest, SilhouetteEdgesLieBetweenFacesTurnedToAndFromTheEye)
+{
+    struct Case {
+        const char* name;
+        bool folded;
+        bool shared;
+    };
+    const Case cases[] = {{"folded: the shared edge is drawn", true, true},
+                          {"flat: nothing is drawn", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshScene scene = Roof(c.folded);
+        Clear();
+        scene.Mesh().RenderSilhouette(mat4(), vec4(1, 1, 1, 1));
+        const auto pixels = ReadPixels();
+        if (c.folded)
+            WriteFramePicture(pixels, kSize, "MatMeshSilhouette.png");
+        EXPECT_EQ(CountCovered(pixels, 56, 40, 63, 80) > 0, c.shared);
+        // Boundary edges (here the one from (20, 60) to (60, 20)) are never silhouettes.
+        EXPECT_EQ(CountCovered(pixels, 30, 40, 50, 50), 0);
+        EXPECT_EQ(scene.Mesh().GetEdgeToTriangleList().size(), 5u);
+    }
+}
+
+} // namespace
