@@ -54,14 +54,6 @@ Transformer3D* GlueTarget(Transformer3D* node)
     return node;
 }
 
-bool AreModifiersHeld()
-{
-    if (!Library::HasInstance())
-        return false;
-    const unsigned int flags = Library::GetInstance()->GetKeyModifierFlag();
-    return (flags & (kControlModifier | kShiftModifier)) != 0;
-}
-
 } // namespace
 
 MatMesh::MatMesh()
@@ -470,6 +462,14 @@ QString MatMesh::GetElementCountByProperty() const
 
 // ---- picking and selection ----
 
+bool MatMesh::AreSelectionModifiersHeld()
+{
+    if (!Library::HasInstance())
+        return false;
+    const unsigned int flags = Library::GetInstance()->GetKeyModifierFlag();
+    return (flags & (kControlModifier | kShiftModifier)) != 0;
+}
+
 void MatMesh::ForgetPickedInfo()
 {
     m_PickedTriangleIndex = -1;
@@ -489,7 +489,7 @@ void MatMesh::Unselect()
 
 void MatMesh::Pick(const vec3& rayFrom, const vec3& rayTo, bool, bool, Camera* camera)
 {
-    if (AreModifiersHeld() && IsSelected())
+    if (AreSelectionModifiersHeld() && IsSelected())
         Unselect();
     else
         Select();
@@ -502,8 +502,9 @@ void MatMesh::UpdatePickedInfo(const vec3& rayFrom, const vec3& rayTo, Camera* c
     vec3 hit(0.0f, 0.0f, 0.0f);
     int triangle = -1;
     if (m_MatMeshType == MATMESH_PATTERN) {
-        // A pattern mesh is hit through its pattern's own triangle pick, which answers only
-        // whether it was hit until the pattern's picking lands: no triangle is taken yet.
+        // A pattern mesh is hit through its pattern's own triangle pick.
+        if (Pattern* pattern = GetPattern())
+            triangle = pattern->GetClosestCollidingTriangle(rayFrom, rayTo, hit);
     } else if (m_IndexedMesh) {
         const unsigned int found = m_IndexedMesh->GetClosestCollidingTriangle(
             rayFrom, rayTo, GetLocalToWorldMatrix(), hit, camera);
@@ -518,8 +519,10 @@ void MatMesh::UpdatePickedInfo(const vec3& rayFrom, const vec3& rayTo, Camera* c
     const float v = hit.y;
     const float w = 1.0f - u - v;
     const unsigned int corner = (w > u && w > v) ? 0u : (u > v && u > w) ? 1u : 2u;
-    m_PickedVertexIndex =
-        static_cast<int>(m_IndexedMesh->GetPositionIndex()[3u * unsigned(triangle) + corner]);
+    const unsigned int entry = 3u * unsigned(triangle) + corner;
+    if (m_IndexedMesh && m_IndexedMesh->GetPositionIndex() &&
+        entry < m_IndexedMesh->GetIndexCount())
+        m_PickedVertexIndex = static_cast<int>(m_IndexedMesh->GetPositionIndex()[entry]);
 }
 
 // ---- unified texture coordinates ----

@@ -9,7 +9,8 @@
 // reference on each. The index mesh belongs to the render shape.
 //
 // Sources: MatMesh.cpp (construction, materials, relations, transforms, geometry,
-// picking, edge table, unified texture coordinates, record), MatMeshRender.cpp (drawing).
+// picking, edge table, unified texture coordinates, record), MatMeshRender.cpp (drawing),
+// MatMeshTexCoord.cpp (texture coordinates written by the pattern and overlay kinds).
 
 #include "material/Material.h"
 #include "mathsim/vec2.h"
@@ -219,6 +220,24 @@ class MatMesh : public Element, public IRenderableObject, public UVTransformer {
     void RenderSilhouette(const mat4& viewMatrix, const vec4& colour);
 
   protected:
+    // Texture coordinates written into the index mesh's first channel through its position
+    // indices: entry k takes uvs[uvIndices[k]] at corner k (direct), or, for triangles of
+    // the opposite winding, corners 1 and 2 of every triangle exchanged over the entries
+    // start .. start + count - 1 (swapped). Corners past the index mesh or the channel are
+    // left out. False, writing nothing, without a channel (an internal error).
+    bool WriteTexCoordDirect(unsigned int count, const vec2* uvs, const unsigned int* uvIndices);
+    bool WriteTexCoordSwapped(unsigned int start, unsigned int count, const vec2* uvs,
+                              const unsigned int* uvIndices);
+    bool WriteTexCoordEntries(unsigned int start, unsigned int count, const vec2* uvs,
+                              const unsigned int* uvIndices, bool swapped);
+    // Visible, taken by the pass (pass 1 transparent meshes with a material, pass 3 opaque
+    // ones, every other pass all) and not fully transparent.
+    bool IsDrawnInPass(SceneObject::TransparentObjectRenderMode pass);
+    // Control or Shift held in the registry's last input event.
+    static bool AreSelectionModifiersHeld();
+    // Pushes the lighting, enable, colour-buffer and texture attributes a mesh's drawing
+    // changes; glPopAttrib restores them.
+    static void PushMeshRenderAttributes();
     // The picked data: triangle and vertex -1, as after Unselect.
     void ForgetPickedInfo();
     // mass = the world box volume × 0.00092; 0 without a box.

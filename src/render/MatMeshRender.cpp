@@ -80,16 +80,26 @@ bool MatMesh::DoHighlight() const
         QStringLiteral("Tessaline::TSColorPalette"));
 }
 
+void MatMesh::PushMeshRenderAttributes()
+{
+    glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT);
+}
+
+bool MatMesh::IsDrawnInPass(SceneObject::TransparentObjectRenderMode pass)
+{
+    if (!IsVisible())
+        return false;
+    if (pass == SceneObject::RENDER_TRANSPARENT_OBJECTS && !(m_Material && IsTransparent()))
+        return false;
+    if (pass == SceneObject::RENDER_OPAQUE_OBJECTS && IsTransparent())
+        return false;
+    return !(m_Material && m_Material->IsPerfectTransparent());
+}
+
 void MatMesh::Render(SceneObject::TransparentObjectRenderMode pass, MatShapeRenderMode mode,
                      bool useTexture, zaz::glShader* shader)
 {
-    if (!IsVisible())
-        return;
-    if (pass == SceneObject::RENDER_TRANSPARENT_OBJECTS && !(m_Material && IsTransparent()))
-        return;
-    if (pass == SceneObject::RENDER_OPAQUE_OBJECTS && IsTransparent())
-        return;
-    if (m_Material && m_Material->IsPerfectTransparent())
+    if (!IsDrawnInPass(pass))
         return;
     glLoadName(GetPickingID());
     unsigned int textureCount = 0;

@@ -6,6 +6,9 @@
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
 #include "render/IndexedMesh.h"
+#include "render/PatternMatMesh.h"
+#include "render/PrintOverlayMatMesh.h"
+#include "render/TrimMatMesh.h"
 #include "render/Shape.h"
 
 #include <QtCore/QCoreApplication>
@@ -251,6 +254,24 @@ void MatShape::Load(const TSVariantMap& map, unsigned int version, std::map<unsi
         Element::Load(element, version);
 }
 
+MatMesh* MatShape::NewMatMesh(MatMesh_Type kind, IndexedMesh* mesh, Material* material)
+{
+    switch (kind) {
+    case MATMESH_PATTERN:
+        return new PatternMatMesh(this, mesh, material);
+    case MATMESH_TRIM:
+        return new TrimMatMesh(this, mesh, material);
+    case MATMESH_PRINT_OVERLAY:
+        return new PrintOverlayMatMesh(this, mesh, material, false, false);
+    default: {
+        // Button-head meshes are plain meshes of their kind until button heads exist.
+        auto* plain = new MatMesh(this, mesh, material);
+        plain->SetType(kind);
+        return plain;
+    }
+    }
+}
+
 void MatShape::CreateMatMesh(const std::vector<int>& materialIndices,
                              const std::vector<Material*>& materials, MatMesh_Type kind,
                              ButtonHead*)
@@ -261,9 +282,7 @@ void MatShape::CreateMatMesh(const std::vector<int>& materialIndices,
         const int index = i < materialIndices.size() ? materialIndices[i] : -1;
         Material* material =
             index >= 0 && unsigned(index) < materials.size() ? materials[unsigned(index)] : nullptr;
-        auto* mesh = new MatMesh(this, m_pShape->GetIndexedMesh(i), material);
-        mesh->SetType(kind);
-        m_MatMeshList.push_back(mesh);
+        m_MatMeshList.push_back(NewMatMesh(kind, m_pShape->GetIndexedMesh(i), material));
     }
 }
 

@@ -24,6 +24,7 @@ class TSVariantMap;
 namespace Tessaline {
 
 class ButtonHead;
+class IndexedMesh;
 class Material;
 class Shape;
 
@@ -125,10 +126,10 @@ class MatShape : public SceneObject {
 
   public:
     // ---- material meshes ----
-    // One material mesh per index mesh of the render shape, in index-mesh order (owned).
-    // The kinds without a class of their own yet are plain meshes that answer their kind.
-    // A negative material index, or one past materials, gives the mesh a registry default
-    // material.
+    // One material mesh per index mesh of the render shape, in index-mesh order (owned), of
+    // the kind's class; button-head meshes are plain meshes of their kind until button heads
+    // exist, and print overlays are neither button holes nor thick regions yet. A negative
+    // material index, or one past materials, gives the mesh a registry default material.
     void CreateMatMesh(const std::vector<int>& materialIndices,
                        const std::vector<Material*>& materials, MatMesh_Type kind,
                        ButtonHead* head);
@@ -139,6 +140,8 @@ class MatShape : public SceneObject {
     MatMesh* GetMatMesh(const MaterialFaceType& face) override;
 
   private:
+    MatMesh* NewMatMesh(MatMesh_Type kind, IndexedMesh* mesh, Material* material);
+
     SuperVector<MatMesh*> m_MatMeshList{true};
 };
 

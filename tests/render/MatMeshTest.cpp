@@ -32,8 +32,6 @@ using Tessaline::Shape;
 
 namespace {
 
-constexpr unsigned int kControl = 0x04000000;
-
 void ExpectVec3(const vec3& actual, const vec3& expected, float tolerance = 1e-4f)
 {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -231,7 +229,7 @@ TEST_F(MatMeshTest, ControlClickUnselectsASelectedMeshAndStillRecordsTheHit)
     EXPECT_TRUE(mesh.IsSelected());
     EXPECT_EQ(mesh.GetPickedTriangleIndex(), 0);
 
-    library->SetKeyModifierFlag(kControl);
+    library->SetKeyModifierFlag(RenderTestSupport::kControlKey);
     mesh.Pick(vec3(7, 7, 50), vec3(0, 0, -1), false, false, nullptr);
     EXPECT_FALSE(mesh.IsSelected());
     EXPECT_EQ(mesh.GetPickedTriangleIndex(), 1);

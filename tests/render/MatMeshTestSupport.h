@@ -15,6 +15,9 @@
 
 namespace RenderTestSupport {
 
+// The Control key among the registry's keyboard modifiers.
+constexpr unsigned int kControlKey = 0x04000000;
+
 // A render shape of one triangle mesh shown by a material shape with plain material meshes,
 // hung under a 3D node. The material shape goes before the shape it refers to.
 struct MeshScene {
