@@ -2,6 +2,7 @@
 
 #include "support/RegistryFixture.h"
 
+#include "avatar/Avatar.h"
 #include "cloth/ClothController.h"
 #include "core/system/CommonUtility.h"
 #include "material/Material.h"
@@ -313,6 +314,43 @@ TEST_F(MatMeshTest, ModesRevertAndTheCreateTellsTheGarment)
     EXPECT_FALSE(mesh.IsGluePossible());
     EXPECT_EQ(mesh.SetGlued(nullptr, 0, vec3(0, 0, 0), scene.node), nullptr);
     scene.shape->SetController(nullptr);
+}
+
+// The display state of an avatar whose joints are shown (the X-ray look).
+struct JointsShown : Tessaline::AvatarDisplayState {
+    JointsShown() { m_bShowJoint = true; }
+};
+
+TEST_F(MatMeshTest, TransparentModesAndTheAvatarXRayMakeAMeshTransparent)
+{
+    RenderTestSupport::MeshScene scene = Square();
+    MatMesh& mesh = scene.Mesh();
+    struct Case {
+        const char* name;
+        float alpha;
+        Material::MODE mode;
+        bool transparent;
+    };
+    const Case cases[] = {
+        {"opaque material", 1.0f, Material::MODE_NORMAL, false},
+        {"transparent mode 1", 1.0f, Material::MODE_TRANSPARENT, true},
+        {"alpha mode 4", 1.0f, Material::MODE_ALPHA, true},
+        {"selected mode 5", 1.0f, Material::MODE_SELECTED, false},
+        {"alpha 0.995 counts as opaque", 0.995f, Material::MODE_NORMAL, false},
+        {"alpha 0.99 is transparent", 0.99f, Material::MODE_NORMAL, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mesh.GetMaterial()->SetAlpha(c.alpha);
+        mesh.SetMode(c.mode, false);
+        EXPECT_EQ(mesh.IsTransparent(), c.transparent);
+        EXPECT_FALSE(mesh.IsXRAY());
+    }
+    mesh.SetMode(Material::MODE_NORMAL, false);
+    mesh.GetMaterial()->SetAlpha(1.0f);
+    library->GetAvatar()->Set(JointsShown());
+    EXPECT_TRUE(mesh.IsTransparent());
+    EXPECT_TRUE(mesh.IsXRAY());
 }
 
 // A button-head mesh answers its head as its pattern; it stands for the trims' own kind.
