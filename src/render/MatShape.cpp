@@ -290,8 +290,14 @@ MatMesh* MatShape::GetMatMesh(const MaterialFaceType& face)
 {
     // Material shapes without meshes still exist while nothing builds their meshes: they
     // answer none rather than failing the check.
+    if (m_MatMeshList.empty())
+        return nullptr;
     if (m_MatMeshList.size() == 1)
         return m_MatMeshList.front();
+    // A garment shape whose first mesh is a print overlay answers that overlay for every face.
+    MatMesh* first = m_MatMeshList.front();
+    if (first && first->IsClothMatMesh() && dynamic_cast<PrintOverlayMatMesh*>(first))
+        return first;
     return unsigned(face) < m_MatMeshList.size() ? m_MatMeshList[unsigned(face)] : nullptr;
 }
 

@@ -135,8 +135,9 @@ class MatShape : public SceneObject {
                        ButtonHead* head);
     const SuperVector<MatMesh*>& GetMatMeshList() const { return m_MatMeshList; }
     unsigned int GetMatMeshCount() const { return static_cast<unsigned int>(m_MatMeshList.size()); }
-    // The only mesh when there is one, otherwise the mesh of the face (0 front, 1 back,
-    // 2 side); none without meshes or past the list.
+    // The only mesh when there is one; the first when it is a garment's print overlay;
+    // otherwise the mesh of the face (0 front, 1 back, 2 side); none without meshes or past
+    // the list.
     MatMesh* GetMatMesh(const MaterialFaceType& face) override;
 
   private:

@@ -119,6 +119,24 @@ TEST_F(MatMeshKindsTest, TheMaterialShapeMakesEachKindsOwnClass)
     EXPECT_NE(overlay->GetMaterial(), nullptr);
     EXPECT_EQ(overlay->GetCount2D(), 0u);
     scene.shape.SetMatShape(&scene.matShape);
+
+    // Faces pick their mesh; a garment's print overlay stands for every face.
+    MatShape empty;
+    EXPECT_EQ(empty.GetMatMesh(MATERIAL_FACE_BACK), nullptr);
+    std::vector<unsigned int> second = {0, 1, 2};
+    scene.shape.AddIndexedMesh(
+        new IndexedMesh(&scene.shape, MESH_TRIANGLE, 3, second.data(), false));
+    MatShape pieces;
+    pieces.CreateShape(&scene.shape, false);
+    pieces.CreateMatMesh({-1, -1}, {}, MATMESH_PATTERN, nullptr);
+    EXPECT_EQ(pieces.GetMatMesh(MATERIAL_FACE_BACK), pieces.GetMatMeshList()[1]);
+    EXPECT_EQ(pieces.GetMatMesh(MATERIAL_FACE_SIDE), nullptr);
+    MatShape prints;
+    prints.CreateShape(&scene.shape, false);
+    prints.CreateMatMesh({-1, -1}, {}, MATMESH_PRINT_OVERLAY, nullptr);
+    scene.shape.SetController(scene.garment);
+    EXPECT_EQ(prints.GetMatMesh(MATERIAL_FACE_BACK), prints.GetMatMeshList()[0]);
+    scene.shape.SetMatShape(&scene.matShape);
 }
 
 TEST_F(MatMeshKindsTest, ClickingAPieceSelectsThePatternAndTellsTheGarment)
