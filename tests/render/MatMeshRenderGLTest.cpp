@@ -4,8 +4,12 @@
 
 #include "support/GLFramebufferFixture.h"
 
+#include "core/gl/DefineExternVariables.h"
 #include "core/system/CommonUtility.h"
 #include "material/Material.h"
+#include "pattern/Pattern.h"
+#include "render/PatternMatMesh.h"
+#include "scene/Transformer.h"
 #include "registry/Library.h"
 #include "theme/ColorAndStyle.h"
 
@@ -13,6 +17,7 @@
 
 #include <QtGui/QImage>
 
+#include <array>
 #include <filesystem>
 #include <vector>
 
@@ -173,6 +178,64 @@ TEST_F(MatMeshRenderGLTest, SilhouetteEdgesLieBetweenFacesTurnedToAndFromTheEye)
         EXPECT_EQ(CountCovered(pixels, 30, 40, 50, 50), 0);
         EXPECT_EQ(scene.Mesh().GetEdgeToTriangleList().size(), 5u);
     }
+}
+
+// The render shape of a garment piece, showing its pattern.
+class PieceShape : public Shape {
+  public:
+    Pattern* GetPattern() override { return pattern; }
+    const Pattern* GetPattern() const override { return pattern; }
+    Pattern* pattern = nullptr;
+};
+
+TEST_F(MatMeshRenderGLTest, PaletteModeColoursAPieceByItsPlaceAmongItsParentsChildren)
+{
+    // The pattern is child 12 of its parent: palette entry 12 mod 10 = 2.
+    Transformer parent;
+    std::array<Transformer, 12> before;
+    for (Transformer& sibling : before)
+        parent.AddChild(&sibling);
+    Pattern pattern;
+    parent.AddChild(&pattern);
+    vec3* palette = DefineExternVariables::GetInstance()->m_PatternColors;
+    palette[2] = vec3(0, 1, 0);
+    palette[3] = vec3(0, 0, 1);
+
+    std::vector<vec3> corners = {{20, 60, 0}, {60, 20, 0}, {60, 100, 0}};
+    std::vector<unsigned int> triangle = {0, 1, 2};
+    PieceShape shape;
+    shape.pattern = &pattern;
+    shape.Create(3, corners.data(), nullptr, nullptr, {3}, {triangle.data()});
+    {
+        MatShape holder;
+        holder.CreateShape(&shape, false);
+        holder.CreateMatMesh({-1}, {}, MATMESH_PATTERN, nullptr);
+        MatMesh& mesh = *holder.GetMatMeshList()[0];
+        mesh.GetMaterial()->SetBaseColor(vec4(1, 0, 0, 1));
+        struct Case {
+            MatShapeRenderMode mode;
+            bool useTexture;
+            QorTestSupport::Rgba8 expected;
+        };
+        const Case cases[] = {
+            {MATSHAPE_RENDER_PATTERN_PALETTE, false, {0, 255, 0, 255}},
+            {MATSHAPE_RENDER_PATTERN_BLACK, false, {0, 0, 0, 255}},
+            {MATSHAPE_RENDER_PATTERN_BLACK, true, {255, 0, 0, 255}},
+            {MATSHAPE_RENDER_FILLED, false, {255, 0, 0, 255}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(int(c.mode));
+            // A white clear, so that black shows as drawn.
+            glClearColor(1, 1, 1, 1);
+            const auto pixels = Draw(mesh, SceneObject::RENDER_SHADOW_MAP, c.mode, c.useTexture);
+            glClearColor(0, 0, 0, 1);
+            const QorTestSupport::Rgba8 p = PixelAt(pixels, 45, 60);
+            EXPECT_EQ(int(p.r), int(c.expected.r));
+            EXPECT_EQ(int(p.g), int(c.expected.g));
+            EXPECT_EQ(int(p.b), int(c.expected.b));
+        }
+    }
+    parent.DetachAllChildren();
 }
 
 } // namespace
