@@ -9,6 +9,7 @@
 #include "material/Material.h"
 #include "pattern/Pattern.h"
 #include "render/PatternMatMesh.h"
+#include "render/PrintOverlayMatMesh.h"
 #include "scene/Transformer.h"
 #include "registry/Library.h"
 #include "theme/ColorAndStyle.h"
@@ -236,6 +237,37 @@ TEST_F(MatMeshRenderGLTest, PaletteModeColoursAPieceByItsPlaceAmongItsParentsChi
         }
     }
     parent.DetachAllChildren();
+}
+
+TEST_F(MatMeshRenderGLTest, OverlaysHideWithTheirPatternAndButtonHolesWithTheButtons)
+{
+    Pattern pattern;
+    std::vector<vec3> corners = {{20, 60, 0}, {60, 20, 0}, {60, 100, 0}};
+    std::vector<unsigned int> triangle = {0, 1, 2};
+    PieceShape shape;
+    shape.pattern = &pattern;
+    shape.Create(3, corners.data(), nullptr, nullptr, {3}, {triangle.data()});
+    MatShape holder;
+    holder.CreateShape(&shape, false);
+    PrintOverlayMatMesh print(&holder, shape.GetIndexedMesh(0), nullptr, false, false);
+    PrintOverlayMatMesh hole(&holder, shape.GetIndexedMesh(0), nullptr, true, false);
+
+    EXPECT_TRUE(IsCovered(Draw(print, SceneObject::RENDER_SHADOW_MAP), 45, 60));
+    pattern.SetVisibility3D(false);
+    EXPECT_FALSE(IsCovered(Draw(print, SceneObject::RENDER_SHADOW_MAP), 45, 60));
+
+    ClothControllerDisplayState& display = Library::GetInstance()->GetClothDisplayState();
+    const auto geometry = [this](MatMesh& mesh) {
+        Clear();
+        glColor3f(1, 1, 1);
+        mesh.RenderGeometryOnlyInMatMesh(false);
+        return ReadPixels();
+    };
+    EXPECT_TRUE(IsCovered(geometry(hole), 45, 60));
+    display.ShowButton = false;
+    EXPECT_FALSE(IsCovered(geometry(hole), 45, 60));
+    EXPECT_TRUE(IsCovered(geometry(print), 45, 60));
+    display.ShowButton = true;
 }
 
 } // namespace
