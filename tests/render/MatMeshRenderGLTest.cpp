@@ -181,12 +181,18 @@ TEST_F(MatMeshRenderGLTest, SilhouetteEdgesLieBetweenFacesTurnedToAndFromTheEye)
     }
 }
 
-// The render shape of a garment piece, showing its pattern.
+// The render shape of a garment piece of one triangle over (45, 60), showing its pattern.
 class PieceShape : public Shape {
   public:
+    explicit PieceShape(Pattern& shown) : pattern(&shown)
+    {
+        std::vector<vec3> corners = {{20, 60, 0}, {60, 20, 0}, {60, 100, 0}};
+        std::vector<unsigned int> triangle = {0, 1, 2};
+        Create(3, corners.data(), nullptr, nullptr, {3}, {triangle.data()});
+    }
     Pattern* GetPattern() override { return pattern; }
     const Pattern* GetPattern() const override { return pattern; }
-    Pattern* pattern = nullptr;
+    Pattern* pattern;
 };
 
 TEST_F(MatMeshRenderGLTest, PaletteModeColoursAPieceByItsPlaceAmongItsParentsChildren)
@@ -202,11 +208,7 @@ TEST_F(MatMeshRenderGLTest, PaletteModeColoursAPieceByItsPlaceAmongItsParentsChi
     palette[2] = vec3(0, 1, 0);
     palette[3] = vec3(0, 0, 1);
 
-    std::vector<vec3> corners = {{20, 60, 0}, {60, 20, 0}, {60, 100, 0}};
-    std::vector<unsigned int> triangle = {0, 1, 2};
-    PieceShape shape;
-    shape.pattern = &pattern;
-    shape.Create(3, corners.data(), nullptr, nullptr, {3}, {triangle.data()});
+    PieceShape shape(pattern);
     {
         MatShape holder;
         holder.CreateShape(&shape, false);
@@ -242,11 +244,7 @@ TEST_F(MatMeshRenderGLTest, PaletteModeColoursAPieceByItsPlaceAmongItsParentsChi
 TEST_F(MatMeshRenderGLTest, OverlaysHideWithTheirPatternAndButtonHolesWithTheButtons)
 {
     Pattern pattern;
-    std::vector<vec3> corners = {{20, 60, 0}, {60, 20, 0}, {60, 100, 0}};
-    std::vector<unsigned int> triangle = {0, 1, 2};
-    PieceShape shape;
-    shape.pattern = &pattern;
-    shape.Create(3, corners.data(), nullptr, nullptr, {3}, {triangle.data()});
+    PieceShape shape(pattern);
     MatShape holder;
     holder.CreateShape(&shape, false);
     PrintOverlayMatMesh print(&holder, shape.GetIndexedMesh(0), nullptr, false, false);
