@@ -11,6 +11,7 @@
 #include "render/PatternMatMesh.h"
 #include "render/PrintOverlayMatMesh.h"
 #include "scene/Transformer.h"
+#include "scenegraph/Camera.h"
 #include "registry/Library.h"
 #include "theme/ColorAndStyle.h"
 
@@ -179,6 +180,46 @@ TEST_F(MatMeshRenderGLTest, SilhouetteEdgesLieBetweenFacesTurnedToAndFromTheEye)
         EXPECT_EQ(CountCovered(pixels, 30, 40, 50, 50), 0);
         EXPECT_EQ(scene.Mesh().GetEdgeToTriangleList().size(), 5u);
     }
+}
+
+TEST_F(MatMeshRenderGLTest, TheMarkerOfThePickedPointShowsOnASelectedMeshOutsideModes8And9)
+{
+    // The roof 100 mm in front of a camera at the origin: 4 pixels are 4 mm there.
+    MeshScene scene({{20, 60, -100}, {60, 20, -100}, {60, 100, -100}}, {0, 1, 2});
+    Camera camera;
+    camera.SetWindowSize(0, 0, kSize, kSize);
+    camera.SetOrthographicProjection(kSize / 2.0f, kSize / 2.0f);
+    MatMesh& mesh = scene.Mesh();
+    Library* library = Library::GetInstance();
+    const auto marker = [&]() {
+        Clear();
+        mesh.RenderAdditional(false, &camera, false);
+        const auto pixels = ReadPixels();
+        return PixelAt(pixels, 45, 60).b > 150 && CountCovered(pixels, 0, 0, kSize, kSize) < 200;
+    };
+    struct Case {
+        const char* name;
+        bool selected;
+        int mode;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"selected", true, 0, true},
+        {"not selected", false, 0, false},
+        {"main mode 8", true, 8, false},
+        {"main mode 9", true, 9, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mesh.Unselect();
+        if (c.selected)
+            mesh.Select();
+        mesh.UpdatePickedInfo(vec3(45, 60, 0), vec3(0, 0, -1), nullptr);
+        ASSERT_EQ(mesh.GetPickedTriangleIndex(), 0);
+        library->SetMainMode3D(MODE_3D(c.mode));
+        EXPECT_EQ(marker(), c.shown);
+    }
+    library->SetMainMode3D(MODE_3D(0));
 }
 
 // The render shape of a garment piece of one triangle over (45, 60), showing its pattern.
