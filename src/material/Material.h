@@ -117,6 +117,9 @@ class Material : public Element {
     bool IsPerfectTransparent() const;
     // Removes every texture, giving back their references.
     void DeleteAllTextures() { ReleaseTextures(); }
+    // The texture laid over the diffuse colour while one mesh draws: it becomes the
+    // material's texture of the overlay type (7), in place of any there; null does nothing.
+    void SetDiffuseOverlyMap(Texture* texture);
     // The fixed-function front and back material for the mode: the base colour (or the
     // given colour), alpha for mode 4, the fixed colours of modes 1, 3, 7 and 8; the
     // program, when given, is not set up here. Texture unit 0 is left without a texture.

@@ -3,6 +3,8 @@
 
 #include "material/Material.h"
 
+#include "material/Texture.h"
+
 #include <GL/glew.h>
 
 namespace Tessaline {
@@ -43,6 +45,14 @@ bool Material::IsTransparent() const
 bool Material::IsPerfectTransparent() const
 {
     return GetAlpha() == 0.0f;
+}
+
+void Material::SetDiffuseOverlyMap(Texture* texture)
+{
+    if (!texture)
+        return;
+    texture->SetTextureType(TEXTURE_TYPE_DIFFUSE_OVERLAY);
+    SetTexture(texture);
 }
 
 void Material::Render(MODE mode, float alpha, bool, bool, bool, bool useColour, vec3 colour,

@@ -4,6 +4,7 @@
 #include "core/gl/DefineExternVariables.h"
 #include "core/system/Assertion.h"
 #include "material/MaterialFaceType.h"
+#include "material/Texture.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
 #include "render/IndexedMesh.h"
@@ -112,6 +113,8 @@ void PatternMatMesh::Render(SceneObject::TransparentObjectRenderMode pass, MatSh
     PushMeshRenderAttributes();
     unsigned int textureCount = 0;
     if (m_Material) {
+        if (m_DiffuseOverlayMap)
+            m_Material->SetDiffuseOverlyMap(m_DiffuseOverlayMap);
         const bool layer = pattern && pattern->GetLayer() != 0;
         const bool black = mode == MATSHAPE_RENDER_PATTERN_BLACK && !useTexture;
         const bool palette = !black && mode == MATSHAPE_RENDER_PATTERN_PALETTE && pattern;
@@ -123,6 +126,9 @@ void PatternMatMesh::Render(SceneObject::TransparentObjectRenderMode pass, MatSh
     if (m_IndexedMesh)
         m_IndexedMesh->Render(GetMode(), m_IsReinforced, useTexture, textureCount, shader);
     glPopAttrib();
+    // The overlay is this mesh's: the material does not keep it.
+    if (m_DiffuseOverlayMap && m_Material)
+        m_Material->DeleteTexture(TEXTURE_TYPE_DIFFUSE_OVERLAY);
 }
 
 void PatternMatMesh::RenderGeometryOnlyInMatMesh(bool noQuadDisplay)

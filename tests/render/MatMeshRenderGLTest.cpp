@@ -7,6 +7,7 @@
 #include "core/gl/DefineExternVariables.h"
 #include "core/system/CommonUtility.h"
 #include "material/Material.h"
+#include "material/Texture.h"
 #include "pattern/Pattern.h"
 #include "render/PatternMatMesh.h"
 #include "render/PrintOverlayMatMesh.h"
@@ -278,6 +279,16 @@ TEST_F(MatMeshRenderGLTest, PaletteModeColoursAPieceByItsPlaceAmongItsParentsChi
             EXPECT_EQ(int(p.g), int(c.expected.g));
             EXPECT_EQ(int(p.b), int(c.expected.b));
         }
+
+        // A diffuse overlay goes to the material for the draw only.
+        Texture overlay(QStringLiteral("no-such-overlay.png"), QString());
+        mesh.SetDiffuseOverlyMap(&overlay);
+        EXPECT_EQ(overlay.GetReferCount(), 1u);
+        Draw(mesh, SceneObject::RENDER_SHADOW_MAP);
+        EXPECT_EQ(mesh.GetMaterial()->GetTexture(TEXTURE_TYPE_DIFFUSE_OVERLAY), nullptr);
+        EXPECT_EQ(overlay.GetReferCount(), 1u);
+        mesh.SetDiffuseOverlyMap(nullptr);
+        EXPECT_EQ(overlay.GetReferCount(), 0u);
     }
     parent.DetachAllChildren();
 }
