@@ -255,6 +255,7 @@ void Pattern::AddTriangleListPair(const TriangleListPair& pair)
     m_TriangleListPairs.push_back(pair);
     m_TriangleListPairVertexLists.push_back(std::move(vertices2D));
     m_TriangleListPairTriangleLists.push_back(std::move(vertices3D));
+    CreateTriangleListPairBuffers(m_TriangleListPairs.size() - 1);
 }
 
 void Pattern::DeleteTriangleListPairs()
@@ -264,6 +265,7 @@ void Pattern::DeleteTriangleListPairs()
              "Pattern", __LINE__);
     m_TriangleListPairVertexLists.clear();
     m_TriangleListPairTriangleLists.clear();
+    DeleteTriangleListPairBuffers();
 }
 
 void Pattern::RenewSteamColorBuffer()

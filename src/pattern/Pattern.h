@@ -30,6 +30,7 @@
 //   PatternRender2D.cpp     drawing in the 2D window
 //   PatternMeshing.cpp      the meshing road: boundary points to the 2D mesh
 //   PatternMeshingTriangleLists.cpp  the edge table and the triangle lists per property
+//   PatternVertexBuffers.cpp the vertex buffers and draw calls of the 2D drawing
 
 #include "annotation/Annotation2DList.h"
 #include "avatar/Arrangement.h"
@@ -41,6 +42,11 @@
 #include "meshing/UBPList.h"
 #include "pattern/PatternType.h"
 #include "scene/TSAABB.h"
+#include "render/ICopyVertexBufferHandler.h"
+#include "render/IRenderable.h"
+#include "render/IndexBuffer.h"
+#include "render/VertexBuffer.h"
+#include "render/VertexBuffers.h"
 #include "shape/Shape2DList.h"
 
 #include "mathsim/HashTable.h"
@@ -93,7 +99,10 @@ class PatternPhysicalProperty;
 class Fabric;
 class Line;
 
-class Pattern : public FabricShape2D, public PatternDynamicsProperties {
+class Pattern : public FabricShape2D,
+                public PatternDynamicsProperties,
+                public IRenderable,
+                public ICopyVertexBufferHandler {
   public:
     // The result of matching the piece's shape against another piece.
     struct ShapeContextMatching {
@@ -920,6 +929,58 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     void GetInstructionLinesAllPosition(std::vector<std::pair<std::vector<vec2>, bool>>& out,
                                         bool local);
 
+    // ---- vertex buffers of the 2D drawing (PatternVertexBuffers.cpp) ----
+    // With buffer objects on, the set holds the 2D positions (slot 0), colours (slot 2) and
+    // texture coordinates (slot 3) of the 2D mesh and an index buffer of its triangles;
+    // beside it a buffer of the 3D positions. Made in the 2D view's context, which leaves
+    // the caller's context current again. A second CreateVBO while a set exists is an
+    // internal error.
+    void CreateVBO() override;
+    // The set, the 3D position buffer and the quad-edge and steam index buffers.
+    void DeleteVBO() override;
+    // Both the set and the 3D position buffer exist.
+    bool HasVBO() override { return m_pVBO && m_pPosition3DVertexBuffer; }
+    const VertexBuffers* GetVBO() const override { return m_pVBO.get(); }
+    VertexBuffers* GetVBO() override { return m_pVBO.get(); }
+    VertexBuffer* GetPosition3DVertexBuffer() const { return m_pPosition3DVertexBuffer.get(); }
+    // A pattern has no set of lent buffers: both are internal errors.
+    void MakeDirtyVBO() override;
+    void CleanUpVBO() override;
+    // data is advanced by start 32-bit words; into the buffer of the slot when there is a
+    // set, else as the client array.
+    void CopyPositionBuffer(int components, int bytesPerComponent, int start, int count,
+                            void* data) override;
+    void CopyColorBuffer(int bytesPerComponent, int start, int count, void* data) override;
+    // Slot 3, which also feeds texture unit 0.
+    void CopyTextureBuffer(int bytesPerComponent, int start, int count, void* data) override;
+    // A pattern gives no normals to its 2D drawing: an internal error.
+    void CopyNormalBuffer(int bytesPerComponent, int start, int count, void* data) override;
+    // count indices from start; through the set's index buffer with 2 position components
+    // (or the given count) when there is a set, else from client memory. Indices that do not
+    // fit the index buffer are drawn from client memory over the bound buffers.
+    void DoDraw(unsigned int mode, unsigned int start, unsigned int count,
+                unsigned int* indices) override;
+    void DoDraw(int components, unsigned int mode, unsigned int start, unsigned int count,
+                unsigned int* indices) override;
+    // Through buffer in place of the set's index buffer; from client memory without it or
+    // without the set.
+    void DoDraw(int components, unsigned int mode, unsigned int start, unsigned int count,
+                unsigned int* indices, IndexBuffer* buffer) override;
+    using IRenderable::DoDraw;
+    // The index buffers of each triangle-list pair's 2D and 3D drawing.
+    const std::vector<std::unique_ptr<IndexBuffer>>& GetTriangleListPairIndexBuffers() const
+    {
+        return m_TriangleListPairIndexBuffers;
+    }
+    const std::vector<std::unique_ptr<IndexBuffer>>& GetTriangleListPairVertexBuffers() const
+    {
+        return m_TriangleListPairVertexBuffers;
+    }
+    IndexBuffer* GetQuadEdgeIndexBuffer() const { return m_pQuadEdgeIndexBuffer.get(); }
+    void SetQuadEdgeIndexBuffer(IndexBuffer* buffer) { m_pQuadEdgeIndexBuffer.reset(buffer); }
+    IndexBuffer* GetSteamIndexBuffer() const { return m_pSteamIndexBuffer.get(); }
+    void SetSteamIndexBuffer(IndexBuffer* buffer) { m_pSteamIndexBuffer.reset(buffer); }
+
   protected:
     // A recursive selection selects a pattern even when a linked copy or its mirror half
     // is selected already.
@@ -1067,6 +1128,23 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
 
     // ---- updates after meshing ----
     std::vector<SteamTriangle> m_SteamTriangleList;
+
+    // ---- vertex buffers of the 2D drawing (PatternVertexBuffers.cpp) ----
+    // With buffer objects on, the pair's two index buffers (the 2D and the 3D drawing),
+    // sized by its index lists; run as the pair is added.
+    void CreateTriangleListPairBuffers(std::size_t pair);
+    void DeleteTriangleListPairBuffers();
+    // The set binds 2 or 3 position components and no colours; the index buffer of the
+    // draw is the set's, or buffer in its place.
+    void DrawThroughSet(int components, unsigned int mode, unsigned int start, unsigned int count,
+                        unsigned int* indices, IndexBuffer* buffer);
+
+    std::unique_ptr<VertexBuffers> m_pVBO;
+    std::unique_ptr<VertexBuffer> m_pPosition3DVertexBuffer;
+    std::unique_ptr<IndexBuffer> m_pQuadEdgeIndexBuffer;
+    std::unique_ptr<IndexBuffer> m_pSteamIndexBuffer;
+    std::vector<std::unique_ptr<IndexBuffer>> m_TriangleListPairIndexBuffers;
+    std::vector<std::unique_ptr<IndexBuffer>> m_TriangleListPairVertexBuffers;
 };
 
 } // namespace Tessaline

@@ -6,6 +6,9 @@
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
 #include "render/IndexedMesh.h"
+#include "render/PatternMatMesh.h"
+#include "render/PrintOverlayMatMesh.h"
+#include "render/TrimMatMesh.h"
 #include "render/Shape.h"
 
 #include <QtCore/QCoreApplication>
@@ -53,6 +56,7 @@ MatShape::MatShape()
 MatShape::~MatShape()
 {
     Clear();
+    m_MatMeshList.DeleteAll(true);
 }
 
 void MatShape::Initialize()
@@ -248,6 +252,53 @@ void MatShape::Load(const TSVariantMap& map, unsigned int version, std::map<unsi
     TSVariantMap element;
     if (map.toMap(kElement, element))
         Element::Load(element, version);
+}
+
+MatMesh* MatShape::NewMatMesh(MatMesh_Type kind, IndexedMesh* mesh, Material* material)
+{
+    switch (kind) {
+    case MATMESH_PATTERN:
+        return new PatternMatMesh(this, mesh, material);
+    case MATMESH_TRIM:
+        return new TrimMatMesh(this, mesh, material);
+    case MATMESH_PRINT_OVERLAY:
+        return new PrintOverlayMatMesh(this, mesh, material, false, false);
+    default: {
+        // Button-head meshes are plain meshes of their kind until button heads exist.
+        auto* plain = new MatMesh(this, mesh, material);
+        plain->SetType(kind);
+        return plain;
+    }
+    }
+}
+
+void MatShape::CreateMatMesh(const std::vector<int>& materialIndices,
+                             const std::vector<Material*>& materials, MatMesh_Type kind,
+                             ButtonHead*)
+{
+    if (!m_pShape)
+        return;
+    for (unsigned int i = 0; i < m_pShape->GetIndexedMeshCount(); ++i) {
+        const int index = i < materialIndices.size() ? materialIndices[i] : -1;
+        Material* material =
+            index >= 0 && unsigned(index) < materials.size() ? materials[unsigned(index)] : nullptr;
+        m_MatMeshList.push_back(NewMatMesh(kind, m_pShape->GetIndexedMesh(i), material));
+    }
+}
+
+MatMesh* MatShape::GetMatMesh(const MaterialFaceType& face)
+{
+    // Material shapes without meshes still exist while nothing builds their meshes: they
+    // answer none rather than failing the check.
+    if (m_MatMeshList.empty())
+        return nullptr;
+    if (m_MatMeshList.size() == 1)
+        return m_MatMeshList.front();
+    // A garment shape whose first mesh is a print overlay answers that overlay for every face.
+    MatMesh* first = m_MatMeshList.front();
+    if (first && first->IsClothMatMesh() && dynamic_cast<PrintOverlayMatMesh*>(first))
+        return first;
+    return unsigned(face) < m_MatMeshList.size() ? m_MatMeshList[unsigned(face)] : nullptr;
 }
 
 } // namespace Tessaline

@@ -9,7 +9,9 @@
 // restored from the copy for level 0. The material meshes, texture coordinates, drawing
 // and the rest of the record belong to the rendering subsystem and are not here yet.
 
+#include "core/containers/SuperVector.h"
 #include "mathsim/vec3.h"
+#include "render/MatMesh.h"
 #include "scene/SceneObject.h"
 
 #include <QtCore/QString>
@@ -21,6 +23,9 @@ class TSVariantMap;
 
 namespace Tessaline {
 
+class ButtonHead;
+class IndexedMesh;
+class Material;
 class Shape;
 
 class MatShape : public SceneObject {
@@ -118,6 +123,27 @@ class MatShape : public SceneObject {
 
   private:
     int m_MatMeshMode = 0;
+
+  public:
+    // ---- material meshes ----
+    // One material mesh per index mesh of the render shape, in index-mesh order (owned), of
+    // the kind's class; button-head meshes are plain meshes of their kind until button heads
+    // exist, and print overlays are neither button holes nor thick regions yet. A negative
+    // material index, or one past materials, gives the mesh a registry default material.
+    void CreateMatMesh(const std::vector<int>& materialIndices,
+                       const std::vector<Material*>& materials, MatMesh_Type kind,
+                       ButtonHead* head);
+    const SuperVector<MatMesh*>& GetMatMeshList() const { return m_MatMeshList; }
+    unsigned int GetMatMeshCount() const { return static_cast<unsigned int>(m_MatMeshList.size()); }
+    // The only mesh when there is one; the first when it is a garment's print overlay;
+    // otherwise the mesh of the face (0 front, 1 back, 2 side); none without meshes or past
+    // the list.
+    MatMesh* GetMatMesh(const MaterialFaceType& face) override;
+
+  private:
+    MatMesh* NewMatMesh(MatMesh_Type kind, IndexedMesh* mesh, Material* material);
+
+    SuperVector<MatMesh*> m_MatMeshList{true};
 };
 
 } // namespace Tessaline

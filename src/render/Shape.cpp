@@ -8,6 +8,7 @@
 #include "meshing/TrianglePoint.h"
 #include "render/GraphicOptions.h"
 #include "render/IndexedMesh.h"
+#include "render/MatMesh.h"
 #include "render/MatShape.h"
 #include "render/VertexBuffer.h"
 #include "render/VertexBufferUtility.h"
@@ -417,6 +418,20 @@ mat4 Shape::GetLocalToWorldMatrix() const
 mat4 Shape::GetWorldToLocalMatrix() const
 {
     return invert(GetLocalToWorldMatrix());
+}
+
+Pattern* Shape::GetPattern()
+{
+    if (!m_MatShape || m_MatShape->GetMatMeshList().empty())
+        return nullptr;
+    MatMesh* first = m_MatShape->GetMatMeshList().front();
+    // A button-head mesh answers its head as its pattern; other meshes ask this shape.
+    return first && first->GetButtonHead() ? first->GetPattern() : nullptr;
+}
+
+const Pattern* Shape::GetPattern() const
+{
+    return const_cast<Shape*>(this)->GetPattern();
 }
 
 void Shape::SetGLRenderFace() const

@@ -128,10 +128,10 @@ class Shape : public Element, public ICopyVertexBufferHandler {
     // 0 both faces, 1 front (back faces culled), 2 back.
     virtual int GetRenderFace() const { return 0; }
     void SetGLRenderFace() const;
-    // The button head shown by the owner's first material mesh; none on this branch's
-    // material meshes, so null.
-    virtual Pattern* GetPattern() { return nullptr; }
-    virtual const Pattern* GetPattern() const { return nullptr; }
+    // The button head shown by the owner's first material mesh (a button head is a
+    // pattern); null without owner, without material mesh or when it shows no button head.
+    virtual Pattern* GetPattern();
+    virtual const Pattern* GetPattern() const;
     virtual Pattern* GetParentPattern() const { return nullptr; }
     // The print texture an overlay shape shows; none for a plain shape.
     virtual PrintTexture* GetPrintTexture() const { return nullptr; }
