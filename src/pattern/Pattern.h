@@ -833,9 +833,11 @@ class Pattern : public FabricShape2D,
     // their strips, then take their rest positions on the mesh.
     virtual void UpdateStitchRelated();
     virtual void UpdatePuckeringRelated();
-    // The outer seam allowance lines renew their strips (PatternOutputOutlines.cpp holds
-    // the outlines they give).
+    // The outer seam allowance lines renew their strips and move their notches onto them
+    // (PatternOutputOutlines.cpp holds the outlines they give).
     virtual void UpdateOuterSeamLineRelated();
+    // The pattern symbols of the pattern and of its inner shapes renew their regions.
+    virtual void UpdateInstructionLineRelated();
     // Every line of the outline and of the inner shapes renews its mesh-point alphas from
     // the current meshes, under its shape's local-to-world matrix.
     virtual void UpdateAlphaFromMeshPointToMeshPoint();

@@ -83,6 +83,7 @@ void Pattern::ProcessAfterShapeModification()
     UpdatePuckeringRelated();
     UpdateOuterSeamLineRelated();
     Update2DMeasure();
+    UpdateInstructionLineRelated();
     SetRestPositionToPrintOverlayAndStitch(true, false, false, false);
     UpdateNormalizedTextureCoord(MATERIAL_FACE_FRONT);
 }
@@ -123,7 +124,18 @@ void Pattern::UpdatePuckeringRelated()
 
 void Pattern::UpdateOuterSeamLineRelated()
 {
-    RenewThickLinesOfKind(*this, ThickParametricLine::THICK_LINE_OUTER_SEAM_ALLOWANCE);
+    ThickParametricLineList allowances;
+    GetThickParametricLineList(allowances, ThickParametricLine::THICK_LINE_OUTER_SEAM_ALLOWANCE);
+    allowances.UpdateOuterSeamLineListAndRegion(false);
+}
+
+void Pattern::UpdateInstructionLineRelated()
+{
+    // The pattern's own symbol list is its shape's: one renewal covers both.
+    Shape2D::UpdateInstructionLineRelated();
+    for (Shape2D* shape : m_InnerShapeList)
+        if (shape)
+            shape->UpdateInstructionLineRelated();
 }
 
 void Pattern::UpdateAlphaFromMeshPointToMeshPoint()

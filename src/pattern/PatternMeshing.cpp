@@ -208,6 +208,9 @@ void Pattern::Meshing(bool /*mapToPreviousMesh*/, bool resetArrangement)
     PlaceNewMesh(resetArrangement);
     CreateGrid();
     ProcessAfterMeshing(localToWorld);
+    // The 2D drawing's buffers are sized by the mesh: made again for the new one.
+    DeleteVBO();
+    CreateVBO();
 }
 
 void Pattern::PlaceNewMesh(bool resetArrangement)

@@ -18,29 +18,11 @@ namespace {
 constexpr ThickRegionType kSymbolStripRegion = THICK_REGION_PROPERTY;
 constexpr ThickRegionType kSymbolMarkRegion = THICK_REGION_INSTRUCTION_SYMBOL;
 
-// The outer edge of an allowance line's one region, edge by edge, for a line on one outline
-// line (nothing otherwise); shape-local or world positions. withEnds adds the line's start
-// and end on the outline where the corner is not joined to the neighbouring allowance.
-std::vector<vec2> OuterSeamAllowancePolyline(ThickParametricLine& line, const Shape2D& shape,
-                                             bool local, bool withEnds)
+// The allowance line's polyline from its one region; shape-local or world positions.
+std::vector<vec2> OuterSeamAllowancePolyline(ThickParametricLine& line, bool local, bool withEnds)
 {
     std::vector<vec2> points;
-    const ElementVector<ThickRegion*>& regions = line.GetThickRegionList();
-    if (regions.size() != 1 || !regions[0] || !line.GetStartLine() ||
-        line.GetStartLine() != line.GetEndLine())
-        return points;
-    const mat3 m = local ? mat3() : shape.GetLtoW();
-    const ThickRegion& region = *regions[0];
-    if (withEnds && !line.GetLinkPrevOuterSeamAllowanceLine())
-        points.push_back(m * line.GetStartPosition());
-    for (const ThickLine* edge : region.GetThickLineList()) {
-        if (!edge)
-            continue;
-        points.push_back(m * edge->GetStartPosition(region.GetThickPointList()));
-        points.push_back(m * edge->GetEndPosition(region.GetThickPointList()));
-    }
-    if (withEnds && !line.GetLinkNextOuterSeamAllowanceLine())
-        points.push_back(m * line.GetEndPosition());
+    line.GetOutterSeamAllowancePosition(points, local, withEnds);
     return points;
 }
 
@@ -96,7 +78,7 @@ void Pattern::GetOuterSeamLineAllowanceLinesAllPosition(std::vector<std::vector<
     const unsigned int n = unsigned(lines.size());
     unsigned int s = FirstUnjoinedOuterSeamAllowance(lines);
     for (unsigned int j = 0; j < n; ++j, s = (s + 1) % n)
-        out.push_back(lines[s] ? OuterSeamAllowancePolyline(*lines[s], *this, local, true)
+        out.push_back(lines[s] ? OuterSeamAllowancePolyline(*lines[s], local, true)
                                : std::vector<vec2>());
 }
 
@@ -115,7 +97,7 @@ void Pattern::GetOuterSeamLineAllowanceLinesAllPositionForDXF(std::vector<vec2>&
             continue;
         const unsigned long index = GetLineIndex(line->GetStartLine());
         if (index != 0xFFFFFFFFul)
-            allowanceOfLine[index] = OuterSeamAllowancePolyline(*line, *this, false, false);
+            allowanceOfLine[index] = OuterSeamAllowancePolyline(*line, false, false);
     }
     all.clear();
     corners.clear();

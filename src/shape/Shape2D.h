@@ -568,6 +568,8 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // measures apply). The shape must have a parent pattern.
     virtual bool IsOutMeasureMode();
     void Update2DMeasure();
+    // Rebuilds the shape's pattern symbols and their regions.
+    void UpdateInstructionLineRelated();
     void Render2DMeasureGuide();
     void GetMeasureTextAndLines(std::vector<std::pair<QString, vec2>>& texts,
                                 std::vector<std::vector<vec2>>& lines);

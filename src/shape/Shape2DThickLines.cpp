@@ -111,4 +111,9 @@ void Shape2D::RefreshThickLinesRead(bool stitches, bool puckering, bool allowanc
     }
 }
 
+void Shape2D::UpdateInstructionLineRelated()
+{
+    m_InstructionLineList.UpdateInstructionLineListAndRegion(false);
+}
+
 } // namespace Tessaline

@@ -36,6 +36,7 @@ struct StepRecordingPattern : Pattern {
     void UpdatePuckeringRelated() override { steps.push_back("puckerings"); }
     void UpdateOuterSeamLineRelated() override { steps.push_back("outer seam allowance"); }
     void Update2DMeasure() override { steps.push_back("measures"); }
+    void UpdateInstructionLineRelated() override { steps.push_back("symbols"); }
     void SetRestPositionToPrintOverlayAndStitch(bool prints, bool stitches, bool puckerings,
                                                 bool seams) override
     {
@@ -68,9 +69,9 @@ TEST_F(PatternAfterMeshingTest, TheRenewalRunsItsStepsInOrder)
     StepRecordingPattern recording;
     MakeStripPattern(recording);
     recording.ProcessAfterMeshing(mat3());
-    const std::vector<std::string> expected = {
-        "stitches", "puckerings", "outer seam allowance", "measures", "rest positions P---",
-        "pins",     "alphas"};
+    const std::vector<std::string> expected = {"stitches", "puckerings", "outer seam allowance",
+                                               "measures", "symbols",    "rest positions P---",
+                                               "pins",     "alphas"};
     EXPECT_EQ(recording.steps, expected);
 
     recording.steps.clear();

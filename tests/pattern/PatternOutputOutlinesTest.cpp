@@ -78,9 +78,10 @@ struct PatternOutputOutlinesTest : ::testing::Test {
 TEST_F(PatternOutputOutlinesTest, TheWalkStartsAtTheFirstLineNotJoinedToItsPrevious)
 {
     // List order: on outline lines 2, 0, 1. Line 0 of the list (outline 2) and line 2 (outline
-    // 1) are joined to the allowance before them; line 1 (outline 0) has none before it.
+    // 1) are joined to the allowance before them; line 1 (outline 0) has none before it, so
+    // its start ends at its offset.
     ThickParametricLine* a = AddAllowance(2, true);
-    ThickParametricLine* b = AddAllowance(0, true);
+    ThickParametricLine* b = AddAllowance(0, false);
     ThickParametricLine* c = AddAllowance(1, true);
     ASSERT_EQ(a->GetLinkPrevOuterSeamAllowanceLine(), c);
     ASSERT_EQ(c->GetLinkPrevOuterSeamAllowanceLine(), b);
@@ -117,7 +118,7 @@ TEST_F(PatternOutputOutlinesTest, TheDXFFormFillsInTheOutlineWhereNoAllowanceRun
 
     ThickParametricLine* bottom = AddAllowance(0, false);
     AddContourRegion(*AddLine(1, kSymbolKind), {{1, 1}, {2, 2}}, {{0, 1}}); // not an allowance
-    // The bottom allowance edge gets a middle point.
+    // The bottom allowance edge gets a middle point; the chain lists it once.
     ThickRegion* region = bottom->GetThickRegionList()[0];
     region->GetThickPointList().push_back(new ThickPoint(vec2(50, -12), false));
     region->GetThickLineList().back()->m_EndIndex = 2;
@@ -125,16 +126,15 @@ TEST_F(PatternOutputOutlinesTest, TheDXFFormFillsInTheOutlineWhereNoAllowanceRun
 
     for (int pass = 0; pass < 2; ++pass) {
         pattern.GetOuterSeamLineAllowanceLinesAllPositionForDXF(all, corners, curve);
-        EXPECT_EQ(all,
-                  (std::vector<vec2>{
-                      {0, -10}, {50, -12}, {50, -12}, {100, -10}, {100, 0}, {100, 50}, {0, 50}}))
+        EXPECT_EQ(
+            all, (std::vector<vec2>{{0, -10}, {50, -12}, {100, -10}, {100, 0}, {100, 50}, {0, 50}}))
             << pass;
         EXPECT_EQ(
             corners,
             (std::vector<vec2>{
                 {0, -10}, {100, -10}, {100, 0}, {100, 50}, {100, 50}, {0, 50}, {0, 50}, {0, 0}}))
             << pass;
-        EXPECT_EQ(curve, (std::vector<vec2>{{50, -12}, {50, -12}})) << "straight lines add none";
+        EXPECT_EQ(curve, (std::vector<vec2>{{50, -12}})) << "straight lines add none";
     }
 }
 

@@ -3,7 +3,9 @@
 // buffers, and the 3D position buffer that a change of its shape's positions marks.
 #include "support/GLFramebufferFixture.h"
 
+#include "PatternFixtures.h"
 #include "PatternTestSupport.h"
+#include "support/PatternMeshingPreparation.h"
 
 #include "core/system/CommonUtility.h"
 #include "pattern/Pattern.h"
@@ -201,6 +203,29 @@ TEST_F(PatternVertexBuffersGLTest, ChangedShapePositionsMarkTheButtonHeadsPositi
     VertexBufferUtility::MakeDirtyPosition(&shape);
     EXPECT_TRUE(positions3D->IsDirty());
     meshes.clear();
+}
+
+TEST_F(PatternVertexBuffersGLTest, AMeshingRemakesTheBuffersForTheNewMesh)
+{
+    GraphicOptions::GetInstance()->SetUseVBO(true);
+    Pattern piece(PatternFixtures::Rectangle(100, 100).points);
+    const auto meshAt = [&piece](float distance) {
+        QorTestSupport::PatternMeshingPreparation(piece).Prepare(distance);
+        piece.Meshing(false, false);
+        ASSERT_FALSE(piece.IsMeshingFailed());
+        ASSERT_TRUE(piece.HasVBO());
+        const VertexBuffers* set = piece.GetVBO();
+        EXPECT_EQ(set->GetVertexBuffer(LOCATION_POSITION)->GetSizeInBytes(),
+                  int(piece.GetVertexCount2D()) * 8);
+        EXPECT_EQ(set->GetIndexBuffer()->GetSizeInBytes(), int(piece.GetTriangleCount2D()) * 12);
+        EXPECT_EQ(piece.GetPosition3DVertexBuffer()->GetSizeInBytes(),
+                  int(piece.GetVertexCount3D()) * 12);
+    };
+    meshAt(20.0f);
+    const unsigned coarse = piece.GetTriangleCount2D();
+    meshAt(10.0f);
+    EXPECT_GT(piece.GetTriangleCount2D(), coarse);
+    piece.DeleteVBO();
 }
 
 } // namespace
