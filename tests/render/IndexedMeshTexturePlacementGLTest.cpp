@@ -2,6 +2,7 @@
 // grain line when it draws with textures placed: a fixture piece of 100 x 100 pixels whose
 // texture coordinates run from 0 to 1 across it, textured with four texels across.
 
+#include "PbrProgramTestSupport.h"
 #include "support/GLFramebufferFixture.h"
 
 #include "fabric/Fabric.h"
@@ -16,10 +17,8 @@
 #include "pattern/Pattern.h"
 #include "render/ClothShape.h"
 #include "render/IndexedMesh.h"
-#include "render/ShaderSources.h"
 #include "render/Texture2DDescription.h"
 #include "render/glShader.h"
-#include "render/glShaderManager.h"
 
 #include <gtest/gtest.h>
 
@@ -268,24 +267,12 @@ class IndexedMeshProgramPlacementGLTest : public IndexedMeshTexturePlacementGLTe
         IndexedMeshTexturePlacementGLTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        zaz::glShaderManager::CreateInstance();
-        m_Program = zaz::glShaderManager::GetInstance()->loadfromMemory(zaz::PbrVertexShader,
-                                                                        zaz::PbrFragmentShaderV120);
+        m_Program = RenderTestSupport::BeginPbrProgram();
         ASSERT_NE(m_Program, nullptr);
-        m_Program->begin();
-        // Samplers of other kinds may not share unit 0 with the 2D maps while drawing.
-        m_Program->setUniform1i("shadowMap", 6);
-        m_Program->setUniform1i("sDiffuseEnvironmentMap", 7);
-        m_Program->setUniform1i("sSpecularEnvironmentMap", 8);
     }
     void TearDown() override
     {
-        if (m_Program)
-            m_Program->end();
-        if (zaz::glShaderManager* manager = zaz::glShaderManager::GetInstance()) {
-            manager->freeAllShaderObject();
-            zaz::glShaderManager::DestroyInstance();
-        }
+        RenderTestSupport::EndPbrProgram(m_Program);
         IndexedMeshTexturePlacementGLTest::TearDown();
     }
     mat4 ProgramMatrix(const char* name)

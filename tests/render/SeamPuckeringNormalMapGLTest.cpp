@@ -2,6 +2,7 @@
 // baked last: bound on its reserved texture unit for the program while the piece draws,
 // released afterwards.
 
+#include "PbrProgramTestSupport.h"
 #include "support/GLFramebufferFixture.h"
 
 #include "core/gl/DefineExternVariables.h"
@@ -14,11 +15,9 @@
 #include "render/IndexedMesh.h"
 #include "render/MatMesh.h"
 #include "render/MatShape.h"
-#include "render/ShaderSources.h"
 #include "render/Shape.h"
 #include "render/TSFrmaeBufferObject.h"
 #include "render/glShader.h"
-#include "render/glShaderManager.h"
 
 #include <gtest/gtest.h>
 
@@ -80,17 +79,8 @@ class SeamPuckeringNormalMapGLTest : public QorTestSupport::GLFramebufferTest {
         if (IsSkipped() || HasFatalFailure())
             return;
         glDisable(GL_LIGHTING);
-        DefineExternVariables* units = DefineExternVariables::GetInstance();
-        units->QueryOpenGLCapabilities();
-        zaz::glShaderManager::CreateInstance();
-        m_Program = zaz::glShaderManager::GetInstance()->loadfromMemory(zaz::PbrVertexShader,
-                                                                        zaz::PbrFragmentShaderV120);
+        m_Program = RenderTestSupport::BeginPbrProgram();
         ASSERT_NE(m_Program, nullptr);
-        m_Program->begin();
-        // Samplers of other kinds keep the reserved units they have in the scene.
-        m_Program->setUniform1i("shadowMap", units->m_ShadowMapUnit);
-        m_Program->setUniform1i("sDiffuseEnvironmentMap", units->m_DiffuseEnvironmentUnit);
-        m_Program->setUniform1i("sSpecularEnvironmentMap", units->m_SpecularEnvironmentUnit);
         m_View = std::make_unique<SeamContextView3D>();
         m_Frame.view = m_View.get();
         Library::GetInstance()->SetMainFrameBase(&m_Frame);
@@ -101,12 +91,7 @@ class SeamPuckeringNormalMapGLTest : public QorTestSupport::GLFramebufferTest {
             Library::GetInstance()->SetMainFrameBase(nullptr);
         Library::DestroyInstance();
         m_View.reset();
-        if (m_Program)
-            m_Program->end();
-        if (zaz::glShaderManager* manager = zaz::glShaderManager::GetInstance()) {
-            manager->freeAllShaderObject();
-            zaz::glShaderManager::DestroyInstance();
-        }
+        RenderTestSupport::EndPbrProgram(m_Program);
         GraphicOptions::GetInstance()->SetUseShader(false);
         GraphicOptions::GetInstance()->SetUseNormalBump(false);
         glActiveTexture(GL_TEXTURE0);
