@@ -206,10 +206,8 @@ int ClothShape::GetRenderFace() const
 {
     if (const PrintTexture* print = GetPrintTexture())
         return IsShownThickByGarment() ? 1 : RenderFaceOfOverlayType(print->GetRenderType());
-    // A thick region's own render type is not kept on its strip yet: outside the thick
-    // display both of its faces are drawn.
-    if (GetThickRegion())
-        return IsShownThickByGarment() ? 1 : 0;
+    if (const ThickRegion* region = GetThickRegion())
+        return IsShownThickByGarment() ? 1 : RenderFaceOfOverlayType(region->GetRenderType());
     if (IsThick())
         return 1;
     // A piping pattern shown semi-transparently draws only its front.

@@ -16,6 +16,8 @@
 #include "render/MatShape.h"
 #include "render/Source.h"
 #include "scene/Controller.h"
+#include "sewingstyle/PuckeringProperty.h"
+#include "sewingstyle/ThickRegion.h"
 #include "trim/ButtonHole.h"
 
 #include <gtest/gtest.h>
@@ -261,6 +263,33 @@ TEST_F(ClothShapeFacesTest, PrintFacesFollowTheRenderTypeOutsideTheThickDisplay)
     std::unique_ptr<ClothShape> shape(piece.Make(&hole, nullptr, false));
     EXPECT_EQ(shape->GetButtonHole(), &hole);
     EXPECT_EQ(shape->GetPrintTexture(), &hole);
+}
+
+TEST_F(ClothShapeFacesTest, AThickRegionsStripShowsOnItsStylesSideOutsideTheThickDisplay)
+{
+    Tessaline::Controller garment;
+    garment.Create(Tessaline::ElementType::ClothController, QStringLiteral("ClothController"));
+    Tessaline::ClothControllerDisplayState& display = registry->library->GetClothDisplayState();
+    Tessaline::PuckeringProperty puckering;
+    struct Case {
+        int renderType;
+        int displayMode;
+        int face;
+    } const cases[] = {
+        {0, 1, 0}, {1, 1, 1}, {2, 1, 2}, {0, 8, 1}, {2, 8, 1},
+    };
+    for (const Case& c : cases) {
+        puckering.SetRenderType(Tessaline::PrintOverlayRenderType(c.renderType));
+        Tessaline::ThickRegion strip(nullptr, &puckering, Tessaline::THICK_REGION_POSITION_CENTER,
+                                     false);
+        GarmentPiece piece;
+        std::unique_ptr<ClothShape> shape(piece.Make(&strip, nullptr, false));
+        ASSERT_EQ(shape->GetThickRegion(), &strip);
+        shape->SetController(&garment);
+        display.DisplayMode = c.displayMode;
+        EXPECT_EQ(shape->GetRenderFace(), c.face)
+            << "type " << c.renderType << ", mode " << c.displayMode;
+    }
 }
 
 TEST_F(ClothShapeFacesTest, APipingPatternShownSemiTransparentlyDrawsOnlyItsFront)
