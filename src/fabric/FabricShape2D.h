@@ -177,6 +177,17 @@ class FabricShape2D : public Shape2D,
     void SetSignedTexAngle(const float& angle);
     float GetTextureAngle() const { return GetSignedTexAngle(); }
 
+    // ---- texture placement (FabricShape2DTexturePlacement.cpp) ----
+    // The texture origin (translation, local frame) of the current colourway's placement
+    // (colourway 0 for a button style).
+    vec2 GetSignedTexTranslation() const;
+    void SetSignedTexTranslation(const vec2& translation);
+    // The signed texture angle normalised into [0, 360); every face shares it.
+    float GetLocalGrainAngle(const MaterialFaceType& face) const;
+    // The inverse of the rotation by the shape's world angle followed by the translation of
+    // its local-to-world matrix; the matrix's scale and mirroring are left out.
+    mat3 GetInverseShapeWorldRotationAndTranslation() const;
+
   private:
     std::shared_ptr<Fabric> m_pFabric;
     bool m_bPrintTexture = false;

@@ -1,8 +1,13 @@
 #include "gui/View3DBase.h"
 
+#include "render/TSFrmaeBufferObject.h"
+
 namespace Tessaline {
 
-View3DBase::~View3DBase() = default;
+View3DBase::~View3DBase()
+{
+    delete m_SeamPuckeringFrameBuffer;
+}
 
 void View3DBase::DeleteClothSceneObjects() {}
 
@@ -18,5 +23,13 @@ bool View3DBase::IsSimulationTimerActive()
 }
 
 void View3DBase::SetSimulationTimerActive(bool) {}
+
+void View3DBase::SetSeamPuckeringFrameBuffer(TSFrmaeBufferObject* frameBuffer)
+{
+    if (frameBuffer == m_SeamPuckeringFrameBuffer)
+        return;
+    delete m_SeamPuckeringFrameBuffer;
+    m_SeamPuckeringFrameBuffer = frameBuffer;
+}
 
 } // namespace Tessaline

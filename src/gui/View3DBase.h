@@ -9,6 +9,8 @@
 
 namespace Tessaline {
 
+class TSFrmaeBufferObject;
+
 class View3DBase : public ViewBase {
   public:
     View3DBase() = default;
@@ -26,9 +28,20 @@ class View3DBase : public ViewBase {
     virtual bool IsSimulationTimerActive();
     virtual void SetSimulationTimerActive(bool active);
 
+    // ---- bake frame buffers ----
+    // The frame buffer of the last baked seam-puckering normal map, which the garment's
+    // pattern meshes draw with; null while none is baked. The view owns it.
+    TSFrmaeBufferObject* GetSeamPuckeringFrameBuffer() const { return m_SeamPuckeringFrameBuffer; }
+    // Takes the frame buffer of a new bake, deleting the previous one (null deletes it).
+    void SetSeamPuckeringFrameBuffer(TSFrmaeBufferObject* frameBuffer);
+
   private:
     View3DBase(const View3DBase&) = delete;
     View3DBase& operator=(const View3DBase&) = delete;
+
+    // ---- bake frame buffers ----
+    // Owned.
+    TSFrmaeBufferObject* m_SeamPuckeringFrameBuffer = nullptr;
 };
 
 } // namespace Tessaline

@@ -125,6 +125,18 @@ class Material : public Element {
     // program, when given, is not set up here. Texture unit 0 is left without a texture.
     void Render(MODE mode, float alpha, bool highlighted, bool layer, bool useTexture,
                 bool useColour, vec3 colour, zaz::glShader* shader);
+
+    // ---- texture placement ----
+    // Lays a further placement over the map of the type: scale (scale.x, scale.y), then a
+    // turn by -angle degrees, then a shift by -translation. Without a program the GL texture
+    // matrix takes it when the texture to transform has the type; with one, the program's
+    // matrix of the type does when the program has the type enabled (MaterialTexturePlacement.cpp).
+    void ApplyTextureTransform(TextureType type, float angle, vec2 translation, vec2 scale,
+                               zaz::glShader* shader) const;
 };
+
+// The map a fixed-function drawing places: the transparency map of the list when there is
+// one, else its last base-colour map, else null.
+Texture* GetTextureToTransform(const std::vector<Texture*>& textures);
 
 } // namespace Tessaline

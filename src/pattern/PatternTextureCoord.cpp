@@ -55,14 +55,6 @@ mat3 InverseOrIdentity(mat3 m)
     return m.invert() ? m : mat3::Identity();
 }
 
-// The piece's world rotation and translation (no scale, no mirror), inverted.
-mat3 InverseWorldRotationAndTranslation(const Transformer2D& piece)
-{
-    const mat3 toWorld = piece.GetLtoW();
-    return InverseOrIdentity(
-        TexturePlacement(piece.GetAngleAtWorld(), vec2(toWorld(0, 2), toWorld(1, 2)), vec2(1, 1)));
-}
-
 } // namespace
 
 mat3 Pattern::GetInvTexTransformMatrixForPattern(const MaterialFaceType& face)
@@ -88,7 +80,7 @@ mat3 Pattern::GetInvTexTransformMatrixForMatMesh(const MaterialFaceType& face)
     const float angle = GetNormalizeAngle(GetNormalizeAngle(GetConstGrainLineAngle()) +
                                           FaceTextureAngle(fabric.get(), face));
     const vec2 origin =
-        InverseWorldRotationAndTranslation(*this) * (GetLtoW() * GetConstGrainLineTranslation());
+        GetInverseShapeWorldRotationAndTranslation() * (GetLtoW() * GetConstGrainLineTranslation());
     return InverseOrIdentity(TexturePlacement(angle, origin, FaceTextureSize(fabric.get(), face)));
 }
 

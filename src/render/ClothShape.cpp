@@ -10,6 +10,7 @@
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
 #include "render/IndexedMesh.h"
+#include "render/MatMesh.h"
 #include "render/MatShape.h"
 #include "render/Source.h"
 #include "render/VertexBufferUtility.h"
@@ -205,13 +206,17 @@ int ClothShape::GetRenderFace() const
 {
     if (const PrintTexture* print = GetPrintTexture())
         return IsShownThickByGarment() ? 1 : RenderFaceOfOverlayType(print->GetRenderType());
-    // A thick region's own render type is not kept on its strip yet: outside the thick
-    // display both of its faces are drawn.
-    if (GetThickRegion())
-        return IsShownThickByGarment() ? 1 : 0;
+    if (const ThickRegion* region = GetThickRegion())
+        return IsShownThickByGarment() ? 1 : RenderFaceOfOverlayType(region->GetRenderType());
     if (IsThick())
         return 1;
-    return 0;
+    // A piping pattern shown semi-transparently draws only its front.
+    const Pattern* pattern = GetPattern();
+    MatShape* matShape = pattern ? pattern->GetMatShape() : nullptr;
+    if (!matShape || matShape->GetMatMeshCount() == 0 || !pattern->IsPipingPattern())
+        return 0;
+    const MatMesh* front = matShape->GetMatMesh(MATERIAL_FACE_FRONT);
+    return front && front->GetMode() == Material::MODE_ALPHA ? 1 : 0;
 }
 
 // ---- unified texture coordinates ----

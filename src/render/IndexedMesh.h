@@ -124,8 +124,9 @@ class IndexedMesh : public IRenderable {
     // Draws the mesh with its normals, colours and texture coordinates: unified meshes by
     // vertex arrays (from the shape's buffers when the mesh has a buffer-object set), others
     // corner by corner. A garment piece meshed with quads shows its quads unless textures
-    // are placed. The display mode, reinforced and textureCount are not read. Nothing is
-    // drawn without positions or indices.
+    // are placed. With placeTextures, the maps of a cloth shape's pattern or print are first
+    // placed by its grain line. The display mode, reinforced and textureCount are not read.
+    // Nothing is drawn without positions or indices.
     void Render(int mode, bool reinforced, bool placeTextures, unsigned int textureCount,
                 zaz::glShader* shader);
     // Positions only, with the colour and name the caller set: no normals, colours or
@@ -211,6 +212,9 @@ class IndexedMesh : public IRenderable {
     // Triangles or lines as one range, every other type one range per polygon length.
     void DrawUnifiedRanges(bool quadsWanted);
     void BindTexCoordArrays();
+    // Places the base-colour, roughness and normal maps of the material of the pattern or
+    // print that the shape draws by that shape's grain line; nothing for another shape.
+    void PlaceClothTextures(zaz::glShader* shader) const;
     void DrawSeparatePolygons(bool positionsOnly);
     unsigned int* NewIndexArray(const unsigned int* indices) const;
     void TakeSourcePointers();

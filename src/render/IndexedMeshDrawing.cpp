@@ -1,10 +1,15 @@
 #include "render/IndexedMesh.h"
 
 #include "core/system/Assertion.h"
+#include "fabric/FabricShape2D.h"
+#include "material/Material.h"
+#include "material/PrintTexture.h"
+#include "mathsim/mat3.h"
 #include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
 #include "mathsim/vec4.h"
 #include "pattern/Pattern.h"
+#include "render/ClothShape.h"
 #include "render/IndexBuffer.h"
 #include "render/Shape.h"
 #include "render/VertexBuffer.h"
@@ -30,14 +35,31 @@ const void* IndexBufferOffset(unsigned int entry)
     return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(entry) * sizeof(unsigned int));
 }
 
+// The maps a cloth shape's placement moves, in the order they are placed.
+constexpr TextureType kPlacedTextureTypes[] = {TEXTURE_TYPE_BASE_COLOR, TEXTURE_TYPE_GLOSSINESS,
+                                               TEXTURE_TYPE_NORMAL_MAP};
+
+// The material of the first face, front to side, that has textures; null when none has.
+const Material* FirstFaceMaterialWithTextures(FabricShape2D& owner)
+{
+    for (MaterialFaceType face : {MATERIAL_FACE_FRONT, MATERIAL_FACE_BACK, MATERIAL_FACE_SIDE}) {
+        const Material* material = owner.GetMaterial(face);
+        if (material && !material->GetTextureList().empty())
+            return material;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // ---- full drawing ----
 
-void IndexedMesh::Render(int, bool, bool placeTextures, unsigned int, zaz::glShader*)
+void IndexedMesh::Render(int, bool, bool placeTextures, unsigned int, zaz::glShader* shader)
 {
     if (!m_Position || m_IndexCount == 0 || !m_PositionIndex)
         return;
+    if (placeTextures)
+        PlaceClothTextures(shader);
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     if (m_Shape) {
         m_Shape->CopyPositionBuffer(3, 4, 0, static_cast<int>(m_Shape->GetVertexCount()),
@@ -54,6 +76,28 @@ void IndexedMesh::Render(int, bool, bool placeTextures, unsigned int, zaz::glSha
         DrawSeparatePolygons(false);
     }
     glPopClientAttrib();
+}
+
+void IndexedMesh::PlaceClothTextures(zaz::glShader* shader) const
+{
+    const auto* cloth = dynamic_cast<const ClothShape*>(m_Shape);
+    Mesh2D* mesh2D = cloth ? cloth->GetMesh2D() : nullptr;
+    auto* pattern = dynamic_cast<Pattern*>(mesh2D);
+    auto* print = pattern ? nullptr : dynamic_cast<PrintTexture*>(mesh2D);
+    FabricShape2D* owner = pattern ? static_cast<FabricShape2D*>(pattern) : print;
+    if (!owner)
+        return;
+    const Material* material = FirstFaceMaterialWithTextures(*owner);
+    if (!material)
+        return;
+    const float angle = owner->GetLocalGrainAngle(MATERIAL_FACE_FRONT);
+    // A pattern's origin is taken into the frame of its world rotation and translation; a
+    // print's stays in its own frame.
+    const vec2 translation = pattern ? owner->GetInverseShapeWorldRotationAndTranslation() *
+                                           (owner->GetLtoW() * owner->GetSignedTexTranslation())
+                                     : owner->GetSignedTexTranslation();
+    for (TextureType type : kPlacedTextureTypes)
+        material->ApplyTextureTransform(type, angle, translation, vec2(1.0f, 1.0f), shader);
 }
 
 void IndexedMesh::BindTexCoordArrays()

@@ -3,12 +3,17 @@
 #include "cloth/ClothController.h"
 #include "core/gl/DefineExternVariables.h"
 #include "core/system/Assertion.h"
+#include "gui/View3DBase.h"
+#include "material/Image.h"
 #include "material/MaterialFaceType.h"
 #include "material/Texture.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
+#include "render/GraphicOptions.h"
 #include "render/IndexedMesh.h"
 #include "render/Shape.h"
+#include "render/TSFrmaeBufferObject.h"
+#include "render/glShader.h"
 
 #include <GL/glew.h>
 
@@ -22,6 +27,38 @@ vec3 PaletteColour(const Pattern& pattern)
     const DefineExternVariables* variables = DefineExternVariables::GetInstance();
     return variables
         ->m_PatternColors[pattern.GetChildrenIndex() % DefineExternVariables::kPatternColorCount];
+}
+
+// The seam-puckering normal map of the 3D view's last bake, bound on its reserved unit for
+// the program; false when the view has no map.
+bool BindSeamPuckeringNormalMap(zaz::glShader& shader)
+{
+    const View3DBase* view =
+        Library::HasInstance() ? Library::GetInstance()->GetView3DBase() : nullptr;
+    const TSFrmaeBufferObject* frameBuffer = view ? view->GetSeamPuckeringFrameBuffer() : nullptr;
+    if (!frameBuffer)
+        return false;
+    Texture* map = nullptr;
+    frameBuffer->GetColorAttachment(0, map);
+    ConvertValidTexture(map);
+    const Image* image = map ? map->GetImage() : nullptr;
+    if (!image)
+        return false;
+    const int unit = DefineExternVariables::GetInstance()->m_SeamPuckeringNormalUnit;
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, image->GetGLTextureID());
+    shader.setUniform1i("sSeamPuckeringNormal", unit);
+    shader.setUniform1i("bUseSeamPuckeringNormal", 1);
+    return true;
+}
+
+// Leaves the reserved unit without the map and the program without its use.
+void UnbindSeamPuckeringNormalMap(zaz::glShader& shader)
+{
+    const int unit = DefineExternVariables::GetInstance()->m_SeamPuckeringNormalUnit;
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, 0);
+    shader.setUniform1i("bUseSeamPuckeringNormal", 0);
 }
 
 } // namespace
@@ -106,9 +143,13 @@ void PatternMatMesh::UpDatePickedObjectForClothController()
 void PatternMatMesh::Render(SceneObject::TransparentObjectRenderMode pass, MatShapeRenderMode mode,
                             bool useTexture, zaz::glShader* shader)
 {
+    const GraphicOptions* options = GraphicOptions::GetInstance();
+    const bool seamNormal = options->GetUseNormalBump() && options->GetUseShader();
     if (!IsDrawnInPass(pass))
         return;
     Pattern* pattern = GetPattern();
+    if (seamNormal && shader && !(pattern && pattern->IsCurvedPattern()))
+        BindSeamPuckeringNormalMap(*shader);
     glLoadName(GetPickingID());
     PushMeshRenderAttributes();
     unsigned int textureCount = 0;
@@ -129,6 +170,8 @@ void PatternMatMesh::Render(SceneObject::TransparentObjectRenderMode pass, MatSh
     // The overlay is this mesh's: the material does not keep it.
     if (m_DiffuseOverlayMap && m_Material)
         m_Material->DeleteTexture(TEXTURE_TYPE_DIFFUSE_OVERLAY);
+    if (shader)
+        UnbindSeamPuckeringNormalMap(*shader);
 }
 
 void PatternMatMesh::RenderGeometryOnlyInMatMesh(bool noQuadDisplay)

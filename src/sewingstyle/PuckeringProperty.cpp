@@ -32,18 +32,20 @@ PuckeringProperty& PuckeringProperty::operator=(const PuckeringProperty& other)
     if (this == &other)
         return *this;
     m_SourcePath = other.m_SourcePath;
+    m_enRenderType = other.m_enRenderType;
     return *this;
 }
 
 bool PuckeringProperty::operator==(const PuckeringProperty& other) const
 {
-    return m_SourcePath == other.m_SourcePath;
+    return m_SourcePath == other.m_SourcePath && m_enRenderType == other.m_enRenderType;
 }
 
 void PuckeringProperty::Initialize()
 {
     SetName(QStringLiteral("PuckeringProperty"));
     m_SourcePath.clear();
+    m_enRenderType = PrintOverlayRenderType(0);
 }
 
 void PuckeringProperty::Create(const QString& sourcePath)
@@ -76,6 +78,7 @@ namespace {
 // style's keys, which the unity build compiles in the same unit.
 constexpr const char* kPuckeringElement = "mapElement";
 constexpr const char* kPuckeringSourceFilePath = "qsPuckeringSourceFilePath";
+constexpr const char* kPuckeringRenderType = "enRenderType";
 constexpr const char* kPuckeringVersion = "iVersion";
 
 } // namespace
@@ -86,6 +89,7 @@ void PuckeringProperty::Save(TSVariantMap& map)
     Element::Save(element);
     map.addKeyVal(kPuckeringElement, TSVariant(std::move(element)));
     WriteString(map, kPuckeringSourceFilePath, m_SourcePath);
+    map.addKeyVal(kPuckeringRenderType, TSVariant(m_enRenderType));
     map.addKeyVal(kPuckeringVersion, TSVariant(int32_t(1)));
 }
 
@@ -96,6 +100,8 @@ void PuckeringProperty::Load(const TSVariantMap& map, const QString& /*folder*/,
     if (map.toMap(kPuckeringElement, element))
         Element::Load(element, version);
     ReadString(map, kPuckeringSourceFilePath, m_SourcePath);
+    // Taken only when stored as an integer.
+    map.toEnum(kPuckeringRenderType, m_enRenderType);
 }
 
 } // namespace Tessaline

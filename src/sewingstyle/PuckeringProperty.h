@@ -10,6 +10,7 @@
 
 #include "scene/Element.h"
 #include "scene/ElementType.h"
+#include "sewingstyle/PrintOverlayRenderType.h"
 
 #include <QtCore/QString>
 
@@ -47,13 +48,21 @@ class PuckeringProperty : public Element {
 
     QString GetPuckeringSourceFilePath() const { return m_SourcePath; }
 
-    // The keyed record: "mapElement", "qsPuckeringSourceFilePath" and "iVersion" (1).
+    // ---- render side ----
+    // The faces the strip shows on: 0 both ("Both"), 1 the front, 2 the back; both for a
+    // new style.
+    PrintOverlayRenderType GetRenderType() const { return m_enRenderType; }
+    void SetRenderType(PrintOverlayRenderType type) { m_enRenderType = type; }
+
+    // The keyed record: "mapElement", "qsPuckeringSourceFilePath", "enRenderType" and
+    // "iVersion" (1).
     void Save(TSVariantMap& map) override;
     // Reads the keyed record; a missing key leaves its value.
     void Load(const TSVariantMap& map, const QString& folder, unsigned int version);
 
   private:
     QString m_SourcePath;
+    PrintOverlayRenderType m_enRenderType = PrintOverlayRenderType(0);
 };
 
 } // namespace Tessaline

@@ -28,7 +28,7 @@ void StitchProperty::SetStitchSourcePath(const QString& path)
 
 StitchNormalMapProperty* StitchProperty::CreateStitchNormalMap()
 {
-    m_pNormalMap = std::make_unique<StitchNormalMapProperty>();
+    m_pNormalMap = std::make_unique<StitchNormalMapProperty>(this);
     return m_pNormalMap.get();
 }
 

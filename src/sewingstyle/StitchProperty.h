@@ -6,6 +6,7 @@
 
 #include "fabric/Material2DList.h"
 #include "scene/Element.h"
+#include "sewingstyle/PrintOverlayRenderType.h"
 
 #include <QtCore/QString>
 
@@ -45,6 +46,12 @@ class StitchProperty : public Element, public Material2DList {
     QString GetStitchKindName() const { return m_StitchKindName; }
     void SetStitchKindName(const QString& name) { m_StitchKindName = name; }
 
+    // ---- render side ----
+    // The faces the stitch shows on: 0 both ("Both"), 1 the front ("Front"), 2 the back
+    // ("Back"); the front by default.
+    PrintOverlayRenderType GetRenderType() const { return m_enRenderType; }
+    void SetRenderType(int type) { m_enRenderType = PrintOverlayRenderType(type); }
+
   private:
     bool m_bEnable = false;
     // Until a path is set the default is given, resolved when asked.
@@ -54,6 +61,9 @@ class StitchProperty : public Element, public Material2DList {
     std::unique_ptr<ColorwayInfoList> m_pObjColorwayInfoList;
     int m_NumberOfLines = 1;
     QString m_StitchKindName;
+
+    // ---- render side ----
+    PrintOverlayRenderType m_enRenderType = PrintOverlayRenderType(1);
 };
 
 } // namespace Tessaline

@@ -21,6 +21,7 @@
 //   ThickRegionRestPosition.cpp  the rest-position step, texture coordinates after meshing,
 //                                hit tests
 //   ThickRegionRender.cpp        the 2D drawing of allowance outlines and symbol lines
+//   ThickRegionRenderSide.cpp    the faces the strip shows on in 3D
 //   ThickRegionOuterSeamAllowance.cpp  the outer seam allowance's strip, polyline, notch
 //                                places and covered lines
 
@@ -30,6 +31,7 @@
 #include "mathsim/vec4.h"
 #include "meshing/Mesh2D.h"
 #include "scene/Element.h"
+#include "sewingstyle/PrintOverlayRenderType.h"
 #include "sewingstyle/ThickLine.h"
 #include "sewingstyle/ThickPoint.h"
 #include "sewingstyle/ThickRectangleRegion.h"
@@ -286,6 +288,13 @@ class ThickRegion : public Element, public Mesh2D {
     float GetRegionOffset() const { return m_fOffset; }
     const vec2& GetStartExtendDirection() const { return m_StartExtendDirection; }
     const vec2& GetEndExtendDirection() const { return m_EndExtendDirection; }
+
+    // ---- render side (ThickRegionRenderSide.cpp) ----
+    // The faces the strip shows on in 3D (0 both, 1 front, 2 back), by kind: a stitch's,
+    // puckering style's or stitch normal map's own side (front without the style), both
+    // for a seam-line normal map with its style (else front), the front for an outer seam
+    // allowance or an instruction line.
+    PrintOverlayRenderType GetRenderType() const;
 
   private:
     // The stretch of one pattern line that the owner line covers, in walking order.

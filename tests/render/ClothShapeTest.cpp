@@ -1,3 +1,4 @@
+#include "MatMeshTestSupport.h"
 #include "RenderTestSupport.h"
 #include "support/RegistryFixture.h"
 
@@ -11,9 +12,12 @@
 #include "registry/Library.h"
 #include "render/ClothShape.h"
 #include "render/IndexedMesh.h"
+#include "render/MatMesh.h"
 #include "render/MatShape.h"
 #include "render/Source.h"
 #include "scene/Controller.h"
+#include "sewingstyle/PuckeringProperty.h"
+#include "sewingstyle/ThickRegion.h"
 #include "trim/ButtonHole.h"
 
 #include <gtest/gtest.h>
@@ -259,6 +263,63 @@ TEST_F(ClothShapeFacesTest, PrintFacesFollowTheRenderTypeOutsideTheThickDisplay)
     std::unique_ptr<ClothShape> shape(piece.Make(&hole, nullptr, false));
     EXPECT_EQ(shape->GetButtonHole(), &hole);
     EXPECT_EQ(shape->GetPrintTexture(), &hole);
+}
+
+TEST_F(ClothShapeFacesTest, AThickRegionsStripShowsOnItsStylesSideOutsideTheThickDisplay)
+{
+    Tessaline::Controller garment;
+    garment.Create(Tessaline::ElementType::ClothController, QStringLiteral("ClothController"));
+    Tessaline::ClothControllerDisplayState& display = registry->library->GetClothDisplayState();
+    Tessaline::PuckeringProperty puckering;
+    struct Case {
+        int renderType;
+        int displayMode;
+        int face;
+    } const cases[] = {
+        {0, 1, 0}, {1, 1, 1}, {2, 1, 2}, {0, 8, 1}, {2, 8, 1},
+    };
+    for (const Case& c : cases) {
+        puckering.SetRenderType(Tessaline::PrintOverlayRenderType(c.renderType));
+        Tessaline::ThickRegion strip(nullptr, &puckering, Tessaline::THICK_REGION_POSITION_CENTER,
+                                     false);
+        GarmentPiece piece;
+        std::unique_ptr<ClothShape> shape(piece.Make(&strip, nullptr, false));
+        ASSERT_EQ(shape->GetThickRegion(), &strip);
+        shape->SetController(&garment);
+        display.DisplayMode = c.displayMode;
+        EXPECT_EQ(shape->GetRenderFace(), c.face)
+            << "type " << c.renderType << ", mode " << c.displayMode;
+    }
+}
+
+TEST_F(ClothShapeFacesTest, APipingPatternShownSemiTransparentlyDrawsOnlyItsFront)
+{
+    struct Case {
+        const char* what;
+        bool piping;
+        bool withMatMesh;
+        Tessaline::Material::MODE mode;
+        int face;
+    } const cases[] = {
+        {"piping, semi-transparent", true, true, Tessaline::Material::MODE_ALPHA, 1},
+        {"piping, normal", true, true, Tessaline::Material::MODE_NORMAL, 0},
+        {"piping, transparent", true, true, Tessaline::Material::MODE_TRANSPARENT, 0},
+        {"plain piece, semi-transparent", false, true, Tessaline::Material::MODE_ALPHA, 0},
+        {"piping without material mesh", true, false, Tessaline::Material::MODE_ALPHA, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RenderTestSupport::MeshScene scene({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 2});
+        Tessaline::MatShape bare;
+        scene.Mesh().SetMode(c.mode, false);
+        Pattern pattern;
+        pattern.SetPipingPattern(c.piping);
+        pattern.SetMatShape(c.withMatMesh ? scene.matShape.get() : &bare);
+        GarmentPiece piece;
+        std::unique_ptr<ClothShape> shape(piece.Make(&pattern, &pattern, false));
+        EXPECT_EQ(shape->GetRenderFace(), c.face);
+        pattern.SetMatShape(nullptr);
+    }
 }
 
 // A print overlay of four triangle points on a flat pattern square whose render normals

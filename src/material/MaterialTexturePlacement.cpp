@@ -1,0 +1,71 @@
+// A placement laid over one map of a material while it draws: the pattern or print that
+// carries the material turns and shifts its textures by its own grain line.
+#include "material/Material.h"
+
+#include "material/Texture.h"
+#include "material/TextureUnit.h"
+#include "mathsim/mat4.h"
+#include "render/glShader.h"
+
+#include <GL/glew.h>
+
+namespace Tessaline {
+
+namespace {
+
+constexpr float kRadiansPerDegree = 3.14159265f / 180.0f;
+
+// S(scale) R(-angle) T(-translation): the shift first, the scale last.
+mat4 PlacementMatrix(float angle, const vec2& translation, const vec2& scale)
+{
+    mat4 s;
+    s.set_scale(vec3(scale.x, scale.y, 1.0f));
+    mat4 r;
+    r.set_rot(-angle * kRadiansPerDegree, vec3(0.0f, 0.0f, 1.0f));
+    mat4 t;
+    t.set_translation(vec3(-translation.x, -translation.y, 0.0f));
+    return s * r * t;
+}
+
+} // namespace
+
+Texture* GetTextureToTransform(const std::vector<Texture*>& textures)
+{
+    Texture* baseColour = nullptr;
+    for (Texture* texture : textures) {
+        if (texture->GetTextureType() == TEXTURE_TYPE_TRANSPARENCY)
+            return texture;
+        if (texture->GetTextureType() == TEXTURE_TYPE_BASE_COLOR)
+            baseColour = texture;
+    }
+    return baseColour;
+}
+
+void Material::ApplyTextureTransform(TextureType type, float angle, vec2 translation, vec2 scale,
+                                     zaz::glShader* shader) const
+{
+    if (!shader) {
+        const Texture* placed = GetTextureToTransform(m_TextureList);
+        if (!placed || placed->GetTextureType() != type)
+            return;
+        glMatrixMode(GL_TEXTURE);
+        glScalef(scale.x, scale.y, 1.0f);
+        glRotatef(-angle, 0.0f, 0.0f, 1.0f);
+        glTranslatef(-translation.x, -translation.y, 0.0f);
+        glMatrixMode(GL_MODELVIEW);
+        return;
+    }
+    if (!GetTexture(type))
+        return;
+    const zaz::TextureUnits& units = shader->GetTextureUnits();
+    int enabled = 0;
+    units.GetUniformEnable(type, enabled);
+    if (enabled == 0)
+        return;
+    mat4 current;
+    units.GetUniformMatrix(type, current);
+    shader->SetUniformTextureUnit(type, Convert(type),
+                                  current * PlacementMatrix(angle, translation, scale));
+}
+
+} // namespace Tessaline
