@@ -1,5 +1,7 @@
 #include "render/MatMesh.h"
 
+#include "material/Material.h"
+
 namespace Tessaline {
 
 MatMesh::MatMesh()
@@ -7,7 +9,11 @@ MatMesh::MatMesh()
     Initialize();
 }
 
-MatMesh::~MatMesh() = default;
+MatMesh::~MatMesh()
+{
+    if (m_Material)
+        m_Material->MinusRefer();
+}
 
 void MatMesh::Initialize()
 {

@@ -3,10 +3,16 @@
 #include "avatar/SkinController.h"
 #include "avataranalysis/AvatarSubdivision.h"
 #include "avataranalysis/RefinerShape.h"
+#include "core/system/Assertion.h"
+#include "fabric/FabricShape2D.h"
+#include "material/Material.h"
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
 #include "render/IndexedMesh.h"
+#include "render/MatMesh.h"
+#include "render/PrintOverlayMatMesh.h"
 #include "render/Shape.h"
+#include "sewingstyle/ThickRegion.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -18,8 +24,6 @@
 namespace Tessaline {
 
 namespace {
-
-constexpr const char* kElement = "mapElement";
 
 void ReportProgress(int value)
 {
@@ -50,39 +54,204 @@ MatShape::MatShape()
     Initialize();
 }
 
+MatShape::MatShape(Shape* shape, std::vector<Material*>* materials, bool asTrim)
+{
+    Initialize();
+    Create(shape, materials, nullptr, nullptr, asTrim);
+}
+
+MatShape::MatShape(Shape* shape, std::vector<Material*>* materials, ThickRegion* region)
+{
+    Initialize();
+    Create(shape, materials, region, nullptr, false);
+}
+
+MatShape::MatShape(Shape* shape, std::vector<Material*>* materials, ButtonHead* head)
+{
+    Initialize();
+    Create(shape, materials, nullptr, head, false);
+}
+
+MatShape::MatShape(const StlLoader& loader)
+{
+    Initialize();
+    CreateShape(new Shape(loader), true);
+    CreateMatMesh(std::vector<int>(m_Shape->GetIndexedMeshCount(), -1), {}, kPlainMesh, nullptr);
+}
+
+MatShape::MatShape(MatShape* source)
+{
+    Initialize();
+    Shape* const sourceShape = source->GetShape();
+    if (sourceShape && sourceShape->IsClothShape()) {
+        tsAssert(false, __FILE__, __LINE__, QStringLiteral("a garment shape is not copied"));
+        return;
+    }
+    auto* copy = new Shape();
+    if (sourceShape)
+        copy->Copy(sourceShape);
+    CreateShape(copy, true);
+    const MeshKind kind = CopiedMeshKind(*source);
+    std::vector<int> indices;
+    std::vector<Material*> materials;
+    for (unsigned int i = 0; i < m_Shape->GetIndexedMeshCount(); ++i) {
+        materials.push_back(CopyMaterialOfMesh(*source, i));
+        indices.push_back(static_cast<int>(i));
+    }
+    CreateMatMesh(indices, materials, kind, nullptr);
+    SetMass(source->GetMass());
+}
+
 MatShape::~MatShape()
 {
     Clear();
+    m_MatMeshList.DeleteAll(false);
 }
 
 void MatShape::Initialize()
 {
-    Create(ElementType::MatShape, QStringLiteral("MatShape_%1").arg(m_ID));
-    m_pShape = nullptr;
+    Element::Create(ElementType::MatShape, QStringLiteral("MatShape_%1").arg(m_ID));
+    m_Shape = nullptr;
+    m_FabricShape2D = nullptr;
+    m_ThickRegion = nullptr;
+    m_RenderMode = MATSHAPE_RENDER_FILL;
+    m_UseTexture = true;
+    m_ZOffset = 0.0f;
+    m_UnifiedTextureUV = vec2(0, 0);
+    m_UnifiedTexture = nullptr;
+    m_IsShownOnUVEditor = false;
+    m_RenderShadow = true;
 }
 
 void MatShape::Clear()
 {
-    if (m_pShape)
-        m_pShape->MinusRefer();
-    m_pShape = nullptr;
+    if (m_FabricShape2D)
+        m_FabricShape2D->SetMatShape(nullptr);
+    if (m_ThickRegion)
+        m_ThickRegion->SetMatShape(nullptr);
+    m_FabricShape2D = nullptr;
+    m_ThickRegion = nullptr;
+    if (m_Shape)
+        m_Shape->MinusRefer();
+    m_Shape = nullptr;
+    DeleteOriginalSourceData();
 }
 
-void MatShape::CreateShape(Shape* shape, bool)
+void MatShape::CreateShape(Shape* shape, bool registerInLibrary)
 {
-    if (shape == m_pShape)
-        return;
-    Clear();
-    m_pShape = shape;
-    if (m_pShape) {
-        m_pShape->PlusRefer();
-        m_pShape->SetMatShape(this);
+    if (shape != m_Shape) {
+        if (m_Shape)
+            m_Shape->MinusRefer();
+        m_Shape = shape;
+        if (m_Shape) {
+            m_Shape->PlusRefer();
+            m_Shape->SetMatShape(this);
+        }
     }
+    if (m_Shape && registerInLibrary)
+        Library::GetInstance()->GetShapeList().push_back(m_Shape);
+}
+
+void MatShape::Create(Shape* shape, std::vector<Material*>* materials, ThickRegion* region,
+                      ButtonHead* head, bool asTrim)
+{
+    tsAssert(shape != nullptr, __FILE__, __LINE__);
+    if (!shape)
+        return;
+    const unsigned int meshCount = shape->GetIndexedMeshCount();
+    tsAssert(!materials || materials->size() == meshCount, __FILE__, __LINE__,
+             QStringLiteral("%1 materials for %2 index meshes")
+                 .arg(materials ? materials->size() : 0)
+                 .arg(meshCount));
+    if (materials && materials->size() != meshCount)
+        return;
+    CreateShape(shape, false);
+    if (shape->IsClothShape()) {
+        m_FabricShape2D = shape->GetFabricShape2D();
+        if (m_FabricShape2D)
+            m_FabricShape2D->SetMatShape(this);
+    }
+    m_ThickRegion = region;
+    if (region) {
+        region->SetMatShape(this);
+        m_ZOffset = region->GetZOffset();
+    }
+    std::vector<int> indices(meshCount, -1);
+    if (materials)
+        std::iota(indices.begin(), indices.end(), 0);
+    CreateMatMesh(indices, materials ? *materials : std::vector<Material*>(),
+                  KindOf(*shape, head, asTrim), head);
+}
+
+MatShape::MeshKind MatShape::KindOf(const Shape& shape, const ButtonHead* head, bool asTrim)
+{
+    if (shape.IsClothShape())
+        return shape.GetPattern() ? kPatternMesh : kPrintOverlayMesh;
+    if (asTrim)
+        return kTrimMesh;
+    return head ? kButtonHeadMesh : kPlainMesh;
+}
+
+MatShape::MeshKind MatShape::CopiedMeshKind(const MatShape& source)
+{
+    const MatMesh* first = source.m_MatMeshList.empty() ? nullptr : source.m_MatMeshList[0];
+    const int type = first ? first->GetType() : kPlainMesh;
+    return type == kPatternMesh || type == kTrimMesh ? static_cast<MeshKind>(type) : kPlainMesh;
+}
+
+Material* MatShape::CopyMaterialOfMesh(const MatShape& source, unsigned int i)
+{
+    auto* copy = new Material();
+    const MatMesh* mesh = i < source.m_MatMeshList.size() ? source.m_MatMeshList[i] : nullptr;
+    if (mesh && mesh->GetMaterial())
+        *copy = *mesh->GetMaterial();
+    Library::GetInstance()->GetMaterialList().push_back(copy);
+    return copy;
+}
+
+void MatShape::CreateMatMesh(const std::vector<int>& materialIndices,
+                             const std::vector<Material*>& materials, MeshKind kind, ButtonHead*)
+{
+    if (!m_Shape)
+        return;
+    const bool buttonHole = m_Shape->IsClothShape() && m_Shape->GetButtonHole();
+    const bool thickRegion = m_ThickRegion != nullptr;
+    for (unsigned int i = 0; i < m_Shape->GetIndexedMeshCount(); ++i) {
+        const int index = i < materialIndices.size() ? materialIndices[i] : -1;
+        Material* material = index >= 0 && static_cast<std::size_t>(index) < materials.size()
+                                 ? materials[static_cast<std::size_t>(index)]
+                                 : nullptr;
+        IndexedMesh* indexedMesh = m_Shape->GetIndexedMesh(i);
+        MatMesh* mesh = nullptr;
+        if (kind == kPrintOverlayMesh) {
+            mesh = new PrintOverlayMatMesh(this, indexedMesh, material, buttonHole, thickRegion);
+        } else {
+            mesh = new MatMesh(this, indexedMesh, material);
+            mesh->SetType(kind);
+        }
+        m_MatMeshList.push_back(mesh);
+    }
+}
+
+void MatShape::CreateToTrimMatShape(MatShape* source)
+{
+    tsAssert(!m_Shape && source && source->GetShape(), __FILE__, __LINE__);
+    if (m_Shape || !source || !source->GetShape())
+        return;
+    auto* copy = new Shape();
+    copy->Copy(source->GetShape());
+    CreateShape(copy, true);
+    for (unsigned int i = 0; i < m_Shape->GetIndexedMeshCount(); ++i) {
+        auto* mesh = new MatMesh(this, m_Shape->GetIndexedMesh(i), CopyMaterialOfMesh(*source, i));
+        mesh->SetType(kTrimMesh);
+        m_MatMeshList.push_back(mesh);
+    }
+    tsAssert(m_MatMeshList.size() == source->m_MatMeshList.size(), __FILE__, __LINE__);
 }
 
 bool MatShape::SetAvatarSmooth(int level)
 {
-    if (!m_pShape)
+    if (!m_Shape)
         return false;
     if (!HasOriginalShapeData())
         UpdateOriginalShapeData();
@@ -94,20 +263,20 @@ bool MatShape::SetAvatarSmooth(int level)
 
 void MatShape::UpdateOriginalShapeData()
 {
-    SkinController* const skin = SkinControllerOf(m_pShape);
+    SkinController* const skin = SkinControllerOf(m_Shape);
     if (!skin)
         return;
     m_OriginalVertexCount = skin->GetVertexCount();
     m_OriginalTriangleCount = skin->GetTriangleCount();
     m_OriginalPosition.assign(skin->GetPositions(), skin->GetPositions() + m_OriginalVertexCount);
     m_OriginalIndex.assign(skin->GetIndices(), skin->GetIndices() + 3 * m_OriginalTriangleCount);
-    const unsigned int* renderToSkin = m_pShape->GetRenderToPhysicalPosIndex();
+    const unsigned int* renderToSkin = m_Shape->GetRenderToPhysicalPosIndex();
     if (renderToSkin)
-        m_OriginalRenderToSkinPos.assign(renderToSkin, renderToSkin + m_pShape->GetVertexCount());
+        m_OriginalRenderToSkinPos.assign(renderToSkin, renderToSkin + m_Shape->GetVertexCount());
     else
         m_OriginalRenderToSkinPos.clear();
-    for (unsigned int k = 0; k < m_pShape->GetIndexedMeshCount(); ++k) {
-        const IndexedMesh* mesh = m_pShape->GetIndexedMesh(k);
+    for (unsigned int k = 0; k < m_Shape->GetIndexedMeshCount(); ++k) {
+        const IndexedMesh* mesh = m_Shape->GetIndexedMesh(k);
         SetOriginalPositionIndexList(k, mesh->GetPositionIndex(), mesh->GetIndexCount());
     }
 }
@@ -155,11 +324,11 @@ bool MatShape::SmoothFromOriginal(int level)
     const std::unique_ptr<int[]> indices(GetSmoothVertexIndexes(level, refiner.get()));
     CreateNewShape(std::vector<vec3>(positions.get(), positions.get() + (total - first)), {});
     const std::vector<std::vector<unsigned int>> lists = GetNewIndexesList(level, indices.get());
-    const SkinController* const skin = SkinControllerOf(m_pShape);
+    const SkinController* const skin = SkinControllerOf(m_Shape);
     if (skin && skin->GetJointCount() >= 2)
         CreateVertexWeightMap(m_VertexWeightMap, refiner.get());
     for (const std::vector<unsigned int>& list : lists) {
-        AddTriangleMesh(*m_pShape, list);
+        AddTriangleMesh(*m_Shape, list);
     }
     ReportProgress(100);
     return true;
@@ -184,24 +353,24 @@ void MatShape::RestoreOriginal()
             if (index < renderToSkin.size())
                 index = renderToSkin[index];
         }
-        AddTriangleMesh(*m_pShape, list);
+        AddTriangleMesh(*m_Shape, list);
     }
     ReportProgress(100);
 }
 
 void MatShape::DeletePreShape()
 {
-    m_pShape->ClearSourceList();
-    m_pShape->DeleteAllIndexedMeshes();
-    m_pShape->DeleteVertexBuffers();
-    m_pShape->SetRenderToPhysicalPosIndex(nullptr);
+    m_Shape->ClearSourceList();
+    m_Shape->DeleteAllIndexedMeshes();
+    m_Shape->DeleteVertexBuffers();
+    m_Shape->SetRenderToPhysicalPosIndex(nullptr);
 }
 
 void MatShape::CreateNewShape(const std::vector<vec3>& positions,
                               const std::vector<unsigned int>& renderToSkin)
 {
     const auto count = static_cast<unsigned int>(positions.size());
-    m_pShape->SetPositionAsDeepCopy(count, positions.data());
+    m_Shape->SetPositionAsDeepCopy(count, positions.data());
     std::vector<unsigned int> map(count);
     if (renderToSkin.empty()) {
         std::iota(map.begin(), map.end(), 0u);
@@ -210,7 +379,7 @@ void MatShape::CreateNewShape(const std::vector<vec3>& positions,
                   renderToSkin.begin() + std::min<std::size_t>(count, renderToSkin.size()),
                   map.begin());
     }
-    m_pShape->SetRenderToPhysicalPosIndex(map.data());
+    m_Shape->SetRenderToPhysicalPosIndex(map.data());
 }
 
 std::vector<std::vector<unsigned int>> MatShape::GetNewIndexesList(int level,
@@ -231,23 +400,6 @@ std::vector<std::vector<unsigned int>> MatShape::GetNewIndexesList(int level,
         next += size;
     }
     return lists;
-}
-
-void MatShape::Save(TSVariantMap& map)
-{
-    if (!m_pShape)
-        return;
-    TSVariantMap element;
-    Element::Save(element);
-    map.addKeyVal(kElement, std::move(element));
-}
-
-void MatShape::Load(const TSVariantMap& map, unsigned int version, std::map<unsigned int, Shape*>&,
-                    const QString&)
-{
-    TSVariantMap element;
-    if (map.toMap(kElement, element))
-        Element::Load(element, version);
 }
 
 } // namespace Tessaline

@@ -25,6 +25,8 @@ struct mat4;
 namespace Tessaline {
 
 class Controller;
+class ButtonHole;
+class FabricShape2D;
 class MatShape;
 class ObjLoader;
 class ObjMesh;
@@ -228,6 +230,14 @@ class Shape : public Element, public ICopyVertexBufferHandler {
     int m_NormalSourceIndex = -1;
     int m_ColorSourceIndex = -1;
     SuperVector<IndexedMesh*> m_IndexedMeshList{true};
+
+  public:
+    // ---- material shape ----
+    // What a material shape asks of a garment part's render shape (ClothShape overrides
+    // them): whether it is one, and the 2D objects it shows; none for a plain shape.
+    virtual bool IsClothShape() const { return false; }
+    virtual FabricShape2D* GetFabricShape2D() const { return nullptr; }
+    virtual ButtonHole* GetButtonHole() const { return nullptr; }
 };
 
 } // namespace Tessaline
