@@ -80,11 +80,15 @@ void MatShape::Render(TransparentObjectRenderMode pass, zaz::glShader* shader)
             overlay = true;
         }
     }
-    glPushAttrib(GL_POLYGON_BIT | GL_ENABLE_BIT);
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     if (overlay) {
         tsAssert(m_Shape->IsClothShape(), __FILE__, __LINE__,
                  QStringLiteral("a print overlay is drawn on a garment shape"));
+        if (!m_Shape->IsClothShape())
+            return;
+    }
+    glPushAttrib(GL_POLYGON_BIT | GL_ENABLE_BIT);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    if (overlay) {
         m_Shape->SetGLRenderFace();
         if (shader) {
             shader->SetZOffset(m_ZOffset + 1.0f);

@@ -18,7 +18,10 @@ class GarmentShape : public Tessaline::Shape {
     Tessaline::Pattern* GetPattern() override { return pattern; }
     const Tessaline::Pattern* GetPattern() const override { return pattern; }
     Tessaline::FabricShape2D* GetFabricShape2D() const override { return pattern; }
+    Tessaline::ButtonHole* GetButtonHole() const override { return buttonHole; }
     Tessaline::Pattern* pattern = nullptr;
+    // Only whether there is one is read: a marker pointer stands in for a button hole.
+    Tessaline::ButtonHole* buttonHole = nullptr;
 };
 
 // squares.size() index meshes; square i has its lower left corner at squares[i] (z = 0),

@@ -25,6 +25,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 using namespace Tessaline;
@@ -108,6 +109,19 @@ class MatShapeRenderGLTest : public QorTestSupport::GLFramebufferTest {
         shape->SetController(&m_Controller);
         std::vector<Material*> materials(2, m_Pattern.GetMaterial(MATERIAL_FACE_FRONT));
         return Keep(shape, &materials);
+    }
+
+    // A print overlay of the two squares in one colour; a button hole's when buttonHole.
+    MatShape* NewOverlay(const vec4& colour, bool buttonHole)
+    {
+        auto* shape = new GarmentShape();
+        if (buttonHole)
+            shape->buttonHole = reinterpret_cast<ButtonHole*>(&m_Pattern);
+        FillSquares(*shape, kPieceSquares, kSquareSide, kPieceRightFlipped);
+        MatShape* object = Keep(shape, nullptr);
+        for (MatMesh* mesh : object->GetMatMeshList())
+            mesh->GetMaterial()->SetBaseColor(colour);
+        return object;
     }
 
     // A plain object of the two squares in one colour.
@@ -349,4 +363,67 @@ TEST_F(MatShapeRenderGLTest, FlatOverlayAndGhostLeaveTheStateAsFound)
         << "moved by the matrix";
     EXPECT_FALSE(IsCovered(pixels, 11, 52));
     QorTestSupport::ExpectSameGLState(before, QorTestSupport::GLStateSnapshot::Take());
+}
+
+TEST_F(MatShapeRenderGLTest, OverlaysFollowTheGarmentDisplayAndThePass)
+{
+    struct Case {
+        const char* what;
+        bool buttonHole;
+        bool showButton;
+        int displayMode;
+        SceneObject::TransparentObjectRenderMode pass;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"print", false, true, 1, SceneObject::RENDER_ALL_OBJECTS, true},
+        {"print, buttons hidden", false, false, 1, SceneObject::RENDER_ALL_OBJECTS, true},
+        {"print in display mode 2", false, true, 2, SceneObject::RENDER_ALL_OBJECTS, false},
+        {"print in the shadow pass", false, true, 1, SceneObject::RENDER_SHADOW_MAP, false},
+        {"button hole", true, true, 1, SceneObject::RENDER_ALL_OBJECTS, true},
+        {"button hole, buttons hidden", true, false, 1, SceneObject::RENDER_ALL_OBJECTS, false},
+        {"button hole in display mode 2", true, true, 2, SceneObject::RENDER_ALL_OBJECTS, false},
+    };
+    for (const Case& c : cases) {
+        Display().ShowButton = c.showButton;
+        Display().DisplayMode = c.displayMode;
+        MatShape* overlay = NewOverlay(vec4(0, 1, 1, 1), c.buttonHole);
+        Clear();
+        overlay->Render(c.pass, nullptr);
+        const std::vector<Rgba8> pixels = ReadPixels();
+        EXPECT_EQ(IsCovered(pixels, 22, 52), c.drawn) << c.what;
+        EXPECT_EQ(IsCovered(pixels, 82, 52), c.drawn) << c.what << ": both faces of a garment part";
+    }
+}
+
+TEST_F(MatShapeRenderGLTest, OverlayInModeThreeIsFilledAndDrawsOverThePieceUnderIt)
+{
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    MatShape* piece = NewPiece();
+    MatShape* overlay = NewOverlay(vec4(0, 1, 1, 1), false);
+    overlay->SetRenderMode(MATSHAPE_RENDER_BLACK_WITHOUT_TEXTURE);
+    piece->Render(SceneObject::RENDER_ALL_OBJECTS, nullptr);
+    overlay->Render(SceneObject::RENDER_ALL_OBJECTS, nullptr);
+    const std::vector<Rgba8> pixels = ReadPixels();
+    EXPECT_TRUE(IsPieceColour(Left(pixels), vec4(0, 1, 1, 1)));
+    EXPECT_TRUE(IsPieceColour(Right(pixels), vec4(0, 1, 1, 1)));
+    EXPECT_TRUE(IsPieceColour(PixelAt(pixels, 40, 70), vec4(0, 1, 1, 1))) << "filled inside";
+}
+
+TEST_F(MatShapeRenderGLTest, OverlayOnAShapeThatIsNoGarmentPartIsAnInternalFailure)
+{
+    auto* plain = new Shape();
+    FillSquares(*plain, kPieceSquares, kSquareSide);
+    m_Shapes.emplace_back(plain);
+    MatShape object;
+    object.CreateShape(plain, false);
+    object.CreateMatMesh({-1, -1}, {}, MatShape::kPrintOverlayMesh, nullptr);
+    GLint depth = 0;
+    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
+    EXPECT_THROW(object.Render(SceneObject::RENDER_ALL_OBJECTS, nullptr), std::exception);
+    GLint after = -1;
+    glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &after);
+    EXPECT_EQ(after, depth) << "the failure leaves no state pushed";
+    EXPECT_EQ(CountCovered(ReadPixels()), 0);
 }

@@ -6,6 +6,7 @@
 #include "support/RegistryFixture.h"
 
 #include "core/system/CommonUtility.h"
+#include "exchange/StlLoader.h"
 #include "material/Material.h"
 #include "mathsim/TSVariantArray.h"
 #include "mathsim/TSVariantList.h"
@@ -214,6 +215,15 @@ TEST_F(MatShapeTest, ThickRegionStripIsAnOverlayThatIsNotThePrintOverlay)
     MatShape print(NewGarmentShape(nullptr, 1), nullptr, false);
     EXPECT_EQ(print.GetPrintOverlay(), print.GetMatMeshList()[0]);
     EXPECT_EQ(print.GetZOffSet(), 0.0f);
+    EXPECT_FALSE(static_cast<PrintOverlayMatMesh*>(print.GetPrintOverlay())->IsButtonHole());
+
+    GarmentShape* holeShape = NewGarmentShape(nullptr, 1);
+    holeShape->buttonHole = reinterpret_cast<ButtonHole*>(&region);
+    MatShape hole(holeShape, nullptr, false);
+    auto* holeOverlay = dynamic_cast<PrintOverlayMatMesh*>(hole.GetPrintOverlay());
+    ASSERT_NE(holeOverlay, nullptr);
+    EXPECT_TRUE(holeOverlay->IsButtonHole());
+    EXPECT_FALSE(holeOverlay->IsThickRegion());
 }
 
 TEST_F(MatShapeTest, MassIsSharedEquallyAmongTheMeshes)
@@ -463,4 +473,25 @@ TEST_F(MatShapeTest, LoadingIgnoresEntriesPastTheIndexMeshesAndKeepsTheFirstShap
     EXPECT_EQ(shapes.begin()->first, source.GetShape()->m_ID);
     EXPECT_EQ(shapes.begin()->second, first.GetShape());
     EXPECT_NE(first.GetShape(), second.GetShape());
+}
+
+TEST_F(MatShapeTest, StlModelGivesARegisteredShapeAndPlainMeshesPerPart)
+{
+    StlLoader loader;
+    loader.m_PositionList = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    loader.m_MeshList.resize(2);
+    loader.m_MeshList[0].m_PolygonSizeList = {3};
+    loader.m_MeshList[0].m_PositionIndexList = {0, 1, 2};
+    loader.m_MeshList[1].m_PolygonSizeList = {3, 3};
+    loader.m_MeshList[1].m_PositionIndexList = {0, 1, 3, 1, 2, 3};
+    MatShape model(loader);
+    ASSERT_NE(model.GetShape(), nullptr);
+    EXPECT_TRUE(IsRegisteredShape(model.GetShape()));
+    EXPECT_EQ(model.GetShape()->GetReferCount(), 1u);
+    ASSERT_EQ(model.GetMatMeshList().size(), 2u);
+    for (MatMesh* mesh : model.GetMatMeshList()) {
+        EXPECT_EQ(mesh->GetType(), MatShape::kPlainMesh);
+        EXPECT_NE(mesh->GetMaterial(), nullptr);
+    }
+    EXPECT_EQ(model.GetLocalAABB().GetMax(), vec3(1, 1, 1));
 }
