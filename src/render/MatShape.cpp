@@ -79,6 +79,29 @@ MatShape::MatShape(const StlLoader& loader)
     CreateMatMesh(std::vector<int>(m_Shape->GetIndexedMeshCount(), -1), {}, kPlainMesh, nullptr);
 }
 
+MatShape::MatShape(const ObjLoader& loader, ObjMesh&, Mesh2D*, Pattern* pattern)
+{
+    Initialize();
+    CreateFromObjModel(loader, false, pattern, kPlainMesh);
+}
+
+MatShape::MatShape(const ObjLoader& loader, bool isButton, Mesh2D*, Pattern* pattern, bool asTrim)
+{
+    Initialize();
+    CreateFromObjModel(loader, isButton, pattern, asTrim ? kTrimMesh : kPlainMesh);
+}
+
+void MatShape::CreateFromObjModel(const ObjLoader& loader, bool isButton, Pattern* pattern,
+                                  MeshKind kind)
+{
+    tsAssert(pattern == nullptr, __FILE__, __LINE__,
+             QStringLiteral("a garment part's shape is not made from an OBJ model here"));
+    if (pattern)
+        return;
+    CreateShape(new Shape(loader, isButton), true);
+    CreateMatMesh(std::vector<int>(m_Shape->GetIndexedMeshCount(), -1), {}, kind, nullptr);
+}
+
 MatShape::MatShape(MatShape* source)
 {
     Initialize();

@@ -29,6 +29,9 @@ namespace Tessaline {
 class ButtonHead;
 class FabricShape2D;
 class Material;
+class Mesh2D;
+class ObjLoader;
+class ObjMesh;
 class Pattern;
 class SelectedElement;
 class Shape;
@@ -69,6 +72,12 @@ class MatShape : public SceneObject {
     MatShape(Shape* shape, std::vector<Material*>* materials, ButtonHead* head);
     // An STL model: its render shape, registered, and plain meshes with default materials.
     explicit MatShape(const StlLoader& loader);
+    // An OBJ model, its render shape registered. With a pattern the shape is a garment
+    // part's (ClothShape), which is not made here: an internal failure. Without one, the
+    // whole model with one default-material mesh per index mesh, plain (the part form)
+    // or trim when asTrim; the models read here carry no material library.
+    MatShape(const ObjLoader& loader, ObjMesh& part, Mesh2D* mesh2D, Pattern* pattern);
+    MatShape(const ObjLoader& loader, bool isButton, Mesh2D* mesh2D, Pattern* pattern, bool asTrim);
     ~MatShape() override;
     MatShape(const MatShape&) = delete;
     MatShape& operator=(const MatShape&) = delete;
@@ -248,6 +257,10 @@ class MatShape : public SceneObject {
     static MeshKind CopiedMeshKind(const MatShape& source);
     // A registered copy of the material of source's mesh i (a default one without).
     static Material* CopyMaterialOfMesh(const MatShape& source, unsigned int i);
+    // The render shape of an OBJ model without pattern, registered, with default-material
+    // meshes of kind.
+    void CreateFromObjModel(const ObjLoader& loader, bool isButton, Pattern* pattern,
+                            MeshKind kind);
 
     Shape* m_Shape = nullptr;
     SuperVector<MatMesh*> m_MatMeshList{true};

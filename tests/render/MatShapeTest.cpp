@@ -6,6 +6,7 @@
 #include "support/RegistryFixture.h"
 
 #include "core/system/CommonUtility.h"
+#include "exchange/ObjLoader.h"
 #include "exchange/StlLoader.h"
 #include "material/Material.h"
 #include "mathsim/TSVariantArray.h"
@@ -494,4 +495,30 @@ TEST_F(MatShapeTest, StlModelGivesARegisteredShapeAndPlainMeshesPerPart)
         EXPECT_NE(mesh->GetMaterial(), nullptr);
     }
     EXPECT_EQ(model.GetLocalAABB().GetMax(), vec3(1, 1, 1));
+}
+
+TEST_F(MatShapeTest, ObjModelWithoutPatternGivesARegisteredShapeWithPlainOrTrimMeshes)
+{
+    ObjLoader loader;
+    loader.m_PositionList = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    for (const std::vector<unsigned int>& corners :
+         {std::vector<unsigned int>{0, 1, 2}, std::vector<unsigned int>{2, 1, 3}}) {
+        ObjMesh part;
+        part.m_PositionIndexList = corners;
+        part.m_PolygonSizeList = {3};
+        loader.m_MeshList.push_back(part);
+    }
+    MatShape trim(loader, false, nullptr, nullptr, true);
+    ASSERT_NE(trim.GetShape(), nullptr);
+    EXPECT_TRUE(IsRegisteredShape(trim.GetShape()));
+    ASSERT_EQ(trim.GetMatMeshList().size(), 2u);
+    for (MatMesh* mesh : trim.GetMatMeshList())
+        EXPECT_EQ(mesh->GetType(), MatShape::kTrimMesh);
+
+    MatShape part(loader, loader.m_MeshList[1], nullptr, nullptr);
+    ASSERT_EQ(part.GetMatMeshList().size(), 2u) << "the whole model without pattern";
+    EXPECT_EQ(part.GetMatMeshList()[0]->GetType(), MatShape::kPlainMesh);
+
+    Pattern pattern;
+    EXPECT_THROW(MatShape(loader, false, nullptr, &pattern, false), std::exception);
 }
