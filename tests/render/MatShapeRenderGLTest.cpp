@@ -15,7 +15,10 @@
 #include "registry/Library.h"
 #include "render/MatMesh.h"
 #include "render/MatShape.h"
+#include "render/ShaderSources.h"
 #include "render/Shape.h"
+#include "render/glShader.h"
+#include "render/glShaderManager.h"
 #include "scene/Controller.h"
 #include "scene/ElementType.h"
 
@@ -426,4 +429,39 @@ TEST_F(MatShapeRenderGLTest, OverlayOnAShapeThatIsNoGarmentPartIsAnInternalFailu
     glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &after);
     EXPECT_EQ(after, depth) << "the failure leaves no state pushed";
     EXPECT_EQ(CountCovered(ReadPixels()), 0);
+}
+
+TEST_F(MatShapeRenderGLTest, ShaderDepthOffsetIsResetOnlyWhenTheObjectChangedIt)
+{
+    zaz::glShaderManager::CreateInstance();
+    zaz::glShader* program = zaz::glShaderManager::GetInstance()->loadfromMemory(
+        zaz::PbrVertexShader, zaz::PbrFragmentShaderV120);
+    ASSERT_NE(program, nullptr);
+    program->begin();
+    struct Case {
+        const char* what;
+        bool overlay;
+        float zOffset;
+        SceneObject::TransparentObjectRenderMode pass;
+        float after; // the shader's offset after drawing, 5 before
+    };
+    const Case cases[] = {
+        {"no offset", false, 0.0f, SceneObject::RENDER_ALL_OBJECTS, 5.0f},
+        {"offset 2", false, 2.0f, SceneObject::RENDER_ALL_OBJECTS, 0.0f},
+        {"overlay", true, 0.0f, SceneObject::RENDER_ALL_OBJECTS, 0.0f},
+    };
+    for (const Case& c : cases) {
+        MatShape* object =
+            c.overlay ? NewOverlay(vec4(1, 1, 1, 1), false) : NewPlain(vec4(1, 1, 1, 1));
+        object->SetZOffSet(c.zOffset);
+        program->SetZOffset(5.0f);
+        object->Render(c.pass, program);
+        float offset = -1.0f;
+        program->getUniformfv("positionOffset", &offset);
+        EXPECT_EQ(offset, c.after) << c.what;
+        EXPECT_FALSE(glIsEnabled(GL_POLYGON_OFFSET_FILL)) << c.what;
+    }
+    program->end();
+    zaz::glShaderManager::GetInstance()->freeAllShaderObject();
+    zaz::glShaderManager::DestroyInstance();
 }
