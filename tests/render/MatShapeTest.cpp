@@ -17,6 +17,7 @@
 #include "render/MatShape.h"
 #include "render/PrintOverlayMatMesh.h"
 #include "render/Shape.h"
+#include "scene/Controller.h"
 #include "scene/ElementType.h"
 #include "sewingstyle/ThickRegion.h"
 
@@ -258,6 +259,32 @@ TEST_F(MatShapeTest, MeshOfAFaceWithOneMeshAndWithOnePerFace)
 
     MatShape empty;
     EXPECT_THROW(empty.GetMatMesh(MATERIAL_FACE_FRONT), std::exception);
+
+    // A garment overlay of several meshes answers its first for every face.
+    Controller garment;
+    garment.SetElementType(ElementType::ClothController);
+    GarmentShape* overlayShape = NewGarmentShape(nullptr, 2);
+    overlayShape->SetController(&garment);
+    MatShape overlay(overlayShape, nullptr, false);
+    EXPECT_TRUE(overlay.IsClothMatShape());
+    EXPECT_EQ(overlay.GetMatMesh(MATERIAL_FACE_BACK), overlay.GetMatMeshList()[0]);
+    EXPECT_EQ(overlay.GetRealMatMesh(MATERIAL_FACE_BACK), overlay.GetMatMeshList()[1]);
+    overlayShape->SetController(nullptr);
+}
+
+TEST_F(MatShapeTest, ButtonHeadObjectHasButtonHeadMeshesAndIsNeverThinDoubleSided)
+{
+    // Only whether a head is given is read: a marker pointer stands in for one.
+    Element marker;
+    auto* head = reinterpret_cast<ButtonHead*>(&marker);
+    MatShape button(NewSquares(2), nullptr, head);
+    ASSERT_EQ(button.GetMatMeshList().size(), 2u);
+    for (MatMesh* mesh : button.GetMatMeshList())
+        EXPECT_EQ(mesh->GetType(), MatShape::kButtonHeadMesh);
+    EXPECT_TRUE(button.IsButtonHeadMatShape());
+    EXPECT_FALSE(button.IsThinDoubleSided());
+    MatShape plain(NewSquares(1), nullptr, false);
+    EXPECT_FALSE(plain.IsButtonHeadMatShape());
 }
 
 TEST_F(MatShapeTest, ElementsAreFoundByIdentityAndSelectionListsTheObjectAndItsMeshes)
