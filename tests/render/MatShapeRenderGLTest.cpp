@@ -465,3 +465,28 @@ TEST_F(MatShapeRenderGLTest, ShaderDepthOffsetIsResetOnlyWhenTheObjectChangedIt)
     zaz::glShaderManager::GetInstance()->freeAllShaderObject();
     zaz::glShaderManager::DestroyInstance();
 }
+
+TEST_F(MatShapeRenderGLTest, ExtraMarksAndWireframeLeaveTheStateAsFound)
+{
+    MatShape* object = NewPlain(vec4(1, 1, 1, 1));
+    glEnable(GL_LIGHTING);
+    glLineWidth(3.0f);
+    glPointSize(5.0f);
+    const QorTestSupport::GLStateSnapshot before = QorTestSupport::GLStateSnapshot::Take();
+    object->RenderAdditional(false, nullptr, false);
+    object->RenderWireframe();
+    QorTestSupport::ExpectSameGLState(before, QorTestSupport::GLStateSnapshot::Take());
+    EXPECT_FALSE(glIsEnabled(GL_POLYGON_OFFSET_LINE));
+    EXPECT_FALSE(glIsEnabled(GL_VERTEX_ARRAY));
+    EXPECT_FALSE(glIsEnabled(GL_NORMAL_ARRAY));
+    glDisable(GL_LIGHTING);
+
+    // A hidden object draws no wireframe.
+    object->SetVisible(false);
+    Clear();
+    object->RenderWireframe();
+    EXPECT_EQ(CountCovered(ReadPixels()), 0);
+    object->SetVisible(true);
+    object->RenderWireframe();
+    EXPECT_GT(CountCovered(ReadPixels()), 0);
+}
