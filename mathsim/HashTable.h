@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 // One entry of a HashTable: the stored value (an edge number) and the two vertex ids the
@@ -12,12 +12,13 @@ struct ElementInfo {
 };
 
 // A table keyed by an unordered pair of vertex ids (an edge): (a, b) and (b, a) name the
-// same entry, whichever order it was inserted in.
+// same entry, whichever order it was inserted in. Entries live in one open-addressed array
+// (linear probing, at most half full), so a mesh's edge table costs no allocation per edge.
 class HashTable {
   public:
     HashTable() = default;
 
-    // Empties the table and makes room for capacity entries.
+    // Empties the table and makes room for capacity entries without growing.
     void Create(unsigned capacity);
     void Clear();
 
@@ -30,7 +31,7 @@ class HashTable {
     int Find(unsigned a, unsigned b) const;
     // False when the pair is absent.
     bool Erase(unsigned a, unsigned b);
-    unsigned GetItemCount() const { return unsigned(m_Entries.size()); }
+    unsigned GetItemCount() const { return unsigned(m_Count); }
 
     // Builds the edge table of a triangle list (3 ids per triangle): the edges (a, b),
     // (b, c), (c, a) of every triangle in order, each distinct edge numbered 0, 1, 2, ... in
@@ -42,7 +43,24 @@ class HashTable {
     std::vector<unsigned> GetEdgeToVertexIndex() const;
 
   private:
-    static std::uint64_t Key(unsigned a, unsigned b);
+    enum class SlotState : std::uint8_t { Empty, Full, Erased };
+    // The key holds the smaller id in its high half; swapped tells that the entry was
+    // inserted larger id first.
+    struct Slot {
+        std::uint64_t key = 0;
+        unsigned index = 0;
+        SlotState state = SlotState::Empty;
+        bool swapped = false;
+    };
+    static ElementInfo InfoOf(const Slot& slot);
 
-    std::unordered_map<std::uint64_t, ElementInfo> m_Entries;
+    static std::uint64_t Key(unsigned a, unsigned b);
+    // The slot holding key, or the empty slot where it would go.
+    std::size_t Probe(std::uint64_t key) const;
+    // A power-of-two array of at least size slots; the entries are placed again.
+    void Rehash(std::size_t size);
+
+    std::vector<Slot> m_Slots;
+    std::size_t m_Count = 0;
+    std::size_t m_Used = 0; // full and erased slots
 };

@@ -16,6 +16,7 @@ namespace Tessaline {
 
 class CombinationGID;
 class Line;
+class ThickParametricLine;
 
 class Notch : public Symmetry, public Instance, public Element {
   public:
@@ -44,6 +45,21 @@ class Notch : public Symmetry, public Instance, public Element {
   private:
     Line* m_pLine;
     float m_fAlpha;
+
+  public:
+    // The notch's copy on the outer seam allowance (shape-local position), placed by the
+    // allowance line that covers the notch's line.
+    void UpdateOutterSeamAllowanceNotchPosition(ThickParametricLine* allowance);
+    void ClearOutterSeamAllowanceNotchPosition();
+    bool HasOutterSeamAllowanceNotch() const { return m_bHasOutterSeamAllowanceNotch; }
+    const vec2& GetOutterSeamAllowanceNotchPosition() const
+    {
+        return m_OutterSeamAllowanceNotchPosition;
+    }
+
+  private:
+    bool m_bHasOutterSeamAllowanceNotch = false;
+    vec2 m_OutterSeamAllowanceNotchPosition;
 };
 
 } // namespace Tessaline

@@ -7,6 +7,8 @@
 // solver, the garment items and the display state belong to the garment subsystem and are
 // not here yet.
 
+#include "mathsim/vec2.h"
+#include "mathsim/vec3.h"
 #include "scene/Controller.h"
 
 #include <memory>
@@ -19,6 +21,7 @@ class InteractiveMesh;
 
 namespace Tessaline {
 
+class MatMesh;
 class Pattern;
 
 class ClothController : public Controller {
@@ -75,6 +78,36 @@ class ClothController : public Controller {
 
   private:
     std::unique_ptr<DeforTessal> m_pDeforTessal;
+
+  public:
+    // the garment subsystem copies the 3D positions of the pattern at
+    // index into the simulation; nothing here.
+    virtual void UpdateSimulationPositionFromPattern(unsigned int, bool, bool, bool) {}
+
+    // What the material meshes tell the garment.
+    // Trim weights changed; read before the next simulation step.
+    void TrimWeightUpdated() { m_bTrimWeightUpdated = true; }
+    bool IsTrimWeightUpdated() const { return m_bTrimWeightUpdated; }
+    void SetTrimWeightUpdated(bool updated) { m_bTrimWeightUpdated = updated; }
+    // The garment mesh point the user picked: the mesh, its world position, triangle,
+    // barycentric and nearest vertex.
+    struct PickedObject {
+        MatMesh* mesh = nullptr;
+        vec3 position;
+        int triangle = -1;
+        vec2 barycentric;
+        int vertex = -1;
+    };
+    void SetPickedObject(MatMesh* mesh, const vec3& position, int triangle, const vec2& barycentric,
+                         int vertex)
+    {
+        m_PickedObject = PickedObject{mesh, position, triangle, barycentric, vertex};
+    }
+    const PickedObject& GetPickedObject() const { return m_PickedObject; }
+
+  private:
+    bool m_bTrimWeightUpdated = false;
+    PickedObject m_PickedObject;
 };
 
 } // namespace Tessaline

@@ -56,6 +56,9 @@ class ClothControllerDisplayState {
     // Restored when the fit map goes off; not stored.
     int DisplayModeBeforeFitmap = 1;
     int DisplayMode2D = 1;
+
+    // The display modes that show garment pieces with thickness (front, back and sides).
+    bool IsDisplayThickMode() const { return DisplayMode == 0 || DisplayMode == 8; }
 };
 
 } // namespace Tessaline

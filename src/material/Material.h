@@ -17,6 +17,10 @@
 
 class TSVariantMap;
 
+namespace zaz {
+class glShader;
+}
+
 namespace Tessaline {
 
 class Texture;
@@ -91,6 +95,36 @@ class Material : public Element {
     vec2 m_TextureSize{0.0f, 0.0f};
     std::vector<Texture*> m_TextureList;
     QImage m_ThumbnailImage;
+
+  public:
+    // ---- display modes and drawing ----
+    // How a mesh shows its material: 1 and 4 are the semi-transparent modes, 5 the mode of
+    // a selected mesh.
+    enum MODE : int {
+        MODE_NORMAL = 0,
+        MODE_TRANSPARENT = 1,
+        MODE_NORMAL_2 = 2,
+        MODE_HIGHLIGHT = 3,
+        MODE_ALPHA = 4,
+        MODE_SELECTED = 5,
+        MODE_GHOST = 6,
+        MODE_MARK_1 = 7,
+        MODE_MARK_2 = 8,
+    };
+    // Opaque when the alpha is above 0.99.
+    bool IsTransparent() const;
+    // Nothing shows of it: the alpha is 0.
+    bool IsPerfectTransparent() const;
+    // Removes every texture, giving back their references.
+    void DeleteAllTextures() { ReleaseTextures(); }
+    // The texture laid over the diffuse colour while one mesh draws: it becomes the
+    // material's texture of the overlay type (7), in place of any there; null does nothing.
+    void SetDiffuseOverlyMap(Texture* texture);
+    // The fixed-function front and back material for the mode: the base colour (or the
+    // given colour), alpha for mode 4, the fixed colours of modes 1, 3, 7 and 8; the
+    // program, when given, is not set up here. Texture unit 0 is left without a texture.
+    void Render(MODE mode, float alpha, bool highlighted, bool layer, bool useTexture,
+                bool useColour, vec3 colour, zaz::glShader* shader);
 };
 
 } // namespace Tessaline

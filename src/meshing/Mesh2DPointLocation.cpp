@@ -36,6 +36,7 @@ void Mesh2D::CreateGrid()
     if (m_VertexCount == 0)
         return;
     m_Triangles.clear();
+    m_Triangles.reserve(m_TriangleCount);
     m_Grid.Clear();
     m_Grid.Create(2 * m_TriangleCount, 10);
     for (unsigned int t = 0; t < m_TriangleCount && m_TriangleIndices; ++t) {

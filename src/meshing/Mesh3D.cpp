@@ -59,9 +59,9 @@ bool Mesh3D::IsOBJBasedShape() const
     return m_TriangleToVertexIndex3D != nullptr;
 }
 
-bool Mesh3D::GetClosestCollidingTriangle(const vec3&, const vec3&, vec3&)
+int Mesh3D::GetClosestCollidingTriangle(const vec3&, const vec3&, vec3&)
 {
-    return false;
+    return -1;
 }
 
 void Mesh3D::Initialize()

@@ -26,8 +26,9 @@ class Mesh3D {
     Mesh3D& operator=(const Mesh3D& other);
     virtual ~Mesh3D();
 
-    // Ray pick against the 3D mesh: no hit here (hit untouched); the pieces override it.
-    virtual bool GetClosestCollidingTriangle(const vec3& origin, const vec3& direction, vec3& hit);
+    // Ray pick against the 3D mesh: the triangle hit and hit = (w1, w2, t), or -1. No hit
+    // here (hit untouched); the pieces override it.
+    virtual int GetClosestCollidingTriangle(const vec3& origin, const vec3& direction, vec3& hit);
     virtual unsigned int GetVertexCount3D() const;
     // Three vertex indices per 3D triangle; null on a piece that is not OBJ-based.
     virtual const unsigned int* GetTriangleToVertexIndex3D() const;
@@ -82,6 +83,14 @@ class Mesh3D {
     // vertices.
     vec3* GetPosition3DArray() { return m_Position3D; }
     const vec3* GetPosition3DArray() const { return m_Position3D; }
+
+    // Takes ownership of a list of three vertex indices per 3D triangle (null releases the
+    // list); the triangle count is set apart.
+    void SetTriangleToVertexIndex3D(unsigned int* triangles)
+    {
+        delete[] m_TriangleToVertexIndex3D;
+        m_TriangleToVertexIndex3D = triangles;
+    }
 
   private:
     void CopyFrom(const Mesh3D& other);

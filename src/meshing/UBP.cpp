@@ -1,6 +1,7 @@
 #include "meshing/UBP.h"
 
 #include "core/system/Assertion.h"
+#include "geometry2d/Segment.h"
 #include "shape/Shape2D.h"
 
 #include <algorithm>
@@ -128,6 +129,16 @@ bool UBP::ConnectUBP(UBP* other)
     else
         SetImmediateUBP(other);
     return true;
+}
+
+UBP* UBP::ComputePreNext(Segment* segment)
+{
+    UBPOnSegmentList& entries = segment->GetUBPOnSegmentList();
+    entries.UpdateIndex();
+    const size_t k = entries.GetClosestUOSIndex(this, 0, entries.size() - 1);
+    m_pPrev = entries[k]->GetUBP();
+    m_pNext = entries[k + 1]->GetUBP();
+    return m_pNext;
 }
 
 void UBP::AddProximateUBPOnSegment(UBPOnSegment* entry)

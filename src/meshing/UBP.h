@@ -35,6 +35,9 @@ class UBP {
     void SetSplited(bool splited) { m_bSplited = splited; }
     bool IsConnected() const { return m_bConnected; }
     void SetValid(bool valid) { m_bValid = valid; }
+    // Normalised place along a proximity seam line; -1 until the sewing model sets it.
+    float GetAlpha() const { return m_fAlpha; }
+    void SetAlpha(float alpha) { m_fAlpha = alpha; }
 
     void SetIndex(uint32_t index) { m_Index = index; }
     // The real point's index.
@@ -61,6 +64,9 @@ class UBP {
     // Merges the two (a boundary point stays real); false, merging nothing, for adjacent
     // points or two boundary points.
     bool ConnectUBP(UBP* other);
+    // The neighbours of this point among the segment's entries (the nearest span); returns
+    // the next one. The segment holds at least two entries.
+    UBP* ComputePreNext(Segment* segment);
     void AddProximateUBPOnSegment(UBPOnSegment* entry);
     const std::vector<UBPOnSegment*>& GetProximateUBPOnSegmentList() const
     {

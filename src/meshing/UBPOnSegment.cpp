@@ -1,6 +1,10 @@
 #include "meshing/UBPOnSegment.h"
 
+#include "core/system/Assertion.h"
+#include "mathsim/GeometryClosestPoints.h"
 #include "meshing/UBP.h"
+
+#include <cfloat>
 
 namespace Tessaline {
 
@@ -57,6 +61,59 @@ void UBPOnSegmentList::UpdateIndex()
 {
     for (size_t i = 0; i < size(); ++i)
         (*this)[i]->SetIndex(unsigned(i));
+}
+
+namespace {
+
+// Distance from p to the closest point of the span from a to b (ends included).
+float DistanceToSpan(const vec2& a, const vec2& b, const vec2& p)
+{
+    float t = 0.0f;
+    const vec2 onLine = GetClosestPositionOnLine(a, b, p, t);
+    const vec2 closest = !(t > 0.0f) ? a : (t >= 1.0f ? b : onLine);
+    return (closest - p).norm();
+}
+
+} // namespace
+
+size_t UBPOnSegmentList::GetClosestUOSIndex(const UBP* ubp, size_t first, size_t last) const
+{
+    tsAssert(last < size(), "Source/PatternEditor/UBPOnSegmentList", 66);
+    if (first >= last || last >= size())
+        return last;
+    const vec2& p = ubp->GetRealPosition();
+    size_t closest = first;
+    float best = FLT_MAX;
+    for (size_t i = first; i < last; ++i) {
+        const float d =
+            DistanceToSpan((*this)[i]->GetUBPPosition(), (*this)[i + 1]->GetUBPPosition(), p);
+        if (d < best) {
+            best = d;
+            closest = i;
+        }
+    }
+    return closest;
+}
+
+size_t UBPOnSegmentList::Insert(UBP* ubp, size_t first, size_t last)
+{
+    const size_t k = GetClosestUOSIndex(ubp, first, last);
+    insert(begin() + std::ptrdiff_t(k + 1), new UBPOnSegment(ubp, true));
+    return k + 1;
+}
+
+bool UBPOnSegmentList::IsDuplicated(const vec2& position, int& index, float /*tolerance*/) const
+{
+    float best = FLT_MAX;
+    for (size_t i = 1; i < size(); ++i) {
+        const float d = DistanceToSpan((*this)[i - 1]->GetUBPPosition(),
+                                       (*this)[i]->GetUBPPosition(), position);
+        if (d < best) {
+            best = d;
+            index = int(i);
+        }
+    }
+    return size() >= 2;
 }
 
 } // namespace Tessaline

@@ -45,13 +45,25 @@ class UBPOnSegment {
     float m_fLengthParamForMesh = 0.0f;
 };
 
-// The owning list of one segment's entries, in outline order.
+// One segment's entries in outline order: a segment's own list owns them, a temporary
+// search list does not.
 class UBPOnSegmentList : public SuperVector<UBPOnSegment*> {
   public:
     UBPOnSegmentList() : SuperVector<UBPOnSegment*>(true) {}
+    explicit UBPOnSegmentList(bool ownsEntries) : SuperVector<UBPOnSegment*>(ownsEntries) {}
     ~UBPOnSegmentList() override = default;
     UBPOnSegment* Add(UBP* ubp, bool newAdded);
     void UpdateIndex();
+    // The first i in [first, last) whose straight span from entry i to entry i + 1 comes
+    // nearest to ubp's real position; last itself when first >= last. last must be an index
+    // of the list.
+    size_t GetClosestUOSIndex(const UBP* ubp, size_t first, size_t last) const;
+    // Inserts a new-added entry of ubp after the nearest span's first entry and returns its
+    // position. The entries are not renumbered.
+    size_t Insert(UBP* ubp, size_t first, size_t last);
+    // index := the end i of the span (i - 1, i) nearest to position; true when the list has
+    // at least two entries. The tolerance takes no part.
+    bool IsDuplicated(const vec2& position, int& index, float tolerance) const;
 };
 
 } // namespace Tessaline

@@ -201,27 +201,27 @@ void Pattern::SetRegularMesh(bool on)
 
 void Pattern::SetAdjacentTriangleInfo()
 {
-    const unsigned int triangles = GetTriangleCount2D();
-    const unsigned int* corners = GetTriangleToVertexIndex2D();
-    m_AdjacentTriangleTable.Clear();
-    m_AdjacentTriangleLists.clear();
-    m_VertexTriangleLists.assign(GetVertexCount3D(), {});
-    if (!corners || triangles == 0)
+    CreateEdgeHashTableAndEdgeToTriangleInfo(m_AdjacentTriangleTable, m_AdjacentTriangleLists,
+                                             false);
+    const unsigned int vertices = GetVertexCount3D();
+    const unsigned int triangles = GetTriangleCount3D();
+    const unsigned int* corners = GetTriangleToVertexIndex3D();
+    // The lists keep their storage from the previous mesh; each is sized once.
+    m_VertexTriangleLists.resize(vertices);
+    for (std::vector<unsigned int>& list : m_VertexTriangleLists)
+        list.clear();
+    if (!corners)
         return;
-    m_AdjacentTriangleTable.CreateEdgeTableFromTriangleMesh(triangles, corners);
-    m_AdjacentTriangleLists.assign(m_AdjacentTriangleTable.GetItemCount(), {});
-    const unsigned int vertices = GetVertexCount2D();
-    for (unsigned int t = 0; t < triangles; ++t) {
-        for (int k = 0; k < 3; ++k) {
-            const unsigned int a = corners[3 * t + k];
-            const unsigned int b = corners[3 * t + (k + 1) % 3];
-            const int edge = m_AdjacentTriangleTable.Find(a, b);
-            if (edge >= 0)
-                m_AdjacentTriangleLists[unsigned(edge)].push_back(t);
-            if (a < vertices && a < m_VertexTriangleLists.size())
-                m_VertexTriangleLists[a].push_back(t);
-        }
-    }
+    std::vector<unsigned int> uses(vertices, 0u);
+    for (size_t i = 0; i < 3 * size_t(triangles); ++i)
+        if (corners[i] < vertices)
+            ++uses[corners[i]];
+    for (unsigned int v = 0; v < vertices; ++v)
+        m_VertexTriangleLists[v].reserve(uses[v]);
+    for (unsigned int t = 0; t < triangles; ++t)
+        for (int k = 0; k < 3; ++k)
+            if (corners[3 * t + k] < vertices)
+                m_VertexTriangleLists[corners[3 * t + k]].push_back(t);
 }
 
 void Pattern::SetDynamicsProperties(const PatternDynamicsProperties& properties)
@@ -255,6 +255,7 @@ void Pattern::AddTriangleListPair(const TriangleListPair& pair)
     m_TriangleListPairs.push_back(pair);
     m_TriangleListPairVertexLists.push_back(std::move(vertices2D));
     m_TriangleListPairTriangleLists.push_back(std::move(vertices3D));
+    CreateTriangleListPairBuffers(m_TriangleListPairs.size() - 1);
 }
 
 void Pattern::DeleteTriangleListPairs()
@@ -264,6 +265,7 @@ void Pattern::DeleteTriangleListPairs()
              "Pattern", __LINE__);
     m_TriangleListPairVertexLists.clear();
     m_TriangleListPairTriangleLists.clear();
+    DeleteTriangleListPairBuffers();
 }
 
 void Pattern::RenewSteamColorBuffer()

@@ -18,7 +18,19 @@
 //   PatternOutlineCheck.cpp whether the outline and holes can be triangulated
 //   PatternPhysics.cpp      physics and dynamics, merged vertices, collapsed triangles, kinds
 //   PatternArrangement.cpp  arrangement in 3D
+//   PatternPlacement.cpp    3D placement from the arrangement, rest positions on the mesh
+//   PatternAfterMeshing.cpp renewals after meshing and after a change of shape, the reset
+//                           of the placement
+//   PatternMemos.cpp        memos, draw-curve points, measures, small tests and the
+//                           deletion of the inner shapes' decor stitches and puckerings
+//   PatternShapeOperations.cpp shape operations over all the pattern's shapes, grading
+//                           sizes
+//   PatternOutputOutlines.cpp the outer seam allowance and the pattern symbols as
+//                           polylines for output
 //   PatternRender2D.cpp     drawing in the 2D window
+//   PatternMeshing.cpp      the meshing road: boundary points to the 2D mesh
+//   PatternMeshingTriangleLists.cpp  the edge table and the triangle lists per property
+//   PatternVertexBuffers.cpp the vertex buffers and draw calls of the 2D drawing
 
 #include "annotation/Annotation2DList.h"
 #include "avatar/Arrangement.h"
@@ -28,6 +40,13 @@
 #include "fabric/PinList.h"
 #include "geometry2d/CombinationGID.h"
 #include "meshing/UBPList.h"
+#include "pattern/PatternType.h"
+#include "scene/TSAABB.h"
+#include "render/ICopyVertexBufferHandler.h"
+#include "render/IRenderable.h"
+#include "render/IndexBuffer.h"
+#include "render/VertexBuffer.h"
+#include "render/VertexBuffers.h"
 #include "shape/Shape2DList.h"
 
 #include "mathsim/HashTable.h"
@@ -35,6 +54,7 @@
 #include "mathsim/mat3.h"
 #include "mathsim/mat4.h"
 #include "mathsim/vec4.h"
+#include "pattern/SteamTriangle.h"
 
 #include "core/system/TSMessageType.h"
 
@@ -47,6 +67,7 @@
 #include <utility>
 #include <vector>
 
+class TSVariantList;
 class TSVariantMap;
 
 #include <QtCore/QByteArray>
@@ -61,6 +82,7 @@ class TSVariantMap;
 class DeforTessal;
 class NonlinearStiffness;
 struct Triangle2D;
+struct triangulateio;
 
 class QPainter;
 
@@ -68,13 +90,19 @@ namespace Tessaline {
 
 class Arrangement;
 class Camera;
+class Pan;
 class ClothController;
 class FabricLibrary;
 class GradingRuleTable;
 class PatternFileLoadOption;
 class PatternPhysicalProperty;
+class Fabric;
+class Line;
 
-class Pattern : public FabricShape2D, public PatternDynamicsProperties {
+class Pattern : public FabricShape2D,
+                public PatternDynamicsProperties,
+                public IRenderable,
+                public ICopyVertexBufferHandler {
   public:
     // The result of matching the piece's shape against another piece.
     struct ShapeContextMatching {
@@ -526,10 +554,18 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     // offset); the identity when the registry holds no such pan.
     mat4 GetArrangementMatrix() const;
 
-    // Placement of the vertices for an arrangement point: the meshing subsystem
-    // overrides these; here nothing is placed.
+    // The offset matrix (InitializeOffsetMatrix), then a fresh arrangement point (no pan)
+    // (PatternAfterMeshing.cpp).
     virtual void InitializeArrangement();
+    // ---- 3D placement (PatternPlacement.cpp) ----
+    // One position per 3D vertex into out, from the 2D mesh around the centre of the
+    // pattern's own shape: laid out by the offset matrix when the point names no pan of the
+    // registry or flat is set, otherwise turned by the point's angle, mirrored by its
+    // reversal flags and wrapped onto the pan widened by the point's offset (curved type)
+    // or laid on the pan's tangent plane there. A curved pattern keeps its positions.
     virtual void UpdatePosition3D(const Arrangement& point, vec3* out, bool flat);
+    // Places the pattern's own 3D positions from its own arrangement point and hands them
+    // to its garment.
     virtual void UpdatePosition3DFromInitPlacement(bool flat);
     const std::vector<std::vector<unsigned int>>& GetTriangleListPairVertexLists() const
     {
@@ -644,6 +680,307 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     void SetFontSizeForPatternName(unsigned int size);
     void SetFontSizeForLineLength(unsigned int size);
 
+    // ---- outer seam allowance point lists (PatternOutlineLists.cpp) ----
+    // Appends, allowance line by allowance line of the outline, the start and end point of
+    // every piece of its strip, in world coordinates.
+    void GetOuterSeamAllowanceWorldPointList(std::vector<vec2>& points);
+
+    // ---- meshing road (PatternMeshing.cpp, PatternMeshingTriangleLists.cpp) ----
+    // The shape form (one shape's UBPs into a given list) stays visible beside the
+    // pattern-wide one.
+    using Shape2D::MakeUBPListAndUBPOnSegmentList;
+    // Deletes the points and entries of the outline and the inner shapes and remakes them,
+    // the outline first, then each inner shape, all into the pattern's UBP list.
+    void MakeUBPListAndUBPOnSegmentList();
+    // The distance that bounds the triangle size: 700 for a regular mesh (its inner lines
+    // make the triangles), otherwise the particle distance.
+    float GetMeshingParticleDistance() const;
+    // Triangulates the valid boundary points of the outline and the inner shapes into the 2D
+    // mesh, places or maps the 3D positions and renews what depends on the mesh. An open
+    // outline, fewer than three boundary points, counts that do not match the preparation or
+    // a triangulation without triangles set the meshing-failed flag (the last two say so).
+    virtual void Meshing(bool mapToPreviousMesh, bool resetArrangement);
+    // Triangulates input (area bound from the meshing particle distance, no point on any
+    // segment) into the 2D mesh, or converts it to quadrangles when the mesh asks for them;
+    // false when the triangulator or the conversion fails.
+    virtual bool Make2DMesh(triangulateio& input, const int* shapeTags);
+    // Counts, single-precision points and triangles of a triangulator output (last two
+    // corners exchanged on a zipper-teeth pattern whose normal is flipped).
+    void SetTriangleMeshData(const triangulateio& output);
+    // A zipper-teeth strip answers whether it is meshed with reversed winding.
+    virtual bool IsNormalFlipped() const { return false; }
+    // Adds the boundary segment count of the outline and of every inner shape (the shape
+    // form counts one shape alone).
+    void GetSegmentCountFromAllUBPOnSegmentList(unsigned& count);
+    // The real positions of the valid points in list order, then the segments and shape tags
+    // of the outline (tag 1) and of each inner shape (2, 3, ...; negated for a hole, 0 on a
+    // cut line); with recordIndices every segment keeps its entries' point indices.
+    void FillPointAndSegmentFromUBPAndUBPOnSegment(unsigned& pointCount, unsigned& segmentCount,
+                                                   double* points, int* segments, int* shapeTags,
+                                                   int& shapeNumber, bool recordIndices);
+    // Twenty passes of edge-length smoothing over a triangulator output, from firstPoint on;
+    // the values list holds one value per point.
+    void SmoothEdgeLengthValue(triangulateio& mesh, unsigned firstPoint);
+    std::vector<float>& GetEdgeLengthValues() { return m_SmoothedEdgeLengths; }
+
+    // ---- triangle lists per physical property (PatternMeshingTriangleLists.cpp) ----
+    // The edge table (edges numbered as first met, smaller vertex first) and per edge its
+    // triangles in ascending order; merged uses the merged vertex numbers and leaves out
+    // collapsed triangles and the edges only they used.
+    void CreateEdgeHashTableAndEdgeToTriangleInfo(HashTable& table,
+                                                  std::vector<std::vector<unsigned>>& edgeTriangles,
+                                                  bool merged);
+    // A triangle inside insideShape next to the lines of shape, away from the mesh boundary
+    // and with sides of at least 0.8 mm; 0xFFFFFFFF when none.
+    unsigned FindSeedTriangle(Shape2D* shape, Shape2D* insideShape, const HashTable& table,
+                              const std::vector<std::vector<unsigned>>& edgeTriangles) const;
+    // Floods from the seed across every edge that is not in boundary and appends the
+    // triangles reached.
+    void GetInnerShapeTriangleList(Shape2D* shape, Shape2D* insideShape,
+                                   const std::set<std::pair<unsigned, unsigned>>& boundary,
+                                   HashTable& table,
+                                   std::vector<std::vector<unsigned>>& edgeTriangles,
+                                   std::vector<unsigned>& result);
+    // The triangles inside an inner shape that carries a partial fabric (nothing otherwise).
+    void GetClosedShapeTriangleList(Shape2D* shape, std::vector<unsigned>& result);
+    // The pair of the pattern's own partial fabric (every triangle) and one pair per guide
+    // region: regionShapes are places in the inner-shape list, properties[k] belongs to
+    // regionShapes[k].
+    void GetGuideThickRegionTriangleIndex(const std::vector<unsigned>& regionShapes,
+                                          const std::vector<PatternPhysicalProperty*>& properties,
+                                          const std::map<Shape2D*, Shape2D*>& insideShapes,
+                                          const std::map<Shape2D*, Line*>& guideLines);
+    std::vector<TriangleListPair>& GetTriangleListPairs() { return m_TriangleListPairs; }
+    // Removes the pair at position with its index lists and returns the position of the
+    // next pair; the physics update follows.
+    std::vector<TriangleListPair>::iterator
+    EraseTriangleListPair(std::vector<TriangleListPair>::iterator position);
+    // Removes every pair of the fabric's physical property (a null fabric: null property).
+    void DeleteTriangleListPairWithGivenFabric(const std::shared_ptr<Fabric>& fabric);
+
+    // ---- list place, kind code, links and block record ----
+    // Sources: PatternLinks.cpp (symmetric and instance links), PatternBlockRecord.cpp
+    // (kind code, 3D box, block record and block drawing).
+    //
+    // The piece's place in the garment's list, as PatternList::UpdateIndex last wrote it.
+    std::uint32_t GetListIndex() const { return m_ListIndex; }
+    void SetListIndex(std::uint32_t index) { m_ListIndex = index; }
+    // The kind code; kind tests ask for button heads before curved patterns.
+    PatternType GetPatternType() const;
+    // 0 for a null pattern.
+    static PatternType GetPatternType(const Pattern* pattern);
+    // The box of the 3D positions; an empty box without them.
+    TSAABB<vec3> GetAABB() const;
+
+    // Links the outlines as the shape does, then, when other is a pattern with the same
+    // non-zero number of inner shapes, inner shape i with the other's inner shape i.
+    void LinkSymmetry(Symmetry* other) override;
+    // Unlinks the outline, each inner shape and each decorative stitch of the outline,
+    // recording every broken link; the former partner, null (nothing recorded) without one.
+    Symmetry* UnlinkSymmetry(SymmetryPairVector& removed) override;
+    // As LinkSymmetry, with instance links.
+    void LinkInstance(Instance* other) override;
+    // The outline's, then each inner shape's, in list order.
+    void UnlinkInstance(bool dissolveRing) override;
+    void UpdateInstance() override;
+    // The place of shape among the inner shapes; 0xFFFFFFFF when it is not one.
+    std::uint32_t GetInnerShapeIndex(const Shape2D* shape) const;
+    // Whether any 3D vertex is picked, and forgetting every picked vertex.
+    bool IsPickedVertexExist() const { return !m_PickedVertexIndexSet.empty(); }
+    void ClearPickedVertexIndex() { m_PickedVertexIndexSet.clear(); }
+    // Per 3D vertex, the vertices of other pieces sewn to it (filled by the garment).
+    const std::vector<std::set<uint32_t>>& GetSeamedVertexSets() const
+    {
+        return m_SeamedAdjacentNeighborSets;
+    }
+    std::vector<std::set<uint32_t>>& GetSeamedVertexSets() { return m_SeamedAdjacentNeighborSets; }
+
+    // The reduced record that pattern blocks keep: no 3D shape, grading or symmetric sewing.
+    void SavePatternForBlock(TSVariantMap& map);
+    // The outline of a placed block from a block record's "mapShape2D"; nothing without it.
+    virtual void ReplacePB(const TSVariantMap& map);
+    // Rest positions of vertices sewn to other pieces: nothing here; a curved pattern
+    // flattens its sewn triangles again.
+    virtual void UpdateRestPositionForSeamedVertex() {}
+    // The pattern's silhouette in the block group view: the 2D mesh triangles, moved by
+    // -origin, in the theme's block pattern colour.
+    void RenderToBlockGroup(const vec2& origin) const;
+
+    // ---- rest positions on the mesh (PatternPlacement.cpp) ----
+    // The chosen kinds of objects lying on the mesh by barycentric position take their
+    // rest positions on the current mesh and its grid: decor stitches and outline
+    // puckerings of the pattern, then of each inner shape. Nothing when none of them has
+    // such a line. Print overlays and seam lines are not held by the pattern yet: their
+    // flags have no effect.
+    virtual void SetRestPositionToPrintOverlayAndStitch(bool printOverlays, bool decorStitches,
+                                                        bool puckerings, bool seamLines);
+
+    // ---- updates after meshing (PatternAfterMeshing.cpp) ----
+    // After a meshing: the renewal after a change of shape, the pins bound to their
+    // nearest mesh vertices (through localToWorld), the lines' mesh-point alphas, the
+    // constraint tables, the adjacency lists, and no picking.
+    virtual void ProcessAfterMeshing(const mat3& localToWorld);
+    // After a change of shape: the decor stitches, outline puckerings and outer seam
+    // allowances renew their strips, the measures, the print overlays' rest positions and
+    // the front texture coordinates follow.
+    virtual void ProcessAfterShapeModification();
+    // Every pin takes the mesh vertex nearest to m times its position (the lowest index on
+    // a tie); nothing without vertices.
+    virtual void UpdatePinLocalPointIndex(const mat3& m);
+    // Every pin whose vertex exists moves to m times that vertex's position.
+    virtual void UpdatePinPosition(const mat3& m);
+    // The decor stitches (outline puckerings) of the pattern and of its inner shapes renew
+    // their strips, then take their rest positions on the mesh.
+    virtual void UpdateStitchRelated();
+    virtual void UpdatePuckeringRelated();
+    // The outer seam allowance lines renew their strips (PatternOutputOutlines.cpp holds
+    // the outlines they give).
+    virtual void UpdateOuterSeamLineRelated();
+    // Every line of the outline and of the inner shapes renews its mesh-point alphas from
+    // the current meshes, under its shape's local-to-world matrix.
+    virtual void UpdateAlphaFromMeshPointToMeshPoint();
+    // One cleared entry per 3D vertex in the freeze table (and, with all, in the held
+    // table), then the pin table; nothing without 3D vertices.
+    void InitializeConstraintRelatedVariables(bool all);
+    // One entry per 3D vertex, set for the vertex of every pin.
+    void UpdatePinConstraintRelatedVariables();
+    // The pin table (one entry per 3D vertex, 1 under a pin); null before the first
+    // meshing.
+    const unsigned char* GetPinnedVertexFlags() const { return m_PinnedVertexFlags.get(); }
+    // No picked vertex, no selected pin, no picked triangle.
+    void ClearPicking();
+    // The picked triangle; 0xFFFFFFFF when none is picked.
+    unsigned int GetPickedTriangleIndex() const;
+    // One steam triangle per mesh triangle, each with the pattern's current shrinkage.
+    void RenewSteamTriangleList();
+    const std::vector<SteamTriangle>& GetSteamTriangleList() const { return m_SteamTriangleList; }
+    // The identity moved to (c.x + s.x, s.y, c.z + 200): s the centre of the pattern's own
+    // shape, c the centre of the first avatar's body (the origin without an avatar).
+    void InitializeOffsetMatrix();
+
+    // ---- memos, measures and small tests (PatternMemos.cpp) ----
+    // A memo of the text at a world position, with its type, size and font size, appended
+    // to the memos and made a child of the pattern.
+    void InsertMemo(const QString& text, const vec2& position, int type, int width, int height,
+                    int fontSize);
+    // The draw-curve points of the pattern's own shape, then of each inner shape.
+    void CreateDrawCurvePointList();
+    void DeleteDrawCurvePointList();
+    // An ordinary garment piece: not a button head, piping, zipper-teeth or binding pattern.
+    bool IsGarmentPattern() const;
+    // With a pattern editor, each inner shape renews its 2D measure; the pattern's own
+    // outline measure is not renewed here.
+    virtual void Update2DMeasure();
+    // Some inner shape is a binding shape.
+    bool HasBindingShape() const;
+    // The whole pattern goes with the deletion of the selection: every point and line of
+    // its outline is selected, or the selection would leave too few points.
+    bool IsToBeDeleted();
+    // Each inner shape is appended to shapes and a copy of its decor-stitch (outline-
+    // puckering) list to removed, then that list is emptied; the lines are not destroyed
+    // (the caller keeps the copies for undo). withSymmetric is not used: the shape visits
+    // its symmetric shape itself.
+    virtual void DeleteAllDecorStitchesOnInnerShape(Shape2DList& shapes,
+                                                    std::vector<ThickParametricLineList>& removed,
+                                                    bool withSymmetric);
+    virtual void DeleteAllOuterlinePuckerinsOnInnerShape(
+        Shape2DList& shapes, std::vector<ThickParametricLineList>& removed, bool withSymmetric);
+
+    // ---- pattern-wide shape operations and grading sizes (PatternShapeOperations.cpp) ----
+    // Each works on the pattern's own outline first, then on the shapes named.
+    // Inner shapes: a grading size added, inserted (not into binding shapes) or deleted on
+    // every point and control point.
+    void AddGradingSize();
+    void InsertGradingSize(int index);
+    void DeleteGradingSize(int index);
+    // Inner shapes switch to the grading size; the flag is not used.
+    using Shape2D::ChangedSize;
+    virtual void ChangedSize(unsigned int size, bool unused);
+    // Child shapes (inner shapes, print textures, non-sewn shapes): appended to out.
+    void GetAllGradingPositions(std::map<Point*, std::vector<vec2>>& out);
+    void GetGradingPositions(int size, std::vector<std::pair<Point*, vec2>>& out);
+    // The grade rule name becomes name; then every point and control point of the outline and
+    // the child shapes gets count grading positions equal to its position.
+    void ResetGradingRule(const QString& name, unsigned int count);
+    // Child inner shapes and print textures; the flags are passed on.
+    void GetSelectedPointList(std::vector<Shape2D*>& shapes, std::vector<PointList>& pointLists,
+                              bool fromLines, bool flag);
+    void GetSelectedLineList(std::vector<Shape2D*>& shapes, std::vector<LineList>& lineLists);
+    // Appends the pattern itself, then its child inner shapes.
+    void GetAllShapeList(std::vector<Shape2D*>& shapes);
+    // Whether a line of some inner shape holds the mesh point (the outline is not asked).
+    bool IsPointOnInternalLine(unsigned int meshPointIndex) const;
+
+    // ---- outlines for output (PatternOutputOutlines.cpp) ----
+    // Appends one polyline per outer seam allowance line (its outer edge, with the line's
+    // ends on the outline where a corner is not joined), starting from the first line
+    // found stepping back from line 0 that is not joined to its previous line; shape-local
+    // positions when local, world ones otherwise. Nothing without allowance lines.
+    void GetOuterSeamLineAllowanceLinesAllPosition(std::vector<std::vector<vec2>>& out, bool local);
+    // The outline for DXF, in world positions: per outline line its allowance edge (first
+    // and last point corners, the others curve points) or, without an allowance, its start
+    // (corner), draw-curve points (curve) and end (a corner only: the next line adds it to
+    // all). The lists are cleared first; untouched without allowance lines.
+    void GetOuterSeamLineAllowanceLinesAllPositionForDXF(std::vector<vec2>& all,
+                                                         std::vector<vec2>& corners,
+                                                         std::vector<vec2>& curve);
+    // Appends the polylines of every pattern symbol's strip and mark regions with whether
+    // each is closed (it ends exactly where it starts); local or world positions.
+    void GetInstructionLinesAllPosition(std::vector<std::pair<std::vector<vec2>, bool>>& out,
+                                        bool local);
+
+    // ---- vertex buffers of the 2D drawing (PatternVertexBuffers.cpp) ----
+    // With buffer objects on, the set holds the 2D positions (slot 0), colours (slot 2) and
+    // texture coordinates (slot 3) of the 2D mesh and an index buffer of its triangles;
+    // beside it a buffer of the 3D positions. Made in the 2D view's context, which leaves
+    // the caller's context current again. A second CreateVBO while a set exists is an
+    // internal error.
+    void CreateVBO() override;
+    // The set, the 3D position buffer and the quad-edge and steam index buffers.
+    void DeleteVBO() override;
+    // Both the set and the 3D position buffer exist.
+    bool HasVBO() override { return m_pVBO && m_pPosition3DVertexBuffer; }
+    const VertexBuffers* GetVBO() const override { return m_pVBO.get(); }
+    VertexBuffers* GetVBO() override { return m_pVBO.get(); }
+    VertexBuffer* GetPosition3DVertexBuffer() const { return m_pPosition3DVertexBuffer.get(); }
+    // A pattern has no set of lent buffers: both are internal errors.
+    void MakeDirtyVBO() override;
+    void CleanUpVBO() override;
+    // data is advanced by start 32-bit words; into the buffer of the slot when there is a
+    // set, else as the client array.
+    void CopyPositionBuffer(int components, int bytesPerComponent, int start, int count,
+                            void* data) override;
+    void CopyColorBuffer(int bytesPerComponent, int start, int count, void* data) override;
+    // Slot 3, which also feeds texture unit 0.
+    void CopyTextureBuffer(int bytesPerComponent, int start, int count, void* data) override;
+    // A pattern gives no normals to its 2D drawing: an internal error.
+    void CopyNormalBuffer(int bytesPerComponent, int start, int count, void* data) override;
+    // count indices from start; through the set's index buffer with 2 position components
+    // (or the given count) when there is a set, else from client memory. Indices that do not
+    // fit the index buffer are drawn from client memory over the bound buffers.
+    void DoDraw(unsigned int mode, unsigned int start, unsigned int count,
+                unsigned int* indices) override;
+    void DoDraw(int components, unsigned int mode, unsigned int start, unsigned int count,
+                unsigned int* indices) override;
+    // Through buffer in place of the set's index buffer; from client memory without it or
+    // without the set.
+    void DoDraw(int components, unsigned int mode, unsigned int start, unsigned int count,
+                unsigned int* indices, IndexBuffer* buffer) override;
+    using IRenderable::DoDraw;
+    // The index buffers of each triangle-list pair's 2D and 3D drawing.
+    const std::vector<std::unique_ptr<IndexBuffer>>& GetTriangleListPairIndexBuffers() const
+    {
+        return m_TriangleListPairIndexBuffers;
+    }
+    const std::vector<std::unique_ptr<IndexBuffer>>& GetTriangleListPairVertexBuffers() const
+    {
+        return m_TriangleListPairVertexBuffers;
+    }
+    IndexBuffer* GetQuadEdgeIndexBuffer() const { return m_pQuadEdgeIndexBuffer.get(); }
+    void SetQuadEdgeIndexBuffer(IndexBuffer* buffer) { m_pQuadEdgeIndexBuffer.reset(buffer); }
+    IndexBuffer* GetSteamIndexBuffer() const { return m_pSteamIndexBuffer.get(); }
+    void SetSteamIndexBuffer(IndexBuffer* buffer) { m_pSteamIndexBuffer.reset(buffer); }
+
   protected:
     // A recursive selection selects a pattern even when a linked copy or its mirror half
     // is selected already.
@@ -670,8 +1007,8 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     void RenderMeshWireframe(int mode);
     void RenderMeshTriangles(unsigned int primitive) const;
     void RenderOutline(int flags, const RenderMode& mode, const GradingRuleTable* table);
-    // The outer seam allowance and the pattern symbols are thick lines of the shape's
-    // thick-line lists; they draw here once the shape holds those lists.
+    // The outer seam allowance lines, selected ones last; the pattern symbols of the
+    // outline and of every inner shape, emphasised in the editor's symbol modes.
     void RenderOuterSeamAllowanceLayer();
     void RenderPatternSymbolLayer();
     void RenderInnerShapes(int flags, const RenderMode& mode, const GradingRuleTable* table);
@@ -695,6 +1032,8 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     void PlaceAgain();
     // The pattern's symmetric twin, when it is a pattern.
     Pattern* GetSymmetricPattern() const;
+    // A working copy of pan with both radii grown by offset (PatternPlacement.cpp).
+    static std::unique_ptr<Pan> WidenedArrangementPan(const Pan& pan, float offset);
 
     std::unique_ptr<Arrangement> m_pArrangement;
     mat4 m_OffsetMatrix;
@@ -772,6 +1111,40 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     bool m_bRegularMesh = false;
     bool m_bQuadMesh = false;
     bool m_bMeshingFailed = false;
+
+    // ---- meshing road ----
+    // Steps of Meshing: the valid points numbered, the triangulator input filled (false
+    // when its counts do not match the preparation), the hole points of the holes.
+    unsigned MarkAndNumberValidUBPs();
+    bool FillTriangulatorInput(triangulateio& input, std::vector<int>& shapeTags);
+    void FillHolePoints(triangulateio& input);
+    void PlaceNewMesh(bool resetArrangement);
+
+    // ---- list place, kind code, links and block record ----
+    std::uint32_t m_ListIndex = 0;
+    // The pin and triangle-list-pair lists of both records (PatternRecord.cpp).
+    TSVariantList SavePinRecords() const;
+    TSVariantList SaveTriangleListPairRecords() const;
+
+    // ---- updates after meshing ----
+    std::vector<SteamTriangle> m_SteamTriangleList;
+
+    // ---- vertex buffers of the 2D drawing (PatternVertexBuffers.cpp) ----
+    // With buffer objects on, the pair's two index buffers (the 2D and the 3D drawing),
+    // sized by its index lists; run as the pair is added.
+    void CreateTriangleListPairBuffers(std::size_t pair);
+    void DeleteTriangleListPairBuffers();
+    // The set binds 2 or 3 position components and no colours; the index buffer of the
+    // draw is the set's, or buffer in its place.
+    void DrawThroughSet(int components, unsigned int mode, unsigned int start, unsigned int count,
+                        unsigned int* indices, IndexBuffer* buffer);
+
+    std::unique_ptr<VertexBuffers> m_pVBO;
+    std::unique_ptr<VertexBuffer> m_pPosition3DVertexBuffer;
+    std::unique_ptr<IndexBuffer> m_pQuadEdgeIndexBuffer;
+    std::unique_ptr<IndexBuffer> m_pSteamIndexBuffer;
+    std::vector<std::unique_ptr<IndexBuffer>> m_TriangleListPairIndexBuffers;
+    std::vector<std::unique_ptr<IndexBuffer>> m_TriangleListPairVertexBuffers;
 };
 
 } // namespace Tessaline

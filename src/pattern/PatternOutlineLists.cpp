@@ -1,9 +1,11 @@
 // The outline of a pattern as point lists in local and world space, the rest and
-// interpolated positions on its meshes, and the name the renderer knows it by.
+// interpolated positions on its meshes, the outer seam allowance points, and the name the
+// renderer knows it by.
 #include "pattern/Pattern.h"
 
 #include "geometry2d/Line.h"
 #include "geometry2d/Point.h"
+#include "sewingstyle/ThickParametricLine.h"
 
 #include "mathsim/GeometryBarycentric.h"
 #include "mathsim/Triangle2D.h"
@@ -65,6 +67,20 @@ vec3 Pattern::GetInterpolated3DPosition(const vec3* positions3D,
     const vec3 abc =
         GetSafeBarycentricCoord(positions2D[v[0]], positions2D[v[1]], positions2D[v[2]], p);
     return positions3D[v[0]] * abc.x + positions3D[v[1]] * abc.y + positions3D[v[2]] * abc.z;
+}
+
+void Pattern::GetOuterSeamAllowanceWorldPointList(std::vector<vec2>& points)
+{
+    const mat3 toWorld = GetLtoW();
+    std::vector<vec2> local;
+    for (ThickParametricLine* allowance : GetOuterSeamAllowanceList()) {
+        if (!allowance)
+            continue;
+        local.clear();
+        allowance->GetOuterSeamAllowancePointList(local);
+        for (const vec2& p : local)
+            points.push_back(toWorld * p);
+    }
 }
 
 const char* Pattern::GetRenderObjectName() const

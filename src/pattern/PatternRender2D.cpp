@@ -13,6 +13,8 @@
 #include "material/MaterialFaceType.h"
 #include "registry/Library.h"
 #include "scene/LinkedPrimitive.h"
+#include "sewingstyle/ThickParametricLine.h"
+#include "sewingstyle/ThickParametricLineList.h"
 #include "theme/ColorAndStyle.h"
 
 #include <GL/glew.h>
@@ -49,6 +51,9 @@ const vec3 kTextureEditSelectedOutline(1.0f, 1.0f, 0.0f);
 
 // Editor modes of the brushes.
 constexpr int kBrushEditModes[] = {57, 58};
+
+// Editor modes of the symbol tools, in which the symbols' stretches are drawn too.
+constexpr int kSymbolEditModes[] = {67, 73};
 
 // Editor modes in which a selected inner shape draws its pattern's outline as selecting.
 constexpr int kInnerShapeEditModes[] = {3, 4, 5, 10, 19, 22};
@@ -231,14 +236,24 @@ void Pattern::RenderOutline(int flags, const RenderMode& mode, const GradingRule
 
 void Pattern::RenderOuterSeamAllowanceLayer()
 {
-    // Hook: the shape's outer seam-allowance list (thick lines of kind 13) draws here with
-    // its lines in order, regions first.
+    GetOuterSeamAllowanceList().RenderLineWithOrder(true, true);
 }
 
 void Pattern::RenderPatternSymbolLayer()
 {
-    // Hook: the pattern's symbol list and each inner shape's (thick lines of kind 14) draw
-    // here, emphasised in the editor's symbol modes.
+    const int editorMode = CurrentEditorMode();
+    const bool emphasised = std::find(std::begin(kSymbolEditModes), std::end(kSymbolEditModes),
+                                      editorMode) != std::end(kSymbolEditModes);
+    const auto renderSymbols = [emphasised](const Shape2D& shape) {
+        ThickParametricLineList symbols;
+        shape.GetThickParametricLineList(symbols, ThickParametricLine::THICK_LINE_INSTRUCTION_LINE);
+        symbols.RenderLine(ThickParametricLine::THICK_LINE_INSTRUCTION_LINE, true, emphasised);
+    };
+    renderSymbols(*this);
+    for (const Shape2D* inner : GetInnerShapeList()) {
+        if (inner)
+            renderSymbols(*inner);
+    }
 }
 
 void Pattern::RenderInnerShapes(int flags, const RenderMode& mode, const GradingRuleTable* table)

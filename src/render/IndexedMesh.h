@@ -25,6 +25,11 @@ struct mat4;
 struct vec2;
 struct vec3;
 struct vec4;
+struct mat4;
+
+namespace zaz {
+class glShader;
+}
 
 namespace Tessaline {
 
@@ -34,7 +39,6 @@ class Mesh2D;
 class ObjMesh;
 class Shape;
 class VertexBuffers;
-class glShader;
 struct StlMesh;
 
 // The OpenGL primitive codes, passed to OpenGL unchanged.
@@ -123,7 +127,7 @@ class IndexedMesh : public IRenderable {
     // are placed. The display mode, reinforced and textureCount are not read. Nothing is
     // drawn without positions or indices.
     void Render(int mode, bool reinforced, bool placeTextures, unsigned int textureCount,
-                glShader* shader);
+                zaz::glShader* shader);
     // Positions only, with the colour and name the caller set: no normals, colours or
     // texture coordinates. Without a buffer-object set the mesh supplies its own vertex
     // array (and restores the client state). noQuadDisplay draws a quad-meshed piece by its

@@ -34,7 +34,7 @@ const void* IndexBufferOffset(unsigned int entry)
 
 // ---- full drawing ----
 
-void IndexedMesh::Render(int, bool, bool placeTextures, unsigned int, glShader*)
+void IndexedMesh::Render(int, bool, bool placeTextures, unsigned int, zaz::glShader*)
 {
     if (!m_Position || m_IndexCount == 0 || !m_PositionIndex)
         return;

@@ -8,9 +8,11 @@
 #include "material/Material.h"
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
+#include "render/ButtonHeadMatMesh.h"
 #include "render/IndexedMesh.h"
-#include "render/MatMesh.h"
+#include "render/PatternMatMesh.h"
 #include "render/PrintOverlayMatMesh.h"
+#include "render/TrimMatMesh.h"
 #include "render/Shape.h"
 #include "sewingstyle/ThickRegion.h"
 
@@ -76,23 +78,23 @@ MatShape::MatShape(const StlLoader& loader)
 {
     Initialize();
     CreateShape(new Shape(loader), true);
-    CreateMatMesh(std::vector<int>(m_Shape->GetIndexedMeshCount(), -1), {}, kPlainMesh, nullptr);
+    CreateMatMesh(std::vector<int>(m_Shape->GetIndexedMeshCount(), -1), {}, MATMESH_PLAIN, nullptr);
 }
 
 MatShape::MatShape(const ObjLoader& loader, ObjMesh&, Mesh2D*, Pattern* pattern)
 {
     Initialize();
-    CreateFromObjModel(loader, false, pattern, kPlainMesh);
+    CreateFromObjModel(loader, false, pattern, MATMESH_PLAIN);
 }
 
 MatShape::MatShape(const ObjLoader& loader, bool isButton, Mesh2D*, Pattern* pattern, bool asTrim)
 {
     Initialize();
-    CreateFromObjModel(loader, isButton, pattern, asTrim ? kTrimMesh : kPlainMesh);
+    CreateFromObjModel(loader, isButton, pattern, asTrim ? MATMESH_TRIM : MATMESH_PLAIN);
 }
 
 void MatShape::CreateFromObjModel(const ObjLoader& loader, bool isButton, Pattern* pattern,
-                                  MeshKind kind)
+                                  MatMesh_Type kind)
 {
     tsAssert(pattern == nullptr, __FILE__, __LINE__,
              QStringLiteral("a garment part's shape is not made from an OBJ model here"));
@@ -114,7 +116,7 @@ MatShape::MatShape(MatShape* source)
     if (sourceShape)
         copy->Copy(sourceShape);
     CreateShape(copy, true);
-    const MeshKind kind = CopiedMeshKind(*source);
+    const MatMesh_Type kind = CopiedMeshKind(*source);
     std::vector<int> indices;
     std::vector<Material*> materials;
     for (unsigned int i = 0; i < m_Shape->GetIndexedMeshCount(); ++i) {
@@ -137,7 +139,7 @@ void MatShape::Initialize()
     m_Shape = nullptr;
     m_FabricShape2D = nullptr;
     m_ThickRegion = nullptr;
-    m_RenderMode = MATSHAPE_RENDER_FILL;
+    m_RenderMode = MATSHAPE_RENDER_FILLED;
     m_UseTexture = true;
     m_ZOffset = 0.0f;
     m_UnifiedTextureUV = vec2(0, 0);
@@ -206,20 +208,20 @@ void MatShape::Create(Shape* shape, std::vector<Material*>* materials, ThickRegi
                   KindOf(*shape, head, asTrim), head);
 }
 
-MatShape::MeshKind MatShape::KindOf(const Shape& shape, const ButtonHead* head, bool asTrim)
+MatMesh_Type MatShape::KindOf(const Shape& shape, const ButtonHead* head, bool asTrim)
 {
     if (shape.IsClothShape())
-        return shape.GetPattern() ? kPatternMesh : kPrintOverlayMesh;
+        return shape.GetPattern() ? MATMESH_PATTERN : MATMESH_PRINT_OVERLAY;
     if (asTrim)
-        return kTrimMesh;
-    return head ? kButtonHeadMesh : kPlainMesh;
+        return MATMESH_TRIM;
+    return head ? MATMESH_BUTTON_HEAD : MATMESH_PLAIN;
 }
 
-MatShape::MeshKind MatShape::CopiedMeshKind(const MatShape& source)
+MatMesh_Type MatShape::CopiedMeshKind(const MatShape& source)
 {
     const MatMesh* first = source.m_MatMeshList.empty() ? nullptr : source.m_MatMeshList[0];
-    const int type = first ? first->GetType() : kPlainMesh;
-    return type == kPatternMesh || type == kTrimMesh ? static_cast<MeshKind>(type) : kPlainMesh;
+    const MatMesh_Type type = first ? first->GetType() : MATMESH_PLAIN;
+    return type == MATMESH_PATTERN || type == MATMESH_TRIM ? type : MATMESH_PLAIN;
 }
 
 Material* MatShape::CopyMaterialOfMesh(const MatShape& source, unsigned int i)
@@ -233,26 +235,36 @@ Material* MatShape::CopyMaterialOfMesh(const MatShape& source, unsigned int i)
 }
 
 void MatShape::CreateMatMesh(const std::vector<int>& materialIndices,
-                             const std::vector<Material*>& materials, MeshKind kind, ButtonHead*)
+                             const std::vector<Material*>& materials, MatMesh_Type kind,
+                             ButtonHead* head)
 {
     if (!m_Shape)
         return;
-    const bool buttonHole = m_Shape->IsClothShape() && m_Shape->GetButtonHole();
-    const bool thickRegion = m_ThickRegion != nullptr;
     for (unsigned int i = 0; i < m_Shape->GetIndexedMeshCount(); ++i) {
         const int index = i < materialIndices.size() ? materialIndices[i] : -1;
         Material* material = index >= 0 && static_cast<std::size_t>(index) < materials.size()
                                  ? materials[static_cast<std::size_t>(index)]
                                  : nullptr;
-        IndexedMesh* indexedMesh = m_Shape->GetIndexedMesh(i);
-        MatMesh* mesh = nullptr;
-        if (kind == kPrintOverlayMesh) {
-            mesh = new PrintOverlayMatMesh(this, indexedMesh, material, buttonHole, thickRegion);
-        } else {
-            mesh = new MatMesh(this, indexedMesh, material);
-            mesh->SetType(kind);
-        }
-        m_MatMeshList.push_back(mesh);
+        m_MatMeshList.push_back(NewMatMesh(kind, m_Shape->GetIndexedMesh(i), material, head));
+    }
+}
+
+MatMesh* MatShape::NewMatMesh(MatMesh_Type kind, IndexedMesh* mesh, Material* material,
+                              ButtonHead* head)
+{
+    switch (kind) {
+    case MATMESH_PATTERN:
+        return new PatternMatMesh(this, mesh, material);
+    case MATMESH_TRIM:
+        return new TrimMatMesh(this, mesh, material);
+    case MATMESH_PRINT_OVERLAY: {
+        const bool buttonHole = m_Shape->IsClothShape() && m_Shape->GetButtonHole();
+        return new PrintOverlayMatMesh(this, mesh, material, buttonHole, m_ThickRegion != nullptr);
+    }
+    case MATMESH_BUTTON_HEAD:
+        return new ButtonHeadMatMesh(this, head, mesh, material);
+    default:
+        return new MatMesh(this, mesh, material);
     }
 }
 
@@ -265,9 +277,8 @@ void MatShape::CreateToTrimMatShape(MatShape* source)
     copy->Copy(source->GetShape());
     CreateShape(copy, true);
     for (unsigned int i = 0; i < m_Shape->GetIndexedMeshCount(); ++i) {
-        auto* mesh = new MatMesh(this, m_Shape->GetIndexedMesh(i), CopyMaterialOfMesh(*source, i));
-        mesh->SetType(kTrimMesh);
-        m_MatMeshList.push_back(mesh);
+        m_MatMeshList.push_back(
+            new TrimMatMesh(this, m_Shape->GetIndexedMesh(i), CopyMaterialOfMesh(*source, i)));
     }
     tsAssert(m_MatMeshList.size() == source->m_MatMeshList.size(), __FILE__, __LINE__);
 }

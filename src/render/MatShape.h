@@ -13,6 +13,7 @@
 #include "mathsim/vec3.h"
 #include "mathsim/vec4.h"
 #include "render/MatMesh.h"
+#include "render/MatShapeRenderMode.h"
 #include "scene/SceneObject.h"
 #include "scene/TSAABB.h"
 
@@ -28,6 +29,7 @@ namespace Tessaline {
 
 class ButtonHead;
 class FabricShape2D;
+class IndexedMesh;
 class Material;
 class Mesh2D;
 class ObjLoader;
@@ -39,28 +41,8 @@ struct StlLoader;
 class Texture;
 class ThickRegion;
 
-// How the meshes of a material shape are drawn; the last two are GL_LINE and GL_FILL. Any
-// other value is the polygon mode of the front faces, back faces culled.
-enum MatShapeRenderMode : int {
-    MATSHAPE_RENDER_NONE = 0,
-    MATSHAPE_RENDER_CULL_BACK = 1,
-    MATSHAPE_RENDER_PATTERN_PALETTE = 2,
-    MATSHAPE_RENDER_BLACK_WITHOUT_TEXTURE = 3,
-    MATSHAPE_RENDER_LINE = 6913,
-    MATSHAPE_RENDER_FILL = 6914,
-};
-
 class MatShape : public SceneObject {
   public:
-    // The kind of material mesh a shape is split into (the values of MatMesh_Type).
-    enum MeshKind : int {
-        kPatternMesh = 0,
-        kTrimMesh = 1,
-        kPrintOverlayMesh = 2,
-        kButtonHeadMesh = 3,
-        kPlainMesh = 4,
-    };
-
     MatShape();
     // A copy of source with copies of its materials: a new render shape copied from the
     // source's (a garment shape cannot be copied this way) and meshes of the source's
@@ -99,7 +81,8 @@ class MatShape : public SceneObject {
     // One new mesh per index mesh of the render shape: materials[indices[i]], or a
     // registry default for a negative index.
     void CreateMatMesh(const std::vector<int>& materialIndices,
-                       const std::vector<Material*>& materials, MeshKind kind, ButtonHead* head);
+                       const std::vector<Material*>& materials, MatMesh_Type kind,
+                       ButtonHead* head);
     // On an object without render shape: a registered copy of source's shape with trim
     // meshes wearing registered copies of source's materials and its texture placements.
     void CreateToTrimMatShape(MatShape* source);
@@ -252,21 +235,23 @@ class MatShape : public SceneObject {
     // each kept one, in order).
     std::vector<std::vector<unsigned int>> GetNewIndexesList(int level, const int* indices) const;
     // The kind of mesh Create makes for shape.
-    static MeshKind KindOf(const Shape& shape, const ButtonHead* head, bool asTrim);
+    static MatMesh_Type KindOf(const Shape& shape, const ButtonHead* head, bool asTrim);
     // Pattern or trim as source's first mesh, else plain.
-    static MeshKind CopiedMeshKind(const MatShape& source);
+    static MatMesh_Type CopiedMeshKind(const MatShape& source);
+    // A new mesh of the kind's class on index mesh mesh.
+    MatMesh* NewMatMesh(MatMesh_Type kind, IndexedMesh* mesh, Material* material, ButtonHead* head);
     // A registered copy of the material of source's mesh i (a default one without).
     static Material* CopyMaterialOfMesh(const MatShape& source, unsigned int i);
     // The render shape of an OBJ model without pattern, registered, with default-material
     // meshes of kind.
     void CreateFromObjModel(const ObjLoader& loader, bool isButton, Pattern* pattern,
-                            MeshKind kind);
+                            MatMesh_Type kind);
 
     Shape* m_Shape = nullptr;
     SuperVector<MatMesh*> m_MatMeshList{true};
     FabricShape2D* m_FabricShape2D = nullptr;
     ThickRegion* m_ThickRegion = nullptr;
-    MatShapeRenderMode m_RenderMode = MATSHAPE_RENDER_FILL;
+    MatShapeRenderMode m_RenderMode = MATSHAPE_RENDER_FILLED;
     bool m_UseTexture = true;
     float m_ZOffset = 0.0f;
     vec2 m_UnifiedTextureUV;

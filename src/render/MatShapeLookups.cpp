@@ -81,7 +81,7 @@ MatMesh* MatShape::GetMatMesh(const MaterialFaceType& face)
         return nullptr;
     if (m_MatMeshList.size() == 1)
         return m_MatMeshList[0];
-    if (IsClothMatShape() && m_MatMeshList[0]->GetType() == kPrintOverlayMesh)
+    if (IsClothMatShape() && m_MatMeshList[0]->GetType() == MATMESH_PRINT_OVERLAY)
         return m_MatMeshList[0];
     const auto index = static_cast<std::size_t>(face);
     return index < m_MatMeshList.size() ? m_MatMeshList[index] : nullptr;

@@ -8,6 +8,7 @@
 #include "registry/Library.h"
 #include "render/MatMesh.h"
 #include "render/Shape.h"
+#include "render/TrimMatMesh.h"
 
 #include <algorithm>
 #include <array>
@@ -33,10 +34,10 @@ constexpr std::array<int, 7> kMatShapeStoredRenderModes = {
     MATSHAPE_RENDER_NONE,
     MATSHAPE_RENDER_CULL_BACK,
     MATSHAPE_RENDER_PATTERN_PALETTE,
-    MATSHAPE_RENDER_BLACK_WITHOUT_TEXTURE,
+    MATSHAPE_RENDER_PATTERN_BLACK,
     6912, // GL_POINT
-    MATSHAPE_RENDER_LINE,
-    MATSHAPE_RENDER_FILL,
+    MATSHAPE_RENDER_WIREFRAME,
+    MATSHAPE_RENDER_FILLED,
 };
 
 bool IsStoredMatShapeRenderMode(int mode)
@@ -50,9 +51,9 @@ MatMesh* NewStoredMatMesh(uint32_t type)
 {
     if (type != kMatShapeStoredPlainMesh && type != kMatShapeStoredTrimMesh)
         return nullptr;
-    auto* mesh = new MatMesh();
-    mesh->SetType(type == kMatShapeStoredTrimMesh ? MatShape::kTrimMesh : MatShape::kPlainMesh);
-    return mesh;
+    if (type == kMatShapeStoredTrimMesh)
+        return new TrimMatMesh();
+    return new MatMesh();
 }
 
 } // namespace
@@ -92,7 +93,7 @@ void MatShape::SaveSub(TSVariantMap& map, bool oldVersion)
     TSVariantList meshes;
     for (std::size_t i = 0; i < count; ++i) {
         MatMesh* mesh = m_MatMeshList[i];
-        const bool trim = mesh && mesh->GetType() == kTrimMesh;
+        const bool trim = dynamic_cast<TrimMatMesh*>(mesh) != nullptr;
         types.appendVal(trim ? kMatShapeStoredTrimMesh : kMatShapeStoredPlainMesh);
         TSVariantMap record;
         if (mesh)

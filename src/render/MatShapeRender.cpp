@@ -96,9 +96,9 @@ void MatShape::Render(TransparentObjectRenderMode pass, zaz::glShader* shader)
             glEnable(GL_POLYGON_OFFSET_FILL);
             glPolygonOffset(kMatShapeOffsetFactor, kMatShapeOverlayOffsetUnits - m_ZOffset);
         }
-        SetMatShapePolygonMode(
-            GL_FRONT_AND_BACK,
-            m_RenderMode == MATSHAPE_RENDER_BLACK_WITHOUT_TEXTURE ? GL_FILL : m_RenderMode);
+        SetMatShapePolygonMode(GL_FRONT_AND_BACK, m_RenderMode == MATSHAPE_RENDER_PATTERN_BLACK
+                                                      ? GL_FILL
+                                                      : m_RenderMode);
     } else if (m_ZOffset != 0.0f) {
         m_Shape->SetGLRenderFace();
         if (shader) {
@@ -115,8 +115,8 @@ void MatShape::Render(TransparentObjectRenderMode pass, zaz::glShader* shader)
             glCullFace(GL_BACK);
             break;
         case MATSHAPE_RENDER_PATTERN_PALETTE:
-        case MATSHAPE_RENDER_BLACK_WITHOUT_TEXTURE:
-        case MATSHAPE_RENDER_FILL:
+        case MATSHAPE_RENDER_PATTERN_BLACK:
+        case MATSHAPE_RENDER_FILLED:
             m_Shape->SetGLRenderFace();
             glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
             break;

@@ -8,6 +8,7 @@
 #include "meshing/TrianglePoint.h"
 #include "render/GraphicOptions.h"
 #include "render/IndexedMesh.h"
+#include "render/MatMesh.h"
 #include "render/MatShape.h"
 #include "render/VertexBuffer.h"
 #include "render/VertexBufferUtility.h"
@@ -17,7 +18,6 @@
 #include <GL/glew.h>
 
 #include <algorithm>
-#include <numeric>
 
 namespace Tessaline {
 
@@ -420,6 +420,20 @@ mat4 Shape::GetWorldToLocalMatrix() const
     return invert(GetLocalToWorldMatrix());
 }
 
+Pattern* Shape::GetPattern()
+{
+    if (!m_MatShape || m_MatShape->GetMatMeshList().empty())
+        return nullptr;
+    MatMesh* first = m_MatShape->GetMatMeshList().front();
+    // A button-head mesh answers its head as its pattern; other meshes ask this shape.
+    return first && first->GetButtonHead() ? first->GetPattern() : nullptr;
+}
+
+const Pattern* Shape::GetPattern() const
+{
+    return const_cast<Shape*>(this)->GetPattern();
+}
+
 void Shape::SetGLRenderFace() const
 {
     const int face = GetRenderFace();
@@ -447,33 +461,6 @@ void Shape::SetRenderToPhysicalPosIndex(const unsigned int* map)
 void Shape::SetRenderToPatternPos3DIndex(const unsigned int* map)
 {
     ReplaceIndexMap(m_RenderToPatternPos3DIndex, map);
-}
-
-bool Shape::MakeSkinControllerShape(Controller* controller, unsigned int& vertexCount,
-                                    vec3*& positions, unsigned int& triangleCount,
-                                    unsigned int*& triangleIndices, bool makeNormals)
-{
-    vertexCount = GetVertexCount();
-    positions = CopyOfArray(GetPosition(), vertexCount);
-    std::size_t indexCount = 0;
-    for (const IndexedMesh* mesh : m_IndexedMeshList)
-        indexCount += mesh->GetPositionIndex() ? mesh->GetIndexCount() / 3 * 3 : 0;
-    triangleCount = static_cast<unsigned int>(indexCount / 3);
-    triangleIndices = new unsigned int[indexCount ? indexCount : 1];
-    unsigned int* next = triangleIndices;
-    for (const IndexedMesh* mesh : m_IndexedMeshList) {
-        if (mesh->GetPositionIndex())
-            next = std::copy(mesh->GetPositionIndex(),
-                             mesh->GetPositionIndex() + mesh->GetIndexCount() / 3 * 3, next);
-    }
-    m_Controller = controller;
-    if (!m_RenderToPhysicalPosIndex) {
-        m_RenderToPhysicalPosIndex = new unsigned int[vertexCount ? vertexCount : 1];
-        std::iota(m_RenderToPhysicalPosIndex, m_RenderToPhysicalPosIndex + vertexCount, 0u);
-    }
-    if (makeNormals)
-        ComputeNormal(true, true);
-    return true;
 }
 
 } // namespace Tessaline

@@ -8,18 +8,22 @@
 //
 // Sources: Shape.cpp (sources, normals, buffers, owner), ShapeRecord.cpp (record, OBJ
 // vertices), ShapeConstruction.cpp (the construction kinds), ShapeUnifiedIndex.cpp (merging
-// corners into one unified index).
+// corners into one unified index), ShapeRenderPositions.cpp (hand-over to a skin
+// controller, positions from simulation and pattern), ShapePrintTexture.cpp (print overlay
+// positions), ShapeGeometry.cpp (transforms, extents, fitting, blending, inversions).
 
 #include "core/containers/SuperVector.h"
 #include "render/ICopyVertexBufferHandler.h"
 #include "render/IndexedMesh.h"
 #include "render/Source.h"
 #include "scene/Element.h"
+#include "cloth/DisplayMode.h"
 #include "sewingstyle/PrintOverlayRenderType.h"
 
 #include <set>
 #include <vector>
 
+struct mat3;
 struct mat4;
 
 namespace Tessaline {
@@ -32,6 +36,7 @@ class ObjLoader;
 class ObjMesh;
 struct StlLoader;
 class Pattern;
+class PatternList;
 class PrintTexture;
 class VertexBuffer;
 class VertexIndexes;
@@ -125,10 +130,10 @@ class Shape : public Element, public ICopyVertexBufferHandler {
     // 0 both faces, 1 front (back faces culled), 2 back.
     virtual int GetRenderFace() const { return 0; }
     void SetGLRenderFace() const;
-    // The button head shown by the owner's first material mesh; none on this branch's
-    // material meshes, so null.
-    virtual Pattern* GetPattern() { return nullptr; }
-    virtual const Pattern* GetPattern() const { return nullptr; }
+    // The button head shown by the owner's first material mesh (a button head is a
+    // pattern); null without owner, without material mesh or when it shows no button head.
+    virtual Pattern* GetPattern();
+    virtual const Pattern* GetPattern() const;
     virtual Pattern* GetParentPattern() const { return nullptr; }
     // The print texture an overlay shape shows; none for a plain shape.
     virtual PrintTexture* GetPrintTexture() const { return nullptr; }
@@ -144,6 +149,8 @@ class Shape : public Element, public ICopyVertexBufferHandler {
     // For each render vertex of a print overlay, the point of the parent pattern's mesh
     // triangle it sits on; null when the shape follows no triangles.
     TrianglePoint* GetTrianglePoints() const { return m_TrianglePoints; }
+    // Copies vertex-count points; null drops them.
+    void SetTrianglePoints(const TrianglePoint* points);
 
     // ---- construction kinds ----
     // A garment piece from arrays; every index list becomes a triangle mesh (with its quads
@@ -203,14 +210,60 @@ class Shape : public Element, public ICopyVertexBufferHandler {
     void Load(const TSVariantMap& map, unsigned int version) override;
     void SaveOBJ(FILE* file, float scale);
 
-    // Hands a copy of the mesh to a skin controller: the vertex count and positions, the
-    // triangles of all index meshes one mesh after the other (new arrays, the caller's),
-    // and makes the controller the one that drives the shape. A shape without a
-    // render-to-physical map gets the identity; makeNormals computes the normals when the
-    // shape has a normal source. The result is true.
+    // Hands a copy of the mesh to a skin controller: every index mesh becomes triangles,
+    // then the vertex count and positions and the triangles of all index meshes one mesh
+    // after the other (new arrays, the caller's); the controller becomes the one that
+    // drives the shape. A shape without a render-to-physical map gets the identity;
+    // makeNormals gives the shape a fresh normal source read through the position indices.
+    // False, at once, when an index mesh cannot become triangles.
     bool MakeSkinControllerShape(Controller* controller, unsigned int& vertexCount,
                                  vec3*& positions, unsigned int& triangleCount,
                                  unsigned int*& triangleIndices, bool makeNormals);
+
+    // ---- render position updates (ShapeRenderPositions.cpp, ShapePrintTexture.cpp) ----
+    // Render positions, and normals when given, from simulated or skinned world positions
+    // read through the render-to-physical map.
+    void UpdateRenderPositionFromPhysical(const vec3* positions, const vec3* normals);
+    // Render positions from the pattern's 3D positions through the render-to-pattern map;
+    // the normals are left to the caller.
+    void UpdateRenderPositionFromPattern(Pattern* pattern);
+    // Positions and normals of a print overlay from its triangle points on the parent
+    // pattern's mesh, pushed along the normals by offsets when given. The pattern list is
+    // not read.
+    virtual void UpdateRenderPositionFromPrintTexTriInfo(const PatternList& patterns,
+                                                         PrintOverlayRenderType renderType,
+                                                         float* offsets, DisplayMode displayMode);
+
+    // ---- geometry (ShapeGeometry.cpp) ----
+    // Axes are 0 (x), 1 (y), 2 (z). None of these marks a buffer dirty.
+    void Transform(const mat4& matrix);
+    void Scale(float scale);
+    // Axis 0, 1 or 2 scales that coordinate only; any other value the whole position.
+    void ScaleTrimObject(float scale, int axis);
+    void TransformTrimObject(const mat3& matrix);
+    void TranslateShape(const vec3& offset);
+    void MoveCenterTo(const vec3& centre);
+    float GetMax(unsigned int axis) const;
+    float GetMin(unsigned int axis) const;
+    float GetWidth(unsigned int axis) const;
+    // The centre of the axis-aligned bounding box.
+    vec3 GetCenter() const;
+    // Scales the axis about the box centre to the given width.
+    void SetWidth(unsigned int axis, float width);
+    float GetWidthAtWorld(unsigned int axis, const mat4& matrix) const;
+    // Lays the shape onto the quadrilateral corners[0..3] of the plane z = 0 (the fourth
+    // corner is not read), resting 0.1 above it; false, unchanged, when a side is shorter
+    // than 1e-5.
+    bool FitTo(const std::vector<vec2>& corners);
+    // Copies a before ta, b after tb, and blends linearly between.
+    void UpdateShapeWithLinearInterpolation(Shape* a, float ta, Shape* b, float tb, float t);
+    void InvertAxis(unsigned int axis);
+    // Reverses the winding of every whole triangle; the normals stay.
+    void InvertNormal();
+
+    // Moves every vertex along its normal taken to world space (normals given in the
+    // local frame) by its offset: position i = W (L position i + offsets[i] d_i).
+    void PushAlongWorldNormals(const vec3* normals, const float* offsets);
 
   private:
     // Index of the n-th texture-coordinate source in the source list, -1 when none.
@@ -230,6 +283,9 @@ class Shape : public Element, public ICopyVertexBufferHandler {
     int m_NormalSourceIndex = -1;
     int m_ColorSourceIndex = -1;
     SuperVector<IndexedMesh*> m_IndexedMeshList{true};
+
+    // The direction d mapped by the matrix, normalised.
+    static vec3 MapNormal(const mat4& matrix, const vec3& d);
 
   public:
     // ---- material shape ----

@@ -132,10 +132,7 @@ void Shape::Create(unsigned int count, const vec3* positions, const vec3* normal
     SetNormalAsDeepCopy(count, normals);
     if (texCoords)
         SetTexCoordAsDeepCopy(count, texCoords);
-    if (points) {
-        m_TrianglePoints = new TrianglePoint[count ? count : 1];
-        std::copy(points, points + count, m_TrianglePoints);
-    }
+    SetTrianglePoints(points);
     for (std::size_t i = 0; i < indexLists.size() && i < indexCounts.size(); ++i)
         AddIndexedMesh(new IndexedMesh(this, MESH_TRIANGLE, indexCounts[i], indexLists[i],
                                        texCoords != nullptr));

@@ -1,5 +1,6 @@
 #include "render/VertexBufferUtility.h"
 
+#include "pattern/Pattern.h"
 #include "render/IRenderable.h"
 #include "render/IndexBuffer.h"
 #include "render/Shape.h"
@@ -37,6 +38,10 @@ void MarkSetLocationsDirty(const IRenderable* renderable, unsigned int first, un
 void VertexBufferUtility::MakeDirtyPosition(const Shape* shape)
 {
     MarkShapeSlotsDirty(shape, LOCATION_POSITION, 1);
+    // A button head's 3D positions have a buffer of their own beside the shape's.
+    const Pattern* pattern = shape ? shape->GetPattern() : nullptr;
+    if (VertexBuffer* positions3D = pattern ? pattern->GetPosition3DVertexBuffer() : nullptr)
+        positions3D->MakeDirty();
 }
 
 void VertexBufferUtility::MakeDirtyNormal(const Shape* shape)

@@ -10,7 +10,8 @@ class Shape;
 
 class VertexBufferUtility {
   public:
-    // The shape's own buffers.
+    // The shape's own buffers; positions also mark the 3D position buffer of the shape's
+    // pattern.
     static void MakeDirtyPosition(const Shape* shape);
     static void MakeDirtyNormal(const Shape* shape);
     static void MakeDirtyTextureCoord(const Shape* shape);

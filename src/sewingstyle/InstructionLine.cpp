@@ -1,7 +1,11 @@
 #include "sewingstyle/InstructionLine.h"
 
 #include "mathsim/TSVariantMap.h"
+#include "sewingstyle/ThickRegionProperty.h"
 #include "shape/Shape2D.h"
+#include "theme/ColorAndStyle.h"
+
+#include <GL/glew.h>
 
 #include <QtCore/QStringList>
 #include <QtGui/QIcon>
@@ -28,6 +32,15 @@ constexpr int kInstructionLineKindCount = int(std::size(kInstructionLineIcons));
 constexpr const char* kInstructionLineTypeKey = "enInstructionLineType";
 constexpr const char* kInstructionLineScaleKey = "fScale";
 constexpr float kDefaultInstructionLineScale = 100.0f;
+// The width (mm) of each of a symbol's two regions.
+constexpr float kInstructionLineRegionWidth = 10.0f;
+
+// The kinds whose symbol stands on its own, without the plain strip along the stretch.
+bool SymbolHasNoBaseStrip(InstructionLineType kind)
+{
+    return kind == INSTRUCTION_LINE_PLACE_ON_FOLD_ONE || kind == INSTRUCTION_LINE_GATHER ||
+           kind == INSTRUCTION_LINE_CUT_LINE;
+}
 
 // The shape's line at index, or null beyond its lines.
 Line* InstructionLineTargetLine(Shape2D& shape, unsigned long index)
@@ -53,6 +66,14 @@ InstructionLine::InstructionLine(InstructionLine* source, Shape2D* target)
     m_InstructionLineType = source->m_InstructionLineType;
     PlaceLike(*source, target, InstructionLineTargetLine(*target, source->GetStartLineIndex()),
               InstructionLineTargetLine(*target, source->GetEndLineIndex()));
+    if (!GetShape2D())
+        return;
+    // The thick-line settings come with the copy, except that a symbol's strip never runs
+    // past its ends nor turns its corners square.
+    CopyProperty(source);
+    SetExtendStart(false);
+    SetExtendEnd(false);
+    SetRightAngled(false);
 }
 
 InstructionLine::InstructionLine(InstructionLine* source)
@@ -95,6 +116,9 @@ void InstructionLine::PlaceLike(const ParametricLine& source, Shape2D* shape, Li
         return;
     Set(shape, startLine, endLine, source.GetStartRatio(), source.GetEndRatio(),
         source.GetDirection(), false);
+    for (int region = 0; region < 2; ++region)
+        CreateRegion(new ThickRegionProperty(kInstructionLineRegionWidth),
+                     kInstructionLineRegionWidth, false);
     SetExtendStart(false);
     SetExtendEnd(false);
     SetRightAngled(false);
@@ -116,6 +140,71 @@ void InstructionLine::GetInstructionLineType(int value)
 {
     const bool known = value >= 0 && value < kInstructionLineKindCount;
     m_InstructionLineType = known ? InstructionLineType(value) : INSTRUCTION_LINE_PLACE_ON_FOLD_ONE;
+}
+
+void InstructionLine::UpdateInstructionLineAndRegion()
+{
+    const ElementVector<ThickRegion*>& regions = GetThickRegionList();
+    if (regions.size() != 2 || !regions[0] || !regions[1])
+        return;
+    ThickRegion& strip = *regions[0];
+    ThickRegion& symbol = *regions[1];
+    strip.SetThickRegionType(THICK_REGION_PROPERTY);
+    symbol.SetThickRegionType(THICK_REGION_INSTRUCTION_SYMBOL);
+    if (SymbolHasNoBaseStrip(m_InstructionLineType))
+        strip.ClearBeforeUpdate();
+    else
+        strip.UpdateLineListAndRegion(false);
+    symbol.UpdateLineListAndRegion(false);
+}
+
+void InstructionLine::RenderLine(bool drawLine)
+{
+    RenderLine(SelectedType(GetSelectionState()), true, true, false, drawLine);
+}
+
+void InstructionLine::RenderGhostLine()
+{
+    RenderLine(SelectedType(GetSelectionState()), true, true, true, true);
+}
+
+void InstructionLine::RenderLine(SelectedType selection, bool flagA, bool flagB, bool ghost,
+                                 bool drawLine)
+{
+    if (!GetShape2D())
+        return;
+    const ColorAndStyle* theme = ColorAndStyle::GetInstance();
+    vec4 colour = theme->Pattern_Symbol_Line_Color;
+    float width = theme->Pattern_Symbol_Line_Thickness;
+    if (ghost) {
+        colour = theme->Pattern_Symbol_Mouse_Over_Color;
+    } else if (selection == SELECTED_ALL) {
+        colour = theme->Pattern_Symbol_Line_Selected_Color;
+        width = theme->Pattern_Symbol_Line_Selected_Thickness;
+    }
+    glLoadName(GLuint(GetID().toInt()));
+    for (ThickRegion* region : GetThickRegionList()) {
+        if (region)
+            region->RenderInstructionLine(colour);
+    }
+    if (!drawLine)
+        return;
+    const vec3 rgb(colour.x, colour.y, colour.z);
+    Render(width, width, rgb, rgb, width, rgb, colour.w, flagA, flagB);
+}
+
+void InstructionLine::Save(TSVariantMap& map, bool withParametricLine)
+{
+    ThickParametricLine::Save(map, withParametricLine);
+    SaveWithOutThickParametricLine(map);
+}
+
+bool InstructionLine::Load(const TSVariantMap& map, unsigned version, Shape2D* shape,
+                           bool withParametricLine)
+{
+    const bool read = ThickParametricLine::Load(map, version, shape, withParametricLine);
+    LoadWithOutThickParametricLine(map);
+    return read;
 }
 
 void InstructionLine::SaveWithOutThickParametricLine(TSVariantMap& map) const

@@ -55,6 +55,27 @@ class InstructionLine : public ThickParametricLine {
     float GetInstructionLineScale() const { return m_fInstructionLineScale; }
     void SetInstructionLineScale(float percent) { m_fInstructionLineScale = percent; }
 
+    // Region 0 gets kind 3 (the plain strip, left empty for kinds 0, 6 and 7) and region
+    // 1 kind 6 (the symbol); both are rebuilt. Nothing unless the line has two regions.
+    void UpdateInstructionLineAndRegion();
+
+    // ---- drawing in the 2D window ----
+    using ThickParametricLine::RenderLine;
+    // With the line's own selection state, not as a ghost.
+    void RenderLine(bool drawLine);
+    // The look of a symbol under the mouse.
+    void RenderGhostLine();
+    // The regions, then (with drawLine) the stretch, in the theme's symbol colour and
+    // width: the ghost look, the selected look for a whole selected line, else the normal
+    // look. flagA and flagB select the stretch's end points. Nothing without a shape.
+    void RenderLine(SelectedType selection, bool flagA, bool flagB, bool ghost, bool drawLine);
+
+    // ---- records ----
+    using ThickParametricLine::Load;
+    using ThickParametricLine::Save;
+    // The thick line's record followed by the symbol's own keys.
+    void Save(TSVariantMap& map, bool withParametricLine);
+    bool Load(const TSVariantMap& map, unsigned version, Shape2D* shape, bool withParametricLine);
     // The symbol's own keys, written after the thick line's record.
     void SaveWithOutThickParametricLine(TSVariantMap& map) const;
     // A missing or wrongly typed key keeps the value held.
@@ -67,7 +88,7 @@ class InstructionLine : public ThickParametricLine {
 
   private:
     // Puts the line on shape over the given lines with source's ratios and direction, and
-    // renames it; nothing when a line is missing.
+    // renames it and gives it its two regions; nothing when a line is missing.
     void PlaceLike(const ParametricLine& source, Shape2D* shape, Line* startLine, Line* endLine);
 
     InstructionLineType m_InstructionLineType = INSTRUCTION_LINE_PLACE_ON_FOLD_ONE;

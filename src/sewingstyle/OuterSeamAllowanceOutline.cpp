@@ -527,6 +527,19 @@ void OuterSeamAllowanceOutline::FitEnd(Strip& strip, const Strip& neighbour, boo
 
 void OuterSeamAllowanceOutline::Build(Shape2D& shape, float width)
 {
+    BuildOnShape(shape, [width](const ThickParametricLine&) { return width; });
+}
+
+void OuterSeamAllowanceOutline::Build(Shape2D& shape)
+{
+    BuildOnShape(shape, [](const ThickParametricLine& allowance) {
+        return std::fabs(allowance.GetOuterSeamAllowanceLineOffset());
+    });
+}
+
+void OuterSeamAllowanceOutline::BuildOnShape(
+    Shape2D& shape, const std::function<float(const ThickParametricLine&)>& widthOf)
+{
     const mat3 localToWorld = shape.GetLtoW();
     std::vector<Side> sides;
     std::vector<ThickParametricLine*> lines;
@@ -535,7 +548,7 @@ void OuterSeamAllowanceOutline::Build(Shape2D& shape, float width)
         side.outline = AllowanceOutlinePoints(*line, localToWorld);
         ThickParametricLine* allowance = shape.GetOuterSeamAllowance(line);
         if (allowance) {
-            side.width = width;
+            side.width = widthOf(*allowance);
             side.startKind = allowance->GetRealStartOuterSeamAllowanceType();
             side.endKind = allowance->GetRealEndOuterSeamAllowanceType();
         }

@@ -12,11 +12,13 @@
 #include "sewingstyle/OuterSeamAllowanceType.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace Tessaline {
 
 class Shape2D;
+class ThickParametricLine;
 
 class OuterSeamAllowanceOutline {
   public:
@@ -34,6 +36,8 @@ class OuterSeamAllowanceOutline {
     // world coordinates; the kinds each allowance line ends up with are written back to
     // it (both sides of a corner alike).
     void Build(Shape2D& shape, float width);
+    // The same with each allowance line's own width (the offset of its one region).
+    void Build(Shape2D& shape);
 
     std::size_t GetSideCount() const { return m_Sides.size(); }
     bool HasAllowance(std::size_t side) const;
@@ -50,6 +54,9 @@ class OuterSeamAllowanceOutline {
     static float GetAngle(const vec2& a, const vec2& b);
 
   private:
+    void BuildOnShape(Shape2D& shape,
+                      const std::function<float(const ThickParametricLine&)>& widthOf);
+
     struct Strip {
         Side side;
         bool present = false;

@@ -32,6 +32,8 @@
 
 class QXmlStreamWriter;
 class TSVariantMap;
+class Voxel;
+struct Triangle2D;
 
 #include <vector>
 
@@ -42,6 +44,7 @@ namespace Tessaline {
 class Camera;
 class Library;
 class Line;
+class Notch;
 class PatternList;
 class PuckeringProperty;
 class SeamAllowanceProperty;
@@ -217,6 +220,27 @@ class ThickParametricLine : public ParametricLine, public Instance {
     void SetSeamLineRatio(float ratio);
     float GetSeamLineRatio() const { return m_fSeamLineRatio; }
     void UpdateLineListAndRegion(bool flag);
+    // Cuts every region's strip against the pattern's mesh triangles.
+    virtual void SetRestPosition(std::vector<Triangle2D>& triangles, Voxel& voxel);
+    // Gives every region (only the normal-map ones while the line has stitch objects) half
+    // the pattern's rendering thickness on either side of its vertices.
+    void SetHalfThickness();
+    // The sums over the regions' meshes.
+    unsigned GetVertexCountOfAllRegion() const;
+    unsigned GetTriangleCountOfAllRegion() const;
+    unsigned GetQuadCountOfAllRegion() const;
+
+    // ---- region hit tests ----
+    // Every region point (world) lies in the rectangle of corners a and b (in any order);
+    // true without regions.
+    bool IsThickregionsAllIncludedInBR(const vec2& a, const vec2& b);
+    // Every region point lies inside shape; false for null, true without regions.
+    bool IsThickregionsAllIncludedInShape(Shape2D* shape);
+    // The first stitch region that p (within tolerance) lies in or near answers.
+    bool IsInsideThickParametricLine(const vec2& p, float tolerance, float& distance, Line*& line);
+    // 1 when the world position lies within tolerance of a stitch region's texture start,
+    // 2 of its end, else 3 (the whole line).
+    SelectedType GetSelectedTypeFromPosition(const vec2& p, float tolerance);
 
     // ---- queries ----
     // On a shape that is neither a pattern nor a hole.
@@ -301,6 +325,26 @@ class ThickParametricLine : public ParametricLine, public Instance {
     // The outline lines the line covers, in walking order, end line included; a looping
     // line covers the whole outline. Empty when an end line is not in the shape.
     void GetCoveredOutlineLines(std::vector<Line*>& out) const;
+    // The allowance width in the display unit; 0 unless the line has exactly one region.
+    virtual float GetOuterSeamAllowanceLinePropertyOffset();
+    // A width above 0 (display unit) becomes the region's offset, and the line, its
+    // neighbours and its notch copies follow; ignored unless the line has one region.
+    virtual void SetOuterSeamAllowanceLinePropertyOffset(float width);
+    // Rebuilds this line's regions, then the previous and the next allowance line's.
+    void UpdateOuterSeamAllowanceLine();
+    // Whether a region lies on shape / covers line; false for null or without regions.
+    bool HasShape(Shape2D* shape);
+    bool HasLine(Line* line);
+    // Appends the one region's allowance polyline (see ThickRegion); nothing otherwise.
+    void GetOutterSeamAllowancePosition(std::vector<vec2>& out, bool local, bool withEnds);
+    // For an allowance line: the start and end point of every piece of every region, in
+    // the shape's local coordinates.
+    void GetOuterSeamAllowancePointList(std::vector<vec2>& out);
+    // Places (or clears) the allowance copy of every notch on the covered outline lines.
+    void UpdateOutterSeamAllowanceNotchPosition();
+    void ClearOutterSeamAllowanceNotchPosition();
+    // The allowance point nearest to p (local); p itself without one region or a shape.
+    vec2 GetOutterSeamAllowanceNotchPosition(const vec2& p);
     // The end-kind and corner icons, 40 by 40; null for 9.
     QPixmap GetThumbnailStart();
     QPixmap GetThumbnailEnd();
@@ -330,6 +374,9 @@ class ThickParametricLine : public ParametricLine, public Instance {
     // flag and places the band against the normal.
     bool LoadMap(const TSVariantMap& map, bool withParametricLine, bool sewingModel,
                  const std::function<bool(const TSVariantMap&)>& loadLine);
+    // Calls visit with every notch of the outline lines the line covers, when the line
+    // has a shape and exactly one region.
+    void ForEachCoveredNotch(const std::function<void(Notch&)>& visit);
     // The outer seam allowance band that a read record carries.
     void CreateStoredOffsetRegion(float width, bool besideNormal);
 

@@ -3,6 +3,7 @@
 #include "geometry2d/LineList.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
+#include "sewingstyle/InstructionLine.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "shape/Shape2D.h"
 
@@ -47,8 +48,20 @@ long RemainingBytes(FILE* file)
     return end < here ? -1 : end - here;
 }
 
-template <typename Loader>
-bool LoadEach(ThickParametricLineList& lines, const TSVariantList& list, Loader load)
+// The line itself, or for a pattern symbol the InstructionLine made from it with the
+// symbol's own keys read (the plain line is deleted).
+ThickParametricLine* AdoptLoadedLine(std::unique_ptr<ThickParametricLine> line,
+                                     const TSVariantMap& map)
+{
+    if (line->GetThickLineType() != ThickParametricLine::THICK_LINE_INSTRUCTION_LINE)
+        return line.release();
+    auto* symbol = new InstructionLine(line.get());
+    symbol->LoadWithOutThickParametricLine(map);
+    return symbol;
+}
+
+template <typename Loader, typename Adopt>
+bool LoadEach(ThickParametricLineList& lines, const TSVariantList& list, Loader load, Adopt adopt)
 {
     bool allRead = true;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -61,9 +74,17 @@ bool LoadEach(ThickParametricLineList& lines, const TSVariantList& list, Loader 
             allRead = false;
             continue;
         }
-        lines.push_back(line.release());
+        lines.push_back(adopt(std::move(line), map));
     }
     return allRead;
+}
+
+// The line as a pattern symbol, when it is one of kind 14.
+InstructionLine* AsInstructionLine(ThickParametricLine* line)
+{
+    return line && line->GetThickLineType() == ThickParametricLine::THICK_LINE_INSTRUCTION_LINE
+               ? dynamic_cast<InstructionLine*>(line)
+               : nullptr;
 }
 
 } // namespace
@@ -166,7 +187,9 @@ void ThickParametricLineList::Save(TSVariantList& list, bool withParametricLine)
         if (!line)
             continue;
         TSVariantMap map;
-        line->Save(map, withParametricLine);
+        line->ThickParametricLine::Save(map, withParametricLine);
+        if (const auto* symbol = AsInstructionLine(line))
+            symbol->SaveWithOutThickParametricLine(map);
         list.appendVal(TSVariant(std::move(map)));
     }
 }
@@ -174,17 +197,25 @@ void ThickParametricLineList::Save(TSVariantList& list, bool withParametricLine)
 bool ThickParametricLineList::Load(const TSVariantList& list, unsigned version, Shape2D* shape,
                                    bool withParametricLine)
 {
-    return LoadEach(*this, list, [&](ThickParametricLine& line, const TSVariantMap& map) {
-        return line.Load(map, version, shape, withParametricLine);
-    });
+    return LoadEach(
+        *this, list,
+        [&](ThickParametricLine& line, const TSVariantMap& map) {
+            return line.Load(map, version, shape, withParametricLine);
+        },
+        AdoptLoadedLine);
 }
 
 bool ThickParametricLineList::Load(const TSVariantList& list, unsigned version, Transformer* owner,
                                    unsigned offset, bool withParametricLine)
 {
-    return LoadEach(*this, list, [&](ThickParametricLine& line, const TSVariantMap& map) {
-        return line.Load(map, version, owner, offset, withParametricLine);
-    });
+    return LoadEach(
+        *this, list,
+        [&](ThickParametricLine& line, const TSVariantMap& map) {
+            return line.Load(map, version, owner, offset, withParametricLine);
+        },
+        [](std::unique_ptr<ThickParametricLine> line, const TSVariantMap&) {
+            return line.release();
+        });
 }
 
 bool ThickParametricLineList::Load(FILE* file, unsigned version, Shape2D* shape,
@@ -215,6 +246,108 @@ bool ThickParametricLineList::Load(FILE* file, unsigned version, Shape2D* shape,
         push_back(line.release());
     }
     return true;
+}
+
+void ThickParametricLineList::SetRestPosition(std::vector<Triangle2D>& triangles, Voxel& voxel)
+{
+    for (ThickParametricLine* line : *this)
+        if (line)
+            line->SetRestPosition(triangles, voxel);
+}
+
+void ThickParametricLineList::RenderLine(int kind, bool drawRegions, bool drawLine)
+{
+    for (ThickParametricLine* line : *this) {
+        if (!line || line->GetThickLineType() != kind)
+            continue;
+        if (InstructionLine* symbol = AsInstructionLine(line))
+            symbol->RenderLine(drawLine);
+        else
+            line->RenderLine(drawRegions, drawLine);
+    }
+}
+
+void ThickParametricLineList::RenderLineWithOrder(bool drawRegions, bool drawLine)
+{
+    for (const bool selectedPass : {false, true}) {
+        for (ThickParametricLine* line : *this) {
+            if (line && line->IsSelected() == selectedPass)
+                line->RenderLine(drawRegions, drawLine);
+        }
+    }
+}
+
+void ThickParametricLineList::UpdateOuterSeamLineListAndRegion(bool flag)
+{
+    for (ThickParametricLine* line : *this) {
+        if (!line)
+            continue;
+        line->UpdateLineListAndRegion(flag);
+        line->UpdateOutterSeamAllowanceNotchPosition();
+    }
+}
+
+void ThickParametricLineList::UpdateInstructionLineListAndRegion(bool /*flag*/)
+{
+    for (ThickParametricLine* line : *this)
+        if (auto* symbol = dynamic_cast<InstructionLine*>(line))
+            symbol->UpdateInstructionLineAndRegion();
+}
+
+void ThickParametricLineList::RenderLineLength(Camera* camera)
+{
+    for (ThickParametricLine* line : *this)
+        if (line)
+            line->RenderLineLength(camera);
+}
+
+void ThickParametricLineList::ClearOutterSeamAllowanceNotchPosition()
+{
+    for (ThickParametricLine* line : *this)
+        if (line)
+            line->ClearOutterSeamAllowanceNotchPosition();
+}
+
+unsigned ThickParametricLineList::GetVertexCountOfAllRegion() const
+{
+    unsigned count = 0;
+    for (const ThickParametricLine* line : *this)
+        count += line ? line->GetVertexCountOfAllRegion() : 0;
+    return count;
+}
+
+unsigned ThickParametricLineList::GetTriangleCountOfAllRegion() const
+{
+    unsigned count = 0;
+    for (const ThickParametricLine* line : *this)
+        count += line ? line->GetTriangleCountOfAllRegion() : 0;
+    return count;
+}
+
+unsigned ThickParametricLineList::GetQuadCountOfAllRegion() const
+{
+    unsigned count = 0;
+    for (const ThickParametricLine* line : *this)
+        count += line ? line->GetQuadCountOfAllRegion() : 0;
+    return count;
+}
+
+bool ThickParametricLineList::HasShape(Shape2D* shape) const
+{
+    if (!shape)
+        return false;
+    return std::any_of(begin(), end(), [shape](ThickParametricLine* line) {
+        return line && line->HasShape(shape);
+    });
+}
+
+bool ThickParametricLineList::HasLine(Line* line) const
+{
+    if (!line)
+        return false;
+    return std::any_of(begin(), end(), [line](ThickParametricLine* thick) {
+        return thick && thick->HasLine(line);
+    });
 }
 
 void ThickParametricLineList::SavePacx(QXmlStreamWriter& writer, int elementKind)

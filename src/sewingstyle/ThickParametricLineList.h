@@ -6,13 +6,17 @@
 #include "scene/ElementVector.h"
 
 #include <cstdio>
+#include <vector>
 
 class QString;
 class QXmlStreamWriter;
 class TSVariantList;
+class Voxel;
+struct Triangle2D;
 
 namespace Tessaline {
 
+class Camera;
 class Line;
 class ParametricLine;
 class PatternEditor;
@@ -38,6 +42,28 @@ class ThickParametricLineList : public ElementVector<ThickParametricLine*> {
     void SelectAllHem();
     void SelectAllOuterLinePuckering();
 
+    // Cuts every line's regions against the pattern's mesh triangles.
+    void SetRestPosition(std::vector<Triangle2D>& triangles, Voxel& voxel);
+    // Draws the lines of that kind; pattern symbols (kind 14) by their own renderer with
+    // drawLine.
+    void RenderLine(int kind, bool drawRegions, bool drawLine);
+    // Every line not selected, then every selected one, each pass in list order, so that
+    // the selected ones show on top.
+    void RenderLineWithOrder(bool drawRegions, bool drawLine);
+    // The regions, then the notch copies on the allowance, of every line.
+    void UpdateOuterSeamLineListAndRegion(bool flag);
+    // Rebuilds the two regions of every pattern symbol of the list.
+    void UpdateInstructionLineListAndRegion(bool flag);
+    void RenderLineLength(Camera* camera);
+    void ClearOutterSeamAllowanceNotchPosition();
+    // Sums over the lines' region meshes; 0 for an empty list.
+    unsigned GetVertexCountOfAllRegion() const;
+    unsigned GetTriangleCountOfAllRegion() const;
+    unsigned GetQuadCountOfAllRegion() const;
+    // Whether some line lies on shape / covers line; false for null.
+    bool HasShape(Shape2D* shape) const;
+    bool HasLine(Line* line) const;
+
     // ---- stacking of overlapping lines ----
     // Marks every line overlapped; the first gets base + size(), the last base + 1.
     void SetOverlappedAll(unsigned base);
@@ -49,10 +75,12 @@ class ThickParametricLineList : public ElementVector<ThickParametricLine*> {
     void MakeMagneticPoint(ParametricLine* line, float distance);
 
     // ---- records ----
-    // One map per line, in order; an empty list writes nothing.
+    // One map per line, in order; a pattern symbol's map also holds the symbol's own keys.
+    // An empty list writes nothing.
     void Save(TSVariantList& list, bool withParametricLine);
     // Entries that are not maps are skipped. An entry that its line refuses is skipped
-    // too (with a warning) and the answer is false; the others are read.
+    // too (with a warning) and the answer is false; the others are read. A line of kind
+    // 14 comes back as a pattern symbol (InstructionLine) with its own keys read.
     bool Load(const TSVariantList& list, unsigned version, Shape2D* shape, bool withParametricLine);
     bool Load(const TSVariantList& list, unsigned version, Transformer* owner, unsigned offset,
               bool withParametricLine);

@@ -1,14 +1,18 @@
 // The outer seam allowance members of a thick line: the links to the allowance lines of the
 // neighbouring outline lines, the end and corner kinds kept equal on both sides of each
-// corner, validity, the covered outline lines and the kind icons.
+// corner, validity, the covered outline lines and the kind icons; the width, polyline and
+// notch copies of the allowance that its one region holds.
 #include "sewingstyle/ThickParametricLine.h"
 
+#include "annotation/Notch.h"
 #include "geometry2d/Line.h"
 #include "registry/Library.h"
 #include "shape/Shape2D.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
+
+#include <cmath>
 
 namespace Tessaline {
 
@@ -31,7 +35,120 @@ QPixmap OuterSeamAllowanceIcon(const QList<QIcon>& icons, int index)
                                QIcon::Normal, QIcon::Off);
 }
 
+// Whether some region of the list answers true.
+template <typename Predicate>
+bool AnyAllowanceRegion(const ElementVector<ThickRegion*>& regions, Predicate answers)
+{
+    for (const ThickRegion* region : regions) {
+        if (region && answers(*region))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+// ---- the allowance held by the line's one region ----
+
+float ThickParametricLine::GetOuterSeamAllowanceLinePropertyOffset()
+{
+    if (m_ThickRegionList.size() != 1 || !m_ThickRegionList.front())
+        return 0.0f;
+    const float width =
+        std::fabs(m_ThickRegionList.front()->GetOuterSeamAllowanceThickLineOffset());
+    const Library* library = Registry();
+    return library ? library->ToDisplayUnit(width) : width;
+}
+
+void ThickParametricLine::SetOuterSeamAllowanceLinePropertyOffset(float width)
+{
+    if (m_ThickRegionList.size() != 1 || !m_ThickRegionList.front() || !(width > 0.0f))
+        return;
+    const Library* library = Registry();
+    const float offset = library ? library->ToSystemUnit(-width) : -width;
+    m_ThickRegionList.front()->SetOuterSeamAllowanceThickLineOffset(offset);
+    UpdateOuterSeamAllowanceLine();
+    UpdateOutterSeamAllowanceNotchPosition();
+}
+
+void ThickParametricLine::UpdateOuterSeamAllowanceLine()
+{
+    UpdateLineListAndRegion(false);
+    if (ThickParametricLine* previous = GetPrevOuterSeamAllowanceLine())
+        previous->UpdateLineListAndRegion(false);
+    if (ThickParametricLine* next = GetNextOuterSeamAllowanceLine())
+        next->UpdateLineListAndRegion(false);
+}
+
+bool ThickParametricLine::HasShape(Shape2D* shape)
+{
+    return shape && GetShape2D() &&
+           AnyAllowanceRegion(m_ThickRegionList, [shape](const ThickRegion& region) {
+               return region.HasShape(shape);
+           });
+}
+
+bool ThickParametricLine::HasLine(Line* line)
+{
+    return line && GetShape2D() &&
+           AnyAllowanceRegion(m_ThickRegionList,
+                              [line](const ThickRegion& region) { return region.HasLine(line); });
+}
+
+void ThickParametricLine::GetOutterSeamAllowancePosition(std::vector<vec2>& out, bool local,
+                                                         bool withEnds)
+{
+    if (m_ThickRegionList.size() == 1 && m_ThickRegionList.front())
+        m_ThickRegionList.front()->GetOutterSeamAllowancePosition(out, local, withEnds);
+}
+
+void ThickParametricLine::GetOuterSeamAllowancePointList(std::vector<vec2>& out)
+{
+    if (m_ThickLineType != THICK_LINE_OUTER_SEAM_ALLOWANCE)
+        return;
+    for (const ThickRegion* region : m_ThickRegionList) {
+        if (!region)
+            continue;
+        for (const ThickLine* piece : region->GetThickLineList()) {
+            out.push_back(piece->GetStartPosition(region->GetThickPointList()));
+            out.push_back(piece->GetEndPosition(region->GetThickPointList()));
+        }
+    }
+}
+
+void ThickParametricLine::UpdateOutterSeamAllowanceNotchPosition()
+{
+    ForEachCoveredNotch(
+        [this](Notch& notch) { notch.UpdateOutterSeamAllowanceNotchPosition(this); });
+}
+
+void ThickParametricLine::ClearOutterSeamAllowanceNotchPosition()
+{
+    ForEachCoveredNotch([](Notch& notch) { notch.ClearOutterSeamAllowanceNotchPosition(); });
+}
+
+void ThickParametricLine::ForEachCoveredNotch(const std::function<void(Notch&)>& visit)
+{
+    if (!GetShape2D() || m_ThickRegionList.size() != 1 || !m_ThickRegionList.front())
+        return;
+    std::vector<Line*> covered;
+    GetCoveredOutlineLines(covered);
+    for (Line* line : covered) {
+        for (Notch* notch : line->GetNotchList()) {
+            if (notch)
+                visit(*notch);
+        }
+    }
+}
+
+vec2 ThickParametricLine::GetOutterSeamAllowanceNotchPosition(const vec2& p)
+{
+    if (!GetShape2D() || m_ThickRegionList.size() != 1 || !m_ThickRegionList.front())
+        return p;
+    return m_ThickRegionList.front()->GetOutterSeamAllowanceNotchPosition(p);
+}
+
+// ---- neighbours and kinds ----
 
 ThickParametricLine* ThickParametricLine::GetPrevOuterSeamAllowanceLine()
 {

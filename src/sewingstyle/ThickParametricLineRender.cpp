@@ -248,9 +248,12 @@ void ThickParametricLine::RenderLine(bool drawRegions, bool drawLine, SelectedTy
 {
     if (!GetConstShape2D() || !IsShowOnListWidget())
         return;
-    // The line's regions (the meshed strips beside it) draw here, in list order, once the
-    // line holds them.
-    (void)drawRegions;
+    if (drawRegions) {
+        for (ThickRegion* region : m_ThickRegionList) {
+            if (region)
+                region->Render(true, true);
+        }
+    }
     if (!drawLine || !m_bShow)
         return;
     glLoadName(GLuint(GetID().toInt()));

@@ -6,6 +6,8 @@
 #include "mathsim/Voxel.h"
 #include "mathsim/mat3.h"
 #include "pattern/Pattern.h"
+#include "sewingstyle/InstructionLine.h"
+#include "sewingstyle/SeamlineNormalMapProperty.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "sewingstyle/ThickRegionProperty.h"
 #include "shape/Shape2D.h"
@@ -21,6 +23,11 @@ constexpr const char* kThickRegionSourceFile = "ThickRegion";
 constexpr float kPuckeringTextureSize = 360.0f;
 constexpr float kSeamlineNormalMapTextureSize = 15.0f;
 constexpr float kPropertyTextureSize = 45.0f;
+// A symbol's distance from its line (mm) at 100 %, and the limits of its size factor.
+constexpr float kSymbolOffset = 10.0f;
+constexpr float kPlaceOnFoldTwoSymbolOffset = 15.0f;
+constexpr float kSymbolScaleMin = 0.1f;
+constexpr float kSymbolScaleMax = 10.0f;
 
 // Deletes every pointer of a container and empties it.
 template <typename Container> void DeleteAllThickRegionItems(Container& items)
@@ -234,25 +241,33 @@ void ThickRegion::UpdateLineListAndRegion(bool)
     ClearBeforeUpdate();
     if (GetThickness() == 0.0f || GetTextureWidth() == 0.0f)
         return;
-    // A symbol region's shapes and the outer seam allowance's strip (with its own corner
-    // rules, outside the pattern) are made by the symbol and allowance geometry, which this
-    // code does not hold; such a region stays empty rather than showing a wrong strip.
-    if (m_ThickRegionType == THICK_REGION_INSTRUCTION_SYMBOL || IsOutterSeamAllowance())
-        return;
-
+    if (IsInstructionLine()) {
+        SetInstructionLineOffset();
+        // The symbol's own drawing (region kind 6) is made by the symbol geometry, which
+        // this code does not hold: that region stays empty rather than showing a wrong mark.
+        if (m_ThickRegionType == THICK_REGION_INSTRUCTION_SYMBOL)
+            return;
+    }
+    const bool allowance = IsOutterSeamAllowance();
     std::vector<ThickLine*> outerLines;
     std::vector<ThickPoint*> outerPoints;
-    GetOuterLineListFromDrawCurvePoint(outerLines, outerPoints, false);
-    ComputeThickLine(outerLines, outerPoints);
+    if (allowance) {
+        ComputeOuterSeamAllowanceThickLine();
+    } else {
+        GetOuterLineListFromDrawCurvePoint(outerLines, outerPoints, false);
+        ComputeThickLine(outerLines, outerPoints);
+    }
     if (line->GetSewingDirection())
         ReverseSewingStyleDirection();
-    // Stitch regions get their single stitches from the stitch layout, which comes with the
-    // stitch-object classes; every other kind is cut into quads here.
-    if (m_ThickRegionType != THICK_REGION_STITCH)
-        ComputeThickRegion();
-    UpdateTextureCoordBeforeMeshing();
-    ChangeThickRegionWtoL();
-    if (IsInstructionLine())
+    if (!allowance) {
+        // Stitch regions get their single stitches from the stitch layout, which comes with
+        // the stitch-object classes; every other kind is cut into quads here.
+        if (m_ThickRegionType != THICK_REGION_STITCH)
+            ComputeThickRegion();
+        UpdateTextureCoordBeforeMeshing();
+        ChangeThickRegionWtoL();
+    }
+    if (allowance || IsInstructionLine())
         ChangeThickPointWtoL();
     DeleteAllThickRegionItems(outerLines);
     DeleteAllThickRegionItems(outerPoints);
@@ -291,9 +306,16 @@ float ThickRegion::GetThickness() const
     case THICK_REGION_TEMP:
         tsAssert(m_pThickRegionProperty != nullptr, kThickRegionSourceFile, __LINE__);
         return m_pThickRegionProperty ? -m_pThickRegionProperty->GetHeight() : 0.0f;
+    case THICK_REGION_SEAMLINE_NORMAL_MAP: {
+        // The thickness can come from a garment file: a negative one gives no strip rather
+        // than failing an internal check.
+        const float thickness =
+            m_pSeamlineNormalMapProperty ? m_pSeamlineNormalMapProperty->GetSeamThickness() : 0.0f;
+        return thickness > 0.0f ? thickness : 0.0f;
+    }
     default:
-        // The stitch, puckering and normal-map styles carry no width on this branch yet, so
-        // their regions stay empty; kind 5 has no width rule.
+        // The stitch, puckering and stitch normal-map styles carry no width yet, so their
+        // regions stay empty; kind 5 has no width rule.
         return 0.0f;
     }
 }
@@ -374,6 +396,20 @@ bool ThickRegion::IsInstructionLine() const
            m_pThickParametricLine &&
            m_pThickParametricLine->GetThickLineType() ==
                ThickParametricLine::THICK_LINE_INSTRUCTION_LINE;
+}
+
+void ThickRegion::SetInstructionLineOffset()
+{
+    const auto* symbol = dynamic_cast<const InstructionLine*>(m_pThickParametricLine);
+    if (!IsInstructionLine() || !symbol)
+        return;
+    const float scale = std::min(
+        std::max(symbol->GetInstructionLineScale() / 100.0f, kSymbolScaleMin), kSymbolScaleMax);
+    const int kind = int(symbol->GetInstructionLineType());
+    if (kind == INSTRUCTION_LINE_PLACE_ON_FOLD_TWO)
+        m_fOffset = kPlaceOnFoldTwoSymbolOffset * scale;
+    else if (kind >= INSTRUCTION_LINE_PLACE_ON_FOLD_ONE && kind <= INSTRUCTION_LINE_CUT_LINE)
+        m_fOffset = kSymbolOffset * scale;
 }
 
 bool ThickRegion::IsRightAngled() const

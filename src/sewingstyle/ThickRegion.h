@@ -21,6 +21,8 @@
 //   ThickRegionRestPosition.cpp  the rest-position step, texture coordinates after meshing,
 //                                hit tests
 //   ThickRegionRender.cpp        the 2D drawing of allowance outlines and symbol lines
+//   ThickRegionOuterSeamAllowance.cpp  the outer seam allowance's strip, polyline, notch
+//                                places and covered lines
 
 #include "mathsim/mat3.h"
 #include "mathsim/vec2.h"
@@ -124,6 +126,9 @@ class ThickRegion : public Element, public Mesh2D {
     bool IsExtendedStart() const;
     bool IsExtendedEnd() const;
     bool IsLikeSeamLineStitch() const { return false; }
+    // A symbol region's distance from its line from the symbol's size: 10 mm at 100 %
+    // (15 mm for the second place-on-fold kind), the size taken between 10 % and 1000 %.
+    void SetInstructionLineOffset();
 
     // ---- the strip edge builder (ThickRegionStripEdges.cpp) ----
     void GetOuterLineListFromDrawCurvePoint(std::vector<ThickLine*>& outerLines,
@@ -207,8 +212,27 @@ class ThickRegion : public Element, public Mesh2D {
     // Every edge its own line (symbol regions) or all edges as one line, in the colour.
     void RenderInstructionLine(const vec4& colour);
 
+    // ---- the outer seam allowance (ThickRegionOuterSeamAllowance.cpp) ----
+    // Sets the property height (the negated width) of an allowance region with a property.
+    void SetOuterSeamAllowanceThickLineOffset(float offset);
+    // The chain of pieces outside the owner line's outline line, in world coordinates,
+    // joined to the neighbouring allowances by the corner kinds the lines hold and cut at
+    // unlinked ends by their end kinds; the kinds it settles on are stored on the lines.
+    void ComputeOuterSeamAllowanceThickLine();
+    // Appends the allowance polyline (world coordinates unless local); withEnds adds the
+    // line's own end points where the corner does not join the neighbour (kinds 3 to 7).
+    // Nothing unless the owner line lies on one line of a shape.
+    void GetOutterSeamAllowancePosition(std::vector<vec2>& out, bool local, bool withEnds) const;
+    // The point of the chain nearest to p (local coordinates); p itself without a chain.
+    vec2 GetOutterSeamAllowanceNotchPosition(const vec2& p) const;
+    // Whether the owner line lies on shape; false for null.
+    bool HasShape(const Shape2D* shape) const;
+    // Whether line is one of the outline lines the owner line covers.
+    bool HasLine(const Line* line) const;
+
     // ---- plain accessors ----
     ThickRegionType GetThickRegionType() const { return m_ThickRegionType; }
+    void SetThickRegionType(ThickRegionType type) { m_ThickRegionType = type; }
     ThickRegionPositionType GetThickRegionPositionType() const { return m_ThickRegionPositionType; }
     SeamAllowanceRegionType GetSeamAllowanceRegionType() const { return m_SeamAllowanceRegionType; }
     void SetSeamAllowanceRegionType(SeamAllowanceRegionType type)

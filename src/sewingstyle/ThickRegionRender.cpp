@@ -4,6 +4,7 @@
 
 #include "mathsim/mat3.h"
 #include "mathsim/vec4.h"
+#include "sewingstyle/OuterSeamAllowanceType.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "shape/Shape2D.h"
 #include "theme/ColorAndStyle.h"
@@ -50,19 +51,24 @@ void ThickRegion::RenderOutterSeamAllowance()
     const vec4& colour = theme->Seam_Allowance_Outline_Color;
     const mat3 toWorld = shape->GetLtoW();
     const bool loop = IsLoop();
+    // At a corner joined to the neighbour's allowance (kinds 3 to 7) the outline runs on
+    // into that allowance instead of dropping back to the line's end.
+    const bool dropAtStart =
+        !loop && !IsOuterSeamAllowanceJoinedKind(line->GetRealStartOuterSeamAllowanceType());
+    const bool dropAtEnd =
+        !loop && !IsOuterSeamAllowanceJoinedKind(line->GetRealEndOuterSeamAllowanceType());
     glPushAttrib(GL_CURRENT_BIT | GL_LINE_BIT | GL_POLYGON_BIT);
     glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
     glColor4f(colour.x, colour.y, colour.z, colour.w);
     glLineWidth(float(theme->Seam_Allowance_Outline_Thickness));
     glBegin(GL_LINE_STRIP);
-    // The strip hangs from the line's ends unless it closes on itself.
-    if (!loop)
+    if (dropAtStart)
         EmitRegionVertex(toWorld, line->GetStartPosition());
     for (const ThickLine* edge : m_ThickLineList) {
         EmitRegionVertex(toWorld, edge->GetStartPosition(m_ThickPointList));
         EmitRegionVertex(toWorld, edge->GetEndPosition(m_ThickPointList));
     }
-    if (!loop)
+    if (dropAtEnd)
         EmitRegionVertex(toWorld, line->GetEndPosition());
     glEnd();
     glPopAttrib();
@@ -71,7 +77,9 @@ void ThickRegion::RenderOutterSeamAllowance()
 void ThickRegion::RenderInstructionLine(const vec4& colour)
 {
     Shape2D* shape = GetLineShape();
-    if (!IsInstructionLine() || !shape)
+    // An empty region draws nothing and leaves the state alone (a colour set without a
+    // vertex after it can outlive the attribute pop on some drivers).
+    if (!IsInstructionLine() || !shape || m_ThickLineList.empty())
         return;
     const mat3 toWorld = shape->GetLtoW();
     glPushAttrib(GL_CURRENT_BIT | GL_LINE_BIT | GL_POLYGON_BIT);

@@ -44,6 +44,7 @@ void Shape2D::Initialize(bool keepName, ElementType type)
     m_bDummy = false;
     m_pPickedPoint = nullptr;
     m_pPickedLine = nullptr;
+    ClearPickedTLines();
     m_bRenderFolded = true;
     UnSelecting();
     m_ModifMode = 0;

@@ -32,7 +32,11 @@
 //   Shape2DPersistence.cpp       the garment-file record
 //   Shape2DPacx.cpp              the PACX exchange piece
 //   Shape2DThickLines.cpp        the thick-line lists
+//   Shape2DThickLinePicking.cpp  picking thick lines and their pick state
 //   Shape2DOuterSeamAllowance.cpp the outer seam allowance lines of the outline
+//   Shape2DSizeChange.cpp        switching to another grading size
+//   Shape2DDeletionCount.cpp     whether a deletion of the selection leaves a shape
+//   Shape2DBlockReplace.cpp      the outline of a placed block from its record
 
 #include "geometry2d/LineList.h"
 #include "geometry2d/PointList.h"
@@ -49,6 +53,7 @@
 #include "animation/TSColor.h"
 #include "shape/BoundingRectangle.h"
 #include "shape/RenderMode.h"
+#include "sewingstyle/SelectedType.h"
 #include "sewingstyle/ThickParametricLineList.h"
 
 #include <cstdio>
@@ -260,15 +265,16 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
 
     // ---- the garment-file record ----
     // The shape's own values, its identity (plain shapes and patterns), its transform, its
-    // points and its lines, the sketch style, the fabrics and the measure. The shape fabric
-    // is saved as its place in the registry's fabric library (-1 for none). The thick-line
-    // records are not part of this record yet.
+    // points and its lines, the sketch style, the fabrics, the measure and the four
+    // thick-line lists. The shape fabric is saved as its place in the registry's fabric
+    // library (-1 for none).
     void SavePac(TSVariantMap& map);
     // Reads what SavePac writes; absent keys keep their values. The bending-wing indices are
     // shifted by bendingIndexOffset. A non-sewn shape (type 31) reads its points as chalk
     // points. A line record that is not a map, lacks an end point index or names a point
     // that does not exist refuses the whole record: the shape is left without points and
-    // lines, a message says so, and the answer is false.
+    // lines, a message says so, and the answer is false. A thick line that its list
+    // refuses is left out with a warning; the shape is read.
     bool LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern, QString& folder,
                  unsigned int bendingIndexOffset);
     bool LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pattern, QString& folder,
@@ -277,8 +283,9 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // Reads the legacy sequential record of an old garment file: the shape's values, its
     // transform, its points (chalk points for a non-sewn shape), its lines and, from version
     // 53, the blocks that follow them and the sketch, comment and partial-fabric fields.
-    // Annotations, decor stitches, outline puckering and partial fabrics cannot be read
-    // here yet: a record whose block holds any, or that has a partial fabric, is refused.
+    // Annotations, decorative stitches of the previous form and partial fabrics cannot be
+    // read here yet: a record whose block holds any, or that has a partial fabric, is
+    // refused.
     // False as well for a short record or a negative count; nothing is read past the field
     // that failed.
     bool LoadPac(FILE* file, unsigned int version, Pattern* pattern, QString& folder,
@@ -354,6 +361,9 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // The selected lines' world lengths; withTwin adds the twin's line i for each selected
     // line i whose twin line is not selected itself.
     float GetSelected2DLineLength(bool withTwin);
+    // The same over the parent pattern's 3D mesh positions (each twin line over its own
+    // pattern's); 0 without a parent pattern.
+    float GetSelected3DLineLength(bool withTwin);
     // Whether this single-line shape crosses other's outline or, at an end of one of the
     // segments, the control polygon of one of other's Bezier lines.
     bool IsIntersectingControlMesh(Shape2D* other);
@@ -443,12 +453,17 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     bool IsSamePoint(const vec2& local, const vec2& target, bool mirrored) const;
 
     // ---- symmetric and instance links ----
-    // Links the shapes and, unless this is a binding shape, their lines and points by
-    // index, each kind only when both shapes hold the same non-zero number of them.
+    // Links the shapes and, unless this is a binding shape, their lines, points and the
+    // thick lines of all four lists by index, each kind only when both shapes hold the
+    // same non-zero number of them.
     void LinkSymmetry(Symmetry* other) override;
-    // Breaks the link of the shape, its lines and its points, recording each pair; the
-    // former partner, or null (nothing recorded) without one.
+    // Breaks the link of the shape, its lines, its points and its thick lines, recording
+    // each pair; the former partner, or null (nothing recorded) without one.
     Symmetry* UnlinkSymmetry(SymmetryPairVector& pairs) override;
+    // The parent pattern's symmetric-sewing flag; false without a parent pattern.
+    virtual bool IsSymmetricSewing() const;
+    // As the symmetric link, but of the thick lines only the outer seam allowances and
+    // the pattern symbols are shared between instances.
     void LinkInstance(Instance* other) override;
     void UnlinkInstance(bool dissolve) override;
     // Whether b's chain of world line lengths (counter-clockwise) is a's, rotated, within
@@ -770,11 +785,16 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // Points and lines, then every child.
     void Select() override;
     void ForceSelect() override;
+    // Both also unselect the decorative stitches, outline puckering and outer seam
+    // allowances (pattern symbols keep their selection).
     void Unselect() override;
     void UnselectThisElementOnly() override;
+    // The shape itself when selected, otherwise its selected decorative stitches, outline
+    // puckering and outer seam allowances; then what every child reports.
+    void GetRealSelectedElementList(std::vector<Element*>& out) override;
     // Every point and every line selected; withChildren also asks the child shapes that
     // are not fully locked.
-    bool IsSelectedAllPointLine(bool withChildren);
+    virtual bool IsSelectedAllPointLine(bool withChildren);
     void GetSelectedElementList(std::vector<SelectedElement>& out) override;
     bool IsPointAndLineSelected() const;
     bool IsStraightPointSelected() const;
@@ -917,6 +937,46 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // Makes both sides of every linked corner agree (3 where they differ) and turns corner
     // kinds at unlinked ends into end kind 0.
     void UpdateOuterSeamAllowanceType();
+
+    // ---- picking thick lines (Shape2DThickLinePicking.cpp) ----
+    // The pick state has one slot per kind group: 3 and 5 (stitches), 7 and 8 (puckering),
+    // 13 (outer seam allowances); any other kind is an internal error. The picks walk the
+    // decorative-stitch, outline-puckering or outer-seam-allowance list (world position,
+    // world tolerance).
+    // With an end radius: the first line whose start (status 1) or end (2) lies closer
+    // than radius, or whose stretch covers the outline position within tolerance (3).
+    bool PickTLine(const vec2& position, float tolerance, float radius, int type);
+    // Without: a line already picked stays picked and only its status is found again;
+    // otherwise the first line with a stitch region under the position, whose outline line
+    // and parameter there become the picked line and line parameter.
+    bool PickTLine(const vec2& position, float tolerance, int type);
+    bool PickDecorStitch(const vec2& position, float tolerance);
+    bool PickDecorStitch(const vec2& position, float tolerance, float radius);
+    bool PickOuterlinePuckering(const vec2& position, float tolerance);
+    bool PickOuterlinePuckering(const vec2& position, float tolerance, float radius);
+    bool PickOuterSeamAllowance(const vec2& position, float tolerance);
+    bool PickOuterSeamAllowance(const vec2& position, float tolerance, float radius);
+    void SetPickedTLine(ThickParametricLine* line, int type);
+    void SetPickedTLineStatus(SelectedType status, int type);
+    ThickParametricLine* GetPickedTLine(int type) const;
+    SelectedType GetPickedTLineStatus(int type) const;
+
+    // ---- deleting the selection (Shape2DDeletionCount.cpp) ----
+    // Marks the points a deletion of the selection takes away (the points of selected or
+    // symmetric-selected lines, and selected or symmetric-selected points) by giving them
+    // the point count as index, and tells whether too few points would be left: fewer than
+    // 3 on a closed outline, fewer than 2 on an open one or a closed dummy shape of two
+    // lines.
+    bool IsDeletedShapeFromPointLineCount();
+    // ---- replacing a placed block (Shape2DBlockReplace.cpp) ----
+    // The local transform and the point positions from an outline record ("mapTransformer2D"
+    // and "listPoint"); what the record lacks stays.
+    void ReplacePB(const TSVariantMap& map);
+
+    // ---- the current grading size ----
+    // Every point and control point takes its position of the grading size (the last
+    // one beyond the end); points without grading positions stay (Shape2DSizeChange.cpp).
+    virtual void ChangedSize(unsigned size);
 
   protected:
     // The inner shapes of a pattern (its 2D shape children but its memos); none for any
@@ -1063,6 +1123,14 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     ThickParametricLineList* OwnedThickLineListOfType(int type);
     // Empties the current lists and deletes what the owner lists hold.
     void ClearThickParametricLineLists();
+    // The thick lines that take part in the shape's selection: stitches, puckering and
+    // outer seam allowances.
+    void UnselectSelectableThickLines();
+    // A reader's ending: the owner lists take the thick lines read into the current lists.
+    void AdoptThickLinesRead();
+    // Rebuilds the regions of what was read: the stitches' and puckering's from their
+    // styles, the outer seam allowances' and pattern symbols' along their stretches.
+    void RefreshThickLinesRead(bool stitches, bool puckering, bool allowancesAndSymbols);
     ThickParametricLineList m_OwnedDecorStitchList{true};
     ThickParametricLineList m_DecorStitchList;
     ThickParametricLineList m_OwnedInstructionLineList{true};
@@ -1071,6 +1139,25 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     ThickParametricLineList m_OuterPuckeringList;
     ThickParametricLineList m_OwnedOuterSeamAllowanceLineList{true};
     ThickParametricLineList m_OuterSeamAllowanceLineList;
+
+    // ---- thick-line pick state (Shape2DThickLinePicking.cpp) ----
+    static constexpr int kPickedTLineGroups = 3;
+    // The slot of a kind group; asserts (and answers -1) for any other kind.
+    int CheckedPickGroup(int type) const;
+    void ClearPickedTLines();
+    // The list a kind group's picks walk; null for any other kind.
+    ThickParametricLineList* PickableThickLineListOfType(int type);
+    // 1 or 2 when an end of line lies within radius of the world position, 3 when the
+    // nearest outline position is within tolerance and on the line's stretch, else 0.
+    int ThickLineEndOrPathAt(ThickParametricLine& line, const vec2& position, float tolerance,
+                             float radius) const;
+    // Start or end when the position is at one (by the stitch regions or the line's ends),
+    // otherwise the whole line.
+    SelectedType ThickLineEndAt(ThickParametricLine& line, const vec2& position,
+                                float tolerance) const;
+    ThickParametricLine* m_PickedTLines[kPickedTLineGroups] = {nullptr, nullptr, nullptr};
+    SelectedType m_PickedTLineStatus[kPickedTLineGroups] = {SELECTED_NONE, SELECTED_NONE,
+                                                            SELECTED_NONE};
 };
 
 // count positions M * (N * g_i + t), g_i being p's grading entry i (its last entry beyond

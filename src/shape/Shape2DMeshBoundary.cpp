@@ -7,6 +7,7 @@
 #include "core/system/Assertion.h"
 #include "mathsim/EpsilonCompare.h"
 #include "mathsim/GeometryIntersections.h"
+#include "pattern/Pattern.h"
 #include "scene/LinkedPrimitive.h"
 
 #include <algorithm>
@@ -22,6 +23,24 @@ bool IsNearAnEnd(float t)
 {
     return IsEpsilonEqual(t, 0.0f, kControlMeshEndTolerance) ||
            IsEpsilonEqual(t, 1.0f, kControlMeshEndTolerance);
+}
+
+// The lengths of the shape's selected lines and, withTwin, of the twin's line i for every
+// selected line i whose twin line is not selected; length(shape, line) measures one line.
+template <typename Length>
+float SumOfSelectedShapeLineLengths(Shape2D& shape, bool withTwin, Length length)
+{
+    Shape2D* const twin = withTwin ? shape.GetSymmetricShape() : nullptr;
+    const LineList& lines = shape.GetLineList();
+    float total = 0.0f;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i]->IsSelected())
+            continue;
+        total += length(shape, *lines[i]);
+        if (twin && i < twin->GetLineList().size() && !twin->GetLineList()[i]->IsSelected())
+            total += length(*twin, *twin->GetLineList()[i]);
+    }
+    return total;
 }
 
 } // namespace
@@ -209,17 +228,18 @@ float Shape2D::GetSelected2DLineLengthInThisShape2D()
 float Shape2D::GetSelected2DLineLength(bool withTwin)
 {
     const mat3 toWorld = GetLtoW();
-    Shape2D* twin = withTwin ? GetSymmetricShape() : nullptr;
-    float total = 0.0f;
-    for (size_t i = 0; i < m_LineList.size(); ++i) {
-        Line* line = m_LineList[i];
-        if (!line->IsSelected())
-            continue;
-        total += line->Get2DLength(toWorld);
-        if (twin && i < twin->GetLineList().size() && !twin->GetLineList()[i]->IsSelected())
-            total += twin->GetLineList()[i]->Get2DLength(toWorld);
-    }
-    return total;
+    return SumOfSelectedShapeLineLengths(
+        *this, withTwin, [&toWorld](Shape2D&, Line& line) { return line.Get2DLength(toWorld); });
+}
+
+float Shape2D::GetSelected3DLineLength(bool withTwin)
+{
+    if (!GetParentPattern())
+        return 0.0f;
+    return SumOfSelectedShapeLineLengths(*this, withTwin, [](Shape2D& shape, Line& line) {
+        Pattern* const pattern = shape.GetParentPattern();
+        return pattern ? line.Get3DLength(pattern->GetPosition3DArray()) : 0.0f;
+    });
 }
 
 bool Shape2D::IsIntersectingControlMesh(Shape2D* other)

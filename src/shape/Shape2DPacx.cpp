@@ -20,6 +20,10 @@ namespace Tessaline {
 
 namespace {
 
+// The element kinds of the thick lines in the piece: "Decorstitch" and "SeamAllowance".
+constexpr int kShapePacxDecorStitchKind = 2;
+constexpr int kShapePacxOuterSeamAllowanceKind = 3;
+
 QString PacxNumber(float value)
 {
     return QString::number(double(value), 'g', 6);
@@ -84,6 +88,8 @@ void Shape2D::SavePacx(QXmlStreamWriter& writer, bool asInternalShape, bool worl
             if (notch && !std::isnan(notch->GetAlpha()))
                 notch->SavePacx(writer, line->GetLineGID(),
                                 toWorld * line->GetPositionFromAlpha(notch->GetAlpha()));
+    m_DecorStitchList.SavePacx(writer, kShapePacxDecorStitchKind);
+    m_OuterSeamAllowanceLineList.SavePacx(writer, kShapePacxOuterSeamAllowanceKind);
     if (asInternalShape)
         writer.writeEndElement();
 }

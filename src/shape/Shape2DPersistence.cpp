@@ -49,6 +49,10 @@ constexpr const char* kAddPartialFabricKey = "bAddPartialFabric";
 constexpr const char* kShaveOffPercentKey = "iShaveOffPercent";
 constexpr const char* kPartialFabricRecordKey = "mapPartialFabric";
 constexpr const char* kMeasureKey = "measure2D";
+constexpr const char* kDecorStitchesKey = "listDecorStitch";
+constexpr const char* kOuterPuckeringKey = "listOuterPuckering";
+constexpr const char* kOuterSeamAllowancesKey = "listOuterSeamAllowanceLine";
+constexpr const char* kInstructionLinesKey = "listInstructionLine";
 
 // Legacy records: the text form ends at this version, the binary form starts after it.
 constexpr unsigned int kLastTextShapeVersion = 49;
@@ -115,6 +119,23 @@ std::shared_ptr<Fabric> FabricOfRegistry(int32_t index, unsigned int offset)
     return fabric;
 }
 
+void SaveShapeThickLineList(TSVariantMap& map, const char* key, ThickParametricLineList& lines)
+{
+    TSVariantList list;
+    lines.Save(list, true);
+    map.addKeyVal(key, std::move(list));
+}
+
+// A line entry that its list refuses is skipped with a warning; the others are read.
+void LoadShapeThickLineList(const TSVariantMap& map, const char* key, unsigned int version,
+                            Shape2D* shape, ThickParametricLineList& lines)
+{
+    TSVariantList list;
+    if (map.toList(key, list) && !lines.Load(list, version, shape, true))
+        qWarning("Shape %s: a thick line of \"%s\" could not be read and is left out",
+                 qPrintable(shape->GetName()), key);
+}
+
 // Plain shapes and patterns carry their identity record.
 bool HasIdentityRecord(ElementType type)
 {
@@ -147,6 +168,8 @@ void Shape2D::SavePac(TSVariantMap& map)
     m_LineList.SavePac(lines, HasIdentityRecord(GetElementType()));
     map.addKeyVal(kLinesKey, std::move(lines));
     map.addKeyVal(kCountKey, uint32_t(0));
+    SaveShapeThickLineList(map, kDecorStitchesKey, m_DecorStitchList);
+    SaveShapeThickLineList(map, kOuterPuckeringKey, m_OuterPuckeringList);
     map.addKeyVal(kSketchThicknessKey, m_fSketchThickness);
     TSVariantMap color;
     m_SketchColor.Save(color);
@@ -163,6 +186,8 @@ void Shape2D::SavePac(TSVariantMap& map)
     TSVariantMap measure;
     m_Measure.Save(measure);
     map.addKeyVal(kMeasureKey, std::move(measure));
+    SaveShapeThickLineList(map, kOuterSeamAllowancesKey, m_OuterSeamAllowanceLineList);
+    SaveShapeThickLineList(map, kInstructionLinesKey, m_InstructionLineList);
 }
 
 void Shape2D::SavePartialFabric(TSVariantMap& map)
@@ -267,6 +292,9 @@ bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pa
     if (map.toBool(kShowStyleLineKey, showStyleLine))
         for (Line* line : m_LineList)
             line->SetShowStyleLine(showStyleLine);
+    // Thick lines lie on the lines just read.
+    LoadShapeThickLineList(map, kDecorStitchesKey, version, this, m_DecorStitchList);
+    LoadShapeThickLineList(map, kOuterPuckeringKey, version, this, m_OuterPuckeringList);
     map.toFloat(kSketchThicknessKey, m_fSketchThickness);
     TSVariantMap color;
     vec4 colorValue;
@@ -286,9 +314,13 @@ bool Shape2D::LoadPac(const TSVariantMap& map, unsigned int version, Pattern* pa
     TSVariantMap measure;
     if (map.toMap(kMeasureKey, measure))
         m_Measure.Load(measure);
+    LoadShapeThickLineList(map, kOuterSeamAllowancesKey, version, this,
+                           m_OuterSeamAllowanceLineList);
+    LoadShapeThickLineList(map, kInstructionLinesKey, version, this, m_InstructionLineList);
 
     m_PointList.UpdateIndex();
     FinishLoad(true);
+    RefreshThickLinesRead(true, true, true);
     return true;
 }
 
@@ -316,6 +348,7 @@ void Shape2D::FinishLoad(bool reflect)
     m_OwnedPointList.SetOwnsElements(true);
     m_OwnedLineList.assign(m_LineList.begin(), m_LineList.end());
     m_OwnedLineList.SetOwnsElements(true);
+    AdoptThickLinesRead();
     if (reflect)
         ReflectShapeModification(true, false);
     SetDrawColorFromShapeType();
@@ -342,6 +375,9 @@ bool Shape2D::LoadPac(FILE* file, unsigned int version, Pattern* pattern, QStrin
         whole = LoadLegacyTail(file, version);
     // What was read stays owned by the shape, also from a refused record.
     FinishLoad(whole);
+    if (whole)
+        RefreshThickLinesRead(version >= kFirstStitchListShapeVersion,
+                              version >= kFirstPuckeringListShapeVersion, false);
     return whole;
 }
 
@@ -369,15 +405,17 @@ bool Shape2D::LoadLegacyTail(FILE* file, unsigned int version)
 {
     if (version < kFirstAnnotatedShapeVersion)
         return true;
-    // The annotation, stitch and puckering records are not readable here: their blocks
+    // The annotation and previous-form stitch records are not readable here: their blocks
     // must be empty.
     if (version <= kLastAnnotatedShapeVersion && !ReadEmptyLegacyBlock(file))
         return false;
     if (version >= kFirstPrevStitchShapeVersion && !ReadEmptyLegacyBlock(file))
         return false;
-    if (version >= kFirstStitchListShapeVersion && !ReadEmptyLegacyBlock(file))
+    if (version >= kFirstStitchListShapeVersion &&
+        !m_DecorStitchList.Load(file, version, this, true))
         return false;
-    if (version >= kFirstPuckeringListShapeVersion && !ReadEmptyLegacyBlock(file))
+    if (version >= kFirstPuckeringListShapeVersion &&
+        !m_OuterPuckeringList.Load(file, version, this, true))
         return false;
     if (version >= kFirstSketchShapeVersion) {
         float thickness = 0.0f;

@@ -12,6 +12,7 @@
 #include "registry/Library.h"
 #include "scene/SelectedElement.h"
 #include "scenegraph/Camera.h"
+#include "sewingstyle/ThickParametricLine.h"
 
 #include "mathsim/GeometryCurves.h"
 
@@ -91,6 +92,7 @@ void Shape2D::Unselect()
     m_PointList.UnselectAll();
     m_LineList.UnselectAll();
     m_BR.SetSelectedNode(-1);
+    UnselectSelectableThickLines();
     ForEachChild(*this, [](Transformer& child) { child.Unselect(); });
 }
 
@@ -101,7 +103,23 @@ void Shape2D::UnselectThisElementOnly()
     for (Line* line : m_LineList)
         line->UnselectThisElementOnly();
     m_BR.SetSelectedNode(-1);
+    UnselectSelectableThickLines();
     ForEachChild(*this, [](Transformer& child) { child.UnselectThisElementOnly(); });
+}
+
+void Shape2D::GetRealSelectedElementList(std::vector<Element*>& out)
+{
+    if (IsSelected()) {
+        out.push_back(this);
+    } else {
+        // Pattern symbols are not reported here.
+        for (ThickParametricLineList* list :
+             {&m_DecorStitchList, &m_OuterPuckeringList, &m_OuterSeamAllowanceLineList})
+            for (ThickParametricLine* line : *list)
+                if (line && line->IsSelected())
+                    out.push_back(line);
+    }
+    ForEachChild(*this, [&out](Transformer& child) { child.GetRealSelectedElementList(out); });
 }
 
 bool Shape2D::IsSelectedAllPointLine(bool withChildren)

@@ -6,7 +6,9 @@
 
 #include "cloth/DirectionAngle.h"
 #include "core/system/Assertion.h"
+#include "pattern/Pattern.h"
 #include "scene/SymmetryPairVector.h"
+#include "sewingstyle/ThickParametricLine.h"
 
 #include <cmath>
 #include <deque>
@@ -69,6 +71,13 @@ void Shape2D::LinkSymmetry(Symmetry* other)
     PairByIndex(m_LineList, partner->m_LineList, [](Line* a, Line* b) { a->LinkSymmetry(b); });
     PairByIndex(m_PointList, partner->m_PointList,
                 [](Point* a, Point* b) { a->Symmetry::LinkSymmetry(b); });
+    const auto linkTwins = [](ThickParametricLine* a, ThickParametricLine* b) {
+        a->LinkSymmetry(b);
+    };
+    PairByIndex(m_DecorStitchList, partner->m_DecorStitchList, linkTwins);
+    PairByIndex(m_OuterPuckeringList, partner->m_OuterPuckeringList, linkTwins);
+    PairByIndex(m_OuterSeamAllowanceLineList, partner->m_OuterSeamAllowanceLineList, linkTwins);
+    PairByIndex(m_InstructionLineList, partner->m_InstructionLineList, linkTwins);
 }
 
 Symmetry* Shape2D::UnlinkSymmetry(SymmetryPairVector& pairs)
@@ -82,7 +91,18 @@ Symmetry* Shape2D::UnlinkSymmetry(SymmetryPairVector& pairs)
         line->UnlinkSymmetry(pairs);
     for (Point* point : m_PointList)
         point->Symmetry::UnlinkSymmetry(pairs);
+    for (ThickParametricLineList* list : {&m_DecorStitchList, &m_OuterPuckeringList,
+                                          &m_OuterSeamAllowanceLineList, &m_InstructionLineList})
+        for (ThickParametricLine* line : *list)
+            if (line)
+                line->UnlinkSymmetry(pairs);
     return former;
+}
+
+bool Shape2D::IsSymmetricSewing() const
+{
+    const Pattern* pattern = const_cast<Shape2D*>(this)->GetParentPattern();
+    return pattern && pattern != this && pattern->IsSymmetricSewing();
 }
 
 void Shape2D::LinkInstance(Instance* other)
@@ -94,6 +114,12 @@ void Shape2D::LinkInstance(Instance* other)
     PairByIndex(m_LineList, copy->m_LineList, [](Line* a, Line* b) { a->LinkInstance(b); });
     PairByIndex(m_PointList, copy->m_PointList,
                 [](Point* a, Point* b) { a->Instance::LinkInstance(b); });
+    // Decorative stitches and outline puckering are not shared between instances.
+    const auto linkCopies = [](ThickParametricLine* a, ThickParametricLine* b) {
+        a->LinkInstance(b);
+    };
+    PairByIndex(m_OuterSeamAllowanceLineList, copy->m_OuterSeamAllowanceLineList, linkCopies);
+    PairByIndex(m_InstructionLineList, copy->m_InstructionLineList, linkCopies);
 }
 
 void Shape2D::UnlinkInstance(bool dissolve)
@@ -105,6 +131,10 @@ void Shape2D::UnlinkInstance(bool dissolve)
         line->UnlinkInstance(dissolve);
     for (Point* point : m_PointList)
         point->Instance::UnlinkInstance(dissolve);
+    for (ThickParametricLineList* list : {&m_OuterSeamAllowanceLineList, &m_InstructionLineList})
+        for (ThickParametricLine* line : *list)
+            if (line)
+                line->UnlinkInstance(dissolve);
 }
 
 bool Shape2D::IsLengthChainIdentical(Shape2D* a, Shape2D* b, float tolerance,

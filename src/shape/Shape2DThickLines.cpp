@@ -4,6 +4,8 @@
 
 #include "sewingstyle/ThickParametricLine.h"
 
+#include <initializer_list>
+
 namespace Tessaline {
 
 ThickParametricLineList* Shape2D::ThickLineListOfType(int type)
@@ -66,12 +68,46 @@ void Shape2D::AddToOwnedList(ThickParametricLine* line, int type)
 
 void Shape2D::ClearThickParametricLineLists()
 {
+    ClearPickedTLines();
     for (int type : {ThickParametricLine::THICK_LINE_STITCH,
                      ThickParametricLine::THICK_LINE_OUTERLINE_PUCKERING,
                      ThickParametricLine::THICK_LINE_OUTER_SEAM_ALLOWANCE,
                      ThickParametricLine::THICK_LINE_INSTRUCTION_LINE}) {
         ThickLineListOfType(type)->clear();
         OwnedThickLineListOfType(type)->DeleteAll(true);
+    }
+}
+
+void Shape2D::UnselectSelectableThickLines()
+{
+    m_DecorStitchList.UnselectAll();
+    m_OuterPuckeringList.UnselectAll();
+    m_OuterSeamAllowanceLineList.UnselectAll();
+}
+
+void Shape2D::AdoptThickLinesRead()
+{
+    for (int type : {ThickParametricLine::THICK_LINE_STITCH,
+                     ThickParametricLine::THICK_LINE_OUTERLINE_PUCKERING,
+                     ThickParametricLine::THICK_LINE_OUTER_SEAM_ALLOWANCE,
+                     ThickParametricLine::THICK_LINE_INSTRUCTION_LINE})
+        for (ThickParametricLine* line : *ThickLineListOfType(type))
+            AddToOwnedList(line, type);
+}
+
+void Shape2D::RefreshThickLinesRead(bool stitches, bool puckering, bool allowancesAndSymbols)
+{
+    if (stitches)
+        for (ThickParametricLine* line : m_DecorStitchList)
+            if (line)
+                line->RefreshTopStitchStyleProperty(false, true);
+    if (puckering)
+        for (ThickParametricLine* line : m_OuterPuckeringList)
+            if (line)
+                line->RefreshPuckeringProperty(false, true);
+    if (allowancesAndSymbols) {
+        m_OuterSeamAllowanceLineList.UpdateLineListAndRegion(false);
+        m_InstructionLineList.UpdateLineListAndRegion(false);
     }
 }
 

@@ -49,7 +49,7 @@ TEST(Mesh3DTest, NewMeshAndBuildingFromPositions)
     EXPECT_EQ(mesh.GetTriangleCount3D(), 0u);
     EXPECT_FALSE(mesh.IsOBJBasedShape());
     vec3 hit(7, 7, 7);
-    EXPECT_FALSE(mesh.GetClosestCollidingTriangle(vec3(), vec3(0, 0, 1), hit));
+    EXPECT_EQ(mesh.GetClosestCollidingTriangle(vec3(), vec3(0, 0, 1), hit), -1);
     EXPECT_EQ(hit, vec3(7, 7, 7));
 }
 

@@ -158,10 +158,16 @@ class PieceWithHoles {
     PieceWithHoles& operator=(const PieceWithHoles&) = delete;
     ~PieceWithHoles() { m_Piece.DetachAllChildren(); }
 
+    // The hole's table is in the outline's coordinates: its points are taken into the
+    // piece's own frame, so that the hole lies where the table puts it.
     Shape2D& AddHole(const OutlineTable& hole)
     {
+        const mat3 toPiece = m_Piece.GetWtoL();
+        std::vector<vec2> points;
+        for (const vec2& p : hole.points)
+            points.push_back(toPiece * p);
         m_Holes.push_back(
-            std::make_unique<Shape2D>(hole.points, hole.kinds, nullptr, true, true, false));
+            std::make_unique<Shape2D>(points, hole.kinds, nullptr, true, true, false));
         m_Piece.AddChild(m_Holes.back().get());
         return *m_Holes.back();
     }

@@ -1,4 +1,5 @@
 #include "pattern/PatternTestSupport.h"
+#include "shape/ShapeTestSupport.h"
 
 #include "support/DialogDriver.h"
 
@@ -46,16 +47,6 @@ struct Reading {
     PatternFileLoadOption option{false, QStringLiteral("/tmp/garment/front.qgar")};
     FabricLibrary library;
 };
-
-// The map through the file codec, as a garment file holds it.
-TSVariantMap ThroughCodec(const TSVariantMap& map)
-{
-    std::vector<char> bytes;
-    EXPECT_TRUE(map.writeToMemory(bytes));
-    TSVariantMap read;
-    EXPECT_TRUE(read.readFromMemory(bytes));
-    return read;
-}
 
 Shape2D* NewInnerShape(const vec2& at, bool hole)
 {
@@ -398,4 +389,50 @@ TEST(PatternRecordTest, InconsistentRecordsAreRefusedWithAMessage)
         EXPECT_TRUE(driver.SeenDialogs()[0].message.contains(QStringLiteral("could not be read")));
     }
     library->SetShowMessageBox(shown);
+}
+
+TEST(PatternRecordTest, ThickLinesOfThePieceAndOfItsInnerShapesRoundTrip)
+{
+    struct Placed {
+        int kind;
+        size_t line;
+        float from, to;
+    };
+    const Placed onPiece[] = {
+        {3, 0, 0.25f, 0.75f}, {7, 1, 0.0f, 0.5f}, {13, 2, 0.0f, 1.0f}, {14, 3, 0.4f, 0.6f}};
+    const auto place = [](Shape2D& shape, const Placed& p) {
+        ShapeTestSupport::AddThickLine(shape, p.kind, p.line, p.from, p.to);
+    };
+    Pattern source;
+    MakeGradedSquare(source, 10);
+    MakeSquareMesh(source, 10);
+    for (const Placed& p : onPiece)
+        place(source, p);
+    Shape2D* inner = NewInnerShape({4, 4}, false);
+    source.AddInnerShape(inner);
+    const Placed onInner = {3, 2, 0.1f, 0.9f};
+    place(*inner, onInner);
+
+    TSVariantMap map;
+    source.SavePac(map, false);
+    Reading reading(true);
+    ASSERT_TRUE(reading.Read(ThroughCodec(map)));
+    Pattern& loaded = reading.pattern;
+
+    const auto expectPlaced = [](Shape2D& shape, const Placed& p) {
+        SCOPED_TRACE(p.kind);
+        const std::vector<ThickParametricLine*> lines =
+            ShapeTestSupport::ThickLinesOf(shape, p.kind);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0]->GetThickLineType(), p.kind);
+        EXPECT_EQ(lines[0]->GetShape2D(), &shape);
+        EXPECT_EQ(lines[0]->GetStartLine(), shape.GetLineList()[p.line]);
+        EXPECT_FLOAT_EQ(lines[0]->GetStartRatio(), p.from);
+        EXPECT_FLOAT_EQ(lines[0]->GetEndRatio(), p.to);
+    };
+    for (const Placed& p : onPiece)
+        expectPlaced(loaded, p);
+    ASSERT_EQ(loaded.GetInnerShapes().size(), 1u);
+    expectPlaced(*loaded.GetInnerShapes()[0], onInner);
+    EXPECT_TRUE(ShapeTestSupport::ThickLinesOf(*loaded.GetInnerShapes()[0], 13).empty());
 }

@@ -13,7 +13,10 @@
 #include "material/MaterialFaceType.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
+#include "sewingstyle/InstructionLine.h"
 #include "sewingstyle/ThickParametricLine.h"
+#include "sewingstyle/ThickParametricLineList.h"
+#include "sewingstyle/ThickRegionProperty.h"
 #include "theme/ColorAndStyle.h"
 
 #include <QtGui/QImage>
@@ -22,6 +25,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using QorTestSupport::GLStateSnapshot;
 using QorTestSupport::HasColour;
@@ -127,6 +132,107 @@ TEST_F(PatternRender2DGLTest, PatternWithTopstitchShowsThemeColours)
     // Nothing outside the pattern.
     EXPECT_TRUE(PixelAt(pixels, 10, 60).IsBlack());
     EXPECT_TRUE(PixelAt(pixels, 110, 110).IsBlack());
+}
+
+TEST_F(PatternRender2DGLTest, AllowanceAndSymbolLayersShowTheirThemeColours)
+{
+    auto pattern = MakeSquarePattern();
+    // A 10 mm allowance on every outline line, joined by cross corners.
+    std::vector<std::unique_ptr<ThickParametricLine>> allowance;
+    for (Line* line : pattern->GetLineList()) {
+        allowance.push_back(std::make_unique<ThickParametricLine>());
+        ThickParametricLine& a = *allowance.back();
+        a.Create(pattern.get(), line, line, 0.0f, 1.0f, true);
+        a.SetThickLineType(ThickParametricLine::THICK_LINE_OUTER_SEAM_ALLOWANCE);
+        a.SetRealOuterSeamAllowanceType();
+        a.CreateRegion(new ThickRegionProperty(-10.0f), -10.0f, false);
+        pattern->GetOuterSeamAllowanceList().push_back(&a);
+    }
+    pattern->GetOuterSeamAllowanceList().UpdateOuterSeamLineListAndRegion(false);
+    // A shrink mark along the middle half of the top edge.
+    ThickParametricLine stretch;
+    stretch.Create(pattern.get(), pattern->GetLineList()[2], pattern->GetLineList()[2], 0.25f,
+                   0.75f, true);
+    InstructionLine symbol(&stretch);
+    symbol.SetInstructionLineType(INSTRUCTION_LINE_SHRINK);
+    symbol.UpdateInstructionLineAndRegion();
+    pattern->InsertThickParametricLineList(&symbol,
+                                           ThickParametricLine::THICK_LINE_INSTRUCTION_LINE);
+    // An inner shape with a directional mark along the middle of its bottom edge.
+    Shape2D* inner = new Shape2D({{40.5f, 40.5f}, {80.5f, 40.5f}, {80.5f, 80.5f}, {40.5f, 80.5f}},
+                                 nullptr, true, false, false);
+    inner->UpdateLengthParam(false);
+    inner->UpdateIndex();
+    pattern->AddChild(inner);
+    inner->SetParentPattern(pattern.get());
+    ThickParametricLine innerStretch;
+    innerStretch.Create(inner, inner->GetLineList()[0], inner->GetLineList()[0], 0.25f, 0.75f,
+                        true);
+    InstructionLine innerSymbol(&innerStretch);
+    innerSymbol.SetInstructionLineType(INSTRUCTION_LINE_DIRECTIONAL_START);
+    innerSymbol.UpdateInstructionLineAndRegion();
+    inner->InsertThickParametricLineList(&innerSymbol,
+                                         ThickParametricLine::THICK_LINE_INSTRUCTION_LINE);
+
+    // Blended as in the pattern window, so that the allowance lines' own stretches (alpha 0)
+    // stay invisible over the outline.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    const int layers = Pattern::kRenderOutline | kLinesAndPoints | Pattern::kRenderFill |
+                       Pattern::kRenderOuterSeamAllowance | Pattern::kRenderMemosAndSymbols;
+    Clear();
+    const GLStateSnapshot before = GLStateSnapshot::Take();
+    pattern->Render(layers, false, RenderMode(0), nullptr);
+    QorTestSupport::ExpectSameGLState(before, GLStateSnapshot::Take());
+    auto pixels = ReadPixels();
+    WriteFramePicture(pixels, kSize, "PatternRender2DAllowanceFrame.png");
+
+    // The allowance's cut line runs 10 mm outside every edge, through the crossed corners.
+    const vec3 allowanceGrey = Rgb(theme->Seam_Allowance_Outline_Color);
+    for (const auto& xy :
+         {std::pair<int, int>{60, 10}, {110, 60}, {60, 110}, {10, 60}, {10, 10}, {110, 110}})
+        EXPECT_TRUE(HasColour(PixelAt(pixels, xy.first, xy.second), allowanceGrey))
+            << xy.first << ", " << xy.second;
+    // Between the cut line and the outline the band stays empty; the outline shows.
+    EXPECT_TRUE(PixelAt(pixels, 60, 15).IsBlack());
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 60, 20), Rgb(theme->PatternColor)));
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 20, 60), Rgb(theme->PatternColor)));
+    // The symbol's strip runs 10 mm inside the top edge over the symbol's stretch only; the
+    // stretch itself is not drawn outside the symbol tools.
+    const vec3 symbolBlue = Rgb(theme->Pattern_Symbol_Line_Color);
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 60, 90), symbolBlue));
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 45, 90), symbolBlue));
+    EXPECT_FALSE(HasColour(PixelAt(pixels, 30, 90), symbolBlue));
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 60, 100), Rgb(theme->PatternColor)));
+    // The inner shape's symbols are drawn too (the shape's own lines are another layer).
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 60, 50), symbolBlue));
+    EXPECT_FALSE(HasColour(PixelAt(pixels, 60, 40), symbolBlue));
+    // Nothing past the allowance.
+    EXPECT_TRUE(PixelAt(pixels, 5, 60).IsBlack());
+    EXPECT_TRUE(PixelAt(pixels, 120, 120).IsBlack());
+
+    // In the symbol tools the stretch shows over the outline in the symbol colour.
+    AddEditor(PATTERN_EDIT_MODE(67));
+    pixels = Draw(*pattern, layers);
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 60, 100), symbolBlue));
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 30, 100), Rgb(theme->PatternColor)));
+    Library::GetInstance()->GetRoot().DetachAllChildren();
+
+    // Each layer has its own switch.
+    Clear();
+    pattern->Render(Pattern::kRenderOutline | kLinesAndPoints, false, RenderMode(0), nullptr);
+    pixels = ReadPixels();
+    EXPECT_TRUE(PixelAt(pixels, 60, 10).IsBlack());
+    EXPECT_TRUE(PixelAt(pixels, 60, 90).IsBlack());
+    EXPECT_TRUE(PixelAt(pixels, 60, 50).IsBlack());
+    glDisable(GL_BLEND);
+    pattern->GetOuterSeamAllowanceList().clear();
+    pattern->SetThickParametricLineList(ThickParametricLineList(),
+                                        ThickParametricLine::THICK_LINE_INSTRUCTION_LINE);
+    inner->SetThickParametricLineList(ThickParametricLineList(),
+                                      ThickParametricLine::THICK_LINE_INSTRUCTION_LINE);
+    pattern->DetachAllChildren();
+    delete inner;
 }
 
 TEST_F(PatternRender2DGLTest, FlagsSwitchTheLayers)

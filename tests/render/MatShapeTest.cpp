@@ -12,12 +12,12 @@
 #include "mathsim/TSVariantArray.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
+#include "cloth/ClothController.h"
 #include "registry/Library.h"
 #include "render/MatMesh.h"
 #include "render/MatShape.h"
 #include "render/PrintOverlayMatMesh.h"
 #include "render/Shape.h"
-#include "scene/Controller.h"
 #include "scene/ElementType.h"
 #include "sewingstyle/ThickRegion.h"
 
@@ -103,7 +103,7 @@ TEST_F(MatShapeTest, InitializeNamesTheObjectAfterItsIdentityAndGivesTheStartVal
     EXPECT_EQ(object.GetElementType(), ElementType::MatShape);
     EXPECT_EQ(object.GetShape(), nullptr);
     EXPECT_TRUE(object.GetMatMeshList().empty());
-    EXPECT_EQ(object.GetRenderMode(), MATSHAPE_RENDER_FILL);
+    EXPECT_EQ(object.GetRenderMode(), MATSHAPE_RENDER_FILLED);
     EXPECT_TRUE(object.GetUseTexture());
     EXPECT_TRUE(object.GetRenderShadow());
     EXPECT_FALSE(object.IsShownOnUVEditor());
@@ -125,7 +125,7 @@ TEST_F(MatShapeTest, ShapeWithoutMaterialsGivesOneMeshPerIndexMeshWithItsOwnDefa
         MatMesh* mesh = object.GetMatMeshList()[i];
         EXPECT_EQ(mesh->GetIndexedMesh(), shape->GetIndexedMesh(i));
         EXPECT_EQ(mesh->GetMatShape(), &object);
-        EXPECT_EQ(mesh->GetType(), MatShape::kPlainMesh);
+        EXPECT_EQ(mesh->GetType(), MATMESH_PLAIN);
         ASSERT_NE(mesh->GetMaterial(), nullptr);
         EXPECT_TRUE(IsRegisteredMaterial(mesh->GetMaterial()));
         for (unsigned int j = 0; j < i; ++j)
@@ -165,11 +165,11 @@ TEST_F(MatShapeTest, KindOfMeshFollowsTheShapeAndTheArguments)
         int kind;
     };
     const Case cases[] = {
-        {"garment piece", true, true, false, MatShape::kPatternMesh},
-        {"print overlay", true, false, false, MatShape::kPrintOverlayMesh},
-        {"print overlay even as trim", true, false, true, MatShape::kPrintOverlayMesh},
-        {"trim", false, false, true, MatShape::kTrimMesh},
-        {"imported object", false, false, false, MatShape::kPlainMesh},
+        {"garment piece", true, true, false, MATMESH_PATTERN},
+        {"print overlay", true, false, false, MATMESH_PRINT_OVERLAY},
+        {"print overlay even as trim", true, false, true, MATMESH_PRINT_OVERLAY},
+        {"trim", false, false, true, MATMESH_TRIM},
+        {"imported object", false, false, false, MATMESH_PLAIN},
     };
     for (const Case& c : cases) {
         Shape* shape =
@@ -179,10 +179,10 @@ TEST_F(MatShapeTest, KindOfMeshFollowsTheShapeAndTheArguments)
         for (MatMesh* mesh : object.GetMatMeshList()) {
             EXPECT_EQ(mesh->GetType(), c.kind) << c.what;
             EXPECT_EQ(dynamic_cast<PrintOverlayMatMesh*>(mesh) != nullptr,
-                      c.kind == MatShape::kPrintOverlayMesh)
+                      c.kind == MATMESH_PRINT_OVERLAY)
                 << c.what;
         }
-        EXPECT_EQ(object.IsClothMatShape(), c.kind == MatShape::kTrimMesh) << c.what;
+        EXPECT_EQ(object.IsClothMatShape(), c.kind == MATMESH_TRIM) << c.what;
     }
 }
 
@@ -261,8 +261,7 @@ TEST_F(MatShapeTest, MeshOfAFaceWithOneMeshAndWithOnePerFace)
     EXPECT_THROW(empty.GetMatMesh(MATERIAL_FACE_FRONT), std::exception);
 
     // A garment overlay of several meshes answers its first for every face.
-    Controller garment;
-    garment.SetElementType(ElementType::ClothController);
+    ClothController garment;
     GarmentShape* overlayShape = NewGarmentShape(nullptr, 2);
     overlayShape->SetController(&garment);
     MatShape overlay(overlayShape, nullptr, false);
@@ -280,7 +279,7 @@ TEST_F(MatShapeTest, ButtonHeadObjectHasButtonHeadMeshesAndIsNeverThinDoubleSide
     MatShape button(NewSquares(2), nullptr, head);
     ASSERT_EQ(button.GetMatMeshList().size(), 2u);
     for (MatMesh* mesh : button.GetMatMeshList())
-        EXPECT_EQ(mesh->GetType(), MatShape::kButtonHeadMesh);
+        EXPECT_EQ(mesh->GetType(), MATMESH_BUTTON_HEAD);
     EXPECT_TRUE(button.IsButtonHeadMatShape());
     EXPECT_FALSE(button.IsThinDoubleSided());
     MatShape plain(NewSquares(1), nullptr, false);
@@ -361,7 +360,7 @@ TEST_F(MatShapeTest, CopyHasItsOwnShapeAndMaterialCopiesOfTheSourcesKind)
         EXPECT_NE(copied, materials[i]);
         EXPECT_TRUE(IsRegisteredMaterial(copied));
         EXPECT_EQ(copied->GetBaseColor(), materials[i]->GetBaseColor());
-        EXPECT_EQ(copy.GetMatMeshList()[i]->GetType(), MatShape::kTrimMesh);
+        EXPECT_EQ(copy.GetMatMeshList()[i]->GetType(), MATMESH_TRIM);
         EXPECT_EQ(copy.GetMatMeshList()[i]->GetIndexedMesh(), copy.GetShape()->GetIndexedMesh(i));
     }
     EXPECT_FLOAT_EQ(copy.GetMass(), 4.0f);
@@ -381,7 +380,7 @@ TEST_F(MatShapeTest, ConversionToATrimCopiesShapeAndMaterialsIntoTrimMeshes)
     EXPECT_NE(trim.GetShape(), source.GetShape());
     EXPECT_EQ(trim.GetShape()->GetMatShape(), &trim);
     ASSERT_EQ(trim.GetMatMeshList().size(), 1u);
-    EXPECT_EQ(trim.GetMatMeshList()[0]->GetType(), MatShape::kTrimMesh);
+    EXPECT_EQ(trim.GetMatMeshList()[0]->GetType(), MATMESH_TRIM);
     EXPECT_NE(trim.GetMatMeshList()[0]->GetMaterial(), materials[0]);
     EXPECT_EQ(trim.GetMatMeshList()[0]->GetMaterial()->GetBaseColor(),
               materials[0]->GetBaseColor());
@@ -404,7 +403,7 @@ TEST_F(MatShapeTest, RecordHoldsElementShapeModeKindsAndOneEntryPerMesh)
                                         NewRegisteredMaterial(vec4(0, 1, 0, 1))};
     Shape* shape = NewSquares(2);
     MatShape trim(shape, &materials, true);
-    trim.SetRenderMode(MATSHAPE_RENDER_LINE);
+    trim.SetRenderMode(MATSHAPE_RENDER_WIREFRAME);
     TSVariantMap record;
     trim.Save(record);
     TSVariantMap element, shapeRecord;
@@ -449,13 +448,9 @@ TEST_F(MatShapeTest, LoadingRebuildsTheShapeAndPlainOrTrimMeshes)
         std::vector<int> expected; // the kinds of the loaded meshes
     };
     const Case cases[] = {
-        {"kinds as stored",
-         {1, 0, 1},
-         {MatShape::kTrimMesh, MatShape::kPlainMesh, MatShape::kTrimMesh}},
-        {"no kinds: plain meshes",
-         {},
-         {MatShape::kPlainMesh, MatShape::kPlainMesh, MatShape::kPlainMesh}},
-        {"kind 3 makes no mesh", {0, 3, 1}, {MatShape::kPlainMesh, MatShape::kTrimMesh}},
+        {"kinds as stored", {1, 0, 1}, {MATMESH_TRIM, MATMESH_PLAIN, MATMESH_TRIM}},
+        {"no kinds: plain meshes", {}, {MATMESH_PLAIN, MATMESH_PLAIN, MATMESH_PLAIN}},
+        {"kind 3 makes no mesh", {0, 3, 1}, {MATMESH_PLAIN, MATMESH_TRIM}},
     };
     for (const Case& c : cases) {
         TSVariantMap record = saved;
@@ -496,7 +491,7 @@ TEST_F(MatShapeTest, LoadingIgnoresEntriesPastTheIndexMeshesAndKeepsTheFirstShap
     second.Load(record, 1, shapes, QString());
     EXPECT_EQ(first.GetMatMeshList().size(), 1u);
     EXPECT_EQ(second.GetMatMeshList().size(), 1u);
-    EXPECT_EQ(first.GetRenderMode(), MATSHAPE_RENDER_FILL) << "an unknown mode is not taken";
+    EXPECT_EQ(first.GetRenderMode(), MATSHAPE_RENDER_FILLED) << "an unknown mode is not taken";
     ASSERT_EQ(shapes.size(), 1u);
     EXPECT_EQ(shapes.begin()->first, source.GetShape()->m_ID);
     EXPECT_EQ(shapes.begin()->second, first.GetShape());
@@ -518,7 +513,7 @@ TEST_F(MatShapeTest, StlModelGivesARegisteredShapeAndPlainMeshesPerPart)
     EXPECT_EQ(model.GetShape()->GetReferCount(), 1u);
     ASSERT_EQ(model.GetMatMeshList().size(), 2u);
     for (MatMesh* mesh : model.GetMatMeshList()) {
-        EXPECT_EQ(mesh->GetType(), MatShape::kPlainMesh);
+        EXPECT_EQ(mesh->GetType(), MATMESH_PLAIN);
         EXPECT_NE(mesh->GetMaterial(), nullptr);
     }
     EXPECT_EQ(model.GetLocalAABB().GetMax(), vec3(1, 1, 1));
@@ -540,11 +535,11 @@ TEST_F(MatShapeTest, ObjModelWithoutPatternGivesARegisteredShapeWithPlainOrTrimM
     EXPECT_TRUE(IsRegisteredShape(trim.GetShape()));
     ASSERT_EQ(trim.GetMatMeshList().size(), 2u);
     for (MatMesh* mesh : trim.GetMatMeshList())
-        EXPECT_EQ(mesh->GetType(), MatShape::kTrimMesh);
+        EXPECT_EQ(mesh->GetType(), MATMESH_TRIM);
 
     MatShape part(loader, loader.m_MeshList[1], nullptr, nullptr);
     ASSERT_EQ(part.GetMatMeshList().size(), 2u) << "the whole model without pattern";
-    EXPECT_EQ(part.GetMatMeshList()[0]->GetType(), MatShape::kPlainMesh);
+    EXPECT_EQ(part.GetMatMeshList()[0]->GetType(), MATMESH_PLAIN);
 
     Pattern pattern;
     EXPECT_THROW(MatShape(loader, false, nullptr, &pattern, false), std::exception);

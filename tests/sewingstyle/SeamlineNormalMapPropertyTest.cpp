@@ -7,7 +7,11 @@
 #include "macos/MacBundle.h"
 #include "material/Texture.h"
 #include "mathsim/TSVariantMap.h"
+#include "geometry2d/Line.h"
+#include "pattern/Pattern.h"
 #include "sewingstyle/SeamlineNormalMapProperty.h"
+#include "sewingstyle/ThickParametricLine.h"
+#include "sewingstyle/ThickRegion.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -16,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 using Tessaline::SeamlineNormalMapProperty;
@@ -217,6 +222,34 @@ TEST_F(SeamlineNormalMapPropertyTest, MissingOrMistypedKeysKeepTheValuesHeld)
         EXPECT_EQ(property.GetSeamNormalIntensityInPercentage(), c.intensity) << c.name;
         EXPECT_FLOAT_EQ(property.GetSeamThickness(), c.thickness) << c.name;
     }
+}
+
+// A seam line's normal-map region is as wide as the property's seam; without the property,
+// or with a negative seam, it has no width and stays empty.
+TEST_F(SeamlineNormalMapPropertyTest, ItsRegionIsAsWideAsTheSeam)
+{
+    using namespace Tessaline;
+    auto pattern = std::make_unique<Pattern>();
+    pattern->Shape2D::Create({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, nullptr, true, false, false);
+    pattern->UpdateLengthParam(false);
+    ThickParametricLine seam(ThickParametricLine::THICK_LINE_SEAM_LINE);
+    Line* bottom = pattern->GetLineList()[0];
+    seam.Create(pattern.get(), bottom, bottom, 0.2f, 0.8f, true);
+    SeamlineNormalMapProperty property;
+    property.SetSeamThickness(2.5f);
+    const ThickRegion region(&seam, &property, THICK_REGION_POSITION_OPPOSITE_SIDE, true);
+    EXPECT_FLOAT_EQ(region.GetThickness(), 2.5f);
+    EXPECT_FALSE(region.GetThickLineList().empty());
+    const ThickRegion without(&seam, static_cast<SeamlineNormalMapProperty*>(nullptr),
+                              THICK_REGION_POSITION_OPPOSITE_SIDE, true);
+    EXPECT_EQ(without.GetThickness(), 0.0f);
+    EXPECT_TRUE(without.GetThickLineList().empty());
+    // A negative thickness (as a damaged record may hold) gives no strip.
+    SeamlineNormalMapProperty negative;
+    negative.SetSeamThickness(-1.0f);
+    const ThickRegion none(&seam, &negative, THICK_REGION_POSITION_OPPOSITE_SIDE, true);
+    EXPECT_EQ(none.GetThickness(), 0.0f);
+    EXPECT_TRUE(none.GetThickLineList().empty());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "geometry2d/ParametricChalkPoint.h"
 #include "mathsim/TSVariantMap.h"
 #include "pattern/Pattern.h"
+#include "sewingstyle/ThickParametricLine.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,29 @@ struct LegacyTail {
     bool commentPointing = true;
     // Ends the stream after this many bytes of the sketch colour (4 floats whole).
     int sketchColorBytes = 16;
+    // The one line of the stitch list (version 228 on); null writes an empty list.
+    const ThickParametricLine* stitch = nullptr;
 };
+
+// A thick-line list of the legacy form: its count and the one line's record (the
+// parametric line: the shape's address, a colour, line indices, ratios and direction; then
+// three flags, the kind from version 230, the curved flag from 250 and a style index).
+void WriteThickLineList(LegacyWriter& w, const ThickParametricLine* line, unsigned v)
+{
+    w.Put<uint32_t>(line ? 1u : 0u);
+    if (!line)
+        return;
+    w.Put<uint32_t>(1).Put<uint32_t>(0).Put(0.5f).Put(0.5f).Put(0.5f);
+    w.Put<uint32_t>(uint32_t(line->GetStartLineIndex()));
+    w.Put<uint32_t>(uint32_t(line->GetEndLineIndex()));
+    w.Put(line->GetStartRatio()).Put(line->GetEndRatio()).Flag(line->GetDirection());
+    w.Flag(false).Flag(true).Flag(true);
+    if (v >= 230)
+        w.Put<int32_t>(line->GetThickLineType());
+    if (v >= 250)
+        w.Flag(false);
+    w.Put<int32_t>(0);
+}
 
 // The record of shape as a file version lays it out; returns the offset of the first field
 // after the lines.
@@ -50,7 +73,7 @@ long WriteShapeRecord(LegacyWriter& w, Shape2D& shape, unsigned v, const LegacyT
     if (v >= 76)
         w.Put<uint32_t>(tail.prevStitches);
     if (v >= 228)
-        w.Put<uint32_t>(0);
+        WriteThickLineList(w, tail.stitch, v);
     if (v >= 83) {
         w.Put(2.5f);
         const float color[4] = {0.1f, 0.2f, 0.3f, 0.4f};
@@ -225,4 +248,31 @@ TEST(Shape2DLegacyTest, NonSewnShapeReadsChalkPoints)
     ASSERT_NE(anchored, nullptr);
     EXPECT_EQ(anchored->GetTriangleIndex(), 0);
     EXPECT_FLOAT_EQ(anchored->GetBarycentricCoord().y, 0.2f);
+}
+
+TEST(Shape2DLegacyTest, StitchListIsReadOntoTheLines)
+{
+    auto shape = MakeLegacyShape();
+    LegacyTail tail;
+    tail.stitch = ShapeTestSupport::AddThickLine(*shape, 3, 1, 0.2f, 0.6f);
+    // Version 259 lays the line out with its kind and curved flag, 230 without the flag.
+    for (unsigned version : {259u, 230u}) {
+        SCOPED_TRACE(version);
+        LegacyWriter w;
+        WriteShapeRecord(w, *shape, version, tail);
+        const long length = std::ftell(w.File());
+        Shape2D loaded;
+        ASSERT_TRUE(
+            loaded.LoadPac(w.Rewound(), version, nullptr, g_LegacyFolder, 0, g_LegacyStyles));
+        EXPECT_EQ(std::ftell(w.File()), length);
+        EXPECT_EQ(loaded.GetCommentIndex(), 6u) << "the fields after the list are read";
+        const std::vector<ThickParametricLine*> stitches =
+            ShapeTestSupport::ThickLinesOf(loaded, 3);
+        ASSERT_EQ(stitches.size(), 1u);
+        EXPECT_EQ(stitches[0]->GetThickLineType(), 3);
+        EXPECT_EQ(stitches[0]->GetShape2D(), &loaded);
+        EXPECT_EQ(stitches[0]->GetStartLine(), loaded.GetLineList()[1]);
+        EXPECT_FLOAT_EQ(stitches[0]->GetEndRatio(), 0.6f);
+        EXPECT_TRUE(ShapeTestSupport::ThickLinesOf(loaded, 7).empty());
+    }
 }

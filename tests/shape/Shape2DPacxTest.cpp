@@ -270,3 +270,25 @@ TEST(Shape2DPacxTest, MetadataListsTheMeshPointsOfLinesWithTwoOrMore)
     EXPECT_TRUE(mapped.contains(QStringLiteral("MeshPointIndexes=\"31/41/51\"")));
     EXPECT_TRUE(mapped.contains(QStringLiteral("MeshPointIndexes=\"51/61\"")));
 }
+
+TEST(Shape2DPacxTest, PieceEndsWithItsStitchesAndThenItsOuterSeamAllowances)
+{
+    // Thick lines name the piece they lie on: the shape is a pattern's outline.
+    Pattern shape;
+    shape.Shape2D::Create(Square(10), nullptr, true, false, false);
+    ShapeTestSupport::AddThickLine(shape, 13, 0, 0.0f, 1.0f);
+    ShapeTestSupport::AddThickLine(shape, 3, 1);
+    ShapeTestSupport::AddThickLine(shape, 7, 2);
+    ShapeTestSupport::AddThickLine(shape, 3, 3);
+    const QByteArray xml = WritePacx(shape, true, false);
+    const int firstStitch = xml.indexOf("<Decorstitch");
+    const int secondStitch = xml.indexOf("<Decorstitch", firstStitch + 1);
+    const int allowance = xml.indexOf("<SeamAllowance");
+    ASSERT_GE(firstStitch, 0) << xml.constData();
+    EXPECT_GT(secondStitch, firstStitch);
+    EXPECT_GT(allowance, secondStitch) << "the allowances follow the stitches";
+    EXPECT_EQ(xml.count("<SeamAllowance"), 1);
+    EXPECT_LT(allowance, xml.lastIndexOf("</InternalShape>"));
+    EXPECT_GT(firstStitch, xml.lastIndexOf("<Line")) << "after the lines";
+    EXPECT_FALSE(xml.contains("ThickLineType=\"7\"")) << "outline puckering is not exported";
+}

@@ -10,7 +10,9 @@
 #include "theme/ColorAndStyle.h"
 
 #include "mathsim/TSVariantList.h"
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -333,4 +335,94 @@ TEST(Shape2DPersistenceTest, ShapeWideStyleLineFlagReachesEveryLineAndTheDrawCol
     Shape2D again;
     ASSERT_TRUE(again.LoadPac(plain, 1, nullptr, g_Folder, 0));
     EXPECT_TRUE(again.GetLineList()[2]->IsShowStyleLine());
+}
+
+namespace {
+
+std::vector<std::string> RecordKeys(const TSVariantMap& map)
+{
+    std::vector<std::string> keys;
+    for (const auto& entry : map)
+        keys.push_back(entry.key);
+    return keys;
+}
+
+size_t KeyPlace(const std::vector<std::string>& keys, const std::string& key)
+{
+    return size_t(std::find(keys.begin(), keys.end(), key) - keys.begin());
+}
+
+} // namespace
+
+TEST(Shape2DPersistenceTest, ThickLinesOfEveryKindRoundTripOnTheirLines)
+{
+    struct Kind {
+        int kind;
+        size_t line;
+        float from, to;
+    };
+    const Kind kinds[] = {
+        {3, 1, 0.25f, 0.75f}, {7, 2, 0.1f, 0.9f}, {13, 0, 0.0f, 1.0f}, {14, 3, 0.4f, 0.6f}};
+    // Thick lines name the piece they lie on: the shape is a pattern's outline.
+    Pattern shape;
+    shape.Shape2D::Create(Square(10), nullptr, true, false, false);
+    for (const Kind& k : kinds)
+        ShapeTestSupport::AddThickLine(shape, k.kind, k.line, k.from, k.to);
+    TSVariantMap map;
+    shape.Shape2D::SavePac(map);
+    // The stitch and puckering lists follow the line count, the other two the measure.
+    const std::vector<std::string> keys = RecordKeys(map);
+    EXPECT_EQ(KeyPlace(keys, "listDecorStitch"), KeyPlace(keys, "uiCount") + 1);
+    EXPECT_EQ(KeyPlace(keys, "listOuterPuckering"), KeyPlace(keys, "uiCount") + 2);
+    EXPECT_EQ(KeyPlace(keys, "listOuterSeamAllowanceLine"), KeyPlace(keys, "measure2D") + 1);
+    EXPECT_EQ(KeyPlace(keys, "listInstructionLine"), KeyPlace(keys, "measure2D") + 2);
+
+    std::vector<char> bytes;
+    ASSERT_TRUE(map.writeToMemory(bytes));
+    TSVariantMap read;
+    ASSERT_TRUE(read.readFromMemory(bytes));
+    Pattern loaded;
+    ASSERT_TRUE(loaded.Shape2D::LoadPac(read, 1, &loaded, g_Folder, 0));
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        const std::vector<ThickParametricLine*> lines =
+            ShapeTestSupport::ThickLinesOf(loaded, k.kind);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0]->GetThickLineType(), k.kind);
+        EXPECT_EQ(lines[0]->GetShape2D(), &loaded);
+        EXPECT_EQ(lines[0]->GetStartLine(), loaded.GetLineList()[k.line]);
+        EXPECT_EQ(lines[0]->GetEndLine(), loaded.GetLineList()[k.line]);
+        EXPECT_FLOAT_EQ(lines[0]->GetStartRatio(), k.from);
+        EXPECT_FLOAT_EQ(lines[0]->GetEndRatio(), k.to);
+    }
+}
+
+TEST(Shape2DPersistenceTest, AThickLineItsListRefusesIsLeftOutAndTheShapeIsRead)
+{
+    Pattern shape;
+    shape.Shape2D::Create(Square(10), nullptr, true, false, false);
+    ShapeTestSupport::AddThickLine(shape, 3, 0);
+    ShapeTestSupport::AddThickLine(shape, 3, 2);
+    TSVariantMap map;
+    shape.Shape2D::SavePac(map);
+    // The first stitch's record names a kind that does not exist.
+    TSVariantList stitches;
+    ASSERT_TRUE(map.toList("listDecorStitch", stitches));
+    ASSERT_EQ(stitches.size(), 2u);
+    TSVariantMap spoiled;
+    ASSERT_TRUE(stitches[0].toMap(spoiled));
+    ASSERT_TRUE(spoiled.remove("enThickLineType"));
+    spoiled.addKeyVal("enThickLineType", TSVariant(int32_t(99)));
+    TSVariantList edited;
+    edited.appendVal(TSVariant(std::move(spoiled)));
+    edited.appendVal(stitches[1]);
+    ASSERT_TRUE(map.remove("listDecorStitch"));
+    map.addKeyVal("listDecorStitch", TSVariant(std::move(edited)));
+
+    Pattern loaded;
+    ASSERT_TRUE(loaded.Shape2D::LoadPac(map, 1, &loaded, g_Folder, 0));
+    EXPECT_EQ(loaded.GetLineList().size(), 4u);
+    const std::vector<ThickParametricLine*> read = ShapeTestSupport::ThickLinesOf(loaded, 3);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0]->GetStartLine(), loaded.GetLineList()[2]);
 }

@@ -443,3 +443,54 @@ TEST_F(SelectionTest, SelectedPointListTakesLineEndsOrPointsAndEachControlPointO
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(std::vector<Point*>(lists[0].begin(), lists[0].end()), std::vector<Point*>{shared});
 }
+
+TEST_F(SelectionTest, UnselectClearsStitchesPuckeringAndAllowancesButNotSymbols)
+{
+    struct Case {
+        const char* name;
+        void (Shape2D::*unselect)();
+    };
+    const Case cases[] = {{"Unselect", &Shape2D::Unselect},
+                          {"UnselectThisElementOnly", &Shape2D::UnselectThisElementOnly}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shape2D shape(Square(10), nullptr, true, false, false);
+        std::vector<ThickParametricLine*> lines;
+        for (int kind : {3, 7, 13, 14}) {
+            lines.push_back(ShapeTestSupport::AddThickLine(shape, kind, 0));
+            lines.back()->ForceSelect();
+        }
+        (shape.*c.unselect)();
+        EXPECT_FALSE(lines[0]->IsSelected());
+        EXPECT_FALSE(lines[1]->IsSelected());
+        EXPECT_FALSE(lines[2]->IsSelected());
+        EXPECT_TRUE(lines[3]->IsSelected()) << "pattern symbols keep their selection";
+    }
+}
+
+TEST_F(SelectionTest, RealSelectedElementsAreTheShapeOrItsSelectedThickLinesThenTheChildren)
+{
+    Shape2D parent(Square(100), nullptr, true, false, false);
+    Shape2D child(Square(10), nullptr, true, false, false);
+    parent.AddChild(&child);
+    ThickParametricLine* stitch = ShapeTestSupport::AddThickLine(parent, 3, 0);
+    ThickParametricLine* puckering = ShapeTestSupport::AddThickLine(parent, 7, 1);
+    ThickParametricLine* allowance = ShapeTestSupport::AddThickLine(parent, 13, 2);
+    ThickParametricLine* unselected = ShapeTestSupport::AddThickLine(parent, 13, 3);
+    ThickParametricLine* symbol = ShapeTestSupport::AddThickLine(parent, 14, 3);
+    for (ThickParametricLine* line : {stitch, puckering, allowance, symbol})
+        line->ForceSelect();
+    child.GetPointList()[0]->Element::Select();
+
+    std::vector<Element*> out;
+    parent.GetRealSelectedElementList(out);
+    EXPECT_EQ(out, (std::vector<Element*>{stitch, puckering, allowance, &child}));
+    EXPECT_EQ(std::count(out.begin(), out.end(), unselected), 0);
+
+    // A selected shape stands for itself: its thick lines are not listed.
+    parent.GetLineList()[1]->Select();
+    out.clear();
+    parent.GetRealSelectedElementList(out);
+    EXPECT_EQ(out, (std::vector<Element*>{&parent, &child}));
+    parent.DetachAllChildren();
+}

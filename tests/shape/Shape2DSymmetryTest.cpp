@@ -4,7 +4,9 @@
 #include "ShapeTestSupport.h"
 
 #include "geometry2d/Line.h"
+#include "pattern/Pattern.h"
 #include "scene/SymmetryPairVector.h"
+#include "sewingstyle/ThickParametricLine.h"
 
 #include <gtest/gtest.h>
 
@@ -165,4 +167,66 @@ TEST(Shape2DSymmetryTest, ShapesMatchByTheirChainsOfLineLengths)
             EXPECT_NEAR(pair.first->Get2DLength(b.GetLtoW()), pair.second->Get2DLength(a.GetLtoW()),
                         c.tolerance + 1.0f);
     }
+}
+
+TEST(Shape2DSymmetryTest, ThickLinesPairByKindOnTwinsAndOnlyAllowancesAndSymbolsOnInstances)
+{
+    struct Kind {
+        int kind;
+        bool sharedWithInstances;
+    };
+    const Kind kinds[] = {{3, false}, {7, false}, {13, true}, {14, true}};
+    LinkedShapes shapes;
+    Shape2D* left = shapes.Add(Square(10), {0, 0, 0, 0}, true);
+    Shape2D* right = shapes.Add(Square(10), {0, 0, 0, 0}, true);
+    Shape2D* copy = shapes.Add(Square(10), {0, 0, 0, 0}, true);
+    for (Shape2D* shape : {left, right, copy})
+        for (const Kind& k : kinds)
+            ShapeTestSupport::AddThickLine(*shape, k.kind, 1);
+    // A second stitch on the left only: the stitch lists differ in count.
+    ShapeTestSupport::AddThickLine(*left, 3, 2);
+
+    right->LinkSymmetry(left);
+    copy->LinkInstance(left);
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        ThickParametricLine* l = ShapeTestSupport::ThickLinesOf(*left, k.kind)[0];
+        ThickParametricLine* r = ShapeTestSupport::ThickLinesOf(*right, k.kind)[0];
+        ThickParametricLine* c = ShapeTestSupport::ThickLinesOf(*copy, k.kind)[0];
+        // Unequal counts leave that kind unlinked; the other kinds are still paired.
+        EXPECT_EQ(r->GetSymmetry(), k.kind == 3 ? nullptr : l);
+        EXPECT_EQ(c->IsInstanceExist(), k.sharedWithInstances);
+        if (k.sharedWithInstances) {
+            EXPECT_EQ(c->GetNextInstance(), l);
+        }
+    }
+
+    SymmetryPairVector pairs;
+    ASSERT_EQ(right->UnlinkSymmetry(pairs), left);
+    copy->UnlinkInstance(false);
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        EXPECT_EQ(ShapeTestSupport::ThickLinesOf(*right, k.kind)[0]->GetSymmetry(), nullptr);
+        EXPECT_FALSE(ShapeTestSupport::ThickLinesOf(*copy, k.kind)[0]->IsInstanceExist());
+    }
+    // Undo of the unlink pairs the thick lines again.
+    pairs.Link();
+    EXPECT_EQ(ShapeTestSupport::ThickLinesOf(*right, 13)[0]->GetSymmetry(),
+              ShapeTestSupport::ThickLinesOf(*left, 13)[0]);
+    EXPECT_EQ(ShapeTestSupport::ThickLinesOf(*right, 7)[0]->GetSymmetry(),
+              ShapeTestSupport::ThickLinesOf(*left, 7)[0]);
+    right->UnlinkSymmetry(pairs);
+}
+
+TEST(Shape2DSymmetryTest, SymmetricSewingIsTheParentPatternsFlag)
+{
+    Pattern pattern;
+    Shape2D shape(Square(10), nullptr, true, false, false);
+    EXPECT_FALSE(shape.IsSymmetricSewing()) << "no parent pattern";
+    shape.SetParentPattern(&pattern);
+    EXPECT_FALSE(shape.IsSymmetricSewing());
+    pattern.SetSymmetricSewing(true);
+    EXPECT_TRUE(shape.IsSymmetricSewing());
+    const Shape2D& asShape = pattern;
+    EXPECT_TRUE(asShape.IsSymmetricSewing()) << "a pattern answers with its own flag";
 }

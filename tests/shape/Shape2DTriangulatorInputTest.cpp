@@ -70,7 +70,7 @@ TEST(Shape2DTriangulatorInputTest, BoundarySegmentsCarryMarkersAndTheHoleStaysEm
 {
     MeshedPatternWithHole f;
     unsigned count = 0;
-    f.pattern.GetSegmentCountFromAllUBPOnSegmentList(count);
+    f.pattern.Shape2D::GetSegmentCountFromAllUBPOnSegmentList(count);
     EXPECT_EQ(count, 3u + 1u + 2u + 1u);
     f.hole->GetSegmentCountFromAllUBPOnSegmentList(count);
     EXPECT_EQ(count, 7u + 4u * 3u);
@@ -176,7 +176,7 @@ TEST(Shape2DTriangulatorInputTest, CutLinesOutsideSegmentsAndCounts)
     f.pattern.GetLineList()[1]->SetCutFlag(true);
     f.pattern.GetSegmentList()[3]->SetOutSide(true);
     unsigned count = 0;
-    f.pattern.GetSegmentCountFromAllUBPOnSegmentList(count);
+    f.pattern.Shape2D::GetSegmentCountFromAllUBPOnSegmentList(count);
     EXPECT_EQ(count, 3u + 1u + 2u);
     std::vector<int> segments(2 * count);
     std::vector<int> markers(count);
@@ -383,4 +383,36 @@ TEST(Shape2DTriangulatorInputTest, InsideTestsAgainstTheMeshingBoundary)
     EXPECT_TRUE(f.pattern.IsOutSideFromPattern(&bare));
     Shape2D empty;
     EXPECT_FALSE(empty.IsInsideWithUBPOnSegment(vec2(0, 0)));
+}
+
+TEST(Shape2DTriangulatorInputTest, Selected3DLineLengthsRunOverEachPatternsOwnMesh)
+{
+    Pattern left;
+    Pattern right;
+    left.Shape2D::Create(Rectangle(10, 20), nullptr, true, false, false);
+    right.Shape2D::Create(Rectangle(10, 20), nullptr, true, false, false);
+    // Line 1 of the left piece runs over 3D edges of length 3 and 4, its twin over one of 13.
+    left.Mesh3D::Create({{0, 0, 0}, {0, 0, 3}, {0, 4, 3}}, {});
+    right.Mesh3D::Create({{0, 0, 0}, {5, 12, 0}}, {});
+    left.GetLineList()[1]->GetMeshPointIndexList() = {0, 1, 2};
+    left.GetLineList()[1]->GetMeshEdgeFlagList() = {true, true, true};
+    right.GetLineList()[1]->GetMeshPointIndexList() = {0, 1};
+    right.GetLineList()[1]->GetMeshEdgeFlagList() = {true, true};
+    right.LinkSymmetry(&left);
+
+    left.GetLineList()[1]->SelectLineOnly();
+    EXPECT_FLOAT_EQ(left.GetSelected3DLineLength(false), 7.0f);
+    EXPECT_FLOAT_EQ(left.GetSelected3DLineLength(true), 20.0f);
+    right.GetLineList()[1]->Element::ForceSelect();
+    EXPECT_FLOAT_EQ(left.GetSelected3DLineLength(true), 7.0f) << "the twin line is selected";
+
+    // An inner shape measures over its pattern's mesh; without a pattern there is none.
+    Shape2D inner({{1, 1}, {2, 1}}, nullptr, false, false, false);
+    inner.GetLineList()[0]->GetMeshPointIndexList() = {1, 2};
+    inner.GetLineList()[0]->GetMeshEdgeFlagList() = {true, true};
+    inner.GetLineList()[0]->SelectLineOnly();
+    EXPECT_FLOAT_EQ(inner.GetSelected3DLineLength(false), 0.0f);
+    inner.SetParentPattern(&left);
+    EXPECT_FLOAT_EQ(inner.GetSelected3DLineLength(false), 4.0f);
+    right.LinkSymmetry(nullptr);
 }

@@ -2,6 +2,8 @@
 // Small builders for the shape tests: outlines from positions and kinds, and links between
 // shapes that are undone before the shapes go.
 
+#include "geometry2d/Line.h"
+#include "sewingstyle/ThickParametricLine.h"
 #include "shape/Shape2D.h"
 
 #include <memory>
@@ -43,6 +45,28 @@ struct SelectionDrag {
     Tessaline::PointList moving{false};
     std::vector<vec2> dvs;
 };
+
+// A thick line of the kind over part of one line of the shape (ratios from and to), kept
+// in the shape's list of that kind and freed with the shape.
+inline Tessaline::ThickParametricLine* AddThickLine(Shape2D& shape, int kind, size_t lineIndex,
+                                                    float from = 0.25f, float to = 0.75f)
+{
+    auto* thick = new Tessaline::ThickParametricLine(false);
+    Tessaline::Line* base = shape.GetLineList()[lineIndex];
+    thick->Create(&shape, base, base, from, to, true);
+    thick->SetThickLineType(Tessaline::ThickParametricLine::ThickLineType(kind));
+    shape.InsertThickParametricLineList(thick, kind);
+    shape.AddToOwnedList(thick, kind);
+    return thick;
+}
+
+// The current thick lines of a kind, in order.
+inline std::vector<Tessaline::ThickParametricLine*> ThickLinesOf(const Shape2D& shape, int kind)
+{
+    Tessaline::ThickParametricLineList list;
+    shape.GetThickParametricLineList(list, kind);
+    return std::vector<Tessaline::ThickParametricLine*>(list.begin(), list.end());
+}
 
 // Shapes that the test links as instances or symmetric twins; the links are taken apart
 // before the shapes are destroyed (links are never undone by a destructor).

@@ -1,0 +1,25 @@
+#pragma once
+// A graphic (print) placed on a pattern piece: a fabric-bearing 2D shape of its own, told
+// apart by run-time type, whose render shape is laid over its parent pattern. Only the
+// render type, on which faces the graphic shows in 3D, is kept here so far.
+
+#include "fabric/FabricShape2D.h"
+#include "sewingstyle/PrintOverlayRenderType.h"
+
+namespace Tessaline {
+
+class PrintTexture : public FabricShape2D {
+  public:
+    // A print: the print-texture kind of fabric-bearing shape, shown on the front face.
+    PrintTexture();
+    ~PrintTexture() override;
+
+    // 0 both faces ("Both"), 1 the front ("Front"), 2 the back ("Back").
+    PrintOverlayRenderType GetRenderType() const { return m_enRenderType; }
+    void SetRenderType(PrintOverlayRenderType type) { m_enRenderType = type; }
+
+  private:
+    PrintOverlayRenderType m_enRenderType = PrintOverlayRenderType(1);
+};
+
+} // namespace Tessaline
