@@ -4,11 +4,13 @@
 #include "avataranalysis/AvatarSubdivision.h"
 #include "avataranalysis/RefinerShape.h"
 #include "core/system/Assertion.h"
+#include "exchange/ObjLoader.h"
 #include "fabric/FabricShape2D.h"
 #include "material/Material.h"
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
 #include "render/ButtonHeadMatMesh.h"
+#include "render/ClothShape.h"
 #include "render/IndexedMesh.h"
 #include "render/PatternMatMesh.h"
 #include "render/PrintOverlayMatMesh.h"
@@ -20,6 +22,7 @@
 
 #include <opensubdiv/far/topologyRefiner.h>
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
 
@@ -81,27 +84,37 @@ MatShape::MatShape(const StlLoader& loader)
     CreateMatMesh(std::vector<int>(m_Shape->GetIndexedMeshCount(), -1), {}, MATMESH_PLAIN, nullptr);
 }
 
-MatShape::MatShape(const ObjLoader& loader, ObjMesh&, Mesh2D*, Pattern* pattern)
+MatShape::MatShape(const ObjLoader& loader, ObjMesh& part, Mesh2D* mesh2D, Pattern* pattern)
 {
     Initialize();
-    CreateFromObjModel(loader, false, pattern, MATMESH_PLAIN);
-}
-
-MatShape::MatShape(const ObjLoader& loader, bool isButton, Mesh2D*, Pattern* pattern, bool asTrim)
-{
-    Initialize();
-    CreateFromObjModel(loader, isButton, pattern, asTrim ? MATMESH_TRIM : MATMESH_PLAIN);
-}
-
-void MatShape::CreateFromObjModel(const ObjLoader& loader, bool isButton, Pattern* pattern,
-                                  MatMesh_Type kind)
-{
-    tsAssert(pattern == nullptr, __FILE__, __LINE__,
-             QStringLiteral("a garment part's shape is not made from an OBJ model here"));
     if (pattern)
-        return;
-    CreateShape(new Shape(loader, isButton), true);
-    CreateMatMesh(std::vector<int>(m_Shape->GetIndexedMeshCount(), -1), {}, kind, nullptr);
+        CreateShape(new ClothShape(loader, part, mesh2D, pattern), true);
+    else
+        CreateShape(new Shape(loader, false), true);
+    CreateMatMesh({-1}, {}, pattern ? MATMESH_PATTERN : MATMESH_PLAIN, nullptr);
+}
+
+MatShape::MatShape(const ObjLoader& loader, bool isButton, Mesh2D* mesh2D, Pattern* pattern,
+                   bool asTrim)
+{
+    Initialize();
+    if (pattern)
+        CreateShape(new ClothShape(loader, mesh2D, pattern), true);
+    else
+        CreateShape(new Shape(loader, isButton), true);
+    std::vector<int> indices;
+    for (const ObjMesh& objPart : loader.m_MeshList)
+        indices.push_back(objPart.m_MaterialIndex);
+    const MatMesh_Type kind = pattern ? MATMESH_PATTERN : (asTrim ? MATMESH_TRIM : MATMESH_PLAIN);
+    CreateMatMesh(indices, {}, kind, nullptr);
+}
+
+MatShape::MatShape(std::vector<vec3>& positions, std::vector<vec2>& uvs,
+                   std::vector<unsigned int>& indices, Mesh2D* mesh2D, Pattern* pattern)
+{
+    Initialize();
+    CreateShape(new ClothShape(positions, uvs, indices, mesh2D, pattern), true);
+    CreateMatMesh({-1}, {}, pattern ? MATMESH_PATTERN : MATMESH_PLAIN, nullptr);
 }
 
 MatShape::MatShape(MatShape* source)
@@ -281,6 +294,11 @@ void MatShape::CreateToTrimMatShape(MatShape* source)
             new TrimMatMesh(this, m_Shape->GetIndexedMesh(i), CopyMaterialOfMesh(*source, i)));
     }
     tsAssert(m_MatMeshList.size() == source->m_MatMeshList.size(), __FILE__, __LINE__);
+    const std::size_t count = std::min(m_MatMeshList.size(), source->m_MatMeshList.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (source->m_MatMeshList[i])
+            m_MatMeshList[i]->SetLtoUV(source->m_MatMeshList[i]->GetLtoUV());
+    }
 }
 
 bool MatShape::SetAvatarSmooth(int level)

@@ -55,11 +55,15 @@ class MatShape : public SceneObject {
     // An STL model: its render shape, registered, and plain meshes with default materials.
     explicit MatShape(const StlLoader& loader);
     // An OBJ model, its render shape registered. With a pattern the shape is a garment
-    // part's (ClothShape), which is not made here: an internal failure. Without one, the
-    // whole model with one default-material mesh per index mesh, plain (the part form)
-    // or trim when asTrim; the models read here carry no material library.
+    // part's (ClothShape) of pattern meshes; without one it is the whole model with plain
+    // meshes (the part form) or trim meshes when asTrim. The models read here carry no
+    // material library: every mesh wears a registry default material.
     MatShape(const ObjLoader& loader, ObjMesh& part, Mesh2D* mesh2D, Pattern* pattern);
     MatShape(const ObjLoader& loader, bool isButton, Mesh2D* mesh2D, Pattern* pattern, bool asTrim);
+    // A garment part's shape of the triangles, registered; pattern meshes with a pattern,
+    // a plain one without.
+    MatShape(std::vector<vec3>& positions, std::vector<vec2>& uvs,
+             std::vector<unsigned int>& indices, Mesh2D* mesh2D, Pattern* pattern);
     ~MatShape() override;
     MatShape(const MatShape&) = delete;
     MatShape& operator=(const MatShape&) = delete;
@@ -242,10 +246,6 @@ class MatShape : public SceneObject {
     MatMesh* NewMatMesh(MatMesh_Type kind, IndexedMesh* mesh, Material* material, ButtonHead* head);
     // A registered copy of the material of source's mesh i (a default one without).
     static Material* CopyMaterialOfMesh(const MatShape& source, unsigned int i);
-    // The render shape of an OBJ model without pattern, registered, with default-material
-    // meshes of kind.
-    void CreateFromObjModel(const ObjLoader& loader, bool isButton, Pattern* pattern,
-                            MatMesh_Type kind);
 
     Shape* m_Shape = nullptr;
     SuperVector<MatMesh*> m_MatMeshList{true};

@@ -342,7 +342,8 @@ class ThickRegion : public Element, public Mesh2D {
 
   public:
     // ---- material shape ----
-    // The depth offset that the region's material shape draws with.
+    // The depth offset that the region's material shape draws with: 1.8 once the strip
+    // has half thicknesses (SetHalfThickness), 0.75 before.
     float GetZOffset() const { return m_ZOffset; }
 
   private:

@@ -10,12 +10,15 @@
 #include "exchange/StlLoader.h"
 #include "material/Material.h"
 #include "mathsim/TSVariantArray.h"
+#include "mathsim/mat3.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 #include "cloth/ClothController.h"
 #include "registry/Library.h"
+#include "render/ClothShape.h"
 #include "render/MatMesh.h"
 #include "render/MatShape.h"
+#include "render/PatternMatMesh.h"
 #include "render/PrintOverlayMatMesh.h"
 #include "render/Shape.h"
 #include "scene/ElementType.h"
@@ -213,6 +216,11 @@ TEST_F(MatShapeTest, ThickRegionStripIsAnOverlayThatIsNotThePrintOverlay)
         EXPECT_EQ(strip.GetPrintOverlay(), nullptr);
     }
     EXPECT_EQ(region.GetMatShape(), nullptr);
+    // A strip given half thicknesses draws further in front (a band needs no owner line).
+    region.SetThickRegionType(THICK_REGION_PROPERTY);
+    region.SetHalfThickness(nullptr);
+    MatShape thickStrip(NewGarmentShape(nullptr, 1), nullptr, &region);
+    EXPECT_EQ(thickStrip.GetZOffSet(), 1.8f);
 
     MatShape print(NewGarmentShape(nullptr, 1), nullptr, false);
     EXPECT_EQ(print.GetPrintOverlay(), print.GetMatMeshList()[0]);
@@ -385,6 +393,22 @@ TEST_F(MatShapeTest, ConversionToATrimCopiesShapeAndMaterialsIntoTrimMeshes)
     EXPECT_EQ(trim.GetMatMeshList()[0]->GetMaterial()->GetBaseColor(),
               materials[0]->GetBaseColor());
     EXPECT_TRUE(trim.IsClothMatShape());
+
+    // Each trim mesh takes the texture placement of the source mesh it copies.
+    MatShape placed(NewSquares(2), nullptr, false);
+    const float first[9] = {2, 0, 0, 0, 2, 0, 1, 1, 1};
+    const float second[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};
+    placed.GetMatMeshList()[0]->SetLtoUV(mat3(first));
+    placed.GetMatMeshList()[1]->SetLtoUV(mat3(second));
+    MatShape placedTrim;
+    placedTrim.CreateToTrimMatShape(&placed);
+    ASSERT_EQ(placedTrim.GetMatMeshList().size(), 2u);
+    for (unsigned int i = 0; i < 2; ++i) {
+        const mat3 taken = placedTrim.GetMatMeshList()[i]->GetLtoUV();
+        const float* expected = i == 0 ? first : second;
+        EXPECT_TRUE(std::equal(expected, expected + 9, taken.data())) << "mesh " << i;
+        EXPECT_TRUE(placedTrim.GetMatMeshList()[i]->IsLtoUVComputed()) << "mesh " << i;
+    }
 }
 
 // ---- record ----
@@ -541,6 +565,47 @@ TEST_F(MatShapeTest, ObjModelWithoutPatternGivesARegisteredShapeWithPlainOrTrimM
     ASSERT_EQ(part.GetMatMeshList().size(), 2u) << "the whole model without pattern";
     EXPECT_EQ(part.GetMatMeshList()[0]->GetType(), MATMESH_PLAIN);
 
+    // With a pattern both forms show a garment part's shape through pattern meshes.
     Pattern pattern;
-    EXPECT_THROW(MatShape(loader, false, nullptr, &pattern, false), std::exception);
+    MatShape whole(loader, false, &pattern, &pattern, true);
+    MatShape piece(loader, loader.m_MeshList[1], &pattern, &pattern);
+    for (MatShape* object : {&whole, &piece}) {
+        ASSERT_NE(object->GetShape(), nullptr);
+        EXPECT_NE(dynamic_cast<ClothShape*>(object->GetShape()), nullptr);
+        EXPECT_TRUE(IsRegisteredShape(object->GetShape()));
+        EXPECT_EQ(object->GetPattern(), &pattern);
+        ASSERT_FALSE(object->GetMatMeshList().empty());
+        for (MatMesh* mesh : object->GetMatMeshList())
+            EXPECT_NE(dynamic_cast<PatternMatMesh*>(mesh), nullptr);
+    }
+    EXPECT_EQ(piece.GetMatMeshList().size(), 1u) << "the part only";
+}
+
+TEST_F(MatShapeTest, TrianglesGiveAGarmentPartsShapeWithPatternMeshesOnlyWithAPattern)
+{
+    Pattern pattern;
+    struct Case {
+        const char* what;
+        Pattern* pattern;
+        MatMesh_Type kind;
+    };
+    for (const Case& c : {Case{"with a pattern", &pattern, MATMESH_PATTERN},
+                          Case{"without", nullptr, MATMESH_PLAIN}}) {
+        std::vector<vec3> positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+        std::vector<vec2> uvs = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+        std::vector<unsigned int> indices = {0, 1, 2, 2, 1, 3};
+        MatShape object(positions, uvs, indices, c.pattern, c.pattern);
+        auto* shape = dynamic_cast<ClothShape*>(object.GetShape());
+        ASSERT_NE(shape, nullptr) << c.what;
+        EXPECT_TRUE(IsRegisteredShape(shape)) << c.what;
+        EXPECT_EQ(shape->GetMatShape(), &object) << c.what;
+        EXPECT_EQ(shape->GetParentPattern(), c.pattern) << c.what;
+        EXPECT_EQ(shape->GetVertexCount(), 4u) << c.what;
+        ASSERT_EQ(object.GetMatMeshList().size(), 1u) << c.what;
+        MatMesh* mesh = object.GetMatMeshList()[0];
+        EXPECT_EQ(mesh->GetType(), c.kind) << c.what;
+        EXPECT_EQ(dynamic_cast<PatternMatMesh*>(mesh) != nullptr, c.pattern != nullptr) << c.what;
+        EXPECT_NE(mesh->GetMaterial(), nullptr) << c.what;
+        EXPECT_EQ(object.GetElementCount(), 2u) << c.what;
+    }
 }
