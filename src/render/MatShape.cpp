@@ -43,13 +43,19 @@ SkinController* SkinControllerOf(const Shape* shape)
     return shape ? dynamic_cast<SkinController*>(shape->GetController()) : nullptr;
 }
 
-// A triangle mesh over the shape's positions; nothing for an empty list.
-void AddTriangleMesh(Shape& shape, std::vector<unsigned int> indices)
+// A triangle mesh over the shape's positions, with the first texture coordinates through
+// texIndices when given; none for an empty list.
+IndexedMesh* AddTriangleMesh(Shape& shape, std::vector<unsigned int> indices,
+                             const std::vector<unsigned int>* texIndices)
 {
     if (indices.empty())
-        return;
-    shape.AddIndexedMesh(new IndexedMesh(
-        &shape, MESH_TRIANGLE, static_cast<unsigned int>(indices.size()), indices.data(), false));
+        return nullptr;
+    auto* mesh = new IndexedMesh(&shape, MESH_TRIANGLE, static_cast<unsigned int>(indices.size()),
+                                 indices.data(), false);
+    if (texIndices && texIndices->size() >= indices.size())
+        mesh->AddTexCoordIndex(1, 0, texIndices->data());
+    shape.AddIndexedMesh(mesh);
+    return mesh;
 }
 
 } // namespace
@@ -327,9 +333,17 @@ void MatShape::UpdateOriginalShapeData()
         m_OriginalRenderToSkinPos.assign(renderToSkin, renderToSkin + m_Shape->GetVertexCount());
     else
         m_OriginalRenderToSkinPos.clear();
+    m_OriginalTexcoordCount = m_Shape->GetTexCoordCount(0);
+    SetOriginalUVs(m_Shape->GetTexCoord(0), m_OriginalTexcoordCount);
+    m_OriginalMaterialList.clear();
+    for (const MatMesh* mesh : m_MatMeshList)
+        SetOriginalMaterialList(mesh ? mesh->GetMaterial() : nullptr);
+    m_OriginalTexcoordIndexMap.clear();
     for (unsigned int k = 0; k < m_Shape->GetIndexedMeshCount(); ++k) {
         const IndexedMesh* mesh = m_Shape->GetIndexedMesh(k);
         SetOriginalPositionIndexList(k, mesh->GetPositionIndex(), mesh->GetIndexCount());
+        if (!mesh->GetTexCoordIndexList().empty())
+            SetOriginalTexcoordIndex(k, mesh->GetTexCoordIndexList()[0], mesh->GetIndexCount());
     }
 }
 
@@ -340,8 +354,12 @@ void MatShape::DeleteOriginalSourceData()
     m_OriginalPosition.clear();
     m_OriginalIndex.clear();
     m_OriginalRenderToSkinPos.clear();
+    m_OriginalTexcoordCount = 0;
+    m_OriginalUVs.clear();
+    m_OriginalMaterialList.clear();
     m_OriginalTexcoordCountMap.clear();
     m_OriginalPositionIndexListMap.clear();
+    m_OriginalTexcoordIndexMap.clear();
 }
 
 void MatShape::SetOriginalPositionIndexList(unsigned int mesh, const unsigned int* indices,
@@ -349,6 +367,36 @@ void MatShape::SetOriginalPositionIndexList(unsigned int mesh, const unsigned in
 {
     m_OriginalPositionIndexListMap[mesh].assign(indices, indices + (indices ? count : 0));
     m_OriginalTexcoordCountMap[mesh] = count;
+}
+
+void MatShape::SetOriginalUVs(const vec2* uvs, unsigned int count)
+{
+    m_OriginalUVs.assign(uvs, uvs + (uvs ? count : 0));
+}
+
+void MatShape::SetOriginalTexcoordIndex(unsigned int mesh, const unsigned int* indices,
+                                        unsigned int count)
+{
+    m_OriginalTexcoordIndexMap[mesh].assign(indices, indices + (indices ? count : 0));
+}
+
+void MatShape::SetOriginalMaterialList(Material* material)
+{
+    if (material)
+        m_OriginalMaterialList.push_back(material);
+}
+
+Material* MatShape::GetOriginalMaterial(unsigned int i) const
+{
+    return i < m_OriginalMaterialList.size() ? m_OriginalMaterialList[i] : nullptr;
+}
+
+void MatShape::AddKeptMesh(unsigned int k, std::vector<unsigned int> indices,
+                           const std::vector<unsigned int>* texIndices)
+{
+    IndexedMesh* mesh = AddTriangleMesh(*m_Shape, std::move(indices), texIndices);
+    if (mesh && k < m_OriginalMaterialList.size())
+        m_MatMeshList.push_back(new MatMesh(this, mesh, m_OriginalMaterialList[k]));
 }
 
 bool MatShape::SmoothFromOriginal(int level)
@@ -379,9 +427,8 @@ bool MatShape::SmoothFromOriginal(int level)
     const SkinController* const skin = SkinControllerOf(m_Shape);
     if (skin && skin->GetJointCount() >= 2)
         CreateVertexWeightMap(m_VertexWeightMap, refiner.get());
-    for (const std::vector<unsigned int>& list : lists) {
-        AddTriangleMesh(*m_Shape, list);
-    }
+    for (std::size_t k = 0; k < lists.size(); ++k)
+        AddKeptMesh(static_cast<unsigned int>(k), lists[k], nullptr);
     ReportProgress(100);
     return true;
 }
@@ -391,6 +438,7 @@ void MatShape::RestoreOriginal()
     DeletePreShape();
     ReportProgress(20);
     CreateNewShape(m_OriginalPosition, m_OriginalRenderToSkinPos);
+    m_Shape->CreateTexCoordSource(m_OriginalUVs);
     ReportProgress(40);
     // Each kept index mesh names render vertices; the restored shape shows skin vertices.
     const std::vector<unsigned int>& renderToSkin = m_OriginalRenderToSkinPos;
@@ -405,14 +453,20 @@ void MatShape::RestoreOriginal()
             if (index < renderToSkin.size())
                 index = renderToSkin[index];
         }
-        AddTriangleMesh(*m_Shape, list);
+        const auto texIndices = m_OriginalTexcoordIndexMap.find(entry.first);
+        const bool withUVs =
+            !m_OriginalUVs.empty() && texIndices != m_OriginalTexcoordIndexMap.end();
+        AddKeptMesh(entry.first, std::move(list), withUVs ? &texIndices->second : nullptr);
     }
     ReportProgress(100);
 }
 
 void MatShape::DeletePreShape()
 {
+    // The material meshes go first: they refer to the index meshes.
+    m_MatMeshList.DeleteAll(true);
     m_Shape->ClearSourceList();
+    m_Shape->ClearNormalSource();
     m_Shape->DeleteAllIndexedMeshes();
     m_Shape->DeleteVertexBuffers();
     m_Shape->SetRenderToPhysicalPosIndex(nullptr);

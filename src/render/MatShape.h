@@ -193,11 +193,15 @@ class MatShape : public SceneObject {
     // subdivision adds is entered in the vertex weight map with the two vertices of its
     // edge, when a skin controller with at least two joints drives the shape. False
     // without render shape, or when the copy cannot be subdivided (the copy is then
-    // dropped and the render shape left as it was).
+    // dropped and the render shape left as it was). The material meshes are made again,
+    // one per rebuilt index mesh wearing the kept material of its mesh; the restored body
+    // gets its kept texture coordinates back, the smoothed one has none (the subdivision
+    // gives positions only).
     bool SetAvatarSmooth(int level);
     // Takes the copy of the body from the skin controller that drives the render shape:
-    // its skin mesh's vertices and triangles, the render-to-skin map and the render
-    // shape's index meshes. Nothing without a skin controller.
+    // its skin mesh's vertices and triangles, the render-to-skin map, the first texture
+    // coordinates, the meshes' materials and the render shape's index meshes. Nothing
+    // without a skin controller.
     void UpdateOriginalShapeData();
     // Drops the copy.
     void DeleteOriginalSourceData();
@@ -213,9 +217,30 @@ class MatShape : public SceneObject {
     {
         return m_OriginalTexcoordCountMap;
     }
+    unsigned int GetOriginalTexcoordCount() const { return m_OriginalTexcoordCount; }
+    void SetOriginalTexcoordCount(unsigned int count) { m_OriginalTexcoordCount = count; }
+    // The render shape's first texture coordinates; empty without them.
+    const std::vector<vec2>& GetOriginalUVs() const { return m_OriginalUVs; }
+    // Copies count coordinates; none for a count of 0.
+    void SetOriginalUVs(const vec2* uvs, unsigned int count);
+    const std::vector<unsigned int>& GetOriginalRenderToSkinPos() const
+    {
+        return m_OriginalRenderToSkinPos;
+    }
     // Copies count indices as the kept index mesh number mesh.
     void SetOriginalPositionIndexList(unsigned int mesh, const unsigned int* indices,
                                       unsigned int count);
+    // Per kept index mesh that has them, its first texture-coordinate indices.
+    const std::map<unsigned int, std::vector<unsigned int>>& GetOriginalTexcoordIndexMap() const
+    {
+        return m_OriginalTexcoordIndexMap;
+    }
+    void SetOriginalTexcoordIndex(unsigned int mesh, const unsigned int* indices,
+                                  unsigned int count);
+    // The material of kept mesh i; none past the list. The materials stay the registry's.
+    Material* GetOriginalMaterial(unsigned int i) const;
+    // Appends material unless it is null.
+    void SetOriginalMaterialList(Material* material);
     // Per level, each vertex added up to that level and the two vertices of its edge.
     std::map<int, std::map<int, std::vector<int>>>& GetVertexWeightMap()
     {
@@ -229,8 +254,13 @@ class MatShape : public SceneObject {
     }
     bool SmoothFromOriginal(int level);
     void RestoreOriginal();
-    // Empties the render shape: positions, index meshes and its maps.
+    // Deletes the material meshes and empties the render shape: positions, index meshes
+    // and its maps.
     void DeletePreShape();
+    // A triangle index mesh of the kept mesh k with, when a material of k is kept, a plain
+    // material mesh wearing it.
+    void AddKeptMesh(unsigned int k, std::vector<unsigned int> indices,
+                     const std::vector<unsigned int>* texIndices);
     // Gives the render shape new positions and its render-to-physical map (the identity
     // when renderToSkin is empty).
     void CreateNewShape(const std::vector<vec3>& positions,
@@ -263,6 +293,10 @@ class MatShape : public SceneObject {
     std::vector<unsigned int> m_OriginalRenderToSkinPos;
     std::map<unsigned int, unsigned int> m_OriginalTexcoordCountMap;
     std::map<unsigned int, std::vector<unsigned int>> m_OriginalPositionIndexListMap;
+    unsigned int m_OriginalTexcoordCount = 0;
+    std::vector<vec2> m_OriginalUVs;
+    std::map<unsigned int, std::vector<unsigned int>> m_OriginalTexcoordIndexMap;
+    std::vector<Material*> m_OriginalMaterialList;
     std::map<int, std::map<int, std::vector<int>>> m_VertexWeightMap;
     bool m_IsShownOnUVEditor = false;
     bool m_RenderShadow = true;

@@ -294,6 +294,8 @@ class Shape : public Element, public ICopyVertexBufferHandler {
     virtual bool IsClothShape() const { return false; }
     virtual FabricShape2D* GetFabricShape2D() const { return nullptr; }
     virtual ButtonHole* GetButtonHole() const { return nullptr; }
+    // Leaves the shape without normal source, as a body rebuilt from new positions is.
+    void ClearNormalSource() { m_NormalSourceIndex = -1; }
 };
 
 } // namespace Tessaline

@@ -5,6 +5,7 @@
 
 #include "support/RegistryFixture.h"
 
+#include "avatar/SkinController.h"
 #include "core/system/CommonUtility.h"
 #include "exchange/ObjLoader.h"
 #include "exchange/StlLoader.h"
@@ -16,6 +17,7 @@
 #include "cloth/ClothController.h"
 #include "registry/Library.h"
 #include "render/ClothShape.h"
+#include "render/IndexedMesh.h"
 #include "render/MatMesh.h"
 #include "render/MatShape.h"
 #include "render/PatternMatMesh.h"
@@ -608,4 +610,70 @@ TEST_F(MatShapeTest, TrianglesGiveAGarmentPartsShapeWithPatternMeshesOnlyWithAPa
         EXPECT_NE(mesh->GetMaterial(), nullptr) << c.what;
         EXPECT_EQ(object.GetElementCount(), 2u) << c.what;
     }
+}
+
+// ---- kept body for smoothing ----
+
+TEST_F(MatShapeTest, SmoothedBodyKeepsItsMaterialsAndGetsItsTextureCoordinatesBackAtLevelZero)
+{
+    // Two squares of eight vertices, one index mesh each, with texture coordinates.
+    std::vector<vec3> positions;
+    std::vector<vec2> uvs;
+    for (unsigned int v = 0; v < 8; ++v) {
+        const float x = static_cast<float>((v / 4) * 2 + v % 2);
+        const float y = static_cast<float>((v % 4) / 2);
+        positions.push_back(vec3(x, y, 0));
+        uvs.push_back(vec2(0.1f * static_cast<float>(v), 0.5f));
+    }
+    std::vector<std::vector<unsigned int>> lists = {{0, 1, 2, 2, 1, 3}, {4, 5, 6, 6, 5, 7}};
+    auto* shape = new Shape();
+    m_Shapes.emplace_back(shape);
+    shape->Create(8, positions.data(), nullptr, uvs.data(), {6, 6},
+                  {lists[0].data(), lists[1].data()});
+    std::vector<Material*> materials = {NewRegisteredMaterial(vec4(1, 0, 0, 1)),
+                                        NewRegisteredMaterial(vec4(0, 0, 1, 1))};
+    SkinController skin;
+    skin.SetJointTable({nullptr}, {});
+    ASSERT_TRUE(skin.AttachShape(shape));
+    MatShape body(shape, &materials, false);
+
+    body.UpdateOriginalShapeData();
+    ASSERT_EQ(body.GetOriginalUVs().size(), 8u);
+    EXPECT_EQ(body.GetOriginalUVs()[3], uvs[3]);
+    EXPECT_EQ(body.GetOriginalTexcoordCount(), 8u);
+    EXPECT_EQ(body.GetOriginalMaterial(0), materials[0]);
+    EXPECT_EQ(body.GetOriginalMaterial(1), materials[1]);
+    EXPECT_EQ(body.GetOriginalMaterial(2), nullptr);
+    EXPECT_EQ(body.GetOriginalTexcoordIndexMap().size(), 2u);
+
+    // Each mesh is rebuilt on its own refined index mesh with its own material.
+    const auto expectMeshes = [&](unsigned int indexCount, const char* what) {
+        ASSERT_EQ(shape->GetIndexedMeshCount(), 2u) << what;
+        ASSERT_EQ(body.GetMatMeshList().size(), 2u) << what;
+        for (unsigned int k = 0; k < 2; ++k) {
+            MatMesh* mesh = body.GetMatMeshList()[k];
+            EXPECT_EQ(mesh->GetIndexedMesh(), shape->GetIndexedMesh(k)) << what << " " << k;
+            EXPECT_EQ(mesh->GetMaterial(), materials[k]) << what << " " << k;
+            EXPECT_EQ(shape->GetIndexedMesh(k)->GetIndexCount(), indexCount) << what << " " << k;
+        }
+    };
+    ASSERT_TRUE(body.SetAvatarSmooth(1));
+    expectMeshes(24, "level 1");
+    EXPECT_EQ(shape->GetTexCoordCount(0), 0u);
+
+    ASSERT_TRUE(body.SetAvatarSmooth(0));
+    expectMeshes(6, "level 0");
+    ASSERT_EQ(shape->GetTexCoordCount(0), 8u);
+    EXPECT_EQ(shape->GetTexCoord(0)[5], uvs[5]);
+    EXPECT_EQ(shape->GetNormal(), nullptr) << "no normals, and the coordinates are none";
+    const IndexedMesh* second = shape->GetIndexedMesh(1);
+    ASSERT_FALSE(second->GetTexCoordIndexList().empty());
+    EXPECT_EQ(second->GetTexCoordIndexList()[0][2], 6u);
+
+    body.SetOriginalUVs(uvs.data(), 0);
+    EXPECT_TRUE(body.GetOriginalUVs().empty());
+    body.DeleteOriginalSourceData();
+    EXPECT_EQ(body.GetOriginalMaterial(0), nullptr);
+    EXPECT_EQ(body.GetOriginalTexcoordCount(), 0u);
+    EXPECT_TRUE(body.GetOriginalTexcoordIndexMap().empty());
 }
