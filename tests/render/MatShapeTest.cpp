@@ -16,6 +16,7 @@
 #include "mathsim/TSVariantMap.h"
 #include "cloth/ClothController.h"
 #include "registry/Library.h"
+#include "render/ButtonHeadMatMesh.h"
 #include "render/ClothShape.h"
 #include "render/IndexedMesh.h"
 #include "render/MatMesh.h"
@@ -288,9 +289,15 @@ TEST_F(MatShapeTest, ButtonHeadObjectHasButtonHeadMeshesAndIsNeverThinDoubleSide
     auto* head = reinterpret_cast<ButtonHead*>(&marker);
     MatShape button(NewSquares(2), nullptr, head);
     ASSERT_EQ(button.GetMatMeshList().size(), 2u);
-    for (MatMesh* mesh : button.GetMatMeshList())
+    for (MatMesh* mesh : button.GetMatMeshList()) {
         EXPECT_EQ(mesh->GetType(), MATMESH_BUTTON_HEAD);
+        EXPECT_EQ(mesh->GetButtonHead(), head);
+    }
     EXPECT_TRUE(button.IsButtonHeadMatShape());
+    // A button-head mesh without its head answers as none.
+    ButtonHeadMatMesh bare(&button, nullptr, button.GetShape()->GetIndexedMesh(0), nullptr);
+    EXPECT_EQ(bare.GetType(), MATMESH_BUTTON_HEAD);
+    EXPECT_FALSE(bare.IsButtonHeadMatmesh());
     EXPECT_FALSE(button.IsThinDoubleSided());
     MatShape plain(NewSquares(1), nullptr, false);
     EXPECT_FALSE(plain.IsButtonHeadMatShape());
