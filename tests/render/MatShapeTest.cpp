@@ -25,6 +25,7 @@
 #include "render/PrintOverlayMatMesh.h"
 #include "render/Shape.h"
 #include "scene/ElementType.h"
+#include "scene/Transformer3D.h"
 #include "sewingstyle/ThickRegion.h"
 
 #include <gtest/gtest.h>
@@ -683,4 +684,44 @@ TEST_F(MatShapeTest, SmoothedBodyKeepsItsMaterialsAndGetsItsTextureCoordinatesBa
     EXPECT_EQ(body.GetOriginalMaterial(0), nullptr);
     EXPECT_EQ(body.GetOriginalTexcoordCount(), 0u);
     EXPECT_TRUE(body.GetOriginalTexcoordIndexMap().empty());
+}
+
+TEST_F(MatShapeTest, ButtonHeadMeshMovesGluesAndReportsPicksThroughItsNodeOnlyWithItsHead)
+{
+    // The garment drives the shape, so a plain mesh would refuse to move or glue its node.
+    auto* garment = new ClothController();
+    Library::GetInstance()->AddController(garment);
+    Shape* shape = NewSquares(1);
+    shape->SetController(garment);
+    Element marker;
+    auto* head = reinterpret_cast<ButtonHead*>(&marker);
+    MatShape button(shape, nullptr, head);
+    Transformer3D node;
+    node.AddSceneObject(&button);
+    ButtonHeadMatMesh bare(&button, nullptr, shape->GetIndexedMesh(0), nullptr);
+
+    struct Case {
+        const char* what;
+        MatMesh* mesh;
+        bool forwarded;
+    };
+    for (const Case& c : {Case{"with its head", button.GetMatMeshList()[0], true},
+                          Case{"without a head", &bare, false}}) {
+        const mat4 before = node.GetLocalToWorldMatrix();
+        c.mesh->TranslateInWorld(vec3(1, 2, 3), false);
+        const mat4 after = node.GetLocalToWorldMatrix();
+        EXPECT_EQ(after[12] - before[12], c.forwarded ? 1.0f : 0.0f) << c.what;
+        EXPECT_EQ(after[14] - before[14], c.forwarded ? 3.0f : 0.0f) << c.what;
+
+        Transformer3D record;
+        EXPECT_EQ(c.mesh->SetGlued(nullptr, 0, vec3(0, 0, 0), record),
+                  c.forwarded ? &node : nullptr)
+            << c.what;
+
+        garment->SetPickedObject(nullptr, vec3(), -7, vec2(), -7);
+        c.mesh->UpDatePickedObjectForClothController();
+        EXPECT_EQ(garment->GetPickedObject().mesh, c.forwarded ? c.mesh : nullptr) << c.what;
+    }
+    node.DetachSceneObject(&button);
+    shape->SetController(nullptr);
 }
