@@ -92,6 +92,10 @@ class ClothShape : public Shape {
     Pattern* m_ParentPattern = nullptr;
     float* m_HalfThickness = nullptr;
     unsigned int m_HalfThicknessCount = 0;
+
+  public:
+    // ---- material shape ----
+    bool IsClothShape() const override { return true; }
 };
 
 } // namespace Tessaline

@@ -29,6 +29,8 @@ struct mat4;
 namespace Tessaline {
 
 class Controller;
+class ButtonHole;
+class FabricShape2D;
 class MatShape;
 class ObjLoader;
 class ObjMesh;
@@ -284,6 +286,16 @@ class Shape : public Element, public ICopyVertexBufferHandler {
 
     // The direction d mapped by the matrix, normalised.
     static vec3 MapNormal(const mat4& matrix, const vec3& d);
+
+  public:
+    // ---- material shape ----
+    // What a material shape asks of a garment part's render shape (ClothShape overrides
+    // them): whether it is one, and the 2D objects it shows; none for a plain shape.
+    virtual bool IsClothShape() const { return false; }
+    virtual FabricShape2D* GetFabricShape2D() const { return nullptr; }
+    virtual ButtonHole* GetButtonHole() const { return nullptr; }
+    // Leaves the shape without normal source, as a body rebuilt from new positions is.
+    void ClearNormalSource() { m_NormalSourceIndex = -1; }
 };
 
 } // namespace Tessaline

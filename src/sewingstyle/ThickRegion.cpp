@@ -332,6 +332,8 @@ void ThickRegion::SetHalfThickness(float*)
     if (m_ThickRegionType == THICK_REGION_STITCH || m_ThickRegionType == THICK_REGION_PUCKERING)
         tsAssert(m_pThickParametricLine != nullptr, kThickRegionSourceFile, __LINE__);
     // The trim mesh's render shape takes the half thicknesses once it has cloth shapes.
+    // A strip with thickness is drawn further in front of its piece.
+    m_ZOffset = 1.8f;
     DeleteRenderArrays();
     const unsigned count = GetVertexCount2D();
     if (count > 0) {

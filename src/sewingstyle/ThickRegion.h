@@ -348,6 +348,15 @@ class ThickRegion : public Element, public Mesh2D {
     bool m_bValidateInShape = false;
     float m_fOffset = 0.0f;
     std::uint32_t m_StitchTabIndex = 0;
+
+  public:
+    // ---- material shape ----
+    // The depth offset that the region's material shape draws with: 1.8 once the strip
+    // has half thicknesses (SetHalfThickness), 0.75 before.
+    float GetZOffset() const { return m_ZOffset; }
+
+  private:
+    float m_ZOffset = 0.75f;
 };
 
 } // namespace Tessaline

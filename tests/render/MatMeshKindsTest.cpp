@@ -120,9 +120,10 @@ TEST_F(MatMeshKindsTest, TheMaterialShapeMakesEachKindsOwnClass)
     EXPECT_EQ(overlay->GetCount2D(), 0u);
     scene.shape.SetMatShape(&scene.matShape);
 
-    // Faces pick their mesh; a garment's print overlay stands for every face.
+    // Faces pick their mesh; a garment's print overlay stands for every face. Asking one
+    // without meshes is an internal failure.
     MatShape empty;
-    EXPECT_EQ(empty.GetMatMesh(MATERIAL_FACE_BACK), nullptr);
+    EXPECT_THROW(empty.GetMatMesh(MATERIAL_FACE_BACK), std::exception);
     std::vector<unsigned int> second = {0, 1, 2};
     scene.shape.AddIndexedMesh(
         new IndexedMesh(&scene.shape, MESH_TRIANGLE, 3, second.data(), false));
