@@ -1,10 +1,11 @@
-// Frames per second of a garment-sized render shape drawn with the scene program (PBR
+// Frames per second of a garment-sized material shape drawn with the scene program (PBR
 // vertex stage with the 1.30 fragment stage, or 1.20 before OpenGL 3) into a 1024 x 768
 // frame buffer with colour and depth, with vertex buffer objects on and off. The shape is
-// a draped sheet of 20,000 or 200,000 triangles; every frame hands its positions and
-// normals over through the shape's copy callbacks and draws its index mesh, as a frame of
-// the 3D window does for a material shape. Each frame ends with glFinish, so the time is
-// the GPU's too. Runs under Xvfb (Mesa's llvmpipe): QT_QPA_PLATFORM=xcb xvfb-run -a ...
+// a draped sheet of 20,000 or 200,000 triangles wearing the default material; every frame
+// the material shape draws itself as a frame of the 3D window does: its render shape hands
+// over positions and normals and each material mesh draws its index mesh. Each frame ends
+// with glFinish, so the time is the GPU's too. Runs under Xvfb (Mesa's llvmpipe):
+// QT_QPA_PLATFORM=xcb xvfb-run -a ...
 
 #include "core/gl/DefineExternVariables.h"
 #include "core/gl/OpenGLCheck.h"
@@ -13,7 +14,8 @@
 #include "mathsim/vec3.h"
 #include "render/Framebuffer.h"
 #include "render/GraphicOptions.h"
-#include "render/IndexedMesh.h"
+#include "registry/Library.h"
+#include "render/MatShape.h"
 #include "render/ShaderSources.h"
 #include "render/Shape.h"
 #include "render/Texture2DDescription.h"
@@ -22,10 +24,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QtGui/QGuiApplication>
 #include <QtGui/QOffscreenSurface>
 #include <QtGui/QOpenGLContext>
 #include <QtGui/QOpenGLFunctions>
+#include <QtWidgets/QApplication>
 
 #include <cmath>
 #include <cstdio>
@@ -157,7 +159,7 @@ void SetSceneView(int columns, int rows)
     glClearColor(0.2f, 0.2f, 0.2f, 1.0f);
 }
 
-void DrawFrame(Tessaline::Shape& shape, zaz::glShader& program)
+void DrawFrame(Tessaline::MatShape& object, zaz::glShader& program)
 {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     program.begin();
@@ -168,15 +170,7 @@ void DrawFrame(Tessaline::Shape& shape, zaz::glShader& program)
     program.setUniform1i("bUseLight", 1);
     program.setUniform1i("uLightCount", 1);
     program.setUniform2f("m_ScreenSize", float(kWidth), float(kHeight));
-    shape.CopyPositionBuffer(3, 4, 0, static_cast<int>(shape.GetVertexCount()),
-                             shape.GetPosition());
-    shape.CopyNormalBuffer(4, 0, static_cast<int>(shape.GetNormalCount()), shape.GetNormal());
-    for (unsigned int i = 0; i < shape.GetIndexedMeshCount(); ++i) {
-        Tessaline::IndexedMesh* mesh = shape.GetIndexedMesh(i);
-        mesh->DoDraw(GL_TRIANGLES, 0, mesh->GetIndexCount(), mesh->GetPositionIndex());
-    }
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glDisableClientState(GL_NORMAL_ARRAY);
+    object.Render(Tessaline::SceneObject::RENDER_OPAQUE_OBJECTS, &program);
     program.end();
     glFinish();
 }
@@ -185,14 +179,15 @@ void DrawFrame(Tessaline::Shape& shape, zaz::glShader& program)
 void TimeFrames(benchmark::State& state, int columns, int rows, zaz::glShader& program)
 {
     std::unique_ptr<Tessaline::Shape> shape = MakeSheet(columns, rows);
+    Tessaline::MatShape object(shape.get(), nullptr, false);
     SetSceneView(columns, rows);
-    DrawFrame(*shape, program); // the first upload stays outside the timing
+    DrawFrame(object, program); // the first upload stays outside the timing
     if (!CentreIsDrawn()) {
         state.SkipWithError("the sheet was not drawn");
         return;
     }
     for (auto _ : state)
-        DrawFrame(*shape, program);
+        DrawFrame(object, program);
     if (glGetError() != GL_NO_ERROR)
         state.SkipWithError("OpenGL error while drawing");
     state.counters["fps"] =
@@ -229,7 +224,7 @@ BENCHMARK(BM_SceneProgramFrame)
 
 int main(int argc, char** argv)
 {
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     TheGLHolder() = std::make_unique<GLSetup>();
     if (!SetUpGL())
         std::fprintf(stderr, "render_bench: no OpenGL context or scene program\n");
@@ -241,6 +236,7 @@ int main(int argc, char** argv)
     gl.framebuffer.reset();
     gl.view.reset();
     zaz::glShaderManager::DestroyInstance();
+    Tessaline::Library::DestroyAllInstances();
     gl.context.doneCurrent();
     TheGLHolder().reset();
     return 0;

@@ -213,7 +213,7 @@ int ClothShape::GetRenderFace() const
     // A piping pattern shown semi-transparently draws only its front.
     const Pattern* pattern = GetPattern();
     MatShape* matShape = pattern ? pattern->GetMatShape() : nullptr;
-    if (!matShape || matShape->GetMatMeshCount() == 0 || !pattern->IsPipingPattern())
+    if (!matShape || matShape->GetMatMeshList().empty() || !pattern->IsPipingPattern())
         return 0;
     const MatMesh* front = matShape->GetMatMesh(MATERIAL_FACE_FRONT);
     return front && front->GetMode() == Material::MODE_ALPHA ? 1 : 0;

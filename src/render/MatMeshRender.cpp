@@ -183,7 +183,9 @@ void MatMesh::RenderAdditional(bool, Camera* camera, bool)
         glPopMatrix();
         glPopAttrib();
     }
-    // Print overlays draw no silhouette; material shapes do not hold overlays here yet.
+    // A material shape with a print overlay shows no silhouette.
+    if (m_MatShape && m_MatShape->GetPrintOverlay())
+        return;
     const Shape* shape = m_IndexedMesh ? m_IndexedMesh->GetShape() : nullptr;
     const Controller* controller = shape ? shape->GetController() : nullptr;
     const ClothControllerDisplayState& display = library->GetClothDisplayState();

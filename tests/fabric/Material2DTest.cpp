@@ -227,6 +227,12 @@ class FaceMaterialButtonTest : public QorTestSupport::FabricDocumentFixture {
         ASSERT_NE(texture, nullptr);
         material.SetBaseColorMap(texture);
     }
+    // The material gives its textures back while the registry that owns them still exists.
+    void TearDown() override
+    {
+        material.DeleteAllTextures();
+        FabricDocumentFixture::TearDown();
+    }
 
     FaceMaterial material;
     Texture* texture = nullptr;
