@@ -46,7 +46,6 @@ class Notch : public Symmetry, public Instance, public Element {
     Line* m_pLine;
     float m_fAlpha;
 
-    // added for s27
   public:
     // The notch's copy on the outer seam allowance (shape-local position), placed by the
     // allowance line that covers the notch's line.

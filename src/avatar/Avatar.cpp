@@ -83,6 +83,13 @@ AvatarRoot* Avatar::GetAvatarRoot(Transformer3D* node) const
     return nullptr;
 }
 
+AvatarRoot* Avatar::GetAvatarRoot(unsigned int index) const
+{
+    if (!m_pRoot || index >= m_pRoot->GetChildren().size())
+        return nullptr;
+    return dynamic_cast<AvatarRoot*>(m_pRoot->GetChildren()[index]);
+}
+
 std::vector<AvatarRoot*> Avatar::GetAvatarRootList() const
 {
     std::vector<AvatarRoot*> roots;

@@ -66,6 +66,11 @@ class Avatar : public AvatarDisplayState {
     JointTransformSolver m_Solver = JOINT_TRANSFORM_SOLVER_FK;
     bool m_bShowArrangementVolume = false;
     bool m_bShowArrangementPoint = false;
+
+  public:
+    // the avatar root at that child index of the holder; null when the
+    // index is out of range, the child is no avatar root or there is no holder.
+    AvatarRoot* GetAvatarRoot(unsigned int index) const;
 };
 
 } // namespace Tessaline

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 namespace Tessaline {
@@ -160,6 +161,25 @@ void AvatarRoot::SetInitPoseData(Transformer3D* initPose)
         return;
     DeleteTransformer3D(m_pInitPoseData);
     m_pInitPoseData = initPose;
+}
+
+vec3 AvatarRoot::GetCenter() const
+{
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    vec3 low(kLargest, kLargest, kLargest);
+    vec3 high(-kLargest, -kLargest, -kLargest);
+    std::vector<SkinController*> skins;
+    CollectSkinController(skins);
+    for (const SkinController* skin : skins) {
+        const vec3* positions = skin->GetPositions();
+        for (unsigned int i = 0; i < skin->GetVertexCount(); ++i) {
+            low = vec3(std::min(low.x, positions[i].x), std::min(low.y, positions[i].y),
+                       std::min(low.z, positions[i].z));
+            high = vec3(std::max(high.x, positions[i].x), std::max(high.y, positions[i].y),
+                        std::max(high.z, positions[i].z));
+        }
+    }
+    return (low + high) * 0.5f;
 }
 
 } // namespace Tessaline

@@ -80,6 +80,11 @@ class AvatarRoot : public Transformer3D {
     Transformer3D* m_pInitPoseData = nullptr;
     QString m_AvatarID;
     int32_t m_PelvisID = -1;
+
+  public:
+    // the centre of the union of the bounding boxes of the skin
+    // controllers of the hierarchy; (0, 0, 0) without one.
+    vec3 GetCenter() const;
 };
 
 } // namespace Tessaline

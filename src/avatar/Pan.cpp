@@ -1,5 +1,6 @@
 #include "avatar/Pan.h"
 
+#include "core/system/Assertion.h"
 #include "core/text/StringIO.h"
 
 #include <algorithm>
@@ -14,6 +15,9 @@ constexpr float kDefaultHeight = 1000.0f;
 constexpr int kProfileSegments = 50;
 constexpr float kProfileStep = 0.12566371f; // 2 pi / 50
 constexpr float kQuarterTurn = 1.5707964f;
+// The spiral of a wrap moves a point this far inward per perimeter of arc.
+constexpr float kSpiralStepPerPerimeter = 10.0f;
+const char* const kPanAssertFile = "Pan";
 // The text record of the pan files before version 3 ends its pans with this separator.
 constexpr char kTextSeparator[] = "|^^|";
 
@@ -256,6 +260,28 @@ mat4 Pan::GetSurfaceMatrix(const vec2& coord) const
         frame(2, c) = columns[c].z;
     }
     return frame;
+}
+
+vec3 Pan::GetPosition3D(const vec2& coord, unsigned int, float reference) const
+{
+    vec3 local;
+    const bool found = GetProfilePosition(coord, local);
+    tsAssert(found, kPanAssertFile, __LINE__);
+    if (!found)
+        return vec3(0, 0, 0);
+    const float perimeter = GetPerimeter();
+    const float inward = perimeter > 0.0f
+                             ? -kSpiralStepPerPerimeter * std::fabs(coord.x - reference) / perimeter
+                             : 0.0f;
+    const float radius = std::sqrt(local.x * local.x + local.z * local.z);
+    if (radius + inward > 0.0f) {
+        local.x += local.x / radius * inward;
+        local.z += local.z / radius * inward;
+    } else {
+        local.x = 0.0f;
+        local.z = 0.0f;
+    }
+    return GetMatrix() * local;
 }
 
 } // namespace Tessaline

@@ -100,6 +100,15 @@ class Pan : public Transformer3D, public Symmetry {
     // The local point of the profile at (arc, height); false when the arc coordinate
     // matches no profile segment (not finite).
     bool GetProfilePosition(const vec2& coord, vec3& local) const;
+
+    // Surface positions for wrapping
+  public:
+    // The world point of the surface at (arc, height) coordinates in millimetres, moved
+    // towards the axis by 10 mm for every full perimeter of arc between it and the
+    // reference arc coordinate (so a long piece winds inward instead of lying on itself).
+    // spiralType is not used: the caller has turned it into reference. A coordinate that
+    // matches no profile segment gives (0, 0, 0) and fails the consistency check.
+    vec3 GetPosition3D(const vec2& coord, unsigned int spiralType, float reference) const;
 };
 
 } // namespace Tessaline

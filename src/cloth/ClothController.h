@@ -75,6 +75,11 @@ class ClothController : public Controller {
 
   private:
     std::unique_ptr<DeforTessal> m_pDeforTessal;
+
+  public:
+    // the garment subsystem copies the 3D positions of the pattern at
+    // index into the simulation; nothing here.
+    virtual void UpdateSimulationPositionFromPattern(unsigned int, bool, bool, bool) {}
 };
 
 } // namespace Tessaline

@@ -57,7 +57,6 @@ class ClothControllerDisplayState {
     int DisplayModeBeforeFitmap = 1;
     int DisplayMode2D = 1;
 
-    // added for s30b
     // The display modes that show garment pieces with thickness (front, back and sides).
     bool IsDisplayThickMode() const { return DisplayMode == 0 || DisplayMode == 8; }
 };

@@ -1,6 +1,7 @@
 #include "editor/PatternEditor.h"
 
 #include "block/PatternBlockManager.h"
+#include "exchange/GradingRuleTable.h"
 #include "registry/Library.h"
 #include "scene/UnReFunction.h"
 

@@ -9,12 +9,15 @@
 
 #include "editor/Editor2D.h"
 
+#include <QtCore/QString>
+
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 namespace Tessaline {
 
+class GradingRuleTable;
 class PatternBlockManager;
 class UnReFunction;
 
@@ -65,6 +68,22 @@ class PatternEditor : public Editor2D {
     // Follows a pattern's new grain angle (degrees) with the grain-line edit gizmo, which
     // comes with the editor's tools: nothing to move yet.
     virtual void UpdateGrainLineEditGizmo(float) {}
+
+    // Whether the pattern window draws the links of symmetric and instance pairs.
+    bool IsShowSymetricPan() const { return m_bShowSymetricPan; }
+    void SetShowSymetricPan(bool show) { m_bShowSymetricPan = show; }
+    // The garment's grading rule tables (owned), in the order they were added.
+    const std::vector<std::unique_ptr<GradingRuleTable>>& GetGradingRuleTableList() const
+    {
+        return m_GradingRuleTableList;
+    }
+    void AddGradingRuleTable(std::unique_ptr<GradingRuleTable> table);
+    // The first table with that name; null when none.
+    GradingRuleTable* GetGradingRuleTable(const QString& name) const;
+
+  private:
+    bool m_bShowSymetricPan = false;
+    std::vector<std::unique_ptr<GradingRuleTable>> m_GradingRuleTableList;
 };
 
 } // namespace Tessaline

@@ -64,6 +64,10 @@ class Pin : public Element {
     unsigned int m_GroupIndex = 0;
     unsigned int m_PatternID = 0;
     bool m_bActive = true;
+
+  public:
+    // The pin moves with its mesh vertex after meshing.
+    void SetPositionInPattern(const vec2& position) { m_PositionInPattern = position; }
 };
 
 } // namespace Tessaline

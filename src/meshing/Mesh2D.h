@@ -173,7 +173,6 @@ class Mesh2D {
     // Texture coordinates and positions.
     bool LoadSub2(FILE* file, unsigned int version);
 
-    // added for s30a
     // Three vertex ids per triangle of a quad mesh that is not part of a quad; null when the
     // mesh has no quads.
     const unsigned int* GetQuadTriangleToVertexIndex2D() const { return m_QuadTriangleIndices; }

@@ -83,6 +83,14 @@ class Mesh3D {
     vec3* GetPosition3DArray() { return m_Position3D; }
     const vec3* GetPosition3DArray() const { return m_Position3D; }
 
+    // Takes ownership of a list of three vertex indices per 3D triangle (null releases the
+    // list); the triangle count is set apart.
+    void SetTriangleToVertexIndex3D(unsigned int* triangles)
+    {
+        delete[] m_TriangleToVertexIndex3D;
+        m_TriangleToVertexIndex3D = triangles;
+    }
+
   private:
     void CopyFrom(const Mesh3D& other);
     // The triangle part of both record forms.

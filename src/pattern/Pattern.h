@@ -18,6 +18,15 @@
 //   PatternOutlineCheck.cpp whether the outline and holes can be triangulated
 //   PatternPhysics.cpp      physics and dynamics, merged vertices, collapsed triangles, kinds
 //   PatternArrangement.cpp  arrangement in 3D
+//   PatternPlacement.cpp    3D placement from the arrangement, rest positions on the mesh
+//   PatternAfterMeshing.cpp renewals after meshing and after a change of shape, the reset
+//                           of the placement
+//   PatternMemos.cpp        memos, draw-curve points, measures, small tests and the
+//                           deletion of the inner shapes' decor stitches and puckerings
+//   PatternShapeOperations.cpp shape operations over all the pattern's shapes, grading
+//                           sizes
+//   PatternOutputOutlines.cpp the outer seam allowance and the pattern symbols as
+//                           polylines for output
 //   PatternRender2D.cpp     drawing in the 2D window
 //   PatternMeshing.cpp      the meshing road: boundary points to the 2D mesh
 //   PatternMeshingTriangleLists.cpp  the edge table and the triangle lists per property
@@ -30,6 +39,8 @@
 #include "fabric/PinList.h"
 #include "geometry2d/CombinationGID.h"
 #include "meshing/UBPList.h"
+#include "pattern/PatternType.h"
+#include "scene/TSAABB.h"
 #include "shape/Shape2DList.h"
 
 #include "mathsim/HashTable.h"
@@ -37,6 +48,7 @@
 #include "mathsim/mat3.h"
 #include "mathsim/mat4.h"
 #include "mathsim/vec4.h"
+#include "pattern/SteamTriangle.h"
 
 #include "core/system/TSMessageType.h"
 
@@ -49,6 +61,7 @@
 #include <utility>
 #include <vector>
 
+class TSVariantList;
 class TSVariantMap;
 
 #include <QtCore/QByteArray>
@@ -71,6 +84,7 @@ namespace Tessaline {
 
 class Arrangement;
 class Camera;
+class Pan;
 class ClothController;
 class FabricLibrary;
 class GradingRuleTable;
@@ -531,10 +545,18 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     // offset); the identity when the registry holds no such pan.
     mat4 GetArrangementMatrix() const;
 
-    // Placement of the vertices for an arrangement point: the meshing subsystem
-    // overrides these; here nothing is placed.
+    // The offset matrix (InitializeOffsetMatrix), then a fresh arrangement point (no pan)
+    // (PatternAfterMeshing.cpp).
     virtual void InitializeArrangement();
+    // ---- 3D placement (PatternPlacement.cpp) ----
+    // One position per 3D vertex into out, from the 2D mesh around the centre of the
+    // pattern's own shape: laid out by the offset matrix when the point names no pan of the
+    // registry or flat is set, otherwise turned by the point's angle, mirrored by its
+    // reversal flags and wrapped onto the pan widened by the point's offset (curved type)
+    // or laid on the pan's tangent plane there. A curved pattern keeps its positions.
     virtual void UpdatePosition3D(const Arrangement& point, vec3* out, bool flat);
+    // Places the pattern's own 3D positions from its own arrangement point and hands them
+    // to its garment.
     virtual void UpdatePosition3DFromInitPlacement(bool flat);
     const std::vector<std::vector<unsigned int>>& GetTriangleListPairVertexLists() const
     {
@@ -727,6 +749,177 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     // Removes every pair of the fabric's physical property (a null fabric: null property).
     void DeleteTriangleListPairWithGivenFabric(const std::shared_ptr<Fabric>& fabric);
 
+    // ---- list place, kind code, links and block record ----
+    // Sources: PatternLinks.cpp (symmetric and instance links), PatternBlockRecord.cpp
+    // (kind code, 3D box, block record and block drawing).
+    //
+    // The piece's place in the garment's list, as PatternList::UpdateIndex last wrote it.
+    std::uint32_t GetListIndex() const { return m_ListIndex; }
+    void SetListIndex(std::uint32_t index) { m_ListIndex = index; }
+    // The kind code; kind tests ask for button heads before curved patterns.
+    PatternType GetPatternType() const;
+    // 0 for a null pattern.
+    static PatternType GetPatternType(const Pattern* pattern);
+    // The box of the 3D positions; an empty box without them.
+    TSAABB<vec3> GetAABB() const;
+
+    // Links the outlines as the shape does, then, when other is a pattern with the same
+    // non-zero number of inner shapes, inner shape i with the other's inner shape i.
+    void LinkSymmetry(Symmetry* other) override;
+    // Unlinks the outline, each inner shape and each decorative stitch of the outline,
+    // recording every broken link; the former partner, null (nothing recorded) without one.
+    Symmetry* UnlinkSymmetry(SymmetryPairVector& removed) override;
+    // As LinkSymmetry, with instance links.
+    void LinkInstance(Instance* other) override;
+    // The outline's, then each inner shape's, in list order.
+    void UnlinkInstance(bool dissolveRing) override;
+    void UpdateInstance() override;
+    // The place of shape among the inner shapes; 0xFFFFFFFF when it is not one.
+    std::uint32_t GetInnerShapeIndex(const Shape2D* shape) const;
+    // Whether any 3D vertex is picked, and forgetting every picked vertex.
+    bool IsPickedVertexExist() const { return !m_PickedVertexIndexSet.empty(); }
+    void ClearPickedVertexIndex() { m_PickedVertexIndexSet.clear(); }
+    // Per 3D vertex, the vertices of other pieces sewn to it (filled by the garment).
+    const std::vector<std::set<uint32_t>>& GetSeamedVertexSets() const
+    {
+        return m_SeamedAdjacentNeighborSets;
+    }
+    std::vector<std::set<uint32_t>>& GetSeamedVertexSets() { return m_SeamedAdjacentNeighborSets; }
+
+    // The reduced record that pattern blocks keep: no 3D shape, grading or symmetric sewing.
+    void SavePatternForBlock(TSVariantMap& map);
+    // The outline of a placed block from a block record's "mapShape2D"; nothing without it.
+    virtual void ReplacePB(const TSVariantMap& map);
+    // Rest positions of vertices sewn to other pieces: nothing here; a curved pattern
+    // flattens its sewn triangles again.
+    virtual void UpdateRestPositionForSeamedVertex() {}
+    // The pattern's silhouette in the block group view: the 2D mesh triangles, moved by
+    // -origin, in the theme's block pattern colour.
+    void RenderToBlockGroup(const vec2& origin) const;
+
+    // ---- rest positions on the mesh (PatternPlacement.cpp) ----
+    // The chosen kinds of objects lying on the mesh by barycentric position take their
+    // rest positions on the current mesh and its grid: decor stitches and outline
+    // puckerings of the pattern, then of each inner shape. Nothing when none of them has
+    // such a line. Print overlays and seam lines are not held by the pattern yet: their
+    // flags have no effect.
+    virtual void SetRestPositionToPrintOverlayAndStitch(bool printOverlays, bool decorStitches,
+                                                        bool puckerings, bool seamLines);
+
+    // ---- updates after meshing (PatternAfterMeshing.cpp) ----
+    // After a meshing: the renewal after a change of shape, the pins bound to their
+    // nearest mesh vertices (through localToWorld), the lines' mesh-point alphas, the
+    // constraint tables, the adjacency lists, and no picking.
+    virtual void ProcessAfterMeshing(const mat3& localToWorld);
+    // After a change of shape: the decor stitches, outline puckerings and outer seam
+    // allowances renew their strips, the measures, the print overlays' rest positions and
+    // the front texture coordinates follow.
+    virtual void ProcessAfterShapeModification();
+    // Every pin takes the mesh vertex nearest to m times its position (the lowest index on
+    // a tie); nothing without vertices.
+    virtual void UpdatePinLocalPointIndex(const mat3& m);
+    // Every pin whose vertex exists moves to m times that vertex's position.
+    virtual void UpdatePinPosition(const mat3& m);
+    // The decor stitches (outline puckerings) of the pattern and of its inner shapes renew
+    // their strips, then take their rest positions on the mesh.
+    virtual void UpdateStitchRelated();
+    virtual void UpdatePuckeringRelated();
+    // The outer seam allowance lines renew their strips (PatternOutputOutlines.cpp holds
+    // the outlines they give).
+    virtual void UpdateOuterSeamLineRelated();
+    // Every line of the outline and of the inner shapes renews its mesh-point alphas from
+    // the current meshes, under its shape's local-to-world matrix.
+    virtual void UpdateAlphaFromMeshPointToMeshPoint();
+    // One cleared entry per 3D vertex in the freeze table (and, with all, in the held
+    // table), then the pin table; nothing without 3D vertices.
+    void InitializeConstraintRelatedVariables(bool all);
+    // One entry per 3D vertex, set for the vertex of every pin.
+    void UpdatePinConstraintRelatedVariables();
+    // The pin table (one entry per 3D vertex, 1 under a pin); null before the first
+    // meshing.
+    const unsigned char* GetPinnedVertexFlags() const { return m_PinnedVertexFlags.get(); }
+    // No picked vertex, no selected pin, no picked triangle.
+    void ClearPicking();
+    // The picked triangle; 0xFFFFFFFF when none is picked.
+    unsigned int GetPickedTriangleIndex() const;
+    // One steam triangle per mesh triangle, each with the pattern's current shrinkage.
+    void RenewSteamTriangleList();
+    const std::vector<SteamTriangle>& GetSteamTriangleList() const { return m_SteamTriangleList; }
+    // The identity moved to (c.x + s.x, s.y, c.z + 200): s the centre of the pattern's own
+    // shape, c the centre of the first avatar's body (the origin without an avatar).
+    void InitializeOffsetMatrix();
+
+    // ---- memos, measures and small tests (PatternMemos.cpp) ----
+    // A memo of the text at a world position, with its type, size and font size, appended
+    // to the memos and made a child of the pattern.
+    void InsertMemo(const QString& text, const vec2& position, int type, int width, int height,
+                    int fontSize);
+    // The draw-curve points of the pattern's own shape, then of each inner shape.
+    void CreateDrawCurvePointList();
+    void DeleteDrawCurvePointList();
+    // An ordinary garment piece: not a button head, piping, zipper-teeth or binding pattern.
+    bool IsGarmentPattern() const;
+    // With a pattern editor, each inner shape renews its 2D measure; the pattern's own
+    // outline measure is not renewed here.
+    virtual void Update2DMeasure();
+    // Some inner shape is a binding shape.
+    bool HasBindingShape() const;
+    // The whole pattern goes with the deletion of the selection: every point and line of
+    // its outline is selected, or the selection would leave too few points.
+    bool IsToBeDeleted();
+    // Each inner shape is appended to shapes and a copy of its decor-stitch (outline-
+    // puckering) list to removed, then that list is emptied; the lines are not destroyed
+    // (the caller keeps the copies for undo). withSymmetric is not used: the shape visits
+    // its symmetric shape itself.
+    virtual void DeleteAllDecorStitchesOnInnerShape(Shape2DList& shapes,
+                                                    std::vector<ThickParametricLineList>& removed,
+                                                    bool withSymmetric);
+    virtual void DeleteAllOuterlinePuckerinsOnInnerShape(
+        Shape2DList& shapes, std::vector<ThickParametricLineList>& removed, bool withSymmetric);
+
+    // ---- pattern-wide shape operations and grading sizes (PatternShapeOperations.cpp) ----
+    // Each works on the pattern's own outline first, then on the shapes named.
+    // Inner shapes: a grading size added, inserted (not into binding shapes) or deleted on
+    // every point and control point.
+    void AddGradingSize();
+    void InsertGradingSize(int index);
+    void DeleteGradingSize(int index);
+    // Inner shapes switch to the grading size; the flag is not used.
+    using Shape2D::ChangedSize;
+    virtual void ChangedSize(unsigned int size, bool unused);
+    // Child shapes (inner shapes, print textures, non-sewn shapes): appended to out.
+    void GetAllGradingPositions(std::map<Point*, std::vector<vec2>>& out);
+    void GetGradingPositions(int size, std::vector<std::pair<Point*, vec2>>& out);
+    // The grade rule name becomes name; then every point and control point of the outline and
+    // the child shapes gets count grading positions equal to its position.
+    void ResetGradingRule(const QString& name, unsigned int count);
+    // Child inner shapes and print textures; the flags are passed on.
+    void GetSelectedPointList(std::vector<Shape2D*>& shapes, std::vector<PointList>& pointLists,
+                              bool fromLines, bool flag);
+    void GetSelectedLineList(std::vector<Shape2D*>& shapes, std::vector<LineList>& lineLists);
+    // Appends the pattern itself, then its child inner shapes.
+    void GetAllShapeList(std::vector<Shape2D*>& shapes);
+    // Whether a line of some inner shape holds the mesh point (the outline is not asked).
+    bool IsPointOnInternalLine(unsigned int meshPointIndex) const;
+
+    // ---- outlines for output (PatternOutputOutlines.cpp) ----
+    // Appends one polyline per outer seam allowance line (its outer edge, with the line's
+    // ends on the outline where a corner is not joined), starting from the first line
+    // found stepping back from line 0 that is not joined to its previous line; shape-local
+    // positions when local, world ones otherwise. Nothing without allowance lines.
+    void GetOuterSeamLineAllowanceLinesAllPosition(std::vector<std::vector<vec2>>& out, bool local);
+    // The outline for DXF, in world positions: per outline line its allowance edge (first
+    // and last point corners, the others curve points) or, without an allowance, its start
+    // (corner), draw-curve points (curve) and end (a corner only: the next line adds it to
+    // all). The lists are cleared first; untouched without allowance lines.
+    void GetOuterSeamLineAllowanceLinesAllPositionForDXF(std::vector<vec2>& all,
+                                                         std::vector<vec2>& corners,
+                                                         std::vector<vec2>& curve);
+    // Appends the polylines of every pattern symbol's strip and mark regions with whether
+    // each is closed (it ends exactly where it starts); local or world positions.
+    void GetInstructionLinesAllPosition(std::vector<std::pair<std::vector<vec2>, bool>>& out,
+                                        bool local);
+
   protected:
     // A recursive selection selects a pattern even when a linked copy or its mirror half
     // is selected already.
@@ -778,6 +971,8 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     void PlaceAgain();
     // The pattern's symmetric twin, when it is a pattern.
     Pattern* GetSymmetricPattern() const;
+    // A working copy of pan with both radii grown by offset (PatternPlacement.cpp).
+    static std::unique_ptr<Pan> WidenedArrangementPan(const Pan& pan, float offset);
 
     std::unique_ptr<Arrangement> m_pArrangement;
     mat4 m_OffsetMatrix;
@@ -863,6 +1058,15 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     bool FillTriangulatorInput(triangulateio& input, std::vector<int>& shapeTags);
     void FillHolePoints(triangulateio& input);
     void PlaceNewMesh(bool resetArrangement);
+
+    // ---- list place, kind code, links and block record ----
+    std::uint32_t m_ListIndex = 0;
+    // The pin and triangle-list-pair lists of both records (PatternRecord.cpp).
+    TSVariantList SavePinRecords() const;
+    TSVariantList SaveTriangleListPairRecords() const;
+
+    // ---- updates after meshing ----
+    std::vector<SteamTriangle> m_SteamTriangleList;
 };
 
 } // namespace Tessaline

@@ -282,25 +282,11 @@ mat4 Pattern::GetArrangementMatrix() const
                          : nullptr;
     if (!pan)
         return mat4();
-    // A working copy of the pan, widened by the point's offset.
-    Pan widened;
-    static_cast<Transformer3D&>(widened) = *pan;
-    widened.SetHeight(pan->GetHeight());
-    widened.SetRadiusX(pan->GetRadiusX() + m_pArrangement->GetOffset());
-    widened.SetRadiusZ(pan->GetRadiusZ() + m_pArrangement->GetOffset());
-    const vec2 coord = widened.GetLengthCoordFromNormalized(
+    const std::unique_ptr<Pan> widened = WidenedArrangementPan(*pan, m_pArrangement->GetOffset());
+    const vec2 coord = widened->GetLengthCoordFromNormalized(
         vec2(m_pArrangement->GetNormalizedArcLength(), m_pArrangement->GetNormalizedHeight()));
-    return widened.GetSurfaceMatrix(coord);
+    return widened->GetSurfaceMatrix(coord);
 }
-
-void Pattern::InitializeArrangement()
-{
-    m_pArrangement->Initialize();
-}
-
-void Pattern::UpdatePosition3D(const Arrangement&, vec3*, bool) {}
-
-void Pattern::UpdatePosition3DFromInitPlacement(bool) {}
 
 void Pattern::PlaceAgain()
 {

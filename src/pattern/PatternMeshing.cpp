@@ -10,6 +10,7 @@
 #include "geometry2d/Line.h"
 #include "geometry2d/LineList.h"
 #include "geometry2d/Segment.h"
+#include "mathsim/mat3.h"
 #include "mathsim/triangulate.h"
 #include "meshing/UBP.h"
 #include "meshing/UBPList.h"
@@ -172,6 +173,7 @@ void Pattern::Meshing(bool /*mapToPreviousMesh*/, bool resetArrangement)
         m_bMeshingFailed = true;
         return;
     }
+    const mat3 localToWorld = GetLtoW();
     // Carrying the draped shape over from the previous mesh waits for the mesh mapping;
     // until then a remeshed pattern is placed again from its arrangement.
 
@@ -198,15 +200,14 @@ void Pattern::Meshing(bool /*mapToPreviousMesh*/, bool resetArrangement)
                                                : QObject::tr("its triangulation failed.")),
                        QSize(-1, -1));
     }
+    RenewSteamTriangleList();
     RenewSteamColorBuffer();
     ClearMesh(input);
     shapeTags.clear();
 
     PlaceNewMesh(resetArrangement);
     CreateGrid();
-    // The edge tables and vertex triangles; the rest of the renewal after meshing (pins,
-    // notches, strips, picking) joins here with it.
-    SetAdjacentTriangleInfo();
+    ProcessAfterMeshing(localToWorld);
 }
 
 void Pattern::PlaceNewMesh(bool resetArrangement)

@@ -76,6 +76,35 @@ bool Pattern::IsResGarmentPossiblePattern() const
     return !IsButtonHead() && !IsPipingPattern() && !IsZipperTeethPattern() && !IsBindingPattern();
 }
 
+TSVariantList Pattern::SavePinRecords() const
+{
+    TSVariantList pins;
+    for (Pin* pin : *m_pPinList) {
+        if (!pin)
+            continue;
+        TSVariantMap record;
+        pin->Save(record);
+        pins.appendVal(std::move(record));
+    }
+    return pins;
+}
+
+TSVariantList Pattern::SaveTriangleListPairRecords() const
+{
+    TSVariantList pairs;
+    for (const TriangleListPair& pair : m_TriangleListPairs) {
+        if (!pair.first)
+            continue;
+        TSVariantMap record;
+        TSVariantMap property;
+        pair.first->Save(property);
+        record.addKeyVal(kPairPropertyKey, std::move(property));
+        record.addKeyVal(kPairTrianglesKey, TSVariantArray(pair.second.data(), pair.second.size()));
+        pairs.appendVal(std::move(record));
+    }
+    return pairs;
+}
+
 void Pattern::SavePac(TSVariantMap& map, bool /*forSimulationPackage*/)
 {
     TSVariantMap fabricShape;
@@ -110,33 +139,14 @@ void Pattern::SavePac(TSVariantMap& map, bool /*forSimulationPackage*/)
     m_pArrangement->Save(arrangement);
     map.addKeyVal(kArrangementKey, std::move(arrangement));
     map.addKeyVal(kOffsetMatrixKey, m_OffsetMatrix);
-    TSVariantList pins;
-    for (Pin* pin : *m_pPinList) {
-        if (!pin)
-            continue;
-        TSVariantMap record;
-        pin->Save(record);
-        pins.appendVal(std::move(record));
-    }
-    map.addKeyVal(kPinsKey, std::move(pins));
+    map.addKeyVal(kPinsKey, SavePinRecords());
     map.addKeyVal(kReinforcedKey, m_bReinforced);
     map.addKeyVal(kSuperimposedKey, m_bSuperimposed);
     WriteString(map, kCategoryKey, m_CategoryForDXF);
     map.addKeyVal(kQuantityKey, uint32_t(m_QuantityForDXF));
     WriteString(map, kGradeRuleKey, m_GradeRuleName);
     map.addKeyVal(kGradingSizeKey, uint32_t(m_DefaultGradingSize));
-    TSVariantList pairs;
-    for (const TriangleListPair& pair : m_TriangleListPairs) {
-        if (!pair.first)
-            continue;
-        TSVariantMap record;
-        TSVariantMap property;
-        pair.first->Save(property);
-        record.addKeyVal(kPairPropertyKey, std::move(property));
-        record.addKeyVal(kPairTrianglesKey, TSVariantArray(pair.second.data(), pair.second.size()));
-        pairs.appendVal(std::move(record));
-    }
-    map.addKeyVal(kTriangleListPairsKey, std::move(pairs));
+    map.addKeyVal(kTriangleListPairsKey, SaveTriangleListPairRecords());
     TSVariantList memos;
     m_MemoList.SavePac(memos);
     map.addKeyVal(kMemosKey, std::move(memos));

@@ -83,7 +83,6 @@ class Camera : public Transformer3D {
     // The window pixel (y up) at which a world point appears.
     vec2 WorldPosToSC(const vec3& p) const;
 
-    // added for s30a
     // The full height of the near plane from the field of view: 2 x near x tan(fov / 2).
     float GetNearHeight() const;
     // The world length that pixels span at the depth of p (perspective cameras): the

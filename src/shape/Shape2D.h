@@ -34,6 +34,9 @@
 //   Shape2DThickLines.cpp        the thick-line lists
 //   Shape2DThickLinePicking.cpp  picking thick lines and their pick state
 //   Shape2DOuterSeamAllowance.cpp the outer seam allowance lines of the outline
+//   Shape2DSizeChange.cpp        switching to another grading size
+//   Shape2DDeletionCount.cpp     whether a deletion of the selection leaves a shape
+//   Shape2DBlockReplace.cpp      the outline of a placed block from its record
 
 #include "geometry2d/LineList.h"
 #include "geometry2d/PointList.h"
@@ -791,7 +794,7 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void GetRealSelectedElementList(std::vector<Element*>& out) override;
     // Every point and every line selected; withChildren also asks the child shapes that
     // are not fully locked.
-    bool IsSelectedAllPointLine(bool withChildren);
+    virtual bool IsSelectedAllPointLine(bool withChildren);
     void GetSelectedElementList(std::vector<SelectedElement>& out) override;
     bool IsPointAndLineSelected() const;
     bool IsStraightPointSelected() const;
@@ -957,6 +960,23 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void SetPickedTLineStatus(SelectedType status, int type);
     ThickParametricLine* GetPickedTLine(int type) const;
     SelectedType GetPickedTLineStatus(int type) const;
+
+    // ---- deleting the selection (Shape2DDeletionCount.cpp) ----
+    // Marks the points a deletion of the selection takes away (the points of selected or
+    // symmetric-selected lines, and selected or symmetric-selected points) by giving them
+    // the point count as index, and tells whether too few points would be left: fewer than
+    // 3 on a closed outline, fewer than 2 on an open one or a closed dummy shape of two
+    // lines.
+    bool IsDeletedShapeFromPointLineCount();
+    // ---- replacing a placed block (Shape2DBlockReplace.cpp) ----
+    // The local transform and the point positions from an outline record ("mapTransformer2D"
+    // and "listPoint"); what the record lacks stays.
+    void ReplacePB(const TSVariantMap& map);
+
+    // ---- the current grading size ----
+    // Every point and control point takes its position of the grading size (the last
+    // one beyond the end); points without grading positions stay (Shape2DSizeChange.cpp).
+    virtual void ChangedSize(unsigned size);
 
   protected:
     // The inner shapes of a pattern (its 2D shape children but its memos); none for any

@@ -595,7 +595,7 @@ TEST(PatternCollapsedTriangleTest, SameOrderFollowsTheCyclicCornerOrder)
 
 namespace {
 
-struct CurvedPattern : Pattern {
+struct FakeCurvedPattern : Pattern {
     bool IsCurvedPattern() const override { return true; }
 };
 struct BlockPattern : Pattern {
@@ -616,7 +616,7 @@ struct BindingPattern : Pattern {
 TEST(PatternKindTest, OnlyGarmentPatternsAreRealPatterns)
 {
     EXPECT_TRUE(Pattern().IsRealPattern());
-    EXPECT_FALSE(CurvedPattern().IsRealPattern());
+    EXPECT_FALSE(FakeCurvedPattern().IsRealPattern());
     EXPECT_FALSE(BlockPattern().IsRealPattern());
     EXPECT_FALSE(DummyPattern().IsRealPattern());
     EXPECT_FALSE(ZipperTeethPattern().IsRealPattern());

@@ -48,16 +48,6 @@ struct Reading {
     FabricLibrary library;
 };
 
-// The map through the file codec, as a garment file holds it.
-TSVariantMap ThroughCodec(const TSVariantMap& map)
-{
-    std::vector<char> bytes;
-    EXPECT_TRUE(map.writeToMemory(bytes));
-    TSVariantMap read;
-    EXPECT_TRUE(read.readFromMemory(bytes));
-    return read;
-}
-
 Shape2D* NewInnerShape(const vec2& at, bool hole)
 {
     std::vector<vec2> points = {at, at + vec2(2, 0), at + vec2(2, 2), at + vec2(0, 2)};

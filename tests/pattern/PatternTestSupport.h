@@ -1,8 +1,12 @@
 #pragma once
 // Builders for the pattern tests: a square piece with grading positions and a two-triangle
-// mesh whose 3D side lies at z = 5.
+// mesh whose 3D side lies at z = 5; records through the file codec.
 
 #include "pattern/Pattern.h"
+
+#include "mathsim/TSVariantMap.h"
+
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -34,6 +38,16 @@ inline void MakeSquareMesh(Tessaline::Pattern& pattern, float size)
         positions.push_back(vec3(p.x, p.y, 5.0f));
     std::vector<unsigned int> triangles = {0, 1, 2, 0, 2, 3};
     pattern.MakeMesh(positions, flat, triangles);
+}
+
+// The map through the file codec, as a garment file holds it.
+inline TSVariantMap ThroughCodec(const TSVariantMap& map)
+{
+    std::vector<char> bytes;
+    EXPECT_TRUE(map.writeToMemory(bytes));
+    TSVariantMap read;
+    EXPECT_TRUE(read.readFromMemory(bytes));
+    return read;
 }
 
 } // namespace PatternTestSupport

@@ -41,7 +41,7 @@ class PatternTextureCoordTest : public QorTestSupport::RegistryFixture {
         image.fill(Qt::darkBlue);
         const QString path = WorkFolder() + "/" + name;
         EXPECT_TRUE(image.save(path, "PNG"));
-        return new Texture(path, QString());
+        return library->CreateTexture(path, QString());
     }
 
     // A piece turned by 40 degrees and moved, wearing a fabric whose front texture is
