@@ -1,6 +1,7 @@
 // The settings a sewing shares with its seam line pairs: defaults, copies, the variant-map
 // record and the legacy sequential record.
 #include "mathsim/TSVariantMap.h"
+#include "sewing/SewingTestFiles.h"
 #include "sewing/SeamLinePairProperty.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <string>
 
 using Tessaline::SeamLinePairProperty;
+
+using SewingTestFiles::TempFile;
 
 namespace {
 
@@ -86,11 +89,6 @@ void ExpectAwayFromDefaults(const ProbeProperty& p, bool withSubLayer)
     EXPECT_EQ(p.m_bSubLayerDirection, !withSubLayer);
     EXPECT_EQ(p.m_bSubLayerFace, !withSubLayer);
 }
-
-struct FileCloser {
-    void operator()(FILE* f) const { std::fclose(f); }
-};
-using TempFile = std::unique_ptr<FILE, FileCloser>;
 
 } // namespace
 

@@ -1,0 +1,427 @@
+// One sewn side of a seam line pair: its kind and copies, the sameness of two sides, the
+// outline segments it covers in seam order with their alphas, the mesh point indices along
+// the seam, its records (with the legacy forms) and the merge test of a list of seam lines.
+#include "sewingstyle/ParametricLineTestSupport.h"
+#include "support/PatternMeshingPreparation.h"
+
+#include "core/system/CommonUtility.h"
+
+#include "geometry2d/Segment.h"
+#include "meshing/UBP.h"
+#include "meshing/UBPOnSegment.h"
+#include "mathsim/TSVariantMap.h"
+#include "sewing/SewingTestFiles.h"
+#include "sewing/SeamLine.h"
+#include "sewing/SeamLineList.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Tessaline;
+using namespace ParametricLineTestSupport;
+
+using SewingTestFiles::TempFile;
+
+namespace {
+
+// A 100 x 100 square pattern in a garment, prepared and meshed as the sewing hand-off does
+// at 25 mm: one segment per outline line, each with five boundary-point placements, segment
+// i holding mesh points 4i .. 4i + 4 (the last one closing at 0). Failed internal checks
+// throw while it lives.
+struct SquareGarment {
+    SquareGarment() : pattern(MakePattern(SquareCorners(), true)), garment({pattern.get()})
+    {
+        CommonUtility::EnableThrowWhenAssert(true);
+        pattern->SetParticleDistance(25.0f);
+        QorTestSupport::PatternMeshingPreparation(*pattern).Prepare(25.0f);
+        pattern->InitializeMeshingFlag();
+        pattern->Meshing(false, false);
+    }
+    ~SquareGarment() { CommonUtility::EnableThrowWhenAssert(false); }
+
+    Segment* SegmentAt(unsigned i) { return pattern->GetSegmentList()[i]; }
+
+    // The first half of the outline (lines 0 and 1), with or against the outline.
+    void MakeHalf(SeamLine& line, bool withOutline)
+    {
+        if (withOutline)
+            line.Create(pattern.get(), vec3(1, 0, 0), LineAt(*pattern, 0), LineAt(*pattern, 2),
+                        0.0f, 0.0f, true);
+        else
+            line.Create(pattern.get(), vec3(1, 0, 0), LineAt(*pattern, 2), LineAt(*pattern, 0),
+                        0.0f, 0.0f, false);
+        line.SetStartLengthParamForMesh(line.GetLengthParamStart(false));
+        line.SetEndLengthParamForMesh(line.GetLengthParamEnd(false));
+    }
+
+    std::unique_ptr<Pattern> pattern;
+    EditorWithPatterns garment;
+};
+
+} // namespace
+
+TEST(SeamLineTest, CreateGivesASeamLineKindWithClearFlagsAndTheColour)
+{
+    SquareGarment g;
+    SeamLine line;
+    line.SetWarning(true);
+    line.SetProximityVirtualSeamLine(true);
+    g.MakeHalf(line, true);
+    EXPECT_EQ(line.GetThickLineType(), ThickParametricLine::THICK_LINE_SEAM_LINE);
+    EXPECT_FALSE(line.GetWarning());
+    EXPECT_FALSE(line.GetProximityVirtualSeamLine());
+    EXPECT_EQ(line.GetColor(), vec3(1, 0, 0));
+    EXPECT_EQ(line.GetShape2D(), g.pattern.get());
+    EXPECT_EQ(line.GetStartLine(), LineAt(*g.pattern, 0));
+}
+
+TEST(SeamLineTest, CopyTakesTheListsAndFlagsAndIgnoresANullSource)
+{
+    SquareGarment g;
+    SeamLine source;
+    g.MakeHalf(source, true);
+    source.MakeSegmentList(false);
+    source.MakeMeshPointIndexList();
+    source.SetWarning(true);
+    source.SetProximityVirtualSeamLine(true);
+
+    SeamLine copy;
+    copy.Initialize();
+    copy.Copy(&source);
+    EXPECT_EQ(copy.GetSegmentList(), source.GetSegmentList());
+    EXPECT_EQ(copy.GetMeshPointIndexList(), source.GetMeshPointIndexList());
+    EXPECT_TRUE(copy.GetWarning());
+    EXPECT_TRUE(copy.GetProximityVirtualSeamLine());
+    EXPECT_TRUE(copy.IsSame(&source));
+
+    copy.Copy(nullptr);
+    EXPECT_EQ(copy.GetMeshPointIndexList(), source.GetMeshPointIndexList());
+    copy.Copy(&copy);
+    EXPECT_EQ(copy.GetMeshPointIndexList(), source.GetMeshPointIndexList());
+}
+
+TEST(SeamLineTest, IsSameComparesEndsInEitherOrderWithinOneDirection)
+{
+    SquareGarment g;
+    Line* l0 = LineAt(*g.pattern, 0);
+    Line* l1 = LineAt(*g.pattern, 1);
+    struct Case {
+        const char* name;
+        Line* start;
+        Line* end;
+        float startRatio;
+        float endRatio;
+        bool direction;
+        bool same;
+    };
+    const Case cases[] = {
+        {"identical", l0, l1, 0.25f, 0.5f, true, true},
+        {"ends swapped", l1, l0, 0.5f, 0.25f, true, true},
+        {"other direction", l0, l1, 0.25f, 0.5f, false, false},
+        {"other ratio", l0, l1, 0.25f, 0.5001f, true, false},
+        {"other line", l0, LineAt(*g.pattern, 2), 0.25f, 0.5f, true, false},
+    };
+    SeamLine reference;
+    reference.Create(g.pattern.get(), vec3(), l0, l1, 0.25f, 0.5f, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeamLine other;
+        other.Create(g.pattern.get(), vec3(), c.start, c.end, c.startRatio, c.endRatio,
+                     c.direction);
+        EXPECT_EQ(reference.IsSame(&other), c.same);
+    }
+    EXPECT_FALSE(reference.IsSame(nullptr));
+}
+
+TEST(SeamLineTest, CoveredSegmentsAlphasAndMeshPointsFollowTheSeamOrder)
+{
+    SquareGarment g;
+    struct Case {
+        bool withOutline;
+        std::vector<unsigned> segments;
+        std::vector<uint32_t> meshPoints;
+    };
+    const Case cases[] = {
+        {true, {0, 1}, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {false, {1, 0}, {8, 7, 6, 5, 4, 3, 2, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.withOutline);
+        SeamLine line;
+        g.MakeHalf(line, c.withOutline);
+        line.MakeSegmentList(false);
+        std::vector<Segment*> expected;
+        for (unsigned i : c.segments)
+            expected.push_back(g.pattern->GetSegmentList()[i]);
+        EXPECT_EQ(line.GetSegmentList(), expected);
+
+        std::vector<float> alphas;
+        line.GetSegmentAlpha(&alphas, false);
+        ASSERT_EQ(alphas.size(), 2u);
+        EXPECT_FLOAT_EQ(alphas[0], 0.0f);
+        EXPECT_FLOAT_EQ(alphas[1], 0.5f);
+
+        line.MakeMeshPointIndexList();
+        EXPECT_EQ(line.GetMeshPointIndexList(), c.meshPoints);
+        EXPECT_EQ(line.GetSegmentMeshPointIndex(0, 0), c.meshPoints.front());
+        EXPECT_EQ(line.GetPrevSegment(expected[1]), expected[0]);
+        EXPECT_EQ(line.GetPrevSegment(expected[0]), nullptr);
+        EXPECT_TRUE(line.IsValidSegmentList());
+    }
+}
+
+TEST(SeamLineTest, UpdateLengthParamForMeshTakesTheCoveredSegmentsEnds)
+{
+    SquareGarment g;
+    // The mesh form of the segments moved a little, as meshing does.
+    for (Segment* segment : g.pattern->GetSegmentList())
+        for (UBPOnSegment* placement : segment->GetUBPOnSegmentList())
+            placement->SetLengthParamForMesh(placement->GetLengthParamForMesh() + 0.01f);
+    for (bool withOutline : {true, false}) {
+        SCOPED_TRACE(withOutline);
+        SeamLine line;
+        g.MakeHalf(line, withOutline);
+        line.MakeSegmentList(false);
+        line.UpdateLengthParamForMesh();
+        const float first =
+            withOutline ? line.GetLengthParamStart(true) : line.GetLengthParamEnd(true);
+        const float last =
+            withOutline ? line.GetLengthParamEnd(true) : line.GetLengthParamStart(true);
+        EXPECT_FLOAT_EQ(first, 0.01f);
+        EXPECT_FLOAT_EQ(last, 0.51f);
+        EXPECT_TRUE(line.IsValidSegmentList());
+    }
+}
+
+TEST(SeamLineTest, MeshQueriesNeedTwoIndicesOnTheSeamLinesOwnPattern)
+{
+    SquareGarment g;
+    SeamLine line;
+    g.MakeHalf(line, true);
+    line.GetMeshPointIndexList() = {7};
+    EXPECT_FALSE(line.HasVertexOnMesh(g.pattern.get(), 7));
+    int edge = 5;
+    float t = 5.0f;
+    EXPECT_EQ(line.GetClosestDistanceAndPoint(vec3(), edge, t), std::numeric_limits<float>::max());
+    EXPECT_EQ(edge, -1);
+    EXPECT_EQ(t, -1.0f);
+
+    line.GetMeshPointIndexList() = {0, 1, 2};
+    EXPECT_TRUE(line.HasVertexOnMesh(g.pattern.get(), 2));
+    EXPECT_FALSE(line.HasVertexOnMesh(g.pattern.get(), 3));
+    EXPECT_TRUE(line.HasEdgeOnMesh(g.pattern.get(), 2, 1));
+    EXPECT_FALSE(line.HasEdgeOnMesh(g.pattern.get(), 0, 2));
+    auto other = MakePattern(SquareCorners(), true);
+    EXPECT_FALSE(line.HasVertexOnMesh(other.get(), 2));
+    EXPECT_FALSE(line.HasEdgeOnMesh(other.get(), 1, 2));
+
+    const vec3 positions[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}};
+    g.pattern->ReplacePosition(3, positions);
+    EXPECT_FLOAT_EQ(line.GetClosestDistanceAndPoint(vec3(13, 4, 0), edge, t), 3.0f);
+    EXPECT_EQ(edge, 1);
+    EXPECT_FLOAT_EQ(t, 0.4f);
+}
+
+TEST(SeamLineTest, BoundaryPointAlphasRunAlongTheSeamAndNewPointsFollowThePath)
+{
+    SquareGarment g;
+    for (bool withOutline : {true, false}) {
+        SCOPED_TRACE(withOutline);
+        SeamLine line;
+        g.MakeHalf(line, withOutline);
+        line.MakeSegmentList(true);
+        line.UpdateAlphaForUBPOnSegment(false);
+        // Placements of segments 0 and 1 in outline order; eight steps of 1/8 over the half.
+        for (unsigned s = 0; s < 2; ++s) {
+            const UBPOnSegmentList& list = g.SegmentAt(s)->GetUBPOnSegmentList();
+            for (unsigned j = 0; j < list.size(); ++j) {
+                const float along = float(4 * s + j) / 8.0f;
+                EXPECT_FLOAT_EQ(list[j]->GetAlpha(), withOutline ? along : 1.0f - along)
+                    << "segment " << s << " placement " << j;
+            }
+        }
+    }
+
+    // A new-added point keeps its alpha through the pass and is then placed by path length
+    // between its non-new neighbours: halfway between 0.2 and 0.4 gives 0.3.
+    SeamLine line;
+    g.MakeHalf(line, true);
+    line.MakeSegmentList(true);
+    UBPOnSegmentList& first = g.SegmentAt(0)->GetUBPOnSegmentList();
+    first[2]->SetAddedByProximity(true);
+    first[2]->SetAlpha(-1.0f);
+    line.UpdateAlphaForUBPOnSegment(false);
+    EXPECT_EQ(first[2]->GetAlpha(), -1.0f);
+    first[1]->SetAlpha(0.2f);
+    first[3]->SetAlpha(0.4f);
+    line.UpdateAlphaForNewAddedPoint();
+    EXPECT_FLOAT_EQ(first[2]->GetAlpha(), 0.3f);
+    EXPECT_FLOAT_EQ(first[1]->GetAlpha(), 0.2f);
+}
+
+TEST(SeamLineTest, VariantRecordRoundTripsTheStretchAndTheMeshPoints)
+{
+    SquareGarment g;
+    SeamLine line;
+    g.MakeHalf(line, false);
+    line.GetMeshPointIndexList() = {4, 3, 2, 1, 0};
+    TSVariantMap map;
+    line.Save(map);
+    EXPECT_TRUE(map.isValid("mapParamLine"));
+    EXPECT_TRUE(map.isValid("arrMeshPointIndex"));
+    EXPECT_TRUE(map.isValid("mapThickParamLine"));
+
+    SeamLine read;
+    ASSERT_TRUE(read.Load(map, 270, &g.garment.editor, 0));
+    EXPECT_TRUE(read.IsSame(&line));
+    EXPECT_EQ(read.GetMeshPointIndexList(), line.GetMeshPointIndexList());
+    EXPECT_EQ(read.GetThickLineType(), ThickParametricLine::THICK_LINE_SEAM_LINE);
+
+    SeamLine empty;
+    empty.GetMeshPointIndexList() = {9};
+    empty.Load(TSVariantMap(), 270, &g.garment.editor, 0);
+    EXPECT_TRUE(empty.GetMeshPointIndexList().empty());
+}
+
+TEST(SeamLineTest, LegacyRecordsReadTheMeshPointsByVersionAndRefuseShortOnes)
+{
+    SquareGarment g;
+    SeamLine written;
+    g.MakeHalf(written, true);
+    const auto binary = [&](uint32_t count, std::vector<uint32_t> indices) {
+        TempFile file(std::tmpfile());
+        written.ParametricLine::Save(file.get());
+        std::fwrite(&count, sizeof count, 1, file.get());
+        for (uint32_t index : indices)
+            std::fwrite(&index, sizeof index, 1, file.get());
+        std::rewind(file.get());
+        return file;
+    };
+    const auto text = [](const char* body) {
+        TempFile file(std::tmpfile());
+        std::fputs("1 0 0.5 0.25 1 0 2 0 0 1 ", file.get());
+        std::fputs(body, file.get());
+        std::rewind(file.get());
+        return file;
+    };
+    struct Case {
+        const char* name;
+        unsigned version;
+        TempFile file;
+        bool accepted;
+        std::vector<uint32_t> meshPoints;
+    };
+    Case cases[] = {
+        {"binary", 50, binary(3, {4, 5, 6}), true, {4, 5, 6}},
+        {"binary count beyond the record", 50, binary(1000000, {4, 5}), false, {}},
+        {"text", 49, text("\nMeshPointCount: 3\n4 5 6 \n"), true, {4, 5, 6}},
+        {"text count beyond the record", 49, text("\nMeshPointCount: 3\n4 5 "), false, {}},
+        {"text negative count", 32, text("\nMeshPointCount: -2\n"), false, {}},
+        {"before mesh points", 31, text("9 9 9 "), true, {}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeamLine read;
+        EXPECT_EQ(read.Load(c.file.get(), c.version, &g.garment.editor, 0), c.accepted);
+        EXPECT_EQ(read.GetMeshPointIndexList(), c.meshPoints);
+        if (c.accepted) {
+            EXPECT_EQ(read.GetShape2D(), g.pattern.get());
+            EXPECT_EQ(read.GetStartLine(), LineAt(*g.pattern, 0));
+        }
+    }
+}
+
+TEST(SeamLineTest, NewestLegacyRecordRoundTripsWithTheThickLinePart)
+{
+    SquareGarment g;
+    SeamLine written;
+    g.MakeHalf(written, false);
+    written.GetMeshPointIndexList() = {8, 7, 6};
+    TempFile file(std::tmpfile());
+    written.Save(file.get());
+    std::fputs("tail", file.get());
+    std::rewind(file.get());
+
+    SeamLine read;
+    ASSERT_TRUE(read.Load(file.get(), 270, &g.garment.editor, 0));
+    EXPECT_TRUE(read.IsSame(&written));
+    EXPECT_EQ(read.GetMeshPointIndexList(), written.GetMeshPointIndexList());
+    EXPECT_EQ(read.GetThickLineType(), ThickParametricLine::THICK_LINE_SEAM_LINE);
+    // The reader stops exactly where the record ends.
+    char tail[5] = {};
+    EXPECT_EQ(std::fread(tail, 1, 4, file.get()), 4u);
+    EXPECT_STREQ(tail, "tail");
+}
+
+TEST(SeamLineListTest, IsMergeableChainsSpansAndRefusesGapsAndClosedOutlines)
+{
+    // Spans on a square, a quarter of the outline per line.
+    auto pattern = MakePattern(SquareCorners(), true);
+    const auto seam = [&](float from, float to, bool direction) {
+        auto line = std::make_unique<SeamLine>();
+        const auto at = [&](float p, Line*& l, float& r) {
+            const unsigned index = unsigned(p / 0.25f) % 4;
+            l = LineAt(*pattern, index);
+            r = (p - 0.25f * float(index)) / 0.25f;
+        };
+        Line* start = nullptr;
+        Line* end = nullptr;
+        float startRatio = 0;
+        float endRatio = 0;
+        at(direction ? from : to, start, startRatio);
+        at(direction ? to : from, end, endRatio);
+        line->Create(pattern.get(), vec3(), start, end, startRatio, endRatio, direction);
+        return line;
+    };
+    struct Span {
+        float from;
+        float to;
+        bool direction;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Span> spans;
+        bool mergeable;
+        float start;
+        float end;
+        unsigned firstSpan; // index in spans of the span the list begins with
+    };
+    const Case cases[] = {
+        {"three in a row, one gap within tolerance",
+         {{0.5005f, 0.7f, true}, {0.1f, 0.3f, true}, {0.3f, 0.5f, false}},
+         true,
+         0.1f,
+         0.7f,
+         1},
+        {"a gap too wide", {{0.1f, 0.3f, true}, {0.302f, 0.5f, true}}, false, 0, 0, 0},
+        {"closing the outline", {{0.8f, 0.2f, true}, {0.2f, 0.8f, true}}, false, 0, 0, 0},
+        {"wrapping past the start", {{0.9f, 0.1f, true}, {0.7f, 0.9f, true}}, true, 0.7f, 1.1f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<SeamLine>> lines;
+        SeamLineList list(false);
+        for (const Span& s : c.spans) {
+            lines.push_back(seam(s.from, s.to, s.direction));
+            list.push_back(lines.back().get());
+        }
+        float start = -1;
+        float end = -1;
+        EXPECT_EQ(list.IsMergeable(start, end), c.mergeable);
+        EXPECT_NEAR(start, c.start, 1e-5f);
+        EXPECT_NEAR(end, c.end, 1e-5f);
+        if (c.mergeable) {
+            EXPECT_EQ(list.front(), lines[c.firstSpan].get());
+        }
+    }
+    SeamLineList empty(false);
+    float start = -1;
+    float end = -1;
+    EXPECT_FALSE(empty.IsMergeable(start, end));
+    EXPECT_EQ(start, 0.0f);
+}
