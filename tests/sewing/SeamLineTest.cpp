@@ -1,10 +1,7 @@
 // One sewn side of a seam line pair: its kind and copies, the sameness of two sides, the
 // outline segments it covers in seam order with their alphas, the mesh point indices along
 // the seam, its records (with the legacy forms) and the merge test of a list of seam lines.
-#include "sewingstyle/ParametricLineTestSupport.h"
-#include "support/PatternMeshingPreparation.h"
-
-#include "core/system/CommonUtility.h"
+#include "sewing/SquareGarment.h"
 
 #include "geometry2d/Segment.h"
 #include "meshing/UBP.h"
@@ -32,57 +29,9 @@ using namespace Tessaline;
 using namespace ParametricLineTestSupport;
 
 using SewingTestFiles::TempFile;
+using SewingTestFixtures::SquareGarment;
 
 namespace {
-
-// A 100 x 100 square pattern in a garment, prepared and meshed as the sewing hand-off does
-// at 25 mm: one segment per outline line, each with five boundary-point placements, segment
-// i holding mesh points 4i .. 4i + 4 (the last one closing at 0). Failed internal checks
-// throw while it lives.
-struct SquareGarment {
-    explicit SquareGarment(float distance = 25.0f)
-        : pattern(MakePattern(SquareCorners(), true)), garment({pattern.get()})
-    {
-        CommonUtility::EnableThrowWhenAssert(true);
-        pattern->SetParticleDistance(distance);
-        QorTestSupport::PatternMeshingPreparation(*pattern).Prepare(distance);
-        pattern->InitializeMeshingFlag();
-        pattern->Meshing(false, false);
-    }
-    ~SquareGarment() { CommonUtility::EnableThrowWhenAssert(false); }
-
-    Segment* SegmentAt(unsigned i) { return pattern->GetSegmentList()[i]; }
-    UBP* PointOf(unsigned segment, unsigned placement)
-    {
-        return SegmentAt(segment)->GetUBPOnSegmentList()[placement]->GetUBP();
-    }
-
-    // The first line alone, with the outline.
-    void MakeFirstLine(SeamLine& line)
-    {
-        line.Create(pattern.get(), vec3(), LineAt(*pattern, 0), LineAt(*pattern, 1), 0.0f, 0.0f,
-                    true);
-        line.SetStartLengthParamForMesh(0.0f);
-        line.SetEndLengthParamForMesh(0.25f);
-        line.MakeSegmentList(true);
-    }
-
-    // The first half of the outline (lines 0 and 1), with or against the outline.
-    void MakeHalf(SeamLine& line, bool withOutline)
-    {
-        if (withOutline)
-            line.Create(pattern.get(), vec3(1, 0, 0), LineAt(*pattern, 0), LineAt(*pattern, 2),
-                        0.0f, 0.0f, true);
-        else
-            line.Create(pattern.get(), vec3(1, 0, 0), LineAt(*pattern, 2), LineAt(*pattern, 0),
-                        0.0f, 0.0f, false);
-        line.SetStartLengthParamForMesh(line.GetLengthParamStart(false));
-        line.SetEndLengthParamForMesh(line.GetLengthParamEnd(false));
-    }
-
-    std::unique_ptr<Pattern> pattern;
-    EditorWithPatterns garment;
-};
 
 // The placements' alphas of a seam line's segments, in seam order.
 std::vector<float> AlphasInSeamOrder(const SeamLine& line)
