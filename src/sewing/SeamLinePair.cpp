@@ -83,7 +83,7 @@ void SeamLinePair::Initialize()
     m_BWStart = -1;
     m_BWCount = 0;
     FreeStrip();
-    m_pVertexBuffers = nullptr;
+    DeleteVBO();
     m_SpringIndexList.clear();
     m_SeamLine0.Initialize();
     m_SeamLine1.Initialize();

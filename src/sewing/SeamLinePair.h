@@ -8,6 +8,7 @@
 // Its members are spread over:
 //   SeamLinePair.cpp        life cycle and the queries
 //   SeamLinePairFold.cpp    press, bending angle, crossing, rotation and the solver hand-off
+//   SeamLinePairRecord.cpp  the garment, legacy, PACX and metadata records
 //   SeamLinePairRender.cpp  the rendering interfaces of the 3D seam strip
 
 #include "geometry2d/CombinationGID.h"
@@ -19,18 +20,28 @@
 #include <QtCore/QStringList>
 
 #include <cstdint>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
+
+class QXmlStreamWriter;
+class TSVariantMap;
+struct PLIndex;
 
 namespace Tessaline {
 
 class ClothController;
 class Line;
 class Pattern;
+class PatternEditor;
 class PatternList;
+class SeamLinePairElement;
 class SeamLinePairGroup;
 class Shape2D;
 class Shape2DList;
+class TopStitchStyleProperty;
+class Transformer;
 
 class SeamLinePair : public SeamLinePairProperty,
                      public IRenderable,
@@ -142,7 +153,28 @@ class SeamLinePair : public SeamLinePairProperty,
     // For a seam line 0 on an inner shape: its mesh points read back from the seam springs.
     void CorrectSeamLineMeshPointIndex(ClothController* controller);
 
-    // ---- rendering interfaces of the 3D seam strip (SeamLinePairRender.cpp) ----
+    // ---- records (SeamLinePairRecord.cpp) ----
+    void SavePac(TSVariantMap& map);
+    // Absent keys keep the values of Initialize; false when a seam line record is refused.
+    bool LoadPac(const TSVariantMap& map, unsigned version, SeamLinePairGroup* group,
+                 Transformer* transformer, unsigned offset, QString folder);
+    // The legacy sequential record; false for a short record or one that holds old
+    // topstitches (those belong to the sewing group's stitch list).
+    bool LoadPac(FILE* file, unsigned version, SeamLinePairGroup* group, Transformer* transformer,
+                 unsigned offset, unsigned wingBase, QString folder,
+                 std::vector<TopStitchStyleProperty*>& newStyles);
+    // "SeamLinePair" with its two "SeamLine" children; a pair without an identity is written
+    // with a fresh one from the registry.
+    void SavePacx(QXmlStreamWriter& writer);
+    bool LoadPacx(SeamLinePairElement* element, PatternEditor* editor);
+    void SaveMetaData(QXmlStreamWriter& writer, std::map<PLIndex, unsigned>& vertexMap,
+                      std::map<unsigned, unsigned>& offsetByPattern, bool useOffsets);
+
+    // ---- the 3D seam strip and the rendering interfaces (SeamLinePairRender.cpp) ----
+    // (Re)allocates the strip for seam line 0's mesh points; nothing for fewer than two.
+    void InitializeRendering();
+    const vec3* GetStripPositions() const { return m_pStripPositions.get(); }
+    const uint32_t* GetStripIndices() const { return m_pStripIndices.get(); }
     const char* GetRenderObjectName() const override;
     void SetRenderObjectName(const char* name) override;
     using IRenderable::DoDraw;
@@ -164,6 +196,11 @@ class SeamLinePair : public SeamLinePairProperty,
   private:
     // The wings of the pair in the solver of the registry's garment, when they may be written.
     bool CanWriteWings(ClothController* controller) const;
+    bool LoadTextRecord(FILE* file, unsigned version, Transformer* transformer, unsigned offset);
+    bool LoadBinaryRecord(FILE* file, unsigned version, Transformer* transformer, unsigned offset);
+    bool ReadLegacyStitches(FILE* file, unsigned version);
+    // Seam line 1's ends exchanged and its direction inverted (old text files).
+    void ReverseSeamLine1();
     void FreeStrip();
 
     SeamLine m_SeamLine0;

@@ -12,11 +12,21 @@
 #include "scene/ElementVector.h"
 #include "sewing/SeamLinePair.h"
 
+#include <QtCore/QString>
+
+#include <cstdio>
 #include <vector>
+
+class QXmlStreamWriter;
+class TSVariantMap;
 
 namespace Tessaline {
 
 class Line;
+class SeamLinePairGroup;
+class SeamLinePairGroupList;
+class TopStitchStyleProperty;
+class Transformer;
 class LineList;
 class ParametricLine;
 class Pattern;
@@ -71,6 +81,22 @@ class SeamLinePairList : public ElementVector<SeamLinePair*> {
     // Recolours every pair from the sewing palette unless every seam line 0 has a palette
     // colour already.
     void CheckAndFixSeamLineColor();
+
+    // ---- records (SeamLinePairListRecord.cpp) ----
+    // "listSeamLinePair": one map per pair.
+    void SavePac(TSVariantMap& map);
+    // Appends the pairs of the record; groupOffset, wingBase and append are those of the
+    // sewing group's reader and take no part here.
+    bool LoadPac(const TSVariantMap& map, unsigned version, SeamLinePairGroup* group,
+                 Transformer* transformer, unsigned offset, unsigned groupOffset, unsigned wingBase,
+                 QString folder, bool append);
+    // Without a group each pair gets a new sewing, appended to groups. False for a short
+    // record.
+    bool LoadPac(FILE* file, unsigned version, SeamLinePairGroup* group,
+                 SeamLinePairGroupList& groups, Transformer* transformer, unsigned offset,
+                 unsigned symmetricBase, unsigned wingBase, QString folder, bool append,
+                 std::vector<TopStitchStyleProperty*>& newStyles);
+    void SavePacx(QXmlStreamWriter& writer);
 
   private:
     bool m_bSyncSpring = false;

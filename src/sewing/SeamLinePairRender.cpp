@@ -26,6 +26,21 @@ int StripVertexCount(const SeamLine& line)
 
 } // namespace
 
+void SeamLinePair::InitializeRendering()
+{
+    const size_t points = m_SeamLine0.GetMeshPointIndexList().size();
+    if (points < 2)
+        return;
+    const size_t vertices = 2 * points;
+    m_pStripPositions = std::make_unique<vec3[]>(vertices);
+    m_pStripTexCoords = std::make_unique<vec2[]>(vertices);
+    m_pStripIndices = std::make_unique<uint32_t[]>(vertices);
+    for (size_t i = 0; i < vertices; ++i)
+        m_pStripIndices[i] = uint32_t(i);
+    DeleteVBO();
+    CreateVBO();
+}
+
 const char* SeamLinePair::GetRenderObjectName() const
 {
     tsAssert(false, kSeamLinePairRenderFile, __LINE__);
