@@ -8,7 +8,8 @@
 // Its members are spread over:
 //   SeamLine.cpp          life cycle, copying and the queries
 //   SeamLineSegments.cpp  covered segments, alphas, boundary-point links, mesh point indices
-//   SeamLineRecord.cpp    the garment and legacy records
+//   SeamLineRecord.cpp    the garment, legacy, PACX and metadata records
+//   SeamLineRender.cpp    the ribbon over the 2D simulation mesh
 
 #include "sewingstyle/ThickParametricLine.h"
 
@@ -115,6 +116,10 @@ class SeamLine : public ThickParametricLine {
                                                  std::vector<bool>& splitOther,
                                                  std::vector<float>& alphaThis,
                                                  std::vector<float>& alphaOther);
+
+    // ---- drawing (SeamLineRender.cpp) ----
+    // A black ribbon one unit wide along the mesh points over the pattern's 2D mesh.
+    void Render2D();
 
     // ---- records (SeamLineRecord.cpp) ----
     void Save(TSVariantMap& map) override;

@@ -9,6 +9,7 @@
 //   SeamLinePair.cpp        life cycle and the queries
 //   SeamLinePairFold.cpp    press, bending angle, crossing, rotation and the solver hand-off
 //   SeamLinePairRecord.cpp  the garment, legacy, PACX and metadata records
+//   SeamLinePairDrawing.cpp the dotted connection and the band between pattern blocks
 //   SeamLinePairRender.cpp  the rendering interfaces of the 3D seam strip
 
 #include "geometry2d/CombinationGID.h"
@@ -16,6 +17,8 @@
 #include "render/IRenderable.h"
 #include "sewing/SeamLine.h"
 #include "sewing/SeamLinePairProperty.h"
+#include "sewing/SeamLineRenderMode.h"
+#include "mathsim/vec4.h"
 
 #include <QtCore/QStringList>
 
@@ -170,6 +173,15 @@ class SeamLinePair : public SeamLinePairProperty,
     void SaveMetaData(QXmlStreamWriter& writer, std::map<PLIndex, unsigned>& vertexMap,
                       std::map<unsigned, unsigned>& offsetByPattern, bool useOffsets);
 
+    // ---- drawing in the 2D window (SeamLinePairDrawing.cpp) ----
+    // Joins start to start and end to end, dotted; nothing when all four flags are clear.
+    void RenderDottedLine(SeamLineRenderMode mode, bool selected, bool selecting,
+                          bool relatedSelected, bool showConnection) const;
+    // The band between two pattern blocks' sides, in the caller's blending state.
+    void RenderFacedLine(bool frozen, bool selected, bool selecting) const;
+    // Both sides' ends lie within one lap of their outlines.
+    bool IsValidForRenderPBtoP() const;
+
     // ---- the 3D seam strip and the rendering interfaces (SeamLinePairRender.cpp) ----
     // (Re)allocates the strip for seam line 0's mesh points; nothing for fewer than two.
     void InitializeRendering();
@@ -202,6 +214,7 @@ class SeamLinePair : public SeamLinePairProperty,
     // Seam line 1's ends exchanged and its direction inverted (old text files).
     void ReverseSeamLine1();
     void FreeStrip();
+    vec4 DottedLineColour(SeamLineRenderMode mode, bool selected, bool relatedSelected) const;
 
     SeamLine m_SeamLine0;
     SeamLine m_SeamLine1;

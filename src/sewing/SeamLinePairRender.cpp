@@ -10,7 +10,7 @@
 #include "render/VertexBuffer.h"
 #include "render/VertexBuffers.h"
 
-#include <QtGui/qopengl.h>
+#include <GL/glew.h>
 
 namespace Tessaline {
 
