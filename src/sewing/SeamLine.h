@@ -24,6 +24,7 @@ struct PLIndex;
 
 namespace Tessaline {
 
+class Camera;
 class Pattern;
 class PatternEditor;
 class PatternList;
@@ -118,6 +119,9 @@ class SeamLine : public ThickParametricLine {
                                                  std::vector<float>& alphaOther);
 
     // ---- drawing (SeamLineRender.cpp) ----
+    // The sewing style of the 2D window (never the simple look, the warning from this line).
+    void Render(SeamLineRenderMode mode, bool showLength, bool coloured, Camera* camera,
+                bool showDirection, bool endsOnBlocks);
     // A black ribbon one unit wide along the mesh points over the pattern's 2D mesh.
     void Render2D();
 

@@ -34,6 +34,7 @@ struct PLIndex;
 
 namespace Tessaline {
 
+class Camera;
 class ClothController;
 class Line;
 class Pattern;
@@ -174,6 +175,10 @@ class SeamLinePair : public SeamLinePairProperty,
                       std::map<unsigned, unsigned>& offsetByPattern, bool useOffsets);
 
     // ---- drawing in the 2D window (SeamLinePairDrawing.cpp) ----
+    // The dotted connection and both sides, for a shown pair that the user made.
+    void Render(SeamLineRenderMode mode, bool highlighted, bool selected, bool selecting,
+                bool relatedSelected, bool showConnection, Camera* camera, bool showDirection,
+                bool endsOnBlocks);
     // Joins start to start and end to end, dotted; nothing when all four flags are clear.
     void RenderDottedLine(SeamLineRenderMode mode, bool selected, bool selecting,
                           bool relatedSelected, bool showConnection) const;

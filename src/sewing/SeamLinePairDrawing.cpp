@@ -52,6 +52,24 @@ float DottedLineWidth(SeamLineRenderMode mode, bool selected, bool selecting, bo
 
 } // namespace
 
+void SeamLinePair::Render(SeamLineRenderMode mode, bool highlighted, bool selected, bool selecting,
+                          bool relatedSelected, bool showConnection, Camera* camera,
+                          bool showDirection, bool endsOnBlocks)
+{
+    if (!m_bShow || !IsEditable())
+        return;
+    glPushAttrib(GL_CURRENT_BIT | GL_POINT_BIT | GL_LINE_BIT | GL_ENABLE_BIT);
+    RenderDottedLine(mode, selected, selecting, relatedSelected, showConnection);
+    glDisable(GL_LINE_STIPPLE);
+    for (SeamLine* line : {&m_SeamLine0, &m_SeamLine1}) {
+        Shape2D* shape = line->GetShape2D();
+        if (shape && !shape->IsLockStateOfAllLinesAndPoints())
+            line->Render(mode, highlighted || selected, m_bActive, camera, showDirection,
+                         endsOnBlocks);
+    }
+    glPopAttrib();
+}
+
 void SeamLinePair::RenderDottedLine(SeamLineRenderMode mode, bool selected, bool selecting,
                                     bool relatedSelected, bool showConnection) const
 {

@@ -28,6 +28,13 @@ vec2 EdgeNormal(const vec2& from, const vec2& to)
 
 } // namespace
 
+void SeamLine::Render(SeamLineRenderMode mode, bool showLength, bool coloured, Camera* camera,
+                      bool showDirection, bool endsOnBlocks)
+{
+    RenderLikeSeamLine(mode, showLength, coloured, camera, showDirection, false, false,
+                       endsOnBlocks);
+}
+
 void SeamLine::Render2D()
 {
     const Pattern* pattern = GetPattern();

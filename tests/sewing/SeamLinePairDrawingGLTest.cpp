@@ -57,11 +57,11 @@ struct SeamLinePairDrawingGLTest : QorTestSupport::GLFramebufferTest {
         pair->GetSeamLine(0).Create(a.get(), vec3(0.2f, 0.9f, 0.4f), LineAt(*a, 0), LineAt(*a, 0),
                                     0.0f, 1.0f, true);
         if (secondWithOutline)
-            pair->GetSeamLine(1).Create(b.get(), vec3(), LineAt(*b, 2), LineAt(*b, 2), 0.0f, 1.0f,
-                                        true);
+            pair->GetSeamLine(1).Create(b.get(), vec3(0.9f, 0.5f, 0.2f), LineAt(*b, 2),
+                                        LineAt(*b, 2), 0.0f, 1.0f, true);
         else
-            pair->GetSeamLine(1).Create(b.get(), vec3(), LineAt(*b, 2), LineAt(*b, 2), 1.0f, 0.0f,
-                                        false);
+            pair->GetSeamLine(1).Create(b.get(), vec3(0.9f, 0.5f, 0.2f), LineAt(*b, 2),
+                                        LineAt(*b, 2), 1.0f, 0.0f, false);
         pair->SetEditable(true);
         return pair;
     }
@@ -153,4 +153,48 @@ TEST_F(SeamLinePairDrawingGLTest, SeamRibbonLiesOverTheMeshPoints)
     }
     EXPECT_NEAR(lowest, 20.0f, 0.36f);
     EXPECT_NEAR(highest, 21.0f, 0.36f);
+}
+
+TEST_F(SeamLinePairDrawingGLTest, PairDrawsBothSidesOnlyWhenShownAndMadeByTheUser)
+{
+    const auto pair = MakePair(false);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    Clear();
+    pair->Render(0, false, false, false, false, true, nullptr, false, true);
+    const std::vector<Rgba8> pixels = ReadPixels();
+    WriteFramePicture(pixels, kSize, "SeamLinePairFrame.png");
+    // Both sides in the sewing's colour at alpha 0.6, on rows 80 and 50.
+    EXPECT_GT(CountCovered(pixels, 30, 79, 90, 82), 50);
+    EXPECT_GT(CountCovered(pixels, 30, 49, 90, 52), 50);
+    EXPECT_TRUE(PixelAt(pixels, 60, 65).IsBlack());
+
+    pair->Hide();
+    Clear();
+    pair->Render(0, true, true, true, true, true, nullptr, false, true);
+    EXPECT_EQ(CountCovered(ReadPixels()), 0);
+    pair->Show();
+    pair->SetEditable(false);
+    Clear();
+    pair->Render(0, true, true, true, true, true, nullptr, false, true);
+    EXPECT_EQ(CountCovered(ReadPixels()), 0);
+    glDisable(GL_BLEND);
+}
+
+TEST_F(SeamLinePairDrawingGLTest, SewingStyleShowsEndPointsByMode)
+{
+    const auto pair = MakePair(false);
+    SeamLine& line = pair->GetSeamLine(0);
+    const auto points = [&](SeamLineRenderMode mode) {
+        int count = 0;
+        for (const FeedbackPrimitive& p :
+             CaptureFeedback([&] { line.Render(mode, false, true, nullptr, false, true); }))
+            count += p.token == GL_POINT_TOKEN;
+        return count;
+    };
+    // The side being drawn shows no ends until selected; a plain sewing shows both.
+    EXPECT_EQ(points(1), 0);
+    EXPECT_EQ(points(12), 2);
+    line.SetSelectionState(1);
+    EXPECT_EQ(points(1), 1);
 }
