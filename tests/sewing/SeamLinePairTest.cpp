@@ -16,6 +16,8 @@
 
 using namespace Tessaline;
 using ParametricLineTestSupport::LineAt;
+using ParametricLineTestSupport::MakePattern;
+using ParametricLineTestSupport::SquareCorners;
 using SewingTestFixtures::SquareGarment;
 
 namespace {
@@ -296,4 +298,82 @@ TEST(SeamLinePairTest, FoldSettingsReachThePairsWingsInTheSolverOnly)
     EXPECT_EQ(table[4].m_fRestAngle, 0.0f);
     library->DeleteClothController(false);
     Library::DestroyInstance();
+}
+
+TEST(SeamLinePairTest, InnerShapeSideTakesItsMeshPointsBackFromTheSeamSprings)
+{
+    SewnSquares s;
+    s.FlatB();
+    // Seam line 0 moves onto a hole of square a; its mesh points are stale.
+    Shape2D hole;
+    hole.Create({{40, 40}, {60, 40}, {60, 60}, {40, 60}}, nullptr, true, true, false);
+    hole.UpdateLengthParam(false);
+    hole.SetParentPattern(s.a.pattern.get());
+    SeamLine& side0 = s.pair->GetSeamLine(0);
+    side0.Create(&hole, vec3(), LineAt(hole, 0), LineAt(hole, 1), 0.0f, 0.0f, true);
+    side0.GetMeshPointIndexList() = {90, 91, 92};
+    s.pair->GetSeamLine(1).GetMeshPointIndexList() = {0, 1, 2};
+
+    // The solver joins a's vertices 7, 6, 5 to b's 0, 1, 2; b's vertices follow a's.
+    const unsigned countA = s.a.pattern->GetVertexCount3D();
+    const unsigned countB = s.b.pattern->GetVertexCount3D();
+    for (unsigned v = 0; v < countA; ++v)
+        s.a.pattern->GetToSimVertexIndexList().push_back(v);
+    for (unsigned v = 0; v < countB; ++v)
+        s.b.pattern->GetToSimVertexIndexList().push_back(countA + v);
+    std::vector<vec3> positions(countA + countB);
+    std::vector<unsigned> triangles(s.a.pattern->GetTriangleToVertexIndex3D(),
+                                    s.a.pattern->GetTriangleToVertexIndex3D() +
+                                        3 * s.a.pattern->GetTriangleCount3D());
+    for (unsigned v = 0; v < countA; ++v)
+        positions[v] = s.a.pattern->GetPosition3DArray()[v];
+    for (unsigned v = 0; v < countB; ++v)
+        positions[countA + v] = s.b.pattern->GetPosition3DArray()[v];
+    const std::vector<unsigned> seamPairs = {7, countA + 0, 6, countA + 1, 5, countA + 2};
+    const std::vector<float> seamFloats(3, 0.0f);
+    const std::vector<unsigned> layers(triangles.size() / 3, 1u);
+    auto solver = std::make_unique<DeforTessal>();
+    ASSERT_TRUE(solver->Create(
+        unsigned(positions.size()), unsigned(positions.size()), positions.data(), 0, nullptr,
+        unsigned(triangles.size() / 3), unsigned(triangles.size() / 3), triangles.data(),
+        triangles.data(), nullptr, 0, nullptr, 3, seamPairs.data(), seamFloats.data(), 0, nullptr,
+        nullptr, layers.data(), 0, nullptr, 0, nullptr, {}, {}, {}, {}, DeforTessalProperty(), 1));
+    const unsigned springs = solver->GetSpringCount();
+    s.pair->GetSpringIndexList() = {springs - 3, springs - 2, springs - 1};
+    BuiltCloth cloth;
+    cloth.SetDeforTessal(std::move(solver));
+    s.pair->CorrectSeamLineMeshPointIndex(&cloth);
+    EXPECT_EQ(side0.GetMeshPointIndexList(), (std::vector<uint32_t>{7, 6, 5}));
+
+    // A side 0 on the pattern itself is left alone.
+    SewnSquares plain;
+    const std::vector<uint32_t> before = plain.pair->GetSeamLine(0).GetMeshPointIndexList();
+    plain.pair->CorrectSeamLineMeshPointIndex(&cloth);
+    EXPECT_EQ(plain.pair->GetSeamLine(0).GetMeshPointIndexList(), before);
+}
+
+TEST(SeamLinePairTest, ShapeQueriesLookAtTheParentPatterns)
+{
+    SewnSquares s;
+    auto other = MakePattern(SquareCorners(), true);
+    EXPECT_TRUE(s.pair->IsConnectedShape(s.a.pattern.get()));
+    EXPECT_FALSE(s.pair->IsConnectedShape(s.b.pattern.get())) << "seam line 0 decides";
+    EXPECT_TRUE(s.pair->IsHasSeamLine(s.b.pattern.get()));
+    EXPECT_FALSE(s.pair->IsHasSeamLine(other.get()));
+    EXPECT_EQ(s.pair->GetConnectedShape(other.get()), nullptr);
+
+    const std::vector<Pattern*> both = {s.a.pattern.get(), s.b.pattern.get()};
+    EXPECT_TRUE(s.pair->IsIncluded(both, false));
+    EXPECT_FALSE(s.pair->IsIncluded(both, true)) << "neither pattern is selected";
+    EXPECT_FALSE(s.pair->IsIncluded({s.a.pattern.get()}, false));
+
+    EXPECT_TRUE(s.pair->IsValid(false, true));
+    s.pair->SetInvalid(true);
+    EXPECT_FALSE(s.pair->IsValid(false, false));
+    s.pair->SetInvalid(false);
+    SeamLinePair overlapping(s.sides[0].get(), s.sides[0].get(), false);
+    EXPECT_FALSE(overlapping.IsValid(false, false));
+
+    EXPECT_EQ(s.pair->GetFaceIndex(0, 0), int(s.a.pattern->GetTriangleIndexOnBoundary(0, 1)));
+    EXPECT_NE(s.pair->GetFaceIndex(0, 0), -1);
 }
