@@ -939,6 +939,11 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     }
     std::vector<uint32_t>& GetToSimVertexIndexList() { return m_ToSimulationVertexIndex; }
 
+    // ---- thickness display ----
+    // Set by the garment while it shows this pattern with thickness.
+    bool IsHalfThickness() const { return m_bHalfThickness; }
+    void SetHalfThickness(bool halfThickness) { m_bHalfThickness = halfThickness; }
+
   protected:
     // A recursive selection selects a pattern even when a linked copy or its mirror half
     // is selected already.

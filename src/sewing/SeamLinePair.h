@@ -44,6 +44,7 @@ class SeamLinePairElement;
 class SeamLinePairGroup;
 class Shape2D;
 class Shape2DList;
+class Texture;
 class TopStitchStyleProperty;
 class Transformer;
 
@@ -190,6 +191,10 @@ class SeamLinePair : public SeamLinePairProperty,
     // ---- the 3D seam strip and the rendering interfaces (SeamLinePairRender.cpp) ----
     // (Re)allocates the strip for seam line 0's mesh points; nothing for fewer than two.
     void InitializeRendering();
+    // The strip along the seam, about 2 mm wide and lifted 0.5 mm along the vertex normals of
+    // the side's material shape; only while a side's pattern is shown with thickness.
+    void UpdateRenderPosition(Texture* texture);
+    const vec2* GetStripTexCoords() const { return m_pStripTexCoords.get(); }
     const vec3* GetStripPositions() const { return m_pStripPositions.get(); }
     const uint32_t* GetStripIndices() const { return m_pStripIndices.get(); }
     const char* GetRenderObjectName() const override;

@@ -4,7 +4,11 @@
 #include "sewing/SeamLinePair.h"
 
 #include "core/system/Assertion.h"
+#include "pattern/Pattern.h"
 #include "render/GraphicOptions.h"
+#include "render/MatShape.h"
+#include "render/Shape.h"
+#include "render/VertexBufferUtility.h"
 #include "render/IndexBuffer.h"
 #include "render/TwoDimensionalViewContextScope.h"
 #include "render/VertexBuffer.h"
@@ -17,6 +21,8 @@ namespace Tessaline {
 namespace {
 
 constexpr const char* kSeamLinePairRenderFile = "SeamLinePairRender.cpp";
+// The strip lies this far (mm) above the cloth along the vertex normals.
+constexpr float kStripLift = 0.5f;
 
 // A pair's strip takes two vertices per mesh point of seam line 0.
 int StripVertexCount(const SeamLine& line)
@@ -39,6 +45,65 @@ void SeamLinePair::InitializeRendering()
         m_pStripIndices[i] = uint32_t(i);
     DeleteVBO();
     CreateVBO();
+}
+
+void SeamLinePair::UpdateRenderPosition(Texture* texture)
+{
+    if (!texture)
+        return;
+    const Pattern* p0 = m_SeamLine0.GetPattern();
+    const Pattern* p1 = m_SeamLine1.GetPattern();
+    if (p0 && p1 && !p0->IsHalfThickness() && !p1->IsHalfThickness())
+        return;
+    const std::vector<uint32_t>& list0 = m_SeamLine0.GetMeshPointIndexList();
+    const std::vector<uint32_t>& list1 = m_SeamLine1.GetMeshPointIndexList();
+    if (list0.empty() || list1.empty() || !m_pStripPositions || !m_pStripTexCoords ||
+        !m_pStripIndices)
+        return;
+    // An inner-shape side 0 draws along its pattern partner when the lists match.
+    const bool useSide1 = !dynamic_cast<Pattern*>(m_SeamLine0.GetShape2D()) &&
+                          dynamic_cast<Pattern*>(m_SeamLine1.GetShape2D()) &&
+                          list0.size() == list1.size();
+    const Pattern* pattern = useSide1 ? p1 : p0;
+    const std::vector<uint32_t>& idx = useSide1 ? list1 : list0;
+    const size_t n = idx.size();
+    for (size_t i = 0; i < n; ++i) {
+        m_pStripTexCoords[2 * i] = vec2(0.0f, 0.0f);
+        m_pStripTexCoords[2 * i + 1] = vec2(1.0f, 1.0f);
+    }
+    const MatShape* matShape = pattern ? pattern->GetMatShape() : nullptr;
+    tsAssert(matShape && matShape->GetShape(), kSeamLinePairRenderFile, __LINE__);
+    if (!matShape || !matShape->GetShape() || n == 1)
+        return;
+    const vec3* p = matShape->GetShape()->GetPosition();
+    const vec3* normals = matShape->GetShape()->GetNormal();
+    if (!p || !normals)
+        return;
+    vec3 previousSide;
+    for (size_t i = 1; i < n; ++i) {
+        vec3 edge = p[idx[i]] - p[idx[i - 1]];
+        edge.normalize();
+        const vec3 side = cross(edge, normals[idx[i - 1]]);
+        vec3 startSide = side;
+        if (i > 1) {
+            startSide = side + previousSide;
+            startSide.normalize();
+        }
+        const vec3 centre = p[idx[i - 1]] + normals[idx[i - 1]] * kStripLift;
+        m_pStripPositions[2 * (i - 1)] = centre + startSide;
+        m_pStripPositions[2 * (i - 1) + 1] = centre - startSide;
+        if (i == n - 1) {
+            const vec3 end = p[idx[i]] + normals[idx[i]] * kStripLift;
+            m_pStripPositions[2 * i] = end + side;
+            m_pStripPositions[2 * i + 1] = end - side;
+        }
+        previousSide = side;
+    }
+    if (m_pVertexBuffers) {
+        VertexBufferUtility::MakeDirtyPosition(this);
+        VertexBufferUtility::MakeDirtyTextureCoord(this);
+        VertexBufferUtility::MakeDirtyIndex(this);
+    }
 }
 
 const char* SeamLinePair::GetRenderObjectName() const

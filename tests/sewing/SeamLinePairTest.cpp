@@ -5,7 +5,10 @@
 
 #include "cloth/ClothController.h"
 #include "mathsim/solver/DeforTessal.h"
+#include "material/Texture.h"
 #include "registry/Library.h"
+#include "render/MatShape.h"
+#include "render/Shape.h"
 #include "sewing/SeamLinePair.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +62,12 @@ struct SewnSquares {
     std::vector<std::unique_ptr<SeamLine>> sides;
     std::unique_ptr<SeamLinePair> pair;
 };
+
+float Distance(const vec3& a, const vec3& b)
+{
+    const vec3 d = a - b;
+    return std::sqrt(dot(d, d));
+}
 
 // A garment whose solver counts as built.
 class BuiltCloth : public ClothController {
@@ -376,4 +385,40 @@ TEST(SeamLinePairTest, ShapeQueriesLookAtTheParentPatterns)
 
     EXPECT_EQ(s.pair->GetFaceIndex(0, 0), int(s.a.pattern->GetTriangleIndexOnBoundary(0, 1)));
     EXPECT_NE(s.pair->GetFaceIndex(0, 0), -1);
+}
+
+TEST(SeamLinePairTest, SeamStripRunsAlongTheSeamOnlyWhenShownWithThickness)
+{
+    SewnSquares s;
+    s.FlatB();
+    SeamLinePair& pair = *s.pair;
+    pair.InitializeRendering();
+    ASSERT_NE(pair.GetStripPositions(), nullptr);
+    // The material shape of a: the flat positions with normals straight up.
+    const unsigned count = s.a.pattern->GetVertexCount3D();
+    auto* shape = new Shape;
+    shape->SetPositionAsDeepCopy(count, s.a.pattern->GetPosition3DArray());
+    const std::vector<vec3> up(count, vec3(0, 0, 1));
+    shape->SetNormalAsDeepCopy(count, up.data());
+    MatShape matShape;
+    matShape.CreateShape(shape, false);
+    s.a.pattern->SetMatShape(&matShape);
+    Texture texture{QString(), QString()}; // no image: the strip only needs a texture to draw with
+
+    pair.UpdateRenderPosition(&texture);
+    EXPECT_EQ(pair.GetStripPositions()[0], vec3()) << "no thickness shown: unchanged";
+    s.b.pattern->SetHalfThickness(true);
+    pair.UpdateRenderPosition(nullptr);
+    EXPECT_EQ(pair.GetStripPositions()[0], vec3()) << "no texture: unchanged";
+    pair.UpdateRenderPosition(&texture);
+    // Seam line 0 runs along +x at y 0: each point gives (x, -1, 0.5) and (x, 1, 0.5).
+    const std::vector<uint32_t>& points = pair.GetSeamLine(0).GetMeshPointIndexList();
+    for (size_t i = 0; i < points.size(); ++i) {
+        const float x = s.a.pattern->GetPosition3DArray()[points[i]].x;
+        EXPECT_NEAR(Distance(pair.GetStripPositions()[2 * i], vec3(x, -1, 0.5f)), 0.0f, 1e-5f) << i;
+        EXPECT_NEAR(Distance(pair.GetStripPositions()[2 * i + 1], vec3(x, 1, 0.5f)), 0.0f, 1e-5f)
+            << i;
+        EXPECT_EQ(pair.GetStripTexCoords()[2 * i + 1], vec2(1, 1));
+    }
+    s.a.pattern->SetMatShape(nullptr);
 }
