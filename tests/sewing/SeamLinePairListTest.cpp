@@ -167,3 +167,59 @@ TEST(SeamLinePairListTest, ValidityWarningsAndColourRepair)
     list.UpdateIndex();
     EXPECT_EQ(list[1]->GetIndex(), 1u);
 }
+
+TEST(SeamLinePairListTest, MagneticSeamPointsSnapOntoEarlierEndsOnTheSameOutline)
+{
+    TwoSquares s;
+    SeamLinePairList list(true);
+    // Pair 0's seam line 0 ends at 60 mm on a's first line; pair 1's starts 4 mm past it.
+    auto* first = s.PairOnB(1, 2, vec3());
+    first->GetSeamLine(0).Create(s.a.get(), vec3(), LineAt(*s.a, 0), LineAt(*s.a, 0), 0.2f, 0.6f,
+                                 true);
+    auto* second = s.PairOnB(2, 3, vec3());
+    second->GetSeamLine(0).Create(s.a.get(), vec3(), LineAt(*s.a, 0), LineAt(*s.a, 0), 0.64f, 0.9f,
+                                  true);
+    list.AddSeamLine(first);
+    list.AddSeamLine(second);
+    for (float magnet : {3.0f, 5.0f}) {
+        second->GetSeamLine(0).SetStartRatio(0.64f);
+        list.MakeMagneticSeamPoint(magnet);
+        EXPECT_FLOAT_EQ(second->GetSeamLine(0).GetStartRatio(), magnet > 4.0f ? 0.6f : 0.64f)
+            << magnet;
+    }
+    // One seam line against all others: the same snap.
+    second->GetSeamLine(0).SetStartRatio(0.63f);
+    list.MakeMagneticSeamPoint(&second->GetSeamLine(0), 5.0f);
+    EXPECT_FLOAT_EQ(second->GetSeamLine(0).GetStartRatio(), 0.6f);
+    EXPECT_FLOAT_EQ(second->GetSeamLine(0).GetEndRatio(), 0.9f);
+}
+
+TEST(SeamLinePairListTest, NearestSeamLine1EndTellsWhetherItIsAStart)
+{
+    TwoSquares s;
+    SeamLinePairList list(true);
+    list.AddSeamLine(s.PairOnB(1, 2, vec3())); // seam line 1 from 100 to 200 mm on b
+    list.AddSeamLine(s.PairOnB(3, 0, vec3())); // the last pair is not asked
+    struct Case {
+        float from; // ratios on b's lines 0 and 2
+        float to;
+        bool nearStart;
+    };
+    for (const Case& c : {Case{0.9f, 0.5f, true}, Case{0.5f, 0.1f, false}}) {
+        SeamLine line;
+        line.Create(s.b.get(), vec3(), LineAt(*s.b, 0), LineAt(*s.b, 2), c.from, c.to, true);
+        EXPECT_EQ(list.IsNearSeamLine1Start(&line), c.nearStart) << c.from;
+    }
+    SeamLinePairList one(true);
+    one.AddSeamLine(s.PairOnB(1, 2, vec3()));
+    SeamLine line;
+    line.Create(s.b.get(), vec3(), LineAt(*s.b, 0), LineAt(*s.b, 0), 0.9f, 1.0f, true);
+    EXPECT_FALSE(one.IsNearSeamLine1Start(&line));
+
+    // Drag box: only a pair with both sides inside, or the first side inside.
+    std::vector<ParametricLine*> out;
+    EXPECT_TRUE(list.GetPickedSeamLineListInDragBox(vec2(120, -10), vec2(90, 110), out, false));
+    EXPECT_EQ(out, (std::vector<ParametricLine*>{&list[0]->GetSeamLine(1)}));
+    out.clear();
+    EXPECT_FALSE(list.GetPickedSeamLineListInDragBox(vec2(120, -10), vec2(90, 110), out, true));
+}
