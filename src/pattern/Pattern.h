@@ -31,6 +31,7 @@
 //   PatternMeshing.cpp      the meshing road: boundary points to the 2D mesh
 //   PatternMeshingTriangleLists.cpp  the edge table and the triangle lists per property
 //   PatternVertexBuffers.cpp the vertex buffers and draw calls of the 2D drawing
+//   PatternSeamEdges.cpp    the triangles on seam edges and their corners
 
 #include "annotation/Annotation2DList.h"
 #include "avatar/Arrangement.h"
@@ -982,6 +983,29 @@ class Pattern : public FabricShape2D,
     void SetQuadEdgeIndexBuffer(IndexBuffer* buffer) { m_pQuadEdgeIndexBuffer.reset(buffer); }
     IndexBuffer* GetSteamIndexBuffer() const { return m_pSteamIndexBuffer.get(); }
     void SetSteamIndexBuffer(IndexBuffer* buffer) { m_pSteamIndexBuffer.reset(buffer); }
+
+    // ---- seam edges (PatternSeamEdges.cpp) ----
+    // Answer of the triangle lookups when no triangle has the edge.
+    static constexpr unsigned kNoTriangle = 0xFFFFFFFFu;
+    // The last triangle of a's vertex-to-triangle list that also uses b.
+    unsigned GetTriangleIndexOnBoundary(unsigned a, unsigned b) const;
+    // The triangle's vertex that is neither a nor b.
+    unsigned GetTheOtherVertex2D(unsigned triangle, unsigned a, unsigned b) const;
+    // The vertex after v in the triangle's winding order.
+    unsigned GetNextVertexIndex2D(unsigned triangle, unsigned v) const;
+
+    // ---- simulation vertices ----
+    // The solver vertex of each 3D vertex, as the garment fills it when it builds the solver.
+    const std::vector<uint32_t>& GetToSimVertexIndexList() const
+    {
+        return m_ToSimulationVertexIndex;
+    }
+    std::vector<uint32_t>& GetToSimVertexIndexList() { return m_ToSimulationVertexIndex; }
+
+    // ---- thickness display ----
+    // Set by the garment while it shows this pattern with thickness.
+    bool IsHalfThickness() const { return m_bHalfThickness; }
+    void SetHalfThickness(bool halfThickness) { m_bHalfThickness = halfThickness; }
 
   protected:
     // A recursive selection selects a pattern even when a linked copy or its mirror half

@@ -14,8 +14,6 @@ namespace Tessaline {
 
 namespace {
 
-constexpr int kDecorStitchLineKind = 3;
-
 // The inner shapes of this and other paired by place, when other is a pattern holding the
 // same non-zero number of them.
 bool InnerShapesPairUp(const Pattern& self, const Pattern* other)
@@ -61,7 +59,7 @@ Symmetry* Pattern::UnlinkSymmetry(SymmetryPairVector& removed)
     }
     // Stitches the outline already unlinked have no partner left and record nothing.
     ThickParametricLineList stitches;
-    GetThickParametricLineList(stitches, kDecorStitchLineKind);
+    GetThickParametricLineList(stitches, ThickParametricLine::THICK_LINE_STITCH);
     for (ThickParametricLine* stitch : stitches) {
         if (stitch)
             stitch->Symmetry::UnlinkSymmetry(removed);

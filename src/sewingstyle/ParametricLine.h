@@ -16,11 +16,13 @@
 //   ParametricLineMesh.cpp         positions on the simulation mesh and rebuilding after a cut
 //   ParametricLinePersistence.cpp  the garment, legacy, shape-list and PACX records
 //   ParametricLineDrawing.cpp      the stretch and its end points in the 2D window
+//   ParametricLineSeamStyle.cpp    the sewing style of the 2D window
 
 #include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
 #include "scene/Element.h"
 #include "scene/Symmetry.h"
+#include "sewing/SeamLineRenderMode.h"
 
 #include <cstdio>
 #include <vector>
@@ -30,6 +32,7 @@ class TSVariantMap;
 
 namespace Tessaline {
 
+class Camera;
 class Line;
 class ParametricLineElement;
 class Pattern;
@@ -212,7 +215,18 @@ class ParametricLine : public Symmetry, public Element {
     // under the shape's local-to-world matrix; nothing for size 0 or without a shape.
     void RenderPoint(float size, const vec3& colour, float alpha, bool atStart) const;
 
+    // ---- sewing style (ParametricLineSeamStyle.cpp) ----
+    // The look of a sewing side in the 2D window chosen by the mode, then with showDirection
+    // the direction tick at a fifth of the stretch and with showLength the length label.
+    // Nothing for a shape whose lines and points are all locked.
+    void RenderLikeSeamLine(SeamLineRenderMode mode, bool showLength, bool coloured, Camera* camera,
+                            bool showDirection, bool simple, bool warning, bool endsOnBlocks);
+    // The length in display units, in black, beside the middle of the stretch.
+    void RenderLengthLabel(Camera* camera) const;
+
   private:
+    // The tick across the outline at a fifth of the stretch.
+    void RenderDirectionTick(float width, const vec3& colour, float halfLength) const;
     // The start length parameter s and the end e, 2D or mesh.
     void GetEnds(bool useMesh, float& s, float& e) const;
     bool IsClosedOutline() const;

@@ -294,22 +294,7 @@ void ThickParametricLine::RenderLine(bool drawRegions, bool drawLine, SelectedTy
 
 void ThickParametricLine::RenderLineLength(Camera* camera)
 {
-    Shape2D* shape = GetShape2D();
-    if (!shape || !camera || !Library::HasInstance())
-        return;
-    float ratio = 0.0f;
-    Line* line = shape->GetLineList().GetLineAlpha(GetLengthParam(0.5f, false), ratio);
-    if (!line)
-        return;
-    vec2 position = shape->GetWorldPosition(line->GetPositionFromAlpha(ratio));
-    position.x += camera->GetHalfWidth() / 50.0f;
-    const Library* library = Library::GetInstance();
-    const QString text = QStringLiteral("%1").arg(double(library->ToDisplayUnit(GetLength(false))),
-                                                  0, 'f', library->GetDecimalForUnit());
-    glPushAttrib(GL_CURRENT_BIT);
-    glColor3f(0.0f, 0.0f, 0.0f);
-    TS_Gothic10Text.Render(position, text.toUtf8().constData());
-    glPopAttrib();
+    RenderLengthLabel(camera);
 }
 
 } // namespace Tessaline

@@ -3,6 +3,7 @@
 // a topstitch line over them take the theme's colours. The whole frame is also written to
 // the build tree as a picture.
 #include "support/GLColourAssertions.h"
+#include "support/FramePicture.h"
 #include "support/GLFramebufferFixture.h"
 
 #include "core/gl/Text.h"
@@ -32,6 +33,7 @@ using QorTestSupport::GLStateSnapshot;
 using QorTestSupport::HasColour;
 using QorTestSupport::Rgb;
 using QorTestSupport::Rgba8;
+using QorTestSupport::WriteFramePicture;
 using namespace Tessaline;
 
 namespace {
@@ -56,21 +58,6 @@ std::unique_ptr<Pattern> MakeSquarePattern()
     unsigned int* triangles = new unsigned int[6]{0, 1, 2, 0, 2, 3};
     static_cast<Mesh2D&>(*pattern) = Mesh2D(4, positions, 2, triangles);
     return pattern;
-}
-
-// The picture of a frame, top row first, in the test program's folder of the build tree.
-void WriteFramePicture(const std::vector<Rgba8>& pixels, int size, const char* fileName)
-{
-    QImage image(size, size, QImage::Format_RGBA8888);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const Rgba8& p = pixels[size_t((size - 1 - y) * size + x)];
-            image.setPixelColor(x, y, QColor(p.r, p.g, p.b, 255));
-        }
-    }
-    const std::filesystem::path folder =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    ASSERT_TRUE(image.save(QString::fromStdString((folder / fileName).string())));
 }
 
 } // namespace
