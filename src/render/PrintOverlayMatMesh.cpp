@@ -5,6 +5,8 @@
 #include "render/IndexedMesh.h"
 #include "render/MatShape.h"
 #include "render/Shape.h"
+#include "sewingstyle/ThickParametricLine.h"
+#include "sewingstyle/ThickRegion.h"
 
 #include <GL/glew.h>
 
@@ -62,11 +64,15 @@ void PrintOverlayMatMesh::SetPositionAndNormal(const vec2* positions, const vec2
 void PrintOverlayMatMesh::Render(SceneObject::TransparentObjectRenderMode pass,
                                  MatShapeRenderMode mode, bool useTexture, zaz::glShader* shader)
 {
-    // The pattern under the overlay: the shape's own, else the one it is laid over.
-    const Shape* shape = m_IndexedMesh ? m_IndexedMesh->GetShape() : nullptr;
+    // The pattern under the overlay: the mesh's own, else the one its material shape is
+    // laid over, else the pattern of the line its thick region follows.
     const Pattern* pattern = GetPattern();
-    if (!pattern && shape)
-        pattern = shape->GetParentPattern();
+    const Shape* shape = m_IndexedMesh ? m_IndexedMesh->GetShape() : nullptr;
+    if (!pattern && (m_MatShape || shape))
+        pattern = m_MatShape ? m_MatShape->GetParentPattern() : shape->GetParentPattern();
+    if (!pattern && m_MatShape && m_MatShape->GetThickRegion() &&
+        m_MatShape->GetThickRegion()->GetThickParametricLine())
+        pattern = m_MatShape->GetThickRegion()->GetThickParametricLine()->GetPattern();
     if (pattern && !pattern->IsVisibility3D())
         return;
     PushMeshRenderAttributes();

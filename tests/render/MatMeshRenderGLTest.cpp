@@ -11,6 +11,11 @@
 #include "pattern/Pattern.h"
 #include "render/PatternMatMesh.h"
 #include "render/PrintOverlayMatMesh.h"
+#include "geometry2d/LineList.h"
+#include "geometry2d/Line.h"
+#include "sewingstyle/ThickRegionProperty.h"
+#include "sewingstyle/ThickRegion.h"
+#include "sewingstyle/ThickParametricLine.h"
 #include "scene/Transformer.h"
 #include "scenegraph/Camera.h"
 #include "registry/Library.h"
@@ -318,6 +323,35 @@ TEST_F(MatMeshRenderGLTest, OverlaysHideWithTheirPatternAndButtonHolesWithTheBut
     EXPECT_FALSE(IsCovered(geometry(hole), 45, 60));
     EXPECT_TRUE(IsCovered(geometry(print), 45, 60));
     display.ShowButton = true;
+}
+
+TEST_F(MatMeshRenderGLTest, AThickStripHidesWithThePatternOfTheLineItFollows)
+{
+    Pattern pattern;
+    pattern.Tessaline::Shape2D::Create({{0, 0}, {100, 0}, {100, 50}, {0, 50}}, nullptr, true, false,
+                                       false);
+    constexpr int kStitch = ThickParametricLine::THICK_LINE_STITCH;
+    auto* line = new ThickParametricLine(false);
+    line->SetThickLineType(ThickParametricLine::ThickLineType(kStitch));
+    Line* edge = pattern.GetLineList()[0];
+    line->Create(&pattern, edge, edge, 0.0f, 1.0f, true);
+    pattern.AddToOwnedList(line, kStitch);
+    pattern.InsertThickParametricLineList(line, kStitch);
+    ThickRegion* region = line->CreateRegion(new ThickRegionProperty(5.0f), 5.0f, false);
+
+    // The strip's own shape belongs to no pattern.
+    const vec3 corners[3] = {{20, 60, 0}, {60, 20, 0}, {60, 100, 0}};
+    std::vector<unsigned int> triangle = {0, 1, 2};
+    Shape shape;
+    shape.Create(3, corners, nullptr, nullptr, {3}, {triangle.data()});
+    MatShape strip(&shape, nullptr, region);
+    ASSERT_EQ(strip.GetThickRegion(), region);
+    PrintOverlayMatMesh overlay(&strip, shape.GetIndexedMesh(0), nullptr, false, true);
+    PrintOverlayMatMesh* mesh = &overlay;
+
+    EXPECT_TRUE(IsCovered(Draw(*mesh, SceneObject::RENDER_SHADOW_MAP), 45, 60));
+    pattern.SetVisibility3D(false);
+    EXPECT_FALSE(IsCovered(Draw(*mesh, SceneObject::RENDER_SHADOW_MAP), 45, 60));
 }
 
 } // namespace
