@@ -29,17 +29,17 @@ class SeamLinePair : public SeamLinePairProperty {
     // The default settings, no bending wings, no group, seam line 0 left and 1 right.
     void Initialize();
     // Seam line 0 (side 0) or seam line 1 (any other side).
-    SeamLine& GetSeamLine(int side) { return m_SeamLines[side == 0 ? 0 : 1]; }
-    const SeamLine& GetSeamLine(int side) const { return m_SeamLines[side == 0 ? 0 : 1]; }
-    SeamLinePairGroup* GetSeamLinePairGroup() const { return m_pGroup; }
-    void SetSeamLinePairGroup(SeamLinePairGroup* group) { m_pGroup = group; }
+    SeamLine& GetSeamLine(unsigned side) { return m_SeamLines[side == 0 ? 0 : 1]; }
+    const SeamLine& GetSeamLine(unsigned side) const { return m_SeamLines[side == 0 ? 0 : 1]; }
+    SeamLinePairGroup* GetGroup() const { return m_pGroup; }
+    void SetGroup(SeamLinePairGroup* group) { m_pGroup = group; }
 
     // Both seam lines lie on boundary sides (a pattern or a hole).
     bool IsBoundaryToBoundary() const;
     // True unless boundary to boundary; then the offset-on-boundary setting.
     bool IsOffsetSeam() const;
-    bool IsInvalidMarked() const { return m_bInvalid; }
-    void SetInvalidMarked(bool invalid) { m_bInvalid = invalid; }
+    bool IsInvalid() const { return m_bInvalid; }
+    void SetInvalid(bool invalid) { m_bInvalid = invalid; }
     void SetRestSineAngle(float sine) { m_fRestSineAngle = sine; }
     float GetRestSineAngle() const { return m_fRestSineAngle; }
     float GetBKScale() const { return m_fBKScale; }

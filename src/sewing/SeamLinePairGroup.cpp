@@ -344,11 +344,11 @@ void SeamLinePairGroup::SetFromSeamLinePair(SeamLinePair* pair)
     SeamLinePairProperty::Copy(*pair);
     for (unsigned side = 0; side < 2; ++side) {
         auto* line = new ThickParametricLine();
-        line->ParametricLine::Set(&pair->GetSeamLine(int(side)), false);
+        line->ParametricLine::Set(&pair->GetSeamLine(side), false);
         AddThickParamLine(line, side, false);
     }
     m_SeamLinePairList.push_back(pair);
-    pair->SetSeamLinePairGroup(this);
+    pair->SetGroup(this);
     SetColor(pair->GetSeamLine(0).GetColor());
 }
 
@@ -403,7 +403,7 @@ void SeamLinePairGroup::ComputeSeamLinePair(SeamLinePairList& out)
         CreateSeamLineFromPiece(first, *pieces[0][i], m_Color);
         CreateSeamLineFromPiece(second, *pieces[1][i], m_Color);
         auto* pair = new SeamLinePair(&first, &second, false);
-        pair->SetSeamLinePairGroup(this);
+        pair->SetGroup(this);
         out.push_back(pair);
     }
     if (IsOneToOne() && m_bUseRatio) {

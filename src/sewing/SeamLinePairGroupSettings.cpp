@@ -451,7 +451,7 @@ bool SeamLinePairGroup::IsOverlappedOnSeamLinePair()
 {
     SeamLinePairList& pairs = m_SeamLinePairList;
     return std::any_of(pairs.begin(), pairs.end(),
-                       [](SeamLinePair* pair) { return pair->IsInvalidMarked(); });
+                       [](SeamLinePair* pair) { return pair->IsInvalid(); });
 }
 
 bool SeamLinePairGroup::IsValidLengthRatio(bool check) const

@@ -1,0 +1,136 @@
+// Topstitches and puckerings laid along a sewing: one stitch line per covered stretch of each
+// side, clipped at the pair's range, the longer side carrying the ratio of the lengths, the
+// settings aggregated over the stitch lines, and the record.
+#include "SewingGroupFixtures.h"
+
+#include "mathsim/TSVariantList.h"
+#include "mathsim/TSVariantMap.h"
+#include "sewing/SeamLineStitchPair.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+using namespace Tessaline;
+using namespace SewingGroupFixtures;
+
+namespace {
+
+float StitchLength(const SeamLineStitchPair& pair, unsigned side)
+{
+    float sum = 0.0f;
+    for (const ThickParametricLine* stitch : pair.GetStitches(side))
+        sum += stitch->GetLength(false);
+    return sum;
+}
+
+// Side 0: three lines of 50, 30 and 20 mm; side 1: one line of 120 mm.
+struct StitchedSewing {
+    StitchedSewing()
+    {
+        AddSide(group, 0, {Stretch(*first, 0), Stretch(*first, 1), Stretch(*first, 2)});
+        AddSide(group, 1, {Stretch(*second, 0)});
+    }
+    std::unique_ptr<Pattern> first = PatternWithLines({50, 30, 20});
+    std::unique_ptr<Pattern> second = PatternWithLines({120}, 500.0f);
+    SeamLinePairGroup group;
+};
+
+} // namespace
+
+TEST(SewingStitchPairTest, StitchLinesCoverTheRangeOnEachSide)
+{
+    struct Case {
+        float start, end;
+        size_t lines0;
+        float length0, length1;
+    };
+    const Case cases[] = {
+        {0.0f, 1.0f, 3, 100.0f, 120.0f}, // the whole sewing: every line whole
+        {0.1f, 0.4f, 1, 30.0f, 36.0f},   // inside the first line of side 0
+        {0.25f, 0.9f, 3, 65.0f, 78.0f},  // from the first line into the third
+        {0.9f, 0.25f, 3, 65.0f, 78.0f},  // given backwards: the same range
+        {0.5f, 0.8f, 1, 30.0f, 36.0f},   // exactly the second line, from its joint
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " .. " << c.end);
+        StitchedSewing sewing;
+        SeamLineStitchPair pair;
+        pair.SetThickLineType(ThickParametricLine::THICK_LINE_SEAMLINE_STITCH);
+        pair.Set(&sewing.group, c.start, c.end, false);
+        EXPECT_EQ(pair.GetGroup(), &sewing.group);
+        EXPECT_LE(pair.GetStartRatio(), pair.GetEndRatio());
+        ASSERT_EQ(pair.GetStitches(0).size(), c.lines0);
+        ASSERT_EQ(pair.GetStitches(1).size(), 1u);
+        EXPECT_NEAR(StitchLength(pair, 0), c.length0, 0.01f);
+        EXPECT_NEAR(StitchLength(pair, 1), c.length1, 0.01f);
+        for (const ThickParametricLine* stitch : pair.GetStitches(0))
+            EXPECT_EQ(stitch->GetThickLineType(), ThickParametricLine::THICK_LINE_SEAMLINE_STITCH);
+        // The longer side carries the ratio of the longer to the shorter length.
+        EXPECT_FLOAT_EQ(pair.GetStitches(0)[0]->GetSeamLineRatio(), 1.0f);
+        EXPECT_NEAR(pair.GetStitches(1)[0]->GetSeamLineRatio(), 1.2f, 1e-4f);
+    }
+}
+
+TEST(SewingStitchPairTest, SettingsAggregateOverTheStitchLines)
+{
+    SeamLineStitchPair ghost;
+    EXPECT_TRUE(ghost.GetExtendStart()); // no stitch lines
+    StitchedSewing sewing;
+    SeamLineStitchPair pair;
+    pair.SetThickLineType(ThickParametricLine::THICK_LINE_SEAMLINE_STITCH);
+    pair.Set(&sewing.group, 0.0f, 1.0f, false);
+    pair.SetExtendStart(true);
+    EXPECT_TRUE(pair.GetExtendStart());
+    pair.GetStitches(0)[1]->SetExtendStart(false);
+    EXPECT_FALSE(pair.GetExtendStart());
+    pair.SetSignSeam2(true);
+    EXPECT_TRUE(pair.GetSignSeam2());
+    EXPECT_FALSE(pair.GetSignSeam1());
+    EXPECT_FALSE(pair.GetSign());
+    // While a tool drags it the pair and its lines are previews.
+    pair.Set(&sewing.group, 0.2f, 0.6f, true);
+    for (const ThickParametricLine* stitch : pair.GetStitches(0))
+        EXPECT_EQ(stitch->GetThickLineType(), ThickParametricLine::THICK_LINE_STITCH_PREVIEW);
+    pair.SetThickLineType(ThickParametricLine::THICK_LINE_STITCH_PREVIEW);
+    EXPECT_TRUE(pair.IsGhostType());
+}
+
+TEST(SewingStitchPairTest, RecordKeepsTheRangeAndTheSettings)
+{
+    StitchedSewing sewing;
+    SeamLineStitchPair pair;
+    pair.SetThickLineType(ThickParametricLine::THICK_LINE_SEAMLINE_PUCKERING);
+    pair.Set(&sewing.group, 0.3f, 0.7f, false);
+    pair.SetCurved(true);
+    pair.SetTopStitchStyleDirection(1);
+    TSVariantMap map;
+    pair.Save(map);
+    TSVariantList first;
+    ASSERT_TRUE(map.toList("listSeamLineStitch0", first));
+    EXPECT_EQ(first.size(), pair.GetStitches(0).size());
+
+    ParametricLineTestSupport::EditorWithPatterns garment(
+        {sewing.first.get(), sewing.second.get()});
+    SeamLineStitchPair read;
+    read.Load(map, 300, &sewing.group, &garment.editor, 0, QString());
+    EXPECT_FLOAT_EQ(read.GetStartRatio(), 0.3f);
+    EXPECT_FLOAT_EQ(read.GetEndRatio(), 0.7f);
+    EXPECT_TRUE(read.GetCurved());
+    EXPECT_EQ(read.GetTopStitchStyleDirection(), 1);
+    ASSERT_EQ(read.GetStitches(0).size(), pair.GetStitches(0).size());
+    EXPECT_EQ(read.GetStitches(0)[0]->GetShape2D(), sewing.first.get());
+    EXPECT_NEAR(StitchLength(read, 0), StitchLength(pair, 0), 0.01f);
+    EXPECT_EQ(read.GetThickLineType(), ThickParametricLine::THICK_LINE_SEAMLINE_PUCKERING);
+    EXPECT_EQ(read.GetElementType(), ElementType::SeamLinePuckeringPair);
+    EXPECT_EQ(read.GetName(), QStringLiteral("SeamLine Puckering Pair_") + read.GetID());
+
+    // A preview pair with an empty side writes empty lists.
+    SeamLineStitchPair ghost;
+    ghost.SetThickLineType(ThickParametricLine::THICK_LINE_STITCH_PREVIEW);
+    TSVariantMap ghostMap;
+    ghost.Save(ghostMap);
+    TSVariantList empty;
+    ASSERT_TRUE(ghostMap.toList("listSeamLineStitch1", empty));
+    EXPECT_TRUE(empty.empty());
+}
