@@ -38,6 +38,7 @@ class SeamLinePair : public SeamLinePairProperty {
     bool IsBoundaryToBoundary() const;
     // True unless boundary to boundary; then the offset-on-boundary setting.
     bool IsOffsetSeam() const;
+    bool IsActivated() const { return m_bActive; }
     bool IsInvalid() const { return m_bInvalid; }
     void SetInvalid(bool invalid) { m_bInvalid = invalid; }
     void SetRestSineAngle(float sine) { m_fRestSineAngle = sine; }
