@@ -30,6 +30,7 @@
 //   PatternRender2D.cpp     drawing in the 2D window
 //   PatternMeshing.cpp      the meshing road: boundary points to the 2D mesh
 //   PatternMeshingTriangleLists.cpp  the edge table and the triangle lists per property
+//   PatternSeamEdges.cpp    the triangles on seam edges and their corners
 
 #include "annotation/Annotation2DList.h"
 #include "avatar/Arrangement.h"
@@ -919,6 +920,24 @@ class Pattern : public FabricShape2D, public PatternDynamicsProperties {
     // each is closed (it ends exactly where it starts); local or world positions.
     void GetInstructionLinesAllPosition(std::vector<std::pair<std::vector<vec2>, bool>>& out,
                                         bool local);
+
+    // ---- seam edges (PatternSeamEdges.cpp) ----
+    // Answer of the triangle lookups when no triangle has the edge.
+    static constexpr unsigned kNoTriangle = 0xFFFFFFFFu;
+    // The last triangle of a's vertex-to-triangle list that also uses b.
+    unsigned GetTriangleIndexOnBoundary(unsigned a, unsigned b) const;
+    // The triangle's vertex that is neither a nor b.
+    unsigned GetTheOtherVertex2D(unsigned triangle, unsigned a, unsigned b) const;
+    // The vertex after v in the triangle's winding order.
+    unsigned GetNextVertexIndex2D(unsigned triangle, unsigned v) const;
+
+    // ---- simulation vertices ----
+    // The solver vertex of each 3D vertex, as the garment fills it when it builds the solver.
+    const std::vector<uint32_t>& GetToSimVertexIndexList() const
+    {
+        return m_ToSimulationVertexIndex;
+    }
+    std::vector<uint32_t>& GetToSimVertexIndexList() { return m_ToSimulationVertexIndex; }
 
   protected:
     // A recursive selection selects a pattern even when a linked copy or its mirror half

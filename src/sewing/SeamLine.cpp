@@ -5,7 +5,10 @@
 #include "meshing/UBP.h"
 #include "meshing/UBPOnSegment.h"
 #include "pattern/Pattern.h"
+#include "geometry2d/Line.h"
+#include "geometry2d/LineList.h"
 #include "shape/Shape2D.h"
+#include "shape/Shape2DList.h"
 
 #include <algorithm>
 #include <limits>
@@ -89,6 +92,31 @@ bool SeamLine::Create(const PatternList& from, SeamLine* source, const PatternLi
     const bool created = ThickParametricLine::Create(from, source, to);
     SetColor(source->GetColor());
     return created;
+}
+
+bool SeamLine::Create(const Shape2DList& from, SeamLine* source, Pattern* /*pattern*/,
+                      const Shape2DList& to)
+{
+    Initialize();
+    const bool usable = !from.empty() && from.size() == to.size() && source;
+    tsAssert(usable, kSeamLineFile, __LINE__);
+    if (!usable || !source->GetStartLine() || !source->GetEndLine())
+        return false;
+    const auto found = std::find(from.begin(), from.end(), source->GetShape2D());
+    if (found == from.end() || !to[size_t(found - from.begin())])
+        return false;
+    Shape2D* shape = to[size_t(found - from.begin())];
+    source->GetShape2D()->UpdateIndex();
+    const LineList& lines = shape->GetLineList();
+    const unsigned startIndex = source->GetStartLine()->GetIndex();
+    const unsigned endIndex = source->GetEndLine()->GetIndex();
+    tsAssert(startIndex < lines.size() && endIndex < lines.size(), kSeamLineFile, __LINE__);
+    if (startIndex >= lines.size() || endIndex >= lines.size())
+        return false;
+    ThickParametricLine::Create(shape, lines[startIndex], lines[endIndex], source->GetStartRatio(),
+                                source->GetEndRatio(), source->GetDirection());
+    SetColor(source->GetColor());
+    return true;
 }
 
 void SeamLine::Clear()

@@ -14,17 +14,23 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <vector>
 
+class QXmlStreamWriter;
 class TSVariantMap;
+struct PLIndex;
 
 namespace Tessaline {
 
 class Pattern;
+class PatternEditor;
 class PatternList;
+class SeamLineElement;
 class Segment;
 class SegmentSetList;
 class Shape2D;
+class Shape2DList;
 class Transformer;
 class UBP;
 
@@ -47,6 +53,8 @@ class SeamLine : public ThickParametricLine {
                 float startRatio, float endRatio, bool direction);
     // The source's stretch moved from the patterns of from to those of to, with its colour.
     bool Create(const PatternList& from, SeamLine* source, const PatternList& to);
+    // The source's stretch on the shape at its shape's place in from, taken from to.
+    bool Create(const Shape2DList& from, SeamLine* source, Pattern* pattern, const Shape2DList& to);
     void Clear() override;
 
     // ---- queries ----
@@ -96,6 +104,17 @@ class SeamLine : public ThickParametricLine {
     // of the first and the last pair.
     bool ConnectUBP(SeamLine* other);
     void CorrectUOSNew();
+    // Rebuilds the segment list (mesh form): every placement between the two ends is new.
+    bool IsValidVirtualSeamLine();
+
+    // ---- proximity seams: the alphas live on the shared real boundary points ----
+    void ClearAlphaForProximitySeamLine();
+    // Alphas by path length along this side, carried over to the other side's shared points
+    // and interpolated between them; the four lists are appended to.
+    void UpdateAlphaAndSplitForProximitySeamLine(SeamLine* other, std::vector<bool>& splitThis,
+                                                 std::vector<bool>& splitOther,
+                                                 std::vector<float>& alphaThis,
+                                                 std::vector<float>& alphaOther);
 
     // ---- records (SeamLineRecord.cpp) ----
     void Save(TSVariantMap& map) override;
@@ -106,6 +125,14 @@ class SeamLine : public ThickParametricLine {
     // The legacy sequential form; false, with the mesh point list empty, for a short or
     // unreadable record.
     bool Load(FILE* file, unsigned version, Transformer* editor, unsigned patternOffset);
+    // "SeamLine" with its "SeamStartPoint" and "SeamEndPoint".
+    void SavePacx(QXmlStreamWriter& writer);
+    // False, changing nothing, when the pattern or a line of the element is not found.
+    bool LoadPacx(SeamLineElement* element, PatternEditor* editor);
+    // The seam's vertices for the tech-pack metadata, numbered from 1; nothing for fewer
+    // than two.
+    void SaveMetaData(QXmlStreamWriter& writer, std::map<PLIndex, unsigned>& vertexMap,
+                      std::map<unsigned, unsigned>& offsetByPattern, bool useOffsets);
 
   private:
     // The covered segments in seam order (the scan shared by the segment operations).

@@ -2,14 +2,25 @@
 #include "sewing/SeamLine.h"
 
 #include "core/files/RawFields.h"
+#include "core/system/Assertion.h"
+#include "editor/PatternEditor.h"
+#include "fileformat/SeamLineElement.h"
+#include "geometry2d/Line.h"
+#include "pattern/Pattern.h"
+#include "shape/Shape2D.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
+
+#include <QtCore/QStringList>
+#include <QtCore/QXmlStreamWriter>
 
 #include <cstdio>
 
 namespace Tessaline {
 
 namespace {
+
+constexpr const char* kSeamLineRecordFile = "SeamLineRecord.cpp";
 
 constexpr const char* kParamLineKey = "mapParamLine";
 constexpr const char* kMeshPointIndexKey = "arrMeshPointIndex";
@@ -69,7 +80,82 @@ void WriteThickLinePart(FILE* file, ThickParametricLine& line)
     WriteRawField(file, int32_t(0));
 }
 
+QString PacxNumber(float value)
+{
+    return QString::number(double(value), 'g', 6);
+}
+
+// One end of the stretch: the identity of its line and its ratio on it.
+void WriteSeamPoint(QXmlStreamWriter& writer, const char* name, const Line* line, float ratio)
+{
+    writer.writeStartElement(QString::fromLatin1(name));
+    writer.writeAttribute(QStringLiteral("RefLineGID "),
+                          QString::number(line ? line->GetLineGID().GetLineGID() : 0u));
+    writer.writeAttribute(QStringLiteral("Ratio "), PacxNumber(ratio));
+    writer.writeEndElement();
+}
+
 } // namespace
+
+void SeamLine::SavePacx(QXmlStreamWriter& writer)
+{
+    const Shape2D* shape = GetConstShape2D();
+    writer.writeStartElement(QStringLiteral("SeamLine"));
+    writer.writeAttribute(QStringLiteral("Reverse "),
+                          GetDirection() ? QStringLiteral("true") : QStringLiteral("false"));
+    writer.writeAttribute(QStringLiteral("ColorR "), PacxNumber(GetColor().x));
+    writer.writeAttribute(QStringLiteral("ColorG "), PacxNumber(GetColor().y));
+    writer.writeAttribute(QStringLiteral("ColorB "), PacxNumber(GetColor().z));
+    writer.writeAttribute(QStringLiteral("RefPatternGID"),
+                          QString::number(shape ? shape->GetGID().GetPatternGID() : 0u));
+    WriteSeamPoint(writer, "SeamStartPoint", GetConstStartLine(), GetStartRatio());
+    WriteSeamPoint(writer, "SeamEndPoint", GetConstEndLine(), GetEndRatio());
+    writer.writeEndElement();
+}
+
+bool SeamLine::LoadPacx(SeamLineElement* element, PatternEditor* editor)
+{
+    if (!element || !editor)
+        return false;
+    Shape2D* shape = editor->patternList.GetPatternFromGID(element->refPattern);
+    tsAssert(shape != nullptr, kSeamLineRecordFile, __LINE__);
+    if (!shape)
+        return false;
+    Line* start = shape->GetLine(element->start);
+    Line* end = shape->GetLine(element->end);
+    if (!start || !end)
+        return false;
+    SetShape2D(shape);
+    SetColor(element->color);
+    SetStartRatio(element->startRatio);
+    SetEndRatio(element->endRatio);
+    SetDirection(element->isReversed, false);
+    SetStartLine(start);
+    SetEndLine(end);
+    return true;
+}
+
+void SeamLine::SaveMetaData(QXmlStreamWriter& writer, std::map<PLIndex, unsigned>& vertexMap,
+                            std::map<unsigned, unsigned>& offsetByPattern, bool useOffsets)
+{
+    if (m_MeshPointIndexList.size() < 2)
+        return;
+    const Pattern* pattern = GetPattern();
+    const unsigned patternIndex = pattern ? pattern->GetIndex() : 0u;
+    QStringList written;
+    for (uint32_t vertex : m_MeshPointIndexList) {
+        unsigned number = 0;
+        if (useOffsets) {
+            number = vertex + offsetByPattern[patternIndex];
+        } else {
+            const auto found = vertexMap.find(PLIndex(int32_t(patternIndex), int32_t(vertex)));
+            number = found == vertexMap.end() ? 0u : found->second;
+        }
+        written.push_back(QString::number(number + 1));
+    }
+    writer.writeEmptyElement(QStringLiteral("SeamLine"));
+    writer.writeAttribute(QStringLiteral("MeshPointIndexes "), written.join(QLatin1Char('/')));
+}
 
 void SeamLine::Save(FILE* file)
 {

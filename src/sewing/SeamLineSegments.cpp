@@ -10,6 +10,7 @@
 #include "shape/Shape2D.h"
 
 #include <cmath>
+#include <set>
 
 namespace Tessaline {
 
@@ -54,6 +55,50 @@ std::vector<UBP*> RealUBPsAlongSeam(const std::vector<Segment*>& segments, bool 
     if (!last.empty())
         out.push_back(last.back()->GetRealUBP());
     return out;
+}
+
+float RealDistance(const UBP* a, const UBP* b)
+{
+    const vec2 d = b->GetRealPosition() - a->GetRealPosition();
+    return std::sqrt(dot(d, d));
+}
+
+// Gives the unset points of B (those not on A) alphas by path length between the nearest set
+// points before and after them.
+void InterpolateUnsharedAlphas(const std::vector<UBP*>& b, const std::set<const UBP*>& onA)
+{
+    size_t p = 0;
+    while (p < b.size()) {
+        size_t q = p + 1;
+        while (q < b.size() && !onA.count(b[q]))
+            ++q;
+        if (q == b.size())
+            return;
+        float total = 0.0f;
+        for (size_t i = p; i < q; ++i)
+            total += RealDistance(b[i], b[i + 1]);
+        float along = 0.0f;
+        for (size_t i = p + 1; i < q; ++i) {
+            along += RealDistance(b[i - 1], b[i]);
+            const float f = total > 0.0f ? along / total : 0.0f;
+            b[i]->SetAlpha(f * b[q]->GetAlpha() + (1.0f - f) * b[p]->GetAlpha());
+        }
+        p = q;
+    }
+}
+
+// For each point but the last: whether it is missing on the other side, and its alpha.
+void AppendSplitAndAlpha(const std::vector<UBP*>& points, const std::set<const UBP*>& other,
+                         std::vector<bool>& split, std::vector<float>& alpha)
+{
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        if (i > 0)
+            tsAssert(points[i] != points[i - 1] &&
+                         points[i]->GetAlpha() != points[i - 1]->GetAlpha(),
+                     kSeamLineSegmentsFile, __LINE__);
+        split.push_back(!other.count(points[i]));
+        alpha.push_back(points[i]->GetAlpha());
+    }
 }
 
 float PlacementDistance(const UBPOnSegment* a, const UBPOnSegment* b)
@@ -343,6 +388,60 @@ bool SeamLine::ConnectUBP(SeamLine* other)
             last = connected;
     }
     return first && last;
+}
+
+bool SeamLine::IsValidVirtualSeamLine()
+{
+    MakeSegmentList(true);
+    std::vector<UBPOnSegment*> all;
+    for (Segment* segment : m_SegmentList) {
+        const std::vector<UBPOnSegment*> ordered = PlacementsInSeamOrder(segment, GetDirection());
+        all.insert(all.end(), ordered.begin(), ordered.end());
+    }
+    for (size_t j = 1; j + 1 < all.size(); ++j)
+        if (!all[j]->IsNewAdded())
+            return false;
+    return true;
+}
+
+void SeamLine::ClearAlphaForProximitySeamLine()
+{
+    for (Segment* segment : m_SegmentList)
+        for (UBPOnSegment* placement : segment->GetUBPOnSegmentList())
+            if (UBP* real = placement->GetRealUBP())
+                real->SetAlpha(-1.0f);
+}
+
+void SeamLine::UpdateAlphaAndSplitForProximitySeamLine(SeamLine* other,
+                                                       std::vector<bool>& splitThis,
+                                                       std::vector<bool>& splitOther,
+                                                       std::vector<float>& alphaThis,
+                                                       std::vector<float>& alphaOther)
+{
+    if (!other)
+        return;
+    const std::vector<UBP*> a = RealUBPsAlongSeam(m_SegmentList, GetDirection());
+    const std::vector<UBP*> b = RealUBPsAlongSeam(other->m_SegmentList, other->GetDirection());
+    const bool sameEnds =
+        !a.empty() && !b.empty() && a.front() == b.front() && a.back() == b.back();
+    tsAssert(sameEnds, kSeamLineSegmentsFile, __LINE__);
+    if (!sameEnds)
+        return;
+    float length = 0.0f;
+    for (size_t i = 0; i + 1 < a.size(); ++i)
+        length += RealDistance(a[i], a[i + 1]);
+    float along = 0.0f;
+    for (size_t i = 1; i < a.size(); ++i) {
+        along += RealDistance(a[i - 1], a[i]);
+        a[i]->SetAlpha(length > 0.0f ? along / length : 0.0f);
+    }
+    a.front()->SetAlpha(0.0f);
+    a.back()->SetAlpha(1.0f);
+    const std::set<const UBP*> onA(a.begin(), a.end());
+    const std::set<const UBP*> onB(b.begin(), b.end());
+    InterpolateUnsharedAlphas(b, onA);
+    AppendSplitAndAlpha(a, onB, splitThis, alphaThis);
+    AppendSplitAndAlpha(b, onA, splitOther, alphaOther);
 }
 
 void SeamLine::CorrectUOSNew()

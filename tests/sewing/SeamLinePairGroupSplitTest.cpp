@@ -82,7 +82,7 @@ TEST_P(SeamLinePairGroupSplitTest, PiecesFollowTheRatiosOfBothSides)
     EXPECT_EQ(ratios.front(), 0.0f);
     EXPECT_EQ(ratios.back(), 1.0f);
     for (SeamLinePair* pair : pairs) {
-        EXPECT_EQ(pair->GetSeamLinePairGroup(), &group);
+        EXPECT_EQ(pair->GetGroup(), &group);
         EXPECT_EQ(pair->GetSeamLine(1).GetDirection(), c.secondForward);
         EXPECT_EQ(pair->GetSeamLine(0).GetColor(), group.GetColor());
     }

@@ -1,10 +1,7 @@
 // One sewn side of a seam line pair: its kind and copies, the sameness of two sides, the
 // outline segments it covers in seam order with their alphas, the mesh point indices along
 // the seam, its records (with the legacy forms) and the merge test of a list of seam lines.
-#include "sewingstyle/ParametricLineTestSupport.h"
-#include "support/PatternMeshingPreparation.h"
-
-#include "core/system/CommonUtility.h"
+#include "sewing/SquareGarment.h"
 
 #include "geometry2d/Segment.h"
 #include "meshing/UBP.h"
@@ -13,11 +10,17 @@
 #include "sewing/SewingTestFiles.h"
 #include "sewing/SeamLine.h"
 #include "sewing/SeamLineList.h"
+#include "fileformat/SeamLineElement.h"
+#include "shape/Shape2DList.h"
+
+#include <QtCore/QXmlStreamReader>
+#include <QtCore/QXmlStreamWriter>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,42 +29,21 @@ using namespace Tessaline;
 using namespace ParametricLineTestSupport;
 
 using SewingTestFiles::TempFile;
+using SewingTestFixtures::SquareGarment;
 
 namespace {
 
-// A 100 x 100 square pattern in a garment, prepared and meshed as the sewing hand-off does
-// at 25 mm: one segment per outline line, each with five boundary-point placements, segment
-// i holding mesh points 4i .. 4i + 4 (the last one closing at 0). Failed internal checks
-// throw while it lives.
-struct SquareGarment {
-    SquareGarment() : pattern(MakePattern(SquareCorners(), true)), garment({pattern.get()})
-    {
-        CommonUtility::EnableThrowWhenAssert(true);
-        pattern->SetParticleDistance(25.0f);
-        QorTestSupport::PatternMeshingPreparation(*pattern).Prepare(25.0f);
-        pattern->InitializeMeshingFlag();
-        pattern->Meshing(false, false);
+// The placements' alphas of a seam line's segments, in seam order.
+std::vector<float> AlphasInSeamOrder(const SeamLine& line)
+{
+    std::vector<float> out;
+    for (Segment* segment : line.GetSegmentList()) {
+        const UBPOnSegmentList& list = segment->GetUBPOnSegmentList();
+        for (size_t j = 0; j < list.size(); ++j)
+            out.push_back(list[line.GetDirection() ? j : list.size() - 1 - j]->GetAlpha());
     }
-    ~SquareGarment() { CommonUtility::EnableThrowWhenAssert(false); }
-
-    Segment* SegmentAt(unsigned i) { return pattern->GetSegmentList()[i]; }
-
-    // The first half of the outline (lines 0 and 1), with or against the outline.
-    void MakeHalf(SeamLine& line, bool withOutline)
-    {
-        if (withOutline)
-            line.Create(pattern.get(), vec3(1, 0, 0), LineAt(*pattern, 0), LineAt(*pattern, 2),
-                        0.0f, 0.0f, true);
-        else
-            line.Create(pattern.get(), vec3(1, 0, 0), LineAt(*pattern, 2), LineAt(*pattern, 0),
-                        0.0f, 0.0f, false);
-        line.SetStartLengthParamForMesh(line.GetLengthParamStart(false));
-        line.SetEndLengthParamForMesh(line.GetLengthParamEnd(false));
-    }
-
-    std::unique_ptr<Pattern> pattern;
-    EditorWithPatterns garment;
-};
+    return out;
+}
 
 } // namespace
 
@@ -264,6 +246,88 @@ TEST(SeamLineTest, BoundaryPointAlphasRunAlongTheSeamAndNewPointsFollowThePath)
     EXPECT_FLOAT_EQ(first[1]->GetAlpha(), 0.2f);
 }
 
+TEST(SeamLineTest, FriendsTakeTheFirstSidesAlphasInSeamOrderAndEndAtOne)
+{
+    SquareGarment g1;
+    SquareGarment g2;
+    SeamLine first;
+    SeamLine second;
+    g1.MakeHalf(first, true);
+    g2.MakeHalf(second, false);
+    first.MakeSegmentList(true);
+    second.MakeSegmentList(true);
+    first.UpdateAlphaForUBPOnSegment(false);
+    first.UpdateAlphaForUBPOnSegmentFriends(&second);
+    // Two segments of five placements each: the joint appears twice with one alpha.
+    const std::vector<float> expected = {0, 1, 2, 3, 4, 4, 5, 6, 7, 8};
+    const std::vector<float> alphas = AlphasInSeamOrder(second);
+    ASSERT_EQ(alphas.size(), expected.size());
+    for (size_t k = 0; k < alphas.size(); ++k)
+        EXPECT_FLOAT_EQ(alphas[k], expected[k] / 8.0f) << k;
+
+    std::vector<float> segmentAlphas;
+    second.GetSegmentAlpha(&segmentAlphas, true);
+    EXPECT_EQ(segmentAlphas, (std::vector<float>{0.0f, 0.5f}));
+}
+
+TEST(SeamLineTest, ConnectUBPCountsOnlyTheFirstAndTheLastPair)
+{
+    // Two outlines: their inner boundary points cannot be joined (both are boundary kind),
+    // while points already merged count as connected.
+    for (bool lastMerged : {true, false}) {
+        SCOPED_TRACE(lastMerged);
+        SquareGarment g1;
+        SquareGarment g2;
+        SeamLine first;
+        SeamLine second;
+        g1.MakeFirstLine(first);
+        g2.MakeFirstLine(second);
+        g2.PointOf(0, 0)->SetImmediateUBP(g1.PointOf(0, 0));
+        if (lastMerged)
+            g2.PointOf(0, 4)->SetImmediateUBP(g1.PointOf(0, 4));
+        EXPECT_EQ(first.ConnectUBP(&second), lastMerged);
+        EXPECT_NE(g2.PointOf(0, 2)->GetRealUBP(), g1.PointOf(0, 2)->GetRealUBP());
+    }
+}
+
+TEST(SeamLineTest, ProximityAlphasFollowThePathAndSplitWhereTheSidesDiffer)
+{
+    // The second side has twice the points; every other one is the first side's.
+    SquareGarment g1;
+    SquareGarment g2(12.5f);
+    for (unsigned k = 0; k <= 4; ++k)
+        g2.PointOf(0, 2 * k)->SetImmediateUBP(g1.PointOf(0, k));
+    SeamLine first;
+    SeamLine second;
+    g1.MakeFirstLine(first);
+    g2.MakeFirstLine(second);
+    first.ClearAlphaForProximitySeamLine();
+    second.ClearAlphaForProximitySeamLine();
+    std::vector<bool> splitFirst;
+    std::vector<bool> splitSecond;
+    std::vector<float> alphaFirst;
+    std::vector<float> alphaSecond;
+    first.UpdateAlphaAndSplitForProximitySeamLine(&second, splitFirst, splitSecond, alphaFirst,
+                                                  alphaSecond);
+    EXPECT_EQ(splitFirst, std::vector<bool>(4, false));
+    ASSERT_EQ(alphaFirst.size(), 4u);
+    ASSERT_EQ(splitSecond.size(), 8u);
+    ASSERT_EQ(alphaSecond.size(), 8u);
+    for (unsigned k = 0; k < 8; ++k) {
+        if (k < 4) {
+            EXPECT_FLOAT_EQ(alphaFirst[k], float(k) / 4.0f);
+        }
+        EXPECT_EQ(splitSecond[k], k % 2 == 1) << k;
+        EXPECT_FLOAT_EQ(alphaSecond[k], float(k) / 8.0f) << k;
+    }
+
+    // Only the ends are old points on a virtual seam line; the inner ones must be new.
+    EXPECT_FALSE(second.IsValidVirtualSeamLine());
+    for (unsigned k = 1; k < 8; ++k)
+        g2.SegmentAt(0)->GetUBPOnSegmentList()[k]->SetAddedByProximity(true);
+    EXPECT_TRUE(second.IsValidVirtualSeamLine());
+}
+
 TEST(SeamLineTest, VariantRecordRoundTripsTheStretchAndTheMeshPoints)
 {
     SquareGarment g;
@@ -356,6 +420,118 @@ TEST(SeamLineTest, NewestLegacyRecordRoundTripsWithTheThickLinePart)
     char tail[5] = {};
     EXPECT_EQ(std::fread(tail, 1, 4, file.get()), 4u);
     EXPECT_STREQ(tail, "tail");
+}
+
+TEST(SeamLineTest, PacxElementNamesThePatternLinesAndRatiosAndLoadsBack)
+{
+    SquareGarment g;
+    g.pattern->GetGID().SetPatternGID(7);
+    for (unsigned i = 0; i < 4; ++i)
+        LineAt(*g.pattern, i)->GetLineGID().SetLineGID(100 + i);
+    SeamLine written;
+    written.Create(g.pattern.get(), vec3(0.5f, 0.25f, 1.0f), LineAt(*g.pattern, 1),
+                   LineAt(*g.pattern, 3), 0.375f, 0.625f, false);
+    QString xml;
+    QXmlStreamWriter writer(&xml);
+    written.SavePacx(writer);
+
+    QXmlStreamReader reader(xml);
+    ASSERT_TRUE(reader.readNextStartElement());
+    EXPECT_EQ(reader.name().toString(), QStringLiteral("SeamLine"));
+    const QXmlStreamAttributes line = reader.attributes();
+    EXPECT_EQ(line.value("Reverse").toString(), QStringLiteral("false"));
+    EXPECT_EQ(line.value("ColorG").toString(), QStringLiteral("0.25"));
+    EXPECT_EQ(line.value("RefPatternGID").toString(), QStringLiteral("7"));
+    SeamLineElement element;
+    element.refPattern.SetPatternGID(line.value("RefPatternGID").toUInt());
+    element.isReversed = line.value("Reverse") == QLatin1String("true");
+    element.color = vec3(line.value("ColorR").toFloat(), line.value("ColorG").toFloat(),
+                         line.value("ColorB").toFloat());
+    std::vector<QString> ends;
+    while (reader.readNextStartElement()) {
+        const QXmlStreamAttributes end = reader.attributes();
+        ends.push_back(reader.name().toString());
+        const bool isStart = ends.size() == 1;
+        (isStart ? element.start : element.end).SetLineGID(end.value("RefLineGID").toUInt());
+        (isStart ? element.startRatio : element.endRatio) = end.value("Ratio").toFloat();
+        reader.skipCurrentElement();
+    }
+    EXPECT_EQ(ends, (std::vector<QString>{"SeamStartPoint", "SeamEndPoint"}));
+
+    SeamLine read;
+    read.Initialize();
+    ASSERT_TRUE(read.LoadPacx(&element, &g.garment.editor));
+    EXPECT_TRUE(read.IsSame(&written));
+    EXPECT_EQ(read.GetColor(), written.GetColor());
+
+    element.end.SetLineGID(999);
+    SeamLine missing;
+    missing.Initialize();
+    EXPECT_FALSE(missing.LoadPacx(&element, &g.garment.editor));
+    EXPECT_EQ(missing.GetShape2D(), nullptr);
+}
+
+TEST(SeamLineTest, MetaDataNumbersTheSeamsVerticesFromOne)
+{
+    SquareGarment g;
+    g.pattern->SetIndex(2);
+    SeamLine line;
+    g.MakeHalf(line, true);
+    std::map<PLIndex, unsigned> vertexMap = {{PLIndex(2, 4), 40}, {PLIndex(2, 5), 50}};
+    std::map<unsigned, unsigned> offsets = {{2, 1000}};
+    struct Case {
+        std::vector<uint32_t> meshPoints;
+        bool useOffsets;
+        const char* written; // the attribute, or null for no element
+    };
+    const Case cases[] = {
+        {{4}, true, nullptr},
+        {{4, 5}, true, "1005/1006"},
+        {{4, 5}, false, "41/51"},
+    };
+    for (const Case& c : cases) {
+        line.GetMeshPointIndexList() = c.meshPoints;
+        QString xml;
+        QXmlStreamWriter writer(&xml);
+        line.SaveMetaData(writer, vertexMap, offsets, c.useOffsets);
+        if (!c.written) {
+            EXPECT_TRUE(xml.isEmpty());
+            continue;
+        }
+        writer.writeEndDocument();
+        QXmlStreamReader reader(xml);
+        ASSERT_TRUE(reader.readNextStartElement());
+        EXPECT_EQ(reader.name().toString(), QStringLiteral("SeamLine"));
+        EXPECT_EQ(reader.attributes().value("MeshPointIndexes").toString(),
+                  QString::fromLatin1(c.written));
+    }
+}
+
+TEST(SeamLineTest, ShapeListCreateMovesTheStretchToTheShapeAtTheSamePlace)
+{
+    SquareGarment g1;
+    SquareGarment g2;
+    auto other = MakePattern(SquareCorners(), true);
+    SeamLine source;
+    source.Create(g1.pattern.get(), vec3(0, 1, 0), LineAt(*g1.pattern, 1), LineAt(*g1.pattern, 2),
+                  0.25f, 0.5f, false);
+    Shape2DList from(false);
+    Shape2DList to(false);
+    from.push_back(other.get());
+    from.push_back(g1.pattern.get());
+    to.push_back(other.get());
+    to.push_back(g2.pattern.get());
+    SeamLine moved;
+    ASSERT_TRUE(moved.Create(from, &source, nullptr, to));
+    EXPECT_EQ(moved.GetShape2D(), g2.pattern.get());
+    EXPECT_EQ(moved.GetStartLine(), LineAt(*g2.pattern, 1));
+    EXPECT_EQ(moved.GetEndLine(), LineAt(*g2.pattern, 2));
+    EXPECT_EQ(moved.GetStartRatio(), 0.25f);
+    EXPECT_FALSE(moved.GetDirection());
+    EXPECT_EQ(moved.GetColor(), vec3(0, 1, 0));
+
+    to.pop_back();
+    EXPECT_THROW(moved.Create(from, &source, nullptr, to), std::exception);
 }
 
 TEST(SeamLineListTest, IsMergeableChainsSpansAndRefusesGapsAndClosedOutlines)
