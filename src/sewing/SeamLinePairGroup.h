@@ -37,6 +37,7 @@ class TSVariantMap;
 namespace Tessaline {
 
 class Camera;
+class Line;
 class Pattern;
 class PatternList;
 class SeamLinePairGroupList;
@@ -221,6 +222,31 @@ class SeamLinePairGroup : public Symmetry, public Element, public SeamLinePairPr
     bool IsRelatedWithPatternList(PatternList& patterns) const;
     bool IsOnShape(Shape2D* shape) const;
     bool IsSameParametricLineGroup(const SeamLinePairGroup* other) const;
+    // Some pair touches the shape; the pairs that do are appended (nothing for no shape).
+    bool IsConnectedShape(Shape2D* shape);
+    void GetSeamLinePairListToConnectedShape(Shape2D* shape, SeamLinePairList& out);
+    // The shape is a side's shape and that side covers the outline line.
+    bool HasPickedShapeAndLine(Shape2D* shape, Line* line) const;
+    bool IsIntersectedWithLine(Line* line) const;
+    // One list per side with the shapes of its lines.
+    void GetConnectedShape2DList(std::vector<std::vector<Shape2D*>>& out) const;
+    // In every pair both seam lines have as many mesh points.
+    bool IsMeshInfoCorrect();
+    bool IsWarned();
+    void SetWarned(bool warned);
+    // The seam line of that side of some pair is invalid.
+    bool HasInvalidSeamLine(unsigned side, bool useMesh);
+    bool IsFoldable();
+    void RemoveTopStitchStyleProperty();
+    void RemovePuckeringProperty();
+    void RemoveSeamLineNormalmap();
+    // The lines on either side of each current topstitch (5) or puckering (8) pair that lie
+    // on the pattern or one of its inner shapes.
+    void GetThickParametricLineListOnPattern(Pattern* pattern, ThickParametricLineList& out,
+                                             ThickParametricLine::ThickLineType type);
+    // The selected lines of the current topstitch (puckering) pairs, without duplicates.
+    void GetSelectedSeamLineStitches(std::vector<Element*>& out);
+    void GetSelectedSeamLinePuckerings(std::vector<Element*>& out);
     // Classifies the sides (pattern block, pattern, inner shape) into the connected type.
     void UpdateSeamLinePairGroupType(bool updateInterBlock);
     bool IsConnectedPatternBlockToPattern() const;

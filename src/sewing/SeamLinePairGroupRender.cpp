@@ -114,6 +114,9 @@ void SeamLinePairGroup::UnselectThisElementOnly()
 
 bool SeamLinePairGroup::IsSelected()
 {
+    // A sewing without lines has nothing to show its selection on: its own flag answers.
+    if (m_Sides[0].Size() == 0 && m_Sides[1].Size() == 0)
+        return Element::IsSelected();
     bool any = false;
     ForEachSideLine([&any](ThickParametricLine& line) { any = any || line.IsSelected(); });
     return any;
@@ -121,6 +124,8 @@ bool SeamLinePairGroup::IsSelected()
 
 bool SeamLinePairGroup::IsSelecting() const
 {
+    if (m_Sides[0].Size() == 0 && m_Sides[1].Size() == 0)
+        return Element::IsSelecting();
     bool any = false;
     ForEachSideLine([&any](ThickParametricLine& line) { any = any || line.IsSelecting(); });
     return any;

@@ -13,6 +13,7 @@
 #include "sewing/SeamLinePair.h"
 #include "sewingstyle/SeamlineNormalMapProperty.h"
 #include "shape/Shape2D.h"
+#include "sewingstyle/ThickParametricLineList.h"
 #include "theme/ColorAndStyle.h"
 
 #include <algorithm>
@@ -136,6 +137,11 @@ void SeamLinePairGroup::SetBKScale(float scale)
 {
     m_fBKScale = scale;
     SetPropertyToSeamLinePairs();
+    ClothController* controller = RegistryController();
+    if (!controller || !m_bDraped)
+        return;
+    for (SeamLinePair* pair : m_SeamLinePairList)
+        pair->ReflectBKScaleChange(controller);
 }
 
 void SeamLinePairGroup::SetBKScaleToPercent(int percent)
@@ -215,6 +221,14 @@ bool SeamLinePairGroup::IsOffsetSeamExist()
     SeamLinePairList& pairs = GetSeamLinePairList();
     return std::any_of(pairs.begin(), pairs.end(),
                        [](SeamLinePair* pair) { return pair->IsOffsetSeam(); });
+}
+
+bool SeamLinePairGroup::IsFoldable()
+{
+    if (IsMtoN())
+        return false;
+    SeamLinePairList& pairs = GetSeamLinePairList();
+    return pairs.size() == 1 && pairs[0]->IsFoldable();
 }
 
 void SeamLinePairGroup::SetStartEndRatio(std::pair<float, float> first,
@@ -499,6 +513,138 @@ bool SeamLinePairGroup::IsSameParametricLineGroup(const SeamLinePairGroup* other
     const bool crosswise = m_Sides[0].IsSameParametricLineGroup(other->m_Sides[1]) &&
                            m_Sides[1].IsSameParametricLineGroup(other->m_Sides[0]);
     return inOrder || crosswise;
+}
+
+bool SeamLinePairGroup::IsConnectedShape(Shape2D* shape)
+{
+    SeamLinePairList& pairs = GetSeamLinePairList();
+    return std::any_of(pairs.begin(), pairs.end(),
+                       [shape](SeamLinePair* pair) { return pair->IsConnectedShape(shape); });
+}
+
+void SeamLinePairGroup::GetSeamLinePairListToConnectedShape(Shape2D* shape, SeamLinePairList& out)
+{
+    if (!shape)
+        return;
+    for (SeamLinePair* pair : GetSeamLinePairList())
+        if (pair->IsConnectedShape(shape))
+            out.push_back(pair);
+}
+
+bool SeamLinePairGroup::HasPickedShapeAndLine(Shape2D* shape, Line* line) const
+{
+    for (const ParametricLineGroup& side : m_Sides)
+        if (shape && side.GetConstShape2D() == shape && side.HasLine(line))
+            return true;
+    return false;
+}
+
+bool SeamLinePairGroup::IsIntersectedWithLine(Line* line) const
+{
+    bool crossed = false;
+    ForEachSideLine([&crossed, line](ThickParametricLine& each) {
+        crossed = crossed || each.IsIntersectedWithLine(line);
+    });
+    return crossed;
+}
+
+void SeamLinePairGroup::GetConnectedShape2DList(std::vector<std::vector<Shape2D*>>& out) const
+{
+    for (const ParametricLineGroup& side : m_Sides) {
+        std::vector<Shape2D*> shapes;
+        for (unsigned i = 0; i < side.Size(); ++i)
+            shapes.push_back(const_cast<Shape2D*>(side.GetConstParamLine(i)->GetConstShape2D()));
+        out.push_back(shapes);
+    }
+}
+
+bool SeamLinePairGroup::IsMeshInfoCorrect()
+{
+    SeamLinePairList& pairs = GetSeamLinePairList();
+    return std::all_of(pairs.begin(), pairs.end(), [](SeamLinePair* pair) {
+        return pair->GetSeamLine(0).GetMeshPointIndexList().size() ==
+               pair->GetSeamLine(1).GetMeshPointIndexList().size();
+    });
+}
+
+bool SeamLinePairGroup::IsWarned()
+{
+    return GetSeamLinePairList().IsWarned();
+}
+
+void SeamLinePairGroup::SetWarned(bool warned)
+{
+    GetSeamLinePairList().SetWarning(warned);
+}
+
+bool SeamLinePairGroup::HasInvalidSeamLine(unsigned side, bool useMesh)
+{
+    SeamLinePairList& pairs = GetSeamLinePairList();
+    return std::any_of(pairs.begin(), pairs.end(), [side, useMesh](SeamLinePair* pair) {
+        return !pair->GetSeamLine(side).IsValid(useMesh);
+    });
+}
+
+void SeamLinePairGroup::RemoveTopStitchStyleProperty()
+{
+    for (SeamLinePair* pair : m_SeamLinePairList)
+        for (unsigned side = 0; side < 2; ++side)
+            pair->GetSeamLine(side).RemoveTopStitchStyleProperty();
+}
+
+void SeamLinePairGroup::RemovePuckeringProperty()
+{
+    for (SeamLinePair* pair : m_SeamLinePairList)
+        for (unsigned side = 0; side < 2; ++side)
+            pair->GetSeamLine(side).RemovePuckeringProperty();
+}
+
+void SeamLinePairGroup::RemoveSeamLineNormalmap()
+{
+    for (SeamLinePair* pair : m_SeamLinePairList)
+        pair->RemoveSeamLineNormalmap();
+}
+
+void SeamLinePairGroup::GetThickParametricLineListOnPattern(Pattern* pattern,
+                                                            ThickParametricLineList& out,
+                                                            ThickParametricLine::ThickLineType type)
+{
+    const SeamLineStitchPairList* pairs =
+        type == ThickParametricLine::THICK_LINE_SEAMLINE_STITCH      ? &m_StitchPairs
+        : type == ThickParametricLine::THICK_LINE_SEAMLINE_PUCKERING ? &m_PuckeringPairs
+                                                                     : nullptr;
+    if (!pairs || !pattern)
+        return;
+    for (SeamLineStitchPair* pair : *pairs)
+        for (unsigned side = 0; side < 2; ++side)
+            for (ThickParametricLine* stitch : pair->GetStitches(side)) {
+                Shape2D* shape = stitch->GetShape2D();
+                if (shape && (shape == pattern || shape->GetParentPattern() == pattern))
+                    out.push_back(stitch);
+            }
+}
+
+namespace {
+
+void AppendSelectedStitchLines(const SeamLineStitchPairList& pairs, std::vector<Element*>& out)
+{
+    for (SeamLineStitchPair* pair : pairs)
+        for (unsigned side = 0; side < 2; ++side)
+            for (ThickParametricLine* stitch : pair->GetStitches(side))
+                if (stitch->IsSelected() && std::find(out.begin(), out.end(), stitch) == out.end())
+                    out.push_back(stitch);
+}
+
+} // namespace
+
+void SeamLinePairGroup::GetSelectedSeamLineStitches(std::vector<Element*>& out)
+{
+    AppendSelectedStitchLines(m_StitchPairs, out);
+}
+
+void SeamLinePairGroup::GetSelectedSeamLinePuckerings(std::vector<Element*>& out)
+{
+    AppendSelectedStitchLines(m_PuckeringPairs, out);
 }
 
 void SeamLinePairGroup::UpdateSeamLinePairGroupType(bool updateInterBlock)
