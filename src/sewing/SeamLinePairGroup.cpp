@@ -5,9 +5,11 @@
 #include "registry/Library.h"
 #include "sewing/SeamLine.h"
 #include "sewing/SeamLinePair.h"
+#include "sewing/SeamLineStitchPair.h"
 #include "sewingstyle/SeamlineNormalMapProperty.h"
 #include "shape/Shape2D.h"
 
+#include <memory>
 #include <set>
 
 namespace Tessaline {
@@ -100,6 +102,53 @@ SeamLinePairGroup::SeamLinePairGroup(SeamLinePair* pair, bool makeSymmetric, boo
             CreateSymmetricSeamLinePairGroup();
     }
     RefreshSeamAllowance();
+}
+
+SeamLinePairGroup::SeamLinePairGroup(const PatternList& oldPatterns, SeamLinePairGroup* source,
+                                     const PatternList& newPatterns, bool makeSymmetric)
+{
+    Initialize();
+    m_pNormalMap = new SeamlineNormalMapProperty();
+    if (!source)
+        return;
+    SeamLinePairProperty::Copy(*source);
+    m_pCopySource = source->m_pCopySource ? nullptr : source;
+    bool mapped = true;
+    for (unsigned side = 0; side < 2 && mapped; ++side) {
+        for (unsigned i = 0; i < source->m_Sides[side].Size() && mapped; ++i) {
+            auto line = std::make_unique<ThickParametricLine>();
+            mapped = line->Create(oldPatterns, source->m_Sides[side][i], newPatterns);
+            if (mapped)
+                AddThickParamLine(line.release(), side, false);
+        }
+    }
+    if (!mapped) {
+        for (ParametricLineGroup& side : m_Sides) {
+            for (unsigned i = 0; i < side.Size(); ++i)
+                delete side[i];
+            side.ClearParamLineList();
+            side.UpdateLengthParam();
+        }
+    } else {
+        if (makeSymmetric)
+            CreateSymmetricSeamLinePairGroup();
+        SetColor(source->m_Color);
+    }
+    CopyStitchesOf(*source);
+    CopySeamLineNormalMapProperty(source->m_pNormalMap);
+    RefreshSeamAllowance();
+}
+
+void SeamLinePairGroup::CopyStitchesOf(SeamLinePairGroup& source)
+{
+    for (SeamLineStitchPair* pair : source.m_StitchPairs)
+        m_StitchPairs.push_back(new SeamLineStitchPair(this, pair, false));
+    for (SeamLineStitchPair* pair : source.m_PuckeringPairs)
+        m_PuckeringPairs.push_back(new SeamLineStitchPair(this, pair, false));
+    UpdateSeamLineStitch(true, true);
+    UpdateSeamLinePuckering(true, true);
+    m_StitchStorage.assign(m_StitchPairs.begin(), m_StitchPairs.end());
+    m_PuckeringStorage.assign(m_PuckeringPairs.begin(), m_PuckeringPairs.end());
 }
 
 SeamLinePairGroup::~SeamLinePairGroup()

@@ -58,6 +58,11 @@ class SeamLinePairGroup : public Symmetry, public Element, public SeamLinePairPr
     // A 1:1 sewing that adopts an existing pair: one line from each of its seam lines, the
     // pair's settings and the colour of its first seam line.
     SeamLinePairGroup(SeamLinePair* pair, bool makeSymmetric, bool addedByUser);
+    // The copy made when patterns are copied: every line moved from the pattern of
+    // oldPatterns to the one at the same position of newPatterns, with the settings, the
+    // stitches and puckerings; both sides are left empty when any line cannot be moved.
+    SeamLinePairGroup(const PatternList& oldPatterns, SeamLinePairGroup* source,
+                      const PatternList& newPatterns, bool makeSymmetric);
     ~SeamLinePairGroup() override;
     SeamLinePairGroup(const SeamLinePairGroup&) = delete;
     SeamLinePairGroup& operator=(const SeamLinePairGroup&) = delete;
@@ -313,6 +318,8 @@ class SeamLinePairGroup : public Symmetry, public Element, public SeamLinePairPr
     void SaveRecord(TSVariantMap& map, bool garment);
     void LoadSide(const TSVariantMap& map, unsigned side, unsigned version, Transformer* parent,
                   unsigned patternOffset);
+    // Copies of the source's stitch and puckering pairs laid on this group, refitted.
+    void CopyStitchesOf(SeamLinePairGroup& source);
     void RepairStitchTypes(SeamLineStitchPairList& list, ThickParametricLine::ThickLineType type);
 
     ParametricLineGroup m_Sides[2];

@@ -7,6 +7,7 @@
 #include "sewing/SeamLine.h"
 #include "sewing/SeamLinePair.h"
 #include "sewing/SeamLinePairGroupList.h"
+#include "pattern/PatternList.h"
 
 #include <gtest/gtest.h>
 
@@ -292,4 +293,41 @@ TEST(SeamLinePairGroupTest, UnsplittableSewingIsRefusedWithAMessage)
         ASSERT_EQ(messages.messages().size(), 1) << c.name;
         EXPECT_TRUE(messages.messages()[0].contains(QStringLiteral("was not added"))) << c.name;
     }
+}
+
+// Copying patterns copies their sewings onto the copies, or nothing when a line's pattern
+// is not among the copied ones.
+TEST(SeamLinePairGroupTest, CopiedPatternsTakeTheirSewingAlong)
+{
+    auto first = PatternWithLines({100, 300});
+    auto second = PatternWithLines({200}, 500.0f);
+    auto firstCopy = PatternWithLines({100, 300}, 1000.0f);
+    auto secondCopy = PatternWithLines({200}, 1500.0f);
+    PatternList from(false), to(false), onlyOne(false);
+    from.push_back(first.get());
+    from.push_back(second.get());
+    to.push_back(firstCopy.get());
+    to.push_back(secondCopy.get());
+    onlyOne.push_back(firstCopy.get());
+    SeamLinePairGroup source;
+    AddSide(source, 0, {Stretch(*first, 0), Stretch(*first, 1, 0.0f, 0.5f)});
+    AddSide(source, 1, {Stretch(*second, 0, 1.0f, 0.0f)});
+
+    SeamLinePairGroup copy(from, &source, to, false);
+    EXPECT_EQ(copy.GetCopySource(), &source);
+    EXPECT_EQ(copy.GetColor(), source.GetColor());
+    ASSERT_EQ(copy.GetParamLineSize(0), 2u);
+    ASSERT_EQ(copy.GetParamLineSize(1), 1u);
+    EXPECT_EQ(copy[0][1]->GetShape2D(), firstCopy.get());
+    EXPECT_EQ(copy[1][0]->GetShape2D(), secondCopy.get());
+    EXPECT_FALSE(copy[1][0]->GetDirection());
+    EXPECT_NEAR(copy.GetLengthOfParamLine(0, false, false), 250.0f, 0.01f);
+    EXPECT_EQ(copy.GetSeamLinePairList().size(), source.GetSeamLinePairList().size());
+
+    SeamLinePairGroup failed(from, &source, onlyOne, false);
+    EXPECT_EQ(failed.GetParamLineSize(0), 0u);
+    EXPECT_EQ(failed.GetParamLineSize(1), 0u);
+    from.clear();
+    to.clear();
+    onlyOne.clear();
 }
