@@ -1,7 +1,9 @@
 #include "sewing/SeamLineStitchPair.h"
 
+#include "core/files/RawFields.h"
 #include "core/system/Assertion.h"
 #include "geometry2d/LineList.h"
+#include "sewing/SeamLinePair.h"
 #include "sewing/SeamLinePairGroup.h"
 #include "sewing/SeamLineStitch.h"
 #include "sewingstyle/PuckeringProperty.h"
@@ -723,6 +725,70 @@ void SeamLineStitchPair::Load(const TSVariantMap& map, unsigned version, SeamLin
         ThickParametricLine::SetThickLineType(m_Stitches[0].front()->GetThickLineType());
     CreateName();
     UpdateElementType();
+}
+
+bool SeamLineStitchPair::Load(FILE* file, unsigned version, SeamLinePair* pair,
+                              SeamLinePairGroup* group, const QString&)
+{
+    m_pGroup = group;
+    m_pLegacyPair = pair;
+    CleanStitches();
+    bool complete = file != nullptr;
+    for (unsigned k = 0; k < 2; ++k) {
+        auto* stitch = new SeamLineStitch();
+        m_Stitches[k].push_back(stitch);
+        uint8_t stored = 0;
+        complete = complete && ReadRawField(file, stored);
+        if (complete && stored != 0 && pair)
+            complete = stitch->Load(file, version, pair->GetSeamLine(k).GetShape2D(), true);
+    }
+    float start = 0.0f, end = 1.0f;
+    uint8_t flags[5] = {};
+    complete = complete && ReadRawField(file, start) && ReadRawField(file, end);
+    for (uint8_t& flag : flags)
+        complete = complete && ReadRawField(file, flag);
+    if (complete) {
+        SetStartRatio(start);
+        SetEndRatio(end);
+        ThickParametricLine::SetExtendStart(flags[0] != 0);
+        ThickParametricLine::SetExtendEnd(flags[1] != 0);
+        ThickParametricLine::SetSign(flags[2] != 0);
+        if ((flags[3] != 0) != GetSewingDirection())
+            ReverseDirection();
+        ThickParametricLine::SetCurved(flags[4] != 0);
+    }
+    SetLeftRightForStitch();
+    ThickParametricLine::SetThickLineType(m_Stitches[0].front()->GetThickLineType());
+    CreateName();
+    UpdateElementType();
+    return complete;
+}
+
+void SeamLineStitchPair::RecalculateAfterLoading()
+{
+    if (!m_pLegacyPair)
+        return;
+    SeamLinePairGroup* group = m_pLegacyPair->GetGroup();
+    if (!group)
+        return;
+    float total = 0.0f, before = 0.0f, own = 0.0f;
+    bool found = false;
+    for (SeamLinePair* pair : group->GetSeamLinePairList()) {
+        const float length = pair->GetSeamLine(0).GetLength(false);
+        if (pair == m_pLegacyPair) {
+            found = true;
+            own = length;
+        } else if (!found) {
+            before += length;
+        }
+        total += length;
+    }
+    tsAssert(found, kStitchPairFile, __LINE__);
+    if (!found || !(total > 0.0f))
+        return;
+    const float a = before / total;
+    const float d = (before + own) / total - a;
+    Set(group, a + GetStartRatio() * d, a + GetEndRatio() * d, false);
 }
 
 } // namespace Tessaline

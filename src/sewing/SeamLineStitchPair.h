@@ -8,6 +8,7 @@
 
 #include "sewingstyle/ThickParametricLine.h"
 
+#include <cstdio>
 #include <functional>
 
 #include <vector>
@@ -107,6 +108,13 @@ class SeamLineStitchPair : public ThickParametricLine {
     using ThickParametricLine::Load;
     void Load(const TSVariantMap& map, unsigned version, SeamLinePairGroup* group,
               Transformer* parent, unsigned patternOffset, const QString& folder);
+    // The old form stored with each seam line pair: always one stitch line per side; false
+    // for a short record.
+    bool Load(FILE* file, unsigned version, SeamLinePair* pair, SeamLinePairGroup* group,
+              const QString& folder);
+    // Maps the range an old file measured on its one seam line pair onto the whole sewing.
+    void RecalculateAfterLoading();
+    SeamLinePair* GetLegacyPair() const { return m_pLegacyPair; }
     void CreateName() override;
     void UpdateElementType() override;
 

@@ -5,11 +5,14 @@
 
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
+#include "sewing/SeamLinePair.h"
 #include "sewing/SeamLineStitchPair.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <numeric>
+#include <vector>
 
 using namespace Tessaline;
 using namespace SewingGroupFixtures;
@@ -133,4 +136,49 @@ TEST(SewingStitchPairTest, RecordKeepsTheRangeAndTheSettings)
     TSVariantList empty;
     ASSERT_TRUE(ghostMap.toList("listSeamLineStitch1", empty));
     EXPECT_TRUE(empty.empty());
+}
+
+// The old form gives one stitch line per side even where the record stored none, and its
+// range, measured on one seam line pair, is mapped onto the whole sewing.
+TEST(SewingStitchPairTest, OldRecordIsMappedOntoTheWholeSewing)
+{
+    StitchedSewing sewing;
+    SeamLinePairList& pairs = sewing.group.GetSeamLinePairList();
+    ASSERT_EQ(pairs.size(), 3u); // 50, 30 and 20 mm of side 0
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    const uint8_t none = 0, yes = 1;
+    const float start = 0.5f, end = 1.0f;
+    std::fwrite(&none, 1, 1, file);
+    std::fwrite(&none, 1, 1, file);
+    std::fwrite(&start, sizeof start, 1, file);
+    std::fwrite(&end, sizeof end, 1, file);
+    for (uint8_t flag : {yes, none, none, none, yes})
+        std::fwrite(&flag, 1, 1, file);
+    const long size = std::ftell(file);
+    std::rewind(file);
+    SeamLineStitchPair pair;
+    ASSERT_TRUE(pair.Load(file, 300, pairs[1], &sewing.group, QString()));
+    EXPECT_EQ(pair.GetStitches(0).size(), 1u);
+    EXPECT_EQ(pair.GetStitches(1).size(), 1u);
+    EXPECT_TRUE(pair.ThickParametricLine::GetExtendStart());
+    EXPECT_TRUE(pair.GetCurved());
+    pair.SetThickLineType(ThickParametricLine::THICK_LINE_SEAMLINE_STITCH);
+    pair.RecalculateAfterLoading();
+    // The second half of the 30 mm pair, which runs from 0.5 to 0.8 of the sewing.
+    EXPECT_NEAR(pair.GetStartRatio(), 0.65f, 1e-5f);
+    EXPECT_NEAR(pair.GetEndRatio(), 0.8f, 1e-5f);
+    EXPECT_NEAR(StitchLength(pair, 0), 15.0f, 0.01f);
+
+    // Cut short: refused.
+    std::rewind(file);
+    std::vector<char> bytes(static_cast<size_t>(size));
+    ASSERT_EQ(std::fread(bytes.data(), 1, bytes.size(), file), bytes.size());
+    std::fclose(file);
+    std::FILE* shortFile = std::tmpfile();
+    std::fwrite(bytes.data(), 1, bytes.size() - 3, shortFile);
+    std::rewind(shortFile);
+    SeamLineStitchPair cut;
+    EXPECT_FALSE(cut.Load(shortFile, 300, pairs[1], &sewing.group, QString()));
+    std::fclose(shortFile);
 }
