@@ -1,5 +1,8 @@
 #include "sewing/SeamLineStitchPairList.h"
 
+#include "core/files/RawFields.h"
+
+#include <cstdint>
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 
@@ -32,6 +35,23 @@ void SeamLineStitchPairList::Load(const TSVariantList& list, unsigned version,
         pair->Load(map, version, group, parent, patternOffset, folder);
         push_back(pair);
     }
+}
+
+bool SeamLineStitchPairList::Load(FILE* file, unsigned version, SeamLinePair* pair,
+                                  SeamLinePairGroup* group, const QString& folder)
+{
+    int32_t count = 0;
+    if (!file || !ReadRawField(file, count) || count < 0)
+        return false;
+    for (int32_t i = 0; i < count; ++i) {
+        auto* stitchPair = new SeamLineStitchPair();
+        if (!stitchPair->Load(file, version, pair, group, folder)) {
+            delete stitchPair;
+            return false;
+        }
+        push_back(stitchPair);
+    }
+    return true;
 }
 
 void SeamLineStitchPairList::RefreshTopStitchStyleProperty(bool flag)

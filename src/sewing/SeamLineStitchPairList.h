@@ -8,10 +8,13 @@
 
 #include <QtCore/QString>
 
+#include <cstdio>
+
 class TSVariantList;
 
 namespace Tessaline {
 
+class SeamLinePair;
 class SeamLinePairGroup;
 class Transformer;
 
@@ -28,6 +31,10 @@ class SeamLineStitchPairList : public ElementVector<SeamLineStitchPair*> {
     // One new pair per map entry, appended.
     void Load(const TSVariantList& list, unsigned version, SeamLinePairGroup* group,
               Transformer* parent, unsigned patternOffset, const QString& folder);
+    // The old sequential form: a 32-bit count, then that many pairs. False, with the pairs
+    // read so far kept, on a negative count or a short record.
+    bool Load(FILE* file, unsigned version, SeamLinePair* pair, SeamLinePairGroup* group,
+              const QString& folder);
     void RefreshTopStitchStyleProperty(bool flag);
     void RefreshPuckeringProperty(bool flag);
     void UpdateStitchLineListAndRegion();

@@ -7,6 +7,7 @@
 #include "mathsim/TSVariantMap.h"
 #include "sewing/SeamLinePair.h"
 #include "sewing/SeamLineStitchPair.h"
+#include "sewing/SeamLineStitchPairList.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,18 @@ struct StitchedSewing {
     std::unique_ptr<Pattern> second = PatternWithLines({120}, 500.0f);
     SeamLinePairGroup group;
 };
+
+// One pair in the old form, storing no stitch lines, with the given range.
+void WriteOldPair(std::FILE* file, float start, float end)
+{
+    const uint8_t none = 0;
+    std::fwrite(&none, 1, 1, file);
+    std::fwrite(&none, 1, 1, file);
+    std::fwrite(&start, sizeof start, 1, file);
+    std::fwrite(&end, sizeof end, 1, file);
+    for (int i = 0; i < 5; ++i)
+        std::fwrite(&none, 1, 1, file);
+}
 
 } // namespace
 
@@ -181,4 +194,42 @@ TEST(SewingStitchPairTest, OldRecordIsMappedOntoTheWholeSewing)
     SeamLineStitchPair cut;
     EXPECT_FALSE(cut.Load(shortFile, 300, pairs[1], &sewing.group, QString()));
     std::fclose(shortFile);
+}
+
+// The old list form: a count, then that many pairs; a count the stream cannot satisfy, or a
+// negative one, is refused, keeping the pairs read so far.
+TEST(SewingStitchPairTest, OldListReadsTheCountedPairs)
+{
+    StitchedSewing sewing;
+    SeamLinePairList& pairs = sewing.group.GetSeamLinePairList();
+    ASSERT_FALSE(pairs.empty());
+    struct Case {
+        int32_t count;
+        std::vector<float> starts; // one pair written per start, ending at 0.9
+        bool accepted;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {2, {0.1f, 0.4f}, true, 2},
+        {0, {}, true, 0},
+        {3, {0.1f, 0.4f}, false, 2},
+        {-1, {0.1f}, false, 0},
+    };
+    for (const Case& c : cases) {
+        std::FILE* file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        std::fwrite(&c.count, sizeof c.count, 1, file);
+        for (float start : c.starts)
+            WriteOldPair(file, start, 0.9f);
+        std::rewind(file);
+        SeamLineStitchPairList list(true);
+        EXPECT_EQ(list.Load(file, 300, pairs[0], &sewing.group, QString()), c.accepted)
+            << "count " << c.count;
+        std::fclose(file);
+        ASSERT_EQ(list.size(), c.kept) << "count " << c.count;
+        for (size_t i = 0; i < list.size(); ++i) {
+            EXPECT_NEAR(list[i]->GetStartRatio(), c.starts[i], 1e-6f);
+            EXPECT_EQ(list[i]->GetStitches(0).size(), 1u);
+        }
+    }
 }
