@@ -615,6 +615,48 @@ int SeamLineStitchPair::GetSelectedType()
     return IsSelected() ? 3 : 0;
 }
 
+bool SeamLineStitchPair::IsIncluded(const vec2& a, const vec2& b) const
+{
+    tsAssert(IsGhostType() || (!m_Stitches[0].empty() && !m_Stitches[1].empty()), kStitchPairFile,
+             __LINE__);
+    for (const auto& side : m_Stitches)
+        for (const ThickParametricLine* stitch : side)
+            if (stitch->IsIncluded(a, b))
+                return true;
+    return false;
+}
+
+namespace {
+
+bool AllOnInnerShapes(const std::vector<ThickParametricLine*>& side)
+{
+    for (ThickParametricLine* stitch : side) {
+        const Shape2D* shape = stitch->GetShape2D();
+        if (!shape || shape->GetElementType() != ElementType::Shape2D || shape->IsBoundary())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool SeamLineStitchPair::IsInnserShapeTLineOnSeam1() const
+{
+    tsAssert(IsGhostType() || !m_Stitches[0].empty(), kStitchPairFile, __LINE__);
+    return AllOnInnerShapes(m_Stitches[0]);
+}
+
+bool SeamLineStitchPair::IsInnserShapeTLineOnSeam2() const
+{
+    tsAssert(IsGhostType() || !m_Stitches[1].empty(), kStitchPairFile, __LINE__);
+    return AllOnInnerShapes(m_Stitches[1]);
+}
+
+bool SeamLineStitchPair::IsInnerShapeTLine() const
+{
+    return IsInnserShapeTLineOnSeam1() && IsInnserShapeTLineOnSeam2();
+}
+
 void SeamLineStitchPair::RenderLine(bool drawRegions, bool drawLine)
 {
     const bool selected = Element::IsSelected();

@@ -98,6 +98,13 @@ class SeamLineStitchPair : public ThickParametricLine {
     void Unselect() override;
     bool IsSeamLineStitchSelected() const;
     int GetSelectedType();
+    // Any stitch line of either side with both ends in the box [a, b].
+    bool IsIncluded(const vec2& a, const vec2& b) const;
+    // Every stitch line of the side lies on an existing inner shape that is no hole; true
+    // for an empty side.
+    bool IsInnserShapeTLineOnSeam1() const;
+    bool IsInnserShapeTLineOnSeam2() const;
+    bool IsInnerShapeTLine() const;
 
     // ---- drawing ----
     void RenderLine(bool drawRegions, bool drawLine);

@@ -233,3 +233,55 @@ TEST(SewingStitchPairTest, OldListReadsTheCountedPairs)
         }
     }
 }
+
+// A box takes the pair when it holds both ends of some stitch line, on either side.
+TEST(SewingStitchPairTest, BoxIncludesThePairThroughAnyWholeStitchLine)
+{
+    StitchedSewing sewing;
+    SeamLineStitchPair pair;
+    pair.SetThickLineType(ThickParametricLine::THICK_LINE_SEAMLINE_STITCH);
+    pair.Set(&sewing.group, 0.1f, 0.4f, false); // x 10..40 on side 0, 12..48 on side 1
+    struct Case {
+        vec2 a, b;
+        bool included;
+    };
+    const Case cases[] = {
+        {{0.0f, -1.0f}, {45.0f, 1.0f}, true},    // side 0's stitch line
+        {{0.0f, 499.0f}, {50.0f, 501.0f}, true}, // side 1's stitch line
+        {{20.0f, -1.0f}, {45.0f, 1.0f}, false},  // only its end
+        {{0.0f, 499.0f}, {30.0f, 501.0f}, false}, {{200.0f, 200.0f}, {300.0f, 300.0f}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pair.IsIncluded(c.a, c.b), c.included)
+            << c.a.x << "," << c.a.y << " .. " << c.b.x << "," << c.b.y;
+}
+
+// Stitch lines on an inner shape that is no hole count as inner, side by side.
+TEST(SewingStitchPairTest, InnerShapeStitchLinesAreToldSideBySide)
+{
+    StitchedSewing sewing;
+    SeamLineStitchPair pair;
+    pair.SetThickLineType(ThickParametricLine::THICK_LINE_SEAMLINE_STITCH);
+    pair.Set(&sewing.group, 0.0f, 1.0f, false);
+    struct Case {
+        bool firstInner, firstHole, secondInner;
+        bool onSeam1, onSeam2;
+    };
+    const Case cases[] = {
+        {false, false, false, false, false}, // both on pattern outlines
+        {false, false, true, false, true},
+        {true, false, true, true, true},
+        {true, true, true, false, true}, // a hole is a boundary
+    };
+    for (const Case& c : cases) {
+        sewing.first->SetElementType(c.firstInner ? ElementType::Shape2D : ElementType::Pattern);
+        sewing.first->SetHole(c.firstHole);
+        sewing.second->SetElementType(c.secondInner ? ElementType::Shape2D : ElementType::Pattern);
+        EXPECT_EQ(pair.IsInnserShapeTLineOnSeam1(), c.onSeam1);
+        EXPECT_EQ(pair.IsInnserShapeTLineOnSeam2(), c.onSeam2);
+        EXPECT_EQ(pair.IsInnerShapeTLine(), c.onSeam1 && c.onSeam2);
+    }
+    sewing.first->SetElementType(ElementType::Pattern);
+    sewing.first->SetHole(false);
+    sewing.second->SetElementType(ElementType::Pattern);
+}
