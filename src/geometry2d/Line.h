@@ -57,6 +57,7 @@ class LineList;
 class Shape2D;
 class UndoLine;
 class Point;
+class SeamLinePairGroupList;
 class Segment;
 class SymmetryPairVector;
 class Transformer2D;
@@ -575,6 +576,12 @@ class Line : public Symmetry, public Instance, public Element {
                   bool closed, bool lastElement, CombinationGID& patternGid);
     // The mesh point indices as text.
     void Save3D(FILE* file);
+
+    // ---- sewing from virtual seam points (LineVirtualSeamSewing.cpp) ----
+    // Appends one new 1:1 sewing per run of two unused pairs on this line that join the same
+    // partner line with spans of about one length whose middles lie together; the pairs of
+    // every run made are marked used afterwards.
+    void MakeVirtualSeamLinePairGroupListFromVirtualSeamPoint(SeamLinePairGroupList& groups);
 
   private:
     // Seam taping as other has it, with a fabric of its own carrying other's physics.

@@ -11,6 +11,7 @@
 namespace Tessaline {
 
 class Pattern;
+class SeamLine;
 class Segment;
 class Shape2D;
 class UBP;
@@ -40,6 +41,13 @@ class SegmentSet : public std::set<Segment*> {
     SegmentSet* SplitSetWithSegment(float ratio, float alpha, bool sameDirection, bool forMesh,
                                     bool byInterval, bool referenceDirection,
                                     const std::vector<float>& alphas, UBP* ubp);
+
+    // ---- seam lines over the members (SegmentSetSeamLines.cpp) ----
+    // The first member on the seam line's shape whose range lies inside the seam line; null
+    // (an internal error) when none does.
+    Segment* GetSegment(SeamLine* seamLine, bool forMesh) const;
+    // The direction flag of that member; true when none is found.
+    bool GetOrder(SeamLine* seamLine, bool forMesh) const;
 };
 
 class SegmentSetList : public SuperVector<SegmentSet*> {
@@ -50,6 +58,10 @@ class SegmentSetList : public SuperVector<SegmentSet*> {
 
     SegmentSet* FindSegmentSet(Segment* segment) const;
     bool HasCommonSegmentSet(const SegmentSetList& other) const;
+    // Whether this list shares a set with other or, for the seam lines after the first, with
+    // the sets of that seam line; false for no seam lines.
+    bool HasCommonSegmentSet(const SegmentSetList& other, std::vector<SeamLine*>& lines,
+                             bool forMesh) const;
     // Moves b's members into a (inverting their direction unless sameDirection); b is
     // left a copy of the merged set.
     void UnionSegmentSet(SegmentSet* a, SegmentSet* b, bool sameDirection);

@@ -81,6 +81,7 @@ class LineElement;
 class NotchElement;
 class Pattern;
 class PatternEditor;
+class SeamLine;
 class ThickParametricLine;
 class ThickParametricLineElement;
 class TopStitchStyleProperty;
@@ -979,6 +980,10 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // Every point and control point takes its position of the grading size (the last
     // one beyond the end); points without grading positions stay (Shape2DSizeChange.cpp).
     virtual void ChangedSize(unsigned size);
+
+    // ---- seam breaks (Shape2DSeamPoints.cpp) ----
+    // Adds the seam line's start and end outline length parameters to the segment breaks.
+    void InsertSeamPointToSegmentList(SeamLine* seamLine);
 
   protected:
     // The inner shapes of a pattern (its 2D shape children but its memos); none for any
