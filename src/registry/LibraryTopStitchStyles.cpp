@@ -251,7 +251,10 @@ void Library::DeleteDefaultTopStitchStyle()
     TopStitchStyleProperty* const first = FirstStyle(m_pTopStitchStyleContainerLibrary.get());
     if (!m_pMainFrame || !first)
         return;
-    first->MinusRefer();
+    // The registry's own reference to its default style; a first style without one (the
+    // default was deleted, or none was made) must not be counted below zero.
+    if (first->GetReferCount() > 0)
+        first->MinusRefer();
     ClearDanglingAllTopStitchStyleRelated();
 }
 
@@ -260,7 +263,10 @@ void Library::DeleteDefaultPuckeringStyle()
     PuckeringProperty* const first = FirstStyle(m_pPuckeringStyleContainerLibrary.get());
     if (!m_pMainFrame || !first)
         return;
-    first->MinusRefer();
+    // The registry's own reference to its default style; a first style without one (the
+    // default was deleted, or none was made) must not be counted below zero.
+    if (first->GetReferCount() > 0)
+        first->MinusRefer();
     ClearDanglingAllPuckeringStyleRelated();
 }
 

@@ -77,6 +77,7 @@ TEST_F(FabricDocumentFixture, DeletedTextureSlotComesBackOnUndo)
                                                MATERIAL_FACE_FRONT, false));
     Texture* texture = fabric->GetTexture(MATERIAL_FACE_FRONT);
     ASSERT_NE(texture, nullptr);
+    const unsigned int references = fabric->GetMaterial(MATERIAL_FACE_FRONT)->GetReferCount();
     library->DeleteFabricListTexture(library->GetFabricLibrary(),
                                      Tessaline::TEXTURE_TYPE_BASE_COLOR, {MATERIAL_FACE_FRONT});
     EXPECT_EQ(fabric->GetTexture(MATERIAL_FACE_FRONT), nullptr);
@@ -85,4 +86,6 @@ TEST_F(FabricDocumentFixture, DeletedTextureSlotComesBackOnUndo)
     EXPECT_EQ(fabric->GetTexture(MATERIAL_FACE_FRONT), texture);
     TopCommand()->Redo(editor.get());
     EXPECT_EQ(fabric->GetTexture(MATERIAL_FACE_FRONT), nullptr);
+    // Undo and redo put values into the material; those who hold it still do.
+    EXPECT_EQ(fabric->GetMaterial(MATERIAL_FACE_FRONT)->GetReferCount(), references);
 }

@@ -81,6 +81,16 @@ TEST_F(LibraryTopStitchStylesTest, StylesAddedThroughTheCurrentListLandInBothLis
     EXPECT_TRUE(library->GetMaterialList().empty());
 }
 
+TEST_F(LibraryTopStitchStylesTest, AFirstStyleWithoutTheDefaultsReferenceIsClearedWithoutALeak)
+{
+    // No default style was made: the first style holds no reference of the registry's.
+    AddStyle("A");
+    AddStyle("B");
+    library->Clear();
+    EXPECT_TRUE(library->GetElementMemoryLeakInfoList().empty())
+        << library->GetElementMemoryLeakLog().toStdString();
+}
+
 TEST_F(LibraryTopStitchStylesTest, RowsCountOnlyShownStyles)
 {
     TopStitchStyleProperty* const a = AddStyle("A");
