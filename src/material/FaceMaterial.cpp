@@ -51,13 +51,7 @@ void FaceMaterial::Copy(const Material* source, bool duplicateTextures)
 {
     if (!source || source == this)
         return;
-    const QString name = GetName();
-    // The assignment starts the holder count afresh; the holders of this material stay.
-    const unsigned int holders = GetReferCount();
-    Material::operator=(*source);
-    while (GetReferCount() < holders)
-        PlusRefer();
-    SetName(name);
+    TakeValues(*source);
     SetElementType(ElementType::FaceMaterial);
     if (!duplicateTextures)
         return;

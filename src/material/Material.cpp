@@ -55,6 +55,18 @@ Material& Material::operator=(const Material& other)
     return *this;
 }
 
+void Material::TakeValues(const Material& source)
+{
+    if (&source == this)
+        return;
+    const QString name = GetName();
+    const unsigned int holders = GetReferCount();
+    *this = source;
+    while (GetReferCount() < holders)
+        PlusRefer();
+    SetName(name);
+}
+
 Material::~Material()
 {
     ReleaseTextures();

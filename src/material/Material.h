@@ -38,6 +38,9 @@ class Material : public Element {
 
     // A copy of the material.
     Material GetMaterialByVal() const { return *this; }
+    // Takes the source's values into this material, which others may hold: unlike the
+    // assignment, it keeps this material's name and the count of those holding it.
+    void TakeValues(const Material& source);
     // The same values, and textures of the same slots showing the same image files.
     bool operator==(const Material& other) const;
     bool operator!=(const Material& other) const { return !(*this == other); }

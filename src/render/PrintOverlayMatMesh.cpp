@@ -64,12 +64,12 @@ void PrintOverlayMatMesh::SetPositionAndNormal(const vec2* positions, const vec2
 void PrintOverlayMatMesh::Render(SceneObject::TransparentObjectRenderMode pass,
                                  MatShapeRenderMode mode, bool useTexture, zaz::glShader* shader)
 {
-    // The pattern under the overlay: the mesh's own, else the one its material shape is
-    // laid over, else the pattern of the line its thick region follows.
+    // The pattern under the overlay: the mesh's own, else the one its shape (the material
+    // shape's) is laid over, else the pattern of the line its thick region follows.
     const Pattern* pattern = GetPattern();
     const Shape* shape = m_IndexedMesh ? m_IndexedMesh->GetShape() : nullptr;
-    if (!pattern && (m_MatShape || shape))
-        pattern = m_MatShape ? m_MatShape->GetParentPattern() : shape->GetParentPattern();
+    if (!pattern && shape)
+        pattern = shape->GetParentPattern();
     if (!pattern && m_MatShape && m_MatShape->GetThickRegion() &&
         m_MatShape->GetThickRegion()->GetThickParametricLine())
         pattern = m_MatShape->GetThickRegion()->GetThickParametricLine()->GetPattern();

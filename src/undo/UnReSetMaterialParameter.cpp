@@ -29,16 +29,8 @@ UnReSetMaterialParameter::~UnReSetMaterialParameter()
 
 void UnReSetMaterialParameter::Apply(const std::vector<Material>& values)
 {
-    for (std::size_t i = 0; i < m_Materials.size() && i < values.size(); ++i) {
-        // The values go into a material others hold: assignment would reset its reference
-        // count, so the name and the count it had are kept.
-        const QString name = m_Materials[i]->GetName();
-        const unsigned int references = m_Materials[i]->GetReferCount();
-        *m_Materials[i] = values[i];
-        m_Materials[i]->SetName(name);
-        for (unsigned int k = 0; k < references; ++k)
-            m_Materials[i]->PlusRefer();
-    }
+    for (std::size_t i = 0; i < m_Materials.size() && i < values.size(); ++i)
+        m_Materials[i]->TakeValues(values[i]);
     for (const std::shared_ptr<Fabric>& fabric : Library::GetInstance()->GetFabricLibrary()) {
         if (fabric)
             fabric->UpdateThumbnailImage();
