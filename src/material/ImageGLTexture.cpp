@@ -1,4 +1,4 @@
-// Image: blank images and their OpenGL texture.
+// Image: empty images and their OpenGL texture.
 #include "material/Image.h"
 
 #include "core/system/Assertion.h"
@@ -67,35 +67,38 @@ QImage readTexture(unsigned target, unsigned name, int width, int height, bool w
 } // namespace
 
 Image::Image(const Texture2DDescription& description, unsigned glTarget, int sampler)
-    : m_Description(description), m_GLTarget(glTarget), m_Sampler(sampler), m_bBlank(true)
 {
-    SetName(QStringLiteral("Image"));
-    m_Width = static_cast<int>(description.GetWidth());
-    m_Height = static_cast<int>(description.GetHeight());
+    Initialize();
+    m_Target = glTarget;
+    m_Description = description;
+    m_Sampler = sampler;
+    m_BPP = 8 * Texture2DDescription::GetSizeInBytes(description.GetTextureFormat());
+    m_ImageType = IMAGE_TYPE_BASIC;
+    m_bBlank = true;
 }
 
 void Image::CreateGLTextureIfNotCreated() const
 {
-    if (!m_bGLDirty || !m_bBlank)
+    if (!m_bDirty || !m_bBlank)
         return;
-    if (!m_TextureName)
-        m_TextureName = std::make_shared<TextureNameGL>();
+    if (!m_pTextureName)
+        m_pTextureName = std::make_shared<TextureNameGL>();
     const GLenum binding =
-        m_GLTarget == GL_TEXTURE_RECTANGLE ? GL_TEXTURE_BINDING_RECTANGLE : GL_TEXTURE_BINDING_2D;
+        m_Target == GL_TEXTURE_RECTANGLE ? GL_TEXTURE_BINDING_RECTANGLE : GL_TEXTURE_BINDING_2D;
     GLint previous = 0;
     glGetIntegerv(binding, &previous);
-    glBindTexture(m_GLTarget, m_TextureName->GetName());
+    glBindTexture(m_Target, m_pTextureName->GetName());
     const PixelTransfer transfer = blankTransferFor(m_Description);
-    glTexImage2D(m_GLTarget, 0,
+    glTexImage2D(m_Target, 0,
                  static_cast<GLint>(
                      Texture2DDescription::GetGLInternalFormat(m_Description.GetTextureFormat())),
-                 m_Width, m_Height, 0, transfer.format, transfer.type, nullptr);
-    glTexParameteri(m_GLTarget, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(m_GLTarget, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(m_GLTarget, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(m_GLTarget, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindTexture(m_GLTarget, static_cast<GLuint>(previous));
-    m_bGLDirty = false;
+                 GetWidth(), GetHeight(), 0, transfer.format, transfer.type, nullptr);
+    glTexParameteri(m_Target, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(m_Target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(m_Target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(m_Target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(m_Target, static_cast<GLuint>(previous));
+    m_bDirty = false;
 }
 
 bool Image::Save(const QString& path) const
@@ -106,20 +109,20 @@ bool Image::Save(const QString& path) const
         tsAssert(false, __FILE__, __LINE__);
         return false;
     }
-    const QImage image = readTexture(m_GLTarget, GetGLTextureID(), m_Width, m_Height,
+    const QImage image = readTexture(m_Target, GetGLTextureID(), GetWidth(), GetHeight(),
                                      format == TEXTURE_FORMAT_RGBA8);
     return !image.isNull() && image.save(path);
 }
 
 bool Image::SaveForSeamPuckering(const QString& path) const
 {
-    const QImage image = readTexture(m_GLTarget, GetGLTextureID(), m_Width, m_Height, false);
+    const QImage image = readTexture(m_Target, GetGLTextureID(), GetWidth(), GetHeight(), false);
     return !image.isNull() && image.save(path);
 }
 
 unsigned Image::GetGLTextureID() const
 {
-    return m_TextureName ? m_TextureName->GetName() : 0;
+    return m_pTextureName ? m_pTextureName->GetName() : 0;
 }
 
 } // namespace Tessaline

@@ -15,17 +15,30 @@ ImageLibrary::~ImageLibrary()
 
 Image* ImageLibrary::GetImage(const QString& bitmapPath)
 {
+    // Read pictures keep their absolute path.
+    const QString absolute = QFileInfo(bitmapPath).absoluteFilePath();
     for (Image* image : *this) {
-        if (image && !image->IsAIFile() && image->GetBitmapFilePath() == bitmapPath)
+        if (image && !image->IsAIFile() &&
+            (image->GetBitmapFilePath() == bitmapPath || image->GetBitmapFilePath() == absolute))
             return image;
     }
     if (!QFileInfo(bitmapPath).isFile())
         return nullptr;
-    auto* image = new Image();
-    image->SetBitmapFilePath(bitmapPath);
-    image->ReadSize();
+    auto* image = new Image(bitmapPath);
     push_back(image);
     return image;
+}
+
+bool ImageLibrary::IsDuplicatedFileName(const QString& path) const
+{
+    const QString name = QFileInfo(path).fileName();
+    for (const Image* image : *this) {
+        if (image &&
+            QFileInfo(image->GetBitmapFilePath()).fileName().compare(name, Qt::CaseInsensitive) ==
+                0)
+            return true;
+    }
+    return false;
 }
 
 Image* ImageLibrary::GetArtworkImage(const QString& artworkPath, int page)

@@ -16,9 +16,12 @@ class ImageLibrary : public ElementVector<Image*> {
     ImageLibrary();
     ~ImageLibrary() override;
 
-    // The picture of the bitmap file, made (and its size read) when the file is not
-    // listed yet; null when no file is there.
+    // The picture of the bitmap file, made (and read) when the file is not listed yet;
+    // null when no file is there.
     Image* GetImage(const QString& bitmapPath);
+    // Whether an image of the library has the file name of path (its last component),
+    // compared without regard to case.
+    bool IsDuplicatedFileName(const QString& path) const;
     // The picture of a page of an artwork (.ai, .pdf) file; its bitmap is the page's
     // rasterised file, empty while nothing rasterised it.
     Image* GetArtworkImage(const QString& artworkPath, int page);
