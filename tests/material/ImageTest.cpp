@@ -11,6 +11,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QMetaObject>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QPixmap>
 
@@ -337,18 +338,78 @@ TEST_F(ImageTest, NamesWithSpacesOrNonAsciiAreMovedToTheirDigest)
     EXPECT_EQ(untouched.GetBitmapFilePath(), QFileInfo(plain).absoluteFilePath());
 }
 
-TEST_F(ImageTest, TheLibraryKeepsOneImagePerFileAndKnowsNamesWithoutCase)
+TEST_F(ImageTest, TheLibraryKeepsOneCurrentPlainImagePerFile)
 {
     const QString path = Save(GradientBitmap(5, 3), FIF_PNG, "Shared.png");
     Tessaline::ImageLibrary library;
-    Image* first = library.GetImage(path);
-    ASSERT_NE(first, nullptr);
-    EXPECT_TRUE(first->IsValid());
-    EXPECT_EQ(library.GetImage(path), first);
-    EXPECT_EQ(library.size(), 1u);
+    const int first = library.Add(path);
+    ASSERT_EQ(first, 0);
+    EXPECT_EQ(library.Add(path), first);
+    const int forced = library.AddNew(path);
+    EXPECT_EQ(forced, 1);
+    EXPECT_EQ(library.Add(path), first);
+    EXPECT_EQ(library.GetImage(path), library.at(0));
+
+    // A changed file gets an entry of its own; the outdated one stays.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(120),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(library.Add(path), 2);
+    EXPECT_EQ(library.size(), 3u);
+
+    ASSERT_TRUE(QorTestSupport::WriteFileBytes(Path("broken.png"), QByteArray(40, 'x')));
+    EXPECT_EQ(library.Add(Path("broken.png")), -1);
+    EXPECT_EQ(library.Add(Path("none.png")), -1);
+    EXPECT_EQ(library.Add(QString()), -1);
+    EXPECT_EQ(library.GetImage(Path("none.png")), nullptr);
+    EXPECT_EQ(library.size(), 3u);
+
     EXPECT_TRUE(library.IsDuplicatedFileName(QStringLiteral("/elsewhere/shared.PNG")));
     EXPECT_FALSE(library.IsDuplicatedFileName(QStringLiteral("/elsewhere/other.png")));
-    EXPECT_EQ(library.GetImage(Path("none.png")), nullptr);
+
+    // Unreferenced images go; a referenced one stays.
+    library.at(2)->PlusRefer();
+    library.ClearDangling();
+    ASSERT_EQ(library.size(), 1u);
+    EXPECT_EQ(library.Add(path), 0);
+}
+
+TEST_F(ImageTest, FindMatchesTheKindOfTheCurrentPictureOfTheFile)
+{
+    const QString path = Save(GradientBitmap(5, 3), FIF_PNG, "find.png");
+    Tessaline::ImageLibrary library;
+    const int plain = library.Add(path);
+    const int basic[] = {0, 0};
+    EXPECT_EQ(library.Find(path, Tessaline::IMAGE_TYPE_BASIC, basic), plain);
+    const int recoloured[] = {20, 5};
+    EXPECT_EQ(library.Find(path, Tessaline::IMAGE_TYPE_DESATURATED, recoloured), -1);
+    EXPECT_EQ(library.Find(path, Tessaline::IMAGE_TYPE_GENERATED_NORMAL, recoloured), -1);
+    EXPECT_EQ(library.Find(path, Tessaline::IMAGE_TYPE_FROM_FILE, basic), -1);
+    EXPECT_EQ(library.Find(QString(), Tessaline::IMAGE_TYPE_BASIC, basic), -1);
+    EXPECT_EQ(library.Find(Path("none.png"), Tessaline::IMAGE_TYPE_BASIC, basic), -1);
+}
+
+TEST_F(ImageTest, TheFileChangeSlotReadsTheChangedPictureAgain)
+{
+    const QString path = Save(GradientBitmap(5, 3), FIF_PNG, "watched.png");
+    Tessaline::ImageLibrary library;
+    ASSERT_EQ(library.Add(path), 0);
+    FIBITMAP* larger = GradientBitmap(9, 2);
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, larger, path.toLocal8Bit().constData(), 0));
+    FreeImage_Unload(larger);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    // Through the meta-object, as the host's file watching calls it.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&library, "Refresh", Q_ARG(QString, Path("other.png"))));
+    EXPECT_EQ(library.at(0)->GetWidth(), 5);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&library, "Refresh", Q_ARG(QString, path)));
+    EXPECT_EQ(library.at(0)->GetWidth(), 9);
+    EXPECT_STREQ(library.metaObject()->className(), "Tessaline::ImageLibrary");
 }
 
 TEST(ImageModelTest, EmptyPicturesTakeTheirDescription)
