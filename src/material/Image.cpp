@@ -75,6 +75,8 @@ void Image::Initialize()
     m_pWebCamData = nullptr;
     m_ShadowIntensity = 0;
     m_ShadowGray = 0;
+    m_Red = m_Green = m_Blue = 0;
+    m_ColorFlag = 0;
     m_NormalIntensity = 0;
     m_DotsPerMeterX = kImageDefaultDotsPerMeter;
     m_DotsPerMeterY = kImageDefaultDotsPerMeter;
@@ -83,6 +85,7 @@ void Image::Initialize()
     // Forgotten, not deleted: Clear deletes them.
     m_pThumbnail.release();
     m_pTextureName.reset();
+    m_pPendingBitmap = nullptr;
     m_bDirty = true;
     m_ImageType = IMAGE_TYPE_NONE;
     m_bDuplicatedFileName = false;
@@ -90,6 +93,8 @@ void Image::Initialize()
 
 void Image::Clear()
 {
+    // A refill or the end of the image releases a bitmap that was never uploaded.
+    ReleasePendingBitmap();
     m_pTextureName.reset();
     m_bDirty = true;
     m_pWebCamData = nullptr;

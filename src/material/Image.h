@@ -140,6 +140,50 @@ class Image : public Element {
     void Refresh();
     void Refresh(std::vector<Image*>& refreshed);
 
+    // ---- recoloured pictures and raw pixels (ImageRecolour.cpp) ----
+    // Turns the picture into the recoloured kind from the file at the bitmap path: shrunk,
+    // brought to 24 or 32 bits, desaturated and tinted by the colour (0..255 channels)
+    // with the shadow intensity and grey; the result waits as the pending bitmap.
+    void SetTextureColor(int red, int green, int blue, int shadowIntensity, int shadowGray,
+                         int colorFlag);
+    int GetRed() const { return m_Red; }
+    int GetGreen() const { return m_Green; }
+    int GetBlue() const { return m_Blue; }
+    int GetColorFlag() const { return m_ColorFlag; }
+    // The prepared bitmap of the recoloured kind, waiting for upload; may be null.
+    FIBITMAP* GetPendingBitmap() const { return m_pPendingBitmap; }
+    // What a desaturated copy written to a file is made with.
+    struct SaveDesaturationImageParameters {
+        float red = 1.f;
+        float green = 1.f;
+        float blue = 1.f;
+        int shadowIntensity = 0;
+        int shadowGray = 0;
+        bool makePowerOfTwo = false;
+        unsigned maxSize = 0;
+        int filter = 0;
+    };
+    // Writes the recoloured picture (colour channels 0..1) to path as PNG data, whatever
+    // path's extension, at about the file's own size; whether a file was written.
+    bool SaveDesaturationImage(const QString& path);
+    bool SaveDesaturationImage(const QString& path, float red, float green, float blue);
+    bool SaveDesaturationImage(const QString& path, float red, float green, float blue,
+                               bool makePowerOfTwo, unsigned maxSize, int filter);
+    bool SaveDesaturationImage(const QString& path,
+                               const SaveDesaturationImageParameters& parameters);
+    // Writes the picture multiplied by the colour (channels 0..1) to path as PNG data.
+    bool SaveDiffsueCombinedImage(const QString& path, float red, float green, float blue);
+    // The bitmap file's pixels as rows of width x 3 bytes without padding (blue, green, red;
+    // bottom row first), at the picture's size (given back when asked); null when the file
+    // cannot be read.
+    std::unique_ptr<unsigned char[]> LoadPixels24BPP(const QString& path, unsigned* width = nullptr,
+                                                     unsigned* height = nullptr);
+    // The pixels read as a normal map with its green and red bytes mirrored about 128.
+    std::unique_ptr<unsigned char[]> GetNormalMapWithInverseB(const QString& path);
+    // A flat normal map (blue 255, green and red 128) of the picture's size, when the file
+    // can be read. Both arrays hold the pixels as LoadPixels24BPP gives them.
+    std::unique_ptr<unsigned char[]> GetNormalMapWithBaseNormal(const QString& path);
+
     // ---- FreeImage helpers (ImageDownScaling.cpp, ImageLoad.cpp) ----
     // Neither side of a loaded picture exceeds this many pixels.
     static constexpr int kMaxLoadedSide = 4096;
@@ -195,6 +239,14 @@ class Image : public Element {
     void ChangeToRealRatioThumbnail();
     // Marks the file read: absolute path, modification time, duplicate flag.
     void TakeFileState(const QString& absolutePath);
+    // Reads the bitmap file for the recolouring and the file writers, with "who" naming the
+    // caller in the texts; null when there is no path or file, or it cannot be read.
+    FIBITMAP* ReadBitmapFileFor(const char* who, const char* emptyPathText);
+    // Puts the output of a recolouring (24-bit rows of the bitmap's pitch) into a bitmap,
+    // gives it back its alpha, scales it back to the file's size and writes it as PNG.
+    bool WriteProcessedBitmap(const QString& path, const unsigned char* output, unsigned width,
+                              unsigned height, unsigned pitch, const unsigned char* alpha);
+    void ReleasePendingBitmap();
 
     QString m_BitmapFilePath;
     QString m_AIFilePath;
@@ -213,7 +265,12 @@ class Image : public Element {
     TS_ImageType m_ImageType = IMAGE_TYPE_NONE;
     int m_ShadowIntensity = 0;
     int m_ShadowGray = 0;
+    int m_Red = 0;
+    int m_Green = 0;
+    int m_Blue = 0;
+    int m_ColorFlag = 0;
     int m_NormalIntensity = 0;
+    FIBITMAP* m_pPendingBitmap = nullptr;
     const unsigned char* m_pWebCamData = nullptr;
     unsigned m_Target = 0x0DE1; // GL_TEXTURE_2D
     Texture2DDescription m_Description;
