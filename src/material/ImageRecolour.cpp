@@ -92,6 +92,42 @@ std::unique_ptr<unsigned char[]> SaveAlpha(FIBITMAP* bitmap)
     return alpha;
 }
 
+// What the file writers work on: the alpha bytes of a 32-bit picture (null otherwise), and
+// an output buffer of the 24-bit picture's rows.
+struct ProcessingBuffers {
+    std::unique_ptr<unsigned char[]> alpha;
+    std::unique_ptr<unsigned char[]> output;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned pitch = 0;
+};
+
+// Gives an 8-bit picture with transparency 32 bits when keepTransparency, keeps the alpha,
+// brings the bitmap to 24 bits and takes an output buffer of its size. False (the bitmap
+// released, a message shown when memory ran out) when any of it fails.
+bool TakeProcessingBuffers(FIBITMAP*& bitmap, bool keepTransparency, ProcessingBuffers& buffers)
+{
+    if (FreeImage_GetBPP(bitmap) == 8 && keepTransparency && FreeImage_IsTransparent(bitmap) &&
+        !ReplaceBitmap(bitmap, FreeImage_ConvertTo32Bits))
+        return false;
+    buffers.alpha = SaveAlpha(bitmap);
+    if (!ReplaceBitmap(bitmap, To24Bits))
+        return false;
+    buffers.width = FreeImage_GetWidth(bitmap);
+    buffers.height = FreeImage_GetHeight(bitmap);
+    buffers.pitch = FreeImage_GetPitch(bitmap);
+    const size_t bytes = size_t(buffers.pitch) * buffers.height;
+    buffers.output = SafeNewBytes(bytes);
+    if (!buffers.output) {
+        FreeImage_Unload(bitmap);
+        bitmap = nullptr;
+        ShowMessageBox(QString::fromLatin1(kRecolourNoMemoryText), QSize(-1, -1));
+        return false;
+    }
+    std::memset(buffers.output.get(), 0, bytes);
+    return true;
+}
+
 } // namespace
 
 void Image::ReleasePendingBitmap()
@@ -215,30 +251,19 @@ bool Image::SaveDesaturationImage(const QString& path,
                  : DownScalingFreeImage(bitmap, &m_Scale, FILTER_BILINEAR);
     if (!bitmap)
         return false;
-    if (FreeImage_GetBPP(bitmap) == 8 && IsPngNamed(path) && FreeImage_IsTransparent(bitmap) &&
-        !ReplaceBitmap(bitmap, FreeImage_ConvertTo32Bits))
+    ProcessingBuffers buffers;
+    if (!TakeProcessingBuffers(bitmap, IsPngNamed(path), buffers))
         return false;
-    const std::unique_ptr<unsigned char[]> alpha = SaveAlpha(bitmap);
-    if (!ReplaceBitmap(bitmap, To24Bits))
-        return false;
-    const unsigned width = FreeImage_GetWidth(bitmap);
-    const unsigned height = FreeImage_GetHeight(bitmap);
-    const unsigned pitch = FreeImage_GetPitch(bitmap);
-    const std::unique_ptr<unsigned char[]> output = SafeNewBytes(size_t(pitch) * height);
-    if (!output) {
-        FreeImage_Unload(bitmap);
-        ShowMessageBox(QString::fromLatin1(kRecolourNoMemoryText), QSize(-1, -1));
-        return false;
-    }
-    std::memset(output.get(), 0, size_t(pitch) * height);
-    TextureColorChangeHelper helper(FreeImage_GetBits(bitmap), output.get(), int(pitch * height),
+    const unsigned width = buffers.width, height = buffers.height, pitch = buffers.pitch;
+    unsigned char* output = buffers.output.get();
+    TextureColorChangeHelper helper(FreeImage_GetBits(bitmap), output, int(pitch * height),
                                     int(width), int(height), int(pitch), 24);
     helper.SetColor(int(parameters.red * 255), int(parameters.green * 255),
                     int(parameters.blue * 255), parameters.shadowIntensity, parameters.shadowGray,
                     0);
     helper.Clean();
     FreeImage_Unload(bitmap);
-    return WriteProcessedBitmap(path, output.get(), width, height, pitch, alpha.get());
+    return WriteProcessedBitmap(path, output, width, height, pitch, buffers.alpha.get());
 }
 
 bool Image::SaveDiffsueCombinedImage(const QString& path, float red, float green, float blue)
@@ -250,31 +275,20 @@ bool Image::SaveDiffsueCombinedImage(const QString& path, float red, float green
     bitmap = DownScalingFreeImage(bitmap, &m_Scale, FILTER_BILINEAR);
     if (!bitmap)
         return false;
-    if (FreeImage_GetBPP(bitmap) == 8 && IsPngNamed(m_BitmapFilePath) &&
-        FreeImage_IsTransparent(bitmap) && !ReplaceBitmap(bitmap, FreeImage_ConvertTo32Bits))
+    ProcessingBuffers buffers;
+    if (!TakeProcessingBuffers(bitmap, IsPngNamed(m_BitmapFilePath), buffers))
         return false;
-    const std::unique_ptr<unsigned char[]> alpha = SaveAlpha(bitmap);
-    if (!ReplaceBitmap(bitmap, To24Bits))
-        return false;
-    const unsigned width = FreeImage_GetWidth(bitmap);
-    const unsigned height = FreeImage_GetHeight(bitmap);
-    const unsigned pitch = FreeImage_GetPitch(bitmap);
-    const std::unique_ptr<unsigned char[]> output = SafeNewBytes(size_t(pitch) * height);
-    if (!output) {
-        FreeImage_Unload(bitmap);
-        ShowMessageBox(QString::fromLatin1(kRecolourNoMemoryText), QSize(-1, -1));
-        return false;
-    }
-    std::memset(output.get(), 0, size_t(pitch) * height);
+    const unsigned width = buffers.width, height = buffers.height, pitch = buffers.pitch;
+    unsigned char* output = buffers.output.get();
     const float factors[3] = {blue, green, red};
     for (unsigned y = 0; y < height; ++y) {
         const BYTE* in = FreeImage_GetScanLine(bitmap, int(y));
-        unsigned char* out = output.get() + size_t(y) * pitch;
+        unsigned char* out = output + size_t(y) * pitch;
         for (unsigned x = 0; x < width * 3; ++x)
             out[x] = static_cast<unsigned char>(int(float(in[x]) * factors[x % 3]));
     }
     FreeImage_Unload(bitmap);
-    return WriteProcessedBitmap(path, output.get(), width, height, pitch, alpha.get());
+    return WriteProcessedBitmap(path, output, width, height, pitch, buffers.alpha.get());
 }
 
 bool Image::WriteProcessedBitmap(const QString& path, const unsigned char* output, unsigned width,
