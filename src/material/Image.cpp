@@ -62,6 +62,20 @@ Image::Image(const QString& path)
     Load(path);
 }
 
+Image::Image(const QString& path, TS_ImageType kind, const int* params)
+{
+    Initialize();
+    if (kind == IMAGE_TYPE_DESATURATED && params) {
+        m_BitmapFilePath = path;
+        SetTextureColor(255, 255, 255, params[0], params[1], 0);
+    } else if (kind == IMAGE_TYPE_GENERATED_NORMAL && params) {
+        m_BitmapFilePath = path;
+        SetNormalMap(params[0]);
+    } else {
+        Load(path);
+    }
+}
+
 Image::~Image()
 {
     Clear();

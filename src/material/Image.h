@@ -46,6 +46,9 @@ class Image : public Element {
     Image();
     // Initialize, then Load(path).
     explicit Image(const QString& path);
+    // Initialize; the recoloured kind (params: intensity, grey) or the generated-normal kind
+    // (params: intensity) of the file, any other kind Load(path).
+    Image(const QString& path, TS_ImageType kind, const int* params);
     ~Image() override;
 
     Image(const Image&) = delete;
@@ -184,6 +187,26 @@ class Image : public Element {
     // can be read. Both arrays hold the pixels as LoadPixels24BPP gives them.
     std::unique_ptr<unsigned char[]> GetNormalMapWithBaseNormal(const QString& path);
 
+    // ---- generated normal maps (ImageNormalMap.cpp) ----
+    // Turns the picture into the generated-normal kind from the file at the bitmap path: a
+    // normal map of its brightness at strength 1 (0 for an intensity of 0; the intensity's
+    // size acts when drawing), waiting as the pending bitmap.
+    void SetNormalMap(int intensity);
+    // A new 24-bit normal map of a picture file (the caller releases it); strength is
+    // intensity10 / 10, the one-argument form 1 or 0 as the image's intensity is set or not.
+    FIBITMAP* GetNormalMap24BPP_FIBITMAP(const QString& path);
+    FIBITMAP* GetNormalMap24BPP_FIBITMAP(const QString& path, int intensity10);
+    // A new 24-bit bitmap of a normal-map picture file with the intensity applied.
+    FIBITMAP* Get24BPP_FIBITMAP_IntensityApplied(const QString& path, int intensity10);
+    // Write the generated normal map, or the file's own normal map with the intensity
+    // applied, as JPEG for a .jpg or .jpeg name and PNG otherwise; whether a file was
+    // written.
+    bool SaveGeneratedNormalMap(const QString& path);
+    bool SaveGeneratedNormalMap(const QString& path, int intensity10);
+    bool SaveNormalMapFromFile(const QString& path, int intensity10);
+    // The packed 24-bit normal map of the bitmap file's raw pixels at intensity10 / 10.
+    std::unique_ptr<unsigned char[]> GetNormalMap24BPP(const QString& path, int intensity10);
+
     // ---- FreeImage helpers (ImageDownScaling.cpp, ImageLoad.cpp) ----
     // Neither side of a loaded picture exceeds this many pixels.
     static constexpr int kMaxLoadedSide = 4096;
@@ -242,6 +265,10 @@ class Image : public Element {
     // Reads the bitmap file for the recolouring and the file writers, with "who" naming the
     // caller in the texts; null when there is no path or file, or it cannot be read.
     FIBITMAP* ReadBitmapFileFor(const char* who, const char* emptyPathText);
+    // Reads a picture file shrunk and at 32 bits for the normal-map makers.
+    FIBITMAP* ReadBitmap32For(const QString& path, const char* who);
+    // Checks the bitmap file and the destination folder for the normal-map writers.
+    bool CanWriteNormalMap(const QString& path, const char* who) const;
     // Puts the output of a recolouring (24-bit rows of the bitmap's pitch) into a bitmap,
     // gives it back its alpha, scales it back to the file's size and writes it as PNG.
     bool WriteProcessedBitmap(const QString& path, const unsigned char* output, unsigned width,

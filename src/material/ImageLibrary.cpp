@@ -83,6 +83,17 @@ int ImageLibrary::Add(const QString& path, bool forceNew)
     return static_cast<int>(size()) - 1;
 }
 
+int ImageLibrary::AddForImageProcessing(const QString& path, TS_ImageType kind, const int* params)
+{
+    auto* image = new Image(path, kind, params);
+    if (!image->IsValid()) {
+        delete image;
+        return -1;
+    }
+    push_back(image);
+    return static_cast<int>(size()) - 1;
+}
+
 int ImageLibrary::Find(const QString& path, int kind, const int* params) const
 {
     if (path.isEmpty()) {

@@ -31,6 +31,9 @@ class ImageLibrary : public QObject, public ElementVector<Image*> {
     // Always reads a new entry.
     int AddNew(const QString& path) { return Add(path, true); }
     int Add(const QString& path, bool forceNew);
+    // Always a new image of the file of the recoloured kind (params: intensity, grey) or the
+    // generated-normal kind (params: intensity); its index, or -1 when it cannot be made.
+    int AddForImageProcessing(const QString& path, TS_ImageType kind, const int* params);
     // The first current picture of the file of the kind (TS_ImageType) whose parameters
     // match: the recoloured kind by intensity and grey coefficient, the generated normal
     // map by whether its intensity is zero, the basic kind any plain picture; -1 when none.

@@ -1,4 +1,5 @@
 #include "material/Image.h"
+#include "material/ImageLibrary.h"
 
 #include "support/FileFixtures.h"
 #include "support/MessageSandboxTest.h"
@@ -192,6 +193,95 @@ TEST_F(ImageRecolourTest, NormalMapReadersMirrorGreenAndRedOrGiveTheFlatNormal)
     ASSERT_NE(flat, nullptr);
     EXPECT_EQ(Bytes(flat.get(), flat.get() + 12),
               (Bytes{255, 128, 128, 255, 128, 128, 255, 128, 128, 255, 128, 128}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ImageRecolourTest, GeneratedNormalMapsUseStrengthOneWhateverTheIntensity)
+{
+    // A left-to-right ramp, so that the map is not flat.
+    FIBITMAP* ramp = FreeImage_Allocate(6, 4, 24);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            std::fill_n(FreeImage_GetScanLine(ramp, y) + x * 3, 3, BYTE(x * 40));
+    const QString path = SavePng(ramp, "ramp.png");
+    const auto pendingRow = [](const Image& image) { return RowOf(image.GetPendingBitmap(), 2); };
+    Image weak;
+    weak.SetBitmapFilePath(path);
+    weak.SetNormalMap(35);
+    Image strong;
+    strong.SetBitmapFilePath(path);
+    strong.SetNormalMap(200);
+    ASSERT_NE(weak.GetPendingBitmap(), nullptr);
+    ASSERT_NE(strong.GetPendingBitmap(), nullptr);
+    EXPECT_TRUE(weak.IsGeneratedNormal());
+    EXPECT_EQ(weak.GetNormalIntensityInPercentage(), 35);
+    EXPECT_EQ(FreeImage_GetBPP(weak.GetPendingBitmap()), 24u);
+    EXPECT_EQ(pendingRow(weak), pendingRow(strong));
+    EXPECT_NE(pendingRow(weak), Bytes(18, 0));
+    EXPECT_NE(pendingRow(weak)[2], 127); // red leans across the ramp
+
+    Image none;
+    none.SetBitmapFilePath(path);
+    none.SetNormalMap(0);
+    Bytes flat;
+    for (int i = 0; i < 6; ++i)
+        flat.insert(flat.end(), {255, 128, 127});
+    EXPECT_EQ(pendingRow(none), flat);
+}
+
+TEST_F(ImageRecolourTest, NormalMapFilesGoWhereTheirFolderExistsInTheirNamedFormat)
+{
+    FIBITMAP* grey = FreeImage_Allocate(4, 4, 24);
+    RGBQUAD colour{90, 90, 90, 0};
+    FreeImage_FillBackground(grey, &colour);
+    Image image(SavePng(grey, "grey.png"));
+    EXPECT_FALSE(image.SaveGeneratedNormalMap(Path("missing/normal.png")));
+    ASSERT_TRUE(image.SaveGeneratedNormalMap(Path("normal.JPEG")));
+    FREE_IMAGE_FORMAT format = FIF_UNKNOWN;
+    FIBITMAP* written = Written(Path("normal.JPEG"), &format);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(format, FIF_JPEG);
+    FreeImage_Unload(written);
+    ASSERT_TRUE(image.SaveNormalMapFromFile(Path("applied.png"), 10));
+    written = Written(Path("applied.png"), &format);
+    EXPECT_EQ(format, FIF_PNG);
+    FreeImage_Unload(written);
+    Image empty;
+    EXPECT_FALSE(empty.SaveNormalMapFromFile(Path("x.png"), 10));
+
+    // The packed array form of a uniform picture is the flat normal at strength 1.
+    const std::unique_ptr<unsigned char[]> map =
+        image.GetNormalMap24BPP(image.GetBitmapFilePath(), 10);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(Bytes(map.get(), map.get() + 3), (Bytes{255, 128, 127}));
+}
+
+TEST_F(ImageRecolourTest, TheLibraryFindsProcessedImagesByTheirParameters)
+{
+    const QString path = SavePng(RowBitmap(kBlackWhite, 24), "lib.png");
+    Tessaline::ImageLibrary library;
+    const int recolour[] = {20, 5};
+    const int index =
+        library.AddForImageProcessing(path, Tessaline::IMAGE_TYPE_DESATURATED, recolour);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(library.at(size_t(index))->GetShadowIntensity(), 20);
+    EXPECT_EQ(library.Find(path, Tessaline::IMAGE_TYPE_DESATURATED, recolour), index);
+    const int other[] = {20, 6};
+    EXPECT_EQ(library.Find(path, Tessaline::IMAGE_TYPE_DESATURATED, other), -1);
+    // Add never hands out a processed picture.
+    EXPECT_NE(library.Add(path), index);
+
+    const int strong[] = {80};
+    const int zero[] = {0};
+    const int normal =
+        library.AddForImageProcessing(path, Tessaline::IMAGE_TYPE_GENERATED_NORMAL, strong);
+    ASSERT_GE(normal, 0);
+    const int asked[] = {30};
+    EXPECT_EQ(library.Find(path, Tessaline::IMAGE_TYPE_GENERATED_NORMAL, asked), normal);
+    EXPECT_EQ(library.Find(path, Tessaline::IMAGE_TYPE_GENERATED_NORMAL, zero), -1);
 }
 
 } // namespace
