@@ -246,14 +246,18 @@ void SceneGraph::SetSceneProgramUniforms(zaz::glShader* shader, float width, flo
     shader->setUniform1f("m_EnvironmentAngle", lights.empty() ? 0.0f : lights.front()->GetAngle());
     shader->setUniform1f("m_EnvironmentLightIntensityScale",
                          lights.empty() ? 1.0f : lights.front()->GetIntensity());
+    // The samplers keep their reserved units even while their maps are missing: a cube or
+    // occlusion sampler left on unit 0 beside the material's 2D samplers would make every
+    // draw call of the program fail.
+    shader->setUniform1i("sAmbientOcclusionMap", variables->m_SpareTextureUnit);
+    shader->setUniform1i("sDiffuseEnvironmentMap", variables->m_DiffuseEnvironmentUnit);
+    shader->setUniform1i("sSpecularEnvironmentMap", variables->m_SpecularEnvironmentUnit);
     if (m_pDiffuseEnvironmentMap) {
         BindCubeMapOnUnit(variables->m_DiffuseEnvironmentUnit, m_pDiffuseEnvironmentMap);
-        shader->setUniform1i("sDiffuseEnvironmentMap", variables->m_DiffuseEnvironmentUnit);
         shader->setUniform1i("bUseDiffuseEnvironmentMap", 1);
     }
     if (m_pSpecularEnvironmentMap) {
         BindCubeMapOnUnit(variables->m_SpecularEnvironmentUnit, m_pSpecularEnvironmentMap);
-        shader->setUniform1i("sSpecularEnvironmentMap", variables->m_SpecularEnvironmentUnit);
         shader->setUniform1i("bUseSpecularEnvironmentMap", 1);
     }
 }
