@@ -11,10 +11,13 @@
 
 #include "avatar/AvatarDisplayState.h"
 #include "mathsim/vec3.h"
+#include "scene/TSAABB.h"
 
 namespace Tessaline {
 
 class AvatarRoot;
+class Camera;
+class MatShape;
 class Transformer3D;
 
 // How joint edits are solved: directly (forward kinematics) or by the character-IK kit.
@@ -76,6 +79,12 @@ class Avatar : public AvatarDisplayState {
     // The reference position of the avatars: the centre of the union of the boxes of all
     // skin controllers under the holder; the origin without them or without a holder.
     vec3 GetCurrentPosition() const;
+    // The world box of the material meshes of every shape object under the holder; an
+    // empty box without them.
+    TSAABB<vec3> GetAABB() const;
+    // How far the camera can come along its axis with every avatar mesh still in view
+    // with its ten per cent margin: the camera's distance, lowered by each mesh.
+    float GetZoomExtentsAllDistance(Camera* camera) const;
 };
 
 } // namespace Tessaline
