@@ -13,12 +13,15 @@
 //   SceneGraphRender.cpp    one frame and its passes
 //   SceneGraphLights.cpp    the light list and the light presets
 //   SceneGraphCreation.cpp  the first scene of a new scene graph
+//   SceneGraphCameraPresets.cpp  camera presets and zoom to extents
 
 #include "mathsim/vec3.h"
 #include "mathsim/vec4.h"
+#include "scene/TSAABB.h"
 
 #include <QtCore/QString>
 
+#include <functional>
 #include <vector>
 
 namespace zaz {
@@ -237,6 +240,23 @@ class SceneGraph {
     float m_CustomBackgroundRight = 0.0f;
     float m_CustomBackgroundTop = 0.0f;
     float m_CustomBackgroundBottom = 0.0f;
+
+  public:
+    // Camera presets and zoom to extents (SceneGraphCameraPresets.cpp).
+    // Kinds 0 to 2 place the main camera at a fixed viewpoint and stop following the
+    // avatar; kind 3 follows the avatar from the next frame on; other kinds do nothing.
+    void LoadCameraPreset(unsigned int kind);
+    // Fit the main camera to the garment, or to the garment and the avatars (without a
+    // garment, or with nothing to box, the avatar front view). The first flag has no
+    // effect; refresh asks the views to repaint after the move.
+    void ZoomExtentsAllPatterns(bool unused, bool refresh);
+    void ZoomExtentsAllObjects(bool unused, bool refresh);
+
+  private:
+    // Pivot and position of the main camera from a valid box, then the move along the
+    // viewing direction by the distance that distanceFor computes for the placed camera.
+    void ZoomMainCameraToBox(const TSAABB<vec3>& box,
+                             const std::function<float(Camera*)>& distanceFor, bool refresh);
 };
 
 } // namespace Tessaline
