@@ -9,7 +9,6 @@
 #include "material/CubeMapTexture.h"
 #include "material/Texture.h"
 #include "mathsim/BoundingTriangle.h"
-#include "mathsim/MatrixFunctions.h"
 #include "registry/Library.h"
 #include "render/Framebuffer.h"
 #include "scene/Transformer3D.h"
@@ -26,6 +25,7 @@ constexpr char kSceneRootName[] = "3D Simulation";
 constexpr char kClothNodeName[] = "Cloth";
 constexpr char kDefaultCameraName[] = "Default Camera";
 constexpr unsigned kStageSlotCount = 3;
+constexpr float kDefaultCameraDistance = 8000.0f;
 const vec3 kNewCameraPosition(0.0f, 920.0f, 3000.0f);
 constexpr unsigned kProductWithStageFloor = 6;
 
@@ -61,16 +61,6 @@ FloorPlacement SceneFloorPlacement()
     if (ProductInfo::GetInstance()->getID() == kProductWithStageFloor)
         return {(plane ? plane->GetHeight() : 0.0f) + 0.2f, 1010.0f, 10000.0f, -1100.0f};
     return {plane ? plane->GetHeight() - 0.1f : -0.1f, 10000.0f, 10000.0f, -10000.0f};
-}
-
-// A camera placed at the position and turned by the angle about the vertical axis; its
-// matrix is the view matrix, the inverse of that placement.
-mat4 PlacedCameraView(const vec3& position, float yawRadians)
-{
-    mat4 placement;
-    placement.set_rot(yawRadians, vec3(0.0f, 1.0f, 0.0f));
-    placement.set_translation(position);
-    return invert_rot_trans(placement);
 }
 
 } // namespace
@@ -115,6 +105,7 @@ bool SceneGraph::IsShowGrid()
 Camera* SceneGraph::CreateCamera(vec3& position, vec3& angles, const char* name, bool main,
                                  bool external)
 {
+    float distance = kDefaultCameraDistance;
     {
         QSettings settings(SceneGraphSettingsOrganisation(), QStringLiteral("preference"));
         settings.beginGroup(QStringLiteral("Etc"));
@@ -132,15 +123,21 @@ Camera* SceneGraph::CreateCamera(vec3& position, vec3& angles, const char* name,
                 if (GetValueToDoubleForQSettings(settings, QStringLiteral("camera_axisX_angle"), x))
                     angles.x = static_cast<float>(x);
             }
+            double stored = 0.0;
+            if (settings.contains(QStringLiteral("camera_distance")) &&
+                GetValueToDoubleForQSettings(settings, QStringLiteral("camera_distance"), stored))
+                distance = static_cast<float>(stored);
         }
         settings.endGroup();
     }
-    auto* camera = new Camera();
-    camera->SetName(QString::fromUtf8(name));
+
+    QByteArray cameraName(name ? name : "");
+    auto* camera = new Camera(position, angles, distance, cameraName.data(), main, external);
     m_pRoot->AddChild(camera);
     m_CameraList.push_back(camera);
-    camera->SetMatrix(PlacedCameraView(kNewCameraPosition, angles.x));
-    camera->ComputeLtoW();
+    camera->SetPosition(kNewCameraPosition);
+    camera->SetRotation(vec3(0.0f, 1.0f, 0.0f), angles.x);
+    camera->SetMainCamera(main);
     if (main)
         m_pMainCamera = camera;
     camera->SetVisible(m_CameraList.front()->IsVisible());

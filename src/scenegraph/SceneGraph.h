@@ -154,6 +154,8 @@ class SceneGraph {
     void RenderScene(float width, float height, TSFrmaeBufferObject* target);
     void RenderScene(float width, float height);
     void RenderBackgroundTexture();
+    // The outline of the main camera's resolution gate (and its mask) while it shows one.
+    void RenderResolutionGate();
     void RenderFloor();
     void RenderLight(zaz::glShader* shader);
     // Fits the capture size into the window: width and height come in as the window's.

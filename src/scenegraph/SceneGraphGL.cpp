@@ -1,6 +1,7 @@
 // SceneGraph: GL set-up, capability checks, shader programs and the shadow map.
 #include "scenegraph/SceneGraph.h"
 
+#include "avatar/Avatar.h"
 #include "core/gl/DefineExternVariables.h"
 #include "core/system/Assertion.h"
 #include "gui/ViewBase.h"
@@ -82,11 +83,12 @@ void MultShadowBox()
             kShadowBoxNear, kShadowBoxFar);
 }
 
-// The view from the light towards the centre of the scene, multiplied onto the current
-// matrix. The box stays on the origin: the avatar's reference position is not kept yet.
+// The view from the light towards the avatar's reference position (the origin without
+// avatar), multiplied onto the current matrix.
 void MultShadowView(const Light* light)
 {
-    const vec3 centre(0.0f, 0.0f, 0.0f);
+    const Avatar* avatar = Library::HasInstance() ? Library::GetInstance()->GetAvatar() : nullptr;
+    const vec3 centre = avatar ? avatar->GetCurrentPosition() : vec3(0.0f, 0.0f, 0.0f);
     const vec3 eye = (light ? light->GetPosition() : vec3(0.0f, 0.0f, 0.0f)) + centre;
     gluLookAt(eye.x, eye.y, eye.z, centre.x, centre.y, centre.z, 0.0, 1.0, 0.0);
 }
@@ -361,7 +363,7 @@ void SceneGraph::RenderSceneForShadow()
     glPopAttrib();
 }
 
-bool SceneGraph::BeforeDrawWithShadow(bool /*stereo*/, bool /*rightEye*/)
+bool SceneGraph::BeforeDrawWithShadow(bool stereo, bool rightEye)
 {
     const DefineExternVariables* variables = DefineExternVariables::GetInstance();
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + variables->m_MaxTextureCoords - 1));
@@ -371,10 +373,12 @@ bool SceneGraph::BeforeDrawWithShadow(bool /*stereo*/, bool /*rightEye*/)
     glScalef(0.5f, 0.5f, 0.5f);
     MultShadowBox();
     MultShadowView(GetShadowLight());
-    // Eye coordinates back to world coordinates. The camera keeps no stereo matrices yet:
-    // both eyes take the plain view.
-    if (m_pMainCamera)
-        glMultMatrixf(invert_rot_trans(m_pMainCamera->GetMatrix()).data());
+    // Eye coordinates back to world coordinates.
+    if (m_pMainCamera) {
+        const mat4 eyeToWorld = stereo ? m_pMainCamera->GetStereoMatrix(!rightEye)
+                                       : invert_rot_trans(m_pMainCamera->GetMatrix());
+        glMultMatrixf(eyeToWorld.data());
+    }
     glMatrixMode(GL_MODELVIEW);
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + variables->m_ShadowMapUnit));
     glBindTexture(GL_TEXTURE_2D,

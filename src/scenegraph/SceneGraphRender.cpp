@@ -1,9 +1,11 @@
 // SceneGraph: one frame of the 3D window and its passes.
 #include "scenegraph/SceneGraph.h"
 
+#include "avatar/Avatar.h"
 #include "core/gl/DefineExternVariables.h"
 #include "material/CubeMapTexture.h"
 #include "material/Texture.h"
+#include "registry/Library.h"
 #include "render/Framebuffer.h"
 #include "render/GLSLSupport.h"
 #include "render/GraphicOptions.h"
@@ -13,6 +15,7 @@
 #include "scene/Transformer3D.h"
 #include "scenegraph/Camera.h"
 #include "scenegraph/Light.h"
+#include "theme/ColorAndStyle.h"
 
 #include <GL/glew.h>
 
@@ -47,6 +50,31 @@ void BindCubeMapOnUnit(int unit, const CubeMapTexture* cubeMap)
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
     glBindTexture(GL_TEXTURE_CUBE_MAP, cubeMap ? cubeMap->GetGLTextureID() : 0);
     glActiveTexture(GL_TEXTURE0);
+}
+
+// The follow-avatar view: in front of the avatar, a little above, tilted down and turned
+// to its side.
+void PlaceCameraBesideAvatar(Camera& camera)
+{
+    const Avatar* avatar = Library::HasInstance() ? Library::GetInstance()->GetAvatar() : nullptr;
+    const vec3 centre = avatar ? avatar->GetCurrentPosition() : vec3(0.0f, 0.0f, 0.0f);
+    camera.SetPosition(vec3(0.0f, 1300.0f, centre.z + 3600.0f));
+    camera.SetRotation(vec3(1.0f, 0.0f, 0.0f), -0.08f);
+    camera.Rotate(0.7f, centre, vec3(0.0f, 1.0f, 0.0f));
+}
+
+void SetGateColour()
+{
+    const vec4& c = ColorAndStyle::GetInstance()->CAMERA_RESOLUTIONGATE_GUIDELINE_COLOR;
+    glColor4f(c.x, c.y, c.z, c.w);
+}
+
+void DrawGateQuad(float x0, float y0, float x1, float y1, float z)
+{
+    glVertex3f(x0, y0, z);
+    glVertex3f(x1, y0, z);
+    glVertex3f(x1, y1, z);
+    glVertex3f(x0, y1, z);
 }
 
 int MaxFixedFunctionLights()
@@ -95,6 +123,8 @@ void SceneGraph::Render(unsigned int width, unsigned int height, TSFrmaeBufferOb
     }
 
     if (m_pRoot && m_pRoot->GetChildCount() > 0 && m_pMainCamera) {
+        if (m_bFollowAvatarView)
+            PlaceCameraBesideAvatar(*m_pMainCamera);
         BindFrameTarget(target);
         if (m_bTransparentBackground) {
             glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
@@ -133,6 +163,7 @@ void SceneGraph::Render(unsigned int width, unsigned int height, TSFrmaeBufferOb
         if (!m_bTransparentBackground)
             RenderBackgroundTexture();
         RenderScene(windowWidth, windowHeight, target);
+        RenderResolutionGate();
     }
 
     glActiveTexture(static_cast<GLenum>(
@@ -179,8 +210,7 @@ void SceneGraph::RenderBackgroundTexture()
     } else {
         glDisable(GL_TEXTURE_2D);
     }
-    // The camera keeps neither an over-scan value nor film offsets yet (1 and 0), and its
-    // explicit frustum is drawn by its near-plane extents.
+    // An explicit frustum is covered by its near-plane extents.
     float left = -m_pMainCamera->GetHalfWidth();
     float right = m_pMainCamera->GetHalfWidth();
     float bottom = -m_pMainCamera->GetHalfHeight();
@@ -191,6 +221,13 @@ void SceneGraph::RenderBackgroundTexture()
         bottom = m_CustomBackgroundBottom;
         top = m_CustomBackgroundTop;
     }
+    const float overScan = m_pMainCamera->GetOverScanValue();
+    const float offsetX = m_pMainCamera->GetXFilmOffsetReal();
+    const float offsetY = m_pMainCamera->GetYFilmOffsetReal();
+    left = left * overScan + offsetX;
+    right = right * overScan + offsetX;
+    bottom = bottom * overScan + offsetY;
+    top = top * overScan + offsetY;
     const float z = -kBackgroundDepthOffset - m_pMainCamera->GetNearPlane();
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     glBegin(GL_QUADS);
@@ -204,6 +241,48 @@ void SceneGraph::RenderBackgroundTexture()
     glVertex3f(left, top, z);
     glEnd();
     glBindTexture(GL_TEXTURE_2D, 0);
+    glPopAttrib();
+}
+
+void SceneGraph::RenderResolutionGate()
+{
+    if (!m_pMainCamera || !m_pMainCamera->GetShowResolutionGate())
+        return;
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_POLYGON_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_LIGHTING);
+    const float z = -kBackgroundDepthOffset - m_pMainCamera->GetNearPlane();
+    const float hw = m_pMainCamera->GetHalfWidth();
+    const float hh = m_pMainCamera->GetHalfHeight();
+    const float s = m_pMainCamera->GetOverScanValue();
+    const float ox = m_pMainCamera->GetXFilmOffsetReal();
+    const float oy = m_pMainCamera->GetYFilmOffsetReal();
+    const float g =
+        m_ResolutionGateHeight != 0.0f ? m_ResolutionGateWidth / m_ResolutionGateHeight * hh : hw;
+    // Gate and visible rectangles: x0 < x1 < x2 < x3 and y0 < y1 < y2 < y3, the gate
+    // being the inner pair.
+    const float x[4] = {ox - hw * s, ox - g, ox + g, ox + hw * s};
+    const float y[4] = {oy - hh * s, oy - hh, oy + hh, oy + hh * s};
+    if (m_pMainCamera->IsUseGateMask()) {
+        glColor4f(0.45f, 0.45f, 0.45f, 0.5f);
+        glBegin(GL_QUADS);
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column)
+                if (row != 1 || column != 1)
+                    DrawGateQuad(x[column], y[row], x[column + 1], y[row + 1], z);
+        glEnd();
+    }
+    glLineWidth(1.0f);
+    SetGateColour();
+    glBegin(GL_LINE_LOOP);
+    glVertex3f(x[1], y[1], z);
+    glVertex3f(x[2], y[1], z);
+    glVertex3f(x[2], y[2], z);
+    glVertex3f(x[1], y[2], z);
+    glEnd();
     glPopAttrib();
 }
 
@@ -237,6 +316,7 @@ void SceneGraph::SetSceneProgramUniforms(zaz::glShader* shader, float width, flo
                          GraphicOptions::GetInstance()->GetUsePreMultipliedAlpha() ? 1 : 0);
     shader->SetShadowMap(IsShadowedFrame() && m_pShadowFramebuffer);
     shader->setUniform1f("cameraNear", m_pMainCamera->GetNearPlane());
+    shader->setUniform1f("cameraFar", m_pMainCamera->GetFarPlane());
     shader->setUniform2f("m_ScreenSize", width, height);
     shader->ResetTextureUnits();
     const mat4 cameraWorld = m_pMainCamera->GetLocalToWorldMatrix();
