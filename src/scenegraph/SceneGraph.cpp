@@ -88,7 +88,10 @@ SceneGraph::SceneGraph()
 
 SceneGraph::~SceneGraph()
 {
-    // The background texture belongs to the registry's texture list.
+    // The background texture belongs to the registry's texture list: the scene graph only
+    // gives back its reference, and the registry's sweep removes it.
+    if (m_pBackgroundImage && Library::HasInstance())
+        m_pBackgroundImage->MinusRefer();
     Transformer3D::DeleteTransformer3D(m_pRoot);
     delete m_pDiffuseEnvironmentMap;
     delete m_pSpecularEnvironmentMap;
