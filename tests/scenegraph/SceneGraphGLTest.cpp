@@ -4,8 +4,12 @@
 #include "support/GLFramebufferFixture.h"
 #include "support/RegistryFixture.h"
 
+#include "core/files/AssetsFolder.h"
 #include "core/gl/DefineExternVariables.h"
+#include "cloth/ClothControllerDisplayState.h"
+#include "gui/MainFrameBase.h"
 #include "gui/View3DBase.h"
+#include "material/CubeMapTexture.h"
 #include "material/Texture.h"
 #include "render/Framebuffer.h"
 #include "render/GraphicOptions.h"
@@ -19,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QStringList>
 #include <QtGui/QImage>
 #include <QtGui/QOpenGLContext>
 
@@ -36,6 +43,17 @@ using Tessaline::Light;
 // The programs of the 3D window whose sources the rendering core holds.
 constexpr int kSceneProgramIds[] = {0, 1, 2, 3, 4, 12};
 constexpr unsigned kFrameSide = 64;
+
+// A main frame that records the project notifications in order.
+class NotedMainFrame : public Tessaline::MainFrameBase {
+  public:
+    void SetProjectFileState(bool open, const QString& path) override
+    {
+        notes << QStringLiteral("file %1 '%2'").arg(open).arg(path);
+    }
+    void SetNewProjectState(bool isNew) override { notes << QStringLiteral("new %1").arg(isNew); }
+    QStringList notes;
+};
 
 // A 3D view whose context is the fixture's.
 class ContextView3D : public Tessaline::View3DBase {
@@ -329,6 +347,74 @@ TEST_F(SceneGraphGLTest, TheCaptureViewportIsCentredInTheWindow)
     RenderFrame(1000, 500);
     EXPECT_EQ(camera->GetViewportX(), 0);
     EXPECT_EQ(camera->GetViewportWidth(), 1000);
+}
+
+TEST_F(SceneGraphGLTest, AnEmptySceneGetsTheDefaultsAndTellsTheHost)
+{
+    NotedMainFrame host;
+    Tessaline::Library* library = Tessaline::Library::GetInstance();
+    library->SetMainFrameBase(&host);
+    library->SetShowMessageBox(false);
+    // The host fills the assets folder from the bundle; here the picture is put in place.
+    const QString pictures = Tessaline::GetAssetsFolderPath() + "Preferences/3D_Background_Image/";
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QOR_SOURCE_DIR) +
+                                "/resources/Assets/Preferences/3D_Background_Image/"
+                                "img_3dwindow_bg_Vudozuzi.png",
+                            pictures + "img_3dwindow_bg_Vudozuzi.png"));
+    m_View->CreateScene(QString(), nullptr, false, false);
+    EXPECT_EQ(host.notes, QStringList({"file 0 ''", "new 1"}));
+
+    std::vector<Light*> lights;
+    m_View->GetLights(lights);
+    ASSERT_EQ(lights.size(), 2u);
+    EXPECT_NE(dynamic_cast<Tessaline::EnvironmentLight*>(lights[0]), nullptr);
+    EXPECT_EQ(m_View->GetShadowLight(), lights[1]);
+    // The five property sets and the wind hang under the root.
+    EXPECT_EQ(m_View->GetRoot()->GetSceneObjectCount(), 6u);
+    EXPECT_NE(library->GetWindController(), nullptr);
+    ASSERT_NE(m_View->GetBackgroundImage(), nullptr);
+    EXPECT_TRUE(m_View->GetBackgroundImage()->GetRealImageFilePath().endsWith(
+        "Preferences/3D_Background_Image/img_3dwindow_bg_Vudozuzi.png"));
+    ASSERT_NE(m_View->GetDiffuseEnvironmentMap(), nullptr);
+    ASSERT_NE(m_View->GetSpecularEnvironmentMap(), nullptr);
+    EXPECT_NE(m_View->GetSpecularEnvironmentMap()->GetGLTextureID(), 0u);
+    EXPECT_TRUE(m_View->IsShowFloor());
+
+    // The shipped specular map fills all eight levels of every face.
+    glBindTexture(GL_TEXTURE_CUBE_MAP, m_View->GetSpecularEnvironmentMap()->GetGLTextureID());
+    GLint side = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_CUBE_MAP_POSITIVE_Y, 7, GL_TEXTURE_WIDTH, &side);
+    EXPECT_EQ(side, 1);
+    glGetTexLevelParameteriv(GL_TEXTURE_CUBE_MAP_NEGATIVE_Z, 0, GL_TEXTURE_WIDTH, &side);
+    EXPECT_EQ(side, 64);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+
+    // The frame of the empty scene shows the default picture over the floor's shadow map.
+    RenderFrame();
+    EXPECT_NE(m_View->GetShadowFramebuffer(), nullptr);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    library->SetMainFrameBase(&m_Registry->mainFrame);
+}
+
+TEST_F(SceneGraphGLTest, AProjectThatIsNoFileLeavesAnEmptySceneAndThePresetStartHidesTheFloor)
+{
+    NotedMainFrame host;
+    Tessaline::Library* library = Tessaline::Library::GetInstance();
+    library->SetMainFrameBase(&host);
+    library->SetShowMessageBox(false);
+    m_View->CreateScene(m_Registry->WorkFolder() + "missing.zprj", nullptr, true, false);
+    EXPECT_EQ(host.notes, QStringList({"file 0 ''", "new 1"}));
+    EXPECT_TRUE(m_View->IsShowFloor());
+
+    ContextView3D preset;
+    host.notes.clear();
+    library->GetClothDisplayState().ShowInternalLine = true;
+    preset.CreateScene(QString(), nullptr, true, true);
+    EXPECT_FALSE(preset.IsShowFloor());
+    EXPECT_FALSE(library->GetClothDisplayState().ShowInternalLine);
+    EXPECT_TRUE(host.notes.isEmpty());
+    library->SetMainFrameBase(&m_Registry->mainFrame);
 }
 
 } // namespace
