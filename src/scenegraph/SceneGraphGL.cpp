@@ -38,11 +38,18 @@ struct SceneProgramSources {
 
 constexpr SceneProgramSources kSceneProgramTable[] = {
     {0, &zaz::PbrVertexShader, nullptr},
+    {5, &zaz::BakeNormalMapVertexShader, &zaz::BakeNormalMapFragmentShader},
+    {6, &zaz::BakePositionVertexShader, &zaz::BakePositionFragmentShader},
+    {7, &zaz::BakeAmbientOcclusionVertexShader, &zaz::BakeAmbientOcclusionFragmentShader},
+    {9, &zaz::BlurVertexShader, &zaz::BlurFragmentShader},
+    {10, &zaz::BlurVertexShader, &zaz::ConvertEquiToCubeFragmentShader},
+    {11, &zaz::BlurVertexShader, &zaz::ConvertFloat32ToRGBEPNGFragmentShader},
     {1, &zaz::OverLayVertexShader, &zaz::OverLayFragmentShader},
     {3, &zaz::Default2DVSShader, &zaz::Default2DFSShader},
     {2, &zaz::TSVertexShader, &zaz::TSFragmentShaderForCartoon},
     {4, &zaz::RectangleVertexShader, &zaz::RectangleFragmentShader},
     {12, &zaz::TSVertexShader, &zaz::SimpleSolidColorFragmentShader},
+    {8, &zaz::BakePatternToPBRVertexShader, &zaz::BakePatternToPBRFragmentShader},
 };
 constexpr zaz::ShaderType kLastSceneProgramId = 12;
 // The programs without which shaders count as unavailable.

@@ -40,8 +40,8 @@ using Tessaline::DefineExternVariables;
 using Tessaline::GraphicOptions;
 using Tessaline::Light;
 
-// The programs of the 3D window whose sources the rendering core holds.
-constexpr int kSceneProgramIds[] = {0, 1, 2, 3, 4, 12};
+// The programs of the 3D window, the scene's and the off-screen ones.
+constexpr int kSceneProgramIds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 constexpr unsigned kFrameSide = 64;
 
 // A main frame that records the project notifications in order.
