@@ -1628,9 +1628,10 @@ class Library {
 
     // ---- OpenGL system supports (LibrarySystemSupports.cpp) ----
     // Detects once, with an OpenGL context current, what the graphics driver carries
-    // (shaders, shadows, frame buffer objects, vertex buffers), warns the user about what
-    // is missing when asked to, and switches those graphic options off; every call re-reads
-    // the largest texture side.
+    // (shaders, shadows, frame buffer objects, vertex buffers) through the scene graph's
+    // checks, or the context's features without one, warns the user about what is missing
+    // when asked to, and switches those graphic options off; every call re-reads the
+    // largest texture side.
     void InitializeSystemSupports(SceneGraph* view, bool showMessages);
     // The detected capabilities; asking before the detection is an internal failure.
     bool IsSupportShader() const;
