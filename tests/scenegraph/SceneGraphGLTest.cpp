@@ -29,6 +29,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QOpenGLContext>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -415,6 +416,38 @@ TEST_F(SceneGraphGLTest, AProjectThatIsNoFileLeavesAnEmptySceneAndThePresetStart
     EXPECT_FALSE(library->GetClothDisplayState().ShowInternalLine);
     EXPECT_TRUE(host.notes.isEmpty());
     library->SetMainFrameBase(&m_Registry->mainFrame);
+}
+
+TEST_F(SceneGraphGLTest, TheResolutionGateMasksTheViewOutsideItsRatio)
+{
+    m_View->SetShowBackgroundImage(false);
+    m_View->SetResolutionGateWindowSize(16.0f, 9.0f);
+    m_View->GetMainCamera()->SetShowResolutionGate(true);
+    constexpr unsigned kWidth = 128;
+    constexpr unsigned kHeight = 64;
+    RenderFrame(kWidth, kHeight);
+    const int grey = ReadPixel(kWidth / 2, kHeight / 2).r;
+    EXPECT_NEAR(grey, 102, 1);
+    // The mask lies over the view outside the gate.
+    const int masked = ReadPixel(2, kHeight / 2).r;
+    EXPECT_GT(masked, grey + 3);
+    EXPECT_NEAR(ReadPixel(kWidth / 2, 1).r, masked, 1);
+    // The view shows 1.3 times the gate's height; the gate is 16 / 9 as wide as high, in a
+    // view twice as wide as high.
+    const Tessaline::Camera* camera = m_View->GetMainCamera();
+    const float halfGate = 16.0f / 9.0f * camera->GetHalfHeight();
+    const float visibleHalfWidth = camera->GetHalfWidth() * camera->GetOverScanValue();
+    const float gateLeft = kWidth * 0.5f * (1.0f - halfGate / visibleHalfWidth);
+    const float gateBottom = kHeight * 0.5f * (1.0f - 1.0f / camera->GetOverScanValue());
+    int left = 0;
+    while (left < int(kWidth) / 2 && std::abs(ReadPixel(left, kHeight / 2).r - masked) <= 1)
+        ++left;
+    int bottom = 0;
+    while (bottom < int(kHeight) / 2 && std::abs(ReadPixel(kWidth / 2, bottom).r - masked) <= 1)
+        ++bottom;
+    EXPECT_NEAR(left, gateLeft, 1.5f);
+    EXPECT_NEAR(bottom, gateBottom, 1.5f);
+    EXPECT_NEAR(camera->GetOverScanValue(), 1.3f, 1e-6f);
 }
 
 } // namespace
