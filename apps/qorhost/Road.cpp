@@ -18,6 +18,7 @@ namespace {
 constexpr RoadStage kRoadStages[] = {
     {"start", "start-up and shut-down: theme, GL context, progress bar, message box",
      RunStartStage},
+    {"3d", "the empty 3D scene: background, floor and grid drawn into 3d.png", RunScene3DStage},
 };
 
 const RoadStage* FindStage(const QString& name)

@@ -16,10 +16,12 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 struct FIBITMAP;
+class QImage;
 class QPixmap;
 
 namespace Tessaline {
@@ -39,6 +41,18 @@ enum TS_ImageType {
 bool IsPowerOfTwo(unsigned n);
 // n itself below 3; otherwise the power of two nearest to n, the larger one on a tie.
 unsigned GetPowerOfTwo(unsigned n);
+
+// The pixel format and type an empty texture of the format is allocated with (OpenGL
+// values); an invalid format fails the internal assertion and gives 0.
+unsigned ConvertTextureToPixelFormat(TextureFormat format);
+unsigned ConvertTextureToPixelType(TextureFormat format);
+// Bytes of height rows of width pixels, each row padded to the alignment.
+size_t RequiredSizeInBytes(unsigned width, unsigned height, unsigned channels,
+                           unsigned bytesPerComponent, unsigned rowAlignment);
+// 1, 2, 4 and 8; any other value is said on the error stream.
+bool VerifyRowAlignment(int alignment);
+// Says the pending OpenGL error on the error stream; whether there was one.
+bool ErrorHandlingForGLOperation();
 
 class Image : public Element {
   public:
@@ -243,9 +257,18 @@ class Image : public Element {
     unsigned GetGLTarget() const { return m_Target; }
     // Made from a description, not from a file.
     bool IsBlank() const { return m_bBlank; }
-    // Drops the GL side: the picture is uploaded again when next drawn.
-    void Dispose() { m_bDirty = true; }
+    // Deletes the GL texture and marks the picture dirty: it is made again when next used.
+    void Dispose();
+    bool IsDirty() const { return m_bDirty; }
     bool NeedsUpload() const { return m_bDirty; }
+    // Binds the texture (0 when there is none) to the picture's target.
+    void Bind() const;
+    // Binds the texture, which must exist, on the active texture unit.
+    void BindToLastTextureUnit() const;
+    // The texture as a 32-bit ARGB image, first row on top; false without a texture.
+    bool CopyToQImage(QImage& image) const;
+    // Writes a whole 32-bit image of the picture's size into the texture.
+    bool CopyFromImage(const QImage& image);
     // Writes the texture's pixels to the file for formats 0 (RGB8) and 2 (RGBA8); any other
     // format is reported on the error stream and fails the internal assertion. False when
     // there is no texture or the file cannot be written.
@@ -254,6 +277,12 @@ class Image : public Element {
     bool SaveForSeamPuckering(const QString& path) const;
 
   private:
+    // The texture by kind (ImageGLTexture.cpp).
+    void CreateTextureNameGL() const;
+    void CreateBasic() const;
+    bool CreateFromFile() const;
+    void CreateFromPendingBitmap() const;
+
     // Finishes a decoded bitmap of the FreeImage format: shrinks it, brings it to 24 or 32 bits,
     // takes its variables, thumbnail and bytes, releases it.
     bool MakeProperImageAfterLoadFreeImage(FIBITMAP* bitmap, int format);
@@ -283,7 +312,8 @@ class Image : public Element {
     std::unique_ptr<QPixmap> m_pThumbnail;
     unsigned m_BPP = 0;
     unsigned m_Pitch = 0;
-    std::vector<unsigned char> m_Pixels;
+    // Consumed by the first upload of the texture.
+    mutable std::vector<unsigned char> m_Pixels;
     unsigned m_DotsPerMeterX = 2834;
     unsigned m_DotsPerMeterY = 2834;
     float m_Scale = 1.f;
@@ -297,7 +327,7 @@ class Image : public Element {
     int m_Blue = 0;
     int m_ColorFlag = 0;
     int m_NormalIntensity = 0;
-    FIBITMAP* m_pPendingBitmap = nullptr;
+    mutable FIBITMAP* m_pPendingBitmap = nullptr;
     const unsigned char* m_pWebCamData = nullptr;
     unsigned m_Target = 0x0DE1; // GL_TEXTURE_2D
     Texture2DDescription m_Description;

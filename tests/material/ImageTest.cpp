@@ -430,3 +430,27 @@ TEST(ImageModelTest, EmptyPicturesTakeTheirDescription)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ImageTextureTablesTest, RowsArePaddedToTheAlignment)
+{
+    struct Case {
+        unsigned width, height, channels, bytes, alignment;
+        size_t required;
+    };
+    const Case cases[] = {{3, 2, 3, 1, 4, 24}, {3, 2, 4, 1, 4, 24}, {3, 2, 3, 1, 8, 32},
+                          {5, 3, 3, 1, 4, 48}, {5, 3, 3, 1, 1, 45}, {2, 2, 1, 4, 4, 16}};
+    for (const Case& c : cases)
+        EXPECT_EQ(
+            Tessaline::RequiredSizeInBytes(c.width, c.height, c.channels, c.bytes, c.alignment),
+            c.required)
+            << c.width << "x" << c.height << " align " << c.alignment;
+    EXPECT_TRUE(Tessaline::VerifyRowAlignment(8));
+    EXPECT_FALSE(Tessaline::VerifyRowAlignment(3));
+    EXPECT_EQ(Tessaline::ConvertTextureToPixelFormat(Tessaline::TEXTURE_FORMAT_RGB8), 0x1907u);
+    EXPECT_EQ(Tessaline::ConvertTextureToPixelType(Tessaline::TEXTURE_FORMAT_DEPTH_COMPONENT16),
+              0x140Bu); // half float
+}
+
+} // namespace

@@ -11,6 +11,10 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include <cstdlib>
 
 namespace {
 
@@ -78,6 +82,76 @@ TEST(QorhostRoadTest, StartStageStartsAndStopsTheHost)
     EXPECT_EQ(start.value("message_box_answer").toInt(-1), 0);
     EXPECT_NE(start.value("product_id").toInt(), 6);
     EXPECT_NE(start.value("product_id").toInt(), 7);
+}
+
+// The shipped background picture at the place it shows in a view of the size: it is
+// stretched over the whole view.
+QColor ShippedBackgroundAt(const QImage& background, int x, int y, const QSize& view)
+{
+    const int bx = (2 * x + 1) * background.width() / (2 * view.width());
+    const int by = (2 * y + 1) * background.height() / (2 * view.height());
+    return background.pixelColor(bx, by);
+}
+
+QPoint ProbeOf(const QJsonObject& stage, const char* name)
+{
+    const QJsonArray xy = stage.value(QLatin1String(name)).toArray();
+    return QPoint(xy.at(0).toInt(-1), xy.at(1).toInt(-1));
+}
+
+int GreyDifference(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
+TEST(QorhostRoadTest, The3DStageDrawsTheEmptySceneOverTheBackgroundPicture)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QSize view(640, 480);
+    const HostRun run =
+        RunHost({"road", "--out", out.path(), "--until", "3d", "--size", "640x480"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QJsonArray stages = ReadRoad(out.path()).value("stages").toArray();
+    ASSERT_EQ(stages.size(), 2);
+    const QJsonObject stage = stages.at(1).toObject();
+    EXPECT_EQ(stage.value("name").toString(), "3d");
+    ASSERT_TRUE(stage.value("ok").toBool()) << stage.value("error").toString().toStdString();
+    EXPECT_TRUE(stage.value("frame_drawn").toBool());
+    EXPECT_TRUE(stage.value("scene_program_ready").toBool());
+    EXPECT_GE(stage.value("scene_programs").toInt(), 6);
+    EXPECT_GE(stage.value("shadow_map_side").toInt(), 64);
+    EXPECT_EQ(stage.value("lights").toInt(), 2);
+    EXPECT_EQ(stage.value("lights_in_use").toInt(), 1);
+    EXPECT_TRUE(stage.value("environment_maps").toBool());
+    EXPECT_EQ(stage.value("background_picture").toString(), "img_3dwindow_bg_Vudozuzi.png");
+    EXPECT_EQ(stage.value("gl_error").toInt(-1), 0);
+
+    const QImage picture(out.path() + "/3d.png");
+    ASSERT_EQ(picture.size(), view);
+    const QImage background(QStringLiteral(QOR_SOURCE_DIR) +
+                            "/resources/Assets/Preferences/3D_Background_Image/"
+                            "img_3dwindow_bg_Vudozuzi.png");
+    ASSERT_FALSE(background.isNull());
+    // Above the floor and on the empty floor (which shows only shadows) the picture is
+    // the background; on the grid's axis it is darker.
+    for (const char* probe : {"probe_background", "probe_floor"}) {
+        const QPoint p = ProbeOf(stage, probe);
+        ASSERT_TRUE(QRect(QPoint(0, 0), view).contains(p)) << probe;
+        const QColor expected = ShippedBackgroundAt(background, p.x(), p.y(), view);
+        EXPECT_LE(GreyDifference(picture.pixelColor(p), expected), 9)
+            << probe << " at " << p.x() << "," << p.y() << ": "
+            << picture.pixelColor(p).name().toStdString() << " for "
+            << expected.name().toStdString();
+    }
+    const QPoint axis = ProbeOf(stage, "probe_axis");
+    ASSERT_TRUE(QRect(QPoint(0, 0), view).contains(axis));
+    const QColor underAxis = ShippedBackgroundAt(background, axis.x(), axis.y(), view);
+    EXPECT_LT(picture.pixelColor(axis).red() + 12, underAxis.red())
+        << picture.pixelColor(axis).name().toStdString();
+    // The background falls from light at the top to darker at the bottom.
+    EXPECT_GT(picture.pixelColor(320, 4).red(), picture.pixelColor(320, 475).red() + 30);
 }
 
 TEST(QorhostRoadTest, BadOptionsAreRefusedWithTheReason)
