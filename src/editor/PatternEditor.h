@@ -118,6 +118,10 @@ class PatternEditor : public Editor2D {
     SteamBrush* GetSteamBrush() const { return m_pSteamBrush.get(); }
     void CreateSteamBrush();
     void DeleteSteamBrush();
+    // The OpenGL state of the pattern window, in the current context: the clear colour
+    // (the theme's window colour; white while the view captures the screen; grey in the
+    // UV editor), blending, smoothing, one light and the default material.
+    void SetGLFunctionDefault();
 
     // Whether the inner shapes of patterns are locked against selection with their
     // pattern (off to begin with).

@@ -1,0 +1,76 @@
+// The OpenGL state the pattern editor sets on its view's context.
+#include "support/EditorTestFrame.h"
+
+#include "editor/PatternEditor.h"
+#include "render/GraphicOptions.h"
+#include "theme/ColorAndStyle.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QOpenGLFunctions>
+
+#include <array>
+
+using namespace Tessaline;
+
+namespace {
+
+std::array<GLfloat, 4> ClearColour()
+{
+    std::array<GLfloat, 4> colour{};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, colour.data());
+    return colour;
+}
+
+class PatternEditorGLTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        if (!environment.frame.view2D.CreateGLContext())
+            GTEST_SKIP() << "no OpenGL context";
+    }
+
+    QorTestSupport::EditorTestEnvironment environment;
+};
+
+TEST_F(PatternEditorGLTest, ConstructionOnTheViewSetsTheWindowsGLDefaults)
+{
+    PatternEditor editor(&environment.frame.view2D);
+    const vec4& background = ColorAndStyle::GetInstance()->PatternEditorColor;
+    const auto clear = ClearColour();
+    EXPECT_FLOAT_EQ(clear[0], background.x);
+    EXPECT_FLOAT_EQ(clear[1], background.y);
+    EXPECT_FLOAT_EQ(clear[2], background.z);
+    EXPECT_FLOAT_EQ(clear[3], 1.0f);
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    GLint source = 0;
+    glGetIntegerv(GL_BLEND_SRC, &source);
+    const GraphicOptions* options = GraphicOptions::GetInstance();
+    EXPECT_EQ(source, options->GetUseShader() && options->GetUsePreMultipliedAlpha()
+                          ? GL_ONE
+                          : GL_SRC_ALPHA);
+    GLfloat pointSize = 0.0f;
+    glGetFloatv(GL_POINT_SIZE, &pointSize);
+    EXPECT_FLOAT_EQ(pointSize, 4.0f);
+}
+
+TEST_F(PatternEditorGLTest, ScreenCaptureClearsToWhiteAndTheUVEditorToGrey)
+{
+    PatternEditor editor(&environment.frame.view2D);
+    environment.frame.view2D.SetScreenCaptureMode(true);
+    editor.SetGLFunctionDefault();
+    EXPECT_EQ(ClearColour(), (std::array<GLfloat, 4>{1.0f, 1.0f, 1.0f, 1.0f}));
+
+    environment.frame.view2D.SetScreenCaptureMode(false);
+    environment.sandbox.library->SetPlayMode(8);
+    editor.SetGLFunctionDefault();
+    EXPECT_NEAR(ClearColour()[0], 0.361f, 1e-6f);
+    EXPECT_NEAR(ClearColour()[2], 0.361f, 1e-6f);
+    environment.sandbox.library->SetPlayMode(1);
+}
+
+} // namespace
