@@ -19,6 +19,8 @@
 
 #include <QtCore/QString>
 
+class QPainter;
+
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -28,9 +30,11 @@ namespace Tessaline {
 
 class Action;
 class Basting;
+class FabricShape2D;
 class GradingRuleTable;
 class PatternBlockManager;
 class SteamBrush;
+class TSFrmaeBufferObject;
 class UnReFunction;
 class View2DBase;
 
@@ -343,6 +347,42 @@ class PatternEditor : public Editor2D {
 
   private:
     std::vector<std::unique_ptr<GradingRuleTable>> m_GradingRuleTableList;
+
+    // Rendering of the pattern window (PatternEditorRender.cpp)
+  public:
+    // One frame of the window into the current GL context, or into the frame buffer when
+    // one is given (it is bound first and left bound): grid, patterns, sewings, stitches,
+    // ghosts, selection and the overlay of the current mode, in that order.
+    void Render(unsigned int width, unsigned int height, TSFrmaeBufferObject* framebuffer);
+    // The patterns on a painter instead, for printing and image export.
+    void RenderQT(QPainter* painter, int width, int height);
+    // Each pattern's geometry under its list position as the GL selection name.
+    void RenderGeometryOnly(int mode);
+    // The pattern the picked shape is or lies in; null when none.
+    FabricShape2D* GetPickedFabricShape() const;
+    // The ghost shape at the picked ghost index; null when the index is out of range.
+    Shape2D* GetPickedGhostShape2D() const;
+
+    // editor state: clear to transparent black instead of the window colour; sewings in
+    // their highlighted look; the sewing being edited (not owned), which the sewing pass
+    // leaves to its own overlay.
+    bool IsTransparentClear() const { return m_bTransparentClear; }
+    void SetTransparentClear(bool on) { m_bTransparentClear = on; }
+    bool IsSeamLineHighlight() const { return m_bSeamLineHighlight; }
+    void SetSeamLineHighlight(bool on) { m_bSeamLineHighlight = on; }
+    SeamLinePairGroup* GetEditedSeamLinePairGroup() const { return m_pEditedSeamLinePairGroup; }
+    void SetEditedSeamLinePairGroup(SeamLinePairGroup* group)
+    {
+        m_pEditedSeamLinePairGroup = group;
+    }
+
+  private:
+    void RenderModeOverlay(PATTERN_EDIT_MODE mode, bool screenCapture, bool showUVGuide);
+    void RenderEditHint();
+
+    bool m_bTransparentClear = false;
+    bool m_bSeamLineHighlight = false;
+    SeamLinePairGroup* m_pEditedSeamLinePairGroup = nullptr;
 };
 
 } // namespace Tessaline
