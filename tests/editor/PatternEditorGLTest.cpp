@@ -1,5 +1,6 @@
 // The OpenGL state the pattern editor sets on its view's context.
 #include "support/EditorTestFrame.h"
+#include "support/GLFramebufferFixture.h"
 
 #include "editor/PatternEditor.h"
 #include "render/GraphicOptions.h"
@@ -10,6 +11,9 @@
 #include <QtGui/QOpenGLFunctions>
 
 #include <array>
+#include <cstdlib>
+#include <memory>
+#include <vector>
 
 using namespace Tessaline;
 
@@ -71,6 +75,79 @@ TEST_F(PatternEditorGLTest, ScreenCaptureClearsToWhiteAndTheUVEditorToGrey)
     EXPECT_NEAR(ClearColour()[0], 0.361f, 1e-6f);
     EXPECT_NEAR(ClearColour()[2], 0.361f, 1e-6f);
     environment.sandbox.library->SetPlayMode(1);
+}
+
+} // namespace
+
+namespace {
+
+// The editor on a view whose drawing goes into the fixture's frame buffer.
+class PatternEditorPaintGLTest : public QorTestSupport::GLFramebufferTest {
+  protected:
+    void SetUp() override
+    {
+        QorTestSupport::GLFramebufferTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        environment = std::make_unique<QorTestSupport::EditorTestEnvironment>();
+        editor = std::make_unique<PatternEditor>(&environment->frame.view2D);
+        environment->frame.view2D.SetPatternEditor(editor.get());
+        environment->sandbox.library->GetRoot().AddChild(editor.get());
+        // The window alone, without its grid.
+        showGrid = Editor2D::IsShowGrid();
+        Editor2D::SetShowGrid(false);
+    }
+    void TearDown() override
+    {
+        if (environment) {
+            environment->sandbox.library->GetRoot().DetachChild(editor.get());
+            environment->frame.view2D.SetPatternEditor(nullptr);
+        }
+        editor.reset();
+        environment.reset();
+        Editor2D::SetShowGrid(showGrid);
+        QorTestSupport::GLFramebufferTest::TearDown();
+    }
+
+    // Whether every pixel has the theme's window colour.
+    static bool AllWindowColoured(const std::vector<QorTestSupport::Rgba8>& pixels)
+    {
+        const vec4& background = ColorAndStyle::GetInstance()->PatternEditorColor;
+        const auto channel = [](float value) { return static_cast<int>(value * 255.0f + 0.5f); };
+        for (const auto& pixel : pixels) {
+            if (std::abs(pixel.r - channel(background.x)) > 1 ||
+                std::abs(pixel.g - channel(background.y)) > 1 ||
+                std::abs(pixel.b - channel(background.z)) > 1)
+                return false;
+        }
+        return true;
+    }
+
+    std::unique_ptr<QorTestSupport::EditorTestEnvironment> environment;
+    std::unique_ptr<PatternEditor> editor;
+    bool showGrid = true;
+};
+
+TEST_F(PatternEditorPaintGLTest, APaintRendersOnlyWhenTheRegistryLetsTheViewsPaint)
+{
+    environment->sandbox.library->SetPaintEventFlag(false);
+    editor->InitRender(kSize, kSize);
+    EXPECT_TRUE(ReadPixels().front().IsBlack());
+
+    environment->sandbox.library->SetPaintEventFlag(true);
+    glDisable(GL_BLEND);
+    editor->InitRender(kSize, kSize);
+    EXPECT_TRUE(AllWindowColoured(ReadPixels()));
+    // The window's defaults are put back to what they were around the paint.
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_EQ(ClearColour(), (std::array<GLfloat, 4>{0.0f, 0.0f, 0.0f, 1.0f}));
+}
+
+TEST_F(PatternEditorPaintGLTest, TheViewsRenderPaintsThroughItsEditor)
+{
+    environment->frame.view2D.Render(kSize, kSize);
+    EXPECT_EQ(environment->frame.view2D.GetWidth(), kSize);
+    EXPECT_TRUE(AllWindowColoured(ReadPixels()));
 }
 
 } // namespace
