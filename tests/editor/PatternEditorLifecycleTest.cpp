@@ -2,6 +2,7 @@
 // the undo history kept across a new file, and the settings it reads and writes.
 #include "support/EditorTestFrame.h"
 
+#include "annotation/SketchEditor.h"
 #include "core/system/ProductInfo.h"
 #include "editor/PatternEditor.h"
 #include "scene/UnReFunction.h"
@@ -279,6 +280,16 @@ TEST_F(PatternEditorLifecycleTest, ArrowKeyDistanceDefaultsToAQuarterInchInInche
     library->SetCurrentUnit(UNIT_INCH);
     PatternEditor inches;
     EXPECT_DOUBLE_EQ(inches.GetKeyMoveUnitDistance(), 6.35);
+}
+
+TEST(Editor2DStartOverTest, BeforeTheViewHasAToolThereAreNoGhostPointsToReset)
+{
+    QorTestSupport::EditorTestEnvironment environment;
+    SketchEditor sketch;
+    sketch.SetDragging(true);
+    ASSERT_EQ(environment.frame.view2D.GetCurrentAction(), nullptr);
+    sketch.StartOverOperation();
+    EXPECT_FALSE(sketch.IsDragging());
 }
 
 } // namespace
