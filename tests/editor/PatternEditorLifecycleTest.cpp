@@ -5,6 +5,7 @@
 #include "annotation/SketchEditor.h"
 #include "core/system/ProductInfo.h"
 #include "editor/PatternEditor.h"
+#include "pattern/Pattern.h"
 #include "scene/UnReFunction.h"
 #include "scene/UnReMultipleOperations.h"
 #include "shape/Shape2D.h"
@@ -148,6 +149,25 @@ TEST_F(PatternEditorLifecycleTest,
     EXPECT_EQ(editor->GetUnReFunction(1), avatarGroup);
     EXPECT_EQ(avatarGroup->GetTotalSize(), 0u);
     EXPECT_EQ(editor->GetUnReStackPosition(), 1);
+}
+
+TEST_F(PatternEditorLifecycleTest, NewFileEmptiesTheGarmentWithoutGivingBackReferences)
+{
+    Pattern pattern;
+    pattern.PlusRefer();
+    editor->patternList.push_back(&pattern);
+    editor->AddChild(&pattern);
+    editor->GetCopiedShapeList().push_back(new Shape2D());
+    library->SetMaxGID(42);
+
+    editor->InitializeForNewFile();
+
+    EXPECT_TRUE(editor->patternList.empty());
+    EXPECT_EQ(pattern.GetReferCount(), 1u);
+    EXPECT_EQ(editor->GetChildCount(), 0u);
+    EXPECT_TRUE(editor->GetCopiedShapeList().empty());
+    EXPECT_EQ(library->GetMaxGID(), 0u);
+    pattern.MinusRefer();
 }
 
 TEST_F(PatternEditorLifecycleTest, OperationStateFollowsTheMode)
