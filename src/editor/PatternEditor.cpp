@@ -8,6 +8,7 @@
 #include "gui/View2DBase.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
+#include "sewing/SeamLinePairGroup.h"
 #include "scene/UnReFunction.h"
 #include "tool/Action.h"
 #include "tool/PatternWindowAction.h"
@@ -104,6 +105,7 @@ void PatternEditor::Initialize()
 {
     Editor2D::Initialize();
     m_pRuler2D = std::make_unique<Ruler2D>();
+    m_Measure2D.Initialize();
     m_pView2D = nullptr;
     SetName(QStringLiteral("2D Pattern Design"));
     SetElementType(ElementType::PatternEditor);
@@ -144,9 +146,12 @@ void PatternEditor::Clear()
     ClearFirstUnlink();
     DeleteAllGhostShapeAndPattern();
     ClearCopiedData();
+    m_SegmentSetList.DeleteAll(false);
+    m_pGhostSeamLine.reset();
     m_pCurrentAction.reset();
     DeleteSteamBrush();
     m_pRuler2D.reset();
+    m_Measure2D.Clear();
     InitPoseData();
 }
 
@@ -157,6 +162,7 @@ void PatternEditor::InitializeForNewFile()
     ClearFirstUnlink();
     DetachAllChildren();
     ClothItems::Clear(false);
+    m_SegmentSetList.DeleteAll(false);
     ClearCopiedData();
     m_PreviousPacFileSaveType = 0;
     if (Library::HasInstance())
@@ -174,6 +180,7 @@ void PatternEditor::StartOverOperation()
     Editor2D::StartOverOperation();
     SetUseSmartPanning(false);
     m_CurrentGhostSeamLineIndex = 0;
+    m_pGhostSeamLine.reset();
     DeleteAllGhostShapeAndPattern();
     for (Pattern* pattern : patternList) {
         if (pattern)
@@ -189,6 +196,7 @@ void PatternEditor::StartOverOperation()
     m_CreationCopyCount = 1;
     ClearSnappingData();
     ClearSelecting();
+    m_Measure2D.Clear();
 }
 
 void PatternEditor::OnEscape()
@@ -254,6 +262,11 @@ void PatternEditor::ClearCopiedData()
     for (Basting* basting : m_CopiedBastingList)
         delete basting;
     m_CopiedBastingList.clear();
+}
+
+void PatternEditor::SetGhostSeamLine(std::unique_ptr<SeamLinePairGroup> sewing)
+{
+    m_pGhostSeamLine = std::move(sewing);
 }
 
 void PatternEditor::ClearSnappingData()

@@ -13,7 +13,9 @@
 //                           InitRender, RefreshRenderer
 //   PatternEditorGradingRuleTables.cpp  the grading rule tables
 
+#include "annotation/Measure2D.h"
 #include "editor/Editor2D.h"
+#include "geometry2d/SegmentSet.h"
 #include "mathsim/vec3.h"
 #include "shape/ShapePointLine.h"
 
@@ -116,6 +118,15 @@ class PatternEditor : public Editor2D {
     Camera* GetCamera() const;
     // The editor's own tool for the tool-driven modes (owned); null in the other modes.
     Action* GetCurrentAction() const { return m_pCurrentAction.get(); }
+
+    // The segment sets of sewn lines that the sewing hand-off prepares for meshing.
+    SegmentSetList& GetSegmentSetList() { return m_SegmentSetList; }
+    // The 2D measures of the window.
+    Measure2D& GetMeasure2D() { return m_Measure2D; }
+    // The sewing in progress (owned), a ghost until it is added to the garment; null when
+    // none. Starting over deletes it.
+    SeamLinePairGroup* GetGhostSeamLine() const { return m_pGhostSeamLine.get(); }
+    void SetGhostSeamLine(std::unique_ptr<SeamLinePairGroup> sewing);
 
     // The steam brush of the pattern window (owned); null for an editor made without a
     // view. CreateSteamBrush reads it from the settings, DeleteSteamBrush writes it back.
@@ -284,6 +295,7 @@ class PatternEditor : public Editor2D {
     std::unique_ptr<PatternBlockManager> m_pPatternBlockManager;
     bool m_bInnerShapeLock = false;
 
+    SegmentSetList m_SegmentSetList;
     View2DBase* m_pView2D = nullptr;
     bool m_bShowBaseLine = true;
     bool m_bShowReferenceLine = true;
@@ -292,6 +304,7 @@ class PatternEditor : public Editor2D {
     bool m_bShowMeasure = false;
     bool m_bShowSeamLineLength = false;
     bool m_bShowPatternName = false;
+    std::unique_ptr<SeamLinePairGroup> m_pGhostSeamLine;
     PatternList m_GhostPatternList{true};
     vec2 m_PasteOffset{0.0f, 0.0f};
     bool m_bSymmetricEditFlag = false;
@@ -333,6 +346,7 @@ class PatternEditor : public Editor2D {
     int m_PleatsFoldSize = 2;
     bool m_bWarningPuckeringNotShowAgain = false;
     std::unique_ptr<Ruler2D> m_pRuler2D;
+    Measure2D m_Measure2D;
 
   public:
     // Follows a pattern's new grain angle (degrees) with the grain-line edit gizmo, which

@@ -8,6 +8,7 @@
 #include "pattern/Pattern.h"
 #include "scene/UnReFunction.h"
 #include "scene/UnReMultipleOperations.h"
+#include "sewing/SeamLinePairGroup.h"
 #include "shape/Shape2D.h"
 #include "tool/PatternWindowDummyAction.h"
 #include "tool/SteamBrush.h"
@@ -79,8 +80,13 @@ TEST_F(PatternEditorLifecycleTest, StartOverAbandonsTheGestureAndTheToolsGhostPo
     Tool()->AddGhostPoint(vec2(1.0f, 2.0f));
     Tool()->AddGhostTypes(0);
     Tool()->SetCurrentMovingPoint(vec2(5.0f, 6.0f));
+    editor->SetGhostSeamLine(std::make_unique<SeamLinePairGroup>());
+    editor->SetCurrentGhostSeamLineIndex(1);
 
     editor->StartOverOperation();
+
+    EXPECT_EQ(editor->GetGhostSeamLine(), nullptr);
+    EXPECT_EQ(editor->GetCurrentGhostSeamLineIndex(), 0);
 
     EXPECT_EQ(editor->GetPickedShape(), nullptr);
     EXPECT_FALSE(editor->IsWindowSelecting());
