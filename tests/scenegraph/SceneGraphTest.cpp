@@ -170,6 +170,24 @@ TEST_F(SceneGraphTest, TheBackgroundPictureIsSharedWithTheRegistryAndReleased)
     EXPECT_EQ(library->GetTextureList().size(), 0u);
 }
 
+TEST_F(SceneGraphTest, AGoneSceneGraphLeavesItsPictureToTheRegistrysSweep)
+{
+    const QString path = WritePicture(QStringLiteral("kept.png"), qRgb(30, 60, 90));
+    Tessaline::Texture* texture = nullptr;
+    {
+        SceneGraph scene;
+        scene.SetBackgroundImage(path, false);
+        texture = scene.GetBackgroundImage();
+        ASSERT_NE(texture, nullptr);
+    }
+    // Still listed, no longer held: the registry's sweep removes it.
+    ASSERT_EQ(library->GetTextureList().size(), 1u);
+    EXPECT_EQ(library->GetTextureList()[0], texture);
+    EXPECT_EQ(texture->GetReferCount(), 0u);
+    library->ClearDanglingAllTextureRelated();
+    EXPECT_EQ(library->GetTextureList().size(), 0u);
+}
+
 TEST_F(SceneGraphTest, ChangingTheStageShowsOneOfTheFirstThreeModels)
 {
     SceneGraph scene;
