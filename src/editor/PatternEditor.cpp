@@ -247,6 +247,7 @@ void PatternEditor::ClearCopiedData()
 void PatternEditor::ClearSnappingData()
 {
     m_SnappedMoveVector = vec2(0.0f, 0.0f);
+    ClearSnappingEdges();
 }
 
 void PatternEditor::ClearSelecting()

@@ -14,8 +14,10 @@
 //   PatternEditorGradingRuleTables.cpp  the grading rule tables
 
 #include "editor/Editor2D.h"
+#include "geometry2d/EdgeVoxel.h"
 #include "geometry2d/PointList.h"
 #include "mathsim/vec3.h"
+#include "meshing/LineEdge.h"
 #include "scene/TransformType.h"
 #include "shape/ShapePointLine.h"
 
@@ -355,6 +357,47 @@ class PatternEditor : public Editor2D {
     // The editor itself, else the first hit over the garment's sewing groups, else over
     // the editor's children in order; null when no element bears the id.
     Element* GetElement(int id) override;
+
+    // Snapping of moving shapes (PatternEditorSnapping.cpp)
+  public:
+    // Rebuilds the grid of target edges from the shape: with allLines every line, else the
+    // lines that stay put while the selection moves; a pattern adds its inner shapes.
+    void MakeSnappingData(Shape2D* shape, bool allLines, bool withReferenceShapes);
+    bool IsCreatedSnappingData() const { return !m_SnappingEdgeList.empty(); }
+    // Rebuilds the moving edges from the ghost of shape (the first ghost with its child
+    // index); curve points alone in EDIT_CURVE_POINT. Nothing for a null shape.
+    void MakeSelectedSnappingEdgeList(Shape2D* shape);
+    // The displacement that makes a moving point land on a target point (first), else on a
+    // target line, else (withFixedPoints) a target point on a wholly moving line; (0, 0)
+    // when nothing is near. A line stretched between a fixed and a moving end snaps in
+    // proportion to how far along it the snapped point lies.
+    vec2 GetSnappingDV(bool withFixedPoints);
+    // Appends, per pattern and per ghost, the pattern when a corner of the ghost's box lies
+    // in the pattern's bounding rectangle.
+    void GetAdjacencyPatternListToGhostPatternList(Shape2DList& out);
+    // Tack ghosts do not snap: nothing to build.
+    void MakeSnappingDataFromGhostBasting() {}
+    const std::vector<LineEdge>& GetSnappingEdgeList() const { return m_SnappingEdgeList; }
+    const std::vector<LineEdge>& GetSelectedSnappingEdgeList() const
+    {
+        return m_SelectedSnappingEdgeList;
+    }
+    const EdgeVoxel& GetSnappingVoxel() const { return m_SnappingVoxel; }
+
+  private:
+    // Empties the grid and both edge lists.
+    void ClearSnappingEdges();
+    // max(0.55 mm, the world length of pixels in the pattern window); 0.55 mm without a
+    // view.
+    float SnappingRadius(unsigned pixels) const;
+
+    // editor state
+    EdgeVoxel m_SnappingVoxel;
+    std::vector<LineEdge> m_SnappingEdgeList;
+    std::vector<LineEdge> m_SelectedSnappingEdgeList;
 };
+
+// Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.
+bool Is_Local_Minimum_Maximum(vec2& a, vec2& b, vec2& p1, vec2& p2, vec2& p3);
 
 } // namespace Tessaline
