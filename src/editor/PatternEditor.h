@@ -21,7 +21,10 @@ namespace Tessaline {
 
 class GradingRuleTable;
 class PatternBlockManager;
+class Pattern;
+class Shape2D;
 class ShapePointLine;
+class TransformerList;
 class UnReFunction;
 
 class PatternEditor : public Editor2D {
@@ -101,6 +104,31 @@ class PatternEditor : public Editor2D {
     // The editor itself, else the first hit over the garment's sewing groups, else over
     // the editor's children in order; null when no element bears the id.
     Element* GetElement(int id) override;
+
+    // Ghost shapes (PatternEditorGhost.cpp)
+  public:
+    // Makes ghosts of the transformers in order: shapes inside the ghost of their pattern,
+    // patterns (but curved patterns, and trim patterns outside EDIT_UV_GUIDE) as ghost
+    // copies with ghosts of their symmetric and instance partners, linked alike. A
+    // transformer that has a ghost already only hands its selection to it.
+    void MakeGhostFromTFList(TransformerList& list);
+    // The ghost of one shape: a ghost pattern of its own without a parent pattern, else
+    // its counterpart in the ghost of its pattern, with its symmetric and instance
+    // partners.
+    void AddGhostShape2D(Shape2D* shape);
+    // The ghost copies of patterns (owned); each knows the pattern it was copied from.
+    PatternList& GetGhostPatternList() { return m_GhostPatternList; }
+
+  private:
+    // The ghost of source in the ghost pattern list, or null.
+    Pattern* FindGhostPattern(const Pattern* source) const;
+    // A new ghost copy of the pattern, appended to the ghost pattern and ghost shape lists.
+    Pattern* AppendGhostPattern(Pattern* source);
+    // The ghost of a pattern, made with its partners when it has none yet.
+    Pattern* MakeGhostPatternWithPartners(Pattern* pattern);
+
+    // editor state
+    PatternList m_GhostPatternList{true};
 };
 
 } // namespace Tessaline
