@@ -42,9 +42,22 @@ bool IsGhostedShapeType(ElementType type)
 
 } // namespace
 
-Pattern* PatternEditor::FindGhostPattern(const Pattern* source) const
+void PatternEditor::MakeGhost()
 {
-    for (Pattern* ghost : m_GhostPatternList)
+    DeleteAllGhostShapeAndPattern();
+    TransformerList selected;
+    GetSelectedTransformerList(selected);
+    MakeGhostFromTFList(selected);
+}
+
+void PatternEditor::GetSelectedTransformerList(TransformerList& list)
+{
+    patternList.GetSelectedTransformerList(list);
+}
+
+Pattern* PatternEditor::FindGhostPattern(const Pattern* source)
+{
+    for (Pattern* ghost : GetGhostPatternList())
         if (ghost->GetCopiedShape2D() == source)
             return ghost;
     return nullptr;
@@ -53,7 +66,7 @@ Pattern* PatternEditor::FindGhostPattern(const Pattern* source) const
 Pattern* PatternEditor::AppendGhostPattern(Pattern* source)
 {
     Pattern* ghost = NewGhostPatternCopy(source);
-    m_GhostPatternList.push_back(ghost);
+    GetGhostPatternList().push_back(ghost);
     GetGhostShapeList().push_back(ghost);
     return ghost;
 }
@@ -117,7 +130,7 @@ void PatternEditor::AddGhostShape2D(Shape2D* shape)
         auto* ghost = new Pattern();
         ghost->Shape2D::Create(shape, shape, false, vec2(0.0f, 0.0f), vec2(0.0f, 0.0f), nullptr,
                                true, true);
-        m_GhostPatternList.push_back(ghost);
+        GetGhostPatternList().push_back(ghost);
         GetGhostShapeList().push_back(ghost);
         return;
     }

@@ -1,6 +1,8 @@
 // Ghost copies of the selection: a pattern and its symmetric twin give one linked pair of
 // ghosts, shapes get their counterpart inside their pattern's ghost, curved patterns get
 // none, and a second pass over the same selection only refreshes the ghosts' selection.
+#include "support/EditorTestFrame.h"
+
 #include "editor/PatternEditor.h"
 #include "geometry2d/Line.h"
 #include "pattern/CurvedPattern.h"
@@ -29,11 +31,12 @@ mat3 GhostTestMirror()
     return m;
 }
 
+using PatternEditorGhostTest = QorTestSupport::PatternEditorFixture;
+
 } // namespace
 
-TEST(PatternEditorGhostTest, PatternAndTwinGiveOneLinkedPairOfGhosts)
+TEST_F(PatternEditorGhostTest, PatternAndTwinGiveOneLinkedPairOfGhosts)
 {
-    PatternEditor editor;
     Pattern left(GhostTestSquare(20));
     Pattern right(GhostTestSquare(20));
     right.SetMatrix(GhostTestMirror());
@@ -44,14 +47,14 @@ TEST(PatternEditorGhostTest, PatternAndTwinGiveOneLinkedPairOfGhosts)
     TransformerList selection;
     selection.push_back(&left);
     selection.push_back(&right);
-    editor.SetPickedShape(&right);
-    editor.MakeGhostFromTFList(selection);
+    editor->SetPickedShape(&right);
+    editor->MakeGhostFromTFList(selection);
 
-    ASSERT_EQ(editor.GetGhostPatternList().size(), 2u);
-    ASSERT_EQ(editor.GetGhostShapeList().size(), 2u);
-    EXPECT_EQ(editor.GetPickedGhostShapeIndex(), 2);
-    Pattern* leftGhost = editor.GetGhostPatternList()[0];
-    Pattern* rightGhost = editor.GetGhostPatternList()[1];
+    ASSERT_EQ(editor->GetGhostPatternList().size(), 2u);
+    ASSERT_EQ(editor->GetGhostShapeList().size(), 2u);
+    EXPECT_EQ(editor->GetPickedGhostShapeIndex(), 2);
+    Pattern* leftGhost = editor->GetGhostPatternList()[0];
+    Pattern* rightGhost = editor->GetGhostPatternList()[1];
     EXPECT_EQ(leftGhost->GetCopiedShape2D(), &left);
     EXPECT_EQ(rightGhost->GetCopiedShape2D(), &right);
     EXPECT_EQ(LinkedPrimitive::GetSymmetry(rightGhost, false), leftGhost);
@@ -60,18 +63,19 @@ TEST(PatternEditorGhostTest, PatternAndTwinGiveOneLinkedPairOfGhosts)
     EXPECT_EQ(rightGhost->IsSelectedAllPointLine(true), right.IsSelectedAllPointLine(true));
 
     // The same selection again adds no copy.
-    editor.MakeGhostFromTFList(selection);
-    EXPECT_EQ(editor.GetGhostPatternList().size(), 2u);
-    EXPECT_EQ(editor.GetGhostShapeList().size(), 2u);
+    editor->MakeGhostFromTFList(selection);
+    EXPECT_EQ(editor->GetGhostPatternList().size(), 2u);
+    EXPECT_EQ(editor->GetGhostShapeList().size(), 2u);
 
-    for (Pattern* ghost : editor.GetGhostPatternList())
+    for (Pattern* ghost : editor->GetGhostPatternList())
         ghost->LinkSymmetry(nullptr);
     right.LinkSymmetry(nullptr);
+    editor->SetPickedShape(nullptr);
+    editor->DeleteAllGhostShapeAndPattern();
 }
 
-TEST(PatternEditorGhostTest, InnerShapeMovesInsideItsPatternsGhostAndCurvedPatternsGetNone)
+TEST_F(PatternEditorGhostTest, InnerShapeMovesInsideItsPatternsGhostAndCurvedPatternsGetNone)
 {
-    PatternEditor editor;
     Pattern pattern(GhostTestSquare(50));
     auto* inner = new Shape2D(GhostTestSquare(10), {0, 0, 0, 0}, &pattern, true, false, false);
     pattern.AddInnerShape(inner);
@@ -82,13 +86,13 @@ TEST(PatternEditorGhostTest, InnerShapeMovesInsideItsPatternsGhostAndCurvedPatte
     TransformerList selection;
     selection.push_back(inner);
     selection.push_back(&curved);
-    editor.MakeGhostFromTFList(selection);
+    editor->MakeGhostFromTFList(selection);
 
-    ASSERT_EQ(editor.GetGhostPatternList().size(), 1u);
-    Pattern* patternGhost = editor.GetGhostPatternList()[0];
+    ASSERT_EQ(editor->GetGhostPatternList().size(), 1u);
+    Pattern* patternGhost = editor->GetGhostPatternList()[0];
     EXPECT_EQ(patternGhost->GetCopiedShape2D(), &pattern);
-    ASSERT_EQ(editor.GetGhostShapeList().size(), 2u);
-    Shape2D* innerGhost = editor.GetGhostShapeList()[1];
+    ASSERT_EQ(editor->GetGhostShapeList().size(), 2u);
+    Shape2D* innerGhost = editor->GetGhostShapeList()[1];
     EXPECT_EQ(innerGhost->GetCopiedShape2D(), inner);
     EXPECT_EQ(innerGhost->GetParent(), patternGhost);
     EXPECT_TRUE(innerGhost->GetPointList()[2]->IsSelected());
@@ -96,7 +100,8 @@ TEST(PatternEditorGhostTest, InnerShapeMovesInsideItsPatternsGhostAndCurvedPatte
 
     // A second pass hands what was selected since to the existing ghost.
     inner->GetPointList()[1]->Select();
-    editor.MakeGhostFromTFList(selection);
-    EXPECT_EQ(editor.GetGhostShapeList().size(), 2u);
+    editor->MakeGhostFromTFList(selection);
+    EXPECT_EQ(editor->GetGhostShapeList().size(), 2u);
     EXPECT_TRUE(innerGhost->GetPointList()[1]->IsSelected());
+    editor->DeleteAllGhostShapeAndPattern();
 }
