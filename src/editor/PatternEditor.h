@@ -8,6 +8,7 @@
 // come with the pattern editor subsystem.
 
 #include "editor/Editor2D.h"
+#include "mathsim/mat3.h"
 
 #include <QtCore/QString>
 
@@ -18,8 +19,10 @@
 namespace Tessaline {
 
 class GradingRuleTable;
+class LineList;
 class PatternBlockManager;
 class UnReFunction;
+struct TraceShape;
 
 class PatternEditor : public Editor2D {
   public:
@@ -84,6 +87,21 @@ class PatternEditor : public Editor2D {
   private:
     bool m_bShowSymetricPan = false;
     std::vector<std::unique_ptr<GradingRuleTable>> m_GradingRuleTableList;
+
+    // Line lists (PatternEditorLineList.cpp)
+  public:
+    // Append every line of the garment (or every selected one) with the local-to-world
+    // matrix of the shape that owns it, in this order: for each pattern in list order its
+    // outline, then the lines of each of its child shapes.
+    void GetLineListFromAllShape(LineList& lines, std::vector<mat3>& matrices);
+    void GetSelectedLineList(LineList& lines, std::vector<mat3>& matrices);
+    // Whether some line of the garment is selected.
+    bool IsSelectedLine();
+    // Joins the lines (one matrix per line) into one outline in world positions and appends
+    // it to out: from the first line, lines whose ends meet (closer than 1.0) the current
+    // end are added forward, then, for an outline that does not close, backward from the
+    // first line's start; the walk stops at a point already listed.
+    void MakePointListOfTraceShape(LineList& lines, std::vector<mat3>& matrices, TraceShape& out);
 };
 
 } // namespace Tessaline
