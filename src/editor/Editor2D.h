@@ -144,6 +144,26 @@ class Editor2D : public Transformer2D, public ClothItems {
     bool m_bShowTransformPointAndLineGuide = false;
     bool m_bActivateGrid = false;
     float m_GridSize = 10.0f;
+
+    // Begin-of-event handling (Editor2DBeginEvent.cpp)
+  public:
+    // Whether the main mode belongs to a group of modes.
+    bool IsSeamLineMode() const;
+    bool IsStitchMode() const;
+    bool IsPuckeringMode() const;
+    bool IsCreatePolyMode() const;
+    bool IsCreateTackMode() const;
+    // The inner dart, rectangle and circle and the rectangle texture.
+    bool IsCreateClosedInternalShapeMode() const;
+    // The polygon modes, editing points, lines and curves, transforming shapes and round
+    // corners.
+    bool IsShapeMode() const;
+    // Grain lines and print textures.
+    bool IsTextureMode() const;
+    bool IsDrawCurvePointMode() const;
+    bool IsBezierCurveEditMode() const;
+    bool IsSubLayerMode() const;
+    bool IsPatternAnnotationMode() const;
 };
 
 } // namespace Tessaline

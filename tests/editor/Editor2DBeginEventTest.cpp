@@ -1,0 +1,75 @@
+// The begin-of-event handling of the 2D editors and the mode questions it asks.
+#include "editor/PatternEditor.h"
+#include "registry/Library.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace Tessaline;
+
+namespace {
+
+constexpr int kPatternEditModeCount = 82;
+
+struct ModeGroupCase {
+    const char* what;
+    bool (Editor2D::*predicate)() const;
+    std::vector<PATTERN_EDIT_MODE> modes;
+};
+
+TEST(Editor2DModeGroupTest, EachGroupHoldsExactlyItsModes)
+{
+    const ModeGroupCase cases[] = {
+        {"seam line",
+         &Editor2D::IsSeamLineMode,
+         {SEGMENT_SEWING, ONE_TO_N_SEGMENT_SEWING, FREE_SEWING, ONE_TO_N_FREE_SEWING,
+          EDIT_SEAMLINE}},
+        {"stitch",
+         &Editor2D::IsStitchMode,
+         {SEGMENT_STITCHING, FREE_STITCHING, EDIT_STITCHING, FREE_HEM, SEAMLINE_STITCHING}},
+        {"puckering",
+         &Editor2D::IsPuckeringMode,
+         {EDIT_PUCKERING, SEGMENT_PUCKERING, SEAMLINE_PUCKERING}},
+        {"create polygon",
+         &Editor2D::IsCreatePolyMode,
+         {CREATE_POLYGON_PATTERN, CREATE_INNER_POLYGON, CREATE_POLY_PEN}},
+        {"create tack", &Editor2D::IsCreateTackMode, {CREATE_TACK}},
+        {"closed inner shape",
+         &Editor2D::IsCreateClosedInternalShapeMode,
+         {CREATE_INNER_DART, CREATE_INNER_RECTANGLE, CREATE_INNER_CIRCLE,
+          CREATE_RECTANGLE_TEXTURE}},
+        {"shape",
+         &Editor2D::IsShapeMode,
+         {CREATE_POLYGON_PATTERN, CREATE_INNER_POLYGON, CREATE_POLY_PEN, EDIT_PATTERN, ADD_RP,
+          EDIT_CURVATURE, EDIT_CURVE_POINT, TRANSFORM_SHAPE, EDIT_ROUND_CORNER}},
+        {"texture",
+         &Editor2D::IsTextureMode,
+         {EDIT_GRAINLINE, TRANSFORM_PRINT_TEXTURE, INSERT_PRINT_TEXTURE}},
+        {"draw curve point",
+         &Editor2D::IsDrawCurvePointMode,
+         {CREATE_POLYGON_PATTERN, CREATE_RECTANGLE_PATTERN, CREATE_INNER_DART, CREATE_INNER_POLYGON,
+          CREATE_INNER_RECTANGLE, EDIT_CURVE_POINT, CREATE_CIRCLE_PATTERN, CREATE_INNER_CIRCLE}},
+        {"Bezier curve edit",
+         &Editor2D::IsBezierCurveEditMode,
+         {CREATE_POLYGON_PATTERN, CREATE_INNER_POLYGON, EDIT_CURVE_POINT, EDIT_PATTERN}},
+        {"sub-layer", &Editor2D::IsSubLayerMode, {SET_SUBLAYER}},
+        {"annotation",
+         &Editor2D::IsPatternAnnotationMode,
+         {ADD_ANNOTATION, ADD_ANNOTATION_SYMBOL, ADD_INSTRUCTION_LINE, TRANSFORM_ANNOTATION}},
+    };
+    PatternEditor editor;
+    for (const ModeGroupCase& c : cases) {
+        for (int number = 0; number < kPatternEditModeCount; ++number) {
+            const auto mode = static_cast<PATTERN_EDIT_MODE>(number);
+            SCOPED_TRACE(testing::Message() << c.what << ", mode " << number);
+            editor.SetMainMode(mode);
+            const bool listed = std::find(c.modes.begin(), c.modes.end(), mode) != c.modes.end();
+            EXPECT_EQ((editor.*c.predicate)(), listed);
+        }
+    }
+    Library::DestroyInstance();
+}
+
+} // namespace
