@@ -105,6 +105,18 @@ class PatternEditor : public Editor2D {
     // the editor's children in order; null when no element bears the id.
     Element* GetElement(int id) override;
 
+    // Picking (PatternEditorPicking.cpp)
+  public:
+    using Editor2D::Pick;
+    // The shape under position within the tolerance (world units; callers pass the world
+    // length of 6 pixels), among the kinds the flags allow (1 outline points, 2 also curve
+    // control points, 4 lines, 16 the inside of closed outlines, 32 annotations). An inner
+    // shape's point or line wins over its pattern's, and a shape's point over its lines.
+    // With shapeOnly a hit gives the shape without a picked point or line; graphicOutline
+    // lets the outlines of print textures be picked. A binding shape is never returned.
+    Shape2D* Pick(const vec2& position, float tolerance, bool shapeOnly, int flags, Camera* camera,
+                  bool graphicOutline) override;
+
     // Line lists (PatternEditorLineList.cpp)
   public:
     // Append every line of the garment (or every selected one) with the local-to-world
