@@ -9,6 +9,7 @@
 
 #include "core/ui/ModeNames.h"
 #include "editor/ClothItems.h"
+#include "geometry2d/PointList.h"
 #include "mathsim/vec2.h"
 #include "scene/Transformer2D.h"
 #include "shape/BoundingRectangle.h"
@@ -164,6 +165,37 @@ class Editor2D : public Transformer2D, public ClothItems {
     bool IsBezierCurveEditMode() const;
     bool IsSubLayerMode() const;
     bool IsPatternAnnotationMode() const;
+
+    // Whether a picked shape is being moved or turned as ghosts (transform type 0, or 1
+    // and 13 for the rotations): as a whole shape, or by some of its points and lines.
+    bool IsOnShapeMove();
+    bool IsOnPointOrLineMove();
+    bool IsOnShapeRotation();
+    bool IsOnPointOrLineRotation();
+    // How dragged points and lines move: 2 for curve points (the curve-point mode or
+    // sub-mode), 1 for curvature (the curvature mode or sub-mode), else 0.
+    TranslatePointLineMode GetTranslatePointLineMode() const;
+    // The selected line length is shown while editing points, lines or curves with no
+    // ghost shapes.
+    bool IsShowSelectedLineLength() const;
+    // The summed world length (mm) of the selected lines of every pattern and of every
+    // inner shape of each; 0 for an empty garment.
+    float GetSelected2DLineLength();
+    // Stores that length while it is shown; keeps the stored one otherwise.
+    void UpdateSelected2DLineLength();
+    float GetSelectedLineLength() const { return m_SelectedLineLength; }
+
+    // editor state
+    PATTERN_EDIT_MODE GetSubMode() const { return m_SubMode; }
+    void SetSubMode(PATTERN_EDIT_MODE mode) { m_SubMode = mode; }
+    Shape2D* GetHoverShape() const { return m_pHoverShape; }
+    void SetHoverShape(Shape2D* shape) { m_pHoverShape = shape; }
+
+  private:
+    float m_SelectedLineLength = 0.0f;
+    // editor state
+    PATTERN_EDIT_MODE m_SubMode = EDIT_MODE_UNKNOWN;
+    Shape2D* m_pHoverShape = nullptr;
 };
 
 } // namespace Tessaline

@@ -3,6 +3,9 @@
 
 #include "editor/Editor2D.h"
 
+#include "pattern/Pattern.h"
+#include "shape/Shape2D.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -89,6 +92,71 @@ bool Editor2D::IsPatternAnnotationMode() const
 {
     return IsBeginEventModeIn(GetMainMode(), {ADD_ANNOTATION, ADD_ANNOTATION_SYMBOL,
                                               ADD_INSTRUCTION_LINE, TRANSFORM_ANNOTATION});
+}
+
+bool Editor2D::IsOnShapeMove()
+{
+    Shape2D* picked = GetPickedShape();
+    return IsBeginEventModeIn(GetMainMode(),
+                              {EDIT_PATTERN, EDIT_CURVE_POINT, EDIT_CURVATURE, TRANSFORM_SHAPE}) &&
+           picked && GetTransformType() == TRANSFORM_MOVE && IsMakeGhost() &&
+           picked->IsSelectedAllPointLine(true);
+}
+
+bool Editor2D::IsOnPointOrLineMove()
+{
+    Shape2D* picked = GetPickedShape();
+    return IsBeginEventModeIn(GetMainMode(), {EDIT_PATTERN, EDIT_CURVE_POINT, EDIT_CURVATURE}) &&
+           picked && GetTransformType() == TRANSFORM_MOVE && IsMakeGhost() &&
+           !picked->IsSelectedAllPointLine(true);
+}
+
+bool Editor2D::IsOnShapeRotation()
+{
+    Shape2D* picked = GetPickedShape();
+    return IsBeginEventModeIn(GetMainMode(), {EDIT_PATTERN, TRANSFORM_SHAPE}) && picked &&
+           GetTransformType() == TRANSFORM_ROTATE && IsMakeGhost() &&
+           picked->IsSelectedAllPointLine(true);
+}
+
+bool Editor2D::IsOnPointOrLineRotation()
+{
+    return IsBeginEventModeIn(GetMainMode(), {EDIT_PATTERN, TRANSFORM_SHAPE}) && GetPickedShape() &&
+           GetTransformType() == TRANSFORM_ROTATE_WITH_GUIDE && IsMakeGhost();
+}
+
+TranslatePointLineMode Editor2D::GetTranslatePointLineMode() const
+{
+    if (m_SubMode == EDIT_CURVE_POINT)
+        return 2;
+    if (GetMainMode() == EDIT_CURVATURE || m_SubMode == EDIT_CURVATURE)
+        return 1;
+    return 0;
+}
+
+bool Editor2D::IsShowSelectedLineLength() const
+{
+    return IsBeginEventModeIn(GetMainMode(), {EDIT_PATTERN, EDIT_CURVATURE, EDIT_CURVE_POINT}) &&
+           !IsMakeGhost();
+}
+
+float Editor2D::GetSelected2DLineLength()
+{
+    float length = 0.0f;
+    for (Pattern* pattern : patternList) {
+        if (!pattern)
+            continue;
+        length += pattern->GetSelected2DLineLength(false);
+        for (Shape2D* inner : pattern->GetInnerShapeList())
+            length += inner->GetSelected2DLineLength(false);
+    }
+    return length;
+}
+
+void Editor2D::UpdateSelected2DLineLength()
+{
+    if (IsShowSelectedLineLength())
+        m_SelectedLineLength = GetSelected2DLineLength();
 }
 
 } // namespace Tessaline

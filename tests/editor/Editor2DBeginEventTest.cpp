@@ -1,4 +1,6 @@
 // The begin-of-event handling of the 2D editors and the mode questions it asks.
+#include "TeeGarment.h"
+
 #include "editor/PatternEditor.h"
 #include "registry/Library.h"
 
@@ -8,6 +10,7 @@
 #include <vector>
 
 using namespace Tessaline;
+using namespace EditorTestFixtures;
 
 namespace {
 
@@ -70,6 +73,80 @@ TEST(Editor2DModeGroupTest, EachGroupHoldsExactlyItsModes)
         }
     }
     Library::DestroyInstance();
+}
+
+TEST(Editor2DTranslateModeTest, CurvePointsAndCurvatureFollowTheModeAndSubMode)
+{
+    struct Case {
+        PATTERN_EDIT_MODE mode;
+        PATTERN_EDIT_MODE subMode;
+        TranslatePointLineMode expected;
+    };
+    const Case cases[] = {
+        {EDIT_PATTERN, EDIT_MODE_UNKNOWN, 0},   {EDIT_PATTERN, EDIT_CURVE_POINT, 2},
+        {EDIT_PATTERN, EDIT_CURVATURE, 1},      {EDIT_CURVATURE, EDIT_MODE_UNKNOWN, 1},
+        {TRANSFORM_SHAPE, EDIT_CURVE_POINT, 2}, {TRANSFORM_SHAPE, EDIT_MODE_UNKNOWN, 0},
+    };
+    PatternEditor editor;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << "/" << c.subMode);
+        editor.SetMainMode(c.mode);
+        editor.SetSubMode(c.subMode);
+        EXPECT_EQ(editor.GetTranslatePointLineMode(), c.expected);
+    }
+    Library::DestroyInstance();
+}
+
+class Editor2DTeeStateTest : public ::testing::Test {
+  protected:
+    void TearDown() override { Library::DestroyInstance(); }
+
+    TeeGarment m_Tee;
+};
+
+TEST_F(Editor2DTeeStateTest, SelectedLineLengthSumsPatternsAndInnerShapesWhileShown)
+{
+    PatternEditor& editor = m_Tee.editor;
+    EXPECT_FLOAT_EQ(editor.GetSelected2DLineLength(), 0.0f);
+    m_Tee.FrontLine(kTeeHem)->Select();
+    m_Tee.BackLine(kTeeRightSide)->Select();
+    m_Tee.pocket->GetLineList()[0]->Select();
+    EXPECT_NEAR(editor.GetSelected2DLineLength(), 500.0f + 450.0f + 120.0f, 1e-2f);
+
+    editor.SetMainMode(TRANSFORM_SHAPE);
+    editor.UpdateSelected2DLineLength();
+    EXPECT_FLOAT_EQ(editor.GetSelectedLineLength(), 0.0f);
+    editor.SetMainMode(EDIT_PATTERN);
+    editor.UpdateSelected2DLineLength();
+    EXPECT_NEAR(editor.GetSelectedLineLength(), 1070.0f, 1e-2f);
+    // While ghost shapes move the length is not updated.
+    Shape2D ghost;
+    editor.GetGhostShapeList().push_back(&ghost);
+    m_Tee.FrontLine(kTeeHem)->Unselect();
+    editor.UpdateSelected2DLineLength();
+    EXPECT_NEAR(editor.GetSelectedLineLength(), 1070.0f, 1e-2f);
+    editor.GetGhostShapeList().clear();
+}
+
+TEST_F(Editor2DTeeStateTest, MovesOfAWholeShapeAndOfItsPartsAreTold)
+{
+    PatternEditor& editor = m_Tee.editor;
+    Shape2D ghost;
+    editor.SetMainMode(EDIT_PATTERN);
+    editor.SetPickedShape(&m_Tee.front);
+    m_Tee.front.Select();
+    EXPECT_FALSE(editor.IsOnShapeMove()); // no ghosts yet
+    editor.GetGhostShapeList().push_back(&ghost);
+    EXPECT_TRUE(editor.IsOnShapeMove());
+    EXPECT_FALSE(editor.IsOnPointOrLineMove());
+
+    m_Tee.FrontLine(kTeeHem)->Unselect();
+    EXPECT_FALSE(editor.IsOnShapeMove());
+    EXPECT_TRUE(editor.IsOnPointOrLineMove());
+    editor.SetMainMode(TRANSFORM_SHAPE);
+    EXPECT_FALSE(editor.IsOnPointOrLineMove());
+    editor.GetGhostShapeList().clear();
+    editor.SetPickedShape(nullptr);
 }
 
 } // namespace
