@@ -22,7 +22,9 @@ struct ModeGroupCase {
     std::vector<PATTERN_EDIT_MODE> modes;
 };
 
-TEST(Editor2DModeGroupTest, EachGroupHoldsExactlyItsModes)
+class Editor2DModeTest : public QorTestSupport::PatternEditorFixture {};
+
+TEST_F(Editor2DModeTest, EachGroupHoldsExactlyItsModes)
 {
     const ModeGroupCase cases[] = {
         {"seam line",
@@ -62,20 +64,18 @@ TEST(Editor2DModeGroupTest, EachGroupHoldsExactlyItsModes)
          &Editor2D::IsPatternAnnotationMode,
          {ADD_ANNOTATION, ADD_ANNOTATION_SYMBOL, ADD_INSTRUCTION_LINE, TRANSFORM_ANNOTATION}},
     };
-    PatternEditor editor;
     for (const ModeGroupCase& c : cases) {
         for (int number = 0; number < kPatternEditModeCount; ++number) {
             const auto mode = static_cast<PATTERN_EDIT_MODE>(number);
             SCOPED_TRACE(testing::Message() << c.what << ", mode " << number);
-            editor.SetMainMode(mode);
+            editor->SetMainMode(mode);
             const bool listed = std::find(c.modes.begin(), c.modes.end(), mode) != c.modes.end();
-            EXPECT_EQ((editor.*c.predicate)(), listed);
+            EXPECT_EQ((editor.get()->*c.predicate)(), listed);
         }
     }
-    Library::DestroyInstance();
 }
 
-TEST(Editor2DTranslateModeTest, CurvePointsAndCurvatureFollowTheModeAndSubMode)
+TEST_F(Editor2DModeTest, DraggedPointsMoveByTheModeAndSubMode)
 {
     struct Case {
         PATTERN_EDIT_MODE mode;
@@ -87,30 +87,23 @@ TEST(Editor2DTranslateModeTest, CurvePointsAndCurvatureFollowTheModeAndSubMode)
         {EDIT_PATTERN, EDIT_CURVATURE, 1},      {EDIT_CURVATURE, EDIT_MODE_UNKNOWN, 1},
         {TRANSFORM_SHAPE, EDIT_CURVE_POINT, 2}, {TRANSFORM_SHAPE, EDIT_MODE_UNKNOWN, 0},
     };
-    PatternEditor editor;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << "/" << c.subMode);
-        editor.SetMainMode(c.mode);
-        editor.SetSubMode(c.subMode);
-        EXPECT_EQ(editor.GetTranslatePointLineMode(), c.expected);
+        editor->SetMainMode(c.mode);
+        editor->SetSubMode(c.subMode);
+        EXPECT_EQ(editor->GetTranslatePointLineMode(), c.expected);
     }
-    Library::DestroyInstance();
 }
 
-class Editor2DTeeStateTest : public ::testing::Test {
-  protected:
-    void TearDown() override { Library::DestroyInstance(); }
-
-    TeeGarment m_Tee;
-};
+class Editor2DTeeStateTest : public TeeEditorFixture {};
 
 TEST_F(Editor2DTeeStateTest, SelectedLineLengthSumsPatternsAndInnerShapesWhileShown)
 {
-    PatternEditor& editor = m_Tee.editor;
+    PatternEditor& editor = *this->editor;
     EXPECT_FLOAT_EQ(editor.GetSelected2DLineLength(), 0.0f);
-    m_Tee.FrontLine(kTeeHem)->Select();
-    m_Tee.BackLine(kTeeRightSide)->Select();
-    m_Tee.pocket->GetLineList()[0]->Select();
+    tee->FrontLine(kTeeHem)->Select();
+    tee->BackLine(kTeeRightSide)->Select();
+    tee->pocket->GetLineList()[0]->Select();
     EXPECT_NEAR(editor.GetSelected2DLineLength(), 500.0f + 450.0f + 120.0f, 1e-2f);
 
     editor.SetMainMode(TRANSFORM_SHAPE);
@@ -122,7 +115,7 @@ TEST_F(Editor2DTeeStateTest, SelectedLineLengthSumsPatternsAndInnerShapesWhileSh
     // While ghost shapes move the length is not updated.
     Shape2D ghost;
     editor.GetGhostShapeList().push_back(&ghost);
-    m_Tee.FrontLine(kTeeHem)->Unselect();
+    tee->FrontLine(kTeeHem)->Unselect();
     editor.UpdateSelected2DLineLength();
     EXPECT_NEAR(editor.GetSelectedLineLength(), 1070.0f, 1e-2f);
     editor.GetGhostShapeList().clear();
@@ -130,17 +123,17 @@ TEST_F(Editor2DTeeStateTest, SelectedLineLengthSumsPatternsAndInnerShapesWhileSh
 
 TEST_F(Editor2DTeeStateTest, MovesOfAWholeShapeAndOfItsPartsAreTold)
 {
-    PatternEditor& editor = m_Tee.editor;
+    PatternEditor& editor = *this->editor;
     Shape2D ghost;
     editor.SetMainMode(EDIT_PATTERN);
-    editor.SetPickedShape(&m_Tee.front);
-    m_Tee.front.Select();
+    editor.SetPickedShape(&tee->front);
+    tee->front.Select();
     EXPECT_FALSE(editor.IsOnShapeMove()); // no ghosts yet
     editor.GetGhostShapeList().push_back(&ghost);
     EXPECT_TRUE(editor.IsOnShapeMove());
     EXPECT_FALSE(editor.IsOnPointOrLineMove());
 
-    m_Tee.FrontLine(kTeeHem)->Unselect();
+    tee->FrontLine(kTeeHem)->Unselect();
     EXPECT_FALSE(editor.IsOnShapeMove());
     EXPECT_TRUE(editor.IsOnPointOrLineMove());
     editor.SetMainMode(TRANSFORM_SHAPE);

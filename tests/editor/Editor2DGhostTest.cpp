@@ -4,6 +4,7 @@
 #include "editor/Editor2D.h"
 #include "geometry2d/Line.h"
 #include "shape/Shape2D.h"
+#include "tool/PatternWindowSnappingBase.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ TEST(Editor2DGhostTest, AxisConstraintTakesTheNearestAxisOrDiagonalAndRoundsToTh
     for (const Case& c : cases) {
         Editor2D editor;
         editor.SetActivateGrid(c.grid);
-        editor.SetGridSize(10.0f);
+        PatternWindowSnappingBase::SetGridSize(10.0f);
         editor.SetGhostMovingPoint(base + c.moving);
         SCOPED_TRACE(testing::Message() << c.moving.x << ", " << c.moving.y);
         ExpectGhostNear(editor.ComputeMovingVecOnAxis(base), c.expected);

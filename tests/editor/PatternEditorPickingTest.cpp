@@ -13,35 +13,30 @@ namespace {
 
 enum class Item { None, Front, Back, Pocket, Label, Yoke };
 
-class PatternEditorPickingTest : public ::testing::Test {
+class PatternEditorPickingTest : public TeeEditorFixture {
   protected:
-    void TearDown() override { Library::DestroyInstance(); }
-
     Shape2D* Expected(Item item)
     {
         switch (item) {
         case Item::Front:
-            return &m_Tee.front;
+            return &tee->front;
         case Item::Back:
-            return &m_Tee.back;
+            return &tee->back;
         case Item::Pocket:
-            return m_Tee.pocket;
+            return tee->pocket;
         case Item::Label:
-            return m_Tee.label;
+            return tee->label;
         case Item::Yoke:
-            return m_Tee.yoke;
+            return tee->yoke;
         default:
             return nullptr;
         }
     }
     Shape2D* Pick(PATTERN_EDIT_MODE mode, const vec2& at, int flags)
     {
-        m_Tee.editor.SetMainMode(mode);
-        return m_Tee.editor.Pick(at, m_Tee.camera.PixelToReal(6), false, flags, &m_Tee.camera,
-                                 false);
+        editor->SetMainMode(mode);
+        return editor->Pick(at, tee->camera->PixelToReal(6), false, flags, tee->camera, false);
     }
-
-    TeeGarment m_Tee;
 };
 
 TEST_F(PatternEditorPickingTest, ClicksOnTheTeePickTheItemUnderThePointer)
@@ -104,9 +99,9 @@ TEST_F(PatternEditorPickingTest, ClicksOnTheTeePickTheItemUnderThePointer)
 
 TEST_F(PatternEditorPickingTest, ALockedPanelIsFoundByItsInsideOnlyWhenPlacingOnIt)
 {
-    m_Tee.back.SetLockStateOfAllLinesAndPoints(true, false);
-    EXPECT_EQ(Pick(PASTE_SHAPE, {1250, 200}, 21), &m_Tee.back);
-    EXPECT_EQ(Pick(CREATE_INNER_RECTANGLE, {1250, 200}, 20), &m_Tee.back);
+    tee->back.SetLockStateOfAllLinesAndPoints(true, false);
+    EXPECT_EQ(Pick(PASTE_SHAPE, {1250, 200}, 21), &tee->back);
+    EXPECT_EQ(Pick(CREATE_INNER_RECTANGLE, {1250, 200}, 20), &tee->back);
     EXPECT_EQ(Pick(TRANSFORM_SHAPE, {1250, 200}, 21), nullptr);
     // Its outline is not picked in any mode.
     EXPECT_EQ(Pick(PASTE_SHAPE, {1250, -2}, 4), nullptr);
@@ -114,9 +109,9 @@ TEST_F(PatternEditorPickingTest, ALockedPanelIsFoundByItsInsideOnlyWhenPlacingOn
 
 TEST_F(PatternEditorPickingTest, PickClearsTheRectanglesPickedHandle)
 {
-    m_Tee.editor.GetBoundingRectangle().SetPickedNode(3);
+    editor->GetBoundingRectangle().SetPickedNode(3);
     Pick(TRANSFORM_SHAPE, {100, 100}, 21);
-    EXPECT_EQ(m_Tee.editor.GetBoundingRectangle().GetPickedNode(), -1);
+    EXPECT_EQ(editor->GetBoundingRectangle().GetPickedNode(), -1);
 }
 
 } // namespace

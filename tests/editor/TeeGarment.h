@@ -1,13 +1,15 @@
 #pragma once
-// A two-panel tee in a pattern editor that is the registry's own: the front at the origin
-// with a pocket and a label inside the pocket, the back moved by (1000, 0) with an open yoke
-// line just inside its outline, and the two side seams sewn front to back. One pixel of the
-// camera is one millimetre.
+// A two-panel tee in a pattern editor: the front at the origin with a pocket and a label
+// inside the pocket, the back moved by (1000, 0) with an open yoke line just inside its
+// outline, and the two side seams sewn front to back. The editor's camera is set so that one
+// pixel is one millimetre. TeeEditorFixture is the editor made on the hidden 2D view with
+// the tee in it.
 
 #include "editor/PatternEditor.h"
 #include "geometry2d/Line.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
+#include "support/EditorTestFrame.h"
 #include "scenegraph/Camera.h"
 #include "sewing/SeamLinePairGroup.h"
 #include "sewingstyle/ThickParametricLine.h"
@@ -49,7 +51,7 @@ inline Shape2D* MakeTeeRectangle(float x0, float y0, float x1, float y1)
 
 class TeeGarment {
   public:
-    TeeGarment()
+    explicit TeeGarment(PatternEditor& editor) : editor(editor)
     {
         for (Pattern* panel : {&front, &back}) {
             panel->Shape2D::Create(TeeOutline(), TeeKinds(), nullptr, true, false, false);
@@ -70,15 +72,16 @@ class TeeGarment {
         SewSides(kTeeRightSide, kTeeLeftSide);
         SewSides(kTeeLeftSide, kTeeRightSide);
         editor.UpdateIndex();
-        Library::GetInstance()->GetRoot().AddChild(&editor);
-        camera.SetOrthographicProjection(310.0f, 390.0f);
+        camera = editor.GetCamera();
+        if (camera)
+            camera->SetOrthographicProjection(310.0f, 390.0f);
     }
     ~TeeGarment()
     {
-        Library::GetInstance()->GetRoot().DetachChild(&editor);
         editor.seamLinePairGroupList.clear();
         editor.patternList.clear();
-        editor.DetachAllChildren();
+        editor.DetachChild(&front);
+        editor.DetachChild(&back);
     }
     TeeGarment(const TeeGarment&) = delete;
     TeeGarment& operator=(const TeeGarment&) = delete;
@@ -86,14 +89,14 @@ class TeeGarment {
     Line* FrontLine(unsigned index) { return front.GetLineList()[index]; }
     Line* BackLine(unsigned index) { return back.GetLineList()[index]; }
 
-    PatternEditor editor;
+    PatternEditor& editor;
     Pattern front;
     Pattern back;
     Shape2D* pocket = nullptr; // the shapes are freed by their panels
     Shape2D* label = nullptr;
     Shape2D* yoke = nullptr;
     std::vector<std::unique_ptr<SeamLinePairGroup>> sewings;
-    Camera camera;
+    Camera* camera = nullptr; // the editor's
 
   private:
     // The front's line sewn along the back's line.
@@ -109,6 +112,24 @@ class TeeGarment {
         sewing.AddThickParamLine(backSide, 1, false);
         editor.seamLinePairGroupList.push_back(&sewing);
     }
+};
+
+// The pattern editor on the hidden 2D view of a whole registry, holding the tee.
+class TeeEditorFixture : public QorTestSupport::PatternEditorFixture {
+  protected:
+    void SetUp() override
+    {
+        PatternEditorFixture::SetUp();
+        tee = std::make_unique<TeeGarment>(*editor);
+        ASSERT_NE(tee->camera, nullptr);
+    }
+    void TearDown() override
+    {
+        tee.reset();
+        PatternEditorFixture::TearDown();
+    }
+
+    std::unique_ptr<TeeGarment> tee;
 };
 
 } // namespace EditorTestFixtures
