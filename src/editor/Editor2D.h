@@ -11,6 +11,8 @@
 // Members by source file:
 //   Editor2D.cpp      construction, Initialize, Clear, modes, StartOverOperation, settings,
 //                     smart panning, grid, undo-stack storage and the virtual defaults
+//   Editor2DGhost.cpp ghost transforms, constraints and keys
+//   Editor2DBeginEvent.cpp  the begin-of-event handling and the mode questions it asks
 
 #include "core/ui/ModeNames.h"
 #include "editor/ClothItems.h"
@@ -469,6 +471,44 @@ class Editor2D : public ClothItems, public Transformer2D {
     PatternWindowGhostBase* GetGhostTool() const;
     // The current ghost tool's moving point; the origin without one.
     vec2 GetGhostMovingPoint() const;
+
+    // Begin-of-event handling (Editor2DBeginEvent.cpp)
+  public:
+    // Whether the main mode belongs to a group of modes.
+    bool IsSeamLineMode() const;
+    bool IsStitchMode() const;
+    bool IsPuckeringMode() const;
+    bool IsCreatePolyMode() const;
+    bool IsCreateTackMode() const;
+    // The inner dart, rectangle and circle and the rectangle texture.
+    bool IsCreateClosedInternalShapeMode() const;
+    // The polygon modes, editing points, lines and curves, transforming shapes and round
+    // corners.
+    bool IsShapeMode() const;
+    // Grain lines and print textures.
+    bool IsTextureMode() const;
+    bool IsDrawCurvePointMode() const;
+    bool IsBezierCurveEditMode() const;
+    bool IsSubLayerMode() const;
+    bool IsPatternAnnotationMode() const;
+
+    // Whether a picked shape is being moved or turned as ghosts (transform type 0, or 1
+    // and 13 for the rotations): as a whole shape, or by some of its points and lines.
+    bool IsOnShapeMove();
+    bool IsOnPointOrLineMove();
+    bool IsOnShapeRotation();
+    bool IsOnPointOrLineRotation();
+    // How dragged points and lines move: 2 for curve points (the curve-point mode or
+    // sub-mode), 1 for curvature (the curvature mode or sub-mode), else 0.
+    TranslatePointLineMode GetTranslatePointLineMode() const;
+    // The selected line length is shown while editing points, lines or curves with no
+    // ghost shapes.
+    bool IsShowSelectedLineLength() const;
+    // The summed world length (mm) of the selected lines of every pattern and of every
+    // inner shape of each; 0 for an empty garment.
+    float GetSelected2DLineLength();
+    // Stores that length while it is shown; keeps the stored one otherwise.
+    void UpdateSelected2DLineLength();
 };
 
 } // namespace Tessaline

@@ -15,7 +15,9 @@
 
 #include "editor/Editor2D.h"
 #include "geometry2d/PointList.h"
+#include "mathsim/mat3.h"
 #include "mathsim/vec3.h"
+#include "scene/TransformType.h"
 #include "shape/ShapePointLine.h"
 
 #include <QtCore/QString>
@@ -30,6 +32,7 @@ namespace Tessaline {
 class Action;
 class Basting;
 class GradingRuleTable;
+class LineList;
 class PatternBlockManager;
 class Pattern;
 class Shape2D;
@@ -38,6 +41,7 @@ class SteamBrush;
 class TransformerList;
 class UnReFunction;
 class View2DBase;
+struct TraceShape;
 
 class PatternEditor : public Editor2D {
   public:
@@ -358,6 +362,33 @@ class PatternEditor : public Editor2D {
     // The editor itself, else the first hit over the garment's sewing groups, else over
     // the editor's children in order; null when no element bears the id.
     Element* GetElement(int id) override;
+
+    // Picking (PatternEditorPicking.cpp)
+  public:
+    using Editor2D::Pick;
+    // The shape under position within the tolerance (world units; callers pass the world
+    // length of 6 pixels), among the kinds the flags allow (1 outline points, 2 also curve
+    // control points, 4 lines, 16 the inside of closed outlines, 32 annotations). An inner
+    // shape's point or line wins over its pattern's, and a shape's point over its lines.
+    // With shapeOnly a hit gives the shape without a picked point or line; graphicOutline
+    // lets the outlines of print textures be picked. A binding shape is never returned.
+    Shape2D* Pick(const vec2& position, float tolerance, bool shapeOnly, int flags, Camera* camera,
+                  bool graphicOutline) override;
+
+    // Line lists (PatternEditorLineList.cpp)
+  public:
+    // Append every line of the garment (or every selected one) with the local-to-world
+    // matrix of the shape that owns it, in this order: for each pattern in list order its
+    // outline, then the lines of each of its child shapes.
+    void GetLineListFromAllShape(LineList& lines, std::vector<mat3>& matrices);
+    void GetSelectedLineList(LineList& lines, std::vector<mat3>& matrices);
+    // Whether some line of the garment is selected.
+    bool IsSelectedLine();
+    // Joins the lines (one matrix per line) into one outline in world positions and appends
+    // it to out: from the first line, lines whose ends meet (closer than 1.0) the current
+    // end are added forward, then, for an outline that does not close, backward from the
+    // first line's start; the walk stops at a point already listed.
+    void MakePointListOfTraceShape(LineList& lines, std::vector<mat3>& matrices, TraceShape& out);
 
     // Ghost shapes (PatternEditorGhost.cpp)
   public:
