@@ -37,6 +37,7 @@
 //   Shape2DSizeChange.cpp        switching to another grading size
 //   Shape2DDeletionCount.cpp     whether a deletion of the selection leaves a shape
 //   Shape2DBlockReplace.cpp      the outline of a placed block from its record
+//   Shape2DSnappingEdges.cpp     the snapping edges of the outline
 
 #include "geometry2d/LineList.h"
 #include "geometry2d/PointList.h"
@@ -77,6 +78,7 @@ class DisplayState2D;
 class Fabric;
 class GradingRuleTable;
 class SelectedElement;
+class LineEdge;
 class LineElement;
 class NotchElement;
 class Pattern;
@@ -1015,6 +1017,22 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
                             bool linked);
     // Scales the points of selected lines and the selected points about the pivot.
     void ScaleSelectedLineAndPoint(const vec2& factors, const vec2& pivot, bool reflect);
+
+    // ---- snapping edges (Shape2DSnappingEdges.cpp) ----
+    // The world pieces of the outline that the pattern window's snapping files in its
+    // edge grid; edge indices run on from firstIndex (or the counter) in making order.
+    // Every line, for the shape and then each inner shape of a pattern.
+    void MakeAllSnappingEdgeList(std::vector<LineEdge>& out, unsigned firstIndex);
+    // The lines that stay put while the selection moves: with all every line, otherwise
+    // none that is selected, has a selected point, or has a neighbour that is selected or
+    // has a selected end point; then each inner shape of a pattern alike.
+    void MakeSnappingEdgeList(std::vector<LineEdge>& out, bool all, unsigned firstIndex,
+                              bool withNonSewn);
+    // The lines that move with the selection and their fixed neighbours, off the boundary;
+    // with pointsOnly a curved line gives one point edge at its first selected point. Then
+    // each inner shape of a pattern alike.
+    void MakeSelectedSnappingEdgeList(std::vector<LineEdge>& out, unsigned& edgeCounter,
+                                      bool pointsOnly);
 
   protected:
     // The inner shapes of a pattern (its 2D shape children but its memos); none for any
