@@ -10,6 +10,7 @@
 #include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
 #include "scene/Controller.h"
+#include "scene/TSAABB.h"
 
 #include <memory>
 #include <vector>
@@ -108,6 +109,13 @@ class ClothController : public Controller {
   private:
     bool m_bTrimWeightUpdated = false;
     PickedObject m_PickedObject;
+
+  public:
+    // Garment box and centre (ClothController.cpp).
+    // The box of the patterns' 3D positions; the garment holds no trim objects yet.
+    TSAABB<vec3> GetAABB() const;
+    // The origin without patterns, else the centre of GetAABB.
+    vec3 GetTFCenter() override;
 };
 
 } // namespace Tessaline

@@ -3,9 +3,11 @@
 
 #include "editor/PatternEditor.h"
 
+#include "geometry2d/EdgeVoxel.h"
 #include "geometry2d/Line.h"
 #include "geometry2d/LineList.h"
 #include "mathsim/GeometryClosestPoints.h"
+#include "meshing/LineEdge.h"
 #include "pattern/Pattern.h"
 #include "scenegraph/Camera.h"
 
@@ -120,9 +122,15 @@ float PatternEditor::SnappingRadius(unsigned pixels) const
     return std::max(kSnappingFloor, camera ? camera->PixelToReal(pixels) : 0.0f);
 }
 
+bool PatternEditor::IsCreatedSnappingData() const
+{
+    return !m_SnappingEdgeList.empty();
+}
+
 void PatternEditor::ClearSnappingEdges()
 {
-    m_SnappingVoxel.Clear();
+    if (m_pSnappingVoxel)
+        m_pSnappingVoxel->Clear();
     m_SnappingEdgeList.clear();
     m_SelectedSnappingEdgeList.clear();
 }
@@ -135,11 +143,14 @@ void PatternEditor::MakeSnappingData(Shape2D* shape, bool allLines, bool withRef
     shape->MakeSnappingEdgeList(m_SnappingEdgeList, allLines, 0, withReferenceShapes);
     if (m_SnappingEdgeList.empty())
         return;
-    m_SnappingVoxel.Create(std::max(1u, 2 * m_SnappingEdgeList.back().GetIndex()), kSlotChunk);
+    if (!m_pSnappingVoxel)
+        m_pSnappingVoxel = std::make_unique<EdgeVoxel>();
+    EdgeVoxel& grid = *m_pSnappingVoxel;
+    grid.Create(std::max(1u, 2 * m_SnappingEdgeList.back().GetIndex()), kSlotChunk);
     float cellLength = 0.0f;
     ComputeEdgeBounding(m_SnappingEdgeList, cellLength, SnappingRadius(kLinePixels) + 0.00001f);
-    m_SnappingVoxel.SetVoxelLength(cellLength);
-    m_SnappingVoxel.RegisterEdge(m_SnappingEdgeList);
+    grid.SetVoxelLength(cellLength);
+    grid.RegisterEdge(m_SnappingEdgeList);
 }
 
 void PatternEditor::MakeSelectedSnappingEdgeList(Shape2D* shape)
@@ -183,8 +194,9 @@ void PatternEditor::GetAdjacencyPatternListToGhostPatternList(Shape2DList& out)
 vec2 PatternEditor::GetSnappingDV(bool withFixedPoints)
 {
     const vec2 none(0.0f, 0.0f);
-    if (m_SnappingEdgeList.empty())
+    if (m_SnappingEdgeList.empty() || !m_pSnappingVoxel)
         return none;
+    const EdgeVoxel& grid = *m_pSnappingVoxel;
     std::vector<LineEdge>& moving = m_SelectedSnappingEdgeList;
     const std::vector<LineEdge>& targets = m_SnappingEdgeList;
     for (LineEdge& edge : moving)
@@ -204,7 +216,7 @@ vec2 PatternEditor::GetSnappingDV(bool withFixedPoints)
             const vec2 p = atStart ? h.GetStartPosition() : h.GetEndPosition();
             bool found = false;
             vec2 nearest;
-            ForEachEdgeAt(m_SnappingVoxel, p, [&](unsigned id) {
+            ForEachEdgeAt(grid, p, [&](unsigned id) {
                 const LineEdge& e = targets[id];
                 if (!IsTargetFor(e, h, p, atStart))
                     return;
@@ -247,7 +259,7 @@ vec2 PatternEditor::GetSnappingDV(bool withFixedPoints)
             const bool tangency =
                 h.GetSelectionState() == 3 && index > 0 && index + 1 < moving.size() && !dragged;
             std::vector<LineCandidate> candidates;
-            ForEachEdgeAt(m_SnappingVoxel, p, [&](unsigned id) {
+            ForEachEdgeAt(grid, p, [&](unsigned id) {
                 const LineEdge& e = targets[id];
                 if (!IsTargetFor(e, h, p, atStart))
                     return;
@@ -300,14 +312,14 @@ vec2 PatternEditor::GetSnappingDV(bool withFixedPoints)
             continue;
         int low[2];
         int high[2];
-        m_SnappingVoxel.GetGridIndex(h.GetCornerMin(), low);
-        m_SnappingVoxel.GetGridIndex(h.GetCornerMax(), high);
+        grid.GetGridIndex(h.GetCornerMin(), low);
+        grid.GetGridIndex(h.GetCornerMax(), high);
         std::vector<LineCandidate> candidates;
         for (int ix = low[0]; ix <= high[0]; ++ix) {
             for (int iy = low[1]; iy <= high[1]; ++iy) {
-                const unsigned slot = m_SnappingVoxel.GetBucketIndex(ix, iy);
-                const unsigned* items = m_SnappingVoxel.GetHashItems(slot);
-                for (unsigned n = 0; items && n < m_SnappingVoxel.GetHashItemCount(slot); ++n) {
+                const unsigned slot = grid.GetBucketIndex(ix, iy);
+                const unsigned* items = grid.GetHashItems(slot);
+                for (unsigned n = 0; items && n < grid.GetHashItemCount(slot); ++n) {
                     const LineEdge& e = targets[items[n]];
                     if (e.IsBoundary() && h.IsBoundary())
                         continue;

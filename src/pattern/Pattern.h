@@ -32,6 +32,7 @@
 //   PatternMeshingTriangleLists.cpp  the edge table and the triangle lists per property
 //   PatternVertexBuffers.cpp the vertex buffers and draw calls of the 2D drawing
 //   PatternSeamEdges.cpp    the triangles on seam edges and their corners
+//   PatternPicking.cpp      which child a pick by the inside finds
 //   PatternSeamedVertices.cpp the welded-vertex groups, the solver vertex map, the merged
 //                           mesh
 
@@ -862,6 +863,14 @@ class Pattern : public FabricShape2D,
     const unsigned char* GetPinnedVertexFlags() const { return m_PinnedVertexFlags.get(); }
     // No picked vertex, no selected pin, no picked triangle.
     void ClearPicking();
+    // A pick by the inside alone (of the bits 1, 2, 4 and 16 only 16) tries every child
+    // from the last to the first and answers the child shape found with the smallest
+    // bounding rectangle (the first found on ties), or, when no child shape was found, the
+    // other child (an annotation) found last; any other pick answers the first child
+    // found, from the last to the first.
+    Transformer* PickChildren(SuperVector<Transformer*>& candidates, const vec2& position,
+                              float tolerance, bool flag, int mode, Camera* camera,
+                              bool flag2) override;
     // The picked triangle; 0xFFFFFFFF when none is picked.
     unsigned int GetPickedTriangleIndex() const;
     // One steam triangle per mesh triangle, each with the pattern's current shrinkage.

@@ -4,7 +4,9 @@
 // reach is 10 mm onto points and 6 mm onto lines.
 #include "support/EditorTestFrame.h"
 
+#include "geometry2d/EdgeVoxel.h"
 #include "geometry2d/Line.h"
+#include "meshing/LineEdge.h"
 #include "pattern/Pattern.h"
 #include "scenegraph/Camera.h"
 
@@ -149,11 +151,12 @@ TEST_F(PatternEditorSnappingTest, TheGridOfOneEdgeHasOneSlotAndClearingEmptiesIt
     editor->MakeSnappingData(&single, true, false);
     ASSERT_TRUE(editor->IsCreatedSnappingData());
     EXPECT_EQ(editor->GetSnappingEdgeList().size(), 1u);
-    EXPECT_EQ(editor->GetSnappingVoxel().GetBucketCount(), 1u);
+    ASSERT_NE(editor->GetSnappingVoxel(), nullptr);
+    EXPECT_EQ(editor->GetSnappingVoxel()->GetBucketCount(), 1u);
     // Without a grid nothing snaps.
     editor->ClearSnappingData();
     EXPECT_FALSE(editor->IsCreatedSnappingData());
-    EXPECT_EQ(editor->GetSnappingVoxel().GetBucketCount(), 0u);
+    EXPECT_EQ(editor->GetSnappingVoxel()->GetBucketCount(), 0u);
     EXPECT_EQ(editor->GetSnappingDV(true), vec2(0, 0));
     editor->MakeSnappingData(nullptr, true, false);
     EXPECT_FALSE(editor->IsCreatedSnappingData());
