@@ -361,9 +361,24 @@ class PatternEditor : public Editor2D {
     // renumbered first.
     void GetShapePointLineList(TransformType type, std::vector<ShapePointLine>& list,
                                const vec2& dv, TranslatePointLineMode mode, const vec2& pivot);
+    // In symmetric edit mode, for a move, with both sets of the symmetric edit held:
+    // appends the partner set, each record displaced by dv as the dragged set's frame sees
+    // it carried into the partner's (mirrored) frame, its positions saved.
+    void MakeShapePointLineListForSymmetricEdit(const vec2& dv, TranslatePointLineMode mode,
+                                                std::vector<ShapePointLine>& list);
+    // While points, lines or a shape are dragged as ghosts (the picked ghost in range):
+    // dv = world position of the ghost's point minus that of the picked shape's point, the
+    // picked point or else the first point whose index is not 0; false without one.
+    bool GetDVFromPickedPoint(vec2& dv);
+    // The same for a picked spline point (kind 2), against the ghost's picked point.
+    bool GetDVFromPickedCurvePoint(vec2& dv);
     // The editor itself, else the first hit over the garment's sewing groups, else over
     // the editor's children in order; null when no element bears the id.
     Element* GetElement(int id) override;
+
+  private:
+    // The picked shape's ghost while a drag is under way; null otherwise.
+    Shape2D* GetPickedGhostForValueEntry();
 
     // Picking (PatternEditorPicking.cpp)
   public:

@@ -179,3 +179,26 @@ TEST(PatternEditorSnappingLocalExtremeTest, APointIsAnExtremeWhenNearerOrFarther
         EXPECT_EQ(Is_Local_Minimum_Maximum(a, b, c.previous, c.next, c.point), c.extreme)
             << c.point.y;
 }
+
+TEST_F(PatternEditorSnappingTest, TheGhostsNeighboursArePatternsHoldingACornerOfItsBox)
+{
+    auto near = MakeTarget({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    auto far = MakeTarget({{500, 0}, {600, 0}, {600, 100}, {500, 100}});
+    editor->patternList.push_back(near.get());
+    editor->patternList.push_back(far.get());
+    for (Pattern* p : {near.get(), far.get()})
+        p->UpdateBR(false, false);
+    // A ghost whose lower left corner lies in the first pattern, and one in neither.
+    Shape2D inside({{90, 90}, {140, 90}, {140, 140}}, nullptr, true, false, false);
+    Shape2D apart({{300, 300}, {340, 300}, {340, 340}}, nullptr, true, false, false);
+    for (Shape2D* ghost : {&inside, &apart}) {
+        ghost->UpdateBR(false, false);
+        editor->GetGhostShapeList().push_back(ghost);
+    }
+    Shape2DList neighbours(false);
+    editor->GetAdjacencyPatternListToGhostPatternList(neighbours);
+    ASSERT_EQ(neighbours.size(), 1u);
+    EXPECT_EQ(neighbours[0], near.get());
+    editor->GetGhostShapeList().clear();
+    editor->patternList.clear();
+}
