@@ -16,7 +16,11 @@
 #include "annotation/Measure2D.h"
 #include "editor/Editor2D.h"
 #include "geometry2d/SegmentSet.h"
+
+#include "geometry2d/PointList.h"
+#include "mathsim/mat3.h"
 #include "mathsim/vec3.h"
+#include "scene/TransformType.h"
 #include "shape/ShapePointLine.h"
 
 #include <QtCore/QString>
@@ -33,12 +37,22 @@ namespace Tessaline {
 class Action;
 class Basting;
 class FabricShape2D;
+
+class EdgeVoxel;
 class GradingRuleTable;
+class LineEdge;
+class LineList;
 class PatternBlockManager;
+class Pattern;
+class Shape2D;
+class ShapePointLine;
 class SteamBrush;
 class TSFrmaeBufferObject;
+
+class TransformerList;
 class UnReFunction;
 class View2DBase;
+struct TraceShape;
 
 class PatternEditor : public Editor2D {
   public:
@@ -400,6 +414,128 @@ class PatternEditor : public Editor2D {
     bool m_bTransparentClear = false;
     bool m_bSeamLineHighlight = false;
     SeamLinePairGroup* m_pEditedSeamLinePairGroup = nullptr;
+
+    // Moves, rotations and scaling by value (PatternEditorTransformByValue.cpp)
+  public:
+    // Appends one record per shape a 2D transform of the selection moves, for the world
+    // drag dv (the angle in x for a rotation, the factors for a scaling): every selected
+    // pattern, except button heads and bindings, which lose their selection instead; then
+    // the selected child shapes of every pattern that is not wholly selected, without
+    // buttonholes, and for a move prints only when wholly selected. The tree is
+    // renumbered first.
+    void GetShapePointLineList(TransformType type, std::vector<ShapePointLine>& list,
+                               const vec2& dv, TranslatePointLineMode mode, const vec2& pivot);
+    // In symmetric edit mode, for a move, with both sets of the symmetric edit held:
+    // appends the partner set, each record displaced by dv as the dragged set's frame sees
+    // it carried into the partner's (mirrored) frame, its positions saved.
+    void MakeShapePointLineListForSymmetricEdit(const vec2& dv, TranslatePointLineMode mode,
+                                                std::vector<ShapePointLine>& list);
+    // While points, lines or a shape are dragged as ghosts (the picked ghost in range):
+    // dv = world position of the ghost's point minus that of the picked shape's point, the
+    // picked point or else the first point whose index is not 0; false without one.
+    bool GetDVFromPickedPoint(vec2& dv);
+    // The same for a picked spline point (kind 2), against the ghost's picked point.
+    bool GetDVFromPickedCurvePoint(vec2& dv);
+    // The editor itself, else the first hit over the garment's sewing groups, else over
+    // the editor's children in order; null when no element bears the id.
+    Element* GetElement(int id) override;
+
+  private:
+    // The picked shape's ghost while a drag is under way; null otherwise.
+    Shape2D* GetPickedGhostForValueEntry();
+
+    // Picking (PatternEditorPicking.cpp)
+  public:
+    using Editor2D::Pick;
+    // The shape under position within the tolerance (world units; callers pass the world
+    // length of 6 pixels), among the kinds the flags allow (1 outline points, 2 also curve
+    // control points, 4 lines, 16 the inside of closed outlines, 32 annotations). An inner
+    // shape's point or line wins over its pattern's, and a shape's point over its lines.
+    // With shapeOnly a hit gives the shape without a picked point or line; graphicOutline
+    // lets the outlines of print textures be picked. A binding shape is never returned.
+    Shape2D* Pick(const vec2& position, float tolerance, bool shapeOnly, int flags, Camera* camera,
+                  bool graphicOutline) override;
+
+    // Line lists (PatternEditorLineList.cpp)
+  public:
+    // Append every line of the garment (or every selected one) with the local-to-world
+    // matrix of the shape that owns it, in this order: for each pattern in list order its
+    // outline, then the lines of each of its child shapes.
+    void GetLineListFromAllShape(LineList& lines, std::vector<mat3>& matrices);
+    void GetSelectedLineList(LineList& lines, std::vector<mat3>& matrices);
+    // Whether some line of the garment is selected.
+    bool IsSelectedLine();
+    // Joins the lines (one matrix per line) into one outline in world positions and appends
+    // it to out: from the first line, lines whose ends meet (closer than 1.0) the current
+    // end are added forward, then, for an outline that does not close, backward from the
+    // first line's start; the walk stops at a point already listed.
+    void MakePointListOfTraceShape(LineList& lines, std::vector<mat3>& matrices, TraceShape& out);
+
+    // Ghost shapes (PatternEditorGhost.cpp)
+  public:
+    // Drops the ghosts of the last gesture and makes ghosts of the selected transformers.
+    void MakeGhost() override;
+    // The selected transformers of the pattern list (the pattern blocks have none here).
+    void GetSelectedTransformerList(TransformerList& list) override;
+    // Makes ghosts of the transformers in order: shapes inside the ghost of their pattern,
+    // patterns (but curved patterns, and trim patterns outside EDIT_UV_GUIDE) as ghost
+    // copies with ghosts of their symmetric and instance partners, linked alike. A
+    // transformer that has a ghost already only hands its selection to it.
+    void MakeGhostFromTFList(TransformerList& list);
+    // The ghost of one shape: a ghost pattern of its own without a parent pattern, else
+    // its counterpart in the ghost of its pattern, with its symmetric and instance
+    // partners.
+    void AddGhostShape2D(Shape2D* shape);
+
+  private:
+    // The ghost of source in the ghost pattern list, or null.
+    Pattern* FindGhostPattern(const Pattern* source);
+    // A new ghost copy of the pattern, appended to the ghost pattern and ghost shape lists.
+    Pattern* AppendGhostPattern(Pattern* source);
+    // The ghost of a pattern, made with its partners when it has none yet.
+    Pattern* MakeGhostPatternWithPartners(Pattern* pattern);
+
+    // Snapping of moving shapes (PatternEditorSnapping.cpp)
+  public:
+    // Rebuilds the grid of target edges from the shape: with allLines every line, else the
+    // lines that stay put while the selection moves; a pattern adds its inner shapes.
+    void MakeSnappingData(Shape2D* shape, bool allLines, bool withReferenceShapes);
+    bool IsCreatedSnappingData() const;
+    // Rebuilds the moving edges from the ghost of shape (the first ghost with its child
+    // index); curve points alone in EDIT_CURVE_POINT. Nothing for a null shape.
+    void MakeSelectedSnappingEdgeList(Shape2D* shape);
+    // The displacement that makes a moving point land on a target point (first), else on a
+    // target line, else (withFixedPoints) a target point on a wholly moving line; (0, 0)
+    // when nothing is near. A line stretched between a fixed and a moving end snaps in
+    // proportion to how far along it the snapped point lies.
+    vec2 GetSnappingDV(bool withFixedPoints);
+    // Appends, per pattern and per ghost, the pattern when a corner of the ghost's box lies
+    // in the pattern's bounding rectangle.
+    void GetAdjacencyPatternListToGhostPatternList(Shape2DList& out);
+    // Tack ghosts do not snap: nothing to build.
+    void MakeSnappingDataFromGhostBasting() {}
+    const std::vector<LineEdge>& GetSnappingEdgeList() const { return m_SnappingEdgeList; }
+    const std::vector<LineEdge>& GetSelectedSnappingEdgeList() const
+    {
+        return m_SelectedSnappingEdgeList;
+    }
+    // The grid; null before the first MakeSnappingData.
+    const EdgeVoxel* GetSnappingVoxel() const { return m_pSnappingVoxel.get(); }
+
+  private:
+    // Empties the grid and both edge lists.
+    void ClearSnappingEdges();
+    // max(0.55 mm, the world length of pixels in the pattern window); 0.55 mm without a
+    // view.
+    float SnappingRadius(unsigned pixels) const;
+
+    // editor state
+    std::unique_ptr<EdgeVoxel> m_pSnappingVoxel;
+    std::vector<LineEdge> m_SnappingEdgeList;
+    std::vector<LineEdge> m_SelectedSnappingEdgeList;
 };
+
+// Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.
+bool Is_Local_Minimum_Maximum(vec2& a, vec2& b, vec2& p1, vec2& p2, vec2& p3);
 
 } // namespace Tessaline
