@@ -5,6 +5,7 @@
 #include "core/gl/ColorRgb.h"
 #include "core/gl/GLDrawingPrimitives.h"
 #include "core/gl/Text.h"
+#include "core/system/Assertion.h"
 #include "fabric/FabricShape2D.h"
 #include "gui/MainFrameBase.h"
 #include "gui/View2DBase.h"
@@ -64,6 +65,16 @@ constexpr int kGhostUVGuideStyleWithLengths = 0x3280;
 // Thick-line kinds of a shape: decorative stitches and outline puckering.
 constexpr int kDecorStitchLineKind = 3;
 constexpr int kOuterPuckeringLineKind = 7;
+
+// The paste preview: the style and render mode of the copied patterns.
+constexpr int kPastePreviewStyle = 0x1204;
+constexpr int kPastePreviewRenderMode = 1;
+// The outline flags of a shape being created.
+constexpr int kCreationOutlineFlags = 0x100C;
+// Dashed links between copies, and their end points.
+constexpr GLint kFrameStippleFactor = 4;
+constexpr GLushort kFrameStipplePattern = 0xAAAA;
+constexpr float kLinkPointPixels = 4.0f;
 
 // The lasso look: render mode and colour key.
 constexpr int kLassoShapeRenderMode = 8;
@@ -302,9 +313,12 @@ void PatternEditor::Render(unsigned int width, unsigned int height,
                       ColorRgb(theme->Meta_Line_Color));
 }
 
-void PatternEditor::RenderModeOverlay(PATTERN_EDIT_MODE mode, bool /*screenCapture*/,
-                                      bool /*showUVGuide*/)
+void PatternEditor::RenderModeOverlay(PATTERN_EDIT_MODE mode, bool screenCapture, bool showUVGuide)
 {
+    if (IsCurrentModePaste()) {
+        RenderCopiedData(screenCapture, showUVGuide, Library::GetInstance()->GetDecimalForUnit());
+        return;
+    }
     switch (mode) {
     case EDIT_PATTERN:
     case TRANSFORM_SHAPE:
@@ -313,9 +327,156 @@ void PatternEditor::RenderModeOverlay(PATTERN_EDIT_MODE mode, bool /*screenCaptu
         RenderAxisGuideline(true);
         RenderEditHint();
         break;
+    case CREATE_RECTANGLE_PATTERN:
+    case CREATE_INNER_RECTANGLE:
+    case CREATE_RECTANGLE_TEXTURE:
+    case INSERT_PRINT_TEXTURE:
+        RenderGhostPositionsOnCreate(GetCreationCopyCount(), GetCreationCopyStep());
+        break;
+    case CREATE_INNER_DART:
+        RenderInnerDartGhost();
+        break;
     default:
         break;
     }
+}
+
+void PatternEditor::RenderInnerDartGhost()
+{
+    const std::vector<vec2>& positions = GetGhostPositions();
+    if (positions.empty()) {
+        RenderGhostPositionList();
+        return;
+    }
+    const ColorAndStyle* theme = ColorAndStyle::GetInstance();
+    glPushAttrib(GL_CURRENT_BIT | GL_LINE_BIT);
+    const vec3 colour = ColorRgb(theme->DartColor);
+    glColor3f(colour.x, colour.y, colour.z);
+    glLineWidth(theme->m_Ghost2DLineWidth);
+    glBegin(GL_LINE_LOOP);
+    for (const vec2& p : positions)
+        glVertex2f(p.x, p.y);
+    glEnd();
+    glPopAttrib();
+}
+
+void PatternEditor::RenderGhostPositionsOnCreate(int count, const vec2& step)
+{
+    tsAssert(count >= 0, __FILE__, __LINE__);
+    const std::vector<vec2>& positions = GetGhostPositions();
+    const PATTERN_EDIT_MODE mode = GetMainMode();
+    if (count > 0 && !positions.empty()) {
+        Shape2D shape;
+        shape.Create(positions, nullptr, true, false, true);
+        RenderMultipleShape2DOnCreate(count, step, shape, mode == CREATE_RECTANGLE_PATTERN);
+    } else if (mode == CREATE_INNER_RECTANGLE) {
+        RenderGhostPositionList();
+    }
+}
+
+void PatternEditor::RenderMultipleShape2DOnCreate(int count, const vec2& step, Shape2D& shape,
+                                                  bool isPattern)
+{
+    if (count < 1)
+        return;
+    const ColorAndStyle* theme = ColorAndStyle::GetInstance();
+    const vec3 colour = ColorRgb(isPattern ? theme->PatternColor : theme->InternalShapeColor);
+    glPushAttrib(GL_CURRENT_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_ENABLE_BIT);
+    for (int i = 0; i < count; ++i) {
+        glPushMatrix();
+        MultiplyGLMatrix2D(shape.GetLtoW());
+        glTranslatef(float(i) * step.x, float(i) * step.y, 0.0f);
+        shape.DrawElement(colour, 1.0f, kCreationOutlineFlags, false, false, false);
+        if (i > 0) {
+            // The link from the copy before to this one.
+            glPushAttrib(GL_ENABLE_BIT);
+            glEnable(GL_LINE_STIPPLE);
+            glLineStipple(kFrameStippleFactor, kFrameStipplePattern);
+            glColor3f(colour.x, colour.y, colour.z);
+            glBegin(GL_LINES);
+            glVertex2f(-step.x, -step.y);
+            glVertex2f(0.0f, 0.0f);
+            glEnd();
+            glPopAttrib();
+            glPointSize(kLinkPointPixels);
+            glBegin(GL_POINTS);
+            glVertex2f(-step.x, -step.y);
+            glVertex2f(0.0f, 0.0f);
+            glEnd();
+        }
+        glPopMatrix();
+    }
+    glPopAttrib();
+}
+
+void PatternEditor::RenderCopiedData(bool screenCapture, bool showUVGuide, int decimals)
+{
+    RenderAxisGuideline(false);
+    PatternList& copied = GetCopiedPatternList();
+    const int count = GetPasteCopyCount();
+    if (copied.empty() || count <= 0)
+        return;
+    const ColorAndStyle* theme = ColorAndStyle::GetInstance();
+    Camera* camera = GetCamera();
+    const vec2 offset = GetPasteOffset();
+    const bool mirrored = IsMirroredPaste() || IsSymmetricPaste();
+    const vec2 centre = copied.GetCenter();
+    const vec2 anchor = copied.GetCenterForPatternPaste();
+    const int renderMode = IsSymmetricPaste() && IsCurrentModePaste()
+                               ? kSymmetricPastePatternRenderMode
+                               : kPastePreviewRenderMode;
+    glPushAttrib(GL_CURRENT_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_ENABLE_BIT);
+    for (int k = 1; k <= count; ++k) {
+        const vec2 position = offset * float(k);
+        glPushMatrix();
+        if (mirrored) {
+            glTranslatef(position.x + centre.x, position.y + centre.y, 0.0f);
+            glScalef(-1.0f, 1.0f, 1.0f);
+            glTranslatef(-centre.x, -centre.y, 0.0f);
+        } else {
+            glTranslatef(position.x, position.y, 0.0f);
+        }
+        copied.Render(kPastePreviewStyle, false, RenderMode(renderMode), camera, screenCapture,
+                      showUVGuide);
+        glPopMatrix();
+        if (IsGhostFromOthersData())
+            continue;
+        // The guide from the copy before to this one.
+        const vec2 from = anchor + offset * float(k - 1);
+        const vec2 to = anchor + position;
+        glLineWidth(1.0f);
+        const vec3 solid = ColorRgb(theme->PatternEditorColor);
+        glColor3f(solid.x, solid.y, solid.z);
+        glBegin(GL_LINES);
+        glVertex2f(from.x, from.y);
+        glVertex2f(to.x, to.y);
+        glEnd();
+        glPushAttrib(GL_ENABLE_BIT);
+        glEnable(GL_LINE_STIPPLE);
+        glLineStipple(kFrameStippleFactor, kFrameStipplePattern);
+        const vec3 dashed =
+            ColorRgb(k == 1 ? theme->Translation_Ghost_Color : theme->Guide_Line_Color);
+        glColor3f(dashed.x, dashed.y, dashed.z);
+        glBegin(GL_LINES);
+        glVertex2f(from.x, from.y);
+        glVertex2f(to.x, to.y);
+        glEnd();
+        glPopAttrib();
+        glPointSize(kLinkPointPixels);
+        glBegin(GL_POINTS);
+        glVertex2f(from.x, from.y);
+        glVertex2f(to.x, to.y);
+        glEnd();
+        if (k == 1) {
+            Library* library = Library::GetInstance();
+            const QByteArray text = QStringLiteral("%1")
+                                        .arg(double(library->ToDisplayUnit(offset.norm())), 0, 'f',
+                                             decimals, QLatin1Char(' '))
+                                        .toUtf8();
+            TS_Gothic10Text.Render(anchor + offset * 0.5f, text.constData());
+        }
+    }
+    glPopAttrib();
 }
 
 void PatternEditor::RenderEditHint()

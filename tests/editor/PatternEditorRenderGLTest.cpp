@@ -25,16 +25,16 @@ using QorTestSupport::Rgba8;
 
 namespace {
 
-// A square pattern from 20.5 to 100.5 meshed as two triangles.
-std::unique_ptr<Pattern> MakeSquarePattern()
+// A square pattern from low to low + size, meshed as two triangles.
+std::unique_ptr<Pattern> MakeSquarePattern(float low = 20.5f, float size = 80.0f)
 {
+    const float high = low + size;
     auto pattern = std::make_unique<Pattern>();
-    pattern->Shape2D::Create({{20.5f, 20.5f}, {100.5f, 20.5f}, {100.5f, 100.5f}, {20.5f, 100.5f}},
-                             nullptr, true, false, false);
+    pattern->Shape2D::Create({{low, low}, {high, low}, {high, high}, {low, high}}, nullptr, true,
+                             false, false);
     pattern->UpdateLengthParam(false);
     pattern->UpdateIndex();
-    vec2* positions =
-        new vec2[4]{{20.5f, 20.5f}, {100.5f, 20.5f}, {100.5f, 100.5f}, {20.5f, 100.5f}};
+    vec2* positions = new vec2[4]{{low, low}, {high, low}, {high, high}, {low, high}};
     unsigned int* triangles = new unsigned int[6]{0, 1, 2, 0, 2, 3};
     static_cast<Mesh2D&>(*pattern) = Mesh2D(4, positions, 2, triangles);
     return pattern;
@@ -94,6 +94,22 @@ struct PatternEditorRenderGLTest : QorTestSupport::GLFramebufferTest {
         glClearColor(0.2f, 0.4f, 0.6f, 1.0f);
         m_Editor->Render(kSize, kSize, nullptr);
         return ReadPixels();
+    }
+
+    static int CountDrawn(const std::vector<Rgba8>& pixels, int x0, int y0, int x1, int y1)
+    {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                count += IsBackground(PixelAt(pixels, x, y)) ? 0 : 1;
+        return count;
+    }
+
+    // One millimetre a pixel with the origin at the bottom-left pixel's corner.
+    void PixelCamera()
+    {
+        m_Camera->SetPosition(vec3(kSize / 2.0f, kSize / 2.0f, 1000.0f));
+        m_Camera->SetOrthographicProjection(kSize / 2.0f, kSize / 2.0f);
     }
 
     static bool IsBackground(const Rgba8& pixel)
@@ -276,6 +292,62 @@ TEST_F(PatternEditorRenderGLTest, ALassoNearItsStartIsDrawnClosed)
     EXPECT_GT(covered(pixels, 28, 45, 32, 75), 0) << "the closing left edge";
     tool->Reset();
     m_Editor->SetLassoSelecting(false);
+}
+
+TEST_F(PatternEditorRenderGLTest, ARectangleBeingCreatedIsPreviewedOncePerCopy)
+{
+    PatternWindowSnappingBase::SetShowGrid(false);
+    PixelCamera();
+    m_Editor->SetMode(CREATE_RECTANGLE_PATTERN);
+    auto* tool =
+        dynamic_cast<PatternWindowGhostBase*>(m_Environment->frame.view2D.GetCurrentAction());
+    ASSERT_NE(tool, nullptr);
+    tool->SetGhostPoints({{10.5f, 50.5f}, {20.5f, 50.5f}, {20.5f, 60.5f}, {10.5f, 60.5f}});
+    tool->SetGhostTypes({0, 0, 0, 0});
+    m_Editor->SetCreationCopyStep(vec2(30.0f, 0.0f));
+    const auto copiesShown = [this]() {
+        const std::vector<Rgba8> pixels = DrawFrame();
+        int copies = 0;
+        for (int i = 0; i < 4; ++i)
+            copies += CountDrawn(pixels, 8 + 30 * i, 48, 23 + 30 * i, 63) > 0 ? 1 : 0;
+        return copies;
+    };
+    for (const int count : {0, 1, 3}) {
+        m_Editor->SetCreationCopyCount(count);
+        EXPECT_EQ(copiesShown(), count) << "copy count " << count;
+    }
+    // Without ghost points there is nothing to repeat.
+    tool->Reset();
+    EXPECT_EQ(copiesShown(), 0);
+}
+
+TEST_F(PatternEditorRenderGLTest, APastePreviewShowsEachCopyAtItsOffset)
+{
+    PatternWindowSnappingBase::SetShowGrid(false);
+    PixelCamera();
+    m_Editor->SetMode(PASTE_SHAPE);
+    // The copied list owns its patterns.
+    m_Editor->GetCopiedPatternList().push_back(MakeSquarePattern(2.5f, 20.0f).release());
+    m_Editor->SetPasteOffset(vec2(40.0f, 40.0f));
+    m_Editor->SetGhostFromOthersData(true);
+    const auto copiesShown = [this]() {
+        const std::vector<Rgba8> pixels = DrawFrame();
+        int copies = 0;
+        for (int k = 0; k < 3; ++k)
+            copies += CountDrawn(pixels, 40 * k, 40 * k, 40 * k + 26, 40 * k + 26) > 0 ? 1 : 0;
+        return copies;
+    };
+    m_Editor->SetPasteCopyCount(0);
+    EXPECT_EQ(copiesShown(), 0);
+    m_Editor->SetPasteCopyCount(2);
+    const std::vector<Rgba8> pixels = DrawFrame();
+    EXPECT_EQ(CountDrawn(pixels, 0, 0, 26, 26), 0) << "the copied pattern's own place";
+    EXPECT_GT(CountDrawn(pixels, 40, 40, 66, 66), 0) << "the first copy";
+    EXPECT_GT(CountDrawn(pixels, 80, 80, 106, 106), 0) << "the second copy";
+    // With the guides, the first one runs between the copied place and the first copy.
+    m_Editor->SetGhostFromOthersData(false);
+    m_Editor->SetPasteCopyCount(1);
+    EXPECT_GT(CountDrawn(DrawFrame(), 27, 27, 35, 35), 0) << "the guide";
 }
 
 } // namespace
