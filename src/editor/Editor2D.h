@@ -11,6 +11,8 @@
 // Members by source file:
 //   Editor2D.cpp      construction, Initialize, Clear, modes, StartOverOperation, settings,
 //                     smart panning, grid, undo-stack storage and the virtual defaults
+//   Editor2DGhost.cpp ghost transforms, constraints and keys
+//   Editor2DBeginEvent.cpp  the begin-of-event handling and the mode questions it asks
 
 #include "core/ui/ModeNames.h"
 #include "editor/ClothItems.h"
@@ -40,6 +42,7 @@ class Point;
 class Ruler2D;
 class SeamLinePairGroup;
 class Shape2D;
+class ShapePointLine;
 class TransformerList;
 class UnReFunction;
 class UnReMultipleOperations;
@@ -459,6 +462,89 @@ class Editor2D : public ClothItems, public Transformer2D {
 
   private:
     TransformType TransformTypeOfHandle(int handle) const;
+
+    // Ghost transforms, constraints and keys (Editor2DGhost.cpp)
+  public:
+    // The moving vector from base to the ghost moving point, held to the nearest of the
+    // horizontal, vertical and two diagonal lines through base (earlier on ties) and,
+    // with the grid active, rounded to whole grid steps; the axis guides are replaced by
+    // those four lines.
+    vec2 ComputeMovingVecOnAxis(vec2 base);
+    // The same along the slopes of the picked point or line ((1, 0) without either).
+    vec2 ComputeMovingVecOnSlope();
+    // The same along the given directions; the guides become base +- 10000 x direction.
+    vec2 ComputeMovingVecOnSlope(const vec2& base, const std::vector<vec2>& directions);
+    // The same along the normal of the shape's line list at its middle and that normal
+    // turned by 90 degrees.
+    vec2 ComputeMovingVecOnSlope(Shape2D* shape);
+
+    // Puts every ghost shape back as its source shape is: its matrix, or its point
+    // positions when only a part moves, with its linked partners once each.
+    void RestoreGhostPatternMatrix(TransformType type);
+    // Moves, turns or scales the given ghost shapes by amount (the drag, the angle in x,
+    // or the factors) about pivot.
+    void SetTransformGhostShape2DList(TransformType type, TranslatePointLineMode mode,
+                                      std::vector<Shape2D*>& shapes, const vec2& amount,
+                                      const vec2& pivot, bool keepShape);
+    // Resets the ghosts and transforms them about the effective pivot.
+    void TransformGhostShapeList(TransformType type, TranslatePointLineMode mode, vec2& amount);
+
+    // Moves shape i by vectors[i]: as a whole when wholly selected, else its selected
+    // points.
+    void SetTranslateShape2DList(TranslatePointLineMode mode, std::vector<Shape2D*>& shapes,
+                                 const std::vector<vec2>& vectors);
+    // Moves every record's shape back (translations only).
+    void RestoreTranslateShape2DListForAlign(TransformType type,
+                                             std::vector<ShapePointLine>& records);
+    // Applies the records' transform to the real shapes and records it for undo: into the
+    // given group, or into a group of its own that is pushed when it holds anything.
+    void SetTransformShape2DList(TransformType type, TranslatePointLineMode mode,
+                                 std::vector<ShapePointLine>& records, bool keepShape,
+                                 UnReMultipleOperations* operations);
+
+  private:
+    // The pattern window's current tool when it keeps ghost points; null otherwise.
+    PatternWindowGhostBase* GetGhostTool() const;
+    // The current ghost tool's moving point; the origin without one.
+    vec2 GetGhostMovingPoint() const;
+
+    // Begin-of-event handling (Editor2DBeginEvent.cpp)
+  public:
+    // Whether the main mode belongs to a group of modes.
+    bool IsSeamLineMode() const;
+    bool IsStitchMode() const;
+    bool IsPuckeringMode() const;
+    bool IsCreatePolyMode() const;
+    bool IsCreateTackMode() const;
+    // The inner dart, rectangle and circle and the rectangle texture.
+    bool IsCreateClosedInternalShapeMode() const;
+    // The polygon modes, editing points, lines and curves, transforming shapes and round
+    // corners.
+    bool IsShapeMode() const;
+    // Grain lines and print textures.
+    bool IsTextureMode() const;
+    bool IsDrawCurvePointMode() const;
+    bool IsBezierCurveEditMode() const;
+    bool IsSubLayerMode() const;
+    bool IsPatternAnnotationMode() const;
+
+    // Whether a picked shape is being moved or turned as ghosts (transform type 0, or 1
+    // and 13 for the rotations): as a whole shape, or by some of its points and lines.
+    bool IsOnShapeMove();
+    bool IsOnPointOrLineMove();
+    bool IsOnShapeRotation();
+    bool IsOnPointOrLineRotation();
+    // How dragged points and lines move: 2 for curve points (the curve-point mode or
+    // sub-mode), 1 for curvature (the curvature mode or sub-mode), else 0.
+    TranslatePointLineMode GetTranslatePointLineMode() const;
+    // The selected line length is shown while editing points, lines or curves with no
+    // ghost shapes.
+    bool IsShowSelectedLineLength() const;
+    // The summed world length (mm) of the selected lines of every pattern and of every
+    // inner shape of each; 0 for an empty garment.
+    float GetSelected2DLineLength();
+    // Stores that length while it is shown; keeps the stored one otherwise.
+    void UpdateSelected2DLineLength();
 };
 
 } // namespace Tessaline

@@ -14,7 +14,10 @@
 //   PatternEditorGradingRuleTables.cpp  the grading rule tables
 
 #include "editor/Editor2D.h"
+#include "geometry2d/PointList.h"
+#include "mathsim/mat3.h"
 #include "mathsim/vec3.h"
+#include "scene/TransformType.h"
 #include "shape/ShapePointLine.h"
 
 #include <QtCore/QString>
@@ -32,11 +35,17 @@ class Action;
 class Basting;
 class FabricShape2D;
 class GradingRuleTable;
+class LineList;
 class PatternBlockManager;
+class Pattern;
+class Shape2D;
+class ShapePointLine;
 class SteamBrush;
 class TSFrmaeBufferObject;
+class TransformerList;
 class UnReFunction;
 class View2DBase;
+struct TraceShape;
 
 class PatternEditor : public Editor2D {
   public:
@@ -390,6 +399,71 @@ class PatternEditor : public Editor2D {
     bool m_bTransparentClear = false;
     bool m_bSeamLineHighlight = false;
     SeamLinePairGroup* m_pEditedSeamLinePairGroup = nullptr;
+
+    // Moves, rotations and scaling by value (PatternEditorTransformByValue.cpp)
+  public:
+    // Appends one record per shape a 2D transform of the selection moves, for the world
+    // drag dv (the angle in x for a rotation, the factors for a scaling): every selected
+    // pattern, except button heads and bindings, which lose their selection instead; then
+    // the selected child shapes of every pattern that is not wholly selected, without
+    // buttonholes, and for a move prints only when wholly selected. The tree is
+    // renumbered first.
+    void GetShapePointLineList(TransformType type, std::vector<ShapePointLine>& list,
+                               const vec2& dv, TranslatePointLineMode mode, const vec2& pivot);
+    // The editor itself, else the first hit over the garment's sewing groups, else over
+    // the editor's children in order; null when no element bears the id.
+    Element* GetElement(int id) override;
+
+    // Picking (PatternEditorPicking.cpp)
+  public:
+    using Editor2D::Pick;
+    // The shape under position within the tolerance (world units; callers pass the world
+    // length of 6 pixels), among the kinds the flags allow (1 outline points, 2 also curve
+    // control points, 4 lines, 16 the inside of closed outlines, 32 annotations). An inner
+    // shape's point or line wins over its pattern's, and a shape's point over its lines.
+    // With shapeOnly a hit gives the shape without a picked point or line; graphicOutline
+    // lets the outlines of print textures be picked. A binding shape is never returned.
+    Shape2D* Pick(const vec2& position, float tolerance, bool shapeOnly, int flags, Camera* camera,
+                  bool graphicOutline) override;
+
+    // Line lists (PatternEditorLineList.cpp)
+  public:
+    // Append every line of the garment (or every selected one) with the local-to-world
+    // matrix of the shape that owns it, in this order: for each pattern in list order its
+    // outline, then the lines of each of its child shapes.
+    void GetLineListFromAllShape(LineList& lines, std::vector<mat3>& matrices);
+    void GetSelectedLineList(LineList& lines, std::vector<mat3>& matrices);
+    // Whether some line of the garment is selected.
+    bool IsSelectedLine();
+    // Joins the lines (one matrix per line) into one outline in world positions and appends
+    // it to out: from the first line, lines whose ends meet (closer than 1.0) the current
+    // end are added forward, then, for an outline that does not close, backward from the
+    // first line's start; the walk stops at a point already listed.
+    void MakePointListOfTraceShape(LineList& lines, std::vector<mat3>& matrices, TraceShape& out);
+
+    // Ghost shapes (PatternEditorGhost.cpp)
+  public:
+    // Drops the ghosts of the last gesture and makes ghosts of the selected transformers.
+    void MakeGhost() override;
+    // The selected transformers of the pattern list (the pattern blocks have none here).
+    void GetSelectedTransformerList(TransformerList& list) override;
+    // Makes ghosts of the transformers in order: shapes inside the ghost of their pattern,
+    // patterns (but curved patterns, and trim patterns outside EDIT_UV_GUIDE) as ghost
+    // copies with ghosts of their symmetric and instance partners, linked alike. A
+    // transformer that has a ghost already only hands its selection to it.
+    void MakeGhostFromTFList(TransformerList& list);
+    // The ghost of one shape: a ghost pattern of its own without a parent pattern, else
+    // its counterpart in the ghost of its pattern, with its symmetric and instance
+    // partners.
+    void AddGhostShape2D(Shape2D* shape);
+
+  private:
+    // The ghost of source in the ghost pattern list, or null.
+    Pattern* FindGhostPattern(const Pattern* source);
+    // A new ghost copy of the pattern, appended to the ghost pattern and ghost shape lists.
+    Pattern* AppendGhostPattern(Pattern* source);
+    // The ghost of a pattern, made with its partners when it has none yet.
+    Pattern* MakeGhostPatternWithPartners(Pattern* pattern);
 };
 
 } // namespace Tessaline

@@ -1,6 +1,7 @@
 #include "scene/UnReMultipleOperations.h"
 
 #include "core/containers/SafeDelete.h"
+#include "editor/PatternEditor.h"
 #include "registry/Library.h"
 
 #include <algorithm>
@@ -72,11 +73,15 @@ void UnReMultipleOperations::PushUndoFunction(UnReFunction* command)
 
 void UnReMultipleOperations::PopUndoFunction()
 {
-    // The last member is undone with the registry's pattern editor, then deleted; without
-    // a pattern editor the group stays as it is. The editor's undo of a group member comes
-    // with the pattern editor's undo stack.
-    if (m_Members.empty() || !Library::GetInstance()->GetPatternEditor())
+    // Without a pattern editor the group stays as it is.
+    PatternEditor* const editor = Library::GetInstance()->GetPatternEditor();
+    if (m_Members.empty() || !editor)
         return;
+    UnReFunction* last = m_Members.back();
+    m_Members.pop_back();
+    if (last)
+        last->Undo(editor);
+    SafeDelete(last);
 }
 
 unsigned int UnReMultipleOperations::GetTotalSize() const

@@ -78,6 +78,7 @@ void ShapePointLine::Create(Shape2D* shape, const PointList& moving, const Point
     m_DVList = displacements;
     m_Drag = drag;
     m_Pivot = pivot;
+    m_bSelectedAllPointLine = shape && shape->IsSelectedAllPointLine(true);
     m_TransformType = type;
 }
 
@@ -103,6 +104,11 @@ void ShapePointLine::ComputePreMatrix(Shape2D* shape, std::map<Shape2D*, mat3>& 
 void ShapePointLine::Translate(bool reverse)
 {
     tsAssert(m_pShape != nullptr, kShapePointLineFile, __LINE__);
+    // A whole shape moves by its matrix, which is what restoring exchanges back.
+    if (m_bSelectedAllPointLine) {
+        m_pShape->TranslateShape(reverse ? -m_Drag : m_Drag, true);
+        return;
+    }
     if (IsGraphicShape(m_pShape))
         return;
     const size_t vertices = m_MovingPoints.size();
@@ -123,11 +129,38 @@ void ShapePointLine::Translate(bool reverse)
 void ShapePointLine::RestorePrePosition()
 {
     tsAssert(m_pShape != nullptr, kShapePointLineFile, __LINE__);
+    if (m_bSelectedAllPointLine) {
+        RestoreTransformation();
+        return;
+    }
     if (IsGraphicShape(m_pShape))
         return;
     ExchangePositions(m_MovingPoints, m_PrePositions);
     ExchangePositions(m_MovingControlPoints, m_PreControlPositions);
     m_pShape->ReflectShapeModification(true, true);
+}
+
+void ShapePointLine::RestoreTransformation()
+{
+    tsAssert(m_pShape != nullptr, kShapePointLineFile, __LINE__);
+    std::map<Shape2D*, mat3> current;
+    ComputePreMatrix(m_pShape, current);
+    // A whole pattern that was moved takes back only its own matrix; anything else takes
+    // back those of its linked shapes too.
+    const bool alone = m_bSelectedAllPointLine && m_TransformType == TRANSFORM_MOVE &&
+                       m_pShape->GetElementType() == ElementType::Pattern;
+    std::vector<Shape2D*> shapes{m_pShape};
+    if (!alone)
+        m_pShape->GetLinkedShapes(shapes);
+    for (Shape2D* shape : shapes) {
+        const auto saved = m_PreMatrices.find(shape);
+        tsAssert(saved != m_PreMatrices.end(), kShapePointLineFile, __LINE__);
+        if (saved == m_PreMatrices.end())
+            continue;
+        shape->SetMatrix(saved->second);
+        shape->UpdateBR(true, false);
+    }
+    m_PreMatrices = current;
 }
 
 void ShapePointLine::UpdateDV(const vec2& drag, const vec2& picked, TranslatePointLineMode mode)

@@ -39,13 +39,22 @@ class ShapePointLine {
                 const LineList& selectedLines, const std::vector<vec2>& displacements,
                 const vec2& drag, const vec2& pivot, TransformType type);
     // Moves every moving vertex, then every moving control point, by its displacement
-    // (world direction, negated when reverse), then refreshes the shape.
+    // (world direction, negated when reverse), then refreshes the shape. A record of the
+    // whole shape moves the shape by its drag instead (Shape2D::TranslateShape).
     void Translate(bool reverse);
     void SavePrePosition();
     // The local matrix of the shape and of every shape linked to it.
     static void ComputePreMatrix(Shape2D* shape, std::map<Shape2D*, mat3>& out);
-    // Puts the moving points back where they were and keeps where they are instead.
+    // Puts the moving points back where they were and keeps where they are instead; a
+    // record of the whole shape exchanges the matrices instead (RestoreTransformation).
     void RestorePrePosition();
+    // Exchanges the saved local matrices with the current ones of the shape and its linked
+    // shapes (only the shape itself for a whole pattern moved), so a second call puts the
+    // first state back.
+    void RestoreTransformation();
+    // Whether every point and line of the shape, children included, was selected when the
+    // record was made.
+    bool IsSelectedAllPointLine() const { return m_bSelectedAllPointLine; }
     // Recomputes the displacements for a new drag at picked.
     void UpdateDV(const vec2& drag, const vec2& picked, TranslatePointLineMode mode);
     // Widens min and max by the world positions of the shape's points.
@@ -88,6 +97,9 @@ class ShapePointLine {
     const std::vector<vec2>& GetDVList() const { return m_DVList; }
     const std::map<Shape2D*, mat3>& GetPreMatrices() const { return m_PreMatrices; }
     TransformType GetTransformType() const { return m_TransformType; }
+    // The transform's vector (the drag, the angle in x, or the scale factors) and pivot.
+    const vec2& GetDrag() const { return m_Drag; }
+    const vec2& GetPivot() const { return m_Pivot; }
 
   private:
     // The world reference point of a symmetric edit; usedLine tells whether a line gave it.
@@ -108,6 +120,7 @@ class ShapePointLine {
     vec2 m_Drag;
     vec2 m_Pivot;
     TransformType m_TransformType = TRANSFORM_MOVE;
+    bool m_bSelectedAllPointLine = false;
 };
 
 } // namespace Tessaline

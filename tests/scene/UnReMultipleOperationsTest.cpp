@@ -1,5 +1,6 @@
 #include "UndoTestSupport.h"
 
+#include "editor/PatternEditor.h"
 #include "scene/UnReMultipleOperations.h"
 
 #include <gtest/gtest.h>
@@ -153,4 +154,38 @@ TEST_F(UnReMultipleOperationsTest, PopLeavesTheGroupAsItIsWithoutAPatternEditor)
     group.PopUndoFunction();
     EXPECT_EQ(group.Size(), 2u);
     EXPECT_TRUE(log.empty());
+}
+
+// Writes the editor it was undone with into a slot that outlives it.
+struct EditorCapturingCommand : RecordingCommand {
+    EditorCapturingCommand(Log& log, const std::string& id, Tessaline::Editor2D*& undoneWith)
+        : RecordingCommand(log, id), m_UndoneWith(undoneWith)
+    {
+    }
+    void Undo(Tessaline::Editor2D* editor) override
+    {
+        RecordingCommand::Undo(editor);
+        m_UndoneWith = editor;
+    }
+    Tessaline::Editor2D*& m_UndoneWith;
+};
+
+TEST_F(UnReMultipleOperationsTest, PopUndoesAndDeletesTheLastMemberWithThePatternEditor)
+{
+    Tessaline::PatternEditor editor;
+    library->GetRoot().AddChild(&editor);
+    ASSERT_EQ(library->GetPatternEditor(), &editor);
+
+    Tessaline::Editor2D* firstUndoneWith = nullptr;
+    Tessaline::Editor2D* secondUndoneWith = nullptr;
+    UnReMultipleOperations group(nullptr, QString());
+    group.PushUndoFunction(new EditorCapturingCommand(log, "1", firstUndoneWith));
+    group.PushUndoFunction(new EditorCapturingCommand(log, "2", secondUndoneWith));
+    group.PopUndoFunction();
+
+    EXPECT_EQ(log, (Log{"undo 2", "delete 2"}));
+    EXPECT_EQ(Members(group), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(secondUndoneWith, &editor);
+    EXPECT_EQ(firstUndoneWith, nullptr);
+    editor.Detach();
 }

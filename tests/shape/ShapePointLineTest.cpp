@@ -181,3 +181,50 @@ TEST(ShapePointLineTest, AlignmentFollowsWhatOfTheShapeIsSelected)
     EXPECT_FALSE(empty.ShouldAlignedByLine());
     EXPECT_TRUE(empty.ShouldAlignedByPoint());
 }
+
+TEST(ShapePointLineTest, WholeShapeRecordsExchangeTheMatricesOfTheShapeAndItsLinkedShapes)
+{
+    ShapeTestSupport::LinkedShapes shapes;
+    Shape2D* shape = shapes.Add(Square(10), {0, 0, 0, 0}, true);
+    Shape2D* twin = shapes.Add(Square(10), {0, 0, 0, 0}, true);
+    twin->LinkSymmetry(shape);
+    const std::vector<vec2> points = Positions(*shape);
+
+    shape->Select();
+    ShapePointLine turn(shape, TRANSFORM_ROTATE);
+    ASSERT_TRUE(turn.IsSelectedAllPointLine());
+    const mat3 shapeBefore = shape->GetMatrix();
+    const mat3 twinBefore = twin->GetMatrix();
+    shape->Rotate(30.0f, vec2(5, 5));
+    twin->Rotate(-30.0f, vec2(5, 5));
+    const mat3 shapeAfter = shape->GetMatrix();
+    const mat3 twinAfter = twin->GetMatrix();
+
+    // Undo, redo, undo: each exchange puts the other state back, on both shapes.
+    const mat3 expectedShape[] = {shapeBefore, shapeAfter, shapeBefore};
+    const mat3 expectedTwin[] = {twinBefore, twinAfter, twinBefore};
+    for (int step = 0; step < 3; ++step) {
+        turn.RestoreTransformation();
+        for (int i = 0; i < 9; ++i) {
+            EXPECT_EQ(shape->GetMatrix()[i], expectedShape[step][i]) << step << " " << i;
+            EXPECT_EQ(twin->GetMatrix()[i], expectedTwin[step][i]) << step << " " << i;
+        }
+    }
+    EXPECT_EQ(Positions(*shape), points);
+
+    // A point move of the whole shape is restored by its matrix too; the points stay.
+    ShapePointLine move(shape, shape->GetPointList(), shape->GetPointList(), TRANSFORM_MOVE);
+    ASSERT_TRUE(move.IsSelectedAllPointLine());
+    shape->Translate(vec2(4, -2));
+    const mat3 moved = shape->GetMatrix();
+    move.RestorePrePosition();
+    EXPECT_EQ(shape->GetMatrix()[6], shapeBefore[6]);
+    EXPECT_EQ(shape->GetMatrix()[7], shapeBefore[7]);
+    EXPECT_EQ(Positions(*shape), points);
+    move.RestorePrePosition();
+    EXPECT_EQ(shape->GetMatrix()[6], moved[6]);
+
+    // With part of the shape selected the record moves points, not the matrix.
+    shape->GetPointList()[0]->Unselect();
+    EXPECT_FALSE(ShapePointLine(shape, TRANSFORM_MOVE).IsSelectedAllPointLine());
+}
