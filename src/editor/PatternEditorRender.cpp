@@ -56,9 +56,13 @@ constexpr int kPlainSeamRenderMode = 0;
 constexpr int kHighlightedSeamRenderMode = 9;
 constexpr int kStitchSeamRenderMode = 13;
 
-// Styles of the ghost pattern pass: plain, and with the line-length style bit.
+// Styles of the ghost pattern pass: plain, with the line-length style bit, and the extra
+// bit of the curve-point pass outside EDIT_PATTERN.
 constexpr int kGhostStyle = 0x3204;
 constexpr int kGhostStyleWithLengths = 0x3284;
+constexpr int kGhostCurveStyle = 0x3A04;
+constexpr int kGhostCurveStyleWithLengths = 0x3A84;
+constexpr int kGhostCurveOutsideEditBit = 8;
 constexpr int kGhostUVGuideStyle = 0x3200;
 constexpr int kGhostUVGuideStyleWithLengths = 0x3280;
 
@@ -113,8 +117,10 @@ int PatternPassRenderMode(PATTERN_EDIT_MODE mode)
 }
 
 // The modes in which a drag box or lasso selection is drawn.
-bool DrawsSelectionOverlay(PATTERN_EDIT_MODE mode)
+bool DrawsSelectionOverlay(const PatternEditor& editor, PATTERN_EDIT_MODE mode)
 {
+    if (editor.IsStitchMode() || editor.IsPuckeringMode())
+        return true;
     switch (mode) {
     case EDIT_PATTERN:
     case TRANSFORM_SHAPE:
@@ -250,6 +256,10 @@ void PatternEditor::Render(unsigned int width, unsigned int height,
     if (mode == EDIT_CURVATURE || mode == TRANSFORM_SHAPE) {
         ghostStyle |= int(flags & kGhostCurvatureStyleBit);
         ghostMode = kTransformPatternRenderMode;
+    } else if (IsDrawCurvePointMode() || IsBezierCurveEditMode()) {
+        ghostStyle = lengthStyle ? kGhostCurveStyleWithLengths : kGhostCurveStyle;
+        if (mode != EDIT_PATTERN)
+            ghostStyle += kGhostCurveOutsideEditBit;
     } else if (mode == EDIT_UV_GUIDE) {
         ghostStyle = lengthStyle ? kGhostUVGuideStyleWithLengths : kGhostUVGuideStyle;
     } else if (IsSymmetricPaste() && IsCurrentModePaste()) {
@@ -285,7 +295,7 @@ void PatternEditor::Render(unsigned int width, unsigned int height,
     CheckFrameGL(__LINE__);
 
     // 19. The selection being dragged out.
-    if (DrawsSelectionOverlay(mode)) {
+    if (DrawsSelectionOverlay(*this, mode)) {
         if (IsWindowSelecting())
             RenderDragBox();
         else if (IsLassoSelecting() && !GetGhostPositions().empty())
@@ -315,6 +325,10 @@ void PatternEditor::Render(unsigned int width, unsigned int height,
 
 void PatternEditor::RenderModeOverlay(PATTERN_EDIT_MODE mode, bool screenCapture, bool showUVGuide)
 {
+    if (IsCreatePolyMode()) {
+        RenderGhostPositionList();
+        return;
+    }
     if (IsCurrentModePaste()) {
         RenderCopiedData(screenCapture, showUVGuide, Library::GetInstance()->GetDecimalForUnit());
         return;

@@ -350,4 +350,35 @@ TEST_F(PatternEditorRenderGLTest, APastePreviewShowsEachCopyAtItsOffset)
     EXPECT_GT(CountDrawn(DrawFrame(), 27, 27, 35, 35), 0) << "the guide";
 }
 
+TEST_F(PatternEditorRenderGLTest, APolygonBeingDrawnShowsItsOpenEnds)
+{
+    PatternWindowSnappingBase::SetShowGrid(false);
+    PixelCamera();
+    const auto draw = [this](PATTERN_EDIT_MODE mode, CreatePolygonType type) {
+        m_Editor->SetMode(mode);
+        m_Editor->SetCreatePolygonType(type);
+        auto* tool =
+            dynamic_cast<PatternWindowGhostBase*>(m_Environment->frame.view2D.GetCurrentAction());
+        EXPECT_NE(tool, nullptr);
+        if (!tool)
+            return std::vector<Rgba8>();
+        tool->SetGhostPoints({{30.5f, 30.5f}, {90.5f, 30.5f}});
+        tool->SetGhostTypes({0, 0});
+        tool->SetCurrentMovingPoint(vec2(90.5f, 90.5f));
+        return DrawFrame();
+    };
+    const auto isSelectedColour = [](const Rgba8& p) { return p.r > 200 && p.g > 200 && p.b < 60; };
+    // The rubber band to the pointer and the open end there.
+    std::vector<Rgba8> pixels = draw(CREATE_POLYGON_PATTERN, CREATE_POLYGON_PLAIN);
+    EXPECT_GT(CountDrawn(pixels, 86, 50, 95, 70), 0) << "the rubber band";
+    EXPECT_TRUE(isSelectedColour(PixelAt(pixels, 90, 90))) << "the open end";
+    EXPECT_FALSE(isSelectedColour(PixelAt(pixels, 30, 30))) << "the start, drawing plainly";
+    // Drawing mirrored, the start is an open end too.
+    pixels = draw(CREATE_POLYGON_PATTERN, CREATE_POLYGON_MIRROR_VERTICAL);
+    EXPECT_TRUE(isSelectedColour(PixelAt(pixels, 30, 30))) << "the start, drawing mirrored";
+    // Outside the polygon modes the tool's points are not drawn.
+    pixels = draw(EDIT_PATTERN, CREATE_POLYGON_PLAIN);
+    EXPECT_EQ(CountDrawn(pixels, 0, 0, kSize, kSize), 0);
+}
+
 } // namespace
