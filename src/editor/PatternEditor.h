@@ -395,6 +395,9 @@ class PatternEditor : public Editor2D {
     void RenderModeOverlay(PATTERN_EDIT_MODE mode, bool screenCapture, bool showUVGuide);
     void RenderEditHint();
     void RenderInnerDartGhost();
+    // While a selection is moved: the line from the picked shape's centre to its ghost's,
+    // with its length.
+    void RenderMoveReadOut(PATTERN_EDIT_MODE mode);
 
     bool m_bTransparentClear = false;
     bool m_bSeamLineHighlight = false;

@@ -308,6 +308,9 @@ void PatternEditor::Render(unsigned int width, unsigned int height,
     // 22.
     glPopMatrix();
 
+    // 27.
+    RenderMoveReadOut(mode);
+
     // 30.
     if (GetShowPatternName()) {
         for (Pattern* pattern : patternList) {
@@ -353,6 +356,45 @@ void PatternEditor::RenderModeOverlay(PATTERN_EDIT_MODE mode, bool screenCapture
     default:
         break;
     }
+}
+
+void PatternEditor::RenderMoveReadOut(PATTERN_EDIT_MODE mode)
+{
+    if (!IsOnPointOrLineMove() && !IsOnShapeMove() && !IsOnTransformPrintTextureShapeMove())
+        return;
+    Shape2D* ghost = GetPickedGhostShape2D();
+    Shape2D* picked = GetPickedShape();
+    if (!ghost || !picked || IsExtrudeLineLengthDisplayed())
+        return;
+    if (mode != TRANSFORM_SHAPE && mode != TRANSFORM_PRINT_TEXTURE)
+        return;
+    // How far the shape has been moved: from its centre to its ghost's.
+    const ColorAndStyle* theme = ColorAndStyle::GetInstance();
+    const vec2 from = picked->GetCenter();
+    const vec2 to = ghost->GetCenter();
+    glPushAttrib(GL_CURRENT_BIT | GL_LINE_BIT | GL_ENABLE_BIT);
+    glLineWidth(1.0f);
+    const vec3 solid = ColorRgb(theme->PatternEditorColor);
+    glColor3f(solid.x, solid.y, solid.z);
+    glBegin(GL_LINES);
+    glVertex2f(from.x, from.y);
+    glVertex2f(to.x, to.y);
+    glEnd();
+    glEnable(GL_LINE_STIPPLE);
+    glLineStipple(kFrameStippleFactor, kFrameStipplePattern);
+    const vec3 dashed = ColorRgb(theme->Translation_Ghost_Color);
+    glColor3f(dashed.x, dashed.y, dashed.z);
+    glBegin(GL_LINES);
+    glVertex2f(from.x, from.y);
+    glVertex2f(to.x, to.y);
+    glEnd();
+    const Library* library = Library::GetInstance();
+    const QByteArray text = QStringLiteral("%1")
+                                .arg(double(library->ToDisplayUnit((to - from).norm())), 0, 'f',
+                                     library->GetDecimalForUnit(), QLatin1Char(' '))
+                                .toUtf8();
+    TS_Gothic10Text.Render((from + to) * 0.5f, text.constData());
+    glPopAttrib();
 }
 
 void PatternEditor::RenderInnerDartGhost()

@@ -381,4 +381,34 @@ TEST_F(PatternEditorRenderGLTest, APolygonBeingDrawnShowsItsOpenEnds)
     EXPECT_EQ(CountDrawn(pixels, 0, 0, kSize, kSize), 0);
 }
 
+TEST_F(PatternEditorRenderGLTest, AShapeBeingMovedIsLinkedToItsGhost)
+{
+    PatternWindowSnappingBase::SetShowGrid(false);
+    PixelCamera();
+    m_Editor->SetMode(TRANSFORM_SHAPE);
+    // A 10 mm square at (10, 10) moved by (80, 80) to its ghost.
+    Shape2D picked;
+    picked.Create({{10.5f, 10.5f}, {20.5f, 10.5f}, {20.5f, 20.5f}, {10.5f, 20.5f}}, nullptr, true,
+                  false, false);
+    picked.Select();
+    Shape2D ghost;
+    ghost.Create({{90.5f, 90.5f}, {100.5f, 90.5f}, {100.5f, 100.5f}, {90.5f, 100.5f}}, nullptr,
+                 true, false, false);
+    m_Editor->GetGhostShapeList().push_back(&ghost);
+    m_Editor->SetPickedGhostShapeIndex(0);
+    m_Editor->GetBoundingRectangle().SetPickedNode(-1);
+    // Half way between the centres (15.5, 15.5) and (95.5, 95.5), away from both shapes.
+    const auto linked = [this]() { return CountDrawn(DrawFrame(), 50, 50, 62, 62) > 0; };
+    EXPECT_FALSE(linked()) << "nothing picked";
+    m_Editor->SetPickedShape(&picked);
+    EXPECT_TRUE(linked()) << "the move under way";
+    m_Editor->OnOffDisplayExtrudeLineLength(true);
+    EXPECT_FALSE(linked()) << "extruding";
+    m_Editor->OnOffDisplayExtrudeLineLength(false);
+    m_Editor->SetPickedGhostShapeIndex(-1);
+    EXPECT_FALSE(linked()) << "no picked ghost";
+    m_Editor->SetPickedShape(nullptr);
+    m_Editor->GetGhostShapeList().clear();
+}
+
 } // namespace
