@@ -151,6 +151,34 @@ void DrawShapeThickLines(Shape2D& shape, bool stitches, bool puckering)
     puckerings.RenderLineWithOrder(puckering, puckering);
 }
 
+// A guide between two positions: a solid line in one colour, the same line dashed over it
+// in another. The enable and line state are restored.
+void DrawGuideLine(const vec2& from, const vec2& to, const vec3& solid, const vec3& dashed)
+{
+    glPushAttrib(GL_CURRENT_BIT | GL_LINE_BIT | GL_ENABLE_BIT);
+    glLineWidth(1.0f);
+    for (const bool dashes : {false, true}) {
+        if (dashes) {
+            glEnable(GL_LINE_STIPPLE);
+            glLineStipple(kFrameStippleFactor, kFrameStipplePattern);
+        }
+        const vec3& colour = dashes ? dashed : solid;
+        glColor3f(colour.x, colour.y, colour.z);
+        glBegin(GL_LINES);
+        glVertex2f(from.x, from.y);
+        glVertex2f(to.x, to.y);
+        glEnd();
+    }
+    glPopAttrib();
+}
+
+// A length (millimetres) in the display unit with the given decimals, as label text.
+QByteArray LengthLabel(float length, int decimals)
+{
+    const double shown = double(Library::GetInstance()->ToDisplayUnit(length));
+    return QStringLiteral("%1").arg(shown, 0, 'f', decimals, QLatin1Char(' ')).toUtf8();
+}
+
 void CheckFrameGL(int line)
 {
     zaz::CheckGLError(kPatternEditorRenderFile, line);
@@ -372,27 +400,11 @@ void PatternEditor::RenderMoveReadOut(PATTERN_EDIT_MODE mode)
     const ColorAndStyle* theme = ColorAndStyle::GetInstance();
     const vec2 from = picked->GetCenter();
     const vec2 to = ghost->GetCenter();
-    glPushAttrib(GL_CURRENT_BIT | GL_LINE_BIT | GL_ENABLE_BIT);
-    glLineWidth(1.0f);
-    const vec3 solid = ColorRgb(theme->PatternEditorColor);
-    glColor3f(solid.x, solid.y, solid.z);
-    glBegin(GL_LINES);
-    glVertex2f(from.x, from.y);
-    glVertex2f(to.x, to.y);
-    glEnd();
-    glEnable(GL_LINE_STIPPLE);
-    glLineStipple(kFrameStippleFactor, kFrameStipplePattern);
-    const vec3 dashed = ColorRgb(theme->Translation_Ghost_Color);
-    glColor3f(dashed.x, dashed.y, dashed.z);
-    glBegin(GL_LINES);
-    glVertex2f(from.x, from.y);
-    glVertex2f(to.x, to.y);
-    glEnd();
-    const Library* library = Library::GetInstance();
-    const QByteArray text = QStringLiteral("%1")
-                                .arg(double(library->ToDisplayUnit((to - from).norm())), 0, 'f',
-                                     library->GetDecimalForUnit(), QLatin1Char(' '))
-                                .toUtf8();
+    DrawGuideLine(from, to, ColorRgb(theme->PatternEditorColor),
+                  ColorRgb(theme->Translation_Ghost_Color));
+    const QByteArray text =
+        LengthLabel((to - from).norm(), Library::GetInstance()->GetDecimalForUnit());
+    glPushAttrib(GL_CURRENT_BIT);
     TS_Gothic10Text.Render((from + to) * 0.5f, text.constData());
     glPopAttrib();
 }
@@ -500,35 +512,15 @@ void PatternEditor::RenderCopiedData(bool screenCapture, bool showUVGuide, int d
         // The guide from the copy before to this one.
         const vec2 from = anchor + offset * float(k - 1);
         const vec2 to = anchor + position;
-        glLineWidth(1.0f);
-        const vec3 solid = ColorRgb(theme->PatternEditorColor);
-        glColor3f(solid.x, solid.y, solid.z);
-        glBegin(GL_LINES);
-        glVertex2f(from.x, from.y);
-        glVertex2f(to.x, to.y);
-        glEnd();
-        glPushAttrib(GL_ENABLE_BIT);
-        glEnable(GL_LINE_STIPPLE);
-        glLineStipple(kFrameStippleFactor, kFrameStipplePattern);
-        const vec3 dashed =
-            ColorRgb(k == 1 ? theme->Translation_Ghost_Color : theme->Guide_Line_Color);
-        glColor3f(dashed.x, dashed.y, dashed.z);
-        glBegin(GL_LINES);
-        glVertex2f(from.x, from.y);
-        glVertex2f(to.x, to.y);
-        glEnd();
-        glPopAttrib();
+        DrawGuideLine(from, to, ColorRgb(theme->PatternEditorColor),
+                      ColorRgb(k == 1 ? theme->Translation_Ghost_Color : theme->Guide_Line_Color));
         glPointSize(kLinkPointPixels);
         glBegin(GL_POINTS);
         glVertex2f(from.x, from.y);
         glVertex2f(to.x, to.y);
         glEnd();
         if (k == 1) {
-            Library* library = Library::GetInstance();
-            const QByteArray text = QStringLiteral("%1")
-                                        .arg(double(library->ToDisplayUnit(offset.norm())), 0, 'f',
-                                             decimals, QLatin1Char(' '))
-                                        .toUtf8();
+            const QByteArray text = LengthLabel(offset.norm(), decimals);
             TS_Gothic10Text.Render(anchor + offset * 0.5f, text.constData());
         }
     }
