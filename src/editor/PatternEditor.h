@@ -10,7 +10,7 @@
 //                           StartOverOperation, OnEscape, IsOnOperation, the resets, the
 //                           steam-brush settings, symmetric-edit status
 //   PatternEditorModes.cpp  SetMode, the display bits and switches, the ruler switches,
-//                           RefreshRenderer
+//                           InitRender, RefreshRenderer
 //   PatternEditorGradingRuleTables.cpp  the grading rule tables
 
 #include "editor/Editor2D.h"
@@ -131,6 +131,10 @@ class PatternEditor : public Editor2D {
     SteamBrush* GetSteamBrush() const { return m_pSteamBrush.get(); }
     void CreateSteamBrush();
     void DeleteSteamBrush();
+    // The OpenGL state of the pattern window, in the current context: the clear colour
+    // (the theme's window colour; white while the view captures the screen; grey in the
+    // UV editor), blending, smoothing, one light and the default material.
+    void SetGLFunctionDefault();
 
     // Whether the inner shapes of patterns are locked against selection with their
     // pattern (off to begin with).
@@ -230,6 +234,9 @@ class PatternEditor : public Editor2D {
     void SetMode(PATTERN_EDIT_MODE mode, bool linkAvatarWindow = true, bool quiet = false);
     // Asks the main frame's 2D view to repaint.
     void RefreshRenderer();
+    // One paint of the view: when the registry lets the views paint, renders the window
+    // with the window's GL defaults, every GL attribute saved around it.
+    void InitRender(int width, int height);
 
     uint32_t GetPatternShowFlag() const { return m_PatternShowFlag; }
     void SetPatternShowFlag(const int& bits) { m_PatternShowFlag |= static_cast<uint32_t>(bits); }
