@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -409,6 +412,25 @@ TEST_F(PatternEditorRenderGLTest, AShapeBeingMovedIsLinkedToItsGhost)
     EXPECT_FALSE(linked()) << "no picked ghost";
     m_Editor->SetPickedShape(nullptr);
     m_Editor->GetGhostShapeList().clear();
+}
+
+TEST_F(PatternEditorRenderGLTest, ThePainterPathPaintsThePatternsWhereTheCameraShowsThem)
+{
+    AddSquare();
+    QImage picture(kSize, kSize, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        m_Editor->RenderQT(&painter, kSize, kSize);
+    }
+    // The square spans x 20.5 to 100.5 (pixels 24 to 104 from the left) and, y pointing up
+    // in pattern space, the same rows counted from the bottom.
+    const QColor white(Qt::white);
+    EXPECT_NE(picture.pixelColor(64, 64), white) << "inside";
+    EXPECT_NE(picture.pixelColor(30, 30), white) << "inside, near the top-left corner";
+    EXPECT_EQ(picture.pixelColor(10, 64), white) << "left of it";
+    EXPECT_EQ(picture.pixelColor(64, 115), white) << "below it";
+    EXPECT_EQ(picture.pixelColor(115, 10), white) << "right of it, above";
 }
 
 } // namespace
