@@ -433,4 +433,41 @@ TEST_F(PatternEditorRenderGLTest, ThePainterPathPaintsThePatternsWhereTheCameraS
     EXPECT_EQ(picture.pixelColor(115, 10), white) << "right of it, above";
 }
 
+TEST_F(PatternEditorRenderGLTest, EachPatternIsNamedByItsListPositionForSelectionPicking)
+{
+    auto left = MakeSquarePattern(20.5f, 40.0f);
+    auto right = MakeSquarePattern(70.5f, 40.0f);
+    m_Editor->patternList.push_back(left.get());
+    m_Editor->patternList.push_back(right.get());
+    // The names of the patterns whose outline passes through a 4-unit window.
+    const auto namesAround = [this](float x, float y) {
+        std::vector<GLuint> buffer(256);
+        glSelectBuffer(GLsizei(buffer.size()), buffer.data());
+        glRenderMode(GL_SELECT);
+        glInitNames();
+        glPushName(~0u);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(x - 2.0, x + 2.0, y - 2.0, y + 2.0, -1000.0, 1000.0);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        m_Editor->RenderGeometryOnly(Pattern::kRenderOutline);
+        const GLint hits = glRenderMode(GL_RENDER);
+        SetPixelMatrices();
+        std::vector<GLuint> names;
+        // Each hit: the name count, two depths, then the names.
+        for (GLint i = 0, at = 0; i < hits; ++i) {
+            const GLuint count = buffer[std::size_t(at)];
+            for (GLuint n = 0; n < count; ++n)
+                names.push_back(buffer[std::size_t(at) + 3 + n]);
+            at += 3 + int(count);
+        }
+        return names;
+    };
+    EXPECT_EQ(namesAround(40.5f, 20.5f), std::vector<GLuint>{0u}) << "the left square's edge";
+    EXPECT_EQ(namesAround(90.5f, 110.5f), std::vector<GLuint>{1u}) << "the right one's edge";
+    EXPECT_TRUE(namesAround(65.5f, 40.5f).empty()) << "between them";
+    m_Editor->patternList.clear();
+}
+
 } // namespace
