@@ -381,6 +381,12 @@ void PatternEditor::RenderModeOverlay(PATTERN_EDIT_MODE mode, bool screenCapture
     case CREATE_INNER_DART:
         RenderInnerDartGhost();
         break;
+    case CREATE_INNER_CIRCLE:
+        // Before the first point the pointer's mark; the ellipse preview needs the start
+        // point of the circle tool.
+        if (GetGhostPositions().empty())
+            RenderGhostPositionList();
+        break;
     default:
         break;
     }

@@ -470,4 +470,31 @@ TEST_F(PatternEditorRenderGLTest, EachPatternIsNamedByItsListPositionForSelectio
     m_Editor->patternList.clear();
 }
 
+TEST_F(PatternEditorRenderGLTest, TheInnerDartAndCircleToolsShowTheirGhosts)
+{
+    PatternWindowSnappingBase::SetShowGrid(false);
+    PixelCamera();
+    const auto tool = [this](PATTERN_EDIT_MODE mode) {
+        m_Editor->SetMode(mode);
+        return dynamic_cast<PatternWindowGhostBase*>(
+            m_Environment->frame.view2D.GetCurrentAction());
+    };
+    // A dart's points are drawn as a closed loop: the edge back to the first point shows.
+    PatternWindowGhostBase* dart = tool(CREATE_INNER_DART);
+    ASSERT_NE(dart, nullptr);
+    dart->SetGhostPoints({{30.5f, 30.5f}, {90.5f, 30.5f}, {60.5f, 90.5f}});
+    dart->SetGhostTypes({0, 0, 0});
+    dart->SetCurrentMovingPoint(vec2(120.5f, 120.5f));
+    std::vector<Rgba8> pixels = DrawFrame();
+    EXPECT_GT(CountDrawn(pixels, 40, 45, 50, 75), 0) << "the closing edge";
+    EXPECT_EQ(CountDrawn(pixels, 110, 110, 128, 128), 0) << "no rubber band";
+    // Before its first point the circle tool marks the pointer.
+    PatternWindowGhostBase* circle = tool(CREATE_INNER_CIRCLE);
+    ASSERT_NE(circle, nullptr);
+    circle->SetCurrentMovingPoint(vec2(100.5f, 20.5f));
+    pixels = DrawFrame();
+    EXPECT_GT(CountDrawn(pixels, 97, 17, 104, 24), 0) << "the pointer's mark";
+    EXPECT_EQ(CountDrawn(pixels, 0, 0, 90, 128), 0) << "nothing else";
+}
+
 } // namespace
