@@ -447,6 +447,8 @@ class Editor2D : public ClothItems, public Transformer2D {
     // being placed.
     void GetCurrentGhostPositionList(PatternWindowGhostBase* tool, std::vector<vec2>& points,
                                      std::vector<int>& kinds);
+    // A polygon-creation mode with a mirrored create-polygon type.
+    bool IsMirrorCreatePolygonMode() const;
     // Unlists every ghost shape (the list owns none).
     void DeleteAllGhostShape();
     // The transform the picked, or the selected, handle of the transform box stands for.

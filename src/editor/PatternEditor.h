@@ -407,9 +407,23 @@ class PatternEditor : public Editor2D {
         m_pEditedSeamLinePairGroup = group;
     }
 
+    // The paste preview: each copy k (1 to the paste count) at k times the paste offset,
+    // mirrored about the copied patterns' centre when asked, linked to the copy before by
+    // a guide; the offset's length on the first guide.
+    void RenderCopiedData(bool screenCapture, bool showUVGuide, int decimals);
+    // The rectangle being created, repeated count times at the step (count >= 0).
+    void RenderGhostPositionsOnCreate(int count, const vec2& step);
+    // The shape repeated count times, each copy one step on from the one before and
+    // linked to it by a dashed line; in the pattern colour when a pattern is created.
+    void RenderMultipleShape2DOnCreate(int count, const vec2& step, Shape2D& shape, bool isPattern);
+
   private:
     void RenderModeOverlay(PATTERN_EDIT_MODE mode, bool screenCapture, bool showUVGuide);
     void RenderEditHint();
+    void RenderInnerDartGhost();
+    // While a selection is moved: the line from the picked shape's centre to its ghost's,
+    // with its length.
+    void RenderMoveReadOut(PATTERN_EDIT_MODE mode);
 
     bool m_bTransparentClear = false;
     bool m_bSeamLineHighlight = false;
