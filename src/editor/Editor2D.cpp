@@ -1,5 +1,7 @@
 #include "editor/Editor2D.h"
 
+#include "scene/UnReFunction.h"
+
 namespace Tessaline {
 
 Editor2D::Editor2D()

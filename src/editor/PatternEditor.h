@@ -47,21 +47,8 @@ class PatternEditor : public Editor2D {
     bool IsInnerShapeLock() const { return m_bInnerShapeLock; }
     void SetInnerShapeLock(bool locked) { m_bInnerShapeLock = locked; }
 
-    // Pushes a command (not null) on the undo stack, dropping the commands above the
-    // current position; the stack owns it.
-    virtual void PushBackUnReStack(UnReFunction* command);
-    // The number of commands, and the command at a position (null past the end).
-    int GetUnReStackSize() const { return static_cast<int>(m_UnReStack.size()); }
-    UnReFunction* GetUnReFunction(int position) const;
-    // Writes "stack size: <n>, curStackPos: <position>" (-1 when empty), then each command
-    // as "[<index>] " and its own log line.
-    void SaveUnReStackLogFile(FILE* file) const;
-
   private:
     std::unique_ptr<PatternBlockManager> m_pPatternBlockManager;
-    std::vector<std::unique_ptr<UnReFunction>> m_UnReStack;
-    // The position of the last command done; -1 when none.
-    int m_CurrentStackPos = -1;
     bool m_bInnerShapeLock = false;
 
   public:
@@ -84,6 +71,35 @@ class PatternEditor : public Editor2D {
   private:
     bool m_bShowSymetricPan = false;
     std::vector<std::unique_ptr<GradingRuleTable>> m_GradingRuleTableList;
+
+    // Undo stack (PatternEditorUndo.cpp)
+  public:
+    // Wraps the record in a new group named after it, adds the clean-up records of the
+    // garment's trims to that group, pushes it, brings the 3D garment in line and, for a
+    // level above 3, autosaves. The stack owns the record from then on; null is ignored.
+    void PushBackUnReStack(UnReFunction* record) override;
+    // Drops the redo branch, appends the record as it is and tells the host; nothing else.
+    void PushBackUnReStackWithoutSync(UnReFunction* record);
+    // One step back or forward; nothing while a mouse button is held, and nothing when
+    // there is no step to take.
+    void Undo() override;
+    void Redo() override;
+    // One step back even while a mouse button is held.
+    void ForceUndo();
+    // Runs one record backwards or forwards with the follow-up (pivot, property panel,
+    // 3D synchronisation, reset of the tool's operation); the stack pointer stays.
+    void Undo(UnReFunction* record);
+    void Redo(UnReFunction* record);
+    // Deletes the records above the stack pointer, from the top down, telling the host of
+    // each; an empty stack then clears the host's history.
+    void ClearUnReStackAboveStackPointer() override;
+    // The number of records, undone ones included.
+    int GetUnReStackSize() const { return GetUnReCount(); }
+
+  private:
+    // The host's property panel after a record that changed a value shown there.
+    void RefreshPropertyAfterUndo();
+    void RefreshPropertyAfterRedo();
 };
 
 } // namespace Tessaline
