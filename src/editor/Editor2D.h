@@ -13,6 +13,8 @@
 #include "mathsim/vec2.h"
 #include "scene/TransformType.h"
 #include "scene/Transformer2D.h"
+#include "shape/BoundingRectangle.h"
+#include "shape/Shape2DList.h"
 
 #include <QtCore/QString>
 
@@ -25,8 +27,10 @@ namespace Tessaline {
 enum MaterialFaceType : int;
 
 class MainFrameBase;
+class Shape2D;
 class ShapePointLine;
 class UnReFunction;
+class UnReMultipleOperations;
 
 class Editor2D : public Transformer2D, public ClothItems {
   public:
@@ -91,6 +95,88 @@ class Editor2D : public Transformer2D, public ClothItems {
     // editor state: the records, oldest first, owned; and the stack pointer.
     std::vector<std::unique_ptr<UnReFunction>> m_UnReStack;
     int m_UnReStackPos = -1;
+
+    // Ghost transforms, constraints and keys (Editor2DGhost.cpp)
+  public:
+    // The moving vector from base to the ghost moving point, held to the nearest of the
+    // horizontal, vertical and two diagonal lines through base (earlier on ties) and,
+    // with the grid active, rounded to whole grid steps; the axis guides are replaced by
+    // those four lines.
+    vec2 ComputeMovingVecOnAxis(vec2 base);
+    // The same along the slopes of the picked point or line ((1, 0) without either).
+    vec2 ComputeMovingVecOnSlope();
+    // The same along the given directions; the guides become base +- 10000 x direction.
+    vec2 ComputeMovingVecOnSlope(const vec2& base, const std::vector<vec2>& directions);
+    // The same along the normal of the shape's line list at its middle and that normal
+    // turned by 90 degrees.
+    vec2 ComputeMovingVecOnSlope(Shape2D* shape);
+
+    // Puts every ghost shape back as its source shape is: its matrix, or its point
+    // positions when only a part moves, with its linked partners once each.
+    void RestoreGhostPatternMatrix(TransformType type);
+    // Moves, turns or scales the given ghost shapes by amount (the drag, the angle in x,
+    // or the factors) about pivot.
+    void SetTransformGhostShape2DList(TransformType type, TranslatePointLineMode mode,
+                                      std::vector<Shape2D*>& shapes, const vec2& amount,
+                                      const vec2& pivot, bool keepShape);
+    // Resets the ghosts and transforms them about the effective pivot.
+    void TransformGhostShapeList(TransformType type, TranslatePointLineMode mode, vec2& amount);
+
+    // Moves shape i by vectors[i]: as a whole when wholly selected, else its selected
+    // points.
+    void SetTranslateShape2DList(TranslatePointLineMode mode, std::vector<Shape2D*>& shapes,
+                                 const std::vector<vec2>& vectors);
+    // Moves every record's shape back (translations only).
+    void RestoreTranslateShape2DListForAlign(TransformType type,
+                                             std::vector<ShapePointLine>& records);
+    // Applies the records' transform to the real shapes and records it for undo: into the
+    // given group, or into a group of its own that is pushed when it holds anything.
+    void SetTransformShape2DList(TransformType type, TranslatePointLineMode mode,
+                                 std::vector<ShapePointLine>& records, bool keepShape,
+                                 UnReMultipleOperations* operations);
+
+    // The ghost shapes of the gesture under way (not owned) and the index of the picked
+    // shape's ghost (-1 for none).
+    Shape2DList& GetGhostShapeList() { return m_GhostShapeList; }
+    bool IsMakeGhost() const { return !m_GhostShapeList.empty(); }
+    int GetPickedGhostShapeIndex() const { return m_PickedGhostShapeIndex; }
+    void SetPickedGhostShapeIndex(int index) { m_PickedGhostShapeIndex = index; }
+    // The ghost copies are made by the pattern editor; nothing here.
+    virtual void MakeGhost() {}
+
+    // The segments drawn while a constraint holds, two points each.
+    const std::vector<vec2>& GetAxisGuidePoints() const { return m_AxisGuidePoints; }
+    void ClearAxisGuidePoints() { m_AxisGuidePoints.clear(); }
+
+    // The ghost tool's current moving point (world); set by the gesture's moves.
+    const vec2& GetGhostMovingPoint() const { return m_GhostMovingPoint; }
+    void SetGhostMovingPoint(const vec2& point) { m_GhostMovingPoint = point; }
+
+    // editor state
+    BoundingRectangle& GetBoundingRectangle() { return m_BoundingRectangle; }
+    Shape2D* GetPickedShape() const { return m_pPickedShape; }
+    void SetPickedShape(Shape2D* shape) { m_pPickedShape = shape; }
+    const vec2& GetButtonDownPosition() const { return m_ButtonDownPosition; }
+    void SetButtonDownPosition(const vec2& position) { m_ButtonDownPosition = position; }
+    bool IsShowTransformPointAndLineGuide() const { return m_bShowTransformPointAndLineGuide; }
+    void SetShowTransformPointAndLineGuide(bool show) { m_bShowTransformPointAndLineGuide = show; }
+    bool GetActivateGrid() const { return m_bActivateGrid; }
+    void SetActivateGrid(bool active) { m_bActivateGrid = active; }
+    float GetGridSize() const { return m_GridSize; }
+    void SetGridSize(float size) { m_GridSize = size; }
+
+  private:
+    Shape2DList m_GhostShapeList{false};
+    int m_PickedGhostShapeIndex = -1;
+    std::vector<vec2> m_AxisGuidePoints;
+    vec2 m_GhostMovingPoint{0.0f, 0.0f};
+    // editor state
+    BoundingRectangle m_BoundingRectangle;
+    Shape2D* m_pPickedShape = nullptr;
+    vec2 m_ButtonDownPosition{0.0f, 0.0f};
+    bool m_bShowTransformPointAndLineGuide = false;
+    bool m_bActivateGrid = false;
+    float m_GridSize = 10.0f;
 };
 
 } // namespace Tessaline

@@ -8,6 +8,8 @@
 // come with the pattern editor subsystem.
 
 #include "editor/Editor2D.h"
+#include "geometry2d/PointList.h"
+#include "scene/TransformType.h"
 
 #include <QtCore/QString>
 
@@ -19,6 +21,7 @@ namespace Tessaline {
 
 class GradingRuleTable;
 class PatternBlockManager;
+class ShapePointLine;
 class UnReFunction;
 
 class PatternEditor : public Editor2D {
@@ -100,6 +103,20 @@ class PatternEditor : public Editor2D {
     // The host's property panel after a record that changed a value shown there.
     void RefreshPropertyAfterUndo();
     void RefreshPropertyAfterRedo();
+
+    // Moves, rotations and scaling by value (PatternEditorTransformByValue.cpp)
+  public:
+    // Appends one record per shape a 2D transform of the selection moves, for the world
+    // drag dv (the angle in x for a rotation, the factors for a scaling): every selected
+    // pattern, except button heads and bindings, which lose their selection instead; then
+    // the selected child shapes of every pattern that is not wholly selected, without
+    // buttonholes, and for a move prints only when wholly selected. The tree is
+    // renumbered first.
+    void GetShapePointLineList(TransformType type, std::vector<ShapePointLine>& list,
+                               const vec2& dv, TranslatePointLineMode mode, const vec2& pivot);
+    // The editor itself, else the first hit over the garment's sewing groups, else over
+    // the editor's children in order; null when no element bears the id.
+    Element* GetElement(int id) override;
 };
 
 } // namespace Tessaline

@@ -985,6 +985,25 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // Adds the seam line's start and end outline length parameters to the segment breaks.
     void InsertSeamPointToSegmentList(SeamLine* seamLine);
 
+    // ---- whole-shape and selected-point transforms (Shape2DTransforms.cpp) ----
+    // World displacements, world pivots, angles in degrees counter-clockwise. A pattern
+    // moves alone; any other shape takes its instances along and its symmetric partner
+    // mirrored (x negated). The flag is not read.
+    virtual void TranslateShape(const vec2& displacement, bool flag);
+    // Moves the selected points by the mode's rule, then refreshes the shape and its links.
+    virtual void TranslatePoint(const vec2& displacement, TranslatePointLineMode mode,
+                                bool reflect);
+    // Linked: the shape and its instances by angle, the symmetric side by -angle, each
+    // about the pivot re-expressed for it.
+    virtual void RotateShape(float angle, const vec2& pivot, bool linked);
+    // Turns the selected (and related-selected) points and the points of selected lines.
+    virtual void RotatePoint(float angle, const vec2& pivot, bool linked);
+    // Linked: every shape of the full linked set by the same factors.
+    virtual void ScaleShape(const vec2& factors, const vec2& pivot, bool reflect, bool keep,
+                            bool linked);
+    // Scales the points of selected lines and the selected points about the pivot.
+    void ScaleSelectedLineAndPoint(const vec2& factors, const vec2& pivot, bool reflect);
+
   protected:
     // The inner shapes of a pattern (its 2D shape children but its memos); none for any
     // other shape.

@@ -96,6 +96,9 @@ class ShapePointLine {
     const std::vector<vec2>& GetDVList() const { return m_DVList; }
     const std::map<Shape2D*, mat3>& GetPreMatrices() const { return m_PreMatrices; }
     TransformType GetTransformType() const { return m_TransformType; }
+    // The transform's vector (the drag, the angle in x, or the scale factors) and pivot.
+    const vec2& GetDrag() const { return m_Drag; }
+    const vec2& GetPivot() const { return m_Pivot; }
 
   private:
     // The world reference point of a symmetric edit; usedLine tells whether a line gave it.

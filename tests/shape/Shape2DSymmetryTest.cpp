@@ -14,20 +14,12 @@
 
 using namespace Tessaline;
 using ShapeTestSupport::LinkedShapes;
+using ShapeTestSupport::MirrorPlacement;
 using ShapeTestSupport::Offset;
 using ShapeTestSupport::Rectangle;
 using ShapeTestSupport::Square;
 
 namespace {
-
-// A mirror across the y axis, placed 100 to the right.
-mat3 MirrorPlacement()
-{
-    mat3 m;
-    m[0] = -1.0f;
-    m[6] = 100.0f;
-    return m;
-}
 
 std::vector<vec2> Rotated90(std::vector<vec2> points)
 {

@@ -30,6 +30,15 @@ inline std::vector<vec2> Offset(std::vector<vec2> points, const vec2& by)
     return points;
 }
 
+// A mirror across the y axis, placed 100 to the right: the placement of a test's twin.
+inline mat3 MirrorPlacement()
+{
+    mat3 m;
+    m[0] = -1.0f;
+    m[6] = 100.0f;
+    return m;
+}
+
 // The drag of a shape's current selection turned into displacements: the moving vertices
 // (none in a curvature edit, mode 1), the selection and the moving control points.
 struct SelectionDrag {
