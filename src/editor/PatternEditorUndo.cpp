@@ -50,7 +50,7 @@ void PatternEditor::PushBackUnReStack(UnReFunction* record)
 
     Library* const library = Library::GetInstance();
     library->RestartIdleElapsedTimer();
-    UnReFunction* const current = GetUnReFunction(GetUnReStackPos());
+    UnReFunction* const current = GetUnReFunction(GetUnReStackPosition());
     const ModificationMode level = current ? current->GetModifMode() : 0;
     SynchronizeWith3DCloth(false, false);
     if (level > kAutoSaveModifMode)
@@ -62,12 +62,12 @@ void PatternEditor::PushBackUnReStackWithoutSync(UnReFunction* record)
     if (!record)
         return;
     ClearUnReStackAboveStackPointer();
-    m_UnReStack.emplace_back(record);
-    ++m_UnReStackPos;
+    UnReStack().emplace_back(record);
+    SetUnReStackPosition(GetUnReStackPosition() + 1);
     if (MainFrameBase* const host = GetMainFrame()) {
         host->AppendUndoHistory(record);
-        host->UpdateUndoHistory(m_UnReStackPos - 1);
-        host->UpdateUndoHistory(m_UnReStackPos);
+        host->UpdateUndoHistory(GetUnReStackPosition() - 1);
+        host->UpdateUndoHistory(GetUnReStackPosition());
         host->DoAfterAppendUndoHistory();
     }
 }
@@ -75,13 +75,14 @@ void PatternEditor::PushBackUnReStackWithoutSync(UnReFunction* record)
 void PatternEditor::ClearUnReStackAboveStackPointer()
 {
     MainFrameBase* const host = GetMainFrame();
-    for (int i = GetStackTopIndex(); i > m_UnReStackPos; --i) {
-        m_UnReStack[static_cast<std::size_t>(i)].reset();
-        m_UnReStack.erase(m_UnReStack.begin() + i);
+    auto& stack = UnReStack();
+    for (int i = GetStackTopIndex(); i > GetUnReStackPosition(); --i) {
+        stack[static_cast<std::size_t>(i)].reset();
+        stack.erase(stack.begin() + i);
         if (host)
             host->RemoveUndoHistory(i);
     }
-    if (host && m_UnReStack.empty())
+    if (host && stack.empty())
         host->ClearUndoHistory();
 }
 
@@ -94,7 +95,7 @@ void PatternEditor::Undo()
 
 void PatternEditor::ForceUndo()
 {
-    UnReFunction* const record = GetUnReFunction(m_UnReStackPos);
+    UnReFunction* const record = GetUnReFunction(GetUnReStackPosition());
     if (!record)
         return;
     if (!record->CanRestoreState()) {
@@ -103,27 +104,27 @@ void PatternEditor::ForceUndo()
     }
     // The record runs while the pointer still designates it.
     Undo(record);
-    --m_UnReStackPos;
+    SetUnReStackPosition(GetUnReStackPosition() - 1);
     if (MainFrameBase* const host = GetMainFrame()) {
-        host->UpdateUndoHistory(m_UnReStackPos + 1);
-        host->UpdateUndoHistory(m_UnReStackPos);
+        host->UpdateUndoHistory(GetUnReStackPosition() + 1);
+        host->UpdateUndoHistory(GetUnReStackPosition());
     }
 }
 
 void PatternEditor::Redo()
 {
-    if (IsMouseButtonHeld() || m_UnReStackPos >= GetStackTopIndex())
+    if (IsMouseButtonHeld() || GetUnReStackPosition() >= GetStackTopIndex())
         return;
-    UnReFunction* const record = GetUnReFunction(m_UnReStackPos + 1);
+    UnReFunction* const record = GetUnReFunction(GetUnReStackPosition() + 1);
     if (!record->CanRestoreState()) {
         ReportUnreadableStep(*record, false);
         return;
     }
-    ++m_UnReStackPos;
+    SetUnReStackPosition(GetUnReStackPosition() + 1);
     Redo(record);
     if (MainFrameBase* const host = GetMainFrame()) {
-        host->UpdateUndoHistory(m_UnReStackPos - 1);
-        host->UpdateUndoHistory(m_UnReStackPos);
+        host->UpdateUndoHistory(GetUnReStackPosition() - 1);
+        host->UpdateUndoHistory(GetUnReStackPosition());
     }
 }
 
@@ -137,8 +138,8 @@ void PatternEditor::Undo(UnReFunction* record)
     if (record->m_bUpdateProperty)
         RefreshPropertyAfterUndo();
     // The record that becomes current decides: after the oldest, everything is rebuilt.
-    const UnReFunction* const below = GetUnReFunction(m_UnReStackPos - 1);
-    const bool full = m_UnReStackPos <= 0 || !below || below->m_bSynchronized;
+    const UnReFunction* const below = GetUnReFunction(GetUnReStackPosition() - 1);
+    const bool full = GetUnReStackPosition() <= 0 || !below || below->m_bSynchronized;
     SynchronizeWith3DCloth(full, false);
     StartOverOperation();
 }

@@ -4,6 +4,7 @@
 #include "editor/Editor2D.h"
 #include "geometry2d/Line.h"
 #include "shape/Shape2D.h"
+#include "tool/PatternWindowSnappingBase.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ TEST(Editor2DGhostTest, AxisConstraintTakesTheNearestAxisOrDiagonalAndRoundsToTh
     for (const Case& c : cases) {
         Editor2D editor;
         editor.SetActivateGrid(c.grid);
-        editor.SetGridSize(10.0f);
+        Tessaline::PatternWindowSnappingBase::SetGridSize(10.0f);
         editor.SetGhostMovingPoint(base + c.moving);
         SCOPED_TRACE(testing::Message() << c.moving.x << ", " << c.moving.y);
         ExpectGhostNear(editor.ComputeMovingVecOnAxis(base), c.expected);
@@ -66,6 +67,8 @@ TEST(Editor2DGhostTest, AxisConstraintTakesTheNearestAxisOrDiagonalAndRoundsToTh
         ExpectGhostNear(guides[0], base - vec2(10000, 0));
         ExpectGhostNear(guides[7], base + vec2(10000, -10000));
     }
+    // The grid settings are class-wide: later tests start without it.
+    Editor2D::SetActivateGrid(false);
 }
 
 TEST(Editor2DGhostTest, SlopeConstraintFollowsTheGivenDirections)

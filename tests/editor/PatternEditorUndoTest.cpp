@@ -118,7 +118,7 @@ TEST_F(PatternEditorUndoTest, PushWrapsTheRecordInAGroupAndTellsTheHostInOrder)
     editor.PushBackUnReStack(record);
 
     ASSERT_EQ(editor.GetUnReStackSize(), 1);
-    EXPECT_EQ(editor.GetUnReStackPos(), 0);
+    EXPECT_EQ(editor.GetUnReStackPosition(), 0);
     auto* const group = dynamic_cast<UnReMultipleOperations*>(editor.GetUnReFunction(0));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->m_Name, QStringLiteral("Move"));
@@ -143,14 +143,14 @@ TEST_F(PatternEditorUndoTest, PushAfterUndoDeletesTheRedoBranchFromTheTopDown)
     PushCommands(3);
     editor.Undo();
     editor.Undo();
-    ASSERT_EQ(editor.GetUnReStackPos(), 0);
+    ASSERT_EQ(editor.GetUnReStackPosition(), 0);
     log.clear();
 
     editor.PushBackUnReStackWithoutSync(Command("new"));
     EXPECT_EQ(log, (Log{"delete 3", "remove 2", "delete 2", "remove 1", "append new", "update 0",
                         "update 1", "after append"}));
     EXPECT_EQ(editor.GetUnReStackSize(), 2);
-    EXPECT_EQ(editor.GetUnReStackPos(), 1);
+    EXPECT_EQ(editor.GetUnReStackPosition(), 1);
     EXPECT_EQ(editor.GetUnReFunction(1)->m_Name, QStringLiteral("new"));
 }
 
@@ -160,13 +160,13 @@ TEST_F(PatternEditorUndoTest, UndoAndRedoMoveThePointerAroundTheRecordTheyRun)
 
     editor.Undo();
     EXPECT_EQ(log, (Log{"undo 2", "sync", "start over", "update 1", "update 0"}));
-    EXPECT_EQ(editor.GetUnReStackPos(), 0);
+    EXPECT_EQ(editor.GetUnReStackPosition(), 0);
 
     // Undoing the oldest leaves -1 and rebuilds the garment in full.
     log.clear();
     editor.Undo();
     EXPECT_EQ(log, (Log{"undo 1", "sync full", "start over", "update 0", "update -1"}));
-    EXPECT_EQ(editor.GetUnReStackPos(), -1);
+    EXPECT_EQ(editor.GetUnReStackPosition(), -1);
 
     // Nothing to undo: nothing happens, and the host hears nothing.
     log.clear();
@@ -177,7 +177,7 @@ TEST_F(PatternEditorUndoTest, UndoAndRedoMoveThePointerAroundTheRecordTheyRun)
     editor.Redo();
     EXPECT_EQ(log, (Log{"redo 1", "sync", "start over", "update -1", "update 0", "redo 2", "sync",
                         "start over", "update 0", "update 1"}));
-    EXPECT_EQ(editor.GetUnReStackPos(), 1);
+    EXPECT_EQ(editor.GetUnReStackPosition(), 1);
 
     log.clear();
     editor.Redo();
@@ -191,20 +191,20 @@ TEST_F(PatternEditorUndoTest, HeldMouseButtonsBlockUndoAndRedoButNotForceUndo)
     for (unsigned int button : {1u, 2u, 4u}) {
         library->SetMouseButtonFlag(button);
         editor.Undo();
-        EXPECT_EQ(editor.GetUnReStackPos(), 0) << button;
+        EXPECT_EQ(editor.GetUnReStackPosition(), 0) << button;
     }
     library->SetMouseButtonFlag(8u);
     editor.Undo();
-    EXPECT_EQ(editor.GetUnReStackPos(), -1);
+    EXPECT_EQ(editor.GetUnReStackPosition(), -1);
 
     library->SetMouseButtonFlag(2u);
     editor.Redo();
-    EXPECT_EQ(editor.GetUnReStackPos(), -1);
+    EXPECT_EQ(editor.GetUnReStackPosition(), -1);
     library->SetMouseButtonFlag(0u);
     editor.Redo();
     library->SetMouseButtonFlag(1u);
     editor.ForceUndo();
-    EXPECT_EQ(editor.GetUnReStackPos(), -1);
+    EXPECT_EQ(editor.GetUnReStackPosition(), -1);
     EXPECT_EQ(log, (Log{"undo 1", "sync full", "start over", "update 0", "update -1", "redo 1",
                         "sync", "start over", "update -1", "update 0", "undo 1", "sync full",
                         "start over", "update 0", "update -1"}));
@@ -269,13 +269,13 @@ TEST_F(PatternEditorUndoTest, StepWhoseSavedStateIsGoneIsRefusedWithAMessage)
     ASSERT_EQ(value, 10);
     editor.Redo();
     ASSERT_EQ(value, 20);
-    ASSERT_EQ(editor.GetUnReStackPos(), 0);
+    ASSERT_EQ(editor.GetUnReStackPosition(), 0);
 
     library->SetShowMessageBox(true);
     QorTestSupport::DialogDriver driver("OK");
     ASSERT_TRUE(QFile::remove(path));
     editor.Undo();
-    EXPECT_EQ(editor.GetUnReStackPos(), 0);
+    EXPECT_EQ(editor.GetUnReStackPosition(), 0);
     EXPECT_EQ(value, 20);
     ASSERT_EQ(driver.SeenDialogs().size(), 1u);
     EXPECT_TRUE(driver.SeenDialogs()[0].message.contains(QStringLiteral("cannot be undone")));
@@ -292,7 +292,7 @@ TEST_F(PatternEditorUndoTest, StepWhoseSavedStateIsGoneIsRefusedWithAMessage)
     file.write("not a map");
     file.close();
     editor.Redo();
-    EXPECT_EQ(editor.GetUnReStackPos(), 0);
+    EXPECT_EQ(editor.GetUnReStackPosition(), 0);
     EXPECT_EQ(value, 30);
     ASSERT_EQ(driver.SeenDialogs().size(), 2u);
     EXPECT_TRUE(driver.SeenDialogs()[1].message.contains(QStringLiteral("cannot be redone")));
