@@ -8,7 +8,9 @@
 #include "pattern/PatternList.h"
 #include "sewing/SeamLinePairGroup.h"
 #include "undo/UnReChangeClothShape.h"
+#include "undo/UnReChangeClothShapeAndMeshData.h"
 #include "undo/UnReChangeMeshData.h"
+#include "undo/UnReChangeMeshResolution.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +167,35 @@ TEST_F(UnReChangeMeshDataTest, WithoutAGarmentOrWithAnUnreadableFileNothingIsExc
     EXPECT_FALSE(record.Swap(&editor));
     EXPECT_TRUE(PatternState(front) == draped);
     EXPECT_FALSE(PatternState(front) == before);
+}
+
+TEST_F(UnReChangeMeshDataTest, MeshResolutionIsExchangedAndRebuildsTheGarment)
+{
+    front.SetParticleDistance(20.0f);
+    back.SetParticleDistance(25.0f);
+    Tessaline::UnReChangeMeshResolution record(&editor, {&front, &back}, {10.0f, 15.0f});
+    record.Undo(&editor);
+    EXPECT_EQ(front.GetParticleDistance(), 10.0f);
+    EXPECT_EQ(back.GetParticleDistance(), 15.0f);
+    record.Redo(&editor);
+    EXPECT_EQ(front.GetParticleDistance(), 20.0f);
+    EXPECT_EQ(back.GetParticleDistance(), 25.0f);
+    EXPECT_EQ(record.UpdateModifMode(), 6);
+    EXPECT_EQ(back.GetModifMode(), 6);
+}
+
+TEST_F(UnReChangeMeshDataTest, MeshRecordOfNoPatternStoresNothingAndRestoresNothing)
+{
+    Tessaline::UnReChangeClothShapeAndMeshData record(&editor, PatternList(false));
+    EXPECT_TRUE(record.GetRelatedPatternList().empty());
+    EXPECT_FALSE(QFile::exists(record.m_FilePath));
+    // Nothing stored is nothing lost: the step may run, and leaves the patterns alone.
+    EXPECT_TRUE(record.CanRestoreState());
+    const PatternState before(front);
+    record.Undo(&editor);
+    record.Redo(&editor);
+    EXPECT_TRUE(PatternState(front) == before);
+    EXPECT_EQ(record.GetModifMode(), 0);
 }
 
 } // namespace
