@@ -475,6 +475,16 @@ class Editor2D : public ClothItems, public Transformer2D {
 
   private:
     vec2 m_GhostMovingPoint{0.0f, 0.0f};
+
+    // Undo records of 2D transforms (Editor2DUndo.cpp)
+  public:
+    // The undo record of a 2D transform made from the records taken before it: type 0 a
+    // translation, 1 a rotation, 2 a scaling of the given face. Any other type is an
+    // internal error and gives null. The name is not used: the record is named after the
+    // current tool.
+    UnReFunction* CreateUnReTransform2DObject(const std::vector<ShapePointLine>& records,
+                                              const TransformType& type, const QString& name,
+                                              const MaterialFaceType& face);
 };
 
 } // namespace Tessaline
