@@ -138,6 +138,26 @@ TEST_F(PatternEditorUndoTest, PushWrapsTheRecordInAGroupAndTellsTheHostInOrder)
     EXPECT_EQ(log, (Log{"append Edit Order", "update 0", "update 1", "after append", "sync"}));
 }
 
+TEST_F(PatternEditorUndoTest, StepOfAGroupUndoesItsCommandsBackwardsAndRedoesThemForwards)
+{
+    auto* const operation = new UnReMultipleOperations(nullptr, QStringLiteral("Edit Order"));
+    operation->PushUndoFunction(Command("first", 1));
+    auto* const nested = new UnReMultipleOperations(nullptr, QStringLiteral("nested"));
+    nested->PushUndoFunction(Command("second", 6));
+    nested->PushUndoFunction(Command("third", 4));
+    operation->PushUndoFunction(nested);
+    editor.PushBackUnReStack(operation);
+    // The step's level is the highest of its tree.
+    EXPECT_EQ(editor.GetUnReFunction(0)->GetModifMode(), 6);
+    log.clear();
+
+    editor.Undo();
+    editor.Redo();
+    EXPECT_EQ(log, (Log{"undo third", "undo second", "undo first", "sync full", "start over",
+                        "update 0", "update -1", "redo first", "redo second", "redo third", "sync",
+                        "start over", "update -1", "update 0"}));
+}
+
 TEST_F(PatternEditorUndoTest, PushAfterUndoDeletesTheRedoBranchFromTheTopDown)
 {
     PushCommands(3);
