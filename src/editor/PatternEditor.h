@@ -133,10 +133,6 @@ class PatternEditor : public Editor2D {
     bool IsInnerShapeLock() const { return m_bInnerShapeLock; }
     void SetInnerShapeLock(bool locked) { m_bInnerShapeLock = locked; }
 
-    // Pushes a command (not null) on the undo stack, dropping the commands above the
-    // current position; the stack owns it.
-    void PushBackUnReStack(UnReFunction* command) override;
-
     // Undo position at the last save or load.
     int GetLastSaveStackPos() const { return m_LastSaveStackPos; }
     void SetLastSaveStackPos(int position) { m_LastSaveStackPos = position; }
@@ -348,6 +344,33 @@ class PatternEditor : public Editor2D {
 
   private:
     std::vector<std::unique_ptr<GradingRuleTable>> m_GradingRuleTableList;
+
+    // Undo stack (PatternEditorUndo.cpp)
+  public:
+    // Wraps the record in a new group named after it, adds the clean-up records of the
+    // garment's trims to that group, pushes it, brings the 3D garment in line and, for a
+    // level above 3, autosaves. The stack owns the record from then on; null is ignored.
+    void PushBackUnReStack(UnReFunction* record) override;
+    // Drops the redo branch, appends the record as it is and tells the host; nothing else.
+    void PushBackUnReStackWithoutSync(UnReFunction* record);
+    // One step back or forward; nothing while a mouse button is held, and nothing when
+    // there is no step to take.
+    void Undo() override;
+    void Redo() override;
+    // One step back even while a mouse button is held.
+    void ForceUndo();
+    // Runs one record backwards or forwards with the follow-up (pivot, property panel,
+    // 3D synchronisation, reset of the tool's operation); the stack pointer stays.
+    void Undo(UnReFunction* record);
+    void Redo(UnReFunction* record);
+    // Deletes the records above the stack pointer, from the top down, telling the host of
+    // each; an empty stack then clears the host's history.
+    void ClearUnReStackAboveStackPointer() override;
+
+  private:
+    // The host's property panel after a record that changed a value shown there.
+    void RefreshPropertyAfterUndo();
+    void RefreshPropertyAfterRedo();
 
     // Moves, rotations and scaling by value (PatternEditorTransformByValue.cpp)
   public:
