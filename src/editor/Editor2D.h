@@ -469,7 +469,11 @@ class Editor2D : public ClothItems, public Transformer2D {
                                  std::vector<ShapePointLine>& records, bool keepShape,
                                  UnReMultipleOperations* operations);
 
-  private:
+    // Whether every selected transformer is wholly selected and no plain shape is selected
+    // without its pattern (true for an empty selection).
+    bool IsSelectedOnlyPattern();
+
+  protected:
     // The pattern window's current tool when it keeps ghost points; null otherwise.
     PatternWindowGhostBase* GetGhostTool() const;
     // The current ghost tool's moving point; the origin without one.

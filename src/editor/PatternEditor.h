@@ -35,6 +35,7 @@ class GradingRuleTable;
 class LineList;
 class PatternBlockManager;
 class Pattern;
+class SelectedElement;
 class Shape2D;
 class ShapePointLine;
 class SteamBrush;
@@ -436,6 +437,45 @@ class PatternEditor : public Editor2D {
     Pattern* AppendGhostPattern(Pattern* source);
     // The ghost of a pattern, made with its partners when it has none yet.
     Pattern* MakeGhostPatternWithPartners(Pattern* pattern);
+
+    // Translation of points, lines and shapes (PatternEditorTranslation.cpp)
+  public:
+    // The press of the plain editing modes: picks a point, line or shape (only inside
+    // pattern when one is given) and selects it, or starts a drag box or a lasso; a changed
+    // selection is one undo step.
+    void MouseDownTranslation(PATTERN_EDIT_MODE mode, const vec2& pos, const vec2& pickPos,
+                              Pattern* pattern, CursorType2& cursor, bool addToSelection,
+                              bool lassoPress);
+    // The drag: hover marks without a button; with one, the ghosts of the selection (made on
+    // the first drag move) follow the pointer, the pivot is dragged, or the drag box grows.
+    void MouseMoveTranslation(PATTERN_EDIT_MODE mode, const vec2& pos, CursorType2& cursor,
+                              TranslatePointLineMode tplMode, bool shift, bool control,
+                              bool patternOnly, bool firstDragMove);
+    // The release: a click selects what was picked; a drag moves, turns or scales the
+    // selection by the ghost's displacement (held to an axis with Shift, to the picked
+    // slopes with Control, snapped when snapping is on) as one undo step. moveVec leaves as
+    // the value applied.
+    void MouseUpTranslation(PATTERN_EDIT_MODE mode, const vec2& pos, vec2& moveVec,
+                            TranslatePointLineMode tplMode, CursorType2& cursor, bool patternOnly,
+                            bool shift, bool control);
+    // Unlinks, with a message, every symmetric pair whose halves differ in inner shapes,
+    // points or lines; true when there was one.
+    bool IsBrokenSymmetricPatternSelectedSimultaneously();
+    // Advances symmetric editing from the current selection: the first selection becomes
+    // the partner set, a second one the dragged set; a whole-shape selection ends it.
+    void ProcessSymmetricEdit(TranslatePointLineMode mode, bool keep);
+    // The shape whose line lies under pos (6 pixels), which becomes the picked shape.
+    Shape2D* PickLine(const vec2& pos, bool flag);
+    // Selects the chain of lines joined end to end with the shape's picked line.
+    void SelectAllLinkedLines(Shape2D* shape);
+
+  private:
+    // A length of pixels in world units at the 2D view's zoom; 0 without a view.
+    float PixelsToWorld(unsigned int pixels);
 };
+
+// Whether two selection records name the same elements with the same part selection.
+bool IsSameBeforeAndAfterSelection(std::vector<SelectedElement>& before,
+                                   std::vector<SelectedElement>& after);
 
 } // namespace Tessaline
