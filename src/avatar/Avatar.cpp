@@ -131,4 +131,9 @@ void Avatar::SetKineticFrictionCoefficient(float coefficient)
     SetOnEveryRoot(GetAvatarRootList(), &AvatarRoot::SetKineticFrictionCoefficient, coefficient);
 }
 
+vec3 Avatar::GetCurrentPosition() const
+{
+    return m_pRoot ? AvatarRoot::GetSkinCenter(*m_pRoot) : vec3();
+}
+
 } // namespace Tessaline

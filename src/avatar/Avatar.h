@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "avatar/AvatarDisplayState.h"
+#include "mathsim/vec3.h"
 
 namespace Tessaline {
 
@@ -71,6 +72,10 @@ class Avatar : public AvatarDisplayState {
     // the avatar root at that child index of the holder; null when the
     // index is out of range, the child is no avatar root or there is no holder.
     AvatarRoot* GetAvatarRoot(unsigned int index) const;
+
+    // The reference position of the avatars: the centre of the union of the boxes of all
+    // skin controllers under the holder; the origin without them or without a holder.
+    vec3 GetCurrentPosition() const;
 };
 
 } // namespace Tessaline

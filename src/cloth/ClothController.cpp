@@ -55,4 +55,21 @@ int ClothController::GetSimTriangleIndexFromPLIndex(const PLIndex& index) const
     return PatternList::GetSimTriangleIndexFromPLIndex(m_PatternList, index);
 }
 
+TSAABB<vec3> ClothController::GetAABB() const
+{
+    TSAABB<vec3> box;
+    for (const Pattern* pattern : m_PatternList) {
+        if (pattern)
+            box.UpdateAABB(pattern->GetAABB());
+    }
+    return box;
+}
+
+vec3 ClothController::GetTFCenter()
+{
+    if (m_PatternList.empty())
+        return vec3();
+    return GetAABB().GetCenter();
+}
+
 } // namespace Tessaline

@@ -11,6 +11,7 @@
 #include "mathsim/mat4.h"
 #include "mathsim/vec3.h"
 #include "scene/Controller.h"
+#include "scene/TSAABB.h"
 
 #include <memory>
 #include <vector>
@@ -111,6 +112,13 @@ class ClothController : public Controller {
   private:
     bool m_bTrimWeightUpdated = false;
     PickedObject m_PickedObject;
+
+  public:
+    // Garment box and centre (ClothController.cpp).
+    // The box of the patterns' 3D positions; the garment holds no trim objects yet.
+    TSAABB<vec3> GetAABB() const;
+    // The origin without patterns, else the centre of GetAABB.
+    vec3 GetTFCenter() override;
 
     // Undo snapshots of the garment (ClothControllerUndo.cpp)
   public:

@@ -11,6 +11,8 @@
 // Members by source file:
 //   Editor2D.cpp      construction, Initialize, Clear, modes, StartOverOperation, settings,
 //                     smart panning, grid, undo-stack storage and the virtual defaults
+//   Editor2DGhost.cpp ghost transforms, constraints and keys
+//   Editor2DBeginEvent.cpp  the begin-of-event handling and the mode questions it asks
 
 #include "core/ui/ModeNames.h"
 #include "editor/ClothItems.h"
@@ -38,6 +40,7 @@ class Line;
 class MainFrameBase;
 class ParametricLine;
 class Pattern;
+class PatternWindowGhostBase;
 class Point;
 class Ruler2D;
 class SeamLinePairGroup;
@@ -466,15 +469,53 @@ class Editor2D : public ClothItems, public Transformer2D {
                                  std::vector<ShapePointLine>& records, bool keepShape,
                                  UnReMultipleOperations* operations);
 
-    // The segments drawn while a constraint holds: cleared.
-    void ClearAxisGuidePoints() { m_AxisGuidePoints.clear(); }
+    // Whether every selected transformer is wholly selected and no plain shape is selected
+    // without its pattern (true for an empty selection).
+    bool IsSelectedOnlyPattern();
 
-    // The ghost tool's current moving point (world); set by the gesture's moves.
-    const vec2& GetGhostMovingPoint() const { return m_GhostMovingPoint; }
-    void SetGhostMovingPoint(const vec2& point) { m_GhostMovingPoint = point; }
+  protected:
+    // The pattern window's current tool when it keeps ghost points; null otherwise.
+    PatternWindowGhostBase* GetGhostTool() const;
+    // The current ghost tool's moving point; the origin without one.
+    vec2 GetGhostMovingPoint() const;
 
-  private:
-    vec2 m_GhostMovingPoint{0.0f, 0.0f};
+    // Begin-of-event handling (Editor2DBeginEvent.cpp)
+  public:
+    // Whether the main mode belongs to a group of modes.
+    bool IsSeamLineMode() const;
+    bool IsStitchMode() const;
+    bool IsPuckeringMode() const;
+    bool IsCreatePolyMode() const;
+    bool IsCreateTackMode() const;
+    // The inner dart, rectangle and circle and the rectangle texture.
+    bool IsCreateClosedInternalShapeMode() const;
+    // The polygon modes, editing points, lines and curves, transforming shapes and round
+    // corners.
+    bool IsShapeMode() const;
+    // Grain lines and print textures.
+    bool IsTextureMode() const;
+    bool IsDrawCurvePointMode() const;
+    bool IsBezierCurveEditMode() const;
+    bool IsSubLayerMode() const;
+    bool IsPatternAnnotationMode() const;
+
+    // Whether a picked shape is being moved or turned as ghosts (transform type 0, or 1
+    // and 13 for the rotations): as a whole shape, or by some of its points and lines.
+    bool IsOnShapeMove();
+    bool IsOnPointOrLineMove();
+    bool IsOnShapeRotation();
+    bool IsOnPointOrLineRotation();
+    // How dragged points and lines move: 2 for curve points (the curve-point mode or
+    // sub-mode), 1 for curvature (the curvature mode or sub-mode), else 0.
+    TranslatePointLineMode GetTranslatePointLineMode() const;
+    // The selected line length is shown while editing points, lines or curves with no
+    // ghost shapes.
+    bool IsShowSelectedLineLength() const;
+    // The summed world length (mm) of the selected lines of every pattern and of every
+    // inner shape of each; 0 for an empty garment.
+    float GetSelected2DLineLength();
+    // Stores that length while it is shown; keeps the stored one otherwise.
+    void UpdateSelected2DLineLength();
 
     // Undo records of 2D transforms (Editor2DUndo.cpp)
   public:

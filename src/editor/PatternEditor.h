@@ -15,6 +15,7 @@
 
 #include "editor/Editor2D.h"
 #include "geometry2d/PointList.h"
+#include "mathsim/mat3.h"
 #include "mathsim/vec3.h"
 #include "scene/TransformType.h"
 #include "shape/ShapePointLine.h"
@@ -31,10 +32,17 @@ namespace Tessaline {
 class Action;
 class Basting;
 class GradingRuleTable;
+class LineList;
 class PatternBlockManager;
+class Pattern;
+class SelectedElement;
+class Shape2D;
+class ShapePointLine;
 class SteamBrush;
+class TransformerList;
 class UnReFunction;
 class View2DBase;
+struct TraceShape;
 
 class PatternEditor : public Editor2D {
   public:
@@ -378,6 +386,96 @@ class PatternEditor : public Editor2D {
     // The editor itself, else the first hit over the garment's sewing groups, else over
     // the editor's children in order; null when no element bears the id.
     Element* GetElement(int id) override;
+
+    // Picking (PatternEditorPicking.cpp)
+  public:
+    using Editor2D::Pick;
+    // The shape under position within the tolerance (world units; callers pass the world
+    // length of 6 pixels), among the kinds the flags allow (1 outline points, 2 also curve
+    // control points, 4 lines, 16 the inside of closed outlines, 32 annotations). An inner
+    // shape's point or line wins over its pattern's, and a shape's point over its lines.
+    // With shapeOnly a hit gives the shape without a picked point or line; graphicOutline
+    // lets the outlines of print textures be picked. A binding shape is never returned.
+    Shape2D* Pick(const vec2& position, float tolerance, bool shapeOnly, int flags, Camera* camera,
+                  bool graphicOutline) override;
+
+    // Line lists (PatternEditorLineList.cpp)
+  public:
+    // Append every line of the garment (or every selected one) with the local-to-world
+    // matrix of the shape that owns it, in this order: for each pattern in list order its
+    // outline, then the lines of each of its child shapes.
+    void GetLineListFromAllShape(LineList& lines, std::vector<mat3>& matrices);
+    void GetSelectedLineList(LineList& lines, std::vector<mat3>& matrices);
+    // Whether some line of the garment is selected.
+    bool IsSelectedLine();
+    // Joins the lines (one matrix per line) into one outline in world positions and appends
+    // it to out: from the first line, lines whose ends meet (closer than 1.0) the current
+    // end are added forward, then, for an outline that does not close, backward from the
+    // first line's start; the walk stops at a point already listed.
+    void MakePointListOfTraceShape(LineList& lines, std::vector<mat3>& matrices, TraceShape& out);
+
+    // Ghost shapes (PatternEditorGhost.cpp)
+  public:
+    // Drops the ghosts of the last gesture and makes ghosts of the selected transformers.
+    void MakeGhost() override;
+    // The selected transformers of the pattern list (the pattern blocks have none here).
+    void GetSelectedTransformerList(TransformerList& list) override;
+    // Makes ghosts of the transformers in order: shapes inside the ghost of their pattern,
+    // patterns (but curved patterns, and trim patterns outside EDIT_UV_GUIDE) as ghost
+    // copies with ghosts of their symmetric and instance partners, linked alike. A
+    // transformer that has a ghost already only hands its selection to it.
+    void MakeGhostFromTFList(TransformerList& list);
+    // The ghost of one shape: a ghost pattern of its own without a parent pattern, else
+    // its counterpart in the ghost of its pattern, with its symmetric and instance
+    // partners.
+    void AddGhostShape2D(Shape2D* shape);
+
+  private:
+    // The ghost of source in the ghost pattern list, or null.
+    Pattern* FindGhostPattern(const Pattern* source);
+    // A new ghost copy of the pattern, appended to the ghost pattern and ghost shape lists.
+    Pattern* AppendGhostPattern(Pattern* source);
+    // The ghost of a pattern, made with its partners when it has none yet.
+    Pattern* MakeGhostPatternWithPartners(Pattern* pattern);
+
+    // Translation of points, lines and shapes (PatternEditorTranslation.cpp)
+  public:
+    // The press of the plain editing modes: picks a point, line or shape (only inside
+    // pattern when one is given) and selects it, or starts a drag box or a lasso; a changed
+    // selection is one undo step.
+    void MouseDownTranslation(PATTERN_EDIT_MODE mode, const vec2& pos, const vec2& pickPos,
+                              Pattern* pattern, CursorType2& cursor, bool addToSelection,
+                              bool lassoPress);
+    // The drag: hover marks without a button; with one, the ghosts of the selection (made on
+    // the first drag move) follow the pointer, the pivot is dragged, or the drag box grows.
+    void MouseMoveTranslation(PATTERN_EDIT_MODE mode, const vec2& pos, CursorType2& cursor,
+                              TranslatePointLineMode tplMode, bool shift, bool control,
+                              bool patternOnly, bool firstDragMove);
+    // The release: a click selects what was picked; a drag moves, turns or scales the
+    // selection by the ghost's displacement (held to an axis with Shift, to the picked
+    // slopes with Control, snapped when snapping is on) as one undo step. moveVec leaves as
+    // the value applied.
+    void MouseUpTranslation(PATTERN_EDIT_MODE mode, const vec2& pos, vec2& moveVec,
+                            TranslatePointLineMode tplMode, CursorType2& cursor, bool patternOnly,
+                            bool shift, bool control);
+    // Unlinks, with a message, every symmetric pair whose halves differ in inner shapes,
+    // points or lines; true when there was one.
+    bool IsBrokenSymmetricPatternSelectedSimultaneously();
+    // Advances symmetric editing from the current selection: the first selection becomes
+    // the partner set, a second one the dragged set; a whole-shape selection ends it.
+    void ProcessSymmetricEdit(TranslatePointLineMode mode, bool keep);
+    // The shape whose line lies under pos (6 pixels), which becomes the picked shape.
+    Shape2D* PickLine(const vec2& pos, bool flag);
+    // Selects the chain of lines joined end to end with the shape's picked line.
+    void SelectAllLinkedLines(Shape2D* shape);
+
+  private:
+    // A length of pixels in world units at the 2D view's zoom; 0 without a view.
+    float PixelsToWorld(unsigned int pixels);
 };
+
+// Whether two selection records name the same elements with the same part selection.
+bool IsSameBeforeAndAfterSelection(std::vector<SelectedElement>& before,
+                                   std::vector<SelectedElement>& after);
 
 } // namespace Tessaline

@@ -1,18 +1,19 @@
 #pragma once
-// The host's 3D view as the library sees it. The host derives its avatar-window view from
-// this class and hands it out through MainFrameBase::GetView3DBase; every default does
-// nothing.
+// The host's 3D view as the library sees it: a scene graph (first base) shown in a view.
+// The host derives its avatar-window view from this class and hands it out through
+// MainFrameBase::GetView3DBase; every default does nothing.
 //
 // This holds the operations the registry calls; the rest comes with the host interface.
 
 #include "core/ui/ModeNames.h"
 #include "gui/ViewBase.h"
+#include "scenegraph/SceneGraph.h"
 
 namespace Tessaline {
 
 class TSFrmaeBufferObject;
 
-class View3DBase : public ViewBase {
+class View3DBase : public SceneGraph, public ViewBase {
   public:
     View3DBase() = default;
     ~View3DBase() override;

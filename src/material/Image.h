@@ -67,7 +67,8 @@ class Image : public Element {
     // GL_TEXTURE_RECTANGLE) with the given sampler; its texture is made on first use.
     Image(const Texture2DDescription& description, unsigned glTarget, int sampler);
     // When the image is dirty, (re)creates its OpenGL texture and clears the mark; needs a
-    // current context. Only blank images have a texture made here.
+    // current context. A picture file is read again and uploaded as 32-bit colour with
+    // mipmaps on GL_TEXTURE_2D; a file that cannot be read leaves no texture.
     void CreateGLTextureIfNotCreated() const;
     // The OpenGL texture name; 0 when there is none.
     unsigned GetGLTextureID() const;
@@ -83,6 +84,8 @@ class Image : public Element {
     bool SaveForSeamPuckering(const QString& path) const;
 
   private:
+    void CreateGLTextureFromFile() const;
+
     QString m_BitmapFilePath;
     QString m_AIFilePath;
     bool m_bDuplicatedFileName = false;

@@ -4,7 +4,10 @@
 #include "core/system/Assertion.h"
 #include "render/TextureNameGL.h"
 
+#include <QtCore/QFile>
 #include <QtGui/QImage>
+
+#include <FreeImage.h>
 
 #include <GL/glew.h>
 
@@ -64,6 +67,23 @@ QImage readTexture(unsigned target, unsigned name, int width, int height, bool w
     return image;
 }
 
+// The picture file as a 32-bit bitmap (rows bottom-up, blue-green-red-alpha), shrunk so
+// that no side exceeds the loading limit; null when it cannot be read.
+FIBITMAP* LoadPictureAsBGRA(const QString& path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(file.constData(), 0);
+    FIBITMAP* loaded = format == FIF_UNKNOWN ? nullptr : FreeImage_Load(format, file.constData());
+    if (!loaded)
+        return nullptr;
+    float scale = 1.0f;
+    loaded = Image::DownScalingFreeImage(loaded, &scale, FILTER_BICUBIC);
+    FIBITMAP* bgra = loaded ? FreeImage_ConvertTo32Bits(loaded) : nullptr;
+    if (loaded)
+        FreeImage_Unload(loaded);
+    return bgra;
+}
+
 } // namespace
 
 Image::Image(const Texture2DDescription& description, unsigned glTarget, int sampler)
@@ -76,8 +96,12 @@ Image::Image(const Texture2DDescription& description, unsigned glTarget, int sam
 
 void Image::CreateGLTextureIfNotCreated() const
 {
-    if (!m_bGLDirty || !m_bBlank)
+    if (!m_bGLDirty)
         return;
+    if (!m_bBlank) {
+        CreateGLTextureFromFile();
+        return;
+    }
     if (!m_TextureName)
         m_TextureName = std::make_shared<TextureNameGL>();
     const GLenum binding =
@@ -95,6 +119,31 @@ void Image::CreateGLTextureIfNotCreated() const
     glTexParameteri(m_GLTarget, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(m_GLTarget, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindTexture(m_GLTarget, static_cast<GLuint>(previous));
+    m_bGLDirty = false;
+}
+
+void Image::CreateGLTextureFromFile() const
+{
+    FIBITMAP* bitmap = LoadPictureAsBGRA(m_BitmapFilePath);
+    if (!bitmap)
+        return;
+    if (!m_TextureName)
+        m_TextureName = std::make_shared<TextureNameGL>();
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glBindTexture(GL_TEXTURE_2D, m_TextureName->GetName());
+    GLint previousAlignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(FreeImage_GetWidth(bitmap)),
+                 static_cast<GLsizei>(FreeImage_GetHeight(bitmap)), 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 FreeImage_GetBits(bitmap));
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    FreeImage_Unload(bitmap);
     m_bGLDirty = false;
 }
 

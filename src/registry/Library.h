@@ -810,6 +810,10 @@ class Library {
     // when the old view is not held.
     void ChangeCustomViewData(CustomViewData* old, CustomViewData* replacement);
 
+    // The point that the 3D views centre on: the avatar's current position when the
+    // avatar holds a body, else the garment's centre, else the origin.
+    vec3 GetCenterOn3D() const;
+
     // ---- Arrangement pans and points (LibraryPans.cpp) ----
 
     // Arrangement pans and points of the current avatar, in load order. The lists own the

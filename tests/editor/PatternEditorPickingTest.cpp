@@ -1,0 +1,117 @@
+// Picking in the pattern window: clicks on a two-panel tee in several edit modes, each with
+// the item that lies under the pointer.
+#include "TeeGarment.h"
+
+#include "geometry2d/Point.h"
+
+#include <gtest/gtest.h>
+
+using namespace Tessaline;
+using namespace EditorTestFixtures;
+
+namespace {
+
+enum class Item { None, Front, Back, Pocket, Label, Yoke };
+
+class PatternEditorPickingTest : public TeeEditorFixture {
+  protected:
+    Shape2D* Expected(Item item)
+    {
+        switch (item) {
+        case Item::Front:
+            return &tee->front;
+        case Item::Back:
+            return &tee->back;
+        case Item::Pocket:
+            return tee->pocket;
+        case Item::Label:
+            return tee->label;
+        case Item::Yoke:
+            return tee->yoke;
+        default:
+            return nullptr;
+        }
+    }
+    Shape2D* Pick(PATTERN_EDIT_MODE mode, const vec2& at, int flags)
+    {
+        editor->SetMainMode(mode);
+        return editor->Pick(at, tee->camera->PixelToReal(6), false, flags, tee->camera, false);
+    }
+};
+
+TEST_F(PatternEditorPickingTest, ClicksOnTheTeePickTheItemUnderThePointer)
+{
+    struct Case {
+        const char* what;
+        PATTERN_EDIT_MODE mode;
+        vec2 at; // world
+        int flags;
+        Item item;
+        int point; // the picked point's index in the item's point list, -1 none
+        int line;  // the picked line's index in the item's line list, -1 none
+    };
+    const Case cases[] = {
+        {"front hem corner", TRANSFORM_SHAPE, {1, 1}, 21, Item::Front, 0, -1},
+        {"front side seam", EDIT_PATTERN, {502, 200}, 7, Item::Front, -1, kTeeRightSide},
+        {"a point wins over a nearer line", EDIT_PATTERN, {495, -0.5f}, 7, Item::Front, 1, -1},
+        {"neck handle with control points",
+         EDIT_CURVE_POINT,
+         {301, 621},
+         3,
+         Item::Front,
+         -1,
+         kTeeNeck},
+        {"neck handle without them", EDIT_CURVE_POINT, {301, 621}, 1, Item::None, -1, -1},
+        {"pocket corner", EDIT_PATTERN, {441, 301}, 21, Item::Pocket, 1, -1},
+        {"inside the pocket", TRANSFORM_SHAPE, {330, 400}, 21, Item::Pocket, -1, -1},
+        {"inside the label in the pocket", TRANSFORM_SHAPE, {375, 355}, 21, Item::Label, -1, -1},
+        {"inside the front body", TRANSFORM_SHAPE, {100, 100}, 21, Item::Front, -1, -1},
+        {"inside without the inside bit", EDIT_PATTERN, {100, 100}, 5, Item::None, -1, -1},
+        {"yoke end over the nearer back corner",
+         EDIT_PATTERN,
+         {1000.5f, 450.5f},
+         21,
+         Item::Yoke,
+         0,
+         -1},
+        {"back hem", EDIT_PATTERN, {1250, -2}, 4, Item::Back, -1, kTeeHem},
+        {"add point passes over the pocket's corner", ADD_RP, {441, 301}, 21, Item::Front, -1, -1},
+        {"between the panels", TRANSFORM_SHAPE, {850, 200}, 21, Item::None, -1, -1},
+        {"above the tee", TRANSFORM_SHAPE, {250, 900}, 21, Item::None, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Shape2D* picked = Pick(c.mode, c.at, c.flags);
+        ASSERT_EQ(picked, Expected(c.item));
+        if (!picked)
+            continue;
+        Point* point = c.point >= 0 ? picked->GetPointList()[c.point] : nullptr;
+        Line* line = c.line >= 0 ? picked->GetLineList()[c.line] : nullptr;
+        if (c.line >= 0 && c.point < 0 && picked->GetPickedPoint()) {
+            // A curve handle: the picked point is one of the line's control points.
+            EXPECT_EQ(picked->GetPickedLine(), line);
+            continue;
+        }
+        EXPECT_EQ(picked->GetPickedPoint(), point);
+        EXPECT_EQ(picked->GetPickedLine(), line);
+    }
+}
+
+TEST_F(PatternEditorPickingTest, ALockedPanelIsFoundByItsInsideOnlyWhenPlacingOnIt)
+{
+    tee->back.SetLockStateOfAllLinesAndPoints(true, false);
+    EXPECT_EQ(Pick(PASTE_SHAPE, {1250, 200}, 21), &tee->back);
+    EXPECT_EQ(Pick(CREATE_INNER_RECTANGLE, {1250, 200}, 20), &tee->back);
+    EXPECT_EQ(Pick(TRANSFORM_SHAPE, {1250, 200}, 21), nullptr);
+    // Its outline is not picked in any mode.
+    EXPECT_EQ(Pick(PASTE_SHAPE, {1250, -2}, 4), nullptr);
+}
+
+TEST_F(PatternEditorPickingTest, PickClearsTheRectanglesPickedHandle)
+{
+    editor->GetBoundingRectangle().SetPickedNode(3);
+    Pick(TRANSFORM_SHAPE, {100, 100}, 21);
+    EXPECT_EQ(editor->GetBoundingRectangle().GetPickedNode(), -1);
+}
+
+} // namespace
