@@ -124,6 +124,25 @@ TEST_F(UnReChangeMeshDataTest, SimulationUndoneAndRedonePutsEveryVertexAndFlagBa
     }
 }
 
+TEST_F(UnReChangeMeshDataTest, SnapshotOnTheUndoStackIsExchangedByItsSteps)
+{
+    MakeGarment();
+    const PatternState before(front);
+    editor.PushBackUnReStack(new UnReChangeClothShape(
+        &editor, patterns, SeamLinePairGroupList(false), MeshSaveFlagForUndo(true)));
+    // The group that wraps the snapshot takes over its checkpoint flag.
+    EXPECT_TRUE(editor.GetUnReFunction(0)->m_bSynchronized);
+    Drape(front, 8.0f);
+    const PatternState draped(front);
+
+    editor.Undo();
+    EXPECT_EQ(editor.GetUnReStackPosition(), -1);
+    EXPECT_TRUE(PatternState(front) == before);
+    editor.Redo();
+    EXPECT_EQ(editor.GetUnReStackPosition(), 0);
+    EXPECT_TRUE(PatternState(front) == draped);
+}
+
 TEST_F(UnReChangeMeshDataTest, RemeshedPatternIsRestoredOnlyWhenTheRecordKeepsItsMesh)
 {
     MakeGarment();
