@@ -8,6 +8,7 @@
 // not here yet.
 
 #include "mathsim/vec2.h"
+#include "mathsim/mat4.h"
 #include "mathsim/vec3.h"
 #include "scene/Controller.h"
 #include "scene/TSAABB.h"
@@ -23,8 +24,10 @@ class InteractiveMesh;
 namespace Tessaline {
 
 class Camera;
+class Arrangement;
 class MatMesh;
 class Pattern;
+class PatternList;
 
 class ClothController : public Controller {
   public:
@@ -125,6 +128,19 @@ class ClothController : public Controller {
                                                Camera* camera);
     // The same for every pattern of the garment.
     float GetZoomExtentsAllDistance(Camera* camera) const;
+
+    // Undo snapshots of the garment (ClothControllerUndo.cpp)
+  public:
+    // For each pattern in order, stopping at the first whose 3D vertex count differs from
+    // the given one: its vertex positions and, where the lists reach that far, its draped
+    // flag, offset matrix and arrangement; then, when asked, the rendering meshes of the
+    // listed patterns.
+    void UpdatePositions(const PatternList& patterns, const std::vector<unsigned>& counts,
+                         const std::vector<vec3*>& positions, const std::vector<bool>& draped,
+                         const std::vector<mat4>& offsetMatrices,
+                         const std::vector<Arrangement>& arrangements, const bool& updateRendering);
+    // Puts the solver, when there is one, into its stop state.
+    virtual void SetStopState();
 };
 
 } // namespace Tessaline

@@ -106,14 +106,16 @@ TEST_F(PatternEditorLifecycleTest, StartOverAbandonsTheGestureAndTheToolsGhostPo
 
 TEST_F(PatternEditorLifecycleTest, NewFileKeepsOnlyAvatarWorkAndFollowsWithTheLastSavePosition)
 {
-    editor->PushBackUnReStack(Record(editor.get(), UNRE_TYPE_CLOTH));
-    editor->PushBackUnReStack(Record(editor.get(), UNRE_TYPE_AVATAR));
+    editor->PushBackUnReStackWithoutSync(Record(editor.get(), UNRE_TYPE_CLOTH));
+    editor->PushBackUnReStackWithoutSync(Record(editor.get(), UNRE_TYPE_AVATAR));
     auto* group = new UnReMultipleOperations(editor.get(), QStringLiteral("group"));
     group->PushUndoFunction(Record(editor.get(), UNRE_TYPE_CLOTH));
     group->PushUndoFunction(Record(editor.get(), UNRE_TYPE_AVATAR));
-    editor->PushBackUnReStack(group);
+    editor->PushBackUnReStackWithoutSync(group);
     editor->SetLastSaveStackPos(1);
     editor->SetMode(EDIT_PATTERN);
+    // The first push told the host to clear its history; only the new file's calls count.
+    Frame().historyUpdates = 0;
 
     editor->InitializeForNewFile();
 
@@ -133,18 +135,18 @@ TEST_F(PatternEditorLifecycleTest,
 {
     auto* clothGroup = new UnReMultipleOperations(editor.get(), QStringLiteral("cloth"));
     clothGroup->PushUndoFunction(Record(editor.get(), UNRE_TYPE_CLOTH));
-    editor->PushBackUnReStack(clothGroup);
+    editor->PushBackUnReStackWithoutSync(clothGroup);
     editor->InitializeForNewFile();
     EXPECT_EQ(editor->GetUnReCount(), 0);
     EXPECT_EQ(editor->GetUnReStackPosition(), -1);
 
-    editor->PushBackUnReStack(Record(editor.get(), UNRE_TYPE_CLOTH));
+    editor->PushBackUnReStackWithoutSync(Record(editor.get(), UNRE_TYPE_CLOTH));
     UnReFunction* avatar = Record(editor.get(), UNRE_TYPE_AVATAR);
     avatar->m_bSynchronized = true;
-    editor->PushBackUnReStack(avatar);
+    editor->PushBackUnReStackWithoutSync(avatar);
     auto* avatarGroup = new UnReMultipleOperations(editor.get(), QStringLiteral("avatar"));
     avatarGroup->PushUndoFunction(Record(editor.get(), UNRE_TYPE_AVATAR));
-    editor->PushBackUnReStack(avatarGroup);
+    editor->PushBackUnReStackWithoutSync(avatarGroup);
 
     editor->ClearAvatarRelatedUnReStack();
 
