@@ -370,7 +370,29 @@ class PatternEditor : public Editor2D {
     // lets the outlines of print textures be picked. A binding shape is never returned.
     Shape2D* Pick(const vec2& position, float tolerance, bool shapeOnly, int flags, Camera* camera,
                   bool graphicOutline) override;
+    // Cursor 11 for a shape with a picked point or line; else by its picked handle: 5 to 8
+    // for the scale handles (0 and 4, 1 and 5, 2 and 6, 3 and 7), 10 for the rotation
+    // handle, 11 for the pivot, 12 for none. Nothing for no shape.
+    void MouseCursorUpdateOnPickedShape(const Shape2D* shape, CursorType2& cursor) override;
+    // With the notch stretches shown (display bit 0x80) and a picked line of the shape
+    // carrying notches: from and to become the stretch between notches (0 and 1 for the
+    // line's ends) that holds the shape's picked alpha. Notches within 0.55 mm of an end
+    // do not split the line, and stretches shorter than 0.1 mm join the next one. The line
+    // tools pass the hover shape.
+    void GetNotchPartitionAlpha(Shape2D* shape, float& from, float& to);
+    // Unless skip: when some record of the first symmetric-edit list has a selected point
+    // or line, every record of that list is selected.
+    void SelectFirstSPLAfterFirstSPLSelected(bool skip);
+    // No picked sewing, no picked parametric line, picked seam-line part (0, 0).
+    void ResetPickedInfo();
+    // The picked part of a seam line, as the sewing edit handlers store it.
+    int32_t GetPickedSeamLinePart(int index) const { return m_PickedSeamLinePart[index]; }
+    void SetPickedSeamLinePart(int index, int32_t part) { m_PickedSeamLinePart[index] = part; }
 
+  private:
+    int32_t m_PickedSeamLinePart[2] = {0, 0};
+
+  public:
     // Line lists (PatternEditorLineList.cpp)
   public:
     // Append every line of the garment (or every selected one) with the local-to-world

@@ -114,4 +114,76 @@ TEST_F(PatternEditorPickingTest, PickClearsTheRectanglesPickedHandle)
     EXPECT_EQ(editor->GetBoundingRectangle().GetPickedNode(), -1);
 }
 
+TEST_F(PatternEditorPickingTest, ThePickedItemGivesTheCursor)
+{
+    struct Case {
+        const char* what;
+        vec2 at;
+        int flags;
+        unsigned expected;
+    };
+    const Case cases[] = {
+        {"a point", {1, 1}, 21, 11},
+        {"a line", {250, -2}, 21, 11},
+        {"the inside, no handle", {100, 100}, 21, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CursorType2 cursor = CURSOR_TYPE_DEFAULT;
+        editor->MouseCursorUpdateOnPickedShape(Pick(TRANSFORM_SHAPE, c.at, c.flags), cursor);
+        EXPECT_EQ(static_cast<unsigned>(cursor), c.expected);
+    }
+    CursorType2 cursor = CURSOR_TYPE_ZOOM;
+    editor->MouseCursorUpdateOnPickedShape(nullptr, cursor);
+    EXPECT_EQ(cursor, CURSOR_TYPE_ZOOM);
+}
+
+TEST_F(PatternEditorPickingTest, NotchesSplitThePickedLineIntoStretches)
+{
+    Line* hem = tee->FrontLine(kTeeHem); // 500 mm along x
+    // 0.5001 leaves a stretch of 0.05 mm; 0.9995 lies 0.25 mm from the end.
+    for (float alpha : {0.5f, 0.2f, 0.5001f, 0.9995f, 0.0f})
+        hem->AddNotch(alpha);
+    struct Case {
+        float x;
+        float from;
+        float to;
+    };
+    const Case cases[] = {
+        {50, 0.0f, 0.2f}, {150, 0.2f, 0.5f}, {260, 0.5f, 1.0f}, {499, 0.5f, 1.0f}};
+    editor->SetPatternShowFlag(0x80);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        ASSERT_EQ(Pick(EDIT_PATTERN, {c.x, -1}, 4), &tee->front);
+        float from = -1.0f;
+        float to = -1.0f;
+        editor->GetNotchPartitionAlpha(&tee->front, from, to);
+        EXPECT_NEAR(from, c.from, 1e-5f);
+        EXPECT_NEAR(to, c.to, 1e-5f);
+    }
+    // Without the display bit, or on a line without notches, nothing is set.
+    float from = -1.0f;
+    float to = -1.0f;
+    editor->SetPatternHideFlag(0x80);
+    editor->GetNotchPartitionAlpha(&tee->front, from, to);
+    EXPECT_EQ(from, -1.0f);
+    editor->SetPatternShowFlag(0x80);
+    ASSERT_EQ(Pick(EDIT_PATTERN, {502, 200}, 4), &tee->front);
+    editor->GetNotchPartitionAlpha(&tee->front, from, to);
+    EXPECT_EQ(to, -1.0f);
+}
+
+TEST_F(PatternEditorPickingTest, ResetPickedInfoForgetsThePickedSewing)
+{
+    editor->SetPickedSLPGroup(tee->sewings[0].get());
+    editor->SetPickedSeamLinePart(0, 3);
+    editor->SetPickedSeamLinePart(1, 1);
+    ASSERT_EQ(editor->GetPickedSLPGroup(), tee->sewings[0].get());
+    editor->ResetPickedInfo();
+    EXPECT_EQ(editor->GetPickedSLPGroup(), nullptr);
+    EXPECT_EQ(editor->GetPickedParamLine(), nullptr);
+    EXPECT_EQ(editor->GetPickedSeamLinePart(0), 0);
+    EXPECT_EQ(editor->GetPickedSeamLinePart(1), 0);
+}
+
 } // namespace
