@@ -393,6 +393,12 @@ class PatternEditor : public Editor2D {
     int32_t m_PickedSeamLinePart[2] = {0, 0};
 
   public:
+    // Button-down dispatch (PatternEditorButtonDown.cpp)
+  public:
+    // The left button is held with Alt alone while editing patterns or curve points over a
+    // picked or hovered shape: Alt-dragging then edits the item instead of navigating.
+    bool IsAltMine() override;
+
     // Line lists (PatternEditorLineList.cpp)
   public:
     // Append every line of the garment (or every selected one) with the local-to-world
