@@ -466,14 +466,11 @@ class Editor2D : public ClothItems, public Transformer2D {
                                  std::vector<ShapePointLine>& records, bool keepShape,
                                  UnReMultipleOperations* operations);
 
-    void ClearAxisGuidePoints() { m_AxisGuidePoints.clear(); }
-
-    // The ghost tool's current moving point (world); set by the gesture's moves.
-    const vec2& GetGhostMovingPoint() const { return m_GhostMovingPoint; }
-    void SetGhostMovingPoint(const vec2& point) { m_GhostMovingPoint = point; }
-
   private:
-    vec2 m_GhostMovingPoint{0.0f, 0.0f};
+    // The pattern window's current tool when it keeps ghost points; null otherwise.
+    PatternWindowGhostBase* GetGhostTool() const;
+    // The current ghost tool's moving point; the origin without one.
+    vec2 GetGhostMovingPoint() const;
 
     // Begin-of-event handling (Editor2DBeginEvent.cpp)
   public:

@@ -1,12 +1,15 @@
 #include "editor/Editor2D.h"
 
 #include "geometry2d/Line.h"
+#include "gui/View2DBase.h"
 #include "mathsim/GeometryClosestPoints.h"
 #include "pattern/Pattern.h"
 #include "scene/ElementType.h"
 #include "scene/LinkedPrimitive.h"
 #include "shape/Shape2D.h"
 #include "shape/ShapePointLine.h"
+#include "tool/PatternWindowAction.h"
+#include "tool/PatternWindowGhostBase.h"
 
 #include <cmath>
 #include <set>
@@ -61,9 +64,21 @@ bool IsPlainShape(const Shape2D* shape)
 
 } // namespace
 
+PatternWindowGhostBase* Editor2D::GetGhostTool() const
+{
+    const View2DBase* view = GetView2DOfMainFrame();
+    return dynamic_cast<PatternWindowGhostBase*>(view ? view->GetCurrentAction() : nullptr);
+}
+
+vec2 Editor2D::GetGhostMovingPoint() const
+{
+    const PatternWindowGhostBase* tool = GetGhostTool();
+    return tool ? tool->GetCurrentMovingPoint() : vec2(0.0f, 0.0f);
+}
+
 vec2 Editor2D::ComputeMovingVecOnAxis(vec2 base)
 {
-    vec2 result = ConstrainToDirections(m_GhostMovingPoint, base, kAxisDirections,
+    vec2 result = ConstrainToDirections(GetGhostMovingPoint(), base, kAxisDirections,
                                         sizeof(kAxisDirections) / sizeof(kAxisDirections[0]));
     if (GetActivateGrid())
         result = RoundToGrid(result, GetGridSize());
@@ -79,7 +94,7 @@ vec2 Editor2D::ComputeMovingVecOnAxis(vec2 base)
 vec2 Editor2D::ComputeMovingVecOnSlope(const vec2& base, const std::vector<vec2>& directions)
 {
     vec2 result =
-        ConstrainToDirections(m_GhostMovingPoint, base, directions.data(), directions.size());
+        ConstrainToDirections(GetGhostMovingPoint(), base, directions.data(), directions.size());
     if (GetActivateGrid())
         result = RoundToGrid(result, GetGridSize());
     m_AxisGuidePoints.clear();
@@ -92,7 +107,7 @@ vec2 Editor2D::ComputeMovingVecOnSlope(const vec2& base, const std::vector<vec2>
 
 vec2 Editor2D::ComputeMovingVecOnSlope()
 {
-    Shape2D* picked = m_pPickedShape;
+    Shape2D* picked = GetPickedShape();
     if (!picked || (!picked->GetPickedPoint() && !picked->GetPickedLine()))
         return vec2(1.0f, 0.0f);
     const vec2 base = picked->GetLtoW() * picked->GetPickedPosition();

@@ -34,7 +34,11 @@ class Basting;
 class GradingRuleTable;
 class LineList;
 class PatternBlockManager;
+class Pattern;
+class Shape2D;
+class ShapePointLine;
 class SteamBrush;
+class TransformerList;
 class UnReFunction;
 class View2DBase;
 struct TraceShape;
@@ -413,6 +417,30 @@ class PatternEditor : public Editor2D {
     // end are added forward, then, for an outline that does not close, backward from the
     // first line's start; the walk stops at a point already listed.
     void MakePointListOfTraceShape(LineList& lines, std::vector<mat3>& matrices, TraceShape& out);
+
+    // Ghost shapes (PatternEditorGhost.cpp)
+  public:
+    // Drops the ghosts of the last gesture and makes ghosts of the selected transformers.
+    void MakeGhost() override;
+    // The selected transformers of the pattern list (the pattern blocks have none here).
+    void GetSelectedTransformerList(TransformerList& list) override;
+    // Makes ghosts of the transformers in order: shapes inside the ghost of their pattern,
+    // patterns (but curved patterns, and trim patterns outside EDIT_UV_GUIDE) as ghost
+    // copies with ghosts of their symmetric and instance partners, linked alike. A
+    // transformer that has a ghost already only hands its selection to it.
+    void MakeGhostFromTFList(TransformerList& list);
+    // The ghost of one shape: a ghost pattern of its own without a parent pattern, else
+    // its counterpart in the ghost of its pattern, with its symmetric and instance
+    // partners.
+    void AddGhostShape2D(Shape2D* shape);
+
+  private:
+    // The ghost of source in the ghost pattern list, or null.
+    Pattern* FindGhostPattern(const Pattern* source);
+    // A new ghost copy of the pattern, appended to the ghost pattern and ghost shape lists.
+    Pattern* AppendGhostPattern(Pattern* source);
+    // The ghost of a pattern, made with its partners when it has none yet.
+    Pattern* MakeGhostPatternWithPartners(Pattern* pattern);
 };
 
 } // namespace Tessaline

@@ -33,6 +33,8 @@
 //   PatternVertexBuffers.cpp the vertex buffers and draw calls of the 2D drawing
 //   PatternSeamEdges.cpp    the triangles on seam edges and their corners
 //   PatternPicking.cpp      which child a pick by the inside finds
+//   PatternSeamedVertices.cpp the welded-vertex groups, the solver vertex map, the merged
+//                           mesh
 
 #include "annotation/Annotation2DList.h"
 #include "avatar/Arrangement.h"
@@ -52,6 +54,7 @@
 #include "shape/Shape2DList.h"
 
 #include "mathsim/HashTable.h"
+#include "mathsim/PLIndex.h"
 #include "mathsim/Voxel.h"
 #include "mathsim/mat3.h"
 #include "mathsim/mat4.h"
@@ -790,12 +793,19 @@ class Pattern : public FabricShape2D,
     // Whether any 3D vertex is picked, and forgetting every picked vertex.
     bool IsPickedVertexExist() const { return !m_PickedVertexIndexSet.empty(); }
     void ClearPickedVertexIndex() { m_PickedVertexIndexSet.clear(); }
-    // Per 3D vertex, the vertices of other pieces sewn to it (filled by the garment).
-    const std::vector<std::set<uint32_t>>& GetSeamedVertexSets() const
+    // Per 3D vertex, the group of garment vertices welded to it (filled by the garment):
+    // the group's smallest member holds every member, itself included, each other member
+    // holds that smallest one alone, and a vertex welded to nothing holds nothing.
+    const std::vector<std::set<PLIndex>>& GetSeamedVertexSets() const
     {
         return m_SeamedAdjacentNeighborSets;
     }
-    std::vector<std::set<uint32_t>>& GetSeamedVertexSets() { return m_SeamedAdjacentNeighborSets; }
+    std::vector<std::set<PLIndex>>& GetSeamedVertexSets() { return m_SeamedAdjacentNeighborSets; }
+    // The same form, for superimposed pieces.
+    std::vector<std::set<PLIndex>>& GetSuperimposeVertexSets()
+    {
+        return m_SuperimposeAdjacentNeighborSets;
+    }
 
     // The reduced record that pattern blocks keep: no 3D shape, grading or symmetric sewing.
     void SavePatternForBlock(TSVariantMap& map);
@@ -1011,6 +1021,30 @@ class Pattern : public FabricShape2D,
     }
     std::vector<uint32_t>& GetToSimVertexIndexList() { return m_ToSimulationVertexIndex; }
 
+    // ---- welded vertices and the solver vertex map (PatternSeamedVertices.cpp) ----
+    // The smallest member of vertex's welded group: the single entry of its set when that
+    // is smaller than vertex, else vertex itself.
+    PLIndex GetSmallestSeamedAdjacentNeighbor(const PLIndex& vertex) const;
+    PLIndex GetSmallestSeamedAdjacentNeighborForSuperimpose(const PLIndex& vertex) const;
+    // One solver vertex entry per 3D vertex, all unmapped; or none at all.
+    void CreateToSimVertexIndex();
+    void ClearToSimVertexIndex() { m_ToSimulationVertexIndex.clear(); }
+    // The solver vertex of a 3D vertex; -1 when unmapped or beyond the map.
+    int GetToSimVertexIndex(unsigned int vertex) const;
+    // Maps an unmapped vertex of the map; false, changing nothing, otherwise.
+    bool AddToSimVertexIndex(unsigned int vertex, int simVertex);
+    // Merges the corners of each triangle that are welded to one garment vertex, then
+    // builds the edge table of the merged mesh.
+    void CreateMergedMesh();
+    // Merges as CreateMergedMesh does, then lists the merged edges that only collapsed
+    // triangles use, as pairs (first[k], second[k]) in the triangles' corner order.
+    void GetCollapsedEdgeVertex(std::vector<uint32_t>& first, std::vector<uint32_t>& second);
+    // The triangles of every edge of the 2D mesh's edge table, by edge number.
+    const std::vector<std::vector<uint32_t>>& GetAdjacentTriangleLists() const
+    {
+        return m_AdjacentTriangleLists;
+    }
+
     // ---- thickness display ----
     // Set by the garment while it shows this pattern with thickness.
     bool IsHalfThickness() const { return m_bHalfThickness; }
@@ -1117,8 +1151,8 @@ class Pattern : public FabricShape2D,
     vec2 m_PickedBarycentric;
     std::vector<float> m_SmoothedEdgeLengths;
     std::unique_ptr<UBPList> m_pUBPList;
-    std::vector<std::set<uint32_t>> m_SeamedAdjacentNeighborSets;
-    std::vector<std::set<uint32_t>> m_SuperimposeAdjacentNeighborSets;
+    std::vector<std::set<PLIndex>> m_SeamedAdjacentNeighborSets;
+    std::vector<std::set<PLIndex>> m_SuperimposeAdjacentNeighborSets;
     bool m_bHalfThickness = false;
     std::unique_ptr<unsigned char[]> m_UserPinchedVertexFlags;
     std::unique_ptr<unsigned char[]> m_FreezeConstraintVertexFlags;

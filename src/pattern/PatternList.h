@@ -5,7 +5,7 @@
 // patterns only in DeleteAll (when it owns them or is told to), never when destroyed.
 //
 // The members are spread over:
-//   PatternList.h        the solver triangle maps
+//   PatternList.h        the solver triangle and vertex maps
 //   PatternList.cpp      copies, adding and removing pieces, lookups, picking, drawing,
 //                        bounds and centres
 //   PatternListRecord.cpp the variant-map record of the list (kinds, sizes and links)
@@ -183,6 +183,32 @@ class PatternList : public TransformerVector<Pattern*> {
     {
         Pattern* pattern = PatternAt(*this, index);
         return pattern && pattern->AddToSimTriangleIndex(unsigned(index.index), simTriangle);
+    }
+
+    // ---- solver vertex maps ----
+    // Every pattern's map sized to its 3D vertex count, all entries unmapped.
+    void CreateToSimVertexIndex()
+    {
+        for (Pattern* pattern : *this)
+            pattern->CreateToSimVertexIndex();
+    }
+    void ClearToSimVertexIndex()
+    {
+        for (Pattern* pattern : *this)
+            pattern->ClearToSimVertexIndex();
+    }
+    // Maps an unmapped vertex; false, changing nothing, when it has an index already or
+    // is not in a map.
+    bool AddPLIndexSimVertexIndexMap(const PLIndex& index, int simVertex)
+    {
+        Pattern* pattern = PatternAt(*this, index);
+        return pattern && pattern->AddToSimVertexIndex(unsigned(index.index), simVertex);
+    }
+    // The solver vertex of (pattern place, vertex); -1 when none or out of range.
+    int GetSimVertexIndexFromPLIndex(const PLIndex& index) const
+    {
+        const Pattern* pattern = PatternAt(*this, index);
+        return pattern ? pattern->GetToSimVertexIndex(unsigned(index.index)) : -1;
     }
 
   private:

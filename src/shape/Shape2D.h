@@ -37,6 +37,7 @@
 //   Shape2DSizeChange.cpp        switching to another grading size
 //   Shape2DDeletionCount.cpp     whether a deletion of the selection leaves a shape
 //   Shape2DBlockReplace.cpp      the outline of a placed block from its record
+//   Shape2DSnappingEdges.cpp     the snapping edges of the outline
 
 #include "geometry2d/LineList.h"
 #include "geometry2d/PointList.h"
@@ -77,6 +78,7 @@ class DisplayState2D;
 class Fabric;
 class GradingRuleTable;
 class SelectedElement;
+class LineEdge;
 class LineElement;
 class NotchElement;
 class Pattern;
@@ -108,6 +110,9 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
             Transformer2D* parent, bool closed, bool hole, bool place,
             const std::vector<CombinationGID>& firstGIDs,
             const std::vector<CombinationGID>& secondGIDs);
+    // A whole copy of source (see the whole-copy Create below).
+    Shape2D(Shape2D* source, bool mirror, const vec2& offset, const vec2& mirrorCentre,
+            Transformer2D* parent, bool keepCopiedFrom, bool place);
     Shape2D(const Shape2D&) = delete;
     Shape2D& operator=(const Shape2D&) = delete;
     ~Shape2D() override;
@@ -985,6 +990,15 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // Adds the seam line's start and end outline length parameters to the segment breaks.
     void InsertSeamPointToSegmentList(SeamLine* seamLine);
 
+    // ---- whole copies (Shape2DWholeCopy.cpp) ----
+    // Repeats geometry's outline and local transform with attributes' attributes, name,
+    // selection and picked state, under parent (whose frame it is placed in when place is
+    // set), mirrored across the vertical line through mirrorCentre when asked and then
+    // moved by offset. With keepCopiedFrom the copy remembers attributes as the shape it was
+    // copied from (GetCopiedShape2D). Thick lines are not copied.
+    void Create(Shape2D* geometry, Shape2D* attributes, bool mirror, const vec2& offset,
+                const vec2& mirrorCentre, Transformer2D* parent, bool keepCopiedFrom, bool place);
+
     // ---- whole-shape and selected-point transforms (Shape2DTransforms.cpp) ----
     // World displacements, world pivots, angles in degrees counter-clockwise. A pattern
     // moves alone; any other shape takes its instances along and its symmetric partner
@@ -1003,6 +1017,22 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
                             bool linked);
     // Scales the points of selected lines and the selected points about the pivot.
     void ScaleSelectedLineAndPoint(const vec2& factors, const vec2& pivot, bool reflect);
+
+    // ---- snapping edges (Shape2DSnappingEdges.cpp) ----
+    // The world pieces of the outline that the pattern window's snapping files in its
+    // edge grid; edge indices run on from firstIndex (or the counter) in making order.
+    // Every line, for the shape and then each inner shape of a pattern.
+    void MakeAllSnappingEdgeList(std::vector<LineEdge>& out, unsigned firstIndex);
+    // The lines that stay put while the selection moves: with all every line, otherwise
+    // none that is selected, has a selected point, or has a neighbour that is selected or
+    // has a selected end point; then each inner shape of a pattern alike.
+    void MakeSnappingEdgeList(std::vector<LineEdge>& out, bool all, unsigned firstIndex,
+                              bool withNonSewn);
+    // The lines that move with the selection and their fixed neighbours, off the boundary;
+    // with pointsOnly a curved line gives one point edge at its first selected point. Then
+    // each inner shape of a pattern alike.
+    void MakeSelectedSnappingEdgeList(std::vector<LineEdge>& out, unsigned& edgeCounter,
+                                      bool pointsOnly);
 
   protected:
     // The inner shapes of a pattern (its 2D shape children but its memos); none for any

@@ -104,6 +104,11 @@ void ShapePointLine::ComputePreMatrix(Shape2D* shape, std::map<Shape2D*, mat3>& 
 void ShapePointLine::Translate(bool reverse)
 {
     tsAssert(m_pShape != nullptr, kShapePointLineFile, __LINE__);
+    // A whole shape moves by its matrix, which is what restoring exchanges back.
+    if (m_bSelectedAllPointLine) {
+        m_pShape->TranslateShape(reverse ? -m_Drag : m_Drag, true);
+        return;
+    }
     if (IsGraphicShape(m_pShape))
         return;
     const size_t vertices = m_MovingPoints.size();

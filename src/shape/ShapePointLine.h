@@ -39,7 +39,8 @@ class ShapePointLine {
                 const LineList& selectedLines, const std::vector<vec2>& displacements,
                 const vec2& drag, const vec2& pivot, TransformType type);
     // Moves every moving vertex, then every moving control point, by its displacement
-    // (world direction, negated when reverse), then refreshes the shape.
+    // (world direction, negated when reverse), then refreshes the shape. A record of the
+    // whole shape moves the shape by its drag instead (Shape2D::TranslateShape).
     void Translate(bool reverse);
     void SavePrePosition();
     // The local matrix of the shape and of every shape linked to it.

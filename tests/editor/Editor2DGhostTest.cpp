@@ -1,9 +1,13 @@
 // Ghost constraints and transforms of the 2D editor: the moving vector held to the axes or
 // to given slopes, rounded to the grid, and ghosts that are reset to their source shapes
 // before every step of a gesture.
-#include "editor/Editor2D.h"
+#include "support/EditorTestFrame.h"
+
+#include "editor/PatternEditor.h"
 #include "geometry2d/Line.h"
 #include "shape/Shape2D.h"
+#include "tool/PatternWindowAction.h"
+#include "tool/PatternWindowGhostBase.h"
 #include "tool/PatternWindowSnappingBase.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +47,34 @@ struct GhostCopy {
 
 } // namespace
 
-TEST(Editor2DGhostTest, AxisConstraintTakesTheNearestAxisOrDiagonalAndRoundsToTheGrid)
+// The pattern editor on the hidden 2D view; its tool keeps the ghost moving point. The
+// grid settings are class-wide and put back after each test.
+class Editor2DGhostTest : public QorTestSupport::PatternEditorFixture {
+  protected:
+    void SetUp() override
+    {
+        PatternEditorFixture::SetUp();
+        gridWasActive = PatternWindowSnappingBase::IsGridActivated();
+        gridSize = PatternWindowSnappingBase::GetGridSize();
+    }
+    void TearDown() override
+    {
+        PatternWindowSnappingBase::SetGridActivate(gridWasActive);
+        PatternWindowSnappingBase::SetGridSize(gridSize);
+        PatternEditorFixture::TearDown();
+    }
+    void SetMovingPoint(const vec2& point)
+    {
+        auto* tool = dynamic_cast<PatternWindowGhostBase*>(View2D().GetCurrentAction());
+        ASSERT_NE(tool, nullptr);
+        tool->SetCurrentMovingPoint(point);
+    }
+
+    bool gridWasActive = false;
+    float gridSize = 0.0f;
+};
+
+TEST_F(Editor2DGhostTest, AxisConstraintTakesTheNearestAxisOrDiagonalAndRoundsToTheGrid)
 {
     struct Case {
         vec2 moving;
@@ -55,43 +86,42 @@ TEST(Editor2DGhostTest, AxisConstraintTakesTheNearestAxisOrDiagonalAndRoundsToTh
         {{3, 17}, true, {0, 20}}, {{-14, 1}, true, {-10, 0}},
     };
     const vec2 base(100, 50);
+    PatternWindowSnappingBase::SetGridSize(10.0f);
     for (const Case& c : cases) {
-        Editor2D editor;
-        editor.SetActivateGrid(c.grid);
-        PatternWindowSnappingBase::SetGridSize(10.0f);
-        editor.SetGhostMovingPoint(base + c.moving);
+        PatternWindowSnappingBase::SetGridActivate(c.grid);
+        SetMovingPoint(base + c.moving);
         SCOPED_TRACE(testing::Message() << c.moving.x << ", " << c.moving.y);
-        ExpectGhostNear(editor.ComputeMovingVecOnAxis(base), c.expected);
-        const std::vector<vec2>& guides = editor.GetAxisGuidePoints();
+        ExpectGhostNear(editor->ComputeMovingVecOnAxis(base), c.expected);
+        const std::vector<vec2>& guides = editor->GetAxisGuidePoints();
         ASSERT_EQ(guides.size(), 8u);
         ExpectGhostNear(guides[0], base - vec2(10000, 0));
         ExpectGhostNear(guides[7], base + vec2(10000, -10000));
     }
 }
 
-TEST(Editor2DGhostTest, SlopeConstraintFollowsTheGivenDirections)
+TEST_F(Editor2DGhostTest, SlopeConstraintFollowsTheGivenDirections)
 {
-    Editor2D editor;
     // Without a picked shape the slope is plain x.
-    ExpectGhostNear(editor.ComputeMovingVecOnSlope(), vec2(1, 0));
+    ExpectGhostNear(editor->ComputeMovingVecOnSlope(), vec2(1, 0));
 
     const vec2 base(10, 10);
-    editor.SetGhostMovingPoint(vec2(14, 12));
+    SetMovingPoint(vec2(14, 12));
     const std::vector<vec2> directions = {vec2(0, 1), vec2(2, 1)};
     // (4, 2) lies on the second direction's line; the first gives (0, 2) farther away.
-    ExpectGhostNear(editor.ComputeMovingVecOnSlope(base, directions), vec2(4, 2));
-    ASSERT_EQ(editor.GetAxisGuidePoints().size(), 4u);
-    ExpectGhostNear(editor.GetAxisGuidePoints()[2], base - vec2(20000, 10000));
+    ExpectGhostNear(editor->ComputeMovingVecOnSlope(base, directions), vec2(4, 2));
+    ASSERT_EQ(editor->GetAxisGuidePoints().size(), 4u);
+    ExpectGhostNear(editor->GetAxisGuidePoints()[2], base - vec2(20000, 10000));
 
     // A picked corner of a square constrains along its two sides.
     Shape2D shape(GhostSquare(10), {0, 0, 0, 0}, nullptr, true, false, false);
     ASSERT_TRUE(shape.Pick(vec2(10, 10), 0.5f, false, 1, nullptr, false) != nullptr);
-    editor.SetPickedShape(&shape);
-    editor.SetGhostMovingPoint(vec2(10.5f, 17));
-    ExpectGhostNear(editor.ComputeMovingVecOnSlope(), vec2(0, 7));
+    editor->SetPickedShape(&shape);
+    SetMovingPoint(vec2(10.5f, 17));
+    ExpectGhostNear(editor->ComputeMovingVecOnSlope(), vec2(0, 7));
+    editor->SetPickedShape(nullptr);
 }
 
-TEST(Editor2DGhostTest, GhostsAreResetToTheirSourcesBeforeEachStep)
+TEST_F(Editor2DGhostTest, GhostsAreResetToTheirSourcesBeforeEachStep)
 {
     Shape2D whole(GhostSquare(10), {0, 0, 0, 0}, nullptr, true, false, false);
     Shape2D part(GhostSquare(10), {0, 0, 0, 0}, nullptr, true, false, false);
@@ -102,15 +132,14 @@ TEST(Editor2DGhostTest, GhostsAreResetToTheirSourcesBeforeEachStep)
     part.GetPointList()[2]->Select();
     partGhost.shape.GetPointList()[2]->Select();
 
-    Editor2D editor;
-    editor.GetGhostShapeList().push_back(&wholeGhost.shape);
-    editor.GetGhostShapeList().push_back(&partGhost.shape);
-    ASSERT_TRUE(editor.IsMakeGhost());
+    editor->GetGhostShapeList().push_back(&wholeGhost.shape);
+    editor->GetGhostShapeList().push_back(&partGhost.shape);
+    ASSERT_TRUE(editor->IsMakeGhost());
 
     // Two steps of one drag: the second replaces the first instead of adding to it.
     for (const vec2& step : {vec2(4, 1), vec2(6, -2)}) {
         vec2 amount = step;
-        editor.TransformGhostShapeList(TRANSFORM_MOVE, 0, amount);
+        editor->TransformGhostShapeList(TRANSFORM_MOVE, 0, amount);
         ExpectGhostNear(GhostWorldOf(wholeGhost.shape, 0), step);
         ExpectGhostNear(GhostWorldOf(partGhost.shape, 2), vec2(10, 10) + step);
         ExpectGhostNear(GhostWorldOf(partGhost.shape, 1), vec2(10, 0));
@@ -119,15 +148,16 @@ TEST(Editor2DGhostTest, GhostsAreResetToTheirSourcesBeforeEachStep)
     ExpectGhostNear(GhostWorldOf(whole, 0), vec2(0, 0));
     ExpectGhostNear(GhostWorldOf(part, 2), vec2(10, 10));
 
-    editor.RestoreGhostPatternMatrix(TRANSFORM_MOVE);
+    editor->RestoreGhostPatternMatrix(TRANSFORM_MOVE);
     ExpectGhostNear(GhostWorldOf(wholeGhost.shape, 0), vec2(0, 0));
     ExpectGhostNear(GhostWorldOf(partGhost.shape, 2), vec2(10, 10));
 
     // A turn of the whole ghost about the pivot, reset from the source's matrix.
-    editor.SetBREffectivePivotPoint(vec2(0, 0));
+    editor->SetBREffectivePivotPoint(vec2(0, 0));
     for (float angle : {30.0f, 90.0f}) {
         vec2 amount(angle, 0);
-        editor.TransformGhostShapeList(TRANSFORM_ROTATE, 0, amount);
+        editor->TransformGhostShapeList(TRANSFORM_ROTATE, 0, amount);
     }
     ExpectGhostNear(GhostWorldOf(wholeGhost.shape, 1), vec2(0, 10));
+    editor->GetGhostShapeList().clear();
 }

@@ -151,7 +151,7 @@ TEST(CurvedPatternTest, OnlyTrianglesWithASewnCornerAreFlattenedAgain)
     CurvedPattern piece;
     MakeCurvedTwoTriangleCap(piece);
     piece.GetSeamedVertexSets().assign(4, {});
-    piece.GetSeamedVertexSets()[3].insert(17);
+    piece.GetSeamedVertexSets()[3].insert(PLIndex(1, 17));
     const std::vector<vec2> before(piece.GetPosition2DArray(), piece.GetPosition2DArray() + 6);
 
     piece.UpdateRestPositionForSeamedVertex();
@@ -179,7 +179,7 @@ TEST(CurvedPatternTest, ARemeshedPieceKeepsItsRestPositions)
     piece.SetVertexCount3D(4);
     piece.SetTriangleToVertexIndex3D(new unsigned int[6]{0, 1, 2, 1, 3, 2});
     piece.SetTriangleCount3D(2);
-    piece.GetSeamedVertexSets().assign(4, {1});
+    piece.GetSeamedVertexSets().assign(4, {PLIndex(0, 1)});
     piece.UpdateRestPositionForSeamedVertex();
     EXPECT_EQ(piece.GetPosition2DArray()[2], vec2(0, 12));
     EXPECT_EQ(piece.GetPosition2DArray()[3], vec2(10, 12));
