@@ -570,12 +570,10 @@ class Editor2D : public ClothItems, public Transformer2D {
     // The pop-up press: picks the item under the pointer by the mode; answers whether the
     // press is consumed.
     bool BeginPopupButtonDown(const vec2& position);
-    // The current tool of the 2D view when it draws ghosts, and the view's camera.
-    PatternWindowGhostBase* GetBeginEventGhostTool() const;
+    // The 2D view's camera.
     Camera* GetBeginEventCamera() const;
-    // The pointer position of the current tool (and of the editor's ghosts).
+    // Hands the pointer position to the current tool when it draws ghosts.
     void SetBeginEventMovingPoint(const vec2& position);
-    vec2 GetBeginEventMovingPoint() const;
     // The nearest grid point by the current tool's snapping; position without one.
     vec2 ToClosestGridPoint(const vec2& position) const;
 

@@ -213,12 +213,6 @@ bool Editor2D::IsRulerGuideMode() const
     return GetRuler2D() && IsBeginEventModeIn(GetMainMode(), {TRANSFORM_SHAPE, EDIT_PATTERN});
 }
 
-PatternWindowGhostBase* Editor2D::GetBeginEventGhostTool() const
-{
-    const View2DBase* view = GetView2DOfMainFrame();
-    return view ? dynamic_cast<PatternWindowGhostBase*>(view->GetCurrentAction()) : nullptr;
-}
-
 Camera* Editor2D::GetBeginEventCamera() const
 {
     View2DBase* view = GetView2DOfMainFrame();
@@ -227,15 +221,8 @@ Camera* Editor2D::GetBeginEventCamera() const
 
 void Editor2D::SetBeginEventMovingPoint(const vec2& position)
 {
-    if (PatternWindowGhostBase* tool = GetBeginEventGhostTool())
+    if (PatternWindowGhostBase* tool = GetGhostTool())
         tool->SetCurrentMovingPoint(position);
-    SetGhostMovingPoint(position);
-}
-
-vec2 Editor2D::GetBeginEventMovingPoint() const
-{
-    const PatternWindowGhostBase* tool = GetBeginEventGhostTool();
-    return tool ? tool->GetCurrentMovingPoint() : GetGhostMovingPoint();
 }
 
 vec2 Editor2D::ToClosestGridPoint(const vec2& position) const
@@ -292,7 +279,7 @@ bool Editor2D::BeginButtonDown(const vec2& screenPosition, vec2& position, Curso
     if (GetActivateGrid() &&
         (IsCreatePolyMode() || IsCreateTackMode() || IsCreateClosedInternalShapeMode()))
         position = ToClosestGridPoint(position);
-    const PatternWindowGhostBase* ghost = GetBeginEventGhostTool();
+    const PatternWindowGhostBase* ghost = GetGhostTool();
     if (IsCreatePolyMode() && ghost && !ghost->GetGhostPoints().empty() && shift) {
         const vec2 last = ghost->GetGhostPoints().back();
         position = last + ComputeMovingVecOnAxis(last);
@@ -374,7 +361,7 @@ bool Editor2D::BeginMouseMove(const vec2& screenPosition, vec2& position, const 
         (drawing || (buttons != 0 && IsOnPointOrLineMove() && !shift && !control)))
         position = ToClosestGridPoint(position);
     SetBeginEventMovingPoint(position);
-    movingDelta = GetBeginEventMovingPoint() - GetLastMovingPosition();
+    movingDelta = GetGhostMovingPoint() - GetLastMovingPosition();
     SetLastMovingPosition(position);
     return false;
 }
@@ -408,7 +395,7 @@ bool Editor2D::BeginButtonUp(const vec2& /*position*/, ElementType& pickedType,
         }
         translateMode = GetTranslatePointLineMode();
     }
-    movingDelta = GetBeginEventMovingPoint() - GetButtonDownPosition();
+    movingDelta = GetGhostMovingPoint() - GetButtonDownPosition();
     return false;
 }
 

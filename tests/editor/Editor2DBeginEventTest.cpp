@@ -248,7 +248,7 @@ TEST_F(BeginEventTest, SelectingPressSnapsAndStoresThePressPoint)
         Tool()->AddGhostPoint(last);
         Tool()->AddGhostTypes(0);
         PatternWindowSnappingBase::SetGridActivate(c.grid);
-        editor->SetGhostMovingPoint(last + c.moving);
+        Tool()->SetCurrentMovingPoint(last + c.moving);
         Hold(c.shift ? kShift : 0, kLeft);
         CursorType2 cursor = CURSOR_TYPE_DEFAULT;
         vec2 at = last + c.press;
