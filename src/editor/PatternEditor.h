@@ -40,7 +40,10 @@ class PatternBlockManager;
 class Pattern;
 class Shape2D;
 class ShapePointLine;
+class PatternWindowGhostBase;
+class SelectedElement;
 class SteamBrush;
+class UnReSelection;
 class TSFrmaeBufferObject;
 class TransformerList;
 class UnReFunction;
@@ -454,6 +457,50 @@ class PatternEditor : public Editor2D {
     // picked or hovered shape: Alt-dragging then edits the item instead of navigating.
     bool IsAltMine() override;
 
+    // A mouse press in the pattern window: windowPosition in view pixels (for the
+    // begin-of-event step), position in pattern space (snapped there), the cursor to show
+    // (left as it is where the press sets none), whether a press on nothing starts a lasso,
+    // the pattern already known to be under the pointer (picks are then made on it alone)
+    // and the screen position for the tools. The press first goes through BeginButtonDown;
+    // then the edit mode decides: a curve-point press picks and selects points (a press on
+    // nothing clears the selection unless Shift is held and starts a drag box or lasso),
+    // the rectangle, circle, rectangle-texture and dart modes start their ghost points (the
+    // inner ones only inside a pattern, else "Please click within a Pattern."), a
+    // seam-taping press picks and selects lines, and the tool modes hand the press to the
+    // current tool. A changed selection is one undo step; an unchanged one records nothing.
+    void ButtonDown(const vec2& windowPosition, vec2 position, CursorType2& cursor, bool lassoPress,
+                    Pattern* pattern, vec2 scPosition);
+    // Whether Shift was held at the last press.
+    bool IsShiftHeldAtPress() const { return m_bShiftHeldAtPress; }
+
+  private:
+    // A pick at the press: on the given pattern with a tolerance of 10, else over the
+    // editor with 6 pixels.
+    Shape2D* PickAtPress(const vec2& position, int flags, Pattern* pattern);
+    // A press on nothing: clears the selection unless Shift is held, then starts the lasso
+    // or the drag box.
+    void EmptyPress(const vec2& position, bool lassoPress);
+    // The undo record from the selection before the press to the selection now; null when
+    // they are the same (notifyUnchanged then tells the main frame the first selected
+    // element).
+    UnReSelection* MakeSelectionRecord(const std::vector<SelectedElement>& before,
+                                       bool notifyUnchanged);
+    void ToolButtonDown(const vec2& position, bool lassoPress, CursorType2& cursor);
+    // The press point lies within some pattern; otherwise the user is told and the
+    // operation starts over.
+    bool IsPressWithinPattern();
+    // The current tool when it draws ghosts; null otherwise.
+    PatternWindowGhostBase* GetPressGhostTool() const;
+    // The current tool's ghost points become count copies of position, each a plain point.
+    void StartGhostAtPress(const vec2& position, int count);
+    void CurvePointButtonDown(const vec2& position, CursorType2& cursor, bool lassoPress,
+                              Pattern* pattern);
+    void SeamTapingButtonDown(const vec2& position, CursorType2& cursor, bool lassoPress,
+                              Pattern* pattern);
+
+    bool m_bShiftHeldAtPress = false;
+
+  public:
     // Line lists (PatternEditorLineList.cpp)
   public:
     // Append every line of the garment (or every selected one) with the local-to-world

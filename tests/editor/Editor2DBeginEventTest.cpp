@@ -2,16 +2,13 @@
 #include "TeeGarment.h"
 
 #include "core/ui/AVPreset.h"
-#include "core/ui/ViewControlPresets.h"
 #include "editor/PatternEditor.h"
 #include "geometry2d/Point.h"
 #include "gui/View2DBase.h"
-#include "support/PreferencesSandbox.h"
 #include "tool/PatternWindowAction.h"
 #include "tool/PatternWindowGhostBase.h"
 #include "tool/PatternWindowSnappingBase.h"
 
-#include <QtCore/QSettings>
 #include "registry/Library.h"
 
 #include <gtest/gtest.h>
@@ -153,20 +150,13 @@ TEST_F(Editor2DTeeStateTest, MovesOfAWholeShapeAndOfItsPartsAreTold)
     editor.SetPickedShape(nullptr);
 }
 
-// The tee with the regular mouse bindings: right button pop-up menu, middle button pan, Alt
-// with the left button zoom, the left button selects.
+// The tee with the regular mouse bindings.
 class BeginEventTest : public TeeEditorFixture {
   protected:
     void SetUp() override
     {
         TeeEditorFixture::SetUp();
-        {
-            QSettings settings(PreferencesSandbox::productName, QStringLiteral("preference"));
-            settings.beginGroup(QStringLiteral("View Control"));
-            SetRegularMouseDefaultViewControl(settings);
-            settings.endGroup();
-        }
-        library->UpdateAVPreset();
+        UseRegularMouseBindings(*library);
     }
     void TearDown() override
     {

@@ -11,22 +11,22 @@ using namespace EditorTestFixtures;
 
 namespace {
 
-enum class Item { None, Front, Back, Pocket, Label, Yoke };
+enum class PickedItem { None, Front, Back, Pocket, Label, Yoke };
 
 class PatternEditorPickingTest : public TeeEditorFixture {
   protected:
-    Shape2D* Expected(Item item)
+    Shape2D* Expected(PickedItem item)
     {
         switch (item) {
-        case Item::Front:
+        case PickedItem::Front:
             return &tee->front;
-        case Item::Back:
+        case PickedItem::Back:
             return &tee->back;
-        case Item::Pocket:
+        case PickedItem::Pocket:
             return tee->pocket;
-        case Item::Label:
+        case PickedItem::Label:
             return tee->label;
-        case Item::Yoke:
+        case PickedItem::Yoke:
             return tee->yoke;
         default:
             return nullptr;
@@ -46,38 +46,56 @@ TEST_F(PatternEditorPickingTest, ClicksOnTheTeePickTheItemUnderThePointer)
         PATTERN_EDIT_MODE mode;
         vec2 at; // world
         int flags;
-        Item item;
+        PickedItem item;
         int point; // the picked point's index in the item's point list, -1 none
         int line;  // the picked line's index in the item's line list, -1 none
     };
     const Case cases[] = {
-        {"front hem corner", TRANSFORM_SHAPE, {1, 1}, 21, Item::Front, 0, -1},
-        {"front side seam", EDIT_PATTERN, {502, 200}, 7, Item::Front, -1, kTeeRightSide},
-        {"a point wins over a nearer line", EDIT_PATTERN, {495, -0.5f}, 7, Item::Front, 1, -1},
+        {"front hem corner", TRANSFORM_SHAPE, {1, 1}, 21, PickedItem::Front, 0, -1},
+        {"front side seam", EDIT_PATTERN, {502, 200}, 7, PickedItem::Front, -1, kTeeRightSide},
+        {"a point wins over a nearer line",
+         EDIT_PATTERN,
+         {495, -0.5f},
+         7,
+         PickedItem::Front,
+         1,
+         -1},
         {"neck handle with control points",
          EDIT_CURVE_POINT,
          {301, 621},
          3,
-         Item::Front,
+         PickedItem::Front,
          -1,
          kTeeNeck},
-        {"neck handle without them", EDIT_CURVE_POINT, {301, 621}, 1, Item::None, -1, -1},
-        {"pocket corner", EDIT_PATTERN, {441, 301}, 21, Item::Pocket, 1, -1},
-        {"inside the pocket", TRANSFORM_SHAPE, {330, 400}, 21, Item::Pocket, -1, -1},
-        {"inside the label in the pocket", TRANSFORM_SHAPE, {375, 355}, 21, Item::Label, -1, -1},
-        {"inside the front body", TRANSFORM_SHAPE, {100, 100}, 21, Item::Front, -1, -1},
-        {"inside without the inside bit", EDIT_PATTERN, {100, 100}, 5, Item::None, -1, -1},
+        {"neck handle without them", EDIT_CURVE_POINT, {301, 621}, 1, PickedItem::None, -1, -1},
+        {"pocket corner", EDIT_PATTERN, {441, 301}, 21, PickedItem::Pocket, 1, -1},
+        {"inside the pocket", TRANSFORM_SHAPE, {330, 400}, 21, PickedItem::Pocket, -1, -1},
+        {"inside the label in the pocket",
+         TRANSFORM_SHAPE,
+         {375, 355},
+         21,
+         PickedItem::Label,
+         -1,
+         -1},
+        {"inside the front body", TRANSFORM_SHAPE, {100, 100}, 21, PickedItem::Front, -1, -1},
+        {"inside without the inside bit", EDIT_PATTERN, {100, 100}, 5, PickedItem::None, -1, -1},
         {"yoke end over the nearer back corner",
          EDIT_PATTERN,
          {1000.5f, 450.5f},
          21,
-         Item::Yoke,
+         PickedItem::Yoke,
          0,
          -1},
-        {"back hem", EDIT_PATTERN, {1250, -2}, 4, Item::Back, -1, kTeeHem},
-        {"add point passes over the pocket's corner", ADD_RP, {441, 301}, 21, Item::Front, -1, -1},
-        {"between the panels", TRANSFORM_SHAPE, {850, 200}, 21, Item::None, -1, -1},
-        {"above the tee", TRANSFORM_SHAPE, {250, 900}, 21, Item::None, -1, -1},
+        {"back hem", EDIT_PATTERN, {1250, -2}, 4, PickedItem::Back, -1, kTeeHem},
+        {"add point passes over the pocket's corner",
+         ADD_RP,
+         {441, 301},
+         21,
+         PickedItem::Front,
+         -1,
+         -1},
+        {"between the panels", TRANSFORM_SHAPE, {850, 200}, 21, PickedItem::None, -1, -1},
+        {"above the tee", TRANSFORM_SHAPE, {250, 900}, 21, PickedItem::None, -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
