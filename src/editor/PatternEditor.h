@@ -422,7 +422,8 @@ class PatternEditor : public Editor2D {
     using Editor2D::Pick;
     // The shape under position within the tolerance (world units; callers pass the world
     // length of 6 pixels), among the kinds the flags allow (1 outline points, 2 also curve
-    // control points, 4 lines, 16 the inside of closed outlines, 32 annotations). An inner
+    // control points, 4 lines, 8 the handles of the shown selection rectangle, which give
+    // the first selected shape, 16 the inside of closed outlines, 32 annotations). An inner
     // shape's point or line wins over its pattern's, and a shape's point over its lines.
     // With shapeOnly a hit gives the shape without a picked point or line; graphicOutline
     // lets the outlines of print textures be picked. A binding shape is never returned.
@@ -443,6 +444,12 @@ class PatternEditor : public Editor2D {
     void SelectFirstSPLAfterFirstSPLSelected(bool skip);
     // No picked sewing, no picked parametric line, picked seam-line part (0, 0).
     void ResetPickedInfo();
+    // After a press picked a point or a nearly straight line that is not selected, while
+    // editing patterns or curve points: when other points (within 6 pixels) or lines (on
+    // each other within 6 pixels of the press, |cos| above 0.9) of the picked shape's
+    // pattern or its inner shapes coincide with it, the first of them that is selected
+    // becomes the pick.
+    void PickFromOverlapPointAndLine(const vec2& position);
     // The picked part of a seam line, as the sewing edit handlers store it.
     int32_t GetPickedSeamLinePart(int index) const { return m_PickedSeamLinePart[index]; }
     void SetPickedSeamLinePart(int index, int32_t part) { m_PickedSeamLinePart[index] = part; }

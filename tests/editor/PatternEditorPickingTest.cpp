@@ -204,4 +204,42 @@ TEST_F(PatternEditorPickingTest, ResetPickedInfoForgetsThePickedSewing)
     EXPECT_EQ(editor->GetPickedSeamLinePart(1), 0);
 }
 
+TEST_F(PatternEditorPickingTest, APressOnLinesLyingOnEachOtherMeansTheSelectedOne)
+{
+    // An inner line on the front hem, 1 mm above it, and one crossing it upright.
+    auto* onHem = new Shape2D({{100, 1}, {400, 1}}, nullptr, false, false, false);
+    auto* across = new Shape2D({{250, -40}, {250, 40}}, nullptr, false, false, false);
+    tee->front.AddInnerShape(onHem);
+    tee->front.AddInnerShape(across);
+    Line* hem = tee->FrontLine(kTeeHem);
+
+    // Neither selected: the pick stays (the user would be asked).
+    ASSERT_EQ(Pick(EDIT_PATTERN, {200, 0.5f}, 4), onHem);
+    editor->SetPickedShape(onHem);
+    editor->SetButtonDownPosition({200, 0.5f});
+    editor->PickFromOverlapPointAndLine({200, 0.5f});
+    EXPECT_EQ(editor->GetPickedShape(), onHem);
+
+    // The selected hem becomes the pick.
+    hem->Select();
+    editor->PickFromOverlapPointAndLine({200, 0.5f});
+    EXPECT_EQ(editor->GetPickedShape(), &tee->front);
+    EXPECT_EQ(tee->front.GetPickedLine(), hem);
+
+    // A line crossing the selected hem at the press is no overlap.
+    ASSERT_EQ(Pick(EDIT_PATTERN, {250.5f, -1}, 4), across);
+    editor->SetPickedShape(across);
+    editor->SetButtonDownPosition({250.5f, -1});
+    editor->PickFromOverlapPointAndLine({250.5f, -1});
+    EXPECT_EQ(editor->GetPickedShape(), across);
+
+    // Outside the point and curve editing modes nothing is resolved.
+    ASSERT_EQ(Pick(TRANSFORM_SHAPE, {200, 0.5f}, 4), onHem);
+    editor->SetPickedShape(onHem);
+    editor->PickFromOverlapPointAndLine({200, 0.5f});
+    EXPECT_EQ(editor->GetPickedShape(), onHem);
+    hem->Unselect();
+    editor->SetPickedShape(nullptr);
+}
+
 } // namespace
