@@ -8,6 +8,7 @@
 // not here yet.
 
 #include "mathsim/vec2.h"
+#include "mathsim/mat4.h"
 #include "mathsim/vec3.h"
 #include "scene/Controller.h"
 #include "scene/TSAABB.h"
@@ -22,8 +23,10 @@ class InteractiveMesh;
 
 namespace Tessaline {
 
+class Arrangement;
 class MatMesh;
 class Pattern;
+class PatternList;
 
 class ClothController : public Controller {
   public:
@@ -116,6 +119,19 @@ class ClothController : public Controller {
     TSAABB<vec3> GetAABB() const;
     // The origin without patterns, else the centre of GetAABB.
     vec3 GetTFCenter() override;
+
+    // Undo snapshots of the garment (ClothControllerUndo.cpp)
+  public:
+    // For each pattern in order, stopping at the first whose 3D vertex count differs from
+    // the given one: its vertex positions and, where the lists reach that far, its draped
+    // flag, offset matrix and arrangement; then, when asked, the rendering meshes of the
+    // listed patterns.
+    void UpdatePositions(const PatternList& patterns, const std::vector<unsigned>& counts,
+                         const std::vector<vec3*>& positions, const std::vector<bool>& draped,
+                         const std::vector<mat4>& offsetMatrices,
+                         const std::vector<Arrangement>& arrangements, const bool& updateRendering);
+    // Puts the solver, when there is one, into its stop state.
+    virtual void SetStopState();
 };
 
 } // namespace Tessaline

@@ -18,6 +18,7 @@
 #include "editor/ClothItems.h"
 #include "geometry2d/LineList.h"
 #include "mathsim/vec2.h"
+#include "scene/TransformType.h"
 #include "scene/Transformer2D.h"
 #include "scenegraph/Camera.h"
 #include "shape/BoundingRectangle.h"
@@ -32,6 +33,8 @@
 #include <vector>
 
 namespace Tessaline {
+
+enum MaterialFaceType : int;
 
 class Line;
 class MainFrameBase;
@@ -502,7 +505,11 @@ class Editor2D : public ClothItems, public Transformer2D {
                                  std::vector<ShapePointLine>& records, bool keepShape,
                                  UnReMultipleOperations* operations);
 
-  private:
+    // Whether every selected transformer is wholly selected and no plain shape is selected
+    // without its pattern (true for an empty selection).
+    bool IsSelectedOnlyPattern();
+
+  protected:
     // The pattern window's current tool when it keeps ghost points; null otherwise.
     PatternWindowGhostBase* GetGhostTool() const;
     // The current ghost tool's moving point; the origin without one.
@@ -578,6 +585,15 @@ class Editor2D : public ClothItems, public Transformer2D {
     vec2 ToClosestGridPoint(const vec2& position) const;
 
   public:
+    // Undo records of 2D transforms (Editor2DUndo.cpp)
+  public:
+    // The undo record of a 2D transform made from the records taken before it: type 0 a
+    // translation, 1 a rotation, 2 a scaling of the given face. Any other type is an
+    // internal error and gives null. The name is not used: the record is named after the
+    // current tool.
+    UnReFunction* CreateUnReTransform2DObject(const std::vector<ShapePointLine>& records,
+                                              const TransformType& type, const QString& name,
+                                              const MaterialFaceType& face);
 };
 
 } // namespace Tessaline

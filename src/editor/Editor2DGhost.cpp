@@ -6,6 +6,7 @@
 #include "pattern/Pattern.h"
 #include "scene/ElementType.h"
 #include "scene/LinkedPrimitive.h"
+#include "scene/TransformerList.h"
 #include "shape/Shape2D.h"
 #include "shape/ShapePointLine.h"
 #include "tool/PatternWindowAction.h"
@@ -258,6 +259,23 @@ void Editor2D::RestoreTranslateShape2DListForAlign(TransformType type,
         return;
     for (ShapePointLine& record : records)
         record.Translate(true);
+}
+
+bool Editor2D::IsSelectedOnlyPattern()
+{
+    TransformerList selected;
+    GetSelectedTransformerList(selected);
+    for (Transformer* transformer : selected) {
+        auto* shape = dynamic_cast<Shape2D*>(transformer);
+        if (!shape || !shape->IsSelectedAllPointLine(true))
+            return false;
+        if (shape->GetElementType() == ElementType::Shape2D) {
+            Pattern* parent = shape->GetParentPattern();
+            if (!parent || !parent->IsSelected())
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace Tessaline

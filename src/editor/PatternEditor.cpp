@@ -367,14 +367,4 @@ bool PatternEditor::IsSameSymmetricEditStatus(bool active,
 
 void PatternEditor::RefreshDefaultItem() {}
 
-void PatternEditor::PushBackUnReStack(UnReFunction* command)
-{
-    if (!command)
-        return;
-    auto& stack = UnReStack();
-    stack.resize(static_cast<std::size_t>(GetUnReStackPosition() + 1));
-    stack.emplace_back(command);
-    SetUnReStackPosition(static_cast<int>(stack.size()) - 1);
-}
-
 } // namespace Tessaline

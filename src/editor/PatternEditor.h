@@ -38,6 +38,7 @@ class GradingRuleTable;
 class LineList;
 class PatternBlockManager;
 class Pattern;
+class SelectedElement;
 class Shape2D;
 class ShapePointLine;
 class PatternWindowGhostBase;
@@ -139,10 +140,6 @@ class PatternEditor : public Editor2D {
     // pattern (off to begin with).
     bool IsInnerShapeLock() const { return m_bInnerShapeLock; }
     void SetInnerShapeLock(bool locked) { m_bInnerShapeLock = locked; }
-
-    // Pushes a command (not null) on the undo stack, dropping the commands above the
-    // current position; the stack owns it.
-    void PushBackUnReStack(UnReFunction* command) override;
 
     // Undo position at the last save or load.
     int GetLastSaveStackPos() const { return m_LastSaveStackPos; }
@@ -402,6 +399,32 @@ class PatternEditor : public Editor2D {
     bool m_bTransparentClear = false;
     bool m_bSeamLineHighlight = false;
     SeamLinePairGroup* m_pEditedSeamLinePairGroup = nullptr;
+    // Undo stack (PatternEditorUndo.cpp)
+  public:
+    // Wraps the record in a new group named after it, adds the clean-up records of the
+    // garment's trims to that group, pushes it, brings the 3D garment in line and, for a
+    // level above 3, autosaves. The stack owns the record from then on; null is ignored.
+    void PushBackUnReStack(UnReFunction* record) override;
+    // Drops the redo branch, appends the record as it is and tells the host; nothing else.
+    void PushBackUnReStackWithoutSync(UnReFunction* record);
+    // One step back or forward; nothing while a mouse button is held, and nothing when
+    // there is no step to take.
+    void Undo() override;
+    void Redo() override;
+    // One step back even while a mouse button is held.
+    void ForceUndo();
+    // Runs one record backwards or forwards with the follow-up (pivot, property panel,
+    // 3D synchronisation, reset of the tool's operation); the stack pointer stays.
+    void Undo(UnReFunction* record);
+    void Redo(UnReFunction* record);
+    // Deletes the records above the stack pointer, from the top down, telling the host of
+    // each; an empty stack then clears the host's history.
+    void ClearUnReStackAboveStackPointer() override;
+
+  private:
+    // The host's property panel after a record that changed a value shown there.
+    void RefreshPropertyAfterUndo();
+    void RefreshPropertyAfterRedo();
 
     // Moves, rotations and scaling by value (PatternEditorTransformByValue.cpp)
   public:
@@ -490,8 +513,7 @@ class PatternEditor : public Editor2D {
     // The undo record from the selection before the press to the selection now; null when
     // they are the same (notifyUnchanged then tells the main frame the first selected
     // element).
-    UnReSelection* MakeSelectionRecord(const std::vector<SelectedElement>& before,
-                                       bool notifyUnchanged);
+    UnReSelection* MakeSelectionRecord(std::vector<SelectedElement>& before, bool notifyUnchanged);
     void ToolButtonDown(const vec2& position, bool lassoPress, CursorType2& cursor);
     // The press point lies within some pattern; otherwise the user is told and the
     // operation starts over.
@@ -504,6 +526,10 @@ class PatternEditor : public Editor2D {
                               Pattern* pattern);
     void SeamTapingButtonDown(const vec2& position, CursorType2& cursor, bool lassoPress,
                               Pattern* pattern);
+    // Picks the line under the press and selects it (a lasso press its whole chain of
+    // linked lines), or starts a drag box or lasso on nothing; one undo step when the
+    // selection changed. The ruler's guide lines are not picked here.
+    void TraceButtonDown(const vec2& position, bool lassoPress);
 
     bool m_bShiftHeldAtPress = false;
 
@@ -546,6 +572,45 @@ class PatternEditor : public Editor2D {
     Pattern* AppendGhostPattern(Pattern* source);
     // The ghost of a pattern, made with its partners when it has none yet.
     Pattern* MakeGhostPatternWithPartners(Pattern* pattern);
+
+    // Translation of points, lines and shapes (PatternEditorTranslation.cpp)
+  public:
+    // The press of the plain editing modes: picks a point, line or shape (only inside
+    // pattern when one is given) and selects it, or starts a drag box or a lasso; a changed
+    // selection is one undo step.
+    void MouseDownTranslation(PATTERN_EDIT_MODE mode, const vec2& pos, const vec2& pickPos,
+                              Pattern* pattern, CursorType2& cursor, bool addToSelection,
+                              bool lassoPress);
+    // The drag: hover marks without a button; with one, the ghosts of the selection (made on
+    // the first drag move) follow the pointer, the pivot is dragged, or the drag box grows.
+    void MouseMoveTranslation(PATTERN_EDIT_MODE mode, const vec2& pos, CursorType2& cursor,
+                              TranslatePointLineMode tplMode, bool shift, bool control,
+                              bool patternOnly, bool firstDragMove);
+    // The release: a click selects what was picked; a drag moves, turns or scales the
+    // selection by the ghost's displacement (held to an axis with Shift, to the picked
+    // slopes with Control, snapped when snapping is on) as one undo step. moveVec leaves as
+    // the value applied.
+    void MouseUpTranslation(PATTERN_EDIT_MODE mode, const vec2& pos, vec2& moveVec,
+                            TranslatePointLineMode tplMode, CursorType2& cursor, bool patternOnly,
+                            bool shift, bool control);
+    // Unlinks, with a message, every symmetric pair whose halves differ in inner shapes,
+    // points or lines; true when there was one.
+    bool IsBrokenSymmetricPatternSelectedSimultaneously();
+    // Advances symmetric editing from the current selection: the first selection becomes
+    // the partner set, a second one the dragged set; a whole-shape selection ends it.
+    void ProcessSymmetricEdit(TranslatePointLineMode mode, bool keep);
+    // The shape whose line lies under pos (6 pixels), which becomes the picked shape.
+    Shape2D* PickLine(const vec2& pos, bool flag);
+    // Selects the chain of lines joined end to end with the shape's picked line.
+    void SelectAllLinkedLines(Shape2D* shape);
+
+  private:
+    // A length of pixels in world units at the 2D view's zoom; 0 without a view.
+    float PixelsToWorld(unsigned int pixels);
 };
+
+// Whether two selection records name the same elements with the same part selection.
+bool IsSameBeforeAndAfterSelection(std::vector<SelectedElement>& before,
+                                   std::vector<SelectedElement>& after);
 
 } // namespace Tessaline

@@ -32,9 +32,9 @@ namespace {
 constexpr unsigned int kButtonDownShiftBit = 0x02000000;
 constexpr unsigned int kButtonDownPickPixels = 6;
 // Pick masks of the presses: points with curve control points; lines; lines and the inside.
-constexpr int kPickCurvePoints = 3;
-constexpr int kPickLines = 4;
-constexpr int kPickLinesAndInside = 20;
+constexpr int kPressPickCurvePoints = 3;
+constexpr int kPressPickLines = 4;
+constexpr int kPressPickLinesAndInside = 20;
 // The tolerance of picks on a given pattern, in pattern units.
 constexpr float kPatternPickTolerance = 10.0f;
 constexpr int kPlainGhostType = 0;
@@ -44,6 +44,7 @@ constexpr CursorType2 kCursorBackground = static_cast<CursorType2>(12);
 constexpr CursorType2 kCursorPaste = static_cast<CursorType2>(13);
 constexpr CursorType2 kCursorRectanglePattern = static_cast<CursorType2>(16);
 constexpr CursorType2 kCursorInnerRectangle = static_cast<CursorType2>(17);
+constexpr CursorType2 kCursorTrace = static_cast<CursorType2>(35);
 constexpr CursorType2 kCursorInsertPrintTexture = static_cast<CursorType2>(23);
 constexpr CursorType2 kCursorCurvePointOnNothing = static_cast<CursorType2>(26);
 constexpr CursorType2 kCursorCirclePattern = static_cast<CursorType2>(27);
@@ -53,7 +54,7 @@ constexpr CursorType2 kCursorSubLayer = static_cast<CursorType2>(122);
 
 const QSize kDefaultMessageSize(-1, -1);
 
-std::vector<SelectedElement> CurrentSelection()
+std::vector<SelectedElement> SelectionAtPress()
 {
     std::vector<SelectedElement> selection;
     Library::GetInstance()->GetSelectedElementList(selection);
@@ -98,8 +99,18 @@ void PatternEditor::ButtonDown(const vec2& windowPosition, vec2 position, Cursor
     const PATTERN_EDIT_MODE mode = GetMainMode();
     const PATTERN_EDIT_MODE subMode = GetSubMode();
     PatternWindowAction* tool = m_pView2D ? m_pView2D->GetCurrentAction() : nullptr;
-    if ((mode == EDIT_CURVE_POINT && subMode == EDIT_MODE_UNKNOWN) || subMode == EDIT_CURVE_POINT) {
+    if ((mode == EDIT_PATTERN && subMode == EDIT_MODE_UNKNOWN) || subMode == EDIT_PATTERN ||
+        mode == TRANSFORM_SHAPE) {
+        // The arrangement ghost the 3D garment shows for a press on a given pattern comes
+        // with the garment controller's display.
+        MouseDownTranslation(mode, position, scPosition, pattern, cursor, m_bShiftHeldAtPress,
+                             lassoPress);
+    } else if ((mode == EDIT_CURVE_POINT && subMode == EDIT_MODE_UNKNOWN) ||
+               subMode == EDIT_CURVE_POINT) {
         CurvePointButtonDown(position, cursor, lassoPress, pattern);
+    } else if (mode == TRACE_SHAPE) {
+        cursor = kCursorTrace;
+        TraceButtonDown(position, lassoPress);
     } else if (mode == CREATE_RECTANGLE_PATTERN || mode == CREATE_INNER_RECTANGLE) {
         if (mode == CREATE_INNER_RECTANGLE && !IsPressWithinPattern())
             return;
@@ -159,13 +170,22 @@ void PatternEditor::EmptyPress(const vec2& position, bool lassoPress)
         InitDragSelecting(position);
 }
 
-UnReSelection* PatternEditor::MakeSelectionRecord(const std::vector<SelectedElement>& before,
+UnReSelection* PatternEditor::MakeSelectionRecord(std::vector<SelectedElement>& before,
                                                   bool notifyUnchanged)
 {
-    const std::vector<SelectedElement> after = CurrentSelection();
-    if (after == before) {
-        if (notifyUnchanged && !after.empty() && GetMainFrame())
-            GetMainFrame()->UpdateSelection(after.front().GetElement());
+    std::vector<SelectedElement> after = SelectionAtPress();
+    // A press may not select one half of a symmetric pair whose halves differ: the
+    // selection goes back to what it was.
+    if (IsBrokenSymmetricPatternSelectedSimultaneously()) {
+        Library::GetInstance()->ClearSelection();
+        for (SelectedElement& element : before)
+            element.Select();
+        return nullptr;
+    }
+    if (IsSameBeforeAndAfterSelection(before, after)) {
+        MainFrameBase* frame = Library::GetInstance()->GetMainFrameBase();
+        if (notifyUnchanged && !after.empty() && frame)
+            frame->UpdateSelection(after.front().GetElement());
         return nullptr;
     }
     return new UnReSelection(this, before, after);
@@ -183,7 +203,7 @@ bool PatternEditor::IsPressWithinPattern()
 {
     Camera* camera = GetCamera();
     const float tolerance = camera ? camera->PixelToReal(kButtonDownPickPixels) : 0.0f;
-    if (Pick(GetButtonDownPosition(), tolerance, false, kPickLinesAndInside, camera, false))
+    if (Pick(GetButtonDownPosition(), tolerance, false, kPressPickLinesAndInside, camera, false))
         return true;
     ShowMessageBox(QObject::tr("Please click within a Pattern."), kDefaultMessageSize);
     StartOverOperation();
@@ -213,10 +233,10 @@ void PatternEditor::CurvePointButtonDown(const vec2& position, CursorType2& curs
                                          Pattern* pattern)
 {
     auto* operations = new UnReMultipleOperations(this, QString());
-    const std::vector<SelectedElement> before = CurrentSelection();
+    std::vector<SelectedElement> before = SelectionAtPress();
     const bool pick = pattern || !IsLassoSelecting();
     if (pick)
-        SetPickedShape(PickAtPress(position, kPickCurvePoints, pattern));
+        SetPickedShape(PickAtPress(position, kPressPickCurvePoints, pattern));
     if (Shape2D* picked = GetPickedShape()) {
         picked->SelectAfterCurvePointPicking(m_bShiftHeldAtPress, false);
         picked->SelectBindedHandleAfterPointPicking(picked->GetPickedPoint());
@@ -234,7 +254,7 @@ void PatternEditor::CurvePointButtonDown(const vec2& position, CursorType2& curs
             operations->PushUndoFunction(record);
     } else {
         if (pick)
-            SetPickedShape(PickAtPress(position, kPickLines, pattern));
+            SetPickedShape(PickAtPress(position, kPressPickLines, pattern));
         cursor = kCursorCurvePointOnNothing;
         Shape2D* onLine = GetPickedShape();
         if (onLine && onLine->GetPickedLine() && onLine->IsEditableShape()) {
@@ -255,17 +275,35 @@ void PatternEditor::CurvePointButtonDown(const vec2& position, CursorType2& curs
         delete operations;
 }
 
+void PatternEditor::TraceButtonDown(const vec2& position, bool lassoPress)
+{
+    std::vector<SelectedElement> before = SelectionAtPress();
+    if (!IsLassoSelecting())
+        SetPickedShape(PickLine(position, false));
+    if (Shape2D* picked = GetPickedShape()) {
+        if (lassoPress)
+            SelectAllLinkedLines(picked);
+        else
+            picked->SelectAfterPicking(m_bShiftHeldAtPress, false);
+        SetWindowSelectingFlag(false);
+    } else {
+        EmptyPress(position, lassoPress);
+    }
+    if (UnReSelection* record = MakeSelectionRecord(before, true))
+        PushBackUnReStack(record);
+}
+
 void PatternEditor::SeamTapingButtonDown(const vec2& position, CursorType2& cursor, bool lassoPress,
                                          Pattern* pattern)
 {
     Library* library = Library::GetInstance();
-    const std::vector<SelectedElement> before = CurrentSelection();
+    std::vector<SelectedElement> before = SelectionAtPress();
     if (pattern) {
         library->ClearSelection();
         pattern->UnselectRecursive();
-        SetPickedShape(PickAtPress(position, kPickLines, pattern));
+        SetPickedShape(PickAtPress(position, kPressPickLines, pattern));
     } else if (!IsLassoSelecting()) {
-        SetPickedShape(PickAtPress(position, kPickLines, nullptr));
+        SetPickedShape(PickAtPress(position, kPressPickLines, nullptr));
     }
     if (Shape2D* picked = GetPickedShape()) {
         const TransformType type = GetTransformType();

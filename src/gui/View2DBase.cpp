@@ -10,7 +10,7 @@ namespace Tessaline {
 namespace {
 
 constexpr float kView2DCameraSize = 1500.0f;
-constexpr int kSketchPlayMode = 2;
+constexpr int kView2DSketchPlayMode = 2;
 
 void SetUpView2DCamera(Camera& camera)
 {
@@ -43,7 +43,7 @@ void View2DBase::SetMode(PATTERN_EDIT_MODE mode, bool /*linkAvatarWindow*/, bool
 Camera* View2DBase::GetCamera()
 {
     const bool sketch =
-        Library::HasInstance() && Library::GetInstance()->GetPlayMode() == kSketchPlayMode;
+        Library::HasInstance() && Library::GetInstance()->GetPlayMode() == kView2DSketchPlayMode;
     return sketch ? &m_SketchCamera : &m_PatternCamera;
 }
 

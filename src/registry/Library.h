@@ -920,6 +920,9 @@ class Library {
     void SetLastAutoSaveTime(double milliseconds) { m_LastAutoSaveTime = milliseconds; }
     // Milliseconds of the system's monotonic clock, with a float's precision.
     static double GetCurrentTime();
+    // The idle timer, restarted after every push on the undo stack; seconds since.
+    void RestartIdleElapsedTimer() { m_IdleElapsedTimer.Start(); }
+    double GetIdleElapsedTime() const { return m_IdleElapsedTimer.GetElapsedTime(); }
 
     // Removes the working folders under the assets folder that a marker file ("*.cer":
     // process id, product id) gives to this product and to a process that no longer runs
@@ -1833,6 +1836,7 @@ class Library {
     std::atomic<int> m_AssetsItemIndex{0};
     std::atomic<int> m_AssetsItemCount{0};
     timer m_SkinTimer;
+    timer m_IdleElapsedTimer;
     AnimationController m_RecordingAnimationController;
     FitmapProperties m_FitmapProperties;
     RenderProperties m_RenderProperties;

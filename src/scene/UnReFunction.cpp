@@ -65,6 +65,11 @@ ModificationMode UnReFunction::UpdateModifMode()
     return GetModifMode();
 }
 
+bool UnReFunction::CanRestoreState()
+{
+    return true;
+}
+
 void UnReFunction::SaveLogFile(FILE* file)
 {
     if (!file)

@@ -52,6 +52,10 @@ class UnReFunction {
     // Writes the command's lines of the undo log: "O " and the command's class name as
     // the run-time type information gives it. Nothing for a null file.
     virtual void SaveLogFile(FILE* file);
+    // Whether what the command restores can still be read (a file-backed state may have
+    // gone); the undo stack refuses a step that answers false rather than leave the
+    // document half restored. True here.
+    virtual bool CanRestoreState();
 
     // Read directly by the undo stack and the host's history list.
     UnReType m_UnReType;

@@ -96,8 +96,16 @@ bool UnReFunctionFromFile::GetMapFromFile(TSVariantMap& map) const
     return map.readFromFile(ToFileName(m_FilePath));
 }
 
+bool UnReFunctionFromFile::CanRestoreState()
+{
+    TSVariantMap map;
+    return !m_bFileWritten || GetMapFromFile(map);
+}
+
 bool UnReFunctionFromFile::SetFileFromMap(const TSVariantMap& map)
 {
+    // Even a failed write means the state was meant to be in the file.
+    m_bFileWritten = true;
     if (map.writeToFile(ToFileName(m_FilePath)))
         return true;
     UnLink(&m_FilePath);

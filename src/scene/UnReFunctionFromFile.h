@@ -34,6 +34,8 @@ class UnReFunctionFromFile : public UnReFunctionCloth {
     virtual void RedoWithoutFile(Editor2D* editor);
     // Forgets what was read from the file; nothing here.
     virtual void ClearFileData();
+    // False once the command has stored a state and the file no longer reads back.
+    bool CanRestoreState() override;
 
     // Empties the map and reads the file into it. False, with the map empty, when the file
     // is missing or unreadable.
@@ -43,9 +45,13 @@ class UnReFunctionFromFile : public UnReFunctionCloth {
     // outdated state.
     bool SetFileFromMap(const TSVariantMap& map);
 
-    // The temporary file's path; subclasses may also read and write it directly, in the
-    // variant-map file format only.
+    // The temporary file's path; subclasses read and write it through GetMapFromFile and
+    // SetFileFromMap, which also tell CanRestoreState that a state is stored.
     QString m_FilePath;
+
+  private:
+    // Set by the first write: from then on the command's state is in the file.
+    bool m_bFileWritten = false;
 };
 
 } // namespace Tessaline

@@ -64,6 +64,15 @@ ModificationMode UnReMultipleOperations::UpdateModifMode()
     return GetModifMode();
 }
 
+bool UnReMultipleOperations::CanRestoreState()
+{
+    for (UnReFunction* member : m_Members) {
+        if (member && !member->CanRestoreState())
+            return false;
+    }
+    return true;
+}
+
 void UnReMultipleOperations::PushUndoFunction(UnReFunction* command)
 {
     m_Members.push_back(command);

@@ -27,6 +27,8 @@ class UnReMultipleOperations : public UnReFunction {
     ModificationMode GetModifMode() override;
     // Lets every member, first to last, mark its shapes; returns GetModifMode().
     ModificationMode UpdateModifMode() override;
+    // Whether every member can restore its state.
+    bool CanRestoreState() override;
 
     // Appends the command, which the group then owns. A command with the synchronisation
     // flag sets the group's flag; pushing never clears it.

@@ -16,7 +16,7 @@ using namespace EditorTestFixtures;
 
 namespace {
 
-enum class PressedItem { None, Front, Back, Pocket, Yoke };
+enum class PressedItem { None, Front, Back, Pocket, Label, Yoke };
 
 class ButtonDownTest : public TeeEditorFixture {
   protected:
@@ -41,6 +41,8 @@ class ButtonDownTest : public TeeEditorFixture {
             return &tee->back;
         case PressedItem::Pocket:
             return tee->pocket;
+        case PressedItem::Label:
+            return tee->label;
         case PressedItem::Yoke:
             return tee->yoke;
         default:
@@ -64,8 +66,8 @@ class ButtonDownTest : public TeeEditorFixture {
     std::vector<PressedItem> SelectedItems()
     {
         std::vector<PressedItem> items;
-        for (PressedItem item :
-             {PressedItem::Front, PressedItem::Back, PressedItem::Pocket, PressedItem::Yoke}) {
+        for (PressedItem item : {PressedItem::Front, PressedItem::Back, PressedItem::Pocket,
+                                 PressedItem::Label, PressedItem::Yoke}) {
             Shape2D* shape = Shape(item);
             bool any = false;
             for (Point* point : shape->GetPointList())
@@ -95,6 +97,18 @@ TEST_F(ButtonDownTest, ModesAndClicksOnTheTeeSelectTheItemUnderThePointer)
     };
     // clang-format off
     const Case cases[] = {
+        {"edit pattern: front hem corner", EDIT_PATTERN, {1, 1},
+         PressedItem::Front, {PressedItem::Front}, 1, 11},
+        {"edit pattern: pocket corner", EDIT_PATTERN, {441, 301},
+         PressedItem::Pocket, {PressedItem::Pocket}, 1, 11},
+        {"transform: inside the back", TRANSFORM_SHAPE, {1250, 200},
+         PressedItem::Back, {PressedItem::Back, PressedItem::Yoke}, 1, 12},
+        {"transform: inside the label in the pocket", TRANSFORM_SHAPE, {375, 355},
+         PressedItem::Label, {PressedItem::Label}, 1, 12},
+        {"trace: front side seam", TRACE_SHAPE, {502, 200},
+         PressedItem::Front, {PressedItem::Front}, 1, 35},
+        {"trace: between the panels", TRACE_SHAPE, {850, 200},
+         PressedItem::None, {}, 0, 35},
         {"curve point: front hem corner", EDIT_CURVE_POINT, {1, 1},
          PressedItem::Front, {PressedItem::Front}, 1, 11},
         {"curve point: pocket corner", EDIT_CURVE_POINT, {441, 301},

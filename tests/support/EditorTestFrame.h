@@ -86,6 +86,8 @@ class EditorTestMainFrame : public TestMainFrame {
 
     Tessaline::View2DBase* GetView2DBase() override { return &view2D; }
     Tessaline::View3DBase* GetView3DBase() override { return &view3D; }
+    bool Is2DWindowFocused() override { return focus2D; }
+    bool Is3DWindowFocused() override { return focus3D; }
 
     void SetVisibleDialogBrushInfo(bool visible) override { brushInfoVisible.push_back(visible); }
     void SetTopStitchStyleTabOnObjectBrowser() override { tabs.push_back(Tab::TopStitch); }
@@ -99,6 +101,8 @@ class EditorTestMainFrame : public TestMainFrame {
 
     TestView2D view2D;
     TestView3D view3D;
+    bool focus2D = false;
+    bool focus3D = false;
     std::vector<bool> brushInfoVisible;
     std::vector<Tab> tabs;
     std::vector<int> deletedHistoryItems;

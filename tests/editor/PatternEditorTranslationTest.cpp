@@ -1,0 +1,178 @@
+// Dragging in the plain editing modes of the pattern window: a point, a line and a whole
+// pattern of the tee are pressed, dragged and released, with snapping off and on. Exactly
+// the expected points move, the move is one step of the undo stack, undo gives back the
+// garment's record as it was saved and redo repeats the move.
+#include "TeeGarment.h"
+
+#include "mathsim/TSVariantList.h"
+#include "mathsim/TSVariantMap.h"
+#include "registry/Library.h"
+#include "tool/PatternWindowAction.h"
+#include "tool/PatternWindowGhostBase.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Tessaline;
+
+namespace {
+
+// The world position of every outline and inner-shape point of the garment, in order.
+std::vector<vec2> GarmentPoints(PatternEditor& editor)
+{
+    std::vector<vec2> out;
+    for (Pattern* pattern : editor.patternList) {
+        const auto add = [&out](Shape2D* shape) {
+            const mat3 toWorld = shape->GetLtoW();
+            for (const Point* p : shape->GetPointList())
+                out.push_back(toWorld * p->GetPosition());
+        };
+        add(pattern);
+        for (Shape2D* inner : pattern->GetInnerShapeList())
+            add(inner);
+    }
+    return out;
+}
+
+// A line without a taping fabric writes a fresh default fabric, whose name differs from
+// one save to the next; the records are compared without those entries.
+TSVariant WithoutTapingFabrics(const TSVariant& value);
+
+TSVariantMap WithoutTapingFabrics(const TSVariantMap& map)
+{
+    TSVariantMap out;
+    for (const TSVariantMap::Entry& entry : map)
+        if (entry.key != "mapSeamTapingFabric")
+            out.addKeyVal(entry.key, WithoutTapingFabrics(entry.value));
+    return out;
+}
+
+TSVariant WithoutTapingFabrics(const TSVariant& value)
+{
+    TSVariantMap map;
+    if (value.toMap(map))
+        return TSVariant(WithoutTapingFabrics(map));
+    TSVariantList list;
+    if (value.toList(list)) {
+        TSVariantList out;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            out.appendVal(WithoutTapingFabrics(list[i]));
+        return TSVariant(std::move(out));
+    }
+    return value;
+}
+
+TSVariantMap GarmentRecord(PatternEditor& editor)
+{
+    TSVariantMap record;
+    editor.patternList.SavePac(record, false);
+    return WithoutTapingFabrics(record);
+}
+
+struct DragCase {
+    const char* name;
+    PATTERN_EDIT_MODE mode;
+    vec2 press;
+    // The outline points of the front (indices) that the drag moves; none listed for the
+    // whole pattern, whose every point moves.
+    std::vector<unsigned> moved;
+    bool whole; // the whole front moves with its inner shapes
+    bool snapping;
+};
+
+} // namespace
+
+class PatternEditorTranslationTest : public EditorTestFixtures::TeeEditorFixture {
+  protected:
+    void SetMovingPoint(const vec2& point)
+    {
+        auto* tool = dynamic_cast<PatternWindowGhostBase*>(View2D().GetCurrentAction());
+        ASSERT_NE(tool, nullptr);
+        tool->SetCurrentMovingPoint(point);
+    }
+
+    // Press at from, one drag move to from + drag, release there, as the dispatchers do
+    // after their begin-of-event steps.
+    void Drag(PATTERN_EDIT_MODE mode, const vec2& from, const vec2& drag)
+    {
+        CursorType2 cursor = CURSOR_TYPE_DEFAULT;
+        library->SetKeyModifierFlag(0);
+        library->SetMouseButtonFlag(1);
+        editor->SetButtonDownPosition(from);
+        SetMovingPoint(from);
+        editor->MouseDownTranslation(mode, from, from, nullptr, cursor, false, false);
+        ASSERT_NE(editor->GetPickedShape(), nullptr);
+        SetMovingPoint(from + drag);
+        editor->MouseMoveTranslation(mode, from + drag, cursor, 0, false, false, false, true);
+        EXPECT_TRUE(editor->IsMakeGhost());
+        library->SetMouseButtonFlag(0);
+        vec2 moveVec = drag;
+        editor->MouseUpTranslation(mode, from + drag, moveVec, 0, cursor, false, false, false);
+    }
+};
+
+TEST_F(PatternEditorTranslationTest, DragMovesExactlyTheExpectedPointsAsOneUndoStep)
+{
+    const DragCase cases[] = {
+        {"point", EDIT_PATTERN, {500, 0}, {1}, false, false},
+        {"point snapped", EDIT_PATTERN, {500, 0}, {1}, false, true},
+        {"line", EDIT_PATTERN, {250, 0}, {0, 1}, false, false},
+        {"line snapped", EDIT_PATTERN, {250, 0}, {0, 1}, false, true},
+        {"pattern", TRANSFORM_SHAPE, {250, 200}, {}, true, false},
+        {"pattern snapped", TRANSFORM_SHAPE, {250, 200}, {}, true, true},
+    };
+    const vec2 drag(13, -7);
+    const vec2 snapped(12.5f, -8);
+    // The outline's vertices; its curve handles are control points of the neck line.
+    const std::size_t outline = tee->front.GetPointList().size();
+    for (const DragCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor->SetMode(c.mode);
+        library->ClearSelection();
+        editor->SetActivateSnapping(c.snapping);
+        // What the snapping of the ghost found; only read with snapping on.
+        editor->SetSnappedMoveVector(snapped);
+        const TSVariantMap recordBefore = GarmentRecord(*editor);
+        const std::vector<vec2> before = GarmentPoints(*editor);
+        const int stackBefore = editor->GetUnReStackPosition();
+
+        Drag(c.mode, c.press, drag);
+
+        const vec2 applied = c.snapping ? snapped : drag;
+        std::vector<vec2> expected = before;
+        for (unsigned index : c.moved)
+            expected[index] = expected[index] + applied;
+        // The front's inner shapes follow the whole front.
+        std::size_t innerPoints = 0;
+        for (Shape2D* inner : tee->front.GetInnerShapeList())
+            innerPoints += inner->GetPointList().size();
+        ASSERT_GT(innerPoints, 0u);
+        if (c.whole)
+            for (std::size_t i = 0; i < outline + innerPoints; ++i)
+                expected[i] = expected[i] + applied;
+        const std::vector<vec2> after = GarmentPoints(*editor);
+        ASSERT_EQ(after.size(), expected.size());
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            EXPECT_NEAR(after[i].x, expected[i].x, 1e-3f) << "point " << i;
+            EXPECT_NEAR(after[i].y, expected[i].y, 1e-3f) << "point " << i;
+        }
+        EXPECT_FALSE(editor->IsMakeGhost());
+
+        // Two steps: the press's selection, then the move.
+        ASSERT_EQ(editor->GetUnReStackPosition(), stackBefore + 2);
+        const TSVariantMap recordMoved = GarmentRecord(*editor);
+        EXPECT_FALSE(recordMoved == recordBefore);
+        editor->Undo();
+        editor->Undo();
+        EXPECT_TRUE(GarmentRecord(*editor) == recordBefore);
+        EXPECT_EQ(GarmentPoints(*editor), before);
+        editor->Redo();
+        editor->Redo();
+        EXPECT_TRUE(GarmentRecord(*editor) == recordMoved);
+        EXPECT_EQ(GarmentPoints(*editor), after);
+        editor->Undo();
+        editor->Undo();
+        library->ClearSelection();
+    }
+}
