@@ -530,6 +530,10 @@ class PatternEditor : public Editor2D {
     // linked lines), or starts a drag box or lasso on nothing; one undo step when the
     // selection changed. The ruler's guide lines are not picked here.
     void TraceButtonDown(const vec2& position, bool lassoPress);
+    // Adding instruction lines: the tool and the translation press, the tool first with
+    // Shift (when that leaves an instruction line selected, the press ends there).
+    void InstructionLineButtonDown(const vec2& position, CursorType2& cursor, bool lassoPress,
+                                   Pattern* pattern, const vec2& scPosition);
 
     bool m_bShiftHeldAtPress = false;
 

@@ -15,6 +15,7 @@
 #include "scene/UnReMultipleOperations.h"
 #include "scene/UnReSelection.h"
 #include "scenegraph/Camera.h"
+#include "sewingstyle/InstructionLine.h"
 #include "shape/Shape2D.h"
 #include "tool/PatternWindowAction.h"
 #include "tool/PatternWindowGhostBase.h"
@@ -140,6 +141,9 @@ void PatternEditor::ButtonDown(const vec2& windowPosition, vec2 position, Cursor
         cursor = kCursorSubLayer;
     } else if (mode == EDIT_SEAM_TAPING) {
         SeamTapingButtonDown(position, cursor, lassoPress, pattern);
+    } else if (mode == ADD_INSTRUCTION_LINE) {
+        if (tool)
+            InstructionLineButtonDown(position, cursor, lassoPress, pattern, scPosition);
     } else if (mode == BACKGROUND_2D) {
         if (tool) {
             cursor = kCursorBackground;
@@ -291,6 +295,25 @@ void PatternEditor::TraceButtonDown(const vec2& position, bool lassoPress)
     }
     if (UnReSelection* record = MakeSelectionRecord(before, true))
         PushBackUnReStack(record);
+}
+
+void PatternEditor::InstructionLineButtonDown(const vec2& position, CursorType2& cursor,
+                                              bool lassoPress, Pattern* pattern,
+                                              const vec2& scPosition)
+{
+    if (!m_bShiftHeldAtPress) {
+        MouseDownTranslation(ADD_INSTRUCTION_LINE, position, scPosition, pattern, cursor, false,
+                             lassoPress);
+        ToolButtonDown(position, lassoPress, cursor);
+        return;
+    }
+    // With Shift the tool goes first; a selected instruction line keeps the press.
+    ToolButtonDown(position, lassoPress, cursor);
+    for (const SelectedElement& selected : SelectionAtPress())
+        if (dynamic_cast<InstructionLine*>(selected.GetElement()))
+            return;
+    MouseDownTranslation(ADD_INSTRUCTION_LINE, position, scPosition, pattern, cursor, true,
+                         lassoPress);
 }
 
 void PatternEditor::SeamTapingButtonDown(const vec2& position, CursorType2& cursor, bool lassoPress,

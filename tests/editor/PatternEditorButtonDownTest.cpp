@@ -109,6 +109,8 @@ TEST_F(ButtonDownTest, ModesAndClicksOnTheTeeSelectTheItemUnderThePointer)
          PressedItem::Front, {PressedItem::Front}, 1, 35},
         {"trace: between the panels", TRACE_SHAPE, {850, 200},
          PressedItem::None, {}, 0, 35},
+        {"instruction line: front side seam", ADD_INSTRUCTION_LINE, {502, 200},
+         PressedItem::Front, {PressedItem::Front}, 1, 11},
         {"curve point: front hem corner", EDIT_CURVE_POINT, {1, 1},
          PressedItem::Front, {PressedItem::Front}, 1, 11},
         {"curve point: pocket corner", EDIT_CURVE_POINT, {441, 301},
