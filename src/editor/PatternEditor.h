@@ -468,6 +468,13 @@ class PatternEditor : public Editor2D {
     Shape2D* PickLine(const vec2& pos, bool flag);
     // Selects the chain of lines joined end to end with the shape's picked line.
     void SelectAllLinkedLines(Shape2D* shape);
+    // The release of an arrow key commits the key move as one translation of the
+    // selection; Shift and Control as for the 2D editor, with the current transform type.
+    void KeyUp(unsigned int key) override;
+    // Moves the selection by displacement with undo: into operations when given, else as
+    // a step of its own named "Translate". Nothing without a selected shape.
+    void TranslateSelected(const vec2& displacement, UnReMultipleOperations* operations,
+                           TranslatePointLineMode mode);
 
   private:
     // A length of pixels in world units at the 2D view's zoom; 0 without a view.
