@@ -5,7 +5,9 @@
 #include "core/system/ProductInfo.h"
 #include "exchange/GradingRuleTable.h"
 #include "fabric/Basting.h"
+#include "geometry2d/EdgeVoxel.h"
 #include "gui/View2DBase.h"
+#include "meshing/LineEdge.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
 #include "scene/UnReFunction.h"
@@ -247,6 +249,7 @@ void PatternEditor::ClearCopiedData()
 void PatternEditor::ClearSnappingData()
 {
     m_SnappedMoveVector = vec2(0.0f, 0.0f);
+    ClearSnappingEdges();
 }
 
 void PatternEditor::ClearSelecting()

@@ -31,7 +31,9 @@ namespace Tessaline {
 
 class Action;
 class Basting;
+class EdgeVoxel;
 class GradingRuleTable;
+class LineEdge;
 class LineList;
 class PatternBlockManager;
 class Pattern;
@@ -383,9 +385,24 @@ class PatternEditor : public Editor2D {
     // renumbered first.
     void GetShapePointLineList(TransformType type, std::vector<ShapePointLine>& list,
                                const vec2& dv, TranslatePointLineMode mode, const vec2& pivot);
+    // In symmetric edit mode, for a move, with both sets of the symmetric edit held:
+    // appends the partner set, each record displaced by dv as the dragged set's frame sees
+    // it carried into the partner's (mirrored) frame, its positions saved.
+    void MakeShapePointLineListForSymmetricEdit(const vec2& dv, TranslatePointLineMode mode,
+                                                std::vector<ShapePointLine>& list);
+    // While points, lines or a shape are dragged as ghosts (the picked ghost in range):
+    // dv = world position of the ghost's point minus that of the picked shape's point, the
+    // picked point or else the first point whose index is not 0; false without one.
+    bool GetDVFromPickedPoint(vec2& dv);
+    // The same for a picked spline point (kind 2), against the ghost's picked point.
+    bool GetDVFromPickedCurvePoint(vec2& dv);
     // The editor itself, else the first hit over the garment's sewing groups, else over
     // the editor's children in order; null when no element bears the id.
     Element* GetElement(int id) override;
+
+  private:
+    // The picked shape's ghost while a drag is under way; null otherwise.
+    Shape2D* GetPickedGhostForValueEntry();
 
     // Picking (PatternEditorPicking.cpp)
   public:
@@ -438,6 +455,45 @@ class PatternEditor : public Editor2D {
     // The ghost of a pattern, made with its partners when it has none yet.
     Pattern* MakeGhostPatternWithPartners(Pattern* pattern);
 
+    // Snapping of moving shapes (PatternEditorSnapping.cpp)
+  public:
+    // Rebuilds the grid of target edges from the shape: with allLines every line, else the
+    // lines that stay put while the selection moves; a pattern adds its inner shapes.
+    void MakeSnappingData(Shape2D* shape, bool allLines, bool withReferenceShapes);
+    bool IsCreatedSnappingData() const;
+    // Rebuilds the moving edges from the ghost of shape (the first ghost with its child
+    // index); curve points alone in EDIT_CURVE_POINT. Nothing for a null shape.
+    void MakeSelectedSnappingEdgeList(Shape2D* shape);
+    // The displacement that makes a moving point land on a target point (first), else on a
+    // target line, else (withFixedPoints) a target point on a wholly moving line; (0, 0)
+    // when nothing is near. A line stretched between a fixed and a moving end snaps in
+    // proportion to how far along it the snapped point lies.
+    vec2 GetSnappingDV(bool withFixedPoints);
+    // Appends, per pattern and per ghost, the pattern when a corner of the ghost's box lies
+    // in the pattern's bounding rectangle.
+    void GetAdjacencyPatternListToGhostPatternList(Shape2DList& out);
+    // Tack ghosts do not snap: nothing to build.
+    void MakeSnappingDataFromGhostBasting() {}
+    const std::vector<LineEdge>& GetSnappingEdgeList() const { return m_SnappingEdgeList; }
+    const std::vector<LineEdge>& GetSelectedSnappingEdgeList() const
+    {
+        return m_SelectedSnappingEdgeList;
+    }
+    // The grid; null before the first MakeSnappingData.
+    const EdgeVoxel* GetSnappingVoxel() const { return m_pSnappingVoxel.get(); }
+
+  private:
+    // Empties the grid and both edge lists.
+    void ClearSnappingEdges();
+    // max(0.55 mm, the world length of pixels in the pattern window); 0.55 mm without a
+    // view.
+    float SnappingRadius(unsigned pixels) const;
+
+    // editor state
+    std::unique_ptr<EdgeVoxel> m_pSnappingVoxel;
+    std::vector<LineEdge> m_SnappingEdgeList;
+    std::vector<LineEdge> m_SelectedSnappingEdgeList;
+
     // Translation of points, lines and shapes (PatternEditorTranslation.cpp)
   public:
     // The press of the plain editing modes: picks a point, line or shape (only inside
@@ -480,6 +536,9 @@ class PatternEditor : public Editor2D {
     // A length of pixels in world units at the 2D view's zoom; 0 without a view.
     float PixelsToWorld(unsigned int pixels);
 };
+
+// Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.
+bool Is_Local_Minimum_Maximum(vec2& a, vec2& b, vec2& p1, vec2& p2, vec2& p3);
 
 // Whether two selection records name the same elements with the same part selection.
 bool IsSameBeforeAndAfterSelection(std::vector<SelectedElement>& before,

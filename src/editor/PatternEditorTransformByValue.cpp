@@ -65,6 +65,79 @@ void PatternEditor::GetShapePointLineList(TransformType type, std::vector<ShapeP
     }
 }
 
+void PatternEditor::MakeShapePointLineListForSymmetricEdit(const vec2& dv,
+                                                           TranslatePointLineMode mode,
+                                                           std::vector<ShapePointLine>& list)
+{
+    if (!GetSymmetricEditFlag() || GetTransformType() != TRANSFORM_MOVE)
+        return;
+    bool active = false;
+    std::vector<ShapePointLine> partners;
+    std::vector<ShapePointLine> dragged;
+    GetSymmetricEditStatus(active, partners, dragged);
+    if (partners.empty() || dragged.empty() || !dragged.front().GetShape2D())
+        return;
+    const ShapePointLine& first = dragged.front();
+    vec2 reference, partnerAxis, partnerNormal, draggedAxis, draggedNormal;
+    partners.front().GetSymmetricCoordinates(mode, first, first.GetShape2D()->GetPickedPosition(),
+                                             reference, partnerAxis, partnerNormal, draggedAxis,
+                                             draggedNormal);
+    // The drag in the dragged side's frame, replayed in the partner's.
+    const float along = dot(draggedAxis, dv);
+    const float across = dot(draggedNormal, dv);
+    const vec2 mirrored = partnerAxis * along + partnerNormal * across;
+    for (ShapePointLine& partner : partners) {
+        partner.UpdateDV(mirrored, reference, mode);
+        partner.SavePrePosition();
+        list.push_back(partner);
+    }
+}
+
+// The picked shape and its ghost while a move is dragged; null when none is under way or
+// the picked ghost index is out of range.
+Shape2D* PatternEditor::GetPickedGhostForValueEntry()
+{
+    if (!GetPickedShape() ||
+        !(IsOnPointOrLineMove() || IsOnShapeMove() || IsOnTransformPrintTextureShapeMove()))
+        return nullptr;
+    const int index = GetPickedGhostShapeIndex();
+    if (index < 0 || index >= int(GetGhostShapeList().size()))
+        return nullptr;
+    return GetGhostShapeList()[size_t(index)];
+}
+
+bool PatternEditor::GetDVFromPickedPoint(vec2& dv)
+{
+    Shape2D* ghost = GetPickedGhostForValueEntry();
+    if (!ghost)
+        return false;
+    Shape2D* picked = GetPickedShape();
+    const PointList& points = picked->GetPointList();
+    size_t position = points.size();
+    for (size_t i = 0; i < points.size(); ++i)
+        if (picked->GetPickedPoint() ? points[i] == picked->GetPickedPoint()
+                                     : points[i]->GetIndex() != 0) {
+            position = i;
+            break;
+        }
+    if (position >= points.size() || position >= ghost->GetPointList().size())
+        return false;
+    dv = ghost->GetLtoW() * ghost->GetPointList()[position]->GetPosition() -
+         picked->GetLtoW() * points[position]->GetPosition();
+    return true;
+}
+
+bool PatternEditor::GetDVFromPickedCurvePoint(vec2& dv)
+{
+    Shape2D* ghost = GetPickedGhostForValueEntry();
+    const Point* point = ghost ? GetPickedShape()->GetPickedPoint() : nullptr;
+    if (!point || point->GetPointType() != 2 || !ghost->GetPickedPoint())
+        return false;
+    dv = ghost->GetLtoW() * ghost->GetPickedPoint()->GetPosition() -
+         GetPickedShape()->GetLtoW() * point->GetPosition();
+    return true;
+}
+
 Element* PatternEditor::GetElement(int id)
 {
     if (Element* self = Element::GetElement(id))

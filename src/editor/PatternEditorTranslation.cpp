@@ -414,6 +414,7 @@ void PatternEditor::MouseUpTranslation(PATTERN_EDIT_MODE mode, const vec2& pos, 
         }
         std::vector<ShapePointLine> list;
         GetShapePointLineList(type, list, moveVec, tplMode, pivot);
+        MakeShapePointLineListForSymmetricEdit(moveVec, tplMode, list);
         if (list.empty()) {
             StartOverOperation();
             delete group;
@@ -575,6 +576,7 @@ void PatternEditor::TranslateSelected(const vec2& displacement, UnReMultipleOper
         return;
     std::vector<ShapePointLine> list;
     GetShapePointLineList(TRANSFORM_MOVE, list, displacement, mode, vec2(0.0f, 0.0f));
+    MakeShapePointLineListForSymmetricEdit(displacement, mode, list);
     auto* group =
         new UnReMultipleOperations(this, QCoreApplication::translate("Tessaline", "Translate"));
     SetTransformShape2DList(TRANSFORM_MOVE, mode, list, true, group);

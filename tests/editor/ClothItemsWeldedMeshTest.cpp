@@ -378,3 +378,30 @@ TEST(ClothItemsWeldedMeshTest, ActivationDecidesWhatTheSolverSimulates)
         }
     }
 }
+
+TEST(ClothItemsWeldedMeshTest, ButtonHeadsAreLeftOutWhenAsked)
+{
+    SewnTee tee;
+    Pattern head;
+    head.FabricShape2D::Create(false, true, true, false);
+    ASSERT_TRUE(head.IsButtonHead());
+    std::vector<vec3> positions = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}};
+    std::vector<vec2> flat = {{0, 0}, {10, 0}, {0, 10}};
+    std::vector<unsigned int> corners = {0, 1, 2};
+    head.MakeMesh(positions, flat, corners);
+    tee.items.patternList.push_back(&head);
+
+    WeldedMesh without(tee.items, false, true);
+    ASSERT_TRUE(without.built);
+    for (unsigned v = 0; v < 3; ++v)
+        EXPECT_EQ(head.GetToSimVertexIndex(v), -1);
+    WeldedMesh with(tee.items, false, false);
+    ASSERT_TRUE(with.built);
+    EXPECT_EQ(with.vertices, without.vertices + 3);
+    EXPECT_EQ(with.triangleCount, without.triangleCount + 1);
+    for (unsigned v = 0; v < 3; ++v)
+        ExpectNear(with.Position(head.GetToSimVertexIndex(v)), positions[v], 0.0f);
+    PLIndex held;
+    EXPECT_FALSE(tee.items.HasDeactivatedNeighbor(PLIndex(2, 0), held));
+    tee.items.patternList.pop_back();
+}

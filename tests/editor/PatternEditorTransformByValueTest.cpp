@@ -1,5 +1,7 @@
 // The per-shape records a 2D transform of the editor's selection is made of, and the lookup
 // of the editor's elements by identity.
+#include "support/EditorTestFrame.h"
+
 #include "editor/PatternEditor.h"
 #include "geometry2d/Line.h"
 #include "geometry2d/LineList.h"
@@ -149,4 +151,74 @@ TEST(PatternEditorTransformByValueTest, ElementLookupFindsTheEditorAndItsTreeAnd
     for (int id : {editorId, pattern.GetID().toInt(), hole->GetID().toInt()})
         unused = std::max(unused, id + 1000);
     EXPECT_EQ(g.editor.GetElement(unused), nullptr);
+}
+
+TEST(PatternEditorTransformByValueTest, SymmetricEditMovesThePartnerByTheMirroredDrag)
+{
+    // Two squares mirrored about x = 150; the partner's corner (100, 0) answers to the
+    // dragged corner (200, 0).
+    Pattern left(Rectangle({0, 0}, 100, 100));
+    Pattern right(std::vector<vec2>{{300, 0}, {200, 0}, {200, 100}, {300, 100}});
+    EditorWithGarment g;
+    g.Add(&left);
+    g.Add(&right);
+    const vec2 drag(5, 3);
+    std::vector<ShapePointLine> partners, dragged;
+    left.GetPointList()[1]->Select();
+    g.editor.GetShapePointLineList(TRANSFORM_MOVE, partners, drag, 0, vec2(0, 0));
+    left.GetPointList()[1]->Unselect();
+    right.GetPointList()[1]->Select();
+    g.editor.GetShapePointLineList(TRANSFORM_MOVE, dragged, drag, 0, vec2(0, 0));
+    ASSERT_EQ(partners.size(), 1u);
+    ASSERT_EQ(dragged.size(), 1u);
+
+    std::vector<ShapePointLine> list;
+    g.editor.SetSymmetricEditStatus(true, partners, dragged);
+    g.editor.MakeShapePointLineListForSymmetricEdit(drag, 0, list);
+    EXPECT_TRUE(list.empty()) << "symmetric edit mode is off";
+    g.editor.SetSymmetricEditFlag(true);
+    g.editor.SetSymmetricEditStatus(true, partners, {});
+    g.editor.MakeShapePointLineListForSymmetricEdit(drag, 0, list);
+    EXPECT_TRUE(list.empty()) << "no dragged set";
+
+    g.editor.SetSymmetricEditStatus(true, partners, dragged);
+    g.editor.MakeShapePointLineListForSymmetricEdit(drag, 0, list);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].GetShape2D(), &left);
+    ASSERT_FALSE(list[0].GetDVList().empty());
+    ExpectNear(list[0].GetDVList()[0], vec2(-5, 3));
+    list[0].Translate(false);
+    ExpectNear(World(left, left.GetPointList()[1]), vec2(95, 3));
+}
+
+class PatternEditorValueEntryTest : public QorTestSupport::PatternEditorFixture {};
+
+TEST_F(PatternEditorValueEntryTest, TheDialogReadsTheGhostsDisplacementOfThePickedPoint)
+{
+    Pattern pattern(Rectangle({0, 0}, 100, 80));
+    std::vector<vec2> local;
+    for (const Point* p : pattern.GetPointList())
+        local.push_back(p->GetPosition());
+    Shape2D ghost(local, nullptr, true, false, false);
+    ghost.SetMatrix(pattern.GetMatrix());
+    ghost.GetPointList()[2]->Translate(
+        pattern.GetWtoL() * vec2(4, -2) - pattern.GetWtoL() * vec2(0, 0), false);
+    pattern.GetPointList()[2]->Select();
+    pattern.SetPickedPoint(pattern.GetPointList()[2]);
+    editor->SetMode(EDIT_PATTERN);
+    ASSERT_EQ(editor->GetMainMode(), EDIT_PATTERN);
+    vec2 dv(-1, -1);
+    EXPECT_FALSE(editor->GetDVFromPickedPoint(dv)) << "no drag under way";
+
+    editor->SetPickedShape(&pattern);
+    editor->GetGhostShapeList().push_back(&ghost);
+    editor->SetPickedGhostShapeIndex(1);
+    EXPECT_FALSE(editor->GetDVFromPickedPoint(dv)) << "ghost index out of range";
+    editor->SetPickedGhostShapeIndex(0);
+    ASSERT_TRUE(editor->GetDVFromPickedPoint(dv));
+    ExpectNear(dv, vec2(4, -2));
+    // The picked point is an anchor, not a spline point.
+    EXPECT_FALSE(editor->GetDVFromPickedCurvePoint(dv));
+    editor->GetGhostShapeList().clear();
+    editor->SetPickedShape(nullptr);
 }
