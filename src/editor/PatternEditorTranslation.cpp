@@ -309,6 +309,9 @@ void PatternEditor::MouseMoveTranslation(PATTERN_EDIT_MODE mode, const vec2& pos
     if (IsMakeGhost() && picked && tool) {
         vec2 amount = tool->GetCurrentMovingPoint() - GetButtonDownPosition();
         TransformGhostShapeList(type, GetTranslatePointLineMode(), amount);
+        // The ghosts' own displacement until the snapping of the moving ghosts refines it,
+        // so that a release never applies the vector of an earlier gesture.
+        SetSnappedMoveVector(amount);
         SetResetPivotRequest(false);
     } else if (IsWindowSelecting()) {
         SetSelectionWndPos1(pos);

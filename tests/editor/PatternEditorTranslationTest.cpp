@@ -7,6 +7,7 @@
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
+#include "scene/SelectedElement.h"
 #include "tool/PatternWindowAction.h"
 #include "tool/PatternWindowGhostBase.h"
 
@@ -93,8 +94,9 @@ class PatternEditorTranslationTest : public EditorTestFixtures::TeeEditorFixture
     }
 
     // Press at from, one drag move to from + drag, release there, as the dispatchers do
-    // after their begin-of-event steps.
-    void Drag(PATTERN_EDIT_MODE mode, const vec2& from, const vec2& drag)
+    // after their begin-of-event steps. With snapped, the snapping of the moving ghosts is
+    // taken to have found that vector.
+    void Drag(PATTERN_EDIT_MODE mode, const vec2& from, const vec2& drag, const vec2* snapped)
     {
         CursorType2 cursor = CURSOR_TYPE_DEFAULT;
         library->SetKeyModifierFlag(0);
@@ -106,6 +108,8 @@ class PatternEditorTranslationTest : public EditorTestFixtures::TeeEditorFixture
         SetMovingPoint(from + drag);
         editor->MouseMoveTranslation(mode, from + drag, cursor, 0, false, false, false, true);
         EXPECT_TRUE(editor->IsMakeGhost());
+        if (snapped)
+            editor->SetSnappedMoveVector(*snapped);
         library->SetMouseButtonFlag(0);
         vec2 moveVec = drag;
         editor->MouseUpTranslation(mode, from + drag, moveVec, 0, cursor, false, false, false);
@@ -131,13 +135,12 @@ TEST_F(PatternEditorTranslationTest, DragMovesExactlyTheExpectedPointsAsOneUndoS
         editor->SetMode(c.mode);
         library->ClearSelection();
         editor->SetActivateSnapping(c.snapping);
-        // What the snapping of the ghost found; only read with snapping on.
-        editor->SetSnappedMoveVector(snapped);
         const TSVariantMap recordBefore = GarmentRecord(*editor);
         const std::vector<vec2> before = GarmentPoints(*editor);
         const int stackBefore = editor->GetUnReStackPosition();
 
-        Drag(c.mode, c.press, drag);
+        // What the snapping of the ghost found is read only with snapping on.
+        Drag(c.mode, c.press, drag, &snapped);
 
         const vec2 applied = c.snapping ? snapped : drag;
         std::vector<vec2> expected = before;
@@ -256,5 +259,34 @@ TEST_F(PatternEditorTranslationTest, ArrowKeysLeaveLockedShapesAndGradingGhostsI
     const vec2 ghostCorner = ghost->GetLtoW() * ghost->GetPointList()[0]->GetPosition();
     EXPECT_NEAR(ghostCorner.x, 0.0f, 1e-4f);
     editor->StartOverOperation();
+    library->ClearSelection();
+}
+
+TEST_F(PatternEditorTranslationTest, ClickSelectsThePointOnceAndAgainRecordsNothing)
+{
+    editor->SetMode(EDIT_PATTERN);
+    library->ClearSelection();
+    const vec2 corner(500, 0);
+    const int stackBefore = editor->GetUnReStackPosition();
+    for (int click = 0; click < 2; ++click) {
+        SCOPED_TRACE(click);
+        CursorType2 cursor = CURSOR_TYPE_DEFAULT;
+        library->SetKeyModifierFlag(0);
+        library->SetMouseButtonFlag(1);
+        editor->SetButtonDownPosition(corner);
+        SetMovingPoint(corner);
+        editor->MouseDownTranslation(EDIT_PATTERN, corner, corner, nullptr, cursor, false, false);
+        library->SetMouseButtonFlag(0);
+        vec2 still(0, 0);
+        editor->MouseUpTranslation(EDIT_PATTERN, corner, still, 0, cursor, false, false, false);
+        EXPECT_EQ(editor->GetUnReStackPosition(), stackBefore + 1);
+        std::vector<SelectedElement> selection;
+        library->GetSelectedElementList(selection);
+        ASSERT_EQ(selection.size(), 1u);
+        EXPECT_EQ(selection[0].GetElement(), &tee->front);
+        const std::vector<bool> onlySecond = {false, true,  false, false, false,
+                                              false, false, false, false, false};
+        EXPECT_EQ(selection[0].GetPointFlags(), onlySecond);
+    }
     library->ClearSelection();
 }
