@@ -472,6 +472,9 @@ class Editor2D : public ClothItems, public Transformer2D {
     // Whether every selected transformer is wholly selected and no plain shape is selected
     // without its pattern (true for an empty selection).
     bool IsSelectedOnlyPattern();
+    // Whether more than one curve control point is selected over all patterns and their
+    // inner shapes.
+    bool IsSelectedCurvePoints();
 
     // Keys of the 2D window (Qt key codes). Arrow keys move the selection's ghosts by the
     // arrow-key step, accumulated over the presses; Control holds a point or line move to

@@ -20,6 +20,7 @@
 #include "scene/TransformType.h"
 #include "shape/ShapePointLine.h"
 
+#include <QtCore/QPoint>
 #include <QtCore/QString>
 
 #include <cstdint>
@@ -446,6 +447,18 @@ class PatternEditor : public Editor2D {
     // its counterpart in the ghost of its pattern, with its symmetric and instance
     // partners.
     void AddGhostShape2D(Shape2D* shape);
+
+    // Unselects the sewings of the garment, then everything below the editor.
+    void UnselectRecursive() override;
+    // Builds, or drops, the draw-curve point lists of every ghost pattern (for the trace).
+    void CreateDrawCurvePointListForTrace();
+    void DeleteDrawCurvePointListForTrace();
+    // Moves the 2D camera away from reference towards the global pointer position, by a
+    // step that grows with the visible width.
+    void CameraPanning(const QPoint& reference);
+    // Smart panning is on while the global pointer lies within 20 pixels of the 2D view's
+    // edge or beyond, and off inside; the view is told either way.
+    void SmartPanningOnDragAction();
 
   private:
     // The ghost of source in the ghost pattern list, or null.
