@@ -351,9 +351,9 @@ class PatternEditor : public Editor2D {
 
     // Undo stack (PatternEditorUndo.cpp)
   public:
-    // Wraps the record in a new group named after it, adds the clean-up records of the
-    // garment's trims to that group, pushes it, brings the 3D garment in line and, for a
-    // level above 3, autosaves. The stack owns the record from then on; null is ignored.
+    // Wraps the record in a new group named after it, pushes the group, brings the 3D
+    // garment in line and, for a level above 3, autosaves. The stack owns the record from
+    // then on; null is ignored.
     void PushBackUnReStack(UnReFunction* record) override;
     // Drops the redo branch, appends the record as it is and tells the host; nothing else.
     void PushBackUnReStackWithoutSync(UnReFunction* record);

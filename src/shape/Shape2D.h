@@ -38,6 +38,7 @@
 //   Shape2DDeletionCount.cpp     whether a deletion of the selection leaves a shape
 //   Shape2DBlockReplace.cpp      the outline of a placed block from its record
 //   Shape2DSnappingEdges.cpp     the snapping edges of the outline
+//   Shape2DFoldAngle.cpp         the fold's rest angle in degrees
 
 #include "geometry2d/LineList.h"
 #include "geometry2d/PointList.h"
@@ -651,6 +652,10 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     void SetInnerBKScale(float scale) { m_fInnerBKScale = scale; }
     float GetInnerRestSineAngle() const { return m_fInnerRestSineAngle; }
     void SetInnerRestSineAngle(float angle) { m_fInnerRestSineAngle = angle; }
+    // The fold's rest angle in whole degrees, 180 for a flat fold (0 to 360); only a plain
+    // shape takes one (Shape2DFoldAngle.cpp).
+    int GetInnerRestSineAngleToDegree() const;
+    void SetInnerRestSineAngleFromDegree(int degree);
     int GetShaveOffPercent() const { return m_ShaveOffPercent; }
     void SetShaveOffPercent(int percent) { m_ShaveOffPercent = percent; }
     bool GetUseSameFabricAsPattern() const { return m_bUseSameFabricAsPattern; }

@@ -7,16 +7,19 @@
 #include "editor/PatternEditor.h"
 #include "pattern/PatternList.h"
 #include "sewing/SeamLinePairGroup.h"
+#include "shape/Shape2D.h"
 #include "undo/UnReChangeClothShape.h"
 #include "undo/UnReChangeClothShapeAndMeshData.h"
 #include "undo/UnReChangeMeshData.h"
 #include "undo/UnReChangeMeshResolution.h"
+#include "undo/UnReChangeShapeWithFolding.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using Tessaline::MeshSaveFlagForUndo;
@@ -121,6 +124,25 @@ TEST_F(UnReChangeMeshDataTest, SimulationUndoneAndRedonePutsEveryVertexAndFlagBa
     }
 }
 
+TEST_F(UnReChangeMeshDataTest, SnapshotOnTheUndoStackIsExchangedByItsSteps)
+{
+    MakeGarment();
+    const PatternState before(front);
+    editor.PushBackUnReStack(new UnReChangeClothShape(
+        &editor, patterns, SeamLinePairGroupList(false), MeshSaveFlagForUndo(true)));
+    // The group that wraps the snapshot takes over its checkpoint flag.
+    EXPECT_TRUE(editor.GetUnReFunction(0)->m_bSynchronized);
+    Drape(front, 8.0f);
+    const PatternState draped(front);
+
+    editor.Undo();
+    EXPECT_EQ(editor.GetUnReStackPosition(), -1);
+    EXPECT_TRUE(PatternState(front) == before);
+    editor.Redo();
+    EXPECT_EQ(editor.GetUnReStackPosition(), 0);
+    EXPECT_TRUE(PatternState(front) == draped);
+}
+
 TEST_F(UnReChangeMeshDataTest, RemeshedPatternIsRestoredOnlyWhenTheRecordKeepsItsMesh)
 {
     MakeGarment();
@@ -196,6 +218,37 @@ TEST_F(UnReChangeMeshDataTest, MeshRecordOfNoPatternStoresNothingAndRestoresNoth
     record.Redo(&editor);
     EXPECT_TRUE(PatternState(front) == before);
     EXPECT_EQ(record.GetModifMode(), 0);
+}
+
+TEST_F(UnReChangeMeshDataTest, FoldRecordPutsBackTheRestAngleOfItsFoldLine)
+{
+    MakeGarment();
+    Tessaline::Shape2D foldLine({vec2(2, 0), vec2(2, 10)}, {0, 0}, nullptr, false, false, false);
+    ASSERT_EQ(foldLine.GetInnerRestSineAngleToDegree(), 180); // flat
+    Tessaline::SeamLinePairGroup sewing;
+    sewing.SetRestSineAngleFromDegree(200);
+
+    Tessaline::UnReChangeShapeWithFolding byShape(&editor, patterns, SeamLinePairGroupList(false),
+                                                  &foldLine, nullptr, &front, 180);
+    Tessaline::UnReChangeShapeWithFolding bySewing(&editor, patterns, SeamLinePairGroupList(false),
+                                                   nullptr, &sewing, &front, 200);
+    EXPECT_EQ(byShape.m_Name, QStringLiteral("Simulation"));
+    foldLine.SetInnerRestSineAngleFromDegree(90);
+    EXPECT_NEAR(foldLine.GetInnerRestSineAngle(), -std::sin(3.1415927f / 4.0f), 1e-6f);
+    sewing.SetRestSineAngleFromDegree(270);
+
+    byShape.Undo(&editor);
+    bySewing.Undo(&editor);
+    EXPECT_EQ(foldLine.GetInnerRestSineAngleToDegree(), 180);
+    EXPECT_EQ(sewing.GetRestSineAngleToDegree(), 200);
+    byShape.Redo(&editor);
+    bySewing.Redo(&editor);
+    EXPECT_EQ(foldLine.GetInnerRestSineAngleToDegree(), 90);
+    EXPECT_EQ(sewing.GetRestSineAngleToDegree(), 270);
+
+    // A pattern keeps no fold angle of its own.
+    front.SetInnerRestSineAngleFromDegree(90);
+    EXPECT_EQ(front.GetInnerRestSineAngle(), 0.0f);
 }
 
 } // namespace

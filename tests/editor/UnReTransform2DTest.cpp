@@ -8,6 +8,9 @@
 #include "editor/PatternEditor.h"
 #include "pattern/Pattern.h"
 #include "shape/Shape2D.h"
+#include "pattern/PatternList.h"
+#include "undo/UnReChangeClothShape.h"
+#include "undo/UnReChangeMeshData.h"
 #include "undo/UnReRotateShape2D.h"
 #include "undo/UnReRotation.h"
 #include "undo/UnReScaling.h"
@@ -16,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 using Tessaline::Pattern;
@@ -217,6 +223,48 @@ TEST_F(UnReTransform2DTest, ReplayRecordsMoveAndTurnTheShapeBackAndAgain)
     for (int i = 0; i < 9; ++i)
         EXPECT_NEAR(front.GetMatrix()[i], moved[i], 1e-4f) << i;
     EXPECT_EQ(PointAt(front, 2), corner);
+}
+
+// The undo log lines a record writes after its "O <class>" line.
+std::string LogTail(Tessaline::UnReFunction& record)
+{
+    std::FILE* file = std::tmpfile();
+    record.SaveLogFile(file);
+    std::rewind(file);
+    std::string text;
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
+        text += char(c);
+    std::fclose(file);
+    const std::size_t end = text.find('\n');
+    return text.compare(0, 2, "O ") == 0 && end != std::string::npos ? text.substr(end + 1)
+                                                                     : "no O line: " + text;
+}
+
+TEST_F(UnReTransform2DTest, EachRecordWritesItsOwnLogLines)
+{
+    std::vector<ShapePointLine> records{WholeRecord(front, TRANSFORM_MOVE),
+                                        WholeRecord(back, TRANSFORM_MOVE)};
+    Tessaline::PatternList patterns(false);
+    patterns.push_back(&front);
+    Tessaline::UnReTranslation move(&editor, records);
+    Tessaline::UnReRotation turn(&editor, records);
+    Tessaline::UnReScaling scale(&editor, records, Tessaline::MaterialFaceType(0));
+    Tessaline::UnReChangeMeshData meshes(&editor, QString(), patterns, true);
+    Tessaline::UnReChangeClothShape simulation(&editor, patterns,
+                                               Tessaline::SeamLinePairGroupList(false),
+                                               Tessaline::MeshSaveFlagForUndo());
+    const struct {
+        Tessaline::UnReFunction* record;
+        std::string tail;
+    } cases[] = {
+        {&move, ""},
+        {&turn, "- shapePointLineListSize: 2\n"},
+        {&scale, "- shapePointLineListSize: 2\n"},
+        {&meshes, "- Cloth\n"},
+        {&simulation, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LogTail(*c.record), c.tail) << typeid(*c.record).name();
 }
 
 } // namespace
