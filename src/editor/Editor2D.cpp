@@ -402,8 +402,11 @@ void Editor2D::StartOverOperation()
     m_GhostShapeList.clear();
     m_bModifierKeyHeld = false;
     m_AxisGuidePoints.clear();
-    if (View2DBase* view = GetView2DOfMainFrame()) {
-        auto* ghosts = dynamic_cast<PatternWindowGhostBase*>(view->GetCurrentAction());
+    // The tool of the 2D view keeps the ghost points; a view without a tool yet (before its
+    // first mode) has none to reset.
+    View2DBase* view = GetView2DOfMainFrame();
+    if (PatternWindowAction* tool = view ? view->GetCurrentAction() : nullptr) {
+        auto* ghosts = dynamic_cast<PatternWindowGhostBase*>(tool);
         tsAssert(ghosts != nullptr, __FILE__, __LINE__);
         if (ghosts)
             ghosts->Reset();

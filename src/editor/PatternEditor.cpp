@@ -10,11 +10,17 @@
 #include "meshing/LineEdge.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
+#include "sewing/SeamLinePairGroup.h"
 #include "scene/UnReFunction.h"
 #include "tool/Action.h"
 #include "tool/PatternWindowAction.h"
 #include "tool/PatternWindowGhostBase.h"
 #include "tool/SteamBrush.h"
+#include "core/gl/OpenGLCheck.h"
+#include "render/GraphicOptions.h"
+#include "theme/ColorAndStyle.h"
+
+#include <GL/glew.h>
 
 #include <QtCore/QSettings>
 #include <QtCore/QVariant>
@@ -32,6 +38,13 @@ constexpr float kSteamBrushDefaultRadius = 65.0f;
 constexpr float kSteamBrushDefaultRatio = 0.7f;
 constexpr float kSteamBrushDefaultRemoveRadius = 0.7f;
 constexpr float kSteamBrushDefaultValue = -3.0f;
+constexpr int kUVEditorPlayMode = 8;
+constexpr GLfloat kPatternWindowUVEditorGrey = 0.361f;
+constexpr GLfloat kPatternWindowLightPosition[] = {0.0f, 0.0f, 1.0f, 0.0f};
+constexpr GLfloat kPatternWindowLightColour[] = {0.83f, 0.83f, 0.83f, 1.0f};
+constexpr GLfloat kPatternWindowMaterialAmbient[] = {0.3f, 0.3f, 0.3f, 1.0f};
+constexpr GLfloat kPatternWindowMaterialDiffuse[] = {0.7f, 0.7f, 0.7f, 1.0f};
+constexpr GLfloat kPatternWindowMaterialNone[] = {0.0f, 0.0f, 0.0f, 0.0f};
 
 QSettings SteamBrushSettings()
 {
@@ -81,8 +94,8 @@ PatternEditor::PatternEditor(View2DBase* view) : PatternEditor()
     SetMainFrame(view->GetMainFrame());
     m_pView2D = view;
     CreateSteamBrush();
-    // The GL defaults of the window are set with the rendering of the window.
-    view->MakeCurrent();
+    if (view->MakeCurrent())
+        SetGLFunctionDefault();
 }
 
 PatternEditor::~PatternEditor()
@@ -94,6 +107,7 @@ void PatternEditor::Initialize()
 {
     Editor2D::Initialize();
     m_pRuler2D = std::make_unique<Ruler2D>();
+    m_Measure2D.Initialize();
     m_pView2D = nullptr;
     SetName(QStringLiteral("2D Pattern Design"));
     SetElementType(ElementType::PatternEditor);
@@ -134,9 +148,12 @@ void PatternEditor::Clear()
     ClearFirstUnlink();
     DeleteAllGhostShapeAndPattern();
     ClearCopiedData();
+    m_SegmentSetList.DeleteAll(false);
+    m_pGhostSeamLine.reset();
     m_pCurrentAction.reset();
     DeleteSteamBrush();
     m_pRuler2D.reset();
+    m_Measure2D.Clear();
     InitPoseData();
 }
 
@@ -147,6 +164,7 @@ void PatternEditor::InitializeForNewFile()
     ClearFirstUnlink();
     DetachAllChildren();
     ClothItems::Clear(false);
+    m_SegmentSetList.DeleteAll(false);
     ClearCopiedData();
     m_PreviousPacFileSaveType = 0;
     if (Library::HasInstance())
@@ -164,6 +182,7 @@ void PatternEditor::StartOverOperation()
     Editor2D::StartOverOperation();
     SetUseSmartPanning(false);
     m_CurrentGhostSeamLineIndex = 0;
+    m_pGhostSeamLine.reset();
     DeleteAllGhostShapeAndPattern();
     for (Pattern* pattern : patternList) {
         if (pattern)
@@ -179,6 +198,7 @@ void PatternEditor::StartOverOperation()
     m_CreationCopyCount = 1;
     ClearSnappingData();
     ClearSelecting();
+    m_Measure2D.Clear();
 }
 
 void PatternEditor::OnEscape()
@@ -244,6 +264,11 @@ void PatternEditor::ClearCopiedData()
     for (Basting* basting : m_CopiedBastingList)
         delete basting;
     m_CopiedBastingList.clear();
+}
+
+void PatternEditor::SetGhostSeamLine(std::unique_ptr<SeamLinePairGroup> sewing)
+{
+    m_pGhostSeamLine = std::move(sewing);
 }
 
 void PatternEditor::ClearSnappingData()
@@ -323,6 +348,65 @@ void PatternEditor::DeleteSteamBrush()
     settings.setValue(QLatin1String(kSteamBrushRemoveRadiusKey), m_pSteamBrush->GetRemoveRadius());
     settings.setValue(QLatin1String(kSteamBrushValueKey), m_pSteamBrush->GetValue());
     m_pSteamBrush.reset();
+}
+
+void PatternEditor::SetGLFunctionDefault()
+{
+    const View2DBase* view = GetView2DOfMainFrame();
+    const bool capturing = view && view->IsScreenCaptureMode();
+    const bool uvEditor =
+        Library::HasInstance() && Library::GetInstance()->GetPlayMode() == kUVEditorPlayMode;
+    if (capturing) {
+        glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    } else if (uvEditor) {
+        glClearColor(kPatternWindowUVEditorGrey, kPatternWindowUVEditorGrey,
+                     kPatternWindowUVEditorGrey, 1.0f);
+    } else {
+        const vec4& background = ColorAndStyle::GetInstance()->PatternEditorColor;
+        glClearColor(background.x, background.y, background.z, 1.0f);
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthRange(0.0, 1.0);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glShadeModel(GL_SMOOTH);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glPointSize(4.0f);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
+    // An entry point of GLEW: there only once the host has initialised it.
+    if (glActiveTexture)
+        glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_TEXTURE_2D);
+
+    const GraphicOptions* options = GraphicOptions::GetInstance();
+    const bool premultiplied = options->GetUseShader() && options->GetUsePreMultipliedAlpha();
+    glEnable(GL_BLEND);
+    glBlendFunc(premultiplied ? GL_ONE : GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_LINE_SMOOTH);
+    glEnable(GL_POINT_SMOOTH);
+    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    glHint(GL_POINT_SMOOTH_HINT, GL_NICEST);
+
+    glEnable(GL_LIGHT0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glLightfv(GL_LIGHT0, GL_POSITION, kPatternWindowLightPosition);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, kPatternWindowLightColour);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, kPatternWindowLightColour);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, kPatternWindowLightColour);
+    glPopMatrix();
+
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, kPatternWindowMaterialAmbient);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, kPatternWindowMaterialDiffuse);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, kPatternWindowMaterialNone);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, kPatternWindowMaterialNone);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 0.0f);
+
+    glCheckError(QStringLiteral("PatternEditor::SetGLFunctionDefault"));
 }
 
 void PatternEditor::InitializeForSymmetricEdit()

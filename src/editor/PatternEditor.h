@@ -10,11 +10,13 @@
 //                           StartOverOperation, OnEscape, IsOnOperation, the resets, the
 //                           steam-brush settings, symmetric-edit status
 //   PatternEditorModes.cpp  SetMode, the display bits and switches, the ruler switches,
-//                           RefreshRenderer
+//                           InitRender, RefreshRenderer
 //   PatternEditorGradingRuleTables.cpp  the grading rule tables
 
+#include "annotation/Measure2D.h"
 #include "editor/Editor2D.h"
 #include "geometry2d/PointList.h"
+#include "geometry2d/SegmentSet.h"
 #include "mathsim/mat3.h"
 #include "mathsim/vec3.h"
 #include "scene/TransformType.h"
@@ -22,6 +24,8 @@
 
 #include <QtCore/QPoint>
 #include <QtCore/QString>
+
+class QPainter;
 
 #include <cstdint>
 #include <cstdio>
@@ -33,6 +37,7 @@ namespace Tessaline {
 class Action;
 class Basting;
 class EdgeVoxel;
+class FabricShape2D;
 class GradingRuleTable;
 class LineEdge;
 class LineList;
@@ -43,6 +48,7 @@ class Shape2D;
 class ShapePointLine;
 class SteamBrush;
 class TransformerList;
+class TSFrmaeBufferObject;
 class UnReFunction;
 class View2DBase;
 struct TraceShape;
@@ -126,11 +132,24 @@ class PatternEditor : public Editor2D {
     // The editor's own tool for the tool-driven modes (owned); null in the other modes.
     Action* GetCurrentAction() const { return m_pCurrentAction.get(); }
 
+    // The segment sets of sewn lines that the sewing hand-off prepares for meshing.
+    SegmentSetList& GetSegmentSetList() { return m_SegmentSetList; }
+    // The 2D measures of the window.
+    Measure2D& GetMeasure2D() { return m_Measure2D; }
+    // The sewing in progress (owned), a ghost until it is added to the garment; null when
+    // none. Starting over deletes it.
+    SeamLinePairGroup* GetGhostSeamLine() const { return m_pGhostSeamLine.get(); }
+    void SetGhostSeamLine(std::unique_ptr<SeamLinePairGroup> sewing);
+
     // The steam brush of the pattern window (owned); null for an editor made without a
     // view. CreateSteamBrush reads it from the settings, DeleteSteamBrush writes it back.
     SteamBrush* GetSteamBrush() const { return m_pSteamBrush.get(); }
     void CreateSteamBrush();
     void DeleteSteamBrush();
+    // The OpenGL state of the pattern window, in the current context: the clear colour
+    // (the theme's window colour; white while the view captures the screen; grey in the
+    // UV editor), blending, smoothing, one light and the default material.
+    void SetGLFunctionDefault();
 
     // Whether the inner shapes of patterns are locked against selection with their
     // pattern (off to begin with).
@@ -226,6 +245,9 @@ class PatternEditor : public Editor2D {
     void SetMode(PATTERN_EDIT_MODE mode, bool linkAvatarWindow = true, bool quiet = false);
     // Asks the main frame's 2D view to repaint.
     void RefreshRenderer();
+    // One paint of the view: when the registry lets the views paint, renders the window
+    // with the window's GL defaults, every GL attribute saved around it.
+    void InitRender(int width, int height);
 
     uint32_t GetPatternShowFlag() const { return m_PatternShowFlag; }
     void SetPatternShowFlag(const int& bits) { m_PatternShowFlag |= static_cast<uint32_t>(bits); }
@@ -282,6 +304,7 @@ class PatternEditor : public Editor2D {
     std::unique_ptr<PatternBlockManager> m_pPatternBlockManager;
     bool m_bInnerShapeLock = false;
 
+    SegmentSetList m_SegmentSetList;
     View2DBase* m_pView2D = nullptr;
     bool m_bShowBaseLine = true;
     bool m_bShowReferenceLine = true;
@@ -290,6 +313,7 @@ class PatternEditor : public Editor2D {
     bool m_bShowMeasure = false;
     bool m_bShowSeamLineLength = false;
     bool m_bShowPatternName = false;
+    std::unique_ptr<SeamLinePairGroup> m_pGhostSeamLine;
     PatternList m_GhostPatternList{true};
     vec2 m_PasteOffset{0.0f, 0.0f};
     bool m_bSymmetricEditFlag = false;
@@ -331,6 +355,7 @@ class PatternEditor : public Editor2D {
     int m_PleatsFoldSize = 2;
     bool m_bWarningPuckeringNotShowAgain = false;
     std::unique_ptr<Ruler2D> m_pRuler2D;
+    Measure2D m_Measure2D;
 
   public:
     // Follows a pattern's new grain angle (degrees) with the grain-line edit gizmo, which
@@ -548,6 +573,41 @@ class PatternEditor : public Editor2D {
   private:
     // A length of pixels in world units at the 2D view's zoom; 0 without a view.
     float PixelsToWorld(unsigned int pixels);
+    // Rendering of the pattern window (PatternEditorRender.cpp)
+  public:
+    // One frame of the window into the current GL context, or into the frame buffer when
+    // one is given (it is bound first and left bound): grid, patterns, sewings, stitches,
+    // ghosts, selection and the overlay of the current mode, in that order.
+    void Render(unsigned int width, unsigned int height, TSFrmaeBufferObject* framebuffer);
+    // The patterns on a painter instead, for printing and image export.
+    void RenderQT(QPainter* painter, int width, int height);
+    // Each pattern's geometry under its list position as the GL selection name.
+    void RenderGeometryOnly(int mode);
+    // The pattern the picked shape is or lies in; null when none.
+    FabricShape2D* GetPickedFabricShape() const;
+    // The ghost shape at the picked ghost index; null when the index is out of range.
+    Shape2D* GetPickedGhostShape2D() const;
+
+    // editor state: clear to transparent black instead of the window colour; sewings in
+    // their highlighted look; the sewing being edited (not owned), which the sewing pass
+    // leaves to its own overlay.
+    bool IsTransparentClear() const { return m_bTransparentClear; }
+    void SetTransparentClear(bool on) { m_bTransparentClear = on; }
+    bool IsSeamLineHighlight() const { return m_bSeamLineHighlight; }
+    void SetSeamLineHighlight(bool on) { m_bSeamLineHighlight = on; }
+    SeamLinePairGroup* GetEditedSeamLinePairGroup() const { return m_pEditedSeamLinePairGroup; }
+    void SetEditedSeamLinePairGroup(SeamLinePairGroup* group)
+    {
+        m_pEditedSeamLinePairGroup = group;
+    }
+
+  private:
+    void RenderModeOverlay(PATTERN_EDIT_MODE mode, bool screenCapture, bool showUVGuide);
+    void RenderEditHint();
+
+    bool m_bTransparentClear = false;
+    bool m_bSeamLineHighlight = false;
+    SeamLinePairGroup* m_pEditedSeamLinePairGroup = nullptr;
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

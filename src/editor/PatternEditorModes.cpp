@@ -11,9 +11,16 @@
 #include "registry/Library.h"
 #include "tool/Action.h"
 
+#include <GL/glew.h>
+
+#include <algorithm>
+
 namespace Tessaline {
 
 namespace {
+
+// Every attribute group of glPushAttrib.
+constexpr GLbitfield kAllAttributeBits = 0xFFFFF;
 
 bool IsStitchModeForDisplay(PATTERN_EDIT_MODE mode)
 {
@@ -270,6 +277,17 @@ void PatternEditor::RefreshRenderer()
     MainFrameBase* mainFrame = GetMainFrame();
     if (View2DBase* view = mainFrame ? mainFrame->GetView2DBase() : nullptr)
         view->RefreshRenderer();
+}
+
+void PatternEditor::InitRender(int width, int height)
+{
+    if (!Library::HasInstance() || !Library::GetInstance()->IsCallPaintEvent())
+        return;
+    glPushAttrib(kAllAttributeBits);
+    SetGLFunctionDefault();
+    Render(static_cast<unsigned int>(std::max(width, 0)),
+           static_cast<unsigned int>(std::max(height, 0)), nullptr);
+    glPopAttrib();
 }
 
 void PatternEditor::SetShowBit(uint32_t bit, bool show)

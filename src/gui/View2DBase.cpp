@@ -1,5 +1,8 @@
 #include "gui/View2DBase.h"
 
+#include "core/gl/OpenGLCheck.h"
+#include "core/system/Assertion.h"
+#include "editor/PatternEditor.h"
 #include "mathsim/vec3.h"
 #include "registry/Library.h"
 #include "tool/PatternWindowAction.h"
@@ -29,6 +32,16 @@ View2DBase::View2DBase()
 }
 
 View2DBase::~View2DBase() = default;
+
+void View2DBase::Render(int width, int height)
+{
+    glCheckError(QStringLiteral("View2DBase::Render begin"));
+    tsAssert(m_pPatternEditor != nullptr, __FILE__, __LINE__);
+    ViewBase::Render(width, height);
+    if (m_pPatternEditor)
+        m_pPatternEditor->InitRender(width, height);
+    glCheckError(QStringLiteral("View2DBase::Render end"));
+}
 
 void View2DBase::RefreshView() {}
 

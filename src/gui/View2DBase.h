@@ -28,6 +28,9 @@ class View2DBase : public ViewBase {
     View2DBase();
     ~View2DBase() override;
 
+    // Renders the pattern window through the pattern editor, which is required.
+    void Render(int width, int height) override;
+
     // Repaints the view (the registry's form).
     virtual void RefreshView();
     // Switches the view's tool: unless the current tool already serves the mode, it is

@@ -1,7 +1,7 @@
 #pragma once
 // The root of the tools of both windows: a tool receives the window's input while it is
-// the current one, may draw marks of its own, and answers Escape and whether it is in the
-// middle of an operation. Every default does nothing.
+// the current one, may draw marks of its own, and answers delete, select all, Escape and
+// whether it is in the middle of an operation. Every default does nothing.
 
 namespace Tessaline {
 
@@ -10,15 +10,17 @@ class Action {
     Action() = default;
     virtual ~Action();
 
-    // The accepted flag: set by a tool once it has taken the event.
+    // The accepted flag: raised by a tool to tell its driver that it took the operation.
     void Accept() { m_bAccepted = true; }
+    void Release() { m_bAccepted = false; }
     bool IsAccepted() const { return m_bAccepted; }
-    void ClearAccepted() { m_bAccepted = false; }
 
     // Draws the tool's own marks.
     virtual void Render() {}
+    // Whether the tool handled the delete command.
+    virtual bool OnDelete() { return false; }
+    virtual void OnSelectAll() {}
     virtual void OnEscape() {}
-    virtual void OnDelete() {}
     // Whether the tool is in the middle of an operation.
     virtual bool IsOnOperation() { return false; }
 

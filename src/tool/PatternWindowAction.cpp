@@ -4,19 +4,13 @@ namespace Tessaline {
 
 PatternWindowAction::~PatternWindowAction() = default;
 
-bool PatternWindowAction::OnButtonDown(const vec2&, bool, unsigned int, CursorType2&)
-{
-    return false;
-}
+void PatternWindowAction::OnButtonDown(const vec2&, bool, unsigned int, CursorType2&) {}
 
 bool PatternWindowAction::OnMouseMove(const vec2&, bool, unsigned int, CursorType2&, bool&, bool&)
 {
     return false;
 }
 
-bool PatternWindowAction::OnButtonUp(const vec2&, vec2&)
-{
-    return false;
-}
+void PatternWindowAction::OnButtonUp(const vec2&, vec2&) {}
 
 } // namespace Tessaline

@@ -2,10 +2,13 @@
 // the undo history kept across a new file, and the settings it reads and writes.
 #include "support/EditorTestFrame.h"
 
+#include "annotation/SketchEditor.h"
 #include "core/system/ProductInfo.h"
 #include "editor/PatternEditor.h"
+#include "pattern/Pattern.h"
 #include "scene/UnReFunction.h"
 #include "scene/UnReMultipleOperations.h"
+#include "sewing/SeamLinePairGroup.h"
 #include "shape/Shape2D.h"
 #include "tool/PatternWindowDummyAction.h"
 #include "tool/SteamBrush.h"
@@ -77,8 +80,13 @@ TEST_F(PatternEditorLifecycleTest, StartOverAbandonsTheGestureAndTheToolsGhostPo
     Tool()->AddGhostPoint(vec2(1.0f, 2.0f));
     Tool()->AddGhostTypes(0);
     Tool()->SetCurrentMovingPoint(vec2(5.0f, 6.0f));
+    editor->SetGhostSeamLine(std::make_unique<SeamLinePairGroup>());
+    editor->SetCurrentGhostSeamLineIndex(1);
 
     editor->StartOverOperation();
+
+    EXPECT_EQ(editor->GetGhostSeamLine(), nullptr);
+    EXPECT_EQ(editor->GetCurrentGhostSeamLineIndex(), 0);
 
     EXPECT_EQ(editor->GetPickedShape(), nullptr);
     EXPECT_FALSE(editor->IsWindowSelecting());
@@ -149,6 +157,25 @@ TEST_F(PatternEditorLifecycleTest,
     EXPECT_EQ(editor->GetUnReFunction(1), avatarGroup);
     EXPECT_EQ(avatarGroup->GetTotalSize(), 0u);
     EXPECT_EQ(editor->GetUnReStackPosition(), 1);
+}
+
+TEST_F(PatternEditorLifecycleTest, NewFileEmptiesTheGarmentWithoutGivingBackReferences)
+{
+    Pattern pattern;
+    pattern.PlusRefer();
+    editor->patternList.push_back(&pattern);
+    editor->AddChild(&pattern);
+    editor->GetCopiedShapeList().push_back(new Shape2D());
+    library->SetMaxGID(42);
+
+    editor->InitializeForNewFile();
+
+    EXPECT_TRUE(editor->patternList.empty());
+    EXPECT_EQ(pattern.GetReferCount(), 1u);
+    EXPECT_EQ(editor->GetChildCount(), 0u);
+    EXPECT_TRUE(editor->GetCopiedShapeList().empty());
+    EXPECT_EQ(library->GetMaxGID(), 0u);
+    pattern.MinusRefer();
 }
 
 TEST_F(PatternEditorLifecycleTest, OperationStateFollowsTheMode)
@@ -281,6 +308,16 @@ TEST_F(PatternEditorLifecycleTest, ArrowKeyDistanceDefaultsToAQuarterInchInInche
     library->SetCurrentUnit(UNIT_INCH);
     PatternEditor inches;
     EXPECT_DOUBLE_EQ(inches.GetKeyMoveUnitDistance(), 6.35);
+}
+
+TEST(Editor2DStartOverTest, BeforeTheViewHasAToolThereAreNoGhostPointsToReset)
+{
+    QorTestSupport::EditorTestEnvironment environment;
+    SketchEditor sketch;
+    sketch.SetDragging(true);
+    ASSERT_EQ(environment.frame.view2D.GetCurrentAction(), nullptr);
+    sketch.StartOverOperation();
+    EXPECT_FALSE(sketch.IsDragging());
 }
 
 } // namespace

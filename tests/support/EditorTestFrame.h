@@ -10,6 +10,7 @@
 
 #include "RegistryFixture.h"
 
+#include "core/gl/OpenGLCheck.h"
 #include "core/ui/ModeNames.h"
 #include "editor/PatternEditor.h"
 #include "gui/View2DBase.h"
@@ -38,7 +39,7 @@ class HiddenGLContext {
             context.reset();
             return false;
         }
-        return MakeCurrent();
+        return MakeCurrent() && Tessaline::IsSupportedOpenGL();
     }
     bool MakeCurrent() const { return context && context->makeCurrent(surface.get()); }
     bool IsCreated() const { return context != nullptr; }
