@@ -430,6 +430,44 @@ class Editor2D : public ClothItems, public Transformer2D {
     float m_SelectedLineLength = 0.0f;
     CreatePolygonType m_CreatePolygonType = CREATE_POLYGON_PLAIN;
 
+    // Overlays of 2D editing (Editor2DOverlays.cpp)
+  public:
+    // The grid of the window when it is shown: fine lines where a cell spans more than 10
+    // pixels of the viewport's width, every tenth line darker when the grid follows the
+    // zoom, and the axes; one cell beyond the visible area on every side.
+    void RenderGrid(unsigned int width, unsigned int height);
+    // The dashed rectangle of a drag-box selection; always false.
+    bool RenderDragBox();
+    // The dashed lasso to the pointer, closed when the pointer is back at its start.
+    void RenderLasso();
+    // The polygon a drawing tool previews, with its open end and, while the tool's dialog
+    // is open, the length of the segment the dialog edits.
+    void RenderGhostPositionList();
+    // The axis guide segments, plain then dashed; with onlyWhenPicked, only while a shape
+    // is picked.
+    void RenderAxisGuideline(bool onlyWhenPicked);
+    // The tool's ghost points with the pointer appended as the rubber band or the handle
+    // being placed.
+    void GetCurrentGhostPositionList(PatternWindowGhostBase* tool, std::vector<vec2>& points,
+                                     std::vector<int>& kinds);
+    // A polygon-creation mode with a mirrored create-polygon type.
+    bool IsMirrorCreatePolygonMode() const;
+    // Unlists every ghost shape (the list owns none).
+    void DeleteAllGhostShape();
+    // The transform the picked, or the selected, handle of the transform box stands for.
+    virtual TransformType GetTransformType();
+    TransformType GetTFTypeFromSelectedNodeOfBR() const;
+    // Whether the selection, without the trims, print textures and button holes it may
+    // hold, is framed by the transform box in the current mode.
+    bool DoesShowBoundingRectangle();
+    // The ghost points of the window's current tool and their kinds; empty without a
+    // ghost tool.
+    const std::vector<vec2>& GetGhostPositions() const;
+    const std::vector<int>& GetGhostTypes() const;
+
+  private:
+    TransformType TransformTypeOfHandle(int handle) const;
+
     // Ghost transforms, constraints and keys (Editor2DGhost.cpp)
   public:
     // The moving vector from base to the ghost moving point, held to the nearest of the
@@ -542,41 +580,6 @@ class Editor2D : public ClothItems, public Transformer2D {
     UnReFunction* CreateUnReTransform2DObject(const std::vector<ShapePointLine>& records,
                                               const TransformType& type, const QString& name,
                                               const MaterialFaceType& face);
-    // Overlays of 2D editing (Editor2DOverlays.cpp)
-  public:
-    // The grid of the window when it is shown: fine lines where a cell spans more than 10
-    // pixels of the viewport's width, every tenth line darker when the grid follows the
-    // zoom, and the axes; one cell beyond the visible area on every side.
-    void RenderGrid(unsigned int width, unsigned int height);
-    // The dashed rectangle of a drag-box selection; always false.
-    bool RenderDragBox();
-    // The dashed lasso to the pointer, closed when the pointer is back at its start.
-    void RenderLasso();
-    // The polygon a drawing tool previews, with its open end and, while the tool's dialog
-    // is open, the length of the segment the dialog edits.
-    void RenderGhostPositionList();
-    // The axis guide segments, plain then dashed; with onlyWhenPicked, only while a shape
-    // is picked.
-    void RenderAxisGuideline(bool onlyWhenPicked);
-    // The tool's ghost points with the pointer appended as the rubber band or the handle
-    // being placed.
-    void GetCurrentGhostPositionList(PatternWindowGhostBase* tool, std::vector<vec2>& points,
-                                     std::vector<int>& kinds);
-    // Unlists every ghost shape (the list owns none).
-    void DeleteAllGhostShape();
-    // The transform the picked, or the selected, handle of the transform box stands for.
-    virtual TransformType GetTransformType();
-    TransformType GetTFTypeFromSelectedNodeOfBR() const;
-    // Whether the selection, without the trims, print textures and button holes it may
-    // hold, is framed by the transform box in the current mode.
-    bool DoesShowBoundingRectangle();
-    // The ghost points of the window's current tool and their kinds; empty without a
-    // ghost tool.
-    const std::vector<vec2>& GetGhostPositions() const;
-    const std::vector<int>& GetGhostTypes() const;
-
-  private:
-    TransformType TransformTypeOfHandle(int handle) const;
 };
 
 } // namespace Tessaline

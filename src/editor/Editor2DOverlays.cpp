@@ -402,6 +402,8 @@ void Editor2D::RenderGhostPositionList()
     // The open ends of the polygon; the world positions are the ghost points themselves.
     const vec3 selected = ColorRgb(theme->SelectedColor);
     DrawPointMark(points.back(), pointPixels, selected);
+    if (IsMirrorCreatePolygonMode())
+        DrawPointMark(points.front(), pointPixels, selected);
 
     if (tool->IsCreateDialogOpened() && points.size() >= 2) {
         // The segment whose length the dialog edits.
@@ -424,6 +426,11 @@ void Editor2D::RenderGhostPositionList()
         TS_Gothic10Text.Render((points[a] + points[b]) * 0.5f, text.constData());
     }
     glPopAttrib();
+}
+
+bool Editor2D::IsMirrorCreatePolygonMode() const
+{
+    return IsCreatePolyMode() && GetCreatePolygonType() != CREATE_POLYGON_PLAIN;
 }
 
 bool Editor2D::DoesShowBoundingRectangle()

@@ -47,8 +47,8 @@ class SelectedElement;
 class Shape2D;
 class ShapePointLine;
 class SteamBrush;
-class TransformerList;
 class TSFrmaeBufferObject;
+class TransformerList;
 class UnReFunction;
 class View2DBase;
 struct TraceShape;
@@ -400,6 +400,55 @@ class PatternEditor : public Editor2D {
     // The host's property panel after a record that changed a value shown there.
     void RefreshPropertyAfterUndo();
     void RefreshPropertyAfterRedo();
+    // Rendering of the pattern window (PatternEditorRender.cpp)
+  public:
+    // One frame of the window into the current GL context, or into the frame buffer when
+    // one is given (it is bound first and left bound): grid, patterns, sewings, stitches,
+    // ghosts, selection and the overlay of the current mode, in that order.
+    void Render(unsigned int width, unsigned int height, TSFrmaeBufferObject* framebuffer);
+    // The patterns on a painter instead, for printing and image export.
+    void RenderQT(QPainter* painter, int width, int height);
+    // Each pattern's geometry under its list position as the GL selection name.
+    void RenderGeometryOnly(int mode);
+    // The pattern the picked shape is or lies in; null when none.
+    FabricShape2D* GetPickedFabricShape() const;
+    // The ghost shape at the picked ghost index; null when the index is out of range.
+    Shape2D* GetPickedGhostShape2D() const;
+
+    // editor state: clear to transparent black instead of the window colour; sewings in
+    // their highlighted look; the sewing being edited (not owned), which the sewing pass
+    // leaves to its own overlay.
+    bool IsTransparentClear() const { return m_bTransparentClear; }
+    void SetTransparentClear(bool on) { m_bTransparentClear = on; }
+    bool IsSeamLineHighlight() const { return m_bSeamLineHighlight; }
+    void SetSeamLineHighlight(bool on) { m_bSeamLineHighlight = on; }
+    SeamLinePairGroup* GetEditedSeamLinePairGroup() const { return m_pEditedSeamLinePairGroup; }
+    void SetEditedSeamLinePairGroup(SeamLinePairGroup* group)
+    {
+        m_pEditedSeamLinePairGroup = group;
+    }
+
+    // The paste preview: each copy k (1 to the paste count) at k times the paste offset,
+    // mirrored about the copied patterns' centre when asked, linked to the copy before by
+    // a guide; the offset's length on the first guide.
+    void RenderCopiedData(bool screenCapture, bool showUVGuide, int decimals);
+    // The rectangle being created, repeated count times at the step (count >= 0).
+    void RenderGhostPositionsOnCreate(int count, const vec2& step);
+    // The shape repeated count times, each copy one step on from the one before and
+    // linked to it by a dashed line; in the pattern colour when a pattern is created.
+    void RenderMultipleShape2DOnCreate(int count, const vec2& step, Shape2D& shape, bool isPattern);
+
+  private:
+    void RenderModeOverlay(PATTERN_EDIT_MODE mode, bool screenCapture, bool showUVGuide);
+    void RenderEditHint();
+    void RenderInnerDartGhost();
+    // While a selection is moved: the line from the picked shape's centre to its ghost's,
+    // with its length.
+    void RenderMoveReadOut(PATTERN_EDIT_MODE mode);
+
+    bool m_bTransparentClear = false;
+    bool m_bSeamLineHighlight = false;
+    SeamLinePairGroup* m_pEditedSeamLinePairGroup = nullptr;
 
     // Moves, rotations and scaling by value (PatternEditorTransformByValue.cpp)
   public:
@@ -573,41 +622,6 @@ class PatternEditor : public Editor2D {
   private:
     // A length of pixels in world units at the 2D view's zoom; 0 without a view.
     float PixelsToWorld(unsigned int pixels);
-    // Rendering of the pattern window (PatternEditorRender.cpp)
-  public:
-    // One frame of the window into the current GL context, or into the frame buffer when
-    // one is given (it is bound first and left bound): grid, patterns, sewings, stitches,
-    // ghosts, selection and the overlay of the current mode, in that order.
-    void Render(unsigned int width, unsigned int height, TSFrmaeBufferObject* framebuffer);
-    // The patterns on a painter instead, for printing and image export.
-    void RenderQT(QPainter* painter, int width, int height);
-    // Each pattern's geometry under its list position as the GL selection name.
-    void RenderGeometryOnly(int mode);
-    // The pattern the picked shape is or lies in; null when none.
-    FabricShape2D* GetPickedFabricShape() const;
-    // The ghost shape at the picked ghost index; null when the index is out of range.
-    Shape2D* GetPickedGhostShape2D() const;
-
-    // editor state: clear to transparent black instead of the window colour; sewings in
-    // their highlighted look; the sewing being edited (not owned), which the sewing pass
-    // leaves to its own overlay.
-    bool IsTransparentClear() const { return m_bTransparentClear; }
-    void SetTransparentClear(bool on) { m_bTransparentClear = on; }
-    bool IsSeamLineHighlight() const { return m_bSeamLineHighlight; }
-    void SetSeamLineHighlight(bool on) { m_bSeamLineHighlight = on; }
-    SeamLinePairGroup* GetEditedSeamLinePairGroup() const { return m_pEditedSeamLinePairGroup; }
-    void SetEditedSeamLinePairGroup(SeamLinePairGroup* group)
-    {
-        m_pEditedSeamLinePairGroup = group;
-    }
-
-  private:
-    void RenderModeOverlay(PATTERN_EDIT_MODE mode, bool screenCapture, bool showUVGuide);
-    void RenderEditHint();
-
-    bool m_bTransparentClear = false;
-    bool m_bSeamLineHighlight = false;
-    SeamLinePairGroup* m_pEditedSeamLinePairGroup = nullptr;
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

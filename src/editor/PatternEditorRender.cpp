@@ -5,6 +5,7 @@
 #include "core/gl/ColorRgb.h"
 #include "core/gl/GLDrawingPrimitives.h"
 #include "core/gl/Text.h"
+#include "core/system/Assertion.h"
 #include "fabric/FabricShape2D.h"
 #include "gui/MainFrameBase.h"
 #include "gui/View2DBase.h"
@@ -55,15 +56,29 @@ constexpr int kPlainSeamRenderMode = 0;
 constexpr int kHighlightedSeamRenderMode = 9;
 constexpr int kStitchSeamRenderMode = 13;
 
-// Styles of the ghost pattern pass: plain, and with the line-length style bit.
+// Styles of the ghost pattern pass: plain, with the line-length style bit, and the extra
+// bit of the curve-point pass outside EDIT_PATTERN.
 constexpr int kGhostStyle = 0x3204;
 constexpr int kGhostStyleWithLengths = 0x3284;
+constexpr int kGhostCurveStyle = 0x3A04;
+constexpr int kGhostCurveStyleWithLengths = 0x3A84;
+constexpr int kGhostCurveOutsideEditBit = 8;
 constexpr int kGhostUVGuideStyle = 0x3200;
 constexpr int kGhostUVGuideStyleWithLengths = 0x3280;
 
 // Thick-line kinds of a shape: decorative stitches and outline puckering.
 constexpr int kDecorStitchLineKind = 3;
 constexpr int kOuterPuckeringLineKind = 7;
+
+// The paste preview: the style and render mode of the copied patterns.
+constexpr int kPastePreviewStyle = 0x1204;
+constexpr int kPastePreviewRenderMode = 1;
+// The outline flags of a shape being created.
+constexpr int kCreationOutlineFlags = 0x100C;
+// Dashed links between copies, and their end points.
+constexpr GLint kFrameStippleFactor = 4;
+constexpr GLushort kFrameStipplePattern = 0xAAAA;
+constexpr float kLinkPointPixels = 4.0f;
 
 // The lasso look: render mode and colour key.
 constexpr int kLassoShapeRenderMode = 8;
@@ -102,8 +117,10 @@ int PatternPassRenderMode(PATTERN_EDIT_MODE mode)
 }
 
 // The modes in which a drag box or lasso selection is drawn.
-bool DrawsSelectionOverlay(PATTERN_EDIT_MODE mode)
+bool DrawsSelectionOverlay(const PatternEditor& editor, PATTERN_EDIT_MODE mode)
 {
+    if (editor.IsStitchMode() || editor.IsPuckeringMode())
+        return true;
     switch (mode) {
     case EDIT_PATTERN:
     case TRANSFORM_SHAPE:
@@ -132,6 +149,34 @@ void DrawShapeThickLines(Shape2D& shape, bool stitches, bool puckering)
     ThickParametricLineList puckerings;
     shape.GetThickParametricLineList(puckerings, kOuterPuckeringLineKind);
     puckerings.RenderLineWithOrder(puckering, puckering);
+}
+
+// A guide between two positions: a solid line in one colour, the same line dashed over it
+// in another. The enable and line state are restored.
+void DrawGuideLine(const vec2& from, const vec2& to, const vec3& solid, const vec3& dashed)
+{
+    glPushAttrib(GL_CURRENT_BIT | GL_LINE_BIT | GL_ENABLE_BIT);
+    glLineWidth(1.0f);
+    for (const bool dashes : {false, true}) {
+        if (dashes) {
+            glEnable(GL_LINE_STIPPLE);
+            glLineStipple(kFrameStippleFactor, kFrameStipplePattern);
+        }
+        const vec3& colour = dashes ? dashed : solid;
+        glColor3f(colour.x, colour.y, colour.z);
+        glBegin(GL_LINES);
+        glVertex2f(from.x, from.y);
+        glVertex2f(to.x, to.y);
+        glEnd();
+    }
+    glPopAttrib();
+}
+
+// A length (millimetres) in the display unit with the given decimals, as label text.
+QByteArray LengthLabel(float length, int decimals)
+{
+    const double shown = double(Library::GetInstance()->ToDisplayUnit(length));
+    return QStringLiteral("%1").arg(shown, 0, 'f', decimals, QLatin1Char(' ')).toUtf8();
 }
 
 void CheckFrameGL(int line)
@@ -239,6 +284,10 @@ void PatternEditor::Render(unsigned int width, unsigned int height,
     if (mode == EDIT_CURVATURE || mode == TRANSFORM_SHAPE) {
         ghostStyle |= int(flags & kGhostCurvatureStyleBit);
         ghostMode = kTransformPatternRenderMode;
+    } else if (IsDrawCurvePointMode() || IsBezierCurveEditMode()) {
+        ghostStyle = lengthStyle ? kGhostCurveStyleWithLengths : kGhostCurveStyle;
+        if (mode != EDIT_PATTERN)
+            ghostStyle += kGhostCurveOutsideEditBit;
     } else if (mode == EDIT_UV_GUIDE) {
         ghostStyle = lengthStyle ? kGhostUVGuideStyleWithLengths : kGhostUVGuideStyle;
     } else if (IsSymmetricPaste() && IsCurrentModePaste()) {
@@ -274,7 +323,7 @@ void PatternEditor::Render(unsigned int width, unsigned int height,
     CheckFrameGL(__LINE__);
 
     // 19. The selection being dragged out.
-    if (DrawsSelectionOverlay(mode)) {
+    if (DrawsSelectionOverlay(*this, mode)) {
         if (IsWindowSelecting())
             RenderDragBox();
         else if (IsLassoSelecting() && !GetGhostPositions().empty())
@@ -286,6 +335,9 @@ void PatternEditor::Render(unsigned int width, unsigned int height,
 
     // 22.
     glPopMatrix();
+
+    // 27.
+    RenderMoveReadOut(mode);
 
     // 30.
     if (GetShowPatternName()) {
@@ -302,9 +354,16 @@ void PatternEditor::Render(unsigned int width, unsigned int height,
                       ColorRgb(theme->Meta_Line_Color));
 }
 
-void PatternEditor::RenderModeOverlay(PATTERN_EDIT_MODE mode, bool /*screenCapture*/,
-                                      bool /*showUVGuide*/)
+void PatternEditor::RenderModeOverlay(PATTERN_EDIT_MODE mode, bool screenCapture, bool showUVGuide)
 {
+    if (IsCreatePolyMode()) {
+        RenderGhostPositionList();
+        return;
+    }
+    if (IsCurrentModePaste()) {
+        RenderCopiedData(screenCapture, showUVGuide, Library::GetInstance()->GetDecimalForUnit());
+        return;
+    }
     switch (mode) {
     case EDIT_PATTERN:
     case TRANSFORM_SHAPE:
@@ -313,9 +372,165 @@ void PatternEditor::RenderModeOverlay(PATTERN_EDIT_MODE mode, bool /*screenCaptu
         RenderAxisGuideline(true);
         RenderEditHint();
         break;
+    case CREATE_RECTANGLE_PATTERN:
+    case CREATE_INNER_RECTANGLE:
+    case CREATE_RECTANGLE_TEXTURE:
+    case INSERT_PRINT_TEXTURE:
+        RenderGhostPositionsOnCreate(GetCreationCopyCount(), GetCreationCopyStep());
+        break;
+    case CREATE_INNER_DART:
+        RenderInnerDartGhost();
+        break;
+    case CREATE_INNER_CIRCLE:
+        // Before the first point the pointer's mark; the ellipse preview needs the start
+        // point of the circle tool.
+        if (GetGhostPositions().empty())
+            RenderGhostPositionList();
+        break;
     default:
         break;
     }
+}
+
+void PatternEditor::RenderMoveReadOut(PATTERN_EDIT_MODE mode)
+{
+    if (!IsOnPointOrLineMove() && !IsOnShapeMove() && !IsOnTransformPrintTextureShapeMove())
+        return;
+    Shape2D* ghost = GetPickedGhostShape2D();
+    Shape2D* picked = GetPickedShape();
+    if (!ghost || !picked || IsExtrudeLineLengthDisplayed())
+        return;
+    if (mode != TRANSFORM_SHAPE && mode != TRANSFORM_PRINT_TEXTURE)
+        return;
+    // How far the shape has been moved: from its centre to its ghost's.
+    const ColorAndStyle* theme = ColorAndStyle::GetInstance();
+    const vec2 from = picked->GetCenter();
+    const vec2 to = ghost->GetCenter();
+    DrawGuideLine(from, to, ColorRgb(theme->PatternEditorColor),
+                  ColorRgb(theme->Translation_Ghost_Color));
+    const QByteArray text =
+        LengthLabel((to - from).norm(), Library::GetInstance()->GetDecimalForUnit());
+    glPushAttrib(GL_CURRENT_BIT);
+    TS_Gothic10Text.Render((from + to) * 0.5f, text.constData());
+    glPopAttrib();
+}
+
+void PatternEditor::RenderInnerDartGhost()
+{
+    const std::vector<vec2>& positions = GetGhostPositions();
+    if (positions.empty()) {
+        RenderGhostPositionList();
+        return;
+    }
+    const ColorAndStyle* theme = ColorAndStyle::GetInstance();
+    glPushAttrib(GL_CURRENT_BIT | GL_LINE_BIT);
+    const vec3 colour = ColorRgb(theme->DartColor);
+    glColor3f(colour.x, colour.y, colour.z);
+    glLineWidth(theme->m_Ghost2DLineWidth);
+    glBegin(GL_LINE_LOOP);
+    for (const vec2& p : positions)
+        glVertex2f(p.x, p.y);
+    glEnd();
+    glPopAttrib();
+}
+
+void PatternEditor::RenderGhostPositionsOnCreate(int count, const vec2& step)
+{
+    tsAssert(count >= 0, __FILE__, __LINE__);
+    const std::vector<vec2>& positions = GetGhostPositions();
+    const PATTERN_EDIT_MODE mode = GetMainMode();
+    if (count > 0 && !positions.empty()) {
+        Shape2D shape;
+        shape.Create(positions, nullptr, true, false, true);
+        RenderMultipleShape2DOnCreate(count, step, shape, mode == CREATE_RECTANGLE_PATTERN);
+    } else if (mode == CREATE_INNER_RECTANGLE) {
+        RenderGhostPositionList();
+    }
+}
+
+void PatternEditor::RenderMultipleShape2DOnCreate(int count, const vec2& step, Shape2D& shape,
+                                                  bool isPattern)
+{
+    if (count < 1)
+        return;
+    const ColorAndStyle* theme = ColorAndStyle::GetInstance();
+    const vec3 colour = ColorRgb(isPattern ? theme->PatternColor : theme->InternalShapeColor);
+    glPushAttrib(GL_CURRENT_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_ENABLE_BIT);
+    for (int i = 0; i < count; ++i) {
+        glPushMatrix();
+        MultiplyGLMatrix2D(shape.GetLtoW());
+        glTranslatef(float(i) * step.x, float(i) * step.y, 0.0f);
+        shape.DrawElement(colour, 1.0f, kCreationOutlineFlags, false, false, false);
+        if (i > 0) {
+            // The link from the copy before to this one.
+            glPushAttrib(GL_ENABLE_BIT);
+            glEnable(GL_LINE_STIPPLE);
+            glLineStipple(kFrameStippleFactor, kFrameStipplePattern);
+            glColor3f(colour.x, colour.y, colour.z);
+            glBegin(GL_LINES);
+            glVertex2f(-step.x, -step.y);
+            glVertex2f(0.0f, 0.0f);
+            glEnd();
+            glPopAttrib();
+            glPointSize(kLinkPointPixels);
+            glBegin(GL_POINTS);
+            glVertex2f(-step.x, -step.y);
+            glVertex2f(0.0f, 0.0f);
+            glEnd();
+        }
+        glPopMatrix();
+    }
+    glPopAttrib();
+}
+
+void PatternEditor::RenderCopiedData(bool screenCapture, bool showUVGuide, int decimals)
+{
+    RenderAxisGuideline(false);
+    PatternList& copied = GetCopiedPatternList();
+    const int count = GetPasteCopyCount();
+    if (copied.empty() || count <= 0)
+        return;
+    const ColorAndStyle* theme = ColorAndStyle::GetInstance();
+    Camera* camera = GetCamera();
+    const vec2 offset = GetPasteOffset();
+    const bool mirrored = IsMirroredPaste() || IsSymmetricPaste();
+    const vec2 centre = copied.GetCenter();
+    const vec2 anchor = copied.GetCenterForPatternPaste();
+    const int renderMode = IsSymmetricPaste() && IsCurrentModePaste()
+                               ? kSymmetricPastePatternRenderMode
+                               : kPastePreviewRenderMode;
+    glPushAttrib(GL_CURRENT_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_ENABLE_BIT);
+    for (int k = 1; k <= count; ++k) {
+        const vec2 position = offset * float(k);
+        glPushMatrix();
+        if (mirrored) {
+            glTranslatef(position.x + centre.x, position.y + centre.y, 0.0f);
+            glScalef(-1.0f, 1.0f, 1.0f);
+            glTranslatef(-centre.x, -centre.y, 0.0f);
+        } else {
+            glTranslatef(position.x, position.y, 0.0f);
+        }
+        copied.Render(kPastePreviewStyle, false, RenderMode(renderMode), camera, screenCapture,
+                      showUVGuide);
+        glPopMatrix();
+        if (IsGhostFromOthersData())
+            continue;
+        // The guide from the copy before to this one.
+        const vec2 from = anchor + offset * float(k - 1);
+        const vec2 to = anchor + position;
+        DrawGuideLine(from, to, ColorRgb(theme->PatternEditorColor),
+                      ColorRgb(k == 1 ? theme->Translation_Ghost_Color : theme->Guide_Line_Color));
+        glPointSize(kLinkPointPixels);
+        glBegin(GL_POINTS);
+        glVertex2f(from.x, from.y);
+        glVertex2f(to.x, to.y);
+        glEnd();
+        if (k == 1) {
+            const QByteArray text = LengthLabel(offset.norm(), decimals);
+            TS_Gothic10Text.Render(anchor + offset * 0.5f, text.constData());
+        }
+    }
+    glPopAttrib();
 }
 
 void PatternEditor::RenderEditHint()

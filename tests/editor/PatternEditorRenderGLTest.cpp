@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -25,16 +28,16 @@ using QorTestSupport::Rgba8;
 
 namespace {
 
-// A square pattern from 20.5 to 100.5 meshed as two triangles.
-std::unique_ptr<Pattern> MakeSquarePattern()
+// A square pattern from low to low + size, meshed as two triangles.
+std::unique_ptr<Pattern> MakeSquarePattern(float low = 20.5f, float size = 80.0f)
 {
+    const float high = low + size;
     auto pattern = std::make_unique<Pattern>();
-    pattern->Shape2D::Create({{20.5f, 20.5f}, {100.5f, 20.5f}, {100.5f, 100.5f}, {20.5f, 100.5f}},
-                             nullptr, true, false, false);
+    pattern->Shape2D::Create({{low, low}, {high, low}, {high, high}, {low, high}}, nullptr, true,
+                             false, false);
     pattern->UpdateLengthParam(false);
     pattern->UpdateIndex();
-    vec2* positions =
-        new vec2[4]{{20.5f, 20.5f}, {100.5f, 20.5f}, {100.5f, 100.5f}, {20.5f, 100.5f}};
+    vec2* positions = new vec2[4]{{low, low}, {high, low}, {high, high}, {low, high}};
     unsigned int* triangles = new unsigned int[6]{0, 1, 2, 0, 2, 3};
     static_cast<Mesh2D&>(*pattern) = Mesh2D(4, positions, 2, triangles);
     return pattern;
@@ -94,6 +97,22 @@ struct PatternEditorRenderGLTest : QorTestSupport::GLFramebufferTest {
         glClearColor(0.2f, 0.4f, 0.6f, 1.0f);
         m_Editor->Render(kSize, kSize, nullptr);
         return ReadPixels();
+    }
+
+    static int CountDrawn(const std::vector<Rgba8>& pixels, int x0, int y0, int x1, int y1)
+    {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                count += IsBackground(PixelAt(pixels, x, y)) ? 0 : 1;
+        return count;
+    }
+
+    // One millimetre a pixel with the origin at the bottom-left pixel's corner.
+    void PixelCamera()
+    {
+        m_Camera->SetPosition(vec3(kSize / 2.0f, kSize / 2.0f, 1000.0f));
+        m_Camera->SetOrthographicProjection(kSize / 2.0f, kSize / 2.0f);
     }
 
     static bool IsBackground(const Rgba8& pixel)
@@ -276,6 +295,206 @@ TEST_F(PatternEditorRenderGLTest, ALassoNearItsStartIsDrawnClosed)
     EXPECT_GT(covered(pixels, 28, 45, 32, 75), 0) << "the closing left edge";
     tool->Reset();
     m_Editor->SetLassoSelecting(false);
+}
+
+TEST_F(PatternEditorRenderGLTest, ARectangleBeingCreatedIsPreviewedOncePerCopy)
+{
+    PatternWindowSnappingBase::SetShowGrid(false);
+    PixelCamera();
+    m_Editor->SetMode(CREATE_RECTANGLE_PATTERN);
+    auto* tool =
+        dynamic_cast<PatternWindowGhostBase*>(m_Environment->frame.view2D.GetCurrentAction());
+    ASSERT_NE(tool, nullptr);
+    tool->SetGhostPoints({{10.5f, 50.5f}, {20.5f, 50.5f}, {20.5f, 60.5f}, {10.5f, 60.5f}});
+    tool->SetGhostTypes({0, 0, 0, 0});
+    m_Editor->SetCreationCopyStep(vec2(30.0f, 0.0f));
+    const auto copiesShown = [this]() {
+        const std::vector<Rgba8> pixels = DrawFrame();
+        int copies = 0;
+        for (int i = 0; i < 4; ++i)
+            copies += CountDrawn(pixels, 8 + 30 * i, 48, 23 + 30 * i, 63) > 0 ? 1 : 0;
+        return copies;
+    };
+    for (const int count : {0, 1, 3}) {
+        m_Editor->SetCreationCopyCount(count);
+        EXPECT_EQ(copiesShown(), count) << "copy count " << count;
+    }
+    // Without ghost points there is nothing to repeat.
+    tool->Reset();
+    EXPECT_EQ(copiesShown(), 0);
+}
+
+TEST_F(PatternEditorRenderGLTest, APastePreviewShowsEachCopyAtItsOffset)
+{
+    PatternWindowSnappingBase::SetShowGrid(false);
+    PixelCamera();
+    m_Editor->SetMode(PASTE_SHAPE);
+    // The copied list owns its patterns.
+    m_Editor->GetCopiedPatternList().push_back(MakeSquarePattern(2.5f, 20.0f).release());
+    m_Editor->SetPasteOffset(vec2(40.0f, 40.0f));
+    m_Editor->SetGhostFromOthersData(true);
+    const auto copiesShown = [this]() {
+        const std::vector<Rgba8> pixels = DrawFrame();
+        int copies = 0;
+        for (int k = 0; k < 3; ++k)
+            copies += CountDrawn(pixels, 40 * k, 40 * k, 40 * k + 26, 40 * k + 26) > 0 ? 1 : 0;
+        return copies;
+    };
+    m_Editor->SetPasteCopyCount(0);
+    EXPECT_EQ(copiesShown(), 0);
+    m_Editor->SetPasteCopyCount(2);
+    const std::vector<Rgba8> pixels = DrawFrame();
+    EXPECT_EQ(CountDrawn(pixels, 0, 0, 26, 26), 0) << "the copied pattern's own place";
+    EXPECT_GT(CountDrawn(pixels, 40, 40, 66, 66), 0) << "the first copy";
+    EXPECT_GT(CountDrawn(pixels, 80, 80, 106, 106), 0) << "the second copy";
+    // With the guides, the first one runs between the copied place and the first copy.
+    m_Editor->SetGhostFromOthersData(false);
+    m_Editor->SetPasteCopyCount(1);
+    EXPECT_GT(CountDrawn(DrawFrame(), 27, 27, 35, 35), 0) << "the guide";
+}
+
+TEST_F(PatternEditorRenderGLTest, APolygonBeingDrawnShowsItsOpenEnds)
+{
+    PatternWindowSnappingBase::SetShowGrid(false);
+    PixelCamera();
+    const auto draw = [this](PATTERN_EDIT_MODE mode, CreatePolygonType type) {
+        m_Editor->SetMode(mode);
+        m_Editor->SetCreatePolygonType(type);
+        auto* tool =
+            dynamic_cast<PatternWindowGhostBase*>(m_Environment->frame.view2D.GetCurrentAction());
+        EXPECT_NE(tool, nullptr);
+        if (!tool)
+            return std::vector<Rgba8>();
+        tool->SetGhostPoints({{30.5f, 30.5f}, {90.5f, 30.5f}});
+        tool->SetGhostTypes({0, 0});
+        tool->SetCurrentMovingPoint(vec2(90.5f, 90.5f));
+        return DrawFrame();
+    };
+    const auto isSelectedColour = [](const Rgba8& p) { return p.r > 200 && p.g > 200 && p.b < 60; };
+    // The rubber band to the pointer and the open end there.
+    std::vector<Rgba8> pixels = draw(CREATE_POLYGON_PATTERN, CREATE_POLYGON_PLAIN);
+    EXPECT_GT(CountDrawn(pixels, 86, 50, 95, 70), 0) << "the rubber band";
+    EXPECT_TRUE(isSelectedColour(PixelAt(pixels, 90, 90))) << "the open end";
+    EXPECT_FALSE(isSelectedColour(PixelAt(pixels, 30, 30))) << "the start, drawing plainly";
+    // Drawing mirrored, the start is an open end too.
+    pixels = draw(CREATE_POLYGON_PATTERN, CREATE_POLYGON_MIRROR_VERTICAL);
+    EXPECT_TRUE(isSelectedColour(PixelAt(pixels, 30, 30))) << "the start, drawing mirrored";
+    // Outside the polygon modes the tool's points are not drawn.
+    pixels = draw(EDIT_PATTERN, CREATE_POLYGON_PLAIN);
+    EXPECT_EQ(CountDrawn(pixels, 0, 0, kSize, kSize), 0);
+}
+
+TEST_F(PatternEditorRenderGLTest, AShapeBeingMovedIsLinkedToItsGhost)
+{
+    PatternWindowSnappingBase::SetShowGrid(false);
+    PixelCamera();
+    m_Editor->SetMode(TRANSFORM_SHAPE);
+    // A 10 mm square at (10, 10) moved by (80, 80) to its ghost.
+    Shape2D picked;
+    picked.Create({{10.5f, 10.5f}, {20.5f, 10.5f}, {20.5f, 20.5f}, {10.5f, 20.5f}}, nullptr, true,
+                  false, false);
+    picked.Select();
+    Shape2D ghost;
+    ghost.Create({{90.5f, 90.5f}, {100.5f, 90.5f}, {100.5f, 100.5f}, {90.5f, 100.5f}}, nullptr,
+                 true, false, false);
+    m_Editor->GetGhostShapeList().push_back(&ghost);
+    m_Editor->SetPickedGhostShapeIndex(0);
+    m_Editor->GetBoundingRectangle().SetPickedNode(-1);
+    // Half way between the centres (15.5, 15.5) and (95.5, 95.5), away from both shapes.
+    const auto linked = [this]() { return CountDrawn(DrawFrame(), 50, 50, 62, 62) > 0; };
+    EXPECT_FALSE(linked()) << "nothing picked";
+    m_Editor->SetPickedShape(&picked);
+    EXPECT_TRUE(linked()) << "the move under way";
+    m_Editor->OnOffDisplayExtrudeLineLength(true);
+    EXPECT_FALSE(linked()) << "extruding";
+    m_Editor->OnOffDisplayExtrudeLineLength(false);
+    m_Editor->SetPickedGhostShapeIndex(-1);
+    EXPECT_FALSE(linked()) << "no picked ghost";
+    m_Editor->SetPickedShape(nullptr);
+    m_Editor->GetGhostShapeList().clear();
+}
+
+TEST_F(PatternEditorRenderGLTest, ThePainterPathPaintsThePatternsWhereTheCameraShowsThem)
+{
+    AddSquare();
+    QImage picture(kSize, kSize, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        m_Editor->RenderQT(&painter, kSize, kSize);
+    }
+    // The square spans x 20.5 to 100.5 (pixels 24 to 104 from the left) and, y pointing up
+    // in pattern space, the same rows counted from the bottom.
+    const QColor white(Qt::white);
+    EXPECT_NE(picture.pixelColor(64, 64), white) << "inside";
+    EXPECT_NE(picture.pixelColor(30, 30), white) << "inside, near the top-left corner";
+    EXPECT_EQ(picture.pixelColor(10, 64), white) << "left of it";
+    EXPECT_EQ(picture.pixelColor(64, 115), white) << "below it";
+    EXPECT_EQ(picture.pixelColor(115, 10), white) << "right of it, above";
+}
+
+TEST_F(PatternEditorRenderGLTest, EachPatternIsNamedByItsListPositionForSelectionPicking)
+{
+    auto left = MakeSquarePattern(20.5f, 40.0f);
+    auto right = MakeSquarePattern(70.5f, 40.0f);
+    m_Editor->patternList.push_back(left.get());
+    m_Editor->patternList.push_back(right.get());
+    // The names of the patterns whose outline passes through a 4-unit window.
+    const auto namesAround = [this](float x, float y) {
+        std::vector<GLuint> buffer(256);
+        glSelectBuffer(GLsizei(buffer.size()), buffer.data());
+        glRenderMode(GL_SELECT);
+        glInitNames();
+        glPushName(~0u);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(x - 2.0, x + 2.0, y - 2.0, y + 2.0, -1000.0, 1000.0);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        m_Editor->RenderGeometryOnly(Pattern::kRenderOutline);
+        const GLint hits = glRenderMode(GL_RENDER);
+        SetPixelMatrices();
+        std::vector<GLuint> names;
+        // Each hit: the name count, two depths, then the names.
+        for (GLint i = 0, at = 0; i < hits; ++i) {
+            const GLuint count = buffer[std::size_t(at)];
+            for (GLuint n = 0; n < count; ++n)
+                names.push_back(buffer[std::size_t(at) + 3 + n]);
+            at += 3 + int(count);
+        }
+        return names;
+    };
+    EXPECT_EQ(namesAround(40.5f, 20.5f), std::vector<GLuint>{0u}) << "the left square's edge";
+    EXPECT_EQ(namesAround(90.5f, 110.5f), std::vector<GLuint>{1u}) << "the right one's edge";
+    EXPECT_TRUE(namesAround(65.5f, 40.5f).empty()) << "between them";
+    m_Editor->patternList.clear();
+}
+
+TEST_F(PatternEditorRenderGLTest, TheInnerDartAndCircleToolsShowTheirGhosts)
+{
+    PatternWindowSnappingBase::SetShowGrid(false);
+    PixelCamera();
+    const auto tool = [this](PATTERN_EDIT_MODE mode) {
+        m_Editor->SetMode(mode);
+        return dynamic_cast<PatternWindowGhostBase*>(
+            m_Environment->frame.view2D.GetCurrentAction());
+    };
+    // A dart's points are drawn as a closed loop: the edge back to the first point shows.
+    PatternWindowGhostBase* dart = tool(CREATE_INNER_DART);
+    ASSERT_NE(dart, nullptr);
+    dart->SetGhostPoints({{30.5f, 30.5f}, {90.5f, 30.5f}, {60.5f, 90.5f}});
+    dart->SetGhostTypes({0, 0, 0});
+    dart->SetCurrentMovingPoint(vec2(120.5f, 120.5f));
+    std::vector<Rgba8> pixels = DrawFrame();
+    EXPECT_GT(CountDrawn(pixels, 40, 45, 50, 75), 0) << "the closing edge";
+    EXPECT_EQ(CountDrawn(pixels, 110, 110, 128, 128), 0) << "no rubber band";
+    // Before its first point the circle tool marks the pointer.
+    PatternWindowGhostBase* circle = tool(CREATE_INNER_CIRCLE);
+    ASSERT_NE(circle, nullptr);
+    circle->SetCurrentMovingPoint(vec2(100.5f, 20.5f));
+    pixels = DrawFrame();
+    EXPECT_GT(CountDrawn(pixels, 97, 17, 104, 24), 0) << "the pointer's mark";
+    EXPECT_EQ(CountDrawn(pixels, 0, 0, 90, 128), 0) << "nothing else";
 }
 
 } // namespace
