@@ -570,7 +570,39 @@ class Editor2D : public ClothItems, public Transformer2D {
     float GetSelected2DLineLength();
     // Stores that length while it is shown; keeps the stored one otherwise.
     void UpdateSelected2DLineLength();
+    // The editor has a ruler and transforms shapes or edits patterns.
+    bool IsRulerGuideMode() const;
 
+    // What every mouse event of the window does first; each answers true when it consumed
+    // the event. The press and the move snap position in place (to the grid while drawing,
+    // to the nearest axis direction from the last ghost point with Shift while drawing a
+    // polygon) and hand it to the current tool as its moving point. A press of the pan,
+    // zoom or pop-up binding is consumed (the pop-up press picks the item under the
+    // pointer first); a selecting press stores the press point and is not. A move of the
+    // zoom or pan binding zooms (by the larger pointer movement since the last zoom step)
+    // or pans the camera; the move's outputs are the first-drag flag, the translate mode
+    // and the moving delta since the last event. The release clears the binding states,
+    // and its moving delta runs from the press point.
+    bool BeginButtonDown(const vec2& screenPosition, vec2& position, CursorType2& cursor,
+                         bool lassoPress);
+    bool BeginMouseMove(const vec2& screenPosition, vec2& position, const vec2& delta,
+                        unsigned int buttons, CursorType2& cursor, bool& firstDrag,
+                        TranslatePointLineMode& translateMode, vec2& movingDelta);
+    bool BeginButtonUp(const vec2& position, ElementType& pickedType,
+                       TranslatePointLineMode& translateMode, vec2& movingDelta);
+
+  private:
+    // The pop-up press: picks the item under the pointer by the mode; answers whether the
+    // press is consumed.
+    bool BeginPopupButtonDown(const vec2& position);
+    // The 2D view's camera.
+    Camera* GetBeginEventCamera() const;
+    // Hands the pointer position to the current tool when it draws ghosts.
+    void SetBeginEventMovingPoint(const vec2& position);
+    // The nearest grid point by the current tool's snapping; position without one.
+    vec2 ToClosestGridPoint(const vec2& position) const;
+
+  public:
     // Undo records of 2D transforms (Editor2DUndo.cpp)
   public:
     // The undo record of a 2D transform made from the records taken before it: type 0 a

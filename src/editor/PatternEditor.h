@@ -46,7 +46,10 @@ class Pattern;
 class SelectedElement;
 class Shape2D;
 class ShapePointLine;
+class PatternWindowGhostBase;
+class SelectedElement;
 class SteamBrush;
+class UnReSelection;
 class TSFrmaeBufferObject;
 class TransformerList;
 class UnReFunction;
@@ -374,32 +377,6 @@ class PatternEditor : public Editor2D {
   private:
     std::vector<std::unique_ptr<GradingRuleTable>> m_GradingRuleTableList;
 
-    // Undo stack (PatternEditorUndo.cpp)
-  public:
-    // Wraps the record in a new group named after it, pushes the group, brings the 3D
-    // garment in line and, for a level above 3, autosaves. The stack owns the record from
-    // then on; null is ignored.
-    void PushBackUnReStack(UnReFunction* record) override;
-    // Drops the redo branch, appends the record as it is and tells the host; nothing else.
-    void PushBackUnReStackWithoutSync(UnReFunction* record);
-    // One step back or forward; nothing while a mouse button is held, and nothing when
-    // there is no step to take.
-    void Undo() override;
-    void Redo() override;
-    // One step back even while a mouse button is held.
-    void ForceUndo();
-    // Runs one record backwards or forwards with the follow-up (pivot, property panel,
-    // 3D synchronisation, reset of the tool's operation); the stack pointer stays.
-    void Undo(UnReFunction* record);
-    void Redo(UnReFunction* record);
-    // Deletes the records above the stack pointer, from the top down, telling the host of
-    // each; an empty stack then clears the host's history.
-    void ClearUnReStackAboveStackPointer() override;
-
-  private:
-    // The host's property panel after a record that changed a value shown there.
-    void RefreshPropertyAfterUndo();
-    void RefreshPropertyAfterRedo();
     // Rendering of the pattern window (PatternEditorRender.cpp)
   public:
     // One frame of the window into the current GL context, or into the frame buffer when
@@ -449,6 +426,32 @@ class PatternEditor : public Editor2D {
     bool m_bTransparentClear = false;
     bool m_bSeamLineHighlight = false;
     SeamLinePairGroup* m_pEditedSeamLinePairGroup = nullptr;
+    // Undo stack (PatternEditorUndo.cpp)
+  public:
+    // Wraps the record in a new group named after it, adds the clean-up records of the
+    // garment's trims to that group, pushes it, brings the 3D garment in line and, for a
+    // level above 3, autosaves. The stack owns the record from then on; null is ignored.
+    void PushBackUnReStack(UnReFunction* record) override;
+    // Drops the redo branch, appends the record as it is and tells the host; nothing else.
+    void PushBackUnReStackWithoutSync(UnReFunction* record);
+    // One step back or forward; nothing while a mouse button is held, and nothing when
+    // there is no step to take.
+    void Undo() override;
+    void Redo() override;
+    // One step back even while a mouse button is held.
+    void ForceUndo();
+    // Runs one record backwards or forwards with the follow-up (pivot, property panel,
+    // 3D synchronisation, reset of the tool's operation); the stack pointer stays.
+    void Undo(UnReFunction* record);
+    void Redo(UnReFunction* record);
+    // Deletes the records above the stack pointer, from the top down, telling the host of
+    // each; an empty stack then clears the host's history.
+    void ClearUnReStackAboveStackPointer() override;
+
+  private:
+    // The host's property panel after a record that changed a value shown there.
+    void RefreshPropertyAfterUndo();
+    void RefreshPropertyAfterRedo();
 
     // Moves, rotations and scaling by value (PatternEditorTransformByValue.cpp)
   public:
@@ -484,13 +487,99 @@ class PatternEditor : public Editor2D {
     using Editor2D::Pick;
     // The shape under position within the tolerance (world units; callers pass the world
     // length of 6 pixels), among the kinds the flags allow (1 outline points, 2 also curve
-    // control points, 4 lines, 16 the inside of closed outlines, 32 annotations). An inner
+    // control points, 4 lines, 8 the handles of the shown selection rectangle, which give
+    // the first selected shape, 16 the inside of closed outlines, 32 annotations). An inner
     // shape's point or line wins over its pattern's, and a shape's point over its lines.
     // With shapeOnly a hit gives the shape without a picked point or line; graphicOutline
     // lets the outlines of print textures be picked. A binding shape is never returned.
     Shape2D* Pick(const vec2& position, float tolerance, bool shapeOnly, int flags, Camera* camera,
                   bool graphicOutline) override;
+    // Cursor 11 for a shape with a picked point or line; else by its picked handle: 5 to 8
+    // for the scale handles (0 and 4, 1 and 5, 2 and 6, 3 and 7), 10 for the rotation
+    // handle, 11 for the pivot, 12 for none. Nothing for no shape.
+    void MouseCursorUpdateOnPickedShape(const Shape2D* shape, CursorType2& cursor) override;
+    // With the notch stretches shown (display bit 0x80) and a picked line of the shape
+    // carrying notches: from and to become the stretch between notches (0 and 1 for the
+    // line's ends) that holds the shape's picked alpha. Notches within 0.55 mm of an end
+    // do not split the line, and stretches shorter than 0.1 mm join the next one. The line
+    // tools pass the hover shape.
+    void GetNotchPartitionAlpha(Shape2D* shape, float& from, float& to);
+    // Unless skip: when some record of the first symmetric-edit list has a selected point
+    // or line, every record of that list is selected.
+    void SelectFirstSPLAfterFirstSPLSelected(bool skip);
+    // No picked sewing, no picked parametric line, picked seam-line part (0, 0).
+    void ResetPickedInfo();
+    // After a press picked a point or a nearly straight line that is not selected, while
+    // editing patterns or curve points: when other points (within 6 pixels) or lines (on
+    // each other within 6 pixels of the press, |cos| above 0.9) of the picked shape's
+    // pattern or its inner shapes coincide with it, the first of them that is selected
+    // becomes the pick.
+    void PickFromOverlapPointAndLine(const vec2& position);
+    // The picked part of a seam line, as the sewing edit handlers store it.
+    int32_t GetPickedSeamLinePart(int index) const { return m_PickedSeamLinePart[index]; }
+    void SetPickedSeamLinePart(int index, int32_t part) { m_PickedSeamLinePart[index] = part; }
 
+  private:
+    int32_t m_PickedSeamLinePart[2] = {0, 0};
+
+  public:
+    // Button-down dispatch (PatternEditorButtonDown.cpp)
+  public:
+    // The left button is held with Alt alone while editing patterns or curve points over a
+    // picked or hovered shape: Alt-dragging then edits the item instead of navigating.
+    bool IsAltMine() override;
+
+    // A mouse press in the pattern window: windowPosition in view pixels (for the
+    // begin-of-event step), position in pattern space (snapped there), the cursor to show
+    // (left as it is where the press sets none), whether a press on nothing starts a lasso,
+    // the pattern already known to be under the pointer (picks are then made on it alone)
+    // and the screen position for the tools. The press first goes through BeginButtonDown;
+    // then the edit mode decides: a curve-point press picks and selects points (a press on
+    // nothing clears the selection unless Shift is held and starts a drag box or lasso),
+    // the rectangle, circle, rectangle-texture and dart modes start their ghost points (the
+    // inner ones only inside a pattern, else "Please click within a Pattern."), a
+    // seam-taping press picks and selects lines, and the tool modes hand the press to the
+    // current tool. A changed selection is one undo step; an unchanged one records nothing.
+    void ButtonDown(const vec2& windowPosition, vec2 position, CursorType2& cursor, bool lassoPress,
+                    Pattern* pattern, vec2 scPosition);
+    // Whether Shift was held at the last press.
+    bool IsShiftHeldAtPress() const { return m_bShiftHeldAtPress; }
+
+  private:
+    // A pick at the press: on the given pattern with a tolerance of 10, else over the
+    // editor with 6 pixels.
+    Shape2D* PickAtPress(const vec2& position, int flags, Pattern* pattern);
+    // A press on nothing: clears the selection unless Shift is held, then starts the lasso
+    // or the drag box.
+    void EmptyPress(const vec2& position, bool lassoPress);
+    // The undo record from the selection before the press to the selection now; null when
+    // they are the same (notifyUnchanged then tells the main frame the first selected
+    // element).
+    UnReSelection* MakeSelectionRecord(std::vector<SelectedElement>& before, bool notifyUnchanged);
+    void ToolButtonDown(const vec2& position, bool lassoPress, CursorType2& cursor);
+    // The press point lies within some pattern; otherwise the user is told and the
+    // operation starts over.
+    bool IsPressWithinPattern();
+    // The current tool when it draws ghosts; null otherwise.
+    PatternWindowGhostBase* GetPressGhostTool() const;
+    // The current tool's ghost points become count copies of position, each a plain point.
+    void StartGhostAtPress(const vec2& position, int count);
+    void CurvePointButtonDown(const vec2& position, CursorType2& cursor, bool lassoPress,
+                              Pattern* pattern);
+    void SeamTapingButtonDown(const vec2& position, CursorType2& cursor, bool lassoPress,
+                              Pattern* pattern);
+    // Picks the line under the press and selects it (a lasso press its whole chain of
+    // linked lines), or starts a drag box or lasso on nothing; one undo step when the
+    // selection changed. The ruler's guide lines are not picked here.
+    void TraceButtonDown(const vec2& position, bool lassoPress);
+    // Adding instruction lines: the tool and the translation press, the tool first with
+    // Shift (when that leaves an instruction line selected, the press ends there).
+    void InstructionLineButtonDown(const vec2& position, CursorType2& cursor, bool lassoPress,
+                                   Pattern* pattern, const vec2& scPosition);
+
+    bool m_bShiftHeldAtPress = false;
+
+  public:
     // Line lists (PatternEditorLineList.cpp)
   public:
     // Append every line of the garment (or every selected one) with the local-to-world

@@ -5,15 +5,19 @@
 // pixel is one millimetre. TeeEditorFixture is the editor made on the hidden 2D view with
 // the tee in it.
 
+#include "core/ui/ViewControlPresets.h"
 #include "editor/PatternEditor.h"
 #include "geometry2d/Line.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
 #include "support/EditorTestFrame.h"
+#include "support/PreferencesSandbox.h"
 #include "scenegraph/Camera.h"
 #include "sewing/SeamLinePairGroup.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "shape/Shape2D.h"
+
+#include <QtCore/QSettings>
 
 #include <memory>
 #include <vector>
@@ -113,6 +117,19 @@ class TeeGarment {
         editor.seamLinePairGroupList.push_back(&sewing);
     }
 };
+
+// The regular mouse bindings in force: right button pop-up menu, middle button pan, Alt with
+// the left button zoom, the left button selects.
+inline void UseRegularMouseBindings(Library& library)
+{
+    {
+        QSettings settings(PreferencesSandbox::productName, QStringLiteral("preference"));
+        settings.beginGroup(QStringLiteral("View Control"));
+        SetRegularMouseDefaultViewControl(settings);
+        settings.endGroup();
+    }
+    library.UpdateAVPreset();
+}
 
 // The pattern editor on the hidden 2D view of a whole registry, holding the tee.
 class TeeEditorFixture : public QorTestSupport::PatternEditorFixture {
