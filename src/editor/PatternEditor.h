@@ -46,6 +46,7 @@ class Pattern;
 class SelectedElement;
 class Shape2D;
 class ShapePointLine;
+class InstructionLine;
 class PatternWindowGhostBase;
 class SelectedElement;
 class SteamBrush;
@@ -515,12 +516,23 @@ class PatternEditor : public Editor2D {
     // pattern or its inner shapes coincide with it, the first of them that is selected
     // becomes the pick.
     void PickFromOverlapPointAndLine(const vec2& position);
+    // The selection-mode render (PatternEditorPickingGL.cpp) of the thick lines the display
+    // flags show (topstitches and hems with the sewings' stitch pairs, sewings, puckering,
+    // outer seam allowances, instruction lines), each under its own name, in a region of
+    // 24 pixels around the window pixel (x, y); the hit count (negative when the buffer
+    // overflowed). Needs the pattern window's OpenGL context current.
+    int OpenGLPick(int x, int y);
+    // The instruction line drawn under the world position, or null (also while a lasso is
+    // drawn).
+    InstructionLine* PickInstructionLine(const vec2& position);
     // The picked part of a seam line, as the sewing edit handlers store it.
     int32_t GetPickedSeamLinePart(int index) const { return m_PickedSeamLinePart[index]; }
     void SetPickedSeamLinePart(int index, int32_t part) { m_PickedSeamLinePart[index] = part; }
 
   private:
     int32_t m_PickedSeamLinePart[2] = {0, 0};
+    // The selection buffer of OpenGLPick: 128 hit records of four values.
+    uint32_t m_SelectionBuffer[512] = {};
 
   public:
     // Button-down dispatch (PatternEditorButtonDown.cpp)
