@@ -510,6 +510,22 @@ class Editor2D : public ClothItems, public Transformer2D {
     // Whether every selected transformer is wholly selected and no plain shape is selected
     // without its pattern (true for an empty selection).
     bool IsSelectedOnlyPattern();
+    // Whether more than one curve control point is selected over all patterns and their
+    // inner shapes.
+    bool IsSelectedCurvePoints();
+
+    // Keys of the 2D window (Qt key codes). Arrow keys move the selection's ghosts by the
+    // arrow-key step, accumulated over the presses; Control holds a point or line move to
+    // the picked slopes and marks a polygon being drawn, Shift holds it to the axes.
+    virtual void KeyDown(unsigned int key, bool editOnly);
+    // Releasing Shift or Control puts the ghosts back under the pointer.
+    virtual void KeyUp(unsigned int key);
+    // One arrow press: starts the key move at the selected shape's centre (making ghosts),
+    // then moves the key position and step by the arrow-key distance.
+    void PressedTheArrowKeys(unsigned int key, vec2& step, bool editOnly);
+    // The arrow-key distance in the display unit, and set from it.
+    float GetKeyMoveUnitDistanceByProperty() const;
+    void SetKeyMoveUnitDistanceByProperty(double distance);
 
   protected:
     // The pattern window's current tool when it keeps ghost points; null otherwise.

@@ -278,4 +278,21 @@ bool Editor2D::IsSelectedOnlyPattern()
     return true;
 }
 
+bool Editor2D::IsSelectedCurvePoints()
+{
+    unsigned selected = 0;
+    const auto count = [&selected](Shape2D* shape) {
+        for (Line* line : shape->GetLineList())
+            for (Point* control : line->GetControlPointList())
+                if (control->IsSelected())
+                    ++selected;
+    };
+    for (Pattern* pattern : patternList) {
+        count(pattern);
+        for (Shape2D* inner : pattern->GetInnerShapeList())
+            count(inner);
+    }
+    return selected > 1;
+}
+
 } // namespace Tessaline

@@ -15,14 +15,14 @@
 
 #include "annotation/Measure2D.h"
 #include "editor/Editor2D.h"
-#include "geometry2d/SegmentSet.h"
-
 #include "geometry2d/PointList.h"
+#include "geometry2d/SegmentSet.h"
 #include "mathsim/mat3.h"
 #include "mathsim/vec3.h"
 #include "scene/TransformType.h"
 #include "shape/ShapePointLine.h"
 
+#include <QtCore/QPoint>
 #include <QtCore/QString>
 
 class QPainter;
@@ -36,9 +36,8 @@ namespace Tessaline {
 
 class Action;
 class Basting;
-class FabricShape2D;
-
 class EdgeVoxel;
+class FabricShape2D;
 class GradingRuleTable;
 class LineEdge;
 class LineList;
@@ -431,9 +430,9 @@ class PatternEditor : public Editor2D {
     SeamLinePairGroup* m_pEditedSeamLinePairGroup = nullptr;
     // Undo stack (PatternEditorUndo.cpp)
   public:
-    // Wraps the record in a new group named after it, pushes the group, brings the 3D
-    // garment in line and, for a level above 3, autosaves. The stack owns the record from
-    // then on; null is ignored.
+    // Wraps the record in a new group named after it, adds the clean-up records of the
+    // garment's trims to that group, pushes it, brings the 3D garment in line and, for a
+    // level above 3, autosaves. The stack owns the record from then on; null is ignored.
     void PushBackUnReStack(UnReFunction* record) override;
     // Drops the redo branch, appends the record as it is and tells the host; nothing else.
     void PushBackUnReStackWithoutSync(UnReFunction* record);
@@ -625,6 +624,18 @@ class PatternEditor : public Editor2D {
     // partners.
     void AddGhostShape2D(Shape2D* shape);
 
+    // Unselects the sewings of the garment, then everything below the editor.
+    void UnselectRecursive() override;
+    // Builds, or drops, the draw-curve point lists of every ghost pattern (for the trace).
+    void CreateDrawCurvePointListForTrace();
+    void DeleteDrawCurvePointListForTrace();
+    // Moves the 2D camera away from reference towards the global pointer position, by a
+    // step that grows with the visible width.
+    void CameraPanning(const QPoint& reference);
+    // Smart panning is on while the global pointer lies within 20 pixels of the 2D view's
+    // edge or beyond, and off inside; the view is told either way.
+    void SmartPanningOnDragAction();
+
   private:
     // The ghost of source in the ghost pattern list, or null.
     Pattern* FindGhostPattern(const Pattern* source);
@@ -702,6 +713,13 @@ class PatternEditor : public Editor2D {
     Shape2D* PickLine(const vec2& pos, bool flag);
     // Selects the chain of lines joined end to end with the shape's picked line.
     void SelectAllLinkedLines(Shape2D* shape);
+    // The release of an arrow key commits the key move as one translation of the
+    // selection; Shift and Control as for the 2D editor, with the current transform type.
+    void KeyUp(unsigned int key) override;
+    // Moves the selection by displacement with undo: into operations when given, else as
+    // a step of its own named "Translate". Nothing without a selected shape.
+    void TranslateSelected(const vec2& displacement, UnReMultipleOperations* operations,
+                           TranslatePointLineMode mode);
 
   private:
     // A length of pixels in world units at the 2D view's zoom; 0 without a view.

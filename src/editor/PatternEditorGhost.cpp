@@ -1,11 +1,20 @@
 #include "editor/PatternEditor.h"
 
 #include "core/system/Assertion.h"
+#include "gui/MainFrameBase.h"
+#include "gui/View2DBase.h"
 #include "pattern/Pattern.h"
+#include "registry/Library.h"
 #include "scene/ElementType.h"
 #include "scene/LinkedPrimitive.h"
 #include "scene/TransformerList.h"
+#include "scenegraph/Camera.h"
+#include "sewing/SeamLinePairGroup.h"
 #include "shape/Shape2D.h"
+#include "theme/ColorAndStyle.h"
+
+#include <QtCore/QRect>
+#include <QtGui/QCursor>
 
 #include <algorithm>
 
@@ -155,6 +164,53 @@ void PatternEditor::AddGhostShape2D(Shape2D* shape)
     LinkedPrimitive::GetLinkedElementsExceptMe(counterpart, true, true, partners);
     for (Shape2D* partner : partners)
         ghosts.push_back(partner);
+}
+
+void PatternEditor::UnselectRecursive()
+{
+    for (SeamLinePairGroup* sewing : seamLinePairGroupList)
+        if (sewing)
+            sewing->Unselect();
+    Transformer::UnselectRecursive();
+}
+
+void PatternEditor::CreateDrawCurvePointListForTrace()
+{
+    for (Pattern* ghost : GetGhostPatternList())
+        ghost->CreateDrawCurvePointList();
+}
+
+void PatternEditor::DeleteDrawCurvePointListForTrace()
+{
+    for (Pattern* ghost : GetGhostPatternList())
+        ghost->DeleteDrawCurvePointList();
+}
+
+void PatternEditor::CameraPanning(const QPoint& reference)
+{
+    Camera* camera = GetCamera();
+    if (!camera)
+        return;
+    const QPoint pointer = QCursor::pos();
+    vec3 direction(static_cast<float>(pointer.y() - reference.y()),
+                   static_cast<float>(reference.x() - pointer.x()), 0.0f);
+    direction.normalize();
+    const float speed = static_cast<float>(ColorAndStyle::GetInstance()->TS_SMART_PANNING_SPEED);
+    camera->Move(direction * (speed * camera->GetHalfWidth() * 0.0001f));
+}
+
+void PatternEditor::SmartPanningOnDragAction()
+{
+    MainFrameBase* frame = Library::GetInstance()->GetMainFrameBase();
+    View2DBase* view = frame ? frame->GetView2DBase() : nullptr;
+    if (!view)
+        return;
+    constexpr int kEdgeMargin = 20;
+    const QRect inner = frame->GetView2DWidgetGeometry().adjusted(kEdgeMargin, kEdgeMargin,
+                                                                  -kEdgeMargin, -kEdgeMargin);
+    const bool nearEdge = !inner.contains(QCursor::pos());
+    SetUseSmartPanning(nearEdge);
+    view->SetOperationSmartPanning(nearEdge);
 }
 
 } // namespace Tessaline

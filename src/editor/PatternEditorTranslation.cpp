@@ -4,6 +4,7 @@
 #include "editor/PatternEditor.h"
 
 #include "core/ui/MouseBindings.h"
+#include "editor/EditorKeyCodes.h"
 #include "geometry2d/Line.h"
 #include "core/system/MessageBox.h"
 #include "gui/MainFrameBase.h"
@@ -26,6 +27,7 @@
 
 #include <QtCore/QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tessaline {
@@ -307,6 +309,9 @@ void PatternEditor::MouseMoveTranslation(PATTERN_EDIT_MODE mode, const vec2& pos
     if (IsMakeGhost() && picked && tool) {
         vec2 amount = tool->GetCurrentMovingPoint() - GetButtonDownPosition();
         TransformGhostShapeList(type, GetTranslatePointLineMode(), amount);
+        // The ghosts' own displacement until the snapping of the moving ghosts refines it,
+        // so that a release never applies the vector of an earlier gesture.
+        SetSnappedMoveVector(amount);
         SetResetPivotRequest(false);
     } else if (IsWindowSelecting()) {
         SetSelectionWndPos1(pos);
@@ -412,6 +417,7 @@ void PatternEditor::MouseUpTranslation(PATTERN_EDIT_MODE mode, const vec2& pos, 
         }
         std::vector<ShapePointLine> list;
         GetShapePointLineList(type, list, moveVec, tplMode, pivot);
+        MakeShapePointLineListForSymmetricEdit(moveVec, tplMode, list);
         if (list.empty()) {
             StartOverOperation();
             delete group;
@@ -563,6 +569,89 @@ void PatternEditor::SelectAllLinkedLines(Shape2D* shape)
                 }
             }
         }
+    }
+}
+
+void PatternEditor::TranslateSelected(const vec2& displacement, UnReMultipleOperations* operations,
+                                      TranslatePointLineMode mode)
+{
+    if (!dynamic_cast<Shape2D*>(GetYoungestSelected()))
+        return;
+    std::vector<ShapePointLine> list;
+    GetShapePointLineList(TRANSFORM_MOVE, list, displacement, mode, vec2(0.0f, 0.0f));
+    MakeShapePointLineListForSymmetricEdit(displacement, mode, list);
+    auto* group =
+        new UnReMultipleOperations(this, QCoreApplication::translate("Tessaline", "Translate"));
+    SetTransformShape2DList(TRANSFORM_MOVE, mode, list, true, group);
+    if (group->Size() == 0)
+        delete group;
+    else if (operations)
+        operations->PushUndoFunction(group);
+    else
+        PushBackUnReStack(group);
+}
+
+void PatternEditor::KeyUp(unsigned int key)
+{
+    const PATTERN_EDIT_MODE mode = GetMainMode();
+    PatternWindowGhostBase* tool = GetGhostTool();
+    if (IsCurrentModeButtonEditing())
+        return;
+    if (IsEditorArrowKey(key)) {
+        if (!IsKeyDown())
+            return;
+        const vec2 d = GetMovingKeyPosition() - GetKeyDownPosition();
+        const vec2 pivot = GetBRRenderingPivotPoint();
+        TranslateSelected(d, nullptr, GetTranslatePointLineMode());
+        StartOverOperation();
+        SetBRRenderingPivotPoint(pivot + d);
+        if (IsPivotFixed())
+            SetBREffectivePivotPoint(pivot + d);
+        return;
+    }
+    std::vector<Shape2D*> ghosts(GetGhostShapeList().begin(), GetGhostShapeList().end());
+    const TransformType type = GetTransformType();
+    if (key == kEditorKeyShift) {
+        if (tool && IsOnPointOrLineMove() && mode != EDIT_CURVATURE) {
+            RestoreGhostPatternMatrix(type);
+            SetTransformGhostShape2DList(type, 0, ghosts,
+                                         tool->GetCurrentMovingPoint() - GetButtonDownPosition(),
+                                         vec2(0.0f, 0.0f), true);
+        }
+        GetAxisGuidePoints().clear();
+        return;
+    }
+    if (key == kEditorKeyControl) {
+        if (IsCreatePolyMode()) {
+            SetModifierKeyHeld(false);
+            return;
+        }
+        Shape2D* picked = GetPickedShape();
+        if (tool && picked && IsOnPointOrLineMove()) {
+            RestoreGhostPatternMatrix(type);
+            SetTransformGhostShape2DList(type, 0, ghosts,
+                                         tool->GetCurrentMovingPoint() -
+                                             picked->GetLtoW() * picked->GetPickedPosition(),
+                                         vec2(0.0f, 0.0f), false);
+        }
+        GetAxisGuidePoints().clear();
+        return;
+    }
+    if ((key == kEditorKeyReturn || key == kEditorKeyEnter) && mode == CREATE_INNER_POLYGON &&
+        tool && tool->GetGhostPoints().size() >= 2) {
+        std::vector<vec2>& points = tool->GetGhostPoints();
+        std::vector<int>& kinds = tool->GetGhostTypes();
+        std::size_t keep = std::min(points.size(), kinds.size());
+        while (keep > 0 && kinds[keep - 1] != 0)
+            --keep;
+        if (keep < 2)
+            return;
+        points.resize(keep);
+        kinds.resize(keep);
+        Shape2D* picked =
+            Pick(GetButtonDownPosition(), PixelsToWorld(6), false, 20, GetCamera(), false);
+        CreateShape(picked, false);
+        StartOverOperation();
     }
 }
 

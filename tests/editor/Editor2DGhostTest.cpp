@@ -5,6 +5,8 @@
 
 #include "editor/PatternEditor.h"
 #include "geometry2d/Line.h"
+#include "geometry2d/Point.h"
+#include "pattern/Pattern.h"
 #include "shape/Shape2D.h"
 #include "tool/PatternWindowAction.h"
 #include "tool/PatternWindowGhostBase.h"
@@ -160,4 +162,41 @@ TEST_F(Editor2DGhostTest, GhostsAreResetToTheirSourcesBeforeEachStep)
     }
     ExpectGhostNear(GhostWorldOf(wholeGhost.shape, 1), vec2(0, 10));
     editor->GetGhostShapeList().clear();
+}
+
+TEST_F(Editor2DGhostTest, SelectedCurvePointsAreCountedOverPatternsAndInnerShapes)
+{
+    // A curved top edge with two control points, and a pocket with one curved side.
+    Pattern pattern({{0, 0}, {40, 0}, {40, 40}, {30, 50}, {10, 50}, {0, 40}}, {0, 0, 0, 1, 1, 0});
+    auto* pocket = new Shape2D({{5, 5}, {15, 5}, {10, 12}, {5, 15}}, {0, 0, 1, 0}, &pattern, true,
+                               false, false);
+    pattern.AddInnerShape(pocket);
+    editor->patternList.push_back(&pattern);
+
+    std::vector<Point*> patternControls;
+    for (Line* line : pattern.GetLineList())
+        for (Point* control : line->GetControlPointList())
+            patternControls.push_back(control);
+    ASSERT_EQ(patternControls.size(), 2u);
+    Point* pocketControl = nullptr;
+    for (Line* line : pocket->GetLineList())
+        for (Point* control : line->GetControlPointList())
+            pocketControl = control;
+    ASSERT_NE(pocketControl, nullptr);
+
+    EXPECT_FALSE(editor->IsSelectedCurvePoints());
+    // Selected vertices are not curve points.
+    pattern.GetPointList()[0]->Select();
+    pattern.GetPointList()[1]->Select();
+    EXPECT_FALSE(editor->IsSelectedCurvePoints());
+    patternControls[0]->Select();
+    EXPECT_FALSE(editor->IsSelectedCurvePoints());
+    // One on the outline and one in the pocket make more than one.
+    pocketControl->Select();
+    EXPECT_TRUE(editor->IsSelectedCurvePoints());
+    pocketControl->Unselect();
+    patternControls[1]->Select();
+    EXPECT_TRUE(editor->IsSelectedCurvePoints());
+
+    editor->patternList.clear();
 }
