@@ -8,8 +8,10 @@
 //
 // Members by file: construction, queries, file names and reloading in Image.cpp; reading
 // bitmap files and thumbnails in ImageLoad.cpp; shrinking in ImageDownScaling.cpp; empty
-// images and their GL texture in ImageGLTexture.cpp.
+// images and their GL texture in ImageGLTexture.cpp; crops, colour products and channels of
+// picture files in ImageFileCrops.cpp.
 
+#include "mathsim/vec3.h"
 #include "render/Texture2DDescription.h"
 #include "scene/Element.h"
 
@@ -53,6 +55,8 @@ size_t RequiredSizeInBytes(unsigned width, unsigned height, unsigned channels,
 bool VerifyRowAlignment(int alignment);
 // Says the pending OpenGL error on the error stream; whether there was one.
 bool ErrorHandlingForGLOperation();
+// The bytes up to the first zero byte as two lower-case hexadecimal digits each.
+QString getStringFromUnsignedChar(const unsigned char* bytes);
 
 class Image : public Element {
   public:
@@ -244,6 +248,50 @@ class Image : public Element {
     // blue exchanged when swap is set.
     static QPixmap* CreateThumbnail(const unsigned char* bits, int width, int height,
                                     int qimageFormat, bool swap);
+
+    // A new 24-bit bitmap of any FreeImage bitmap (the given one is kept); null on failure.
+    static FIBITMAP* ConvertTo24BitsOfAnyType(FIBITMAP* bitmap);
+
+    // ---- crops, colour products and channels of picture files (ImageFileCrops.cpp) ----
+    // A width x height patch (each side 1..4096) of the picture at its printed size (72 dots
+    // per inch): the centred region when the picture is larger both ways, else the top-left
+    // of the picture tiled; each colour channel multiplied by the colour (0..1) unless it is
+    // white. A new bitmap the caller releases, or null.
+    static FIBITMAP* CropImageFileToFIBITMAP(const QString& path, int width, int height,
+                                             float red, float green, float blue);
+    // Write the crop to destination in the source's format; a colour that is not white adds
+    // "_R<r>_G<g>_B<b>" (0..255) to the destination's name.
+    static void CropImageFileToNewFileWithDiffuseColor(const QString& source,
+                                                       const QString& destination, int width,
+                                                       int height, float red, float green,
+                                                       float blue);
+    static void CropImageFileToNewFile(const QString& source, const QString& destination,
+                                       int width, int height);
+    // The white crop, first row on top, exchanged into pixmap; false when there is none.
+    static bool CropImageFileToQPixmap(const QString& path, int width, int height,
+                                       QPixmap& pixmap);
+    // Writes the source desaturated (name + "_DESATURED") and/or multiplied by the colour
+    // (name + "_R<r>_G<g>_B<b>") in its own format.
+    static void ApplyColorToImageFile(const QString& source, const QString& destination,
+                                      float red, float green, float blue, bool desaturate);
+    // Writes the bitmap file's alpha channel as an 8-bit grey picture (JPEG for a .jpg or
+    // .jpeg name, PNG otherwise; opaque for pictures without alpha); whether it was written.
+    bool SaveAlphaChannel(const QString& destination) const;
+    // The mean red, green and blue (0..1) of the bitmap file; white when it cannot be read.
+    vec3 GetAverageColor() const;
+    // The bitmap's pixels packed row after row (bottom row first, or top first with flip);
+    // null below 8 bits per pixel.
+    static std::unique_ptr<unsigned char[]> GetRawBitFromFIBITMAP(FIBITMAP* bitmap, int width,
+                                                                  int height, int pitch,
+                                                                  int bitsPerPixel, bool flip);
+    // Packed 3-byte pixels widened to 4 bytes, the first and third exchanged with swap, the
+    // fourth 255 or the low byte of alpha.
+    static std::unique_ptr<unsigned char[]> GetRawBit32bitFrom24Bit(const unsigned char* pixels,
+                                                                    int width, int height,
+                                                                    bool swap);
+    static std::unique_ptr<unsigned char[]> GetRawBit32bitFrom24Bit(const unsigned char* pixels,
+                                                                    int width, int height,
+                                                                    bool swap, int alpha);
 
     // ---- empty images and their GL texture (ImageGLTexture.cpp) ----
     // An empty picture of the description on a GL texture target (GL_TEXTURE_2D or

@@ -61,19 +61,6 @@ template <typename Convert> bool ReplaceBitmap(FIBITMAP*& bitmap, Convert conver
     return bitmap != nullptr;
 }
 
-FIBITMAP* To24Bits(FIBITMAP* bitmap)
-{
-    if (FreeImage_GetImageType(bitmap) != FIT_BITMAP) {
-        FIBITMAP* standard = FreeImage_ConvertToStandardType(bitmap, TRUE);
-        if (!standard)
-            return nullptr;
-        FIBITMAP* converted = FreeImage_ConvertTo24Bits(standard);
-        FreeImage_Unload(standard);
-        return converted;
-    }
-    return FreeImage_ConvertTo24Bits(bitmap);
-}
-
 // The alpha bytes of a 32-bit bitmap, width x height of them; null for other depths.
 std::unique_ptr<unsigned char[]> SaveAlpha(FIBITMAP* bitmap)
 {
@@ -111,7 +98,7 @@ bool TakeProcessingBuffers(FIBITMAP*& bitmap, bool keepTransparency, ProcessingB
         !ReplaceBitmap(bitmap, FreeImage_ConvertTo32Bits))
         return false;
     buffers.alpha = SaveAlpha(bitmap);
-    if (!ReplaceBitmap(bitmap, To24Bits))
+    if (!ReplaceBitmap(bitmap, Image::ConvertTo24BitsOfAnyType))
         return false;
     buffers.width = FreeImage_GetWidth(bitmap);
     buffers.height = FreeImage_GetHeight(bitmap);
@@ -129,6 +116,21 @@ bool TakeProcessingBuffers(FIBITMAP*& bitmap, bool keepTransparency, ProcessingB
 }
 
 } // namespace
+
+FIBITMAP* Image::ConvertTo24BitsOfAnyType(FIBITMAP* bitmap)
+{
+    // FreeImage brings only standard bitmaps to 24 bits: other pixel types go through the
+    // standard type first.
+    if (FreeImage_GetImageType(bitmap) != FIT_BITMAP) {
+        FIBITMAP* standard = FreeImage_ConvertToStandardType(bitmap, TRUE);
+        if (!standard)
+            return nullptr;
+        FIBITMAP* converted = FreeImage_ConvertTo24Bits(standard);
+        FreeImage_Unload(standard);
+        return converted;
+    }
+    return FreeImage_ConvertTo24Bits(bitmap);
+}
 
 void Image::ReleasePendingBitmap()
 {
@@ -191,7 +193,7 @@ void Image::SetTextureColor(int red, int green, int blue, int shadowIntensity, i
         m_BPP = 32;
     }
     if (m_BPP == 8 || m_BPP == 16) {
-        if (!ReplaceBitmap(bitmap, To24Bits)) {
+        if (!ReplaceBitmap(bitmap, Image::ConvertTo24BitsOfAnyType)) {
             TS_Logger.Write("Image SetTextureColor:: Failed to Conver To 24bits on FreeImage");
             return;
         }
@@ -360,7 +362,7 @@ std::unique_ptr<unsigned char[]> Image::LoadPixels24BPP(const QString& path, uns
                          m_BPP);
             return nullptr;
         }
-        if (!ReplaceBitmap(bitmap, To24Bits)) {
+        if (!ReplaceBitmap(bitmap, Image::ConvertTo24BitsOfAnyType)) {
             TS_Logger.Write("Image LoadPixels24BPP:: Failed to Conver To 24bits on FreeImage");
             return nullptr;
         }
