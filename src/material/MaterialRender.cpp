@@ -11,8 +11,6 @@ namespace Tessaline {
 
 namespace {
 
-constexpr float kAmbientFactor = 0.25713187f;
-
 // The colour a mode draws with in place of the material's own; false when the mode keeps
 // the material's colour.
 bool FixedModeColour(Material::MODE mode, vec4& colour)
@@ -39,20 +37,25 @@ bool FixedModeColour(Material::MODE mode, vec4& colour)
 
 bool Material::IsTransparent() const
 {
-    return GetAlpha() <= 0.99f;
+    const float alpha = GetAlpha();
+    switch (m_OpaqueMode) {
+    case A_ONE:
+        return alpha <= 0.99f;
+    case RGB_ZERO:
+        return m_BlendColor.x >= 0.01f || m_BlendColor.y >= 0.01f || m_BlendColor.z >= 0.01f;
+    case A_ZERO:
+        return alpha >= 0.01f;
+    case RGB_ONE:
+        return m_BlendColor.x <= 0.99f || m_BlendColor.y <= 0.99f || m_BlendColor.z <= 0.99f;
+    }
+    // A file may hold another mode.
+    return false;
 }
 
 bool Material::IsPerfectTransparent() const
 {
-    return GetAlpha() == 0.0f;
-}
-
-void Material::SetDiffuseOverlyMap(Texture* texture)
-{
-    if (!texture)
-        return;
-    texture->SetTextureType(TEXTURE_TYPE_DIFFUSE_OVERLAY);
-    SetTexture(texture);
+    return (m_OpaqueMode == A_ONE && GetAlpha() == 0.0f) ||
+           (m_OpaqueMode == A_ZERO && GetAlpha() == 1.0f);
 }
 
 void Material::Render(MODE mode, float alpha, bool, bool, bool, bool useColour, vec3 colour,

@@ -42,6 +42,12 @@ class Texture : public Element {
     // The rotation of the texture on the cloth, degrees counter-clockwise, kept in 0..360.
     float GetSignedAngle() const { return m_SignedAngle; }
     void SetSignedAngle(const float& angle);
+    // How strongly a glossiness map acts (1 plain) and whether its colours are read
+    // inverted.
+    float GetIntensity() const { return m_Intensity; }
+    void SetIntensity(float intensity) { m_Intensity = intensity; }
+    bool GetColorInverted() const { return m_bColorInverted; }
+    void SetColorInverted(bool inverted) { m_bColorInverted = inverted; }
 
     // ---- blank textures ----
     // A texture with a new blank image of the description, which it owns; a target other
@@ -55,6 +61,8 @@ class Texture : public Element {
     TextureType m_TextureType = TEXTURE_TYPE_BASE_COLOR;
     vec2 m_SignedSize{0.0f, 0.0f};
     float m_SignedAngle = 0.0f;
+    float m_Intensity = 1.0f;
+    bool m_bColorInverted = false;
 };
 
 // Deletes a texture that has no picture, or whose picture file is missing or a folder,
