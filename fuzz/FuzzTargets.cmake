@@ -65,4 +65,5 @@ qor_fuzz_target(pac_record_fuzz
 # The readers below need the whole library.
 qor_fuzz_target(legacy_stream_fuzz LIBRARIES QorScene)
 qor_fuzz_target(mtl_reader_fuzz LIBRARIES QorScene)
+qor_fuzz_target(image_model_fuzz LIBRARIES QorScene qor_fuzz_freeimage)
 qor_fuzz_target(zfab_reader_fuzz LIBRARIES QorScene PkgConfig::MINIZIP)

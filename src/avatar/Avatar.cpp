@@ -4,6 +4,12 @@
 #include "avatar/AvatarRoot.h"
 #include "avatar/Pan.h"
 #include "registry/Library.h"
+#include "render/MatMesh.h"
+#include "render/MatShape.h"
+#include "scenegraph/Camera.h"
+
+#include <algorithm>
+#include <map>
 
 namespace Tessaline {
 
@@ -129,6 +135,42 @@ float Avatar::GetKineticFrictionCoefficient() const
 void Avatar::SetKineticFrictionCoefficient(float coefficient)
 {
     SetOnEveryRoot(GetAvatarRootList(), &AvatarRoot::SetKineticFrictionCoefficient, coefficient);
+}
+
+vec3 Avatar::GetCurrentPosition() const
+{
+    return m_pRoot ? AvatarRoot::GetSkinCenter(*m_pRoot) : vec3();
+}
+
+namespace {
+
+// The material shapes of every node under the holder, by identity.
+std::map<unsigned int, MatShape*> AvatarMatShapes(Transformer3D* holder)
+{
+    std::map<unsigned int, MatShape*> shapes;
+    if (holder)
+        holder->CollectMatShape(shapes, false);
+    return shapes;
+}
+
+} // namespace
+
+TSAABB<vec3> Avatar::GetAABB() const
+{
+    TSAABB<vec3> box;
+    for (const auto& entry : AvatarMatShapes(m_pRoot))
+        box.UpdateAABB(entry.second->GetMatMeshListAABB());
+    return box;
+}
+
+float Avatar::GetZoomExtentsAllDistance(Camera* camera) const
+{
+    float distance = camera->GetCameraDistance();
+    for (const auto& entry : AvatarMatShapes(m_pRoot)) {
+        for (const MatMesh* mesh : entry.second->GetMatMeshList())
+            distance = std::min(distance, mesh->GetZoomExtentsAllDistance(camera));
+    }
+    return distance;
 }
 
 } // namespace Tessaline

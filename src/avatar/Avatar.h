@@ -10,10 +10,14 @@
 #include <vector>
 
 #include "avatar/AvatarDisplayState.h"
+#include "mathsim/vec3.h"
+#include "scene/TSAABB.h"
 
 namespace Tessaline {
 
 class AvatarRoot;
+class Camera;
+class MatShape;
 class Transformer3D;
 
 // How joint edits are solved: directly (forward kinematics) or by the character-IK kit.
@@ -71,6 +75,16 @@ class Avatar : public AvatarDisplayState {
     // the avatar root at that child index of the holder; null when the
     // index is out of range, the child is no avatar root or there is no holder.
     AvatarRoot* GetAvatarRoot(unsigned int index) const;
+
+    // The reference position of the avatars: the centre of the union of the boxes of all
+    // skin controllers under the holder; the origin without them or without a holder.
+    vec3 GetCurrentPosition() const;
+    // The world box of the material meshes of every shape object under the holder; an
+    // empty box without them.
+    TSAABB<vec3> GetAABB() const;
+    // How far the camera can come along its axis with every avatar mesh still in view
+    // with its ten per cent margin: the camera's distance, lowered by each mesh.
+    float GetZoomExtentsAllDistance(Camera* camera) const;
 };
 
 } // namespace Tessaline

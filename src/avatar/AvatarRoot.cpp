@@ -165,11 +165,16 @@ void AvatarRoot::SetInitPoseData(Transformer3D* initPose)
 
 vec3 AvatarRoot::GetCenter() const
 {
+    return GetSkinCenter(*this);
+}
+
+vec3 AvatarRoot::GetSkinCenter(const Transformer3D& top)
+{
     constexpr float kLargest = std::numeric_limits<float>::max();
     vec3 low(kLargest, kLargest, kLargest);
     vec3 high(-kLargest, -kLargest, -kLargest);
     std::vector<SkinController*> skins;
-    CollectSkinController(skins);
+    top.CollectSkinController(skins);
     for (const SkinController* skin : skins) {
         const vec3* positions = skin->GetPositions();
         for (unsigned int i = 0; i < skin->GetVertexCount(); ++i) {

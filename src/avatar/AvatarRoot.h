@@ -85,6 +85,8 @@ class AvatarRoot : public Transformer3D {
     // the centre of the union of the bounding boxes of the skin
     // controllers of the hierarchy; (0, 0, 0) without one.
     vec3 GetCenter() const;
+    // The same centre over the skin controllers of any hierarchy.
+    static vec3 GetSkinCenter(const Transformer3D& top);
 };
 
 } // namespace Tessaline

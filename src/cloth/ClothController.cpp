@@ -3,6 +3,7 @@
 #include "mathsim/PLIndex.h"
 #include "mathsim/solver/DeforTessal.h"
 #include "pattern/PatternList.h"
+#include "scenegraph/Camera.h"
 
 #include <algorithm>
 
@@ -53,6 +54,44 @@ int ClothController::GetPatternIndex(const Pattern* pattern) const
 int ClothController::GetSimTriangleIndexFromPLIndex(const PLIndex& index) const
 {
     return PatternList::GetSimTriangleIndexFromPLIndex(m_PatternList, index);
+}
+
+TSAABB<vec3> ClothController::GetAABB() const
+{
+    TSAABB<vec3> box;
+    for (const Pattern* pattern : m_PatternList) {
+        if (pattern)
+            box.UpdateAABB(pattern->GetAABB());
+    }
+    return box;
+}
+
+vec3 ClothController::GetTFCenter()
+{
+    if (m_PatternList.empty())
+        return vec3();
+    return GetAABB().GetCenter();
+}
+
+float ClothController::GetZoomExtentsPatternDistance(const std::vector<Pattern*>& patterns,
+                                                     Camera* camera)
+{
+    float distance = camera->GetCameraDistance();
+    for (const Pattern* pattern : patterns) {
+        const vec3* positions = pattern ? pattern->GetPosition3DArray() : nullptr;
+        if (!positions)
+            continue;
+        for (unsigned int i = 0; i < pattern->GetVertexCount3D(); ++i) {
+            distance = std::min({distance, camera->GetZoomExtentsAllDistance(positions[i], true),
+                                 camera->GetZoomExtentsAllDistance(positions[i], false)});
+        }
+    }
+    return distance;
+}
+
+float ClothController::GetZoomExtentsAllDistance(Camera* camera) const
+{
+    return GetZoomExtentsPatternDistance(m_PatternList, camera);
 }
 
 } // namespace Tessaline

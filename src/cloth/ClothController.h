@@ -10,6 +10,7 @@
 #include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
 #include "scene/Controller.h"
+#include "scene/TSAABB.h"
 
 #include <memory>
 #include <vector>
@@ -21,6 +22,7 @@ class InteractiveMesh;
 
 namespace Tessaline {
 
+class Camera;
 class MatMesh;
 class Pattern;
 
@@ -108,6 +110,21 @@ class ClothController : public Controller {
   private:
     bool m_bTrimWeightUpdated = false;
     PickedObject m_PickedObject;
+
+  public:
+    // Garment box, centre and zoom distances (ClothController.cpp). The garment holds no
+    // trim objects yet: patterns alone make up the garment here.
+    // The box of the patterns' 3D positions.
+    TSAABB<vec3> GetAABB() const;
+    // The origin without patterns, else the centre of GetAABB.
+    vec3 GetTFCenter() override;
+    // How far the camera can come along its axis with every 3D vertex of the patterns
+    // still in view with the camera's ten per cent margin: the camera's distance, lowered
+    // by each vertex.
+    static float GetZoomExtentsPatternDistance(const std::vector<Pattern*>& patterns,
+                                               Camera* camera);
+    // The same for every pattern of the garment.
+    float GetZoomExtentsAllDistance(Camera* camera) const;
 };
 
 } // namespace Tessaline

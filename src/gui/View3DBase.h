@@ -1,17 +1,19 @@
 #pragma once
-// The host's 3D view as the library sees it. The host derives its avatar-window view from
-// this class and hands it out through MainFrameBase::GetView3DBase; every default does
-// nothing.
+// The host's 3D view as the library sees it: a scene graph (first base) shown in a view.
+// The host derives its avatar-window view from this class and hands it out through
+// MainFrameBase::GetView3DBase; every default does nothing.
 //
 // This holds the operations the registry calls; the rest comes with the host interface.
 
+#include "core/ui/ModeNames.h"
 #include "gui/ViewBase.h"
+#include "scenegraph/SceneGraph.h"
 
 namespace Tessaline {
 
 class TSFrmaeBufferObject;
 
-class View3DBase : public ViewBase {
+class View3DBase : public SceneGraph, public ViewBase {
   public:
     View3DBase() = default;
     ~View3DBase() override;
@@ -24,6 +26,9 @@ class View3DBase : public ViewBase {
     virtual void RefreshCurrentAction();
     // Abandons the operation of the current tool.
     virtual void StartOverOperation();
+    // Switches the avatar window's tool to the mode; quiet suppresses the host's
+    // notification of the mode group.
+    virtual void SetMainMode(MODE_3D mode, bool quiet);
     // The host's simulation timer; stopped (false) by default.
     virtual bool IsSimulationTimerActive();
     virtual void SetSimulationTimerActive(bool active);

@@ -6,11 +6,15 @@
 #include <FreeImage.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace Tessaline {
 
 FIBITMAP* Image::DownScalingFreeImage(FIBITMAP* bitmap, float* scale, int filter)
+{
+    return DownScalingFreeImageWithSize(bitmap, kMaxLoadedSide, scale, filter);
+}
+
+FIBITMAP* Image::DownScalingFreeImageWithSize(FIBITMAP* bitmap, int limit, float* scale, int filter)
 {
     if (scale)
         *scale = 1.f;
@@ -18,16 +22,22 @@ FIBITMAP* Image::DownScalingFreeImage(FIBITMAP* bitmap, float* scale, int filter
         return nullptr;
     const int width = int(FreeImage_GetWidth(bitmap));
     const int height = int(FreeImage_GetHeight(bitmap));
-    const int longer = std::max(width, height);
-    if (longer <= kMaxLoadedSide)
+    if (width <= limit && height <= limit)
         return bitmap;
-    const float factor = float(kMaxLoadedSide) / float(longer);
+    const float ratio = float(height) / float(width);
+    int newWidth = limit;
+    int newHeight = limit;
+    float factor = 1.f;
+    if (width < height) {
+        newWidth = int(float(limit) / ratio);
+        factor = float(limit) / float(height);
+    } else {
+        newHeight = int(ratio * float(limit));
+        factor = float(limit) / float(width);
+    }
     // The shorter side keeps at least one pixel, however thin the picture.
-    const auto scaled = [factor](int side) {
-        return std::max(1, int(std::lround(double(side) * double(factor))));
-    };
-    const int newWidth = width == longer ? kMaxLoadedSide : scaled(width);
-    const int newHeight = height == longer ? kMaxLoadedSide : scaled(height);
+    newWidth = std::max(1, newWidth);
+    newHeight = std::max(1, newHeight);
     FIBITMAP* rescaled =
         FreeImage_Rescale(bitmap, newWidth, newHeight, static_cast<FREE_IMAGE_FILTER>(filter));
     if (rescaled) {

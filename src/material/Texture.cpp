@@ -11,6 +11,11 @@
 
 namespace Tessaline {
 
+Texture::Texture()
+{
+    SetElementType(ElementType::PrintTexture);
+}
+
 Texture::Texture(const QString& path, int page)
 {
     SetElementType(ElementType::PrintTexture);

@@ -1,12 +1,18 @@
 #pragma once
 // A texture of a material slot: a picture of the registry's image library, its slot type
 // and the size it is laid out with. The texture holds one reference to its picture.
+// Texture.cpp holds the picture and layout, TextureBlank.cpp the blank textures and
+// TextureRender.cpp the binding for drawing.
 
 #include "material/TextureType.h"
 #include "mathsim/vec2.h"
 #include "scene/Element.h"
 
 #include <QtCore/QString>
+
+namespace zaz {
+class glShader;
+}
 
 namespace Tessaline {
 
@@ -49,10 +55,22 @@ class Texture : public Element {
     bool GetColorInverted() const { return m_bColorInverted; }
     void SetColorInverted(bool inverted) { m_bColorInverted = inverted; }
 
+    // The GL texture of the picture; 0 before it is made or without picture.
+    unsigned GetGLTextureID() const;
+    // Makes the picture's GL texture when needed and binds it on texture unit
+    // GL_TEXTURE0 + unit. Without a program only the base-colour, normal, transparency and
+    // glossiness maps are drawn, and the fixed-function texture matrix takes the layout
+    // (1 / signed size, then the turn by -angle); with one the matrix is the program's.
+    void Render(int unit, zaz::glShader* shader);
+
     // ---- blank textures ----
     // A texture with a new blank image of the description, which it owns; a target other
     // than 0 or 1 leaves it without an image.
     Texture(const Texture2DDescription& description, TextureTarget target, TextureSampler sampler);
+
+  protected:
+    // A texture without picture (the cube-map texture keeps its own GL texture).
+    Texture();
 
   private:
     void SetImage(Image* image);

@@ -810,6 +810,10 @@ class Library {
     // when the old view is not held.
     void ChangeCustomViewData(CustomViewData* old, CustomViewData* replacement);
 
+    // The point that the 3D views centre on: the avatar's current position when the
+    // avatar holds a body, else the garment's centre, else the origin.
+    vec3 GetCenterOn3D() const;
+
     // ---- Arrangement pans and points (LibraryPans.cpp) ----
 
     // Arrangement pans and points of the current avatar, in load order. The lists own the
@@ -1624,9 +1628,10 @@ class Library {
 
     // ---- OpenGL system supports (LibrarySystemSupports.cpp) ----
     // Detects once, with an OpenGL context current, what the graphics driver carries
-    // (shaders, shadows, frame buffer objects, vertex buffers), warns the user about what
-    // is missing when asked to, and switches those graphic options off; every call re-reads
-    // the largest texture side.
+    // (shaders, shadows, frame buffer objects, vertex buffers) through the scene graph's
+    // checks, or the context's features without one, warns the user about what is missing
+    // when asked to, and switches those graphic options off; every call re-reads the
+    // largest texture side.
     void InitializeSystemSupports(SceneGraph* view, bool showMessages);
     // The detected capabilities; asking before the detection is an internal failure.
     bool IsSupportShader() const;

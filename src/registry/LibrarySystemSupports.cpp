@@ -6,6 +6,7 @@
 #include "core/system/Preferences.h"
 #include "core/system/ProductInfo.h"
 #include "render/GraphicOptions.h"
+#include "scenegraph/SceneGraph.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
@@ -130,7 +131,7 @@ int QueryMaxTextureSize(QOpenGLContext& context)
 
 } // namespace
 
-void Library::InitializeSystemSupports(SceneGraph* /*view*/, bool showMessages)
+void Library::InitializeSystemSupports(SceneGraph* view, bool showMessages)
 {
     // The probes run on the current context (the view's, which its caller made current);
     // without one nothing can be detected and nothing changes.
@@ -138,17 +139,26 @@ void Library::InitializeSystemSupports(SceneGraph* /*view*/, bool showMessages)
     if (!context)
         return;
     if (!m_bSystemSupportsInitialized) {
-        m_bSupportShader = HasShaders(*context);
-        m_bSupportShadow = HasShadows(*context);
-        m_bSupportFBO = HasFrameBufferObjects(*context);
-        m_bSupportVertexBuffer = HasVertexBuffers(*context);
+        // A scene graph answers by building its programs and frame buffers; without one the
+        // context's features stand in.
+        if (view) {
+            view->CheckShaderAvailable(m_bSupportShader);
+            view->CheckShadowAvailable(m_bSupportShadow);
+            view->CheckFBOAvailable(m_bSupportFBO);
+            view->CheckVertexBufferAvailable(m_bSupportVertexBuffer);
+        } else {
+            m_bSupportShader = HasShaders(*context);
+            m_bSupportShadow = HasShadows(*context);
+            m_bSupportFBO = HasFrameBufferObjects(*context);
+            m_bSupportVertexBuffer = HasVertexBuffers(*context);
+        }
         const bool allSupported =
             m_bSupportShader && m_bSupportShadow && m_bSupportFBO && m_bSupportVertexBuffer;
         if (!allSupported && showMessages)
             ShowMessageBox(GpuNotSupportedMessage(),
                            TS_MESSAGE_INFORMATION_WITH_LINKS_DONT_SHOW_AGAIN,
                            QLatin1String(kGpuNotSupportedKey), kGpuNotSupportedSize);
-        if (m_bSupportVertexBuffer && IsIntelGpu(*context)) {
+        if (m_bSupportVertexBuffer && (view ? SceneGraph::IsIntelGPU() : IsIntelGpu(*context))) {
             m_bSupportVertexBuffer = false;
             if (showMessages)
                 ShowMessageBox(IntelGpuMessage(), TS_MESSAGE_INFORMATION_WITH_LINKS_DONT_SHOW_AGAIN,

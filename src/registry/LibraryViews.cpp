@@ -1,7 +1,9 @@
 // The registry's scene props with their files, and the user's saved camera views.
 
 #include "annotation/CustomViewData.h"
+#include "avatar/Avatar.h"
 #include "avatar/SceneProp.h"
+#include "cloth/ClothController.h"
 #include "core/system/Assertion.h"
 #include "core/system/MessageBox.h"
 #include "registry/Library.h"
@@ -104,6 +106,15 @@ void Library::ChangeCustomViewData(CustomViewData* old, CustomViewData* replacem
         return;
     *found = replacement;
     delete old;
+}
+
+vec3 Library::GetCenterOn3D() const
+{
+    if (m_pAvatar && m_pAvatar->GetRoot())
+        return m_pAvatar->GetCurrentPosition();
+    if (m_pClothController)
+        return m_pClothController->GetTFCenter();
+    return vec3();
 }
 
 } // namespace Tessaline

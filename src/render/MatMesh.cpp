@@ -17,7 +17,9 @@
 #include "render/Shape.h"
 #include "render/Source.h"
 #include "scene/Transformer3D.h"
+#include "scenegraph/Camera.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -402,6 +404,20 @@ bool MatMesh::GetAABB(vec3& min, vec3& max) const
         }
     }
     return true;
+}
+
+float MatMesh::GetZoomExtentsAllDistance(Camera* camera) const
+{
+    float distance = camera->GetCameraDistance();
+    const Shape* shape = RenderShapeOf(m_IndexedMesh);
+    const unsigned int count = shape && shape->GetPosition() ? shape->GetVertexCount() : 0;
+    const mat4 toWorld = GetLocalToWorldMatrix();
+    for (unsigned int i = 0; i < count; ++i) {
+        const vec3 p = toWorld * shape->GetPosition()[i];
+        distance = std::min({distance, camera->GetZoomExtentsAllDistance(p, true),
+                             camera->GetZoomExtentsAllDistance(p, false)});
+    }
+    return distance;
 }
 
 TSAABB<vec3> MatMesh::GetAABB() const

@@ -166,6 +166,9 @@ class MatMesh : public Element, public IRenderableObject, public UVTransformer {
     // The world box of the render shape's vertices; false without them.
     bool GetAABB(vec3& min, vec3& max) const;
     TSAABB<vec3> GetAABB() const;
+    // How far the camera can come along its axis with every world vertex still in view
+    // with the camera's ten per cent margin: the camera's distance, lowered by each vertex.
+    float GetZoomExtentsAllDistance(Camera* camera) const;
     vec3 GetTFCenter() override;
     float GetBoundingSphereRadius() override;
     // Every position of the render shape taken into the shape's local space, in place.

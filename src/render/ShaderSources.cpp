@@ -410,6 +410,18 @@ void main() {
 }
 )";
 
+// The position pass of the ambient-occlusion bake: eye-space position and normal with the
+// depth offset of the scene programs.
+constexpr const char kBakePositionVertexMain[] = R"(
+varying vec3 eyePosition; varying vec3 eyeNormal;
+void main() {
+  vec4 p = offsetEyePosition();
+  gl_Position = gl_ProjectionMatrix * p;
+  eyePosition = p.xyz;
+  eyeNormal = gl_NormalMatrix * gl_Normal;
+}
+)";
+
 const std::string kVersion120 = "#version 120\n";
 const std::string kSceneFragmentCommon =
     std::string(kShadowAndUnlit) + kMaterialMaps + kSceneUniforms;
@@ -430,6 +442,7 @@ const std::string kTSCartoonText =
 const std::string kTSFragmentText =
     kVersion120 + kSceneFragmentCommon + kTSVaryings + kTSFragmentShaderMain + kTexturedSceneMain;
 const std::string kOverLayVertexText = kVersion120 + kOffsetPosition + kOverLayVertexShaderMain;
+const std::string kBakePositionVertexText = kVersion120 + kOffsetPosition + kBakePositionVertexMain;
 
 } // namespace
 
@@ -442,6 +455,8 @@ const char* const TSFragmentShader = kTSFragmentText.c_str();
 const char* const OverLayVertexShader = kOverLayVertexText.c_str();
 const char* const OverLayFragmentShader = kOverLayFragmentShader;
 const char* const Default2DVSShader = kDefault2DVSShader;
+const char* const BakePatternToPBRVertexShader = kDefault2DVSShader;
+const char* const BakePositionVertexShader = kBakePositionVertexText.c_str();
 const char* const Default2DFSShader = kDefault2DFSShader;
 const char* const RectangleVertexShader = kRectangleVertexShader;
 const char* const RectangleFragmentShader = kRectangleFragmentShader;

@@ -7,6 +7,15 @@
 //   3  Default2DVSShader + Default2DFSShader
 //   4  RectangleVertexShader + RectangleFragmentShader
 //   12 TSVertexShader + SimpleSolidColorFragmentShader
+// and the off-screen programs (ShaderSourcesBake.cpp):
+//   5  BakeNormalMapVertexShader + BakeNormalMapFragmentShader
+//   6  BakePositionVertexShader + BakePositionFragmentShader
+//   7  BakeAmbientOcclusionVertexShader + BakeAmbientOcclusionFragmentShader
+//   8  BakePatternToPBRVertexShader (the text of Default2DVSShader) +
+//      BakePatternToPBRFragmentShader
+//   9  BlurVertexShader + BlurFragmentShader
+//   10 BlurVertexShader + ConvertEquiToCubeFragmentShader
+//   11 BlurVertexShader + ConvertFloat32ToRGBEPNGFragmentShader
 // TSFragmentShader is exported but built into no program.
 
 namespace zaz {
@@ -24,5 +33,17 @@ extern const char* const Default2DFSShader;
 extern const char* const RectangleVertexShader;
 extern const char* const RectangleFragmentShader;
 extern const char* const SimpleSolidColorFragmentShader;
+extern const char* const BakeNormalMapVertexShader;
+extern const char* const BakeNormalMapFragmentShader;
+extern const char* const BakePositionVertexShader;
+extern const char* const BakePositionFragmentShader;
+extern const char* const BakeAmbientOcclusionVertexShader;
+extern const char* const BakeAmbientOcclusionFragmentShader;
+extern const char* const BakePatternToPBRVertexShader;
+extern const char* const BakePatternToPBRFragmentShader;
+extern const char* const BlurVertexShader;
+extern const char* const BlurFragmentShader;
+extern const char* const ConvertEquiToCubeFragmentShader;
+extern const char* const ConvertFloat32ToRGBEPNGFragmentShader;
 
 } // namespace zaz

@@ -96,7 +96,7 @@ TEST_F(ImageLoadingTest, LargePicturesAreScaledToTheSideLimitKeepingTheirShape)
         QSize loaded;
     };
     const Case cases[] = {
-        {5000, 50, QSize(4096, 41)},
+        {5000, 50, QSize(4096, 40)},
         {30, 6000, QSize(20, 4096)},
         {4096, 12, QSize(4096, 12)},
         // A very thin picture keeps one pixel across.

@@ -11,6 +11,10 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include <cstdlib>
 
 namespace {
 
@@ -78,6 +82,135 @@ TEST(QorhostRoadTest, StartStageStartsAndStopsTheHost)
     EXPECT_EQ(start.value("message_box_answer").toInt(-1), 0);
     EXPECT_NE(start.value("product_id").toInt(), 6);
     EXPECT_NE(start.value("product_id").toInt(), 7);
+}
+
+// The colour of a picture pixel given as [x, y] in the road's figures.
+QColor PixelOf(const QImage& picture, const QJsonValue& position)
+{
+    const QJsonArray xy = position.toArray();
+    return picture.pixelColor(xy.at(0).toInt(), xy.at(1).toInt());
+}
+
+bool IsNear(const QColor& a, const QColor& b)
+{
+    constexpr int kTolerance = 2;
+    return std::abs(a.red() - b.red()) <= kTolerance &&
+           std::abs(a.green() - b.green()) <= kTolerance &&
+           std::abs(a.blue() - b.blue()) <= kTolerance;
+}
+
+TEST(QorhostRoadTest, PatternWindowStageDrawsTheSampleTee)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const HostRun run =
+        RunHost({"road", "--out", out.path(), "--until", "2d", "--size", "640x480"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+
+    const QJsonArray stages = ReadRoad(out.path()).value("stages").toArray();
+    ASSERT_EQ(stages.size(), 2);
+    EXPECT_TRUE(stages.at(0).toObject().value("shutdown_ok").toBool());
+    const QJsonObject stage = stages.at(1).toObject();
+    EXPECT_EQ(stage.value("name").toString(), "2d");
+    ASSERT_TRUE(stage.value("ok").toBool()) << stage.value("error").toString().toStdString();
+    // Front and back, eight outline lines each, sewn at both sides and both shoulders in one
+    // step of the history.
+    EXPECT_EQ(stage.value("pattern_count").toInt(), 2);
+    EXPECT_EQ(stage.value("line_count").toInt(), 16);
+    EXPECT_EQ(stage.value("sewing_count").toInt(), 4);
+    EXPECT_EQ(stage.value("undo_steps").toInt(), 1);
+
+    const QImage picture(out.path() + "/2d.png");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(640, 480));
+    const QJsonArray centres = stage.value("panel_centres").toArray();
+    ASSERT_EQ(centres.size(), 2);
+    // The window's background shows in the top corners, above the garment, and between
+    // the panels at the hem; both panels are filled with one colour that differs from it.
+    const QColor background = picture.pixelColor(2, 2);
+    EXPECT_TRUE(IsNear(picture.pixelColor(picture.width() - 3, 2), background));
+    const QColor fill = PixelOf(picture, centres.at(0));
+    EXPECT_FALSE(IsNear(fill, background));
+    EXPECT_TRUE(IsNear(PixelOf(picture, centres.at(1)), fill));
+    const int gapX =
+        (centres.at(0).toArray().at(0).toInt() + centres.at(1).toArray().at(0).toInt()) / 2;
+    const int centreY = centres.at(0).toArray().at(1).toInt();
+    int backgroundInGap = 0;
+    constexpr int kGapHalfWidth = 6;
+    for (int x = gapX - kGapHalfWidth; x <= gapX + kGapHalfWidth; ++x)
+        backgroundInGap += IsNear(picture.pixelColor(x, centreY), background) ? 1 : 0;
+    EXPECT_GT(backgroundInGap, kGapHalfWidth);
+}
+
+// The shipped background picture at the place it shows in a view of the size: it is
+// stretched over the whole view.
+QColor ShippedBackgroundAt(const QImage& background, int x, int y, const QSize& view)
+{
+    const int bx = (2 * x + 1) * background.width() / (2 * view.width());
+    const int by = (2 * y + 1) * background.height() / (2 * view.height());
+    return background.pixelColor(bx, by);
+}
+
+QPoint ProbeOf(const QJsonObject& stage, const char* name)
+{
+    const QJsonArray xy = stage.value(QLatin1String(name)).toArray();
+    return QPoint(xy.at(0).toInt(-1), xy.at(1).toInt(-1));
+}
+
+int GreyDifference(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
+TEST(QorhostRoadTest, The3DStageDrawsTheEmptySceneOverTheBackgroundPicture)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QSize view(640, 480);
+    const HostRun run =
+        RunHost({"road", "--out", out.path(), "--until", "3d", "--size", "640x480"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    // The road runs start, 2d and 3d.
+    const QJsonArray stages = ReadRoad(out.path()).value("stages").toArray();
+    ASSERT_EQ(stages.size(), 3);
+    const QJsonObject stage = stages.at(2).toObject();
+    EXPECT_EQ(stage.value("name").toString(), "3d");
+    ASSERT_TRUE(stage.value("ok").toBool()) << stage.value("error").toString().toStdString();
+    EXPECT_TRUE(stage.value("frame_drawn").toBool());
+    EXPECT_TRUE(stage.value("scene_program_ready").toBool());
+    EXPECT_GE(stage.value("scene_programs").toInt(), 6);
+    EXPECT_GE(stage.value("shadow_map_side").toInt(), 64);
+    EXPECT_EQ(stage.value("lights").toInt(), 2);
+    EXPECT_EQ(stage.value("lights_in_use").toInt(), 1);
+    EXPECT_TRUE(stage.value("environment_maps").toBool());
+    EXPECT_EQ(stage.value("background_picture").toString(), "img_3dwindow_bg_Vudozuzi.png");
+    EXPECT_EQ(stage.value("gl_error").toInt(-1), 0);
+
+    const QImage picture(out.path() + "/3d.png");
+    ASSERT_EQ(picture.size(), view);
+    const QImage background(QStringLiteral(QOR_SOURCE_DIR) +
+                            "/resources/Assets/Preferences/3D_Background_Image/"
+                            "img_3dwindow_bg_Vudozuzi.png");
+    ASSERT_FALSE(background.isNull());
+    // Above the floor and on the empty floor (which shows only shadows) the picture is
+    // the background; on the grid's axis it is darker.
+    for (const char* probe : {"probe_background", "probe_floor"}) {
+        const QPoint p = ProbeOf(stage, probe);
+        ASSERT_TRUE(QRect(QPoint(0, 0), view).contains(p)) << probe;
+        const QColor expected = ShippedBackgroundAt(background, p.x(), p.y(), view);
+        EXPECT_LE(GreyDifference(picture.pixelColor(p), expected), 9)
+            << probe << " at " << p.x() << "," << p.y() << ": "
+            << picture.pixelColor(p).name().toStdString() << " for "
+            << expected.name().toStdString();
+    }
+    const QPoint axis = ProbeOf(stage, "probe_axis");
+    ASSERT_TRUE(QRect(QPoint(0, 0), view).contains(axis));
+    const QColor underAxis = ShippedBackgroundAt(background, axis.x(), axis.y(), view);
+    EXPECT_LT(picture.pixelColor(axis).red() + 12, underAxis.red())
+        << picture.pixelColor(axis).name().toStdString();
+    // The background falls from light at the top to darker at the bottom.
+    EXPECT_GT(picture.pixelColor(320, 4).red(), picture.pixelColor(320, 475).red() + 30);
 }
 
 TEST(QorhostRoadTest, BadOptionsAreRefusedWithTheReason)

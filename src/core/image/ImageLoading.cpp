@@ -117,6 +117,24 @@ QPixmap RenderSvg(const QSize& size, const QString& path)
 
 } // namespace
 
+FIBITMAP* LoadCheckedFreeImageBitmap(const QString& path, int kind)
+{
+    const FREE_IMAGE_FORMAT type = static_cast<FREE_IMAGE_FORMAT>(kind);
+    if (!ImageHeaderCheck::IsAcceptedKind(type))
+        return nullptr;
+    const QByteArray localPath = path.toLocal8Bit();
+    const std::uint64_t fileBytes = std::uint64_t(QFileInfo(path).size());
+    QFile file(path);
+    const ImageHeaderCheck::ReadBytes read = [&file](std::uint64_t offset, int count) {
+        const bool placed = (file.isOpen() || file.open(QIODevice::ReadOnly)) &&
+                            offset <= std::uint64_t(file.size()) && file.seek(qint64(offset));
+        return placed ? file.read(count) : QByteArray();
+    };
+    return LoadDecodable(type, read, fileBytes, [&](int flags) {
+        return FreeImage_Load(type, localPath.constData(), flags);
+    });
+}
+
 bool LoadImageAndConvertFromFreeImageToQPixmap(QPixmap& pixmap, const QString& path,
                                                bool showMessage)
 {
@@ -129,16 +147,7 @@ bool LoadImageAndConvertFromFreeImageToQPixmap(QPixmap& pixmap, const QString& p
             ShowMessageBox(Translated(kUnsupportedFileText) + path, QSize(-1, -1));
         return false;
     }
-    const std::uint64_t fileBytes = std::uint64_t(QFileInfo(path).size());
-    QFile file(path);
-    const ImageHeaderCheck::ReadBytes read = [&file](std::uint64_t offset, int count) {
-        const bool placed = (file.isOpen() || file.open(QIODevice::ReadOnly)) &&
-                            offset <= std::uint64_t(file.size()) && file.seek(qint64(offset));
-        return placed ? file.read(count) : QByteArray();
-    };
-    FIBITMAP* loaded = LoadDecodable(type, read, fileBytes, [&](int flags) {
-        return FreeImage_Load(type, localPath.constData(), flags);
-    });
+    FIBITMAP* loaded = LoadCheckedFreeImageBitmap(path, type);
     if (!loaded || !PutBitmapIntoPixmap(loaded, pixmap)) {
         ReportLoadingError();
         return false;

@@ -9,6 +9,7 @@
 // side of 0, too many pixels or decoded bytes, a depth no bitmap has) counts as a
 // picture that cannot be loaded, and so does a decoded picture of such a size.
 
+struct FIBITMAP;
 class QByteArray;
 class QPixmap;
 class QSize;
@@ -16,6 +17,10 @@ class QString;
 
 namespace Tessaline {
 
+// FreeImage's bitmap of the image file at path read as the FreeImage kind given
+// (FREE_IMAGE_FORMAT), after the checks above; null for a kind the program does not read
+// or a picture that cannot be loaded. The caller releases it.
+FIBITMAP* LoadCheckedFreeImageBitmap(const QString& path, int kind);
 // Loads the image file at path into pixmap. False without a message for the extension
 // "xtex"; false with tr("Unsupported Image file type : ") + path when showMessage is set
 // and FreeImage does not know the file's type; false with "Image loading error"
