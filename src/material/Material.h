@@ -424,11 +424,25 @@ class Material : public Element {
     bool IsTransparent() const;
     // Nothing shows of it.
     bool IsPerfectTransparent() const;
-    // The fixed-function front and back material for the mode: the base colour (or the
-    // given colour), alpha for mode 4, the fixed colours of modes 1, 3, 7 and 8; the
-    // program, when given, is not set up here. Texture unit 0 is left without a texture.
-    void Render(MODE mode, float alpha, bool highlighted, bool layer, bool useTexture,
-                bool useColour, vec3 colour, zaz::glShader* shader);
+    // Sets up drawing for the mode: the fixed-function front and back material, the
+    // program's shading uniforms, the blend function of a transparent material and its
+    // maps (none in the highlight, marked, translucent-blue and given-colour forms).
+    void Render(MODE mode, float alpha, bool highlighted, bool marked, bool useTextures,
+                bool useGivenColour, vec3 colour, zaz::glShader* shader);
+    void Render(MODE mode, bool highlighted, bool marked, bool useTextures, bool useGivenColour,
+                vec3 colour, zaz::glShader* shader)
+    {
+        Render(mode, 0.5f, highlighted, marked, useTextures, useGivenColour, colour, shader);
+    }
+    // Binds the maps to their units with their placements; without a program only the map
+    // to transform, on unit 0.
+    void ApplyTextureUnits(zaz::glShader* shader);
+    // The passes that bake the material into albedo, roughness, metalness and normal maps;
+    // all but the albedo pass need the program.
+    void RenderAlbedoTexture(zaz::glShader* shader);
+    void RenderRoughnessTexture(zaz::glShader* shader);
+    void RenderMetalnessTexture(zaz::glShader* shader);
+    void RenderNormalTexture(zaz::glShader* shader);
 
     // ---- texture placement ----
     // Lays a further placement over the map of the type: scale (scale.x, scale.y), then a
@@ -441,6 +455,7 @@ class Material : public Element {
   private:
     static vec3 Rgb(const TSColor& c) { return vec3(c.GetR(), c.GetG(), c.GetB()); }
     void ReleaseTextures();
+    void SetBlendFunctionForTransparency() const;
     // Calls visit(key, field) for the sixteen fur values and the three SSS2 amounts, in
     // record order (MaterialPersistence.cpp).
     template <typename Visit> void VisitRendererFloats(Visit&& visit);

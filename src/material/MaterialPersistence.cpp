@@ -277,6 +277,8 @@ void Material::Load(const TSVariantMap& map, const QString& documentFolder, unsi
             TurnOnNormalMap(m_NormalIntensityInPercentage);
         } else if (const Texture* normal = GetNormalTexture()) {
             m_BumpMode = 2;
+            if (normal->GetImage())
+                normal->GetImage()->SetNormalIntensityInPercentage(m_NormalIntensityInPercentage);
             m_UserNormalImagePath = normal->GetRealImageFilePath();
         } else {
             m_BumpMode = 1;

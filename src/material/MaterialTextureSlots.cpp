@@ -5,6 +5,7 @@
 
 #include "fabric/Fabric.h"
 #include "gui/MainFrameBase.h"
+#include "material/Image.h"
 #include "material/Texture.h"
 #include "registry/Library.h"
 
@@ -264,11 +265,45 @@ void Material::TurnOnNormalMap(int percent)
         m_NormalIntensityInPercentage = 0;
         return;
     }
-    if (GetNormalTexture()) {
-        // A normal map that is not generated from the current base colour map gives way.
+    if (Texture* normal = GetNormalTexture()) {
+        const Texture* base = GetBaseColorMap();
+        const bool generatedFromBase =
+            base && base->GetRealImageFilePath() == normal->GetRealImageFilePath() &&
+            m_TextureList.front()->GetTextureType() != TEXTURE_TYPE_NORMAL_MAP &&
+            normal->GetImage() && normal->GetImage()->IsGeneratedNormal();
+        if (generatedFromBase) {
+            // The generated map is made again at the new intensity.
+            if (normal->SetNormalMap(percent)) {
+                m_BumpMode = 1;
+                m_NormalIntensityInPercentage = percent;
+            } else {
+                DeleteTexture(TEXTURE_TYPE_NORMAL_MAP);
+            }
+            return;
+        }
         m_BumpMode = 1;
         m_NormalIntensityInPercentage = 0;
         DeleteTexture(TEXTURE_TYPE_NORMAL_MAP);
+    }
+    if (percent == 0)
+        return;
+    Library* library = Library::GetInstance();
+    const std::vector<Texture*> candidates = m_TextureList;
+    for (const Texture* base : candidates) {
+        if (!base || base->GetTextureType() != TEXTURE_TYPE_BASE_COLOR)
+            continue;
+        library->SetWarningMessageForTIFFOnMac(false);
+        const int params[] = {percent};
+        Texture* normal = new Texture(base, IMAGE_TYPE_GENERATED_NORMAL, params);
+        ConvertValidTexture(normal);
+        library->SetWarningMessageForTIFFOnMac(true);
+        if (!normal)
+            continue;
+        library->AddTexture(normal);
+        SetTexture(normal);
+        m_BumpMode = 1;
+        m_NormalIntensityInPercentage = percent;
+        return;
     }
 }
 
@@ -284,9 +319,11 @@ void Material::SetNormalIntensityInPercentage(int percent)
 {
     m_NormalIntensityInPercentage = percent;
     if (m_BumpMode == 2) {
-        // The user's own picture keeps its look; its intensity is the stored percent.
-        if (GetNormalTexture())
+        if (Texture* normal = GetNormalTexture()) {
+            if (normal->GetImage())
+                normal->GetImage()->SetNormalIntensityInPercentage(percent);
             return;
+        }
         m_BumpMode = 1;
     }
     if (m_BumpMode == 1)
@@ -369,8 +406,10 @@ void Material::SetBumpImageModeByProperty(bool on)
     SetBumpEffectModeByProperty(!on);
 }
 
-void Material::SetTextureColor(int, int, int, int intensity, int grey, int)
+void Material::SetTextureColor(int red, int green, int blue, int intensity, int grey, int flag)
 {
+    if (Texture* base = GetBaseColorMap())
+        base->SetTextureColor(red, green, blue, intensity, grey, flag);
     m_bDesaturated = true;
     m_ShadowIntensity = intensity;
     m_ShadowGray = grey;
@@ -378,6 +417,8 @@ void Material::SetTextureColor(int, int, int, int intensity, int grey, int)
 
 void Material::SetTextureColorDefault(int intensity, int grey)
 {
+    if (Texture* base = GetBaseColorMap())
+        base->SetTextureDefault();
     m_bDesaturated = false;
     m_ShadowIntensity = intensity;
     m_ShadowGray = grey;

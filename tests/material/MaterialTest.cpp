@@ -1,5 +1,6 @@
 #include "support/RegistryFixture.h"
 
+#include "material/Image.h"
 #include "material/Material.h"
 #include "material/Texture.h"
 #include "mathsim/TSVariantList.h"
@@ -589,6 +590,103 @@ TEST_F(MaterialTest, RecolouringStateFollowsTheBaseColourMap)
     material.SetTextureChangedValues(vec3(0.0f, 12.7f, 4.2f));
     EXPECT_EQ(material.GetTextureChangedValues(), vec3(0.0f, 12.0f, 4.0f));
     EXPECT_FALSE(material.GetDesaturationByProperty());
+}
+
+TEST_F(MaterialTest, NormalMapIsGeneratedFromTheBaseColourMapAtTheIntensity)
+{
+    Material material;
+    material.SetBaseColorMap(NewTexture("stripes.png", Tessaline::TEXTURE_TYPE_BASE_COLOR));
+    EXPECT_TRUE(material.HasNoBumpTexture());
+    material.SetNormalIntensityInPercentage(40);
+    const Texture* normal = material.GetNormalTexture();
+    ASSERT_NE(normal, nullptr);
+    ASSERT_NE(normal->GetImage(), nullptr);
+    EXPECT_TRUE(normal->GetImage()->IsGeneratedNormal());
+    EXPECT_EQ(normal->GetRealImageFilePath(), WorkFolder() + "stripes.png");
+    EXPECT_EQ(material.GetBumpMode(), 1);
+    EXPECT_EQ(material.GetNormalIntensityInPercentage(), 40);
+
+    // A new base colour map brings a normal map of its own picture at the same intensity.
+    material.SetBaseColorMap(NewTexture("dots.png", Tessaline::TEXTURE_TYPE_BASE_COLOR));
+    normal = material.GetNormalTexture();
+    ASSERT_NE(normal, nullptr);
+    EXPECT_TRUE(normal->GetImage()->IsGeneratedNormal());
+    EXPECT_EQ(normal->GetRealImageFilePath(), WorkFolder() + "dots.png");
+    EXPECT_EQ(material.GetNormalIntensityInPercentage(), 40);
+    EXPECT_EQ(material.GetTextureList().size(), 2u);
+
+    material.SetNormalIntensityInPercentage(0);
+    EXPECT_TRUE(material.HasNoBumpTexture());
+    material.SetNormalIntensityInPercentage(25);
+    ASSERT_FALSE(material.HasNoBumpTexture());
+    material.DeleteTexture(Tessaline::TEXTURE_TYPE_BASE_COLOR);
+    EXPECT_TRUE(material.GetTextureList().empty());
+    EXPECT_EQ(material.GetNormalIntensityInPercentage(), 0);
+}
+
+TEST_F(MaterialTest, UsersNormalPictureTakesTheIntensityItself)
+{
+    Material material;
+    material.SetBaseColorMap(NewTexture("base.png", Tessaline::TEXTURE_TYPE_BASE_COLOR));
+    material.SetNormalTexture(NewTexture("normal.png", Tessaline::TEXTURE_TYPE_NORMAL_MAP));
+    material.SetNormalIntensityInPercentage(60);
+    const Texture* normal = material.GetNormalTexture();
+    ASSERT_NE(normal, nullptr);
+    EXPECT_EQ(normal->GetRealImageFilePath(), WorkFolder() + "normal.png");
+    EXPECT_FALSE(normal->GetImage()->IsGeneratedNormal());
+    EXPECT_EQ(normal->GetImage()->GetNormalIntensityInPercentage(), 60);
+}
+
+TEST_F(MaterialTest, RecolouredBaseColourMapShowsTheRecolouredPictureAndSurvivesAChange)
+{
+    Material material;
+    material.SetBaseColorMap(NewTexture("base.png", Tessaline::TEXTURE_TYPE_BASE_COLOR));
+    material.SetShadowIntensityByProperty(20);
+    material.SetShadowGrayByProperty(-5);
+    material.SetDesaturationByProperty(true);
+    const Image* shown = material.GetBaseColorMap()->GetImage();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->IsDesaturated());
+    EXPECT_EQ(shown->GetShadowIntensity(), 20);
+    EXPECT_EQ(shown->GetShadowGray(), -5);
+    EXPECT_EQ(material.GetBaseColorMap()->GetRealImageFilePath(), WorkFolder() + "base.png");
+
+    material.SetShadowIntensityByProperty(35);
+    EXPECT_EQ(material.GetBaseColorMap()->GetImage()->GetShadowIntensity(), 35);
+
+    material.SetBaseColorMap(NewTexture("other.png", Tessaline::TEXTURE_TYPE_BASE_COLOR));
+    EXPECT_TRUE(material.GetBaseColorMap()->GetImage()->IsDesaturated());
+
+    material.SetDesaturationByProperty(false);
+    EXPECT_FALSE(material.GetBaseColorMap()->GetImage()->IsDesaturated());
+    EXPECT_EQ(material.GetBaseColorMap()->GetRealImageFilePath(), WorkFolder() + "other.png");
+}
+
+TEST_F(MaterialTest, RecordRoundTripKeepsTheGeneratedNormalMapAndRecolouring)
+{
+    Material saved;
+    saved.SetBaseColorMap(NewTexture("base.png", Tessaline::TEXTURE_TYPE_BASE_COLOR));
+    saved.SetNormalIntensityInPercentage(30);
+    saved.SetTextureColor(255, 255, 255, 10, 5, 0);
+    TSVariantMap map;
+    saved.Save(map);
+    Material loaded;
+    loaded.Load(map, WorkFolder(), 0);
+    EXPECT_TRUE(loaded == saved);
+    ASSERT_NE(loaded.GetNormalTexture(), nullptr);
+    EXPECT_TRUE(loaded.GetNormalTexture()->GetImage()->IsGeneratedNormal());
+    EXPECT_TRUE(loaded.GetBaseColorMap()->GetImage()->IsDesaturated());
+    EXPECT_EQ(loaded.GetTextureChangedValues(), vec3(1.0f, 10.0f, 5.0f));
+}
+
+TEST_F(MaterialTest, TransparentMapsMakeTheMaterialTransparent)
+{
+    Material material;
+    material.SetRoughnessMap(NewTexture("gloss.png", Tessaline::TEXTURE_TYPE_GLOSSINESS));
+    EXPECT_FALSE(material.IsTransparent());
+    // The test pictures carry alpha.
+    material.SetBaseColorMap(NewTexture("base.png", Tessaline::TEXTURE_TYPE_BASE_COLOR));
+    EXPECT_TRUE(material.IsTransparent());
 }
 
 } // namespace
