@@ -24,6 +24,7 @@
 #include <QtCore/QStringList>
 #include <QtGui/QImage>
 
+#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -58,6 +59,8 @@ class Material : public Element {
     // The old colour model: ambient and diffuse colours as shares of the base colour.
     static constexpr float kAmbientFactor = 0.25713187f;
     static constexpr float kDiffuseFactor = 0.81960785f;
+    // Turns an old diffuse colour into the base colour.
+    static constexpr float kDiffuseToBase = 1.2248803f;
 
     // Named "Material" and the identity number; white, opaque, type 0, no texture.
     Material();
@@ -307,6 +310,20 @@ class Material : public Element {
         Load(map, documentFolder, 0);
     }
 
+    // ---- the sequential records of old files (MaterialLegacyRecord.cpp) ----
+    // The values of one old record; defined where the records are read.
+    struct LegacyRecord;
+    // Initialize, then the old garment file's record.
+    Material(FILE* file, const QString& path, unsigned int version);
+    bool Create(FILE* file, const QString& path, unsigned int version);
+    // The record of an old garment file: text up to version 49, raw values after. False
+    // when the file ends early or holds texture records, which are not read; the values
+    // read so far are applied.
+    bool Load(FILE* file, const QString& path, unsigned int version);
+    // The raw records embedded in old fabric and button style files.
+    bool LoadFABMaterial(FILE* file, const QString& path, unsigned int version, bool flag);
+    bool LoadBNDMaterial(FILE* file, const QString& path, unsigned int version, bool flag);
+
     // ---- the map list (MaterialTextureSlots.cpp) ----
     // Appends a texture (null ignored), taking a reference.
     void AddTexture(Texture* texture);
@@ -456,6 +473,9 @@ class Material : public Element {
     static vec3 Rgb(const TSColor& c) { return vec3(c.GetR(), c.GetG(), c.GetB()); }
     void ReleaseTextures();
     void SetBlendFunctionForTransparency() const;
+    // Drops the maps for the records that follow; false (reported) when there are any.
+    bool ReadTextures(unsigned int count, const QString& path);
+    void ApplyLegacyRecord(const LegacyRecord& record, bool withNormalMap, bool embedded);
     // Calls visit(key, field) for the sixteen fur values and the three SSS2 amounts, in
     // record order (MaterialPersistence.cpp).
     template <typename Visit> void VisitRendererFloats(Visit&& visit);

@@ -15,8 +15,6 @@ namespace Tessaline {
 
 namespace {
 
-// Undoes the diffuse factor of the old colour model.
-constexpr float kDiffuseToBase = 1.2248803f;
 constexpr float kOldColourTolerance = 0.005f;
 constexpr int kRecordVersion = 1;
 

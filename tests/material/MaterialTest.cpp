@@ -12,6 +12,8 @@
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
+#include <cstdio>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -478,6 +480,126 @@ TEST_F(MaterialTest, RecordKeepsTheFirstMapOfATypeAndDropsMissingPictures)
     EXPECT_EQ(material.GetRoughnessMap()->GetRealImageFilePath(), WorkFolder() + "one.png");
     // A glossiness map read without a stored user-interface type shows as a map.
     EXPECT_EQ(material.GetRoughnessUIType(), 1);
+}
+
+// ---- the sequential records of old files ----
+
+class MaterialLegacyRecordTest : public MaterialTest {
+  protected:
+    // A file of the text given, opened for reading.
+    FILE* TextFile(const std::string& text)
+    {
+        const std::string path = (WorkFolder() + "record.txt").toStdString();
+        FILE* out = std::fopen(path.c_str(), "w");
+        std::fputs(text.c_str(), out);
+        std::fclose(out);
+        return std::fopen(path.c_str(), "r");
+    }
+
+    // A text record: eight colours (the first ambient, the third diffuse), shininess, the
+    // blend values and the texture count.
+    static std::string TextRecord(float ambient, float diffuse, float blendAlpha, int textures)
+    {
+        std::string line = "Material:";
+        for (int colour = 0; colour < 8; ++colour) {
+            const float grey = colour == 0 ? ambient : (colour == 2 ? diffuse : 0.3f);
+            for (int c = 0; c < 4; ++c)
+                line += " " + std::to_string(c == 3 ? 1.0f : grey);
+        }
+        line += " 32 0 1 771 0.5 0.5 0.5 " + std::to_string(blendAlpha) + " 0\n";
+        return line + "TextureCount: " + std::to_string(textures) + "\n";
+    }
+};
+
+TEST_F(MaterialLegacyRecordTest, EarlyTextRecordTakesTheOpacityFromTheBlendColour)
+{
+    FILE* file = TextFile(TextRecord(0.2f, 0.5f, 0.6f, 0));
+    Material material;
+    EXPECT_TRUE(material.Load(file, WorkFolder(), 40));
+    std::fclose(file);
+    EXPECT_FLOAT_EQ(material.GetAlpha(), 0.6f);
+    unsigned int src = 0;
+    unsigned int dst = 0;
+    material.GetBlendFunc(&src, &dst);
+    EXPECT_EQ(src, 770u);
+    EXPECT_EQ(dst, 771u);
+    EXPECT_NEAR(material.GetBaseColor().x, 0.5f * Material::kDiffuseToBase, 1e-5f);
+    EXPECT_NEAR(material.GetGlossiness(), Material::ConvertShininessToGlossiness(32.0f), 1e-6f);
+}
+
+TEST_F(MaterialLegacyRecordTest, OldGreyDefaultBecomesLighter)
+{
+    FILE* grey = TextFile(TextRecord(0.4f, 0.65f, 1.0f, 0));
+    Material material;
+    EXPECT_TRUE(material.Load(grey, WorkFolder(), 44));
+    std::fclose(grey);
+    EXPECT_FLOAT_EQ(material.GetBaseColor().x, 1.0f); // 0.85 x 1.2248803 clamped
+    unsigned int src = 0;
+    material.GetBlendFunc(&src, nullptr);
+    EXPECT_EQ(src, 1u); // kept from version 43 on
+
+    FILE* later = TextFile(TextRecord(0.4f, 0.65f, 1.0f, 0));
+    Material kept;
+    EXPECT_TRUE(kept.Load(later, WorkFolder(), 46));
+    std::fclose(later);
+    EXPECT_NEAR(kept.GetBaseColor().x, 0.65f * Material::kDiffuseToBase, 1e-5f);
+}
+
+TEST_F(MaterialLegacyRecordTest, RawRecordWithNormalMapValues)
+{
+    const std::string path = (WorkFolder() + "record.bin").toStdString();
+    FILE* out = std::fopen(path.c_str(), "wb");
+    const auto put = [out](const auto& v) { std::fwrite(&v, sizeof(v), 1, out); };
+    for (int colour = 0; colour < 8; ++colour) {
+        const float grey = colour == 2 ? 0.4f : 0.1f;
+        for (int c = 0; c < 4; ++c)
+            put(c == 3 ? 0.8f : grey);
+    }
+    put(64.0f);
+    put(0.0f);
+    put(770u);
+    put(771u);
+    for (int c = 0; c < 4; ++c)
+        put(0.0f);
+    put(int32_t(1));
+    for (int i = 0; i < 6; ++i)
+        put(0.0f); // base colour and three unused values (version 74 on)
+    put(0u);       // texture records
+    put(0.0f);     // not recoloured
+    put(int32_t(4));
+    put(int32_t(7));
+    put(int32_t(-3));
+    put(0.0f); // bump mode 0
+    std::fclose(out);
+
+    FILE* file = std::fopen(path.c_str(), "rb");
+    Material material;
+    EXPECT_TRUE(material.Load(file, WorkFolder(), 203));
+    std::fclose(file);
+    EXPECT_EQ(material.GetOpaqueMode(), Material::RGB_ZERO);
+    EXPECT_FLOAT_EQ(material.GetAlpha(), 0.8f);
+    EXPECT_NEAR(material.GetBaseColor().y, 0.4f * Material::kDiffuseToBase, 1e-5f);
+    EXPECT_EQ(material.GetShadowIntensityByProperty(), 7);
+    EXPECT_EQ(material.GetShadowGrayByProperty(), -3);
+    EXPECT_EQ(material.GetNormalIntensityInPercentage(), 0);
+    EXPECT_EQ(material.GetBumpMode(), 1);
+
+    // The same record cut short is reported, with what was read applied.
+    std::filesystem::resize_file(path, 8 * 16 + 4);
+    FILE* cut = std::fopen(path.c_str(), "rb");
+    Material shortened;
+    EXPECT_FALSE(shortened.Load(cut, WorkFolder(), 203));
+    std::fclose(cut);
+}
+
+TEST_F(MaterialLegacyRecordTest, TextureRecordsOfTheOldFormAreRefused)
+{
+    FILE* file = TextFile(TextRecord(0.2f, 0.5f, 1.0f, 1));
+    Material material;
+    library->SetShowMessageBox(false);
+    EXPECT_FALSE(material.Load(file, WorkFolder(), 48));
+    std::fclose(file);
+    EXPECT_TRUE(material.GetTextureList().empty());
 }
 
 // ---- the map list ----
