@@ -1,8 +1,9 @@
 #pragma once
 // A texture of a material slot: a picture of the registry's image library, its slot type
 // and the size it is laid out with. The texture holds one reference to its picture.
-// Texture.cpp holds the picture and layout, TextureBlank.cpp the blank textures and
-// TextureRender.cpp the binding for drawing.
+// Texture.cpp holds the picture and layout, TextureBlank.cpp the blank textures,
+// TextureRender.cpp the binding for drawing and TextureVariants.cpp the recoloured and
+// generated-normal versions of the picture.
 
 #include "material/TextureType.h"
 #include "mathsim/vec2.h"
@@ -48,6 +49,29 @@ class Texture : public Element {
     // The rotation of the texture on the cloth, degrees counter-clockwise, kept in 0..360.
     float GetSignedAngle() const { return m_SignedAngle; }
     void SetSignedAngle(const float& angle);
+    // How strongly a glossiness map acts (1 plain) and whether its colours are read
+    // inverted.
+    float GetIntensity() const { return m_Intensity; }
+    void SetIntensity(float intensity) { m_Intensity = intensity; }
+    bool GetColorInverted() const { return m_bColorInverted; }
+    void SetColorInverted(bool inverted) { m_bColorInverted = inverted; }
+
+    // ---- picture variants (TextureVariants.cpp) ----
+    // With the generated-normal kind (params: intensity), a normal map made from other's
+    // picture file with other's type-free settings and placement (no picture when it cannot
+    // be made); any other kind, a texture sharing other's picture and settings.
+    Texture(const Texture* other, int kind, const int* params);
+    // Shows the normal map generated from the picture file at the intensity (-200..200),
+    // and becomes a normal map; false when refused or not made.
+    bool SetNormalMap(int intensity);
+    // Shows the recoloured picture of the file (intensity and grey in -50..50; the colour,
+    // each channel 0..255, and the flag are only checked); out of range changes nothing.
+    void SetTextureColor(int red, int green, int blue, int intensity, int grey, int flag);
+    // Shows the plain picture of the file again.
+    void SetTextureDefault();
+    // Whether the map lets what lies behind show: never for normal, overlay, glossiness and
+    // metalness maps; otherwise a picture with alpha, or a transparency map.
+    bool IsTransparent() const;
 
     // The GL texture of the picture; 0 before it is made or without picture.
     unsigned GetGLTextureID() const;
@@ -68,11 +92,18 @@ class Texture : public Element {
 
   private:
     void SetImage(Image* image);
+    // Takes a variant of the picture in place of the current one, keeping the placement; an
+    // artwork page's variant keeps the artwork file and page.
+    void SwapToVariant(Image* variant);
+    // The type, placement and settings of other, not its picture.
+    void CopyExceptImage(const Texture& other);
 
     Image* m_pImage = nullptr;
     TextureType m_TextureType = TEXTURE_TYPE_BASE_COLOR;
     vec2 m_SignedSize{0.0f, 0.0f};
     float m_SignedAngle = 0.0f;
+    float m_Intensity = 1.0f;
+    bool m_bColorInverted = true;
 };
 
 // Deletes a texture that has no picture, or whose picture file is missing or a folder,
