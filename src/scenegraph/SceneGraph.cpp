@@ -5,6 +5,7 @@
 #include "core/files/PathText.h"
 #include "core/system/Preferences.h"
 #include "core/system/ProductInfo.h"
+#include "editor/PatternEditor.h"
 #include "gui/MainFrameBase.h"
 #include "material/CubeMapTexture.h"
 #include "material/Texture.h"
@@ -13,6 +14,8 @@
 #include "render/Framebuffer.h"
 #include "scene/Transformer3D.h"
 #include "scenegraph/Camera.h"
+#include "undo/UnReBackgroundColor.h"
+#include "undo/UnReBackgroundTexture.h"
 
 #include <QtCore/QSettings>
 #include <QtCore/QStringList>
@@ -160,7 +163,7 @@ Transformer* SceneGraph::GetSelectedTransformer() const
     return m_pRoot ? m_pRoot->GetSelectedTransformer() : nullptr;
 }
 
-void SceneGraph::SetBackgroundImage(const QString& path, bool /*undo*/)
+void SceneGraph::SetBackgroundImage(const QString& path, bool undo)
 {
     const QString previous =
         m_pBackgroundImage ? m_pBackgroundImage->GetRealImageFilePath() : QString();
@@ -174,6 +177,11 @@ void SceneGraph::SetBackgroundImage(const QString& path, bool /*undo*/)
     ExtractFolderPath(path, folder);
     QSettings(SceneGraphSettingsOrganisation(), QStringLiteral("Path"))
         .setValue(QStringLiteral("LastBgTextureImageFilePath"), folder);
+    // Replacing the first picture records no undo step.
+    PatternEditor* editor = Library::GetInstance()->GetPatternEditor();
+    if (undo && editor && !previous.isEmpty())
+        editor->PushBackUnReStack(
+            new UnReBackgroundTexture(editor, previous, m_bShowBackgroundImage));
 }
 
 void SceneGraph::ClearBackgroundImage()
@@ -185,9 +193,15 @@ void SceneGraph::ClearBackgroundImage()
     Library::GetInstance()->DeleteTexture(texture);
 }
 
-void SceneGraph::SetBackgroundColor(const vec4& color, bool /*undo*/)
+void SceneGraph::SetBackgroundColor(const vec4& color, bool undo)
 {
+    const vec4 previous = m_BackgroundColor;
     m_BackgroundColor = color;
+    if (!undo || !Library::HasInstance())
+        return;
+    if (PatternEditor* editor = Library::GetInstance()->GetPatternEditor())
+        editor->PushBackUnReStack(
+            new UnReBackgroundColor(editor, previous, m_bShowBackgroundImage));
 }
 
 void SceneGraph::SetCustomBackgroundRect(bool use, float left, float right, float top, float bottom)

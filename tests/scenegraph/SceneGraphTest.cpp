@@ -1,5 +1,7 @@
 #include "support/RegistryFixture.h"
 
+#include "editor/PatternEditor.h"
+#include "gui/View3DBase.h"
 #include "material/Texture.h"
 #include "mathsim/BoundingTriangle.h"
 #include "scene/Transformer3D.h"
@@ -7,6 +9,7 @@
 #include "scenegraph/EnvironmentLight.h"
 #include "scenegraph/Light.h"
 #include "scenegraph/SceneGraph.h"
+#include "scene/UnReFunction.h"
 
 #include <QtCore/QSettings>
 #include <QtGui/QImage>
@@ -167,6 +170,78 @@ TEST_F(SceneGraphTest, TheBackgroundPictureIsSharedWithTheRegistryAndReleased)
     scene.SetBackgroundImage(first, false);
     scene.ClearBackgroundImage();
     EXPECT_EQ(scene.GetBackgroundImage(), nullptr);
+    EXPECT_EQ(library->GetTextureList().size(), 0u);
+}
+
+// A main frame whose 3D view the background undo steps reach, keeping each call that
+// shows or hides the background picture.
+struct BackgroundMainFrame : QorTestSupport::TestMainFrame {
+    Tessaline::View3DBase* GetView3DBase() override { return &view; }
+    void ShowBackgroundTexture(bool show) override { shown.push_back(show); }
+    Tessaline::View3DBase view;
+    std::vector<bool> shown;
+};
+
+TEST_F(SceneGraphTest, BackgroundChangesAreUndoneThroughThePatternEditorsStack)
+{
+    BackgroundMainFrame frame;
+    Tessaline::PatternEditor editor;
+    editor.SetMainFrame(&frame);
+    library->GetRoot().AddChild(&editor);
+    Tessaline::View3DBase& view = frame.view;
+    const QString first = WritePicture(QStringLiteral("first.png"), qRgb(200, 10, 10));
+    const QString second = WritePicture(QStringLiteral("second.png"), qRgb(10, 200, 10));
+
+    // The first picture records no step; replacing it does, keeping whether it was shown.
+    view.SetBackgroundImage(first, true);
+    EXPECT_EQ(editor.GetUnReStackSize(), 0);
+    view.SetShowBackgroundImage(false);
+    view.SetBackgroundImage(second, true);
+    ASSERT_EQ(editor.GetUnReStackSize(), 1);
+    Tessaline::UnReFunction* picture = editor.GetUnReFunction(0);
+    picture->Undo(&editor);
+    ASSERT_NE(view.GetBackgroundImage(), nullptr);
+    EXPECT_EQ(view.GetBackgroundImage()->GetRealImageFilePath(), first);
+    picture->Redo(&editor);
+    ASSERT_NE(view.GetBackgroundImage(), nullptr);
+    EXPECT_EQ(view.GetBackgroundImage()->GetRealImageFilePath(), second);
+    // Running the step records nothing, and neither does a change without undo.
+    view.SetBackgroundImage(first, false);
+    EXPECT_EQ(editor.GetUnReStackSize(), 1);
+
+    const vec4 before = view.GetBackgroundColor();
+    view.SetShowBackgroundImage(true);
+    view.SetBackgroundColor(vec4(0.1f, 0.2f, 0.3f, 1.0f), true);
+    ASSERT_EQ(editor.GetUnReStackSize(), 2);
+    Tessaline::UnReFunction* colour = editor.GetUnReFunction(1);
+    colour->Undo(&editor);
+    EXPECT_FLOAT_EQ(view.GetBackgroundColor().x, before.x);
+    EXPECT_FLOAT_EQ(view.GetBackgroundColor().z, before.z);
+    colour->Redo(&editor);
+    EXPECT_FLOAT_EQ(view.GetBackgroundColor().x, 0.1f);
+    EXPECT_FLOAT_EQ(view.GetBackgroundColor().z, 0.3f);
+    EXPECT_EQ(editor.GetUnReStackSize(), 2);
+
+    // Undoing brings back the kept showing; a new picture shows, a new colour hides it.
+    EXPECT_EQ(frame.shown, (std::vector<bool>{false, true, true, false}));
+    editor.Detach();
+}
+
+TEST_F(SceneGraphTest, AGoneSceneGraphLeavesItsPictureToTheRegistrysSweep)
+{
+    const QString path = WritePicture(QStringLiteral("kept.png"), qRgb(30, 60, 90));
+    Tessaline::Texture* texture = nullptr;
+    {
+        SceneGraph scene;
+        scene.SetBackgroundImage(path, false);
+        texture = scene.GetBackgroundImage();
+        ASSERT_NE(texture, nullptr);
+    }
+    // Still listed, no longer held: the registry's sweep removes it.
+    ASSERT_EQ(library->GetTextureList().size(), 1u);
+    EXPECT_EQ(library->GetTextureList()[0], texture);
+    EXPECT_EQ(texture->GetReferCount(), 0u);
+    library->ClearDanglingAllTextureRelated();
     EXPECT_EQ(library->GetTextureList().size(), 0u);
 }
 
