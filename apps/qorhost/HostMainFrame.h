@@ -18,8 +18,13 @@ class HostMainFrame : public Tessaline::MainFrameBase {
 
     void SetEnabledMenu(bool enabled) override;
 
+    // The pattern window's view (not owned); null while the window is closed.
+    Tessaline::View2DBase* GetView2DBase() override { return m_pView2D; }
+    void SetView2D(Tessaline::View2DBase* view) { m_pView2D = view; }
+
   private:
     QWidget m_Window;
     int m_MenuSwitches = 0;
     bool m_bMenuEnabled = true;
+    Tessaline::View2DBase* m_pView2D = nullptr;
 };

@@ -101,6 +101,22 @@ bool HostSession::StartGL()
     return true;
 }
 
+HostPatternWindow* HostSession::OpenPatternWindow()
+{
+    if (!m_bStarted || !m_pMainFrame) {
+        m_Error = QStringLiteral("the pattern window needs a started host");
+        return nullptr;
+    }
+    if (!m_pPatternWindow)
+        m_pPatternWindow = std::make_unique<HostPatternWindow>(*m_pMainFrame, m_GLContext);
+    if (!m_pPatternWindow->Open()) {
+        m_Error = m_pPatternWindow->Error();
+        m_pPatternWindow.reset();
+        return nullptr;
+    }
+    return m_pPatternWindow.get();
+}
+
 bool HostSession::ShutDown()
 {
     if (!m_bStarted) {
@@ -110,8 +126,9 @@ bool HostSession::ShutDown()
     m_bStarted = false;
     bool ok = true;
     try {
-        // No view holds GL resources yet; they are freed here, with the context current.
+        // The views' GL resources are freed here, with the context current.
         m_GLContext.MakeCurrent();
+        m_pPatternWindow.reset();
         Library::GetInstance()->SetMainFrameBase(nullptr);
         Library::DestroyAllInstances();
     } catch (const std::exception& error) {

@@ -10,6 +10,7 @@
 
 #include "HostGLContext.h"
 #include "HostMainFrame.h"
+#include "HostPatternWindow.h"
 
 #include <QtCore/QSize>
 #include <QtCore/QString>
@@ -36,11 +37,16 @@ class HostSession {
     QSize GetViewSize() const { return m_ViewSize; }
     QString Error() const { return m_Error; }
 
+    // The pattern window with the sample garment, opened on first use; null with the reason
+    // in Error() when it cannot be opened. It is closed by ShutDown, before the library.
+    HostPatternWindow* OpenPatternWindow();
+
   private:
     bool StartGL();
 
     std::unique_ptr<HostMainFrame> m_pMainFrame;
     HostGLContext m_GLContext;
+    std::unique_ptr<HostPatternWindow> m_pPatternWindow;
     QSize m_ViewSize;
     QString m_Error;
     bool m_bStarted = false;

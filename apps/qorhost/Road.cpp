@@ -18,6 +18,7 @@ namespace {
 constexpr RoadStage kRoadStages[] = {
     {"start", "start-up and shut-down: theme, GL context, progress bar, message box",
      RunStartStage},
+    {"2d", "the pattern window: the sample tee drawn into 2d.png", RunPatternWindowStage},
     {"3d", "the empty 3D scene: background, floor and grid drawn into 3d.png", RunScene3DStage},
 };
 

@@ -30,4 +30,5 @@ struct RoadStage {
 
 // The stages, each in its own source file (RoadStage<Name>.cpp).
 bool RunStartStage(RoadStageContext& context, RoadStageResult& result);
+bool RunPatternWindowStage(RoadStageContext& context, RoadStageResult& result);
 bool RunScene3DStage(RoadStageContext& context, RoadStageResult& result);

@@ -17,6 +17,8 @@ void View3DBase::RefreshCurrentAction() {}
 
 void View3DBase::StartOverOperation() {}
 
+void View3DBase::SetMainMode(MODE_3D, bool) {}
+
 bool View3DBase::IsSimulationTimerActive()
 {
     return false;

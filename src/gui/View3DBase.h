@@ -5,6 +5,7 @@
 //
 // This holds the operations the registry calls; the rest comes with the host interface.
 
+#include "core/ui/ModeNames.h"
 #include "gui/ViewBase.h"
 #include "scenegraph/SceneGraph.h"
 
@@ -25,6 +26,9 @@ class View3DBase : public SceneGraph, public ViewBase {
     virtual void RefreshCurrentAction();
     // Abandons the operation of the current tool.
     virtual void StartOverOperation();
+    // Switches the avatar window's tool to the mode; quiet suppresses the host's
+    // notification of the mode group.
+    virtual void SetMainMode(MODE_3D mode, bool quiet);
     // The host's simulation timer; stopped (false) by default.
     virtual bool IsSimulationTimerActive();
     virtual void SetSimulationTimerActive(bool active);

@@ -19,19 +19,6 @@ constexpr TextureType kSlotsTurningWithBaseColor[] = {
     TEXTURE_TYPE_NORMAL_MAP, TEXTURE_TYPE_GLOSSINESS, TEXTURE_TYPE_FUR_LENGTH,
     TEXTURE_TYPE_FUR_THICKNESS, TEXTURE_TYPE_FUR_DENSITY};
 
-// A new registered texture of the same image and placement; null when none can be made.
-Texture* DuplicateTexture(const Texture* source)
-{
-    Texture* copy =
-        Library::GetInstance()->CreateTexture(source->GetRealImageFilePath(), QString());
-    if (!copy)
-        return nullptr;
-    copy->SetTextureType(source->GetTextureType());
-    copy->SetSignedSize(source->GetSignedSize());
-    copy->SetSignedAngle(source->GetSignedAngle());
-    return copy;
-}
-
 } // namespace
 
 FaceMaterial::FaceMaterial()
@@ -57,7 +44,7 @@ void FaceMaterial::Copy(const Material* source, bool duplicateTextures)
         return;
     const std::vector<Texture*> shared = GetTextureList();
     for (const Texture* texture : shared) {
-        if (Texture* copy = DuplicateTexture(texture))
+        if (Texture* copy = DuplicateRegisteredTexture(texture))
             SetTexture(copy);
     }
 }

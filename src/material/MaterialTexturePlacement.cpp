@@ -27,7 +27,46 @@ mat4 PlacementMatrix(float angle, const vec2& translation, const vec2& scale)
     return s * r * t;
 }
 
+// The placement of a texture on the cloth: one repeat per signed size, turned by its angle.
+mat4 TextureTransform(const Texture& texture)
+{
+    const vec2& size = texture.GetSignedSize();
+    const vec2 scale(size.x != 0.0f ? 1.0f / size.x : 1.0f, size.y != 0.0f ? 1.0f / size.y : 1.0f);
+    return PlacementMatrix(texture.GetSignedAngle(), vec2(0.0f, 0.0f), scale);
+}
+
 } // namespace
+
+void Material::ApplyTextureUnits(zaz::glShader* shader)
+{
+    if (!shader) {
+        if (Texture* placed = GetTextureToTransform(m_TextureList))
+            placed->Render(0, nullptr);
+        return;
+    }
+    Texture* maps[kLastMaterialTextureType + 1] = {};
+    mat4 matrices[kLastMaterialTextureType + 1];
+    for (Texture* texture : m_TextureList) {
+        const int type = texture ? static_cast<int>(texture->GetTextureType()) : -1;
+        if (type < 0 || type > kLastMaterialTextureType)
+            continue;
+        maps[type] = texture;
+        // The overlay lies on the mesh as its coordinates say.
+        matrices[type] = type == TEXTURE_TYPE_DIFFUSE_OVERLAY ? mat4() : TextureTransform(*texture);
+    }
+    for (int t = 0; t <= kLastMaterialTextureType; ++t) {
+        const TextureType type = static_cast<TextureType>(t);
+        const int unit = Convert(type);
+        if (unit != -1 && maps[t]) {
+            maps[t]->Render(unit, shader);
+            shader->SetUniformTextureUnit(type, unit, matrices[t]);
+        } else {
+            shader->SetUniformTextureUnit(type, -1);
+        }
+    }
+    shader->setUniform1f("normalMapIntensityInPercentage",
+                         static_cast<float>(m_NormalIntensityInPercentage));
+}
 
 Texture* GetTextureToTransform(const std::vector<Texture*>& textures)
 {

@@ -71,7 +71,7 @@ Texture::Texture(const QString& path, int page)
         SetImage(images->GetArtworkImage(path, page));
 }
 
-Texture::Texture(Texture* other)
+Texture::Texture(const Texture* other)
 {
     Initialize();
     Copy(other, false);
@@ -168,7 +168,7 @@ void Texture::UnlinkImage()
         m_pImage->MinusRefer();
 }
 
-void Texture::Copy(Texture* other, bool newImage)
+void Texture::Copy(const Texture* other, bool newImage)
 {
     if (!other)
         return;
@@ -182,7 +182,7 @@ void Texture::Copy(Texture* other, bool newImage)
     CopyExceptImage(other);
 }
 
-void Texture::CopyExceptImage(Texture* other)
+void Texture::CopyExceptImage(const Texture* other)
 {
     if (!other)
         return;

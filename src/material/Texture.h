@@ -62,11 +62,11 @@ class Texture : public Element {
     // The variant-map record; the flag is not used.
     Texture(const TSVariantMap& map, const QString& folder, unsigned version, bool flag);
     // Shares the other texture's picture and copies its settings.
-    explicit Texture(Texture* other);
+    explicit Texture(const Texture* other);
     // The generated normal map of the other texture's picture (kind
     // IMAGE_TYPE_GENERATED_NORMAL, params: intensity), found in or added to the library;
     // for any other kind a copy sharing the picture.
-    Texture(Texture* other, TS_ImageType kind, int* params);
+    Texture(const Texture* other, TS_ImageType kind, const int* params);
     // Lowers the picture's reference count; deletes a picture nothing else holds (a blank
     // image belongs to its texture alone).
     ~Texture() override;
@@ -96,10 +96,10 @@ class Texture : public Element {
     // With newImage a fresh library entry of the other texture's file (no picture when
     // that fails), else the other texture's picture; then its settings.
     using Element::Copy;
-    void Copy(Texture* other, bool newImage);
+    void Copy(const Texture* other, bool newImage);
     // Type, sampling, placement, target, colour inversion and intensity of the other
     // texture; not its picture nor its texture-coordinate set name.
-    void CopyExceptImage(Texture* other);
+    void CopyExceptImage(const Texture* other);
 
     // ---- paths and picture information (empty, 0 or null without picture) ----
     QString GetBitmapImageFilePath() const;

@@ -136,7 +136,7 @@ void Texture::SetTextureDefault()
     AttachVariant(plain, true);
 }
 
-Texture::Texture(Texture* other, TS_ImageType kind, int* params)
+Texture::Texture(const Texture* other, TS_ImageType kind, const int* params)
 {
     Initialize();
     if (kind != IMAGE_TYPE_GENERATED_NORMAL || !other) {

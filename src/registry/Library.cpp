@@ -426,7 +426,8 @@ QAction* Library::GetToolAction() const
         return nullptr;
     if (m_pMainFrame->Is2DWindowFocused()) {
         // The pattern editor's mode; without a pattern editor the window edits patterns.
-        const PATTERN_EDIT_MODE mode = EDIT_PATTERN;
+        const PatternEditor* editor = GetPatternEditor();
+        const PATTERN_EDIT_MODE mode = editor ? editor->GetMainMode() : EDIT_PATTERN;
         if (QAction* action = Find(m_ToolActionMap2D, mode))
             return action;
         const auto counterpart =
@@ -515,7 +516,8 @@ PatternEditor* Library::GetPatternEditor() const
 QString Library::GetCurrentMode() const
 {
     // The 2D mode is the pattern editor's; without one its name is empty.
-    const QString mode2D;
+    const PatternEditor* editor = GetPatternEditor();
+    const QString mode2D = editor ? GetMode2DEnumToString(editor->GetMainMode()) : QString();
     return QStringLiteral("2D Mode : ") + mode2D + QStringLiteral("\n 3D Mode : ") +
            GetMode3DEnumToString(m_MainMode3D);
 }

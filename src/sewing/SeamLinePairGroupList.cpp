@@ -213,4 +213,13 @@ void SeamLinePairGroupList::Render(int mode, bool highlighted, bool dotted, Came
             group->Render(mode, highlighted, dotted, camera, false, lineFlag);
 }
 
+void SeamLinePairGroupList::RenderExceptFromBlockSeam(int mode, bool highlighted, bool dotted,
+                                                      Camera* camera, bool lineFlag,
+                                                      SeamLinePairGroup* except)
+{
+    for (SeamLinePairGroup* group : *this)
+        if (group && group != except && !group->IsFromBlock())
+            group->Render(mode, highlighted, dotted, camera, false, lineFlag);
+}
+
 } // namespace Tessaline

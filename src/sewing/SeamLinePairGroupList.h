@@ -81,6 +81,10 @@ class SeamLinePairGroupList : public ElementVector<SeamLinePairGroup*> {
                                  SelectedSeamLine_Info& out);
     void Render(int mode, bool highlighted, bool dotted, Camera* camera, bool lineFlag,
                 SeamLinePairGroup* except);
+    // As Render, also leaving out the groups that come from pattern blocks (their block
+    // draws them).
+    void RenderExceptFromBlockSeam(int mode, bool highlighted, bool dotted, Camera* camera,
+                                   bool lineFlag, SeamLinePairGroup* except);
 
     // ---- records (SeamLinePairGroupListRecord.cpp) ----
     void SavePac(TSVariantMap& map);

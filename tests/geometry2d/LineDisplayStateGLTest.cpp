@@ -2,6 +2,7 @@
 // selection, rotate-axis, rubber-band and seam-taping state and the editor's mode.
 #include "geometry2d/Line.h"
 
+#include "support/EditorTestFrame.h"
 #include "support/GLFramebufferFixture.h"
 
 #include "editor/PatternEditor.h"
@@ -20,6 +21,7 @@ struct LineDisplayStateGLTest : QorTestSupport::GLFramebufferTest {
     void TearDown() override
     {
         Library::GetInstance()->GetRoot().DetachAllChildren();
+        Library::GetInstance()->SetMainFrameBase(nullptr);
         Library::DestroyInstance();
         QorTestSupport::GLFramebufferTest::TearDown();
     }
@@ -61,6 +63,9 @@ TEST_F(LineDisplayStateGLTest, FirstRuleThatHoldsSetsColourAndWidth)
 {
     const ColorAndStyle* t = ColorAndStyle::GetInstance();
     const auto rgb = [](const vec4& c) { return vec3(c.x, c.y, c.z); };
+    // The editor's mode is the mode of the 2D view's tool.
+    QorTestSupport::EditorTestMainFrame frame;
+    Library::GetInstance()->SetMainFrameBase(&frame);
     PatternEditor editor;
     Library::GetInstance()->GetRoot().AddChild(&editor);
     const auto pair = [](int i) { return vec3(0.1f * float(i + 1), 0.0f, 0.0f); };

@@ -4,6 +4,7 @@
 // the build tree as a picture.
 #include "support/GLColourAssertions.h"
 #include "support/FramePicture.h"
+#include "support/EditorTestFrame.h"
 #include "support/GLFramebufferFixture.h"
 
 #include "core/gl/Text.h"
@@ -66,6 +67,7 @@ struct PatternRender2DGLTest : QorTestSupport::GLFramebufferTest {
     void TearDown() override
     {
         Library::GetInstance()->GetRoot().DetachAllChildren();
+        Library::GetInstance()->SetMainFrameBase(nullptr);
         Library::DestroyInstance();
         QorTestSupport::GLFramebufferTest::TearDown();
     }
@@ -77,11 +79,15 @@ struct PatternRender2DGLTest : QorTestSupport::GLFramebufferTest {
     }
     void AddEditor(PATTERN_EDIT_MODE mode)
     {
+        // The editor's mode is the mode of the 2D view's tool.
+        Library::GetInstance()->SetMainFrameBase(&m_Frame);
+        m_Frame.view2D.SetMode(mode, false, false);
         m_Editor.SetMainMode(mode);
         Library::GetInstance()->GetRoot().AddChild(&m_Editor);
     }
 
     const ColorAndStyle* theme = ColorAndStyle::GetInstance();
+    QorTestSupport::EditorTestMainFrame m_Frame;
     PatternEditor m_Editor;
 };
 

@@ -84,6 +84,64 @@ TEST(QorhostRoadTest, StartStageStartsAndStopsTheHost)
     EXPECT_NE(start.value("product_id").toInt(), 7);
 }
 
+// The colour of a picture pixel given as [x, y] in the road's figures.
+QColor PixelOf(const QImage& picture, const QJsonValue& position)
+{
+    const QJsonArray xy = position.toArray();
+    return picture.pixelColor(xy.at(0).toInt(), xy.at(1).toInt());
+}
+
+bool IsNear(const QColor& a, const QColor& b)
+{
+    constexpr int kTolerance = 2;
+    return std::abs(a.red() - b.red()) <= kTolerance &&
+           std::abs(a.green() - b.green()) <= kTolerance &&
+           std::abs(a.blue() - b.blue()) <= kTolerance;
+}
+
+TEST(QorhostRoadTest, PatternWindowStageDrawsTheSampleTee)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const HostRun run =
+        RunHost({"road", "--out", out.path(), "--until", "2d", "--size", "640x480"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+
+    const QJsonArray stages = ReadRoad(out.path()).value("stages").toArray();
+    ASSERT_EQ(stages.size(), 2);
+    EXPECT_TRUE(stages.at(0).toObject().value("shutdown_ok").toBool());
+    const QJsonObject stage = stages.at(1).toObject();
+    EXPECT_EQ(stage.value("name").toString(), "2d");
+    ASSERT_TRUE(stage.value("ok").toBool()) << stage.value("error").toString().toStdString();
+    // Front and back, eight outline lines each, sewn at both sides and both shoulders in one
+    // step of the history.
+    EXPECT_EQ(stage.value("pattern_count").toInt(), 2);
+    EXPECT_EQ(stage.value("line_count").toInt(), 16);
+    EXPECT_EQ(stage.value("sewing_count").toInt(), 4);
+    EXPECT_EQ(stage.value("undo_steps").toInt(), 1);
+
+    const QImage picture(out.path() + "/2d.png");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(640, 480));
+    const QJsonArray centres = stage.value("panel_centres").toArray();
+    ASSERT_EQ(centres.size(), 2);
+    // The window's background shows in the top corners, above the garment, and between
+    // the panels at the hem; both panels are filled with one colour that differs from it.
+    const QColor background = picture.pixelColor(2, 2);
+    EXPECT_TRUE(IsNear(picture.pixelColor(picture.width() - 3, 2), background));
+    const QColor fill = PixelOf(picture, centres.at(0));
+    EXPECT_FALSE(IsNear(fill, background));
+    EXPECT_TRUE(IsNear(PixelOf(picture, centres.at(1)), fill));
+    const int gapX =
+        (centres.at(0).toArray().at(0).toInt() + centres.at(1).toArray().at(0).toInt()) / 2;
+    const int centreY = centres.at(0).toArray().at(1).toInt();
+    int backgroundInGap = 0;
+    constexpr int kGapHalfWidth = 6;
+    for (int x = gapX - kGapHalfWidth; x <= gapX + kGapHalfWidth; ++x)
+        backgroundInGap += IsNear(picture.pixelColor(x, centreY), background) ? 1 : 0;
+    EXPECT_GT(backgroundInGap, kGapHalfWidth);
+}
+
 // The shipped background picture at the place it shows in a view of the size: it is
 // stretched over the whole view.
 QColor ShippedBackgroundAt(const QImage& background, int x, int y, const QSize& view)
@@ -113,9 +171,10 @@ TEST(QorhostRoadTest, The3DStageDrawsTheEmptySceneOverTheBackgroundPicture)
     const HostRun run =
         RunHost({"road", "--out", out.path(), "--until", "3d", "--size", "640x480"});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    // The road runs start, 2d and 3d.
     const QJsonArray stages = ReadRoad(out.path()).value("stages").toArray();
-    ASSERT_EQ(stages.size(), 2);
-    const QJsonObject stage = stages.at(1).toObject();
+    ASSERT_EQ(stages.size(), 3);
+    const QJsonObject stage = stages.at(2).toObject();
     EXPECT_EQ(stage.value("name").toString(), "3d");
     ASSERT_TRUE(stage.value("ok").toBool()) << stage.value("error").toString().toStdString();
     EXPECT_TRUE(stage.value("frame_drawn").toBool());

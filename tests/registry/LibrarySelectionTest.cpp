@@ -217,6 +217,8 @@ TEST_F(LibrarySelectionTest, ClearDanglingKeepsEveryReferencedItem)
 TEST_F(LibrarySelectionTest, PatternListGivesEachGarmentPatternOnceByAddress)
 {
     Tessaline::Pattern first, second;
+    // Made first: an editor starts a new file, which ends the registry's garment.
+    Tessaline::PatternEditor editor;
     auto* garment = new Tessaline::ClothController;
     garment->GetPatternList() = {&second, &first, &second, nullptr};
     library->AddController(garment);
@@ -228,7 +230,6 @@ TEST_F(LibrarySelectionTest, PatternListGivesEachGarmentPatternOnceByAddress)
 
     // A pattern held by both the pattern editor and the garment is listed once.
     Tessaline::Pattern third;
-    Tessaline::PatternEditor editor;
     editor.patternList.push_back(&first);
     editor.patternList.push_back(&third);
     library->GetRoot().AddChild(&editor);

@@ -96,6 +96,33 @@ TEST_F(SeamLinePairGroupRenderGLTest, HiddenAndProgramMadeSewingsDrawNothing)
     EXPECT_GT(CountCovered(Draw(), 0, 0, kSize, kSize), 0);
 }
 
+TEST_F(SeamLinePairGroupRenderGLTest, OutsideTheirBlocksBlockSewingsAndTheLeftOutOneAreNotDrawn)
+{
+    // A second sewing joins the bottom edges (y 20.5) of the two squares.
+    auto* bottom = new SeamLinePairGroup();
+    bottom->AddThickParamLine(WholeLine(*m_Left, 0), 0, false);
+    bottom->AddThickParamLine(WholeLine(*m_Right, 0), 1, false);
+    bottom->SetColor(m_Colour);
+    m_List.push_back(bottom);
+    const auto draw = [this](SeamLinePairGroup* except) {
+        Clear();
+        m_List.RenderExceptFromBlockSeam(0, false, false, nullptr, false, except);
+        return ReadPixels();
+    };
+
+    auto pixels = draw(nullptr);
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 50, 40), m_Colour));
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 30, 20), m_Colour));
+
+    m_Group->SetFromBlock(true);
+    pixels = draw(nullptr);
+    EXPECT_TRUE(PixelAt(pixels, 50, 40).IsBlack());
+    EXPECT_TRUE(PixelAt(pixels, 70, 40).IsBlack());
+    EXPECT_TRUE(HasColour(PixelAt(pixels, 30, 20), m_Colour));
+
+    EXPECT_EQ(CountCovered(draw(bottom), 0, 0, kSize, kSize), 0);
+}
+
 TEST_F(SeamLinePairGroupRenderGLTest, AClickNearTheSeamPicksTheSewing)
 {
     // 1.5 mm beside the right edge of the left square, half way up it.

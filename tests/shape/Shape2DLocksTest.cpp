@@ -1,6 +1,8 @@
 // Lock states of a shape's points and lines, and the render lock of the editor's modes.
 #include "ShapeTestSupport.h"
 
+#include "support/EditorTestFrame.h"
+
 #include "editor/PatternEditor.h"
 #include "geometry2d/Point.h"
 #include "registry/Library.h"
@@ -92,6 +94,9 @@ TEST(Shape2DLocksTest, RenderLockFollowsTheEditorMode)
     graphic.Initialize(false, ElementType::PrintTexture);
     EXPECT_FALSE(plain.IsRenderLock()); // no pattern editor
 
+    // The editor's mode is the mode of the 2D view's tool.
+    QorTestSupport::EditorTestMainFrame frame;
+    Library::GetInstance()->SetMainFrameBase(&frame);
     PatternEditor editor;
     Library::GetInstance()->GetRoot().AddChild(&editor);
     const struct {
@@ -107,5 +112,6 @@ TEST(Shape2DLocksTest, RenderLockFollowsTheEditorMode)
         EXPECT_EQ(graphic.IsRenderLock(), c.graphic) << c.mode;
     }
     Library::GetInstance()->GetRoot().DetachAllChildren();
+    Library::GetInstance()->SetMainFrameBase(nullptr);
     Library::DestroyInstance();
 }

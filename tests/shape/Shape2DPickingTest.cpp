@@ -2,6 +2,8 @@
 // handles, lines, the inside and the child, with locks and editor modes.
 #include "ShapeTestSupport.h"
 
+#include "support/EditorTestFrame.h"
+
 #include "editor/PatternEditor.h"
 #include "geometry2d/Point.h"
 #include "pattern/Pattern.h"
@@ -37,11 +39,15 @@ class PickingTest : public ::testing::Test {
         // One pixel is one millimetre.
         m_Camera.SetOrthographicProjection(310.0f, 390.0f);
         Library::GetInstance()->GetRoot().AddChild(&m_Editor);
+        // The editor's mode is the mode of the 2D view's tool.
+        Library::GetInstance()->SetMainFrameBase(&m_Frame);
+        m_Editor.SetMode(TRANSFORM_SHAPE);
     }
     void TearDown() override
     {
         m_Pattern.DetachAllChildren();
         Library::GetInstance()->GetRoot().DetachAllChildren();
+        Library::GetInstance()->SetMainFrameBase(nullptr);
         Library::DestroyInstance();
     }
     Transformer* Pick(const vec2& at, int flags)
@@ -65,6 +71,7 @@ class PickingTest : public ::testing::Test {
     Pattern m_Pattern;
     std::unique_ptr<Shape2D> m_Child;
     Camera m_Camera;
+    QorTestSupport::EditorTestMainFrame m_Frame;
     PatternEditor m_Editor;
 };
 

@@ -3,6 +3,7 @@
 #include "ShapeTestSupport.h"
 
 #include "support/GLColourAssertions.h"
+#include "support/EditorTestFrame.h"
 #include "support/GLFramebufferFixture.h"
 
 #include "core/gl/ColorRgb.h"
@@ -40,6 +41,7 @@ struct Shape2DRenderingGLTest : QorTestSupport::GLFramebufferTest {
     void TearDown() override
     {
         Library::GetInstance()->GetRoot().DetachAllChildren();
+        Library::GetInstance()->SetMainFrameBase(nullptr);
         Library::DestroyInstance();
         QorTestSupport::GLFramebufferTest::TearDown();
     }
@@ -51,11 +53,15 @@ struct Shape2DRenderingGLTest : QorTestSupport::GLFramebufferTest {
     }
     void AddEditor(PATTERN_EDIT_MODE mode)
     {
+        // The editor's mode is the mode of the 2D view's tool.
+        Library::GetInstance()->SetMainFrameBase(&m_Frame);
+        m_Frame.view2D.SetMode(mode, false, false);
         m_Editor.SetMainMode(mode);
         Library::GetInstance()->GetRoot().AddChild(&m_Editor);
     }
 
     const ColorAndStyle* theme = ColorAndStyle::GetInstance();
+    QorTestSupport::EditorTestMainFrame m_Frame;
     PatternEditor m_Editor;
 };
 

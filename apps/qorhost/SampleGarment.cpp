@@ -1,0 +1,277 @@
+#include "SampleGarment.h"
+
+#include "editor/PatternEditor.h"
+#include "geometry2d/Line.h"
+#include "geometry2d/Segment.h"
+#include "geometry2d/SegmentSet.h"
+#include "pattern/Pattern.h"
+#include "registry/Library.h"
+#include "scene/UnReFunctionCloth.h"
+#include "scene/UnReMultipleOperations.h"
+#include "sewing/SeamLinePairGroup.h"
+#include "sewingstyle/ThickParametricLine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+using namespace Tessaline;
+
+namespace {
+
+// Point kinds of an outline: an anchor ends the lines, spline points bend the line
+// between two anchors into a curve.
+constexpr int kAnchorPoint = 0;
+constexpr int kSplinePoint = 2;
+
+struct OutlinePoint {
+    float x;
+    float y;
+    int kind;
+};
+
+// The panels in millimetres, centred on x = 0 with the hem on y = 0, seen from the outside
+// and going round counter-clockwise from the left hem corner. Their lines, in order: 0 hem,
+// 1 right side, 2 right armhole, 3 right shoulder, 4 neckline, 5 left shoulder, 6 left
+// armhole, 7 left side. The front neckline drops 80 mm at the centre, the back one 23 mm.
+constexpr OutlinePoint kTeeFrontOutline[] = {
+    {-250.0f, 0.0f, kAnchorPoint},   {250.0f, 0.0f, kAnchorPoint},
+    {250.0f, 480.0f, kAnchorPoint},  {220.0f, 510.0f, kSplinePoint},
+    {205.0f, 580.0f, kSplinePoint},  {208.0f, 690.0f, kAnchorPoint},
+    {85.0f, 725.0f, kAnchorPoint},   {68.0f, 675.0f, kSplinePoint},
+    {0.0f, 645.0f, kSplinePoint},    {-68.0f, 675.0f, kSplinePoint},
+    {-85.0f, 725.0f, kAnchorPoint},  {-208.0f, 690.0f, kAnchorPoint},
+    {-205.0f, 580.0f, kSplinePoint}, {-220.0f, 510.0f, kSplinePoint},
+    {-250.0f, 480.0f, kAnchorPoint},
+};
+constexpr OutlinePoint kTeeBackOutline[] = {
+    {-250.0f, 0.0f, kAnchorPoint},   {250.0f, 0.0f, kAnchorPoint},
+    {250.0f, 480.0f, kAnchorPoint},  {226.0f, 515.0f, kSplinePoint},
+    {210.0f, 590.0f, kSplinePoint},  {208.0f, 690.0f, kAnchorPoint},
+    {85.0f, 725.0f, kAnchorPoint},   {45.0f, 708.0f, kSplinePoint},
+    {0.0f, 702.0f, kSplinePoint},    {-45.0f, 708.0f, kSplinePoint},
+    {-85.0f, 725.0f, kAnchorPoint},  {-208.0f, 690.0f, kAnchorPoint},
+    {-210.0f, 590.0f, kSplinePoint}, {-226.0f, 515.0f, kSplinePoint},
+    {-250.0f, 480.0f, kAnchorPoint},
+};
+constexpr unsigned kTeePanelLineCount = 8;
+
+struct TeePanel {
+    const char* name;
+    const OutlinePoint* outline;
+    std::size_t pointCount;
+    // Where the panel's centre line lies in the pattern window.
+    float offsetX;
+};
+const TeePanel kTeePanels[] = {
+    {"Front", kTeeFrontOutline, std::size(kTeeFrontOutline), -300.0f},
+    {"Back", kTeeBackOutline, std::size(kTeeBackOutline), 300.0f},
+};
+
+// One sewing: a line of the front sewn to a line of the back, both run from the hem up
+// (sides) or from the shoulder point to the neck (shoulders); a reversed line is run
+// against its outline. The wearer's left is the front's right and the back's left.
+struct TeeSewing {
+    unsigned frontLine;
+    bool frontReversed;
+    unsigned backLine;
+    bool backReversed;
+};
+constexpr TeeSewing kTeeSewings[] = {
+    {1, false, 7, true}, // wearer's left side
+    {7, true, 1, false}, // wearer's right side
+    {3, false, 5, true}, // wearer's left shoulder
+    {5, true, 3, false}, // wearer's right shoulder
+};
+
+// The spacing of the panels' mesh points, as a fine garment is meshed for drawing.
+constexpr float kTeeParticleDistance = 20.0f;
+
+std::unique_ptr<Pattern> MakePanel(const TeePanel& panel)
+{
+    std::vector<vec2> positions;
+    std::vector<int> kinds;
+    for (std::size_t i = 0; i < panel.pointCount; ++i) {
+        positions.emplace_back(panel.outline[i].x + panel.offsetX, panel.outline[i].y);
+        kinds.push_back(panel.outline[i].kind);
+    }
+    auto pattern = std::make_unique<Pattern>();
+    pattern->SetName(QLatin1String(panel.name));
+    pattern->Shape2D::Create(positions, kinds, nullptr, true, false, false);
+    pattern->UpdateLengthParam(false);
+    pattern->UpdateIndex();
+    return pattern;
+}
+
+// The outline cut into one segment per line, each given boundary points at the particle
+// distance, then the 2D mesh; false when the mesher gave no triangles.
+bool MeshPanel(Pattern& pattern)
+{
+    pattern.SetParticleDistance(kTeeParticleDistance);
+    pattern.UpdateLengthParam(true);
+    pattern.InsertPointToSegmentList();
+    SegmentSetList sets;
+    pattern.MakeSegmentList(&sets);
+    pattern.ConnectSegmentAndLine(false);
+    for (Segment* segment : pattern.GetSegmentList()) {
+        const float pieces = std::round(segment->GetLength(false) / kTeeParticleDistance);
+        segment->SetBoundaryPointCount(unsigned(std::max(1.0f, pieces)) - 1u);
+    }
+    pattern.MakeUBPListAndUBPOnSegmentList();
+    pattern.UpdateLengthForMesh();
+    pattern.UpdateLengthParamForMesh();
+    pattern.InitializeMeshingFlag();
+    pattern.Meshing(false, false);
+    return !pattern.IsMeshingFailed() && pattern.GetTriangleCount2D() > 0;
+}
+
+ThickParametricLine* WholeLine(Pattern& pattern, unsigned index, bool reversed)
+{
+    auto* stretch = new ThickParametricLine();
+    Line* line = pattern.GetLineList()[index];
+    if (reversed)
+        stretch->Create(&pattern, line, line, 1.0f, 0.0f, false);
+    else
+        stretch->Create(&pattern, line, line, 0.0f, 1.0f, true);
+    return stretch;
+}
+
+// Adding garment items: undo and redo exchange the editor's pattern and sewing lists with
+// the ones held here, and make the listed patterns the editor's children. The items are
+// owned elsewhere, so the exchange never deletes one.
+class UnReAddSampleGarment : public UnReFunctionCloth {
+  public:
+    UnReAddSampleGarment(Editor2D* editor, const PatternList& patterns,
+                         const SeamLinePairGroupList& sewings)
+        : UnReFunctionCloth(editor, QStringLiteral("Sample Garment"))
+    {
+        m_Patterns = patterns;
+        m_Sewings.assign(sewings.begin(), sewings.end());
+    }
+
+    void Undo(Editor2D* editor) override
+    {
+        UnReFunctionCloth::Undo(editor);
+        Exchange(editor);
+    }
+    void Redo(Editor2D* editor) override
+    {
+        UnReFunctionCloth::Redo(editor);
+        Exchange(editor);
+    }
+    // The whole garment's patterns and sewings change.
+    ModificationMode GetModifMode() override { return kWholeGarmentModification; }
+
+  private:
+    static constexpr ModificationMode kWholeGarmentModification = 6;
+
+    void Exchange(Editor2D* editor)
+    {
+        if (!editor)
+            return;
+        for (Pattern* pattern : editor->patternList)
+            editor->DetachChild(pattern);
+        PatternList patterns(false);
+        patterns = editor->patternList;
+        editor->patternList = m_Patterns;
+        m_Patterns = patterns;
+        SeamLinePairGroupList sewings(false);
+        sewings.assign(editor->seamLinePairGroupList.begin(), editor->seamLinePairGroupList.end());
+        editor->seamLinePairGroupList.assign(m_Sewings.begin(), m_Sewings.end());
+        m_Sewings.assign(sewings.begin(), sewings.end());
+        for (Pattern* pattern : editor->patternList)
+            editor->AddChild(pattern);
+    }
+
+    PatternList m_Patterns{false};
+    SeamLinePairGroupList m_Sewings{false};
+};
+
+} // namespace
+
+SampleGarment::SampleGarment() = default;
+
+SampleGarment::~SampleGarment()
+{
+    Release();
+}
+
+int SampleGarment::GetLineCount() const
+{
+    int count = 0;
+    for (const auto& panel : m_Panels)
+        count += static_cast<int>(panel->GetLineList().size());
+    return count;
+}
+
+bool SampleGarment::AddTo(PatternEditor& editor)
+{
+    if (m_pEditor) {
+        m_Error = QStringLiteral("the sample garment was already added");
+        return false;
+    }
+    std::vector<std::unique_ptr<Pattern>> panels;
+    for (const TeePanel& panel : kTeePanels) {
+        panels.push_back(MakePanel(panel));
+        Pattern& pattern = *panels.back();
+        if (pattern.GetLineList().size() != kTeePanelLineCount) {
+            m_Error = QStringLiteral("the %1 panel has %2 outline lines instead of %3")
+                          .arg(QLatin1String(panel.name))
+                          .arg(pattern.GetLineList().size())
+                          .arg(kTeePanelLineCount);
+            return false;
+        }
+        if (!MeshPanel(pattern)) {
+            m_Error =
+                QStringLiteral("the %1 panel cannot be meshed").arg(QLatin1String(panel.name));
+            return false;
+        }
+    }
+    Pattern& front = *panels[0];
+    Pattern& back = *panels[1];
+    std::vector<std::unique_ptr<SeamLinePairGroup>> sewings;
+    for (const TeeSewing& sewing : kTeeSewings) {
+        auto group = std::make_unique<SeamLinePairGroup>();
+        group->AddThickParamLine(WholeLine(front, sewing.frontLine, sewing.frontReversed), 0,
+                                 false);
+        group->AddThickParamLine(WholeLine(back, sewing.backLine, sewing.backReversed), 1, false);
+        // Each sewing in a colour of its own.
+        group->SetColor(Library::GetInstance()->GetColorForCurrentSLPGroup(true));
+        sewings.push_back(std::move(group));
+    }
+
+    // One undo step: the lists before the addition are recorded, then the items listed.
+    auto* step = new UnReMultipleOperations(&editor, QStringLiteral("Sample Garment"));
+    step->PushUndoFunction(
+        new UnReAddSampleGarment(&editor, editor.patternList, editor.seamLinePairGroupList));
+    for (const auto& panel : panels) {
+        editor.patternList.push_back(panel.get());
+        editor.AddChild(panel.get());
+    }
+    for (const auto& group : sewings)
+        editor.seamLinePairGroupList.push_back(group.get());
+    editor.UpdateIndex();
+    editor.PushBackUnReStack(step);
+
+    m_pEditor = &editor;
+    m_Panels = std::move(panels);
+    m_Sewings = std::move(sewings);
+    return true;
+}
+
+void SampleGarment::Release()
+{
+    if (!m_pEditor)
+        return;
+    PatternList& patterns = m_pEditor->patternList;
+    SeamLinePairGroupList& sewings = m_pEditor->seamLinePairGroupList;
+    for (const auto& group : m_Sewings)
+        sewings.erase(std::remove(sewings.begin(), sewings.end(), group.get()), sewings.end());
+    for (const auto& panel : m_Panels) {
+        patterns.erase(std::remove(patterns.begin(), patterns.end(), panel.get()), patterns.end());
+        m_pEditor->DetachChild(panel.get());
+    }
+    m_Sewings.clear();
+    m_Panels.clear();
+    m_pEditor = nullptr;
+}

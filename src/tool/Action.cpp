@@ -1,0 +1,7 @@
+#include "tool/Action.h"
+
+namespace Tessaline {
+
+Action::~Action() = default;
+
+} // namespace Tessaline

@@ -1,0 +1,7 @@
+#include "tool/PatternWindowPickingBase.h"
+
+namespace Tessaline {
+
+PatternWindowPickingBase::~PatternWindowPickingBase() = default;
+
+} // namespace Tessaline
