@@ -363,6 +363,35 @@ TEST_F(TextureTest, TheVariantMapRecordRoundTripsEveryKey)
     EXPECT_EQ(again, map);
 }
 
+TEST_F(TextureTest, APictureWhoseFileNameIsTakenIsFoundAgainUnderItsUniqueName)
+{
+    ASSERT_TRUE(QDir().mkpath(WorkFolder() + QStringLiteral("a")));
+    ASSERT_TRUE(QDir().mkpath(WorkFolder() + QStringLiteral("unpacked")));
+    Texture first(WritePicture("a/dup.png", 4, 4), QString());
+    auto second = std::make_unique<Texture>(WritePicture("dup.png", 6, 2), QString());
+    ASSERT_NE(second->GetImage(), nullptr);
+    ASSERT_TRUE(second->GetImage()->IsDuplicatedFileName());
+
+    TSVariantMap map;
+    second->Save(map);
+    QString unique;
+    Tessaline::ReadString(map, "qsUniqueFileName", unique);
+    ASSERT_EQ(unique, second->GetSaveImageFilePath());
+    TSVariantMap plain;
+    first.Save(plain);
+    EXPECT_FALSE(plain.isValid("qsUniqueFileName"));
+
+    // The document's container unpacked the picture under its unique name; the stored
+    // path is gone.
+    const QString folder = WorkFolder() + QStringLiteral("unpacked/");
+    ASSERT_TRUE(QFile::rename(second->GetBitmapImageFilePath(), folder + unique));
+    second.reset();
+    Texture loaded(map, folder, 0, false);
+    ASSERT_NE(loaded.GetImage(), nullptr);
+    EXPECT_EQ(loaded.GetWidth(), 6);
+    EXPECT_EQ(QFileInfo(loaded.GetBitmapImageFilePath()).fileName(), unique);
+}
+
 TEST_F(TextureTest, LoadingTurnsOlderRolesAndBadKeysIntoCurrentOnes)
 {
     const struct {
