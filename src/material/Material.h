@@ -484,7 +484,7 @@ class Material : public Element {
     // The texture into the slot of the type; null removes that slot's maps, or every map.
     void SetTypedMapOrDelete(Texture* texture, TextureType type);
     void SetTypedMapOrUnlinkAll(Texture* texture, TextureType type);
-    // The button-head styles and zippers that show this material refresh their pictures.
+    // The button-head style that shows this material refreshes its picture.
     void NotifyMaterialHolders();
 
     TSColor m_BaseColor;

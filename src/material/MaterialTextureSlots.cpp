@@ -8,6 +8,7 @@
 #include "material/Image.h"
 #include "material/Texture.h"
 #include "registry/Library.h"
+#include "trim/ButtonHeadStyle.h"
 
 #include <QtCore/QFileInfo>
 
@@ -253,9 +254,11 @@ void Material::RearrangeTextures()
 
 void Material::NotifyMaterialHolders()
 {
-    // The button-head styles and zippers that show the material are not drawn by this
-    // library yet; the host is told that the material changed.
-    RefreshMaterialWidgetsOfHost();
+    // The button-head style that wears the material on its front shows it in its picture.
+    if (ButtonHeadStyle* style = Library::GetInstance()->GetButtonHeadStyleFromMaterial(0, this)) {
+        style->UpdateThumbnail();
+        RefreshMaterialWidgetsOfHost();
+    }
 }
 
 void Material::TurnOnNormalMap(int percent)

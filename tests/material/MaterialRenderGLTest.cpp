@@ -1,9 +1,17 @@
 #include "support/GLFramebufferFixture.h"
 
 #include "material/Material.h"
+#include "material/Texture.h"
+#include "mathsim/mat4.h"
 #include "registry/Library.h"
+#include "render/ShaderSources.h"
+#include "render/glShader.h"
+#include "render/glShaderManager.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 
 #include <array>
 
@@ -81,6 +89,91 @@ TEST_F(MaterialRenderGLTest, SilkDrawsADarkerDiffuseAndItsOwnReflection)
     const State m = Apply(matte, Material::MODE_NORMAL);
     EXPECT_FLOAT_EQ(m.diffuse[0], 1.0f);
     EXPECT_FLOAT_EQ(m.shininess, Material::ConvertGlossinessToShininess(0.5f));
+}
+
+} // namespace
+
+namespace {
+
+struct MaterialTextureUnitsGLTest : QorTestSupport::GLFramebufferTest {
+    void SetUp() override
+    {
+        QorTestSupport::GLFramebufferTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        zaz::glShaderManager::CreateInstance();
+        ASSERT_TRUE(m_Folder.isValid());
+    }
+    void TearDown() override
+    {
+        zaz::glShaderManager::DestroyInstance();
+        Tessaline::Library::DestroyInstance();
+        QorTestSupport::GLFramebufferTest::TearDown();
+    }
+    Tessaline::Texture* NewTexture(const QString& name, Tessaline::TextureType type)
+    {
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        const QString path = m_Folder.filePath(name);
+        EXPECT_TRUE(picture.save(path, "PNG"));
+        Tessaline::Texture* texture =
+            Tessaline::Library::GetInstance()->CreateTexture(path, QString());
+        EXPECT_NE(texture, nullptr);
+        if (texture) {
+            texture->SetTextureType(type);
+            texture->SetSignedSize(vec2(2.0f, 4.0f));
+        }
+        return texture;
+    }
+    QTemporaryDir m_Folder;
+};
+
+TEST_F(MaterialTextureUnitsGLTest, MapsBindToTheirUnitsWithTheirPlacement)
+{
+    zaz::glShader* program = zaz::glShaderManager::GetInstance()->loadfromMemory(
+        zaz::PbrVertexShader, zaz::PbrFragmentShaderV120);
+    ASSERT_NE(program, nullptr);
+    Material material;
+    material.AddTexture(NewTexture("base.png", Tessaline::TEXTURE_TYPE_BASE_COLOR));
+    material.AddTexture(NewTexture("gloss.png", Tessaline::TEXTURE_TYPE_GLOSSINESS));
+    material.AddTexture(NewTexture("fur.png", Tessaline::TEXTURE_TYPE_FUR_DENSITY));
+    material.AddTexture(NewTexture("overlay.png", Tessaline::TEXTURE_TYPE_DIFFUSE_OVERLAY));
+    program->begin();
+    material.Render(Material::MODE_NORMAL, false, false, true, false, vec3(), program);
+    program->end();
+
+    const zaz::TextureUnits& units = program->GetTextureUnits();
+    const auto enabled = [&units](Tessaline::TextureType type) {
+        int value = -1;
+        units.GetUniformEnable(type, value);
+        return value;
+    };
+    const auto sampler = [&units](Tessaline::TextureType type) {
+        int unit = -2;
+        units.GetUniformSampler(type, unit);
+        return unit;
+    };
+    EXPECT_EQ(enabled(Tessaline::TEXTURE_TYPE_BASE_COLOR), 1);
+    EXPECT_EQ(sampler(Tessaline::TEXTURE_TYPE_BASE_COLOR), 0);
+    EXPECT_EQ(enabled(Tessaline::TEXTURE_TYPE_GLOSSINESS), 1);
+    EXPECT_EQ(sampler(Tessaline::TEXTURE_TYPE_GLOSSINESS), 1);
+    EXPECT_EQ(enabled(Tessaline::TEXTURE_TYPE_FUR_DENSITY), 0);
+    EXPECT_EQ(enabled(Tessaline::TEXTURE_TYPE_DIFFUSE_OVERLAY), 1);
+    mat4 overlay;
+    units.GetUniformMatrix(Tessaline::TEXTURE_TYPE_DIFFUSE_OVERLAY, overlay);
+    // The overlay's texture has a placement of its own, yet lies as the mesh says.
+    EXPECT_EQ(overlay * vec3(1.0f, 1.0f, 0.0f), vec3(1.0f, 1.0f, 0.0f));
+    mat4 base;
+    units.GetUniformMatrix(Tessaline::TEXTURE_TYPE_BASE_COLOR, base);
+    const vec3 corner = base * vec3(1.0f, 1.0f, 0.0f);
+    EXPECT_FLOAT_EQ(corner.x, 0.5f);
+    EXPECT_FLOAT_EQ(corner.y, 0.25f);
+
+    // The translucent-blue form draws without maps.
+    program->begin();
+    material.Render(Material::MODE_TRANSPARENT, false, false, true, false, vec3(), program);
+    program->end();
+    EXPECT_EQ(enabled(Tessaline::TEXTURE_TYPE_BASE_COLOR), 0);
 }
 
 } // namespace
