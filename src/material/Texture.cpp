@@ -31,13 +31,13 @@ Image* LibraryImageAt(ImageLibrary& images, int index)
     return index < 0 ? nullptr : images.at(static_cast<size_t>(index));
 }
 
-bool IsArtworkPath(const QString& path)
+} // namespace
+
+bool Texture::IsArtworkPath(const QString& path)
 {
     const QString extension = QFileInfo(path).suffix().toLower();
     return extension == QLatin1String("ai") || extension == QLatin1String("pdf");
 }
-
-} // namespace
 
 Texture::Texture()
 {

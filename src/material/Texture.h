@@ -217,6 +217,8 @@ class Texture : public Element {
                           TextureSampler sampler);
 
   private:
+    // The lower-cased extension is "ai" or "pdf".
+    static bool IsArtworkPath(const QString& path);
     // The artwork path and page of the replaced picture go to its variant.
     void AttachVariant(Image* variant, bool handOverArtwork);
     // The fields of a binary or text record, the placement through the setters, then the

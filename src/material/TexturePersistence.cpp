@@ -6,8 +6,6 @@
 #include "material/Texture.h"
 #include "mathsim/TSVariantMap.h"
 
-#include <QtCore/QFileInfo>
-
 #include <cstdint>
 #include <cstdio>
 
@@ -20,12 +18,6 @@ constexpr unsigned kFirstBinaryRecordVersion = 50;
 // The older roles that loading turns into current ones.
 constexpr int kOlderBaseColour = 1;
 constexpr int kOlderSpecular = 3;
-
-bool IsArtworkFile(const QString& path)
-{
-    const QString extension = QFileInfo(path).suffix().toLower();
-    return extension == QLatin1String("ai") || extension == QLatin1String("pdf");
-}
 
 } // namespace
 
@@ -133,7 +125,7 @@ void Texture::Load(const TSVariantMap& map, const QString& folder, unsigned)
     // An artwork is rasterised again from its source rather than read from the stored
     // bitmap.
     const QString path = aiFileName.isEmpty() ? fileName : aiFileName;
-    if (IsArtworkFile(path))
+    if (IsArtworkPath(path))
         Create(path, page, folder, uniqueName);
     else
         Create(path, folder, uniqueName);
