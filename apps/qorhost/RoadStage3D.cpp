@@ -133,7 +133,7 @@ int ShadowMapSide(const Tessaline::SceneGraph& scene)
     Tessaline::Texture* depth = nullptr;
     if (framebuffer)
         framebuffer->GetDepthAttachment(depth);
-    return depth ? static_cast<int>(depth->GetRealSize().x) : 0;
+    return depth ? depth->GetWidth() : 0;
 }
 
 bool DrawEmptyScene(RoadStageContext& context, HostView3D& view, QJsonObject& figures,

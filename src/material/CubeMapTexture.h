@@ -19,7 +19,7 @@ class CubeMapTexture : public Texture {
     explicit CubeMapTexture(const std::vector<QStringList>& levels);
     ~CubeMapTexture() override;
 
-    unsigned GetGLTextureID() const { return m_CubeMapName; }
+    unsigned GetGLTextureID() const override { return m_CubeMapName; }
 
   private:
     unsigned m_CubeMapName = 0;

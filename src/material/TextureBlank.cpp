@@ -3,22 +3,26 @@
 #include "material/Texture.h"
 #include "render/Texture2DDescription.h"
 
+#include <GL/glew.h>
+
 namespace Tessaline {
-
-namespace {
-
-// The GL targets of TextureTarget 0 and 1 (GL_TEXTURE_2D, GL_TEXTURE_RECTANGLE).
-constexpr unsigned kBlankTextureTargets[2] = {0x0DE1, 0x84F5};
-
-} // namespace
 
 Texture::Texture(const Texture2DDescription& description, TextureTarget target,
                  TextureSampler sampler)
 {
-    SetElementType(ElementType::PrintTexture);
-    if (target != 0 && target != 1)
-        return;
-    SetImage(new Image(description, kBlankTextureTargets[target], sampler));
+    Initialize();
+    CreateBlankImage(description, target, sampler);
+}
+
+void Texture::CreateBlankImage(const Texture2DDescription& description, TextureTarget target,
+                               TextureSampler sampler)
+{
+    m_TextureTarget = target;
+    // The blank image belongs to this texture alone and takes no reference.
+    if (target == TEXTURE_TARGET_RECTANGLE)
+        m_pImage = new Image(description, GL_TEXTURE_RECTANGLE, sampler);
+    else if (target == TEXTURE_TARGET_2D)
+        m_pImage = new Image(description, GL_TEXTURE_2D, sampler);
 }
 
 } // namespace Tessaline

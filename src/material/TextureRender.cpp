@@ -11,8 +11,8 @@ namespace {
 
 bool IsDrawnWithoutProgram(TextureType type)
 {
-    return type == TEXTURE_TYPE_BASE_COLOR || type == TEXTURE_TYPE_NORMAL_MAP ||
-           type == TEXTURE_TYPE_TRANSPARENCY || type == TEXTURE_TYPE_GLOSSINESS;
+    return type == TEXTURE_GLOBAL || type == TEXTURE_NORMAL || type == TEXTURE_TRANSPARENT ||
+           type == TEXTURE_GLOSSINESS;
 }
 
 } // namespace
@@ -22,6 +22,23 @@ unsigned Texture::GetGLTextureID() const
     return m_pImage ? m_pImage->GetGLTextureID() : 0;
 }
 
+void Texture::Bind()
+{
+    zaz::CheckGLError(__FILE__, __LINE__);
+    if (m_pImage) {
+        glEnable(GL_TEXTURE_2D);
+        m_pImage->Bind();
+        glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, &m_BorderColor.x);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, m_WrapModeS);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, m_WrapModeT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_MinFilter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, m_MagFilter);
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
+    zaz::CheckGLError(__FILE__, __LINE__);
+}
+
 void Texture::Render(int unit, zaz::glShader* shader)
 {
     if (!shader && !IsDrawnWithoutProgram(m_TextureType))
@@ -29,14 +46,13 @@ void Texture::Render(int unit, zaz::glShader* shader)
     if (m_pImage)
         m_pImage->CreateGLTextureIfNotCreated();
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-    glBindTexture(GL_TEXTURE_2D, GetGLTextureID());
+    Bind();
     if (!shader) {
         glMatrixMode(GL_TEXTURE);
         glLoadIdentity();
-        const float sx = m_SignedSize.x != 0.0f ? 1.0f / m_SignedSize.x : 1.0f;
-        const float sy = m_SignedSize.y != 0.0f ? 1.0f / m_SignedSize.y : 1.0f;
-        glScalef(sx, sy, 1.0f);
+        glScalef(1.0f / m_SignedSize.x, 1.0f / m_SignedSize.y, 1.0f);
         glRotatef(-m_SignedAngle, 0.0f, 0.0f, 1.0f);
+        glTranslatef(-m_Translation.x, -m_Translation.y, 0.0f);
         glMatrixMode(GL_MODELVIEW);
     }
     zaz::CheckGLError(__FILE__, __LINE__);

@@ -1,11 +1,12 @@
-// Texture: the recoloured and generated-normal versions of its picture, further pictures of
-// the image library made from the same file, which the texture shows in place of the plain one.
+// Texture: the recoloured and normal-map variants of the picture. A variant is a further
+// image of the library made from the texture's picture file; the texture swaps its image for
+// it, and an artwork page hands its artwork path and page on so that the variant still saves
+// and reloads as that artwork.
+#include "core/system/Assertion.h"
 #include "material/Image.h"
 #include "material/ImageLibrary.h"
 #include "material/Texture.h"
 #include "registry/Library.h"
-
-#include "core/system/Assertion.h"
 
 #include <cstdio>
 
@@ -14,165 +15,165 @@ namespace Tessaline {
 namespace {
 
 constexpr int kNormalIntensityLimit = 200;
-constexpr int kRecolourLimit = 50;
+constexpr int kShadowLimit = 50;
 constexpr int kChannelLimit = 255;
+constexpr char kVariantErrorCode[] = "E10000";
 
-// The picture of the library found for the file and kind, else a new one made for it; null
-// when it cannot be made.
-Image* FindOrMakeVariant(const QString& path, int kind, const int* params)
+Image* LibraryVariantAt(ImageLibrary& images, int index)
 {
-    ImageLibrary& images = Library::GetInstance()->GetImageLibrary();
-    int index = images.Find(path, kind, params);
-    if (index < 0)
-        index = images.AddForImageProcessing(path, static_cast<TS_ImageType>(kind), params);
-    return index < 0 ? nullptr : images[static_cast<std::size_t>(index)];
+    return index < 0 ? nullptr : images.at(static_cast<size_t>(index));
 }
 
-void ReportVariantFailure(const QString& what, const QString& path)
+void ReportVariantFailure(const QString& message, const QString& path, const char* file, int line)
 {
-    tsError(what + QStringLiteral(" - %1, log=%2").arg(path, QString()), QStringLiteral("E10000"),
-            __FILE__, __LINE__);
+    tsError(message + QStringLiteral(" - %1, log=%2").arg(path, QString()),
+            QString::fromLatin1(kVariantErrorCode), file, line);
+}
+
+bool InRange(int value, int limit)
+{
+    return value >= -limit && value <= limit;
+}
+
+void HandOverArtwork(const Image* from, Image* to)
+{
+    if (!from || !to || !from->IsAIFile())
+        return;
+    to->SetAIFilePath(from->GetAIFilePath());
+    to->SetAIFilePageNumber(from->GetAIPageNumber());
 }
 
 } // namespace
 
-Texture::Texture(const Texture* other, int kind, const int* params)
+void Texture::AttachVariant(Image* variant, bool handOverArtwork)
 {
-    SetElementType(ElementType::PrintTexture);
-    if (!other)
-        return;
-    CopyExceptImage(*other);
-    const Image* source = other->GetImage();
-    if (kind != IMAGE_TYPE_GENERATED_NORMAL) {
-        SetImage(other->GetImage());
-        m_SignedSize = other->m_SignedSize;
-        return;
-    }
-    if (!source)
-        return;
-    if (Image* variant = FindOrMakeVariant(source->GetBitmapFilePath(), kind, params)) {
-        m_pImage = variant;
-        variant->PlusRefer();
-        if (source->IsAIFile()) {
-            variant->SetAIFilePath(source->GetAIFilePath());
-            variant->SetAIFilePageNumber(source->GetAIPageNumber());
-        }
-    }
-    m_TextureType = TEXTURE_TYPE_NORMAL_MAP;
-}
-
-void Texture::CopyExceptImage(const Texture& other)
-{
-    SetName(other.GetName());
-    m_TextureType = other.m_TextureType;
-    m_SignedSize = other.m_SignedSize;
-    m_SignedAngle = other.m_SignedAngle;
-    m_Intensity = other.m_Intensity;
-    m_bColorInverted = other.m_bColorInverted;
-}
-
-void Texture::SwapToVariant(Image* variant)
-{
-    if (variant == m_pImage)
-        return;
-    if (m_pImage && m_pImage->IsAIFile() && variant != nullptr) {
-        variant->SetAIFilePath(m_pImage->GetAIFilePath());
-        variant->SetAIFilePageNumber(m_pImage->GetAIPageNumber());
-    }
-    if (m_pImage)
-        m_pImage->MinusRefer();
-    m_pImage = variant;
-    if (m_pImage)
-        m_pImage->PlusRefer();
+    if (handOverArtwork)
+        HandOverArtwork(m_pImage, variant);
+    SetImage(variant);
 }
 
 bool Texture::SetNormalMap(int intensity)
 {
-    if (intensity < -kNormalIntensityLimit || intensity > kNormalIntensityLimit) {
-        std::fprintf(stderr, "Error. SetNormalMap in Texture. intensity out of [-200, 200]\n");
+    if (!InRange(intensity, kNormalIntensityLimit)) {
+        std::fprintf(stderr, "Error. SetNormalMap in Texture. out of bounds of 'intensity': "
+                             "[-200, 200]\n");
         return false;
     }
-    if (!m_pImage)
-        return false;
-    const QString path = m_pImage->GetBitmapFilePath();
-    const int params[] = {intensity};
-    Image* variant = FindOrMakeVariant(path, IMAGE_TYPE_GENERATED_NORMAL, params);
-    if (!variant) {
+    ImageLibrary& images = Library::GetInstance()->GetImageLibrary();
+    const QString path = GetBitmapImageFilePath();
+    const int params[1] = {intensity};
+    if (Image* found =
+            LibraryVariantAt(images, images.Find(path, IMAGE_TYPE_GENERATED_NORMAL, params))) {
+        SetImage(found);
+        m_TextureType = TEXTURE_NORMAL;
+        return true;
+    }
+    Image* made = LibraryVariantAt(
+        images, images.AddForImageProcessing(path, IMAGE_TYPE_GENERATED_NORMAL, params));
+    if (!made) {
         ReportVariantFailure(QStringLiteral("Failed to load image for Texture::SetNormalMap."),
-                             path);
+                             path, __FILE__, __LINE__);
         return false;
     }
-    SwapToVariant(variant);
-    m_TextureType = TEXTURE_TYPE_NORMAL_MAP;
+    AttachVariant(made, true);
+    m_TextureType = TEXTURE_NORMAL;
     return true;
 }
 
-void Texture::SetTextureColor(int red, int green, int blue, int intensity, int grey, int)
+void Texture::SetTextureColor(int red, int green, int blue, int intensity, int grayCoeff, int)
 {
-    const auto outside = [](int v, int low, int high) { return v < low || v > high; };
-    if (outside(red, 0, kChannelLimit) || outside(green, 0, kChannelLimit) ||
-        outside(blue, 0, kChannelLimit)) {
-        std::fprintf(stderr,
-                     "Error. SetTextureColor in Texture. out of bouds of 'RGB': [0, 255]\n");
+    if (red < 0 || red > kChannelLimit || green < 0 || green > kChannelLimit || blue < 0 ||
+        blue > kChannelLimit) {
+        std::fputs("Error. SetTextureColor in Texture. out of bouds of 'RGB': [0, 255]\n", stderr);
         return;
     }
-    if (outside(intensity, -kRecolourLimit, kRecolourLimit) ||
-        outside(grey, -kRecolourLimit, kRecolourLimit)) {
-        std::fprintf(stderr, "Error. SetTextureColor in Texture. intensity and grey out of "
-                             "[-50, 50]\n");
+    if (!InRange(intensity, kShadowLimit)) {
+        std::fputs("Error. SetTextureColor in Texture. out of bounds of 'intensity': [-50, 50]\n",
+                   stderr);
         return;
     }
-    if (!m_pImage)
+    if (!InRange(grayCoeff, kShadowLimit)) {
+        std::fputs("Error. SetTextureColor in Texture. out of bounds of 'grayCoeff': [-50, 50]\n",
+                   stderr);
         return;
-    const QString path = m_pImage->GetBitmapFilePath();
-    const int params[] = {intensity, grey};
+    }
     Library* library = Library::GetInstance();
+    ImageLibrary& images = library->GetImageLibrary();
+    const QString path = GetBitmapImageFilePath();
+    const int params[2] = {intensity, grayCoeff};
+    if (Image* found =
+            LibraryVariantAt(images, images.Find(path, IMAGE_TYPE_DESATURATED, params))) {
+        SetImage(found);
+        return;
+    }
     library->SetWarningMessageForTIFFOnMac(false);
-    Image* variant = FindOrMakeVariant(path, IMAGE_TYPE_DESATURATED, params);
+    Image* made = LibraryVariantAt(
+        images, images.AddForImageProcessing(path, IMAGE_TYPE_DESATURATED, params));
     library->SetWarningMessageForTIFFOnMac(true);
-    if (!variant) {
+    if (!made) {
         ReportVariantFailure(QStringLiteral("Failed to load image for Texture::SetTextureColor. "
                                             "Image Color will not be changed."),
-                             path);
+                             path, __FILE__, __LINE__);
         return;
     }
-    SwapToVariant(variant);
+    AttachVariant(made, true);
 }
 
 void Texture::SetTextureDefault()
 {
-    if (!m_pImage)
-        return;
-    const QString path = GetRealImageFilePath();
     ImageLibrary& images = Library::GetInstance()->GetImageLibrary();
-    int index = images.Find(path, IMAGE_TYPE_BASIC, nullptr);
-    if (index < 0)
-        index = images.Add(path);
-    if (index < 0) {
+    const QString path = GetRealImageFilePath();
+    Image* plain = LibraryVariantAt(images, images.Find(path, IMAGE_TYPE_BASIC, nullptr));
+    if (!plain)
+        plain = LibraryVariantAt(images, images.Add(path));
+    if (!plain) {
         ReportVariantFailure(
             QStringLiteral("Failed to load image for Texture::SetTextureDefault. FilePath: %1")
                 .arg(path),
-            path);
+            path, __FILE__, __LINE__);
         return;
     }
-    SwapToVariant(images[static_cast<std::size_t>(index)]);
+    AttachVariant(plain, true);
 }
 
-bool Texture::IsTransparent() const
+Texture::Texture(const Texture* other, TS_ImageType kind, const int* params)
 {
-    switch (m_TextureType) {
-    case TEXTURE_TYPE_NORMAL_MAP:
-    case TEXTURE_TYPE_DIFFUSE_OVERLAY:
-    case TEXTURE_TYPE_SPECULAR_OVERLAY:
-    case TEXTURE_TYPE_GLOSSINESS:
-    case TEXTURE_TYPE_METALNESS:
-        return false;
-    default:
-        break;
+    Initialize();
+    if (kind != IMAGE_TYPE_GENERATED_NORMAL || !other) {
+        Copy(other, false);
+        return;
     }
-    if (m_pImage && m_pImage->GetBPP() == 32)
-        return true;
-    return m_TextureType == TEXTURE_TYPE_TRANSPARENCY;
+    CopyExceptImage(other);
+    ImageLibrary& images = Library::GetInstance()->GetImageLibrary();
+    const QString path = other->GetBitmapImageFilePath();
+    Image* image = LibraryVariantAt(images, images.Find(path, kind, params));
+    if (!image)
+        image = LibraryVariantAt(images, images.AddForImageProcessing(path, kind, params));
+    if (!image)
+        return;
+    HandOverArtwork(other->GetImage(), image);
+    SetImage(image);
+    m_TextureType = TEXTURE_NORMAL;
+}
+
+bool Texture::IsUsingDesaturatedImage() const
+{
+    return m_pImage && m_pImage->IsDesaturated();
+}
+
+bool Texture::SaveNormalMapImage(const QString& path, int intensity)
+{
+    if (!m_pImage || m_TextureType != TEXTURE_NORMAL)
+        return false;
+    if (m_pImage->IsGeneratedNormal())
+        return m_pImage->SaveGeneratedNormalMap(path, intensity);
+    return m_pImage->SaveNormalMapFromFile(path, intensity);
+}
+
+void Texture::SaveDesaturatedImage(const QString& path)
+{
+    if (m_pImage && m_pImage->IsDesaturated())
+        m_pImage->SaveDesaturationImage(path);
 }
 
 } // namespace Tessaline

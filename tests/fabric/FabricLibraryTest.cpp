@@ -87,7 +87,9 @@ TEST_F(FabricLibraryFixture, FilesBecomeFabricsUpToTheFirstEmptyPath)
     const Tessaline::Texture* texture = pictures[0]->GetTexture(MATERIAL_FACE_FRONT);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->GetRealImageFilePath(), picture);
-    EXPECT_FLOAT_EQ(Front(pictures[0], 0)->Material::GetTextureSize().x, 30.0f);
+    // The 30-pixel picture's real size in millimetres at its resolution.
+    EXPECT_FLOAT_EQ(Front(pictures[0], 0)->Material::GetTextureSize().x,
+                    30.0f * 1000.0f / texture->GetDpiX());
     // Named by the registry's naming of new fabrics.
     EXPECT_TRUE(pictures[0]->GetFabricName().startsWith("FABRIC"))
         << pictures[0]->GetFabricName().toStdString();

@@ -130,10 +130,14 @@ TEST_F(PatternTextureCoordTest, NewTextureIsCentredUnlessTheFrontShowsOne)
     auto fabric = std::make_shared<Fabric>();
     auto piece = NewPlacedPiece(fabric);
     FaceMaterial* front = fabric->GetMaterial(MATERIAL_FACE_FRONT);
-    piece->SetTextureInitInfo(MATERIAL_FACE_FRONT, front->GetTexture(TEXTURE_TYPE_BASE_COLOR));
-    ExpectNear(front->GetTextureSize(), vec2(64, 32), 1e-6f);
+    Texture* frontTexture = front->GetTexture(TEXTURE_TYPE_BASE_COLOR);
+    piece->SetTextureInitInfo(MATERIAL_FACE_FRONT, frontTexture);
+    // The real size of the 64 x 32 picture, in millimetres at its resolution.
+    const vec2 real = frontTexture->GetRealSize();
+    ExpectNear(real, vec2(64, 32) * (1000.0f / frontTexture->GetDpiX()), 1e-4f);
+    ExpectNear(front->GetTextureSize(), real, 1e-6f);
     const vec2 centred =
-        piece->GetCenterForTextureLoading() + Turned(vec2(-32, -16), piece->GetAngleAtWorld());
+        piece->GetCenterForTextureLoading() + Turned(real * -0.5f, piece->GetAngleAtWorld());
     ExpectNear(piece->GetLtoW() * piece->GetGrainLineTranslation(), centred, 1e-3f);
 
     const auto back = std::make_shared<FaceMaterial>();
@@ -144,7 +148,7 @@ TEST_F(PatternTextureCoordTest, NewTextureIsCentredUnlessTheFrontShowsOne)
     piece->SetTextureInitInfo(MATERIAL_FACE_BACK, backTexture);
     ExpectNear(piece->GetGrainLineTranslation(), vec2(7, 7), 1e-6f);
     // The size is taken all the same.
-    ExpectNear(back->GetTextureSize(), vec2(64, 32), 1e-6f);
+    ExpectNear(back->GetTextureSize(), real, 1e-6f);
 
     auto plain = std::make_shared<Fabric>();
     Pattern bare(Rectangle(100, 100).points);
@@ -155,5 +159,5 @@ TEST_F(PatternTextureCoordTest, NewTextureIsCentredUnlessTheFrontShowsOne)
     plainBack->LoadTexture(only, false);
     bare.SetTextureInitInfo(MATERIAL_FACE_BACK, only);
     ExpectNear(bare.GetLtoW() * bare.GetGrainLineTranslation(),
-               bare.GetCenterForTextureLoading() + vec2(-32, -16), 1e-3f);
+               bare.GetCenterForTextureLoading() + real * -0.5f, 1e-3f);
 }

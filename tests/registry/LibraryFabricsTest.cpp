@@ -212,8 +212,10 @@ TEST_F(FabricDocumentFixture, FilesBecomeFabricsInOneStepAndOthersAreSkipped)
     Tessaline::Texture* texture = made->GetTexture(Tessaline::MATERIAL_FACE_FRONT);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->GetRealImageFilePath(), picture);
-    EXPECT_FLOAT_EQ(Front(made, 0)->Material::GetTextureSize().x, 40.0f);
-    EXPECT_FLOAT_EQ(Front(made, 0)->Material::GetTextureSize().y, 20.0f);
+    // The 40 x 20 picture's real size in millimetres at its resolution.
+    const float perMillimetre = texture->GetDpiX() / 1000.0f;
+    EXPECT_FLOAT_EQ(Front(made, 0)->Material::GetTextureSize().x, 40.0f / perMillimetre);
+    EXPECT_FLOAT_EQ(Front(made, 0)->Material::GetTextureSize().y, 20.0f / perMillimetre);
 
     QStringList nothing{text};
     library->AddFabricList(nothing);

@@ -34,7 +34,8 @@ TEST_F(FabricDocumentFixture, TexturesAreRegisteredAndFoundAgainByPath)
     EXPECT_EQ(library->GetTexture(0u), texture);
     EXPECT_EQ(library->GetTexture(path), texture);
     EXPECT_EQ(library->GetTexture(path.toUpper()), nullptr); // exact comparison
-    EXPECT_FLOAT_EQ(texture->GetRealSize().x, 32.0f);
+    // Millimetres at the picture's resolution.
+    EXPECT_FLOAT_EQ(texture->GetRealSize().x, 32.0f * 1000.0f / texture->GetDpiX());
     EXPECT_EQ(library->GetCurrentTextureFileInfo().filePath(), path);
     QSettings settings(ProductInfo::GetInstance()->getName(), "Path");
     EXPECT_EQ(settings.value("LastLoadedTextureImageFilePath").toString(), WorkFolder());

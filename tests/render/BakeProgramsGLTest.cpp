@@ -55,16 +55,7 @@ class BakeProgramsGLTest : public GLFramebufferTest {
     {
         program.begin();
         uniforms(program);
-        glBegin(GL_QUADS);
-        glTexCoord2f(0, 0);
-        glVertex2f(0, 0);
-        glTexCoord2f(1, 0);
-        glVertex2f(kSize, 0);
-        glTexCoord2f(1, 1);
-        glVertex2f(kSize, kSize);
-        glTexCoord2f(0, 1);
-        glVertex2f(0, kSize);
-        glEnd();
+        DrawTexturedFrame();
         program.end();
         return PixelAt(ReadPixels(), kSize / 2, kSize / 2);
     }

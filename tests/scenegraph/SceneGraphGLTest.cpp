@@ -195,9 +195,8 @@ TEST_F(SceneGraphGLTest, TheShadowMapIsTheLargestCompleteSquareDepthTexture)
     Tessaline::Texture* depth = nullptr;
     framebuffer->GetDepthAttachment(depth);
     ASSERT_NE(depth, nullptr);
-    const vec2 size = depth->GetRealSize();
-    EXPECT_EQ(size.x, size.y);
-    const int side = static_cast<int>(size.x);
+    EXPECT_EQ(depth->GetWidth(), depth->GetHeight());
+    const int side = depth->GetWidth();
     EXPECT_GE(side, 64);
     EXPECT_LE(side, 4096);
     EXPECT_EQ(side & (side - 1), 0) << side;

@@ -143,6 +143,21 @@ class GLFramebufferTest : public ::testing::Test {
 
     static void Clear() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
 
+    // A quad over the whole buffer with texture coordinates 0..1.
+    static void DrawTexturedFrame()
+    {
+        glBegin(GL_QUADS);
+        glTexCoord2f(0, 0);
+        glVertex2f(0, 0);
+        glTexCoord2f(1, 0);
+        glVertex2f(kSize, 0);
+        glTexCoord2f(1, 1);
+        glVertex2f(kSize, kSize);
+        glTexCoord2f(0, 1);
+        glVertex2f(0, kSize);
+        glEnd();
+    }
+
     static std::vector<Rgba8> ReadPixels()
     {
         std::vector<Rgba8> pixels(kSize * kSize);
