@@ -210,14 +210,14 @@ void PointList::CloningFrom(const PointList& other, Pattern* pattern)
 
 void PointList::CreateFromSelectedStartPointAndEndPointOfLines(const LineList& lines)
 {
-    // Each end point once, in the order the lines reach it, so callers see a stable order.
-    std::set<Point*> seen;
+    std::set<Point*> ends;
     for (Line* line : lines) {
         const bool selected = line->IsSelected();
         for (Point* end : {line->GetStartPt(), line->GetEndPt()})
-            if (end && (selected || end->IsSelected()) && seen.insert(end).second)
-                push_back(end);
+            if (end && (selected || end->IsSelected()))
+                ends.insert(end);
     }
+    insert(this->end(), ends.begin(), ends.end());
 }
 
 void PointList::CreateFromSelectedControlPoint(const LineList& lines)

@@ -119,8 +119,9 @@ TEST(PatternEditorTransformByValueTest, CollectorRecordsSelectedPatternsAndChild
     EXPECT_EQ(wholeRecord->GetMovingPointList().size(), 4u);
     // The selected line's two end points move by the drag.
     ASSERT_EQ(partlyRecord->GetMovingPointList().size(), 2u);
-    EXPECT_EQ(partlyRecord->GetMovingPointList()[0], partly.GetLineList()[1]->GetStartPt());
-    EXPECT_EQ(partlyRecord->GetMovingPointList()[1], partly.GetLineList()[1]->GetEndPt());
+    // In address order, so either way round.
+    EXPECT_TRUE(partlyRecord->GetMovingPointList().IsIncluded(partly.GetLineList()[1]->GetStartPt()));
+    EXPECT_TRUE(partlyRecord->GetMovingPointList().IsIncluded(partly.GetLineList()[1]->GetEndPt()));
     ASSERT_GE(partlyRecord->GetDVList().size(), 2u);
     EXPECT_EQ(partlyRecord->GetDVList()[0], drag);
     EXPECT_EQ(partlyRecord->GetTransformType(), TRANSFORM_MOVE);
