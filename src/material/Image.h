@@ -257,23 +257,22 @@ class Image : public Element {
     // per inch): the centred region when the picture is larger both ways, else the top-left
     // of the picture tiled; each colour channel multiplied by the colour (0..1) unless it is
     // white. A new bitmap the caller releases, or null.
-    static FIBITMAP* CropImageFileToFIBITMAP(const QString& path, int width, int height,
-                                             float red, float green, float blue);
+    static FIBITMAP* CropImageFileToFIBITMAP(const QString& path, int width, int height, float red,
+                                             float green, float blue);
     // Write the crop to destination in the source's format; a colour that is not white adds
     // "_R<r>_G<g>_B<b>" (0..255) to the destination's name.
     static void CropImageFileToNewFileWithDiffuseColor(const QString& source,
                                                        const QString& destination, int width,
                                                        int height, float red, float green,
                                                        float blue);
-    static void CropImageFileToNewFile(const QString& source, const QString& destination,
-                                       int width, int height);
+    static void CropImageFileToNewFile(const QString& source, const QString& destination, int width,
+                                       int height);
     // The white crop, first row on top, exchanged into pixmap; false when there is none.
-    static bool CropImageFileToQPixmap(const QString& path, int width, int height,
-                                       QPixmap& pixmap);
+    static bool CropImageFileToQPixmap(const QString& path, int width, int height, QPixmap& pixmap);
     // Writes the source desaturated (name + "_DESATURED") and/or multiplied by the colour
     // (name + "_R<r>_G<g>_B<b>") in its own format.
-    static void ApplyColorToImageFile(const QString& source, const QString& destination,
-                                      float red, float green, float blue, bool desaturate);
+    static void ApplyColorToImageFile(const QString& source, const QString& destination, float red,
+                                      float green, float blue, bool desaturate);
     // Writes the bitmap file's alpha channel as an 8-bit grey picture (JPEG for a .jpg or
     // .jpeg name, PNG otherwise; opaque for pictures without alpha); whether it was written.
     bool SaveAlphaChannel(const QString& destination) const;
@@ -286,9 +285,8 @@ class Image : public Element {
                                                                   int bitsPerPixel, bool flip);
     // Packed 3-byte pixels widened to 4 bytes, the first and third exchanged with swap, the
     // fourth 255 or the low byte of alpha.
-    static std::unique_ptr<unsigned char[]> GetRawBit32bitFrom24Bit(const unsigned char* pixels,
-                                                                    int width, int height,
-                                                                    bool swap);
+    static std::unique_ptr<unsigned char[]>
+    GetRawBit32bitFrom24Bit(const unsigned char* pixels, int width, int height, bool swap);
     static std::unique_ptr<unsigned char[]> GetRawBit32bitFrom24Bit(const unsigned char* pixels,
                                                                     int width, int height,
                                                                     bool swap, int alpha);

@@ -109,7 +109,8 @@ FIBITMAP* RescaleToPrintedSize(FIBITMAP* bitmap)
         return nullptr;
     FIBITMAP* rescaled = nullptr;
     if (printedWidth > 0 && printedHeight > 0 &&
-        std::uint64_t(printedWidth) * std::uint64_t(printedHeight) <= ImageHeaderCheck::kMaxPixelCount)
+        std::uint64_t(printedWidth) * std::uint64_t(printedHeight) <=
+            ImageHeaderCheck::kMaxPixelCount)
         rescaled = FreeImage_Rescale(bitmap, printedWidth, printedHeight, FILTER_BILINEAR);
     FreeImage_Unload(bitmap);
     return rescaled;
@@ -117,8 +118,7 @@ FIBITMAP* RescaleToPrintedSize(FIBITMAP* bitmap)
 
 // The picture repeated m times each way (m the least count of at least 2 that covers the
 // patch both ways), colour-multiplied; the caller releases it. Null when it is too large.
-FIBITMAP* TilePicture(FIBITMAP* picture, int width, int height, float red, float green,
-                      float blue)
+FIBITMAP* TilePicture(FIBITMAP* picture, int width, int height, float red, float green, float blue)
 {
     const int W = int(FreeImage_GetWidth(picture));
     const int H = int(FreeImage_GetHeight(picture));
@@ -148,8 +148,8 @@ FIBITMAP* TilePicture(FIBITMAP* picture, int width, int height, float red, float
 QString WithNameSuffix(const QString& path, const QString& suffix)
 {
     const QFileInfo info(path);
-    return QDir(info.path()).filePath(info.completeBaseName() + suffix + QLatin1Char('.') +
-                                      info.suffix());
+    return QDir(info.path())
+        .filePath(info.completeBaseName() + suffix + QLatin1Char('.') + info.suffix());
 }
 
 QString ColourSuffix(float red, float green, float blue)
@@ -244,7 +244,8 @@ void Image::ApplyColorToImageFile(const QString& source, const QString& destinat
         return;
     // Desaturation and the colour product work on 24- and 32-bit pixels; others are
     // brought to 24 bits first.
-    if ((desaturate || !white) && FreeImage_GetBPP(bitmap) != 24 && FreeImage_GetBPP(bitmap) != 32) {
+    if ((desaturate || !white) && FreeImage_GetBPP(bitmap) != 24 &&
+        FreeImage_GetBPP(bitmap) != 32) {
         FIBITMAP* converted = ConvertTo24BitsOfAnyType(bitmap);
         FreeImage_Unload(bitmap);
         if (!converted)
@@ -299,7 +300,8 @@ bool Image::SaveAlphaChannel(const QString& destination) const
     RGBQUAD* palette = FreeImage_GetPalette(grey);
     for (int i = 0; palette && i < 256; ++i)
         palette[i].rgbRed = palette[i].rgbGreen = palette[i].rgbBlue = BYTE(i);
-    const bool hasAlpha = FreeImage_GetBPP(source) == 32 && FreeImage_GetImageType(source) == FIT_BITMAP;
+    const bool hasAlpha =
+        FreeImage_GetBPP(source) == 32 && FreeImage_GetImageType(source) == FIT_BITMAP;
     for (unsigned y = 0; y < height; ++y) {
         BYTE* target = FreeImage_GetScanLine(grey, int(y));
         const BYTE* pixel = FreeImage_GetScanLine(source, int(y));
@@ -345,8 +347,8 @@ std::unique_ptr<unsigned char[]> Image::GetRawBitFromFIBITMAP(FIBITMAP* bitmap, 
     if (!bitmap || width <= 0 || height <= 0 || bitsPerPixel < 8)
         return nullptr;
     const size_t bytes = size_t(bitsPerPixel / 8);
-    std::unique_ptr<unsigned char[]> raw(new (std::nothrow)
-                                             unsigned char[size_t(width) * size_t(height) * bytes]);
+    std::unique_ptr<unsigned char[]> raw(
+        new (std::nothrow) unsigned char[size_t(width) * size_t(height) * bytes]);
     if (!raw)
         return nullptr;
     const BYTE* bits = FreeImage_GetBits(bitmap);

@@ -120,7 +120,8 @@ TEST(PatternEditorTransformByValueTest, CollectorRecordsSelectedPatternsAndChild
     // The selected line's two end points move by the drag.
     ASSERT_EQ(partlyRecord->GetMovingPointList().size(), 2u);
     // In address order, so either way round.
-    EXPECT_TRUE(partlyRecord->GetMovingPointList().IsIncluded(partly.GetLineList()[1]->GetStartPt()));
+    EXPECT_TRUE(
+        partlyRecord->GetMovingPointList().IsIncluded(partly.GetLineList()[1]->GetStartPt()));
     EXPECT_TRUE(partlyRecord->GetMovingPointList().IsIncluded(partly.GetLineList()[1]->GetEndPt()));
     ASSERT_GE(partlyRecord->GetDVList().size(), 2u);
     EXPECT_EQ(partlyRecord->GetDVList()[0], drag);

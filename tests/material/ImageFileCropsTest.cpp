@@ -20,7 +20,8 @@ namespace {
 // A picture whose pixel (x, y), y counted from the bottom, is colour(x, y) as BGR(A).
 using PixelFunction = std::function<void(int x, int y, BYTE* pixel)>;
 
-FIBITMAP* MakeBitmap(int width, int height, int bpp, unsigned dotsPerMeter, const PixelFunction& colour)
+FIBITMAP* MakeBitmap(int width, int height, int bpp, unsigned dotsPerMeter,
+                     const PixelFunction& colour)
 {
     FIBITMAP* bitmap = FreeImage_Allocate(width, height, bpp);
     FreeImage_SetDotsPerMeterX(bitmap, dotsPerMeter);
@@ -87,10 +88,9 @@ TEST_F(ImageFileCropsTest, CropsAreCentredOrTiledAtThePrintedSize)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
-        const QString path =
-            Save(MakeBitmap(c.pictureSide, c.pictureSide, 24, c.dotsPerMeter,
-                            [](int, int, BYTE* p) { p[0] = p[1] = p[2] = 90; }),
-                 "uniform.png");
+        const QString path = Save(MakeBitmap(c.pictureSide, c.pictureSide, 24, c.dotsPerMeter,
+                                             [](int, int, BYTE* p) { p[0] = p[1] = p[2] = 90; }),
+                                  "uniform.png");
         FIBITMAP* crop = Image::CropImageFileToFIBITMAP(path, c.width, c.height, 1.f, 0.5f, 0.25f);
         ASSERT_TRUE(crop);
         EXPECT_EQ(FreeImage_GetWidth(crop), unsigned(c.width));
@@ -116,8 +116,8 @@ TEST_F(ImageFileCropsTest, CropsAreCentredOrTiledAtThePrintedSize)
 TEST_F(ImageFileCropsTest, BadSizesAndFilesGiveNoCrop)
 {
     const QString path = Save(MakeBitmap(10, 10, 24, 2834, PositionColour), "p.png");
-    for (const auto& size : {std::make_pair(0, 10), std::make_pair(10, 0),
-                             std::make_pair(4097, 10), std::make_pair(10, 4097)})
+    for (const auto& size : {std::make_pair(0, 10), std::make_pair(10, 0), std::make_pair(4097, 10),
+                             std::make_pair(10, 4097)})
         EXPECT_EQ(Image::CropImageFileToFIBITMAP(path, size.first, size.second, 1, 1, 1), nullptr);
     EXPECT_EQ(Image::CropImageFileToFIBITMAP(Path("missing.png"), 5, 5, 1, 1, 1), nullptr);
     // Two pixels at a very high resolution print at no size at all.
@@ -134,13 +134,15 @@ TEST_F(ImageFileCropsTest, BadSizesAndFilesGiveNoCrop)
 
 TEST_F(ImageFileCropsTest, CropsAndRecolouredCopiesAreWrittenUnderTheirColourNames)
 {
-    const QString source = Save(MakeBitmap(40, 40, 24, 2834, [](int, int, BYTE* p) {
-                                    p[FI_RGBA_RED] = 200;
-                                    p[FI_RGBA_GREEN] = 100;
-                                    p[FI_RGBA_BLUE] = 50;
-                                }),
+    const QString source = Save(MakeBitmap(40, 40, 24, 2834,
+                                           [](int, int, BYTE* p) {
+                                               p[FI_RGBA_RED] = 200;
+                                               p[FI_RGBA_GREEN] = 100;
+                                               p[FI_RGBA_BLUE] = 50;
+                                           }),
                                 "src.png");
-    Image::CropImageFileToNewFileWithDiffuseColor(source, Path("tex.png"), 20, 20, 1.f, 0.5f, 0.25f);
+    Image::CropImageFileToNewFileWithDiffuseColor(source, Path("tex.png"), 20, 20, 1.f, 0.5f,
+                                                  0.25f);
     ASSERT_TRUE(QFile::exists(Path("tex_R255_G127_B63.png")));
     EXPECT_FALSE(QFile::exists(Path("tex.png")));
     Image::CropImageFileToNewFile(source, Path("white.png"), 20, 20);
@@ -150,15 +152,15 @@ TEST_F(ImageFileCropsTest, CropsAndRecolouredCopiesAreWrittenUnderTheirColourNam
     EXPECT_EQ(FreeImage_GetScanLine(white, 0)[FI_RGBA_RED], 200);
     FreeImage_Unload(white);
 
-    const QString jpeg = Save(MakeBitmap(16, 16, 24, 2834, [](int, int, BYTE* p) {
-                                  p[0] = p[1] = p[2] = 128;
-                              }),
-                              "a.jpg", FIF_JPEG);
+    const QString jpeg =
+        Save(MakeBitmap(16, 16, 24, 2834, [](int, int, BYTE* p) { p[0] = p[1] = p[2] = 128; }),
+             "a.jpg", FIF_JPEG);
     Image::ApplyColorToImageFile(jpeg, Path("a.jpg"), 0.5f, 0.5f, 0.5f, true);
     FIBITMAP* written = Read(Path("a_DESATURED_R127_G127_B127.jpg"));
     ASSERT_TRUE(written);
-    EXPECT_EQ(FreeImage_GetFileType(Path("a_DESATURED_R127_G127_B127.jpg").toLocal8Bit().constData(), 0),
-              FIF_JPEG);
+    EXPECT_EQ(
+        FreeImage_GetFileType(Path("a_DESATURED_R127_G127_B127.jpg").toLocal8Bit().constData(), 0),
+        FIF_JPEG);
     FreeImage_Unload(written);
 
     // The plain colour product of a PNG, exactly truncated.
@@ -177,11 +179,12 @@ TEST_F(ImageFileCropsTest, CropsAndRecolouredCopiesAreWrittenUnderTheirColourNam
 TEST_F(ImageFileCropsTest, QPixmapCropIsUprightInTrueColours)
 {
     // Bottom half red, top half blue.
-    const QString path = Save(MakeBitmap(8, 8, 24, 2834, [](int, int y, BYTE* p) {
-                                  p[FI_RGBA_RED] = y < 4 ? 255 : 0;
-                                  p[FI_RGBA_GREEN] = 0;
-                                  p[FI_RGBA_BLUE] = y < 4 ? 0 : 255;
-                              }),
+    const QString path = Save(MakeBitmap(8, 8, 24, 2834,
+                                         [](int, int y, BYTE* p) {
+                                             p[FI_RGBA_RED] = y < 4 ? 255 : 0;
+                                             p[FI_RGBA_GREEN] = 0;
+                                             p[FI_RGBA_BLUE] = y < 4 ? 0 : 255;
+                                         }),
                               "halves.png");
     QPixmap pixmap;
     ASSERT_TRUE(Image::CropImageFileToQPixmap(path, 6, 6, pixmap));
@@ -198,19 +201,21 @@ TEST_F(ImageFileCropsTest, AlphaChannelAndAverageColour)
     EXPECT_EQ(missing.GetAverageColor(), vec3(1, 1, 1));
     EXPECT_FALSE(missing.SaveAlphaChannel(Path("alpha.png")));
 
-    const QString path = Save(MakeBitmap(10, 4, 32, 2834, [](int x, int, BYTE* p) {
-                                  p[FI_RGBA_RED] = x < 5 ? 255 : 0;
-                                  p[FI_RGBA_GREEN] = 0;
-                                  p[FI_RGBA_BLUE] = x < 5 ? 0 : 255;
-                                  p[FI_RGBA_ALPHA] = BYTE(x * 20);
-                              }),
+    const QString path = Save(MakeBitmap(10, 4, 32, 2834,
+                                         [](int x, int, BYTE* p) {
+                                             p[FI_RGBA_RED] = x < 5 ? 255 : 0;
+                                             p[FI_RGBA_GREEN] = 0;
+                                             p[FI_RGBA_BLUE] = x < 5 ? 0 : 255;
+                                             p[FI_RGBA_ALPHA] = BYTE(x * 20);
+                                         }),
                               "rb.png");
     Image image;
-    image.SetBitmapFilePath(Save(MakeBitmap(10, 4, 24, 2834, [](int x, int, BYTE* p) {
-                                     p[FI_RGBA_RED] = x < 5 ? 255 : 0;
-                                     p[FI_RGBA_GREEN] = 0;
-                                     p[FI_RGBA_BLUE] = x < 5 ? 0 : 255;
-                                 }),
+    image.SetBitmapFilePath(Save(MakeBitmap(10, 4, 24, 2834,
+                                            [](int x, int, BYTE* p) {
+                                                p[FI_RGBA_RED] = x < 5 ? 255 : 0;
+                                                p[FI_RGBA_GREEN] = 0;
+                                                p[FI_RGBA_BLUE] = x < 5 ? 0 : 255;
+                                            }),
                                  "halves.png"));
     const vec3 mean = image.GetAverageColor();
     EXPECT_FLOAT_EQ(mean.x, 127.f / 255.f);
@@ -244,11 +249,13 @@ TEST_F(ImageFileCropsTest, RawPixelArraysAndHexText)
     for (int y = 0; y < 2; ++y)
         for (int i = 0; i < 8; ++i)
             FreeImage_GetScanLine(bitmap, y)[i] = BYTE(8 * y + i);
-    const auto flipped = Image::GetRawBitFromFIBITMAP(bitmap, 2, 2, int(FreeImage_GetPitch(bitmap)), 32, true);
+    const auto flipped =
+        Image::GetRawBitFromFIBITMAP(bitmap, 2, 2, int(FreeImage_GetPitch(bitmap)), 32, true);
     ASSERT_TRUE(flipped);
     EXPECT_EQ(flipped[0], 8);
     EXPECT_EQ(flipped[15], 7);
-    const auto straight = Image::GetRawBitFromFIBITMAP(bitmap, 2, 2, int(FreeImage_GetPitch(bitmap)), 32, false);
+    const auto straight =
+        Image::GetRawBitFromFIBITMAP(bitmap, 2, 2, int(FreeImage_GetPitch(bitmap)), 32, false);
     EXPECT_EQ(straight[0], 0);
     EXPECT_EQ(Image::GetRawBitFromFIBITMAP(bitmap, 2, 2, 8, 4, false), nullptr);
     FreeImage_Unload(bitmap);
