@@ -16,6 +16,7 @@
 #include "tool/PatternWindowAction.h"
 #include "tool/PatternWindowGhostBase.h"
 #include "tool/SteamBrush.h"
+#include "core/gl/GLHeadLight.h"
 #include "core/gl/OpenGLCheck.h"
 #include "render/GraphicOptions.h"
 #include "theme/ColorAndStyle.h"
@@ -40,11 +41,7 @@ constexpr float kSteamBrushDefaultRemoveRadius = 0.7f;
 constexpr float kSteamBrushDefaultValue = -3.0f;
 constexpr int kUVEditorPlayMode = 8;
 constexpr GLfloat kPatternWindowUVEditorGrey = 0.361f;
-constexpr GLfloat kPatternWindowLightPosition[] = {0.0f, 0.0f, 1.0f, 0.0f};
-constexpr GLfloat kPatternWindowLightColour[] = {0.83f, 0.83f, 0.83f, 1.0f};
-constexpr GLfloat kPatternWindowMaterialAmbient[] = {0.3f, 0.3f, 0.3f, 1.0f};
-constexpr GLfloat kPatternWindowMaterialDiffuse[] = {0.7f, 0.7f, 0.7f, 1.0f};
-constexpr GLfloat kPatternWindowMaterialNone[] = {0.0f, 0.0f, 0.0f, 0.0f};
+constexpr float kPatternWindowLightGrey = 0.83f;
 
 QSettings SteamBrushSettings()
 {
@@ -390,21 +387,8 @@ void PatternEditor::SetGLFunctionDefault()
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     glHint(GL_POINT_SMOOTH_HINT, GL_NICEST);
 
-    glEnable(GL_LIGHT0);
     glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glLightfv(GL_LIGHT0, GL_POSITION, kPatternWindowLightPosition);
-    glLightfv(GL_LIGHT0, GL_AMBIENT, kPatternWindowLightColour);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, kPatternWindowLightColour);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, kPatternWindowLightColour);
-    glPopMatrix();
-
-    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, kPatternWindowMaterialAmbient);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, kPatternWindowMaterialDiffuse);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, kPatternWindowMaterialNone);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, kPatternWindowMaterialNone);
-    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 0.0f);
+    LoadHeadLightAndMatteMaterial(kPatternWindowLightGrey);
 
     glCheckError(QStringLiteral("PatternEditor::SetGLFunctionDefault"));
 }

@@ -342,6 +342,15 @@ class Image : public Element {
     FIBITMAP* ReadBitmapFileFor(const char* who, const char* emptyPathText);
     // Reads a picture file shrunk and at 32 bits for the normal-map makers.
     FIBITMAP* ReadBitmap32For(const QString& path, const char* who);
+    // The picture file read in the format its contents (or else its name) tell, with "who"
+    // naming the caller in the texts said on the error stream; null when it cannot be read.
+    static FIBITMAP* ReadBitmapFileNamedFor(const QString& path, const char* who);
+    // The picture file read in the format its contents tell, after the TIFF warning the
+    // registry asks for; an unknown format and a failed read are logged. The format found
+    // (FREE_IMAGE_FORMAT) is given back when asked; null when it cannot be read.
+    static FIBITMAP* ReadBitmapFileWithLoadMessages(const QString& path, int* format = nullptr);
+    // JPEG for a name ending in .jpg or .jpeg (any case), PNG otherwise.
+    static int JpegOrPngByName(const QString& path);
     // Checks the bitmap file and the destination folder for the normal-map writers.
     bool CanWriteNormalMap(const QString& path, const char* who) const;
     // Puts the output of a recolouring (24-bit rows of the bitmap's pitch) into a bitmap,

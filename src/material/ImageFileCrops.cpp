@@ -5,10 +5,7 @@
 
 #include "core/image/ImageHeaderCheck.h"
 #include "core/image/ImageLoading.h"
-#include "core/system/Logger.h"
-#include "core/system/MessageBox.h"
 #include "material/TextureColorChangeHelper.h"
-#include "registry/Library.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -29,44 +26,9 @@ constexpr int kMaxCropSide = 4096;
 // Dots per metre of 72 dots per inch, the printed size.
 constexpr double kPrintedDotsPerMeter = 2834.0;
 
-const char* const kCropTiffText = "TIFF image size may not load properly.";
-const char* const kCropTiffKey = "WarningMessageForTIFFOnMac";
-
 bool IsWhite(float red, float green, float blue)
 {
     return red == 1.f && green == 1.f && blue == 1.f;
-}
-
-// The file's format from its contents, with the TIFF warning the registry asks for; unknown
-// formats are logged.
-FREE_IMAGE_FORMAT DetectFileFormat(const QString& path)
-{
-    const QByteArray local = path.toLocal8Bit();
-    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(local.constData(), 0);
-    if (format == FIF_TIFF) {
-        Library* library = Library::GetInstance();
-        if (library && library->GetWarningMessageForTIFFOnMac())
-            ShowMessageBox(QString::fromLatin1(kCropTiffText),
-                           TS_MESSAGE_INFORMATION_DONT_SHOW_AGAIN,
-                           QString::fromLatin1(kCropTiffKey), QSize(-1, -1));
-    }
-    if (format == FIF_UNKNOWN)
-        TS_Logger.Write("Image Load:: Unsupported Image File Type (%s)\n", local.constData());
-    return format;
-}
-
-// The picture file read in its own format; null (logged) when it cannot be.
-FIBITMAP* ReadPictureFile(const QString& path, FREE_IMAGE_FORMAT* formatOut = nullptr)
-{
-    const FREE_IMAGE_FORMAT format = DetectFileFormat(path);
-    if (formatOut)
-        *formatOut = format;
-    if (format == FIF_UNKNOWN)
-        return nullptr;
-    FIBITMAP* bitmap = LoadCheckedFreeImageBitmap(path, format);
-    if (!bitmap)
-        TS_Logger.Write("Image Load:: Image Loading Error!!\n");
-    return bitmap;
 }
 
 bool HasAlphaDepth(unsigned bitsPerPixel)
@@ -168,7 +130,7 @@ FIBITMAP* Image::CropImageFileToFIBITMAP(const QString& path, int width, int hei
     if (width <= 0 || width > kMaxCropSide || height <= 0 || height > kMaxCropSide ||
         !QFileInfo::exists(path))
         return nullptr;
-    FIBITMAP* read = ReadPictureFile(path);
+    FIBITMAP* read = ReadBitmapFileWithLoadMessages(path);
     if (!read)
         return nullptr;
     FIBITMAP* picture = RescaleToPrintedSize(read);
@@ -238,8 +200,8 @@ void Image::ApplyColorToImageFile(const QString& source, const QString& destinat
         output = WithNameSuffix(output, QStringLiteral("_DESATURED"));
     if (!white)
         output = WithNameSuffix(output, ColourSuffix(red, green, blue));
-    FREE_IMAGE_FORMAT format = FIF_UNKNOWN;
-    FIBITMAP* bitmap = ReadPictureFile(source, &format);
+    int format = FIF_UNKNOWN;
+    FIBITMAP* bitmap = ReadBitmapFileWithLoadMessages(source, &format);
     if (!bitmap)
         return;
     // Desaturation and the colour product work on 24- and 32-bit pixels; others are
@@ -263,7 +225,7 @@ void Image::ApplyColorToImageFile(const QString& source, const QString& destinat
     }
     if (!white)
         MultiplyPixels(bitmap, red, green, blue);
-    FreeImage_Save(format, bitmap, output.toLocal8Bit().constData(), 0);
+    FreeImage_Save(FREE_IMAGE_FORMAT(format), bitmap, output.toLocal8Bit().constData(), 0);
     FreeImage_Unload(bitmap);
 }
 
@@ -282,10 +244,7 @@ bool Image::SaveAlphaChannel(const QString& destination) const
         std::fprintf(stderr, "%s\n", failure);
         return false;
     }
-    const QString lower = destination.toLower();
-    const FREE_IMAGE_FORMAT format =
-        lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".jpeg")) ? FIF_JPEG
-                                                                                        : FIF_PNG;
+    const FREE_IMAGE_FORMAT format = FREE_IMAGE_FORMAT(JpegOrPngByName(destination));
     FIBITMAP* source = LoadCheckedFreeImageBitmap(m_BitmapFilePath, format);
     if (!source)
         return false;

@@ -104,8 +104,17 @@ bool Image::LoadByFreeImage(const QString& path)
     // nothing of an earlier one behind.
     m_Pixels.clear();
     m_Description = Texture2DDescription();
+    int format = FIF_UNKNOWN;
+    FIBITMAP* bitmap = ReadBitmapFileWithLoadMessages(path, &format);
+    return bitmap && MakeProperImageAfterLoadFreeImage(bitmap, format);
+}
+
+FIBITMAP* Image::ReadBitmapFileWithLoadMessages(const QString& path, int* formatOut)
+{
     const QByteArray localPath = path.toLocal8Bit();
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(localPath.constData(), 0);
+    if (formatOut)
+        *formatOut = format;
     if (format == FIF_TIFF) {
         Library* library = Library::GetInstance();
         if (library && library->GetWarningMessageForTIFFOnMac())
@@ -115,14 +124,12 @@ bool Image::LoadByFreeImage(const QString& path)
     }
     if (format == FIF_UNKNOWN) {
         TS_Logger.Write("Image Load:: Unsupported Image File Type (%s)\n", localPath.constData());
-        return false;
+        return nullptr;
     }
     FIBITMAP* bitmap = LoadCheckedFreeImageBitmap(path, format);
-    if (!bitmap) {
+    if (!bitmap)
         TS_Logger.Write("Image Load:: Image Loading Error!!\n");
-        return false;
-    }
-    return MakeProperImageAfterLoadFreeImage(bitmap, format);
+    return bitmap;
 }
 
 bool Image::MakeProperImageAfterLoadFreeImage(FIBITMAP* bitmap, int format)

@@ -31,32 +31,13 @@ FIBITMAP* To24BitsAndRelease(FIBITMAP* bitmap)
     return converted;
 }
 
-FREE_IMAGE_FORMAT NormalMapFileFormat(const QString& path)
-{
-    const QString lower = path.toLower();
-    return lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".jpeg"))
-               ? FIF_JPEG
-               : FIF_PNG;
-}
-
 } // namespace
 
 FIBITMAP* Image::ReadBitmap32For(const QString& path, const char* who)
 {
-    const QByteArray local = path.toLocal8Bit();
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(local.constData(), 0);
-    if (format == FIF_UNKNOWN)
-        format = FreeImage_GetFIFFromFilename(local.constData());
-    if (format == FIF_UNKNOWN) {
-        std::fprintf(stderr, "Image::%s: Unsupported Image File Type (%s)\n", who,
-                     local.constData());
+    FIBITMAP* bitmap = ReadBitmapFileNamedFor(path, who);
+    if (!bitmap)
         return nullptr;
-    }
-    FIBITMAP* bitmap = LoadCheckedFreeImageBitmap(path, format);
-    if (!bitmap) {
-        std::fprintf(stderr, "Image::%s: Image Loading Error!!\n", who);
-        return nullptr;
-    }
     bitmap = DownScalingFreeImage(bitmap, &m_Scale, FILTER_BILINEAR);
     if (!bitmap)
         return nullptr;
@@ -157,8 +138,8 @@ bool Image::SaveGeneratedNormalMap(const QString& path, int intensity10)
     FreeImage_Unload(bitmap);
     if (!copy)
         return false;
-    const bool written =
-        FreeImage_Save(NormalMapFileFormat(path), copy, path.toLocal8Bit().constData(), 0);
+    const bool written = FreeImage_Save(FREE_IMAGE_FORMAT(JpegOrPngByName(path)), copy,
+                                        path.toLocal8Bit().constData(), 0);
     FreeImage_Unload(copy);
     return written;
 }
@@ -170,8 +151,8 @@ bool Image::SaveNormalMapFromFile(const QString& path, int intensity10)
     FIBITMAP* bitmap = Get24BPP_FIBITMAP_IntensityApplied(m_BitmapFilePath, intensity10);
     if (!bitmap)
         return false;
-    const bool written =
-        FreeImage_Save(NormalMapFileFormat(path), bitmap, path.toLocal8Bit().constData(), 0);
+    const bool written = FreeImage_Save(FREE_IMAGE_FORMAT(JpegOrPngByName(path)), bitmap,
+                                        path.toLocal8Bit().constData(), 0);
     FreeImage_Unload(bitmap);
     return written;
 }

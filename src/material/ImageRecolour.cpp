@@ -152,7 +152,12 @@ FIBITMAP* Image::ReadBitmapFileFor(const char* who, const char* emptyPathText)
     }
     m_BitmapFilePath = info.absoluteFilePath();
     m_LastModifiedTime = info.lastModified();
-    const QByteArray local = m_BitmapFilePath.toLocal8Bit();
+    return ReadBitmapFileNamedFor(m_BitmapFilePath, who);
+}
+
+FIBITMAP* Image::ReadBitmapFileNamedFor(const QString& path, const char* who)
+{
+    const QByteArray local = path.toLocal8Bit();
     FREE_IMAGE_FORMAT format = FreeImage_GetFileType(local.constData(), 0);
     if (format == FIF_UNKNOWN)
         format = FreeImage_GetFIFFromFilename(local.constData());
@@ -161,10 +166,18 @@ FIBITMAP* Image::ReadBitmapFileFor(const char* who, const char* emptyPathText)
                      local.constData());
         return nullptr;
     }
-    FIBITMAP* bitmap = LoadCheckedFreeImageBitmap(m_BitmapFilePath, format);
+    FIBITMAP* bitmap = LoadCheckedFreeImageBitmap(path, format);
     if (!bitmap)
         std::fprintf(stderr, "Image::%s: Image Loading Error!!\n", who);
     return bitmap;
+}
+
+int Image::JpegOrPngByName(const QString& path)
+{
+    const QString lower = path.toLower();
+    return lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".jpeg"))
+               ? FIF_JPEG
+               : FIF_PNG;
 }
 
 void Image::SetTextureColor(int red, int green, int blue, int shadowIntensity, int shadowGray,

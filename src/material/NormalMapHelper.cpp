@@ -324,21 +324,28 @@ bool NormalMapHelper::Clean()
     return true;
 }
 
-unsigned char* NormalMapHelper::NormalMapGenerator(unsigned channel, const unsigned char* src,
-                                                   float strength, int width, int height,
-                                                   int bitsPerPixel, int pitch)
+bool NormalMapHelper::StartNormalMap(const void* source, int width, int height,
+                                     size_t bytesPerPixel)
 {
-    if (!src) {
+    if (!source) {
         std::fputs(kNormalMapNoSourceText, stderr);
-        return nullptr;
+        return false;
     }
     Clean();
     if (width <= 1 || height <= 1) {
         std::fputs(kNormalMapTooSmallText, stderr);
-        return nullptr;
+        return false;
     }
-    const int bytesPerPixel = std::max(1, bitsPerPixel / 8);
-    m_pNormalMap = new unsigned char[static_cast<size_t>(width) * height * bytesPerPixel]();
+    m_pNormalMap = new unsigned char[size_t(width) * size_t(height) * bytesPerPixel]();
+    return true;
+}
+
+unsigned char* NormalMapHelper::NormalMapGenerator(unsigned channel, const unsigned char* src,
+                                                   float strength, int width, int height,
+                                                   int bitsPerPixel, int pitch)
+{
+    if (!StartNormalMap(src, width, height, size_t(std::max(1, bitsPerPixel / 8))))
+        return nullptr;
     if (m_eDataType == IMAGE_DATA_PACKED)
         pitch = 3 * width;
     else if (m_eDataType != IMAGE_DATA_PITCHED)
@@ -359,16 +366,8 @@ unsigned char* NormalMapHelper::NormalMapGenerator(unsigned channel, FIBITMAP* b
                                                    float strength, int width, int height,
                                                    int bitsPerPixel, int pitch)
 {
-    if (!bitmap) {
-        std::fputs(kNormalMapNoSourceText, stderr);
+    if (!StartNormalMap(bitmap, width, height, 4))
         return nullptr;
-    }
-    Clean();
-    if (width <= 1 || height <= 1) {
-        std::fputs(kNormalMapTooSmallText, stderr);
-        return nullptr;
-    }
-    m_pNormalMap = new unsigned char[static_cast<size_t>(width) * height * 4]();
     if (m_eDataType == IMAGE_DATA_PACKED && m_eAlgorithm == NORMAL_MAP_GRAY_SPATIAL)
         NormalMap::generateGraySpatialBitmap(channel, FreeImage_GetBits(bitmap), m_pNormalMap,
                                              strength, width, height, bitsPerPixel, pitch);

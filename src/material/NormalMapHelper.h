@@ -5,6 +5,8 @@
 // nearest inner pixel. ApplyIntensity re-weights an existing normal map. Refused inputs say
 // why on the error stream.
 
+#include <cstddef>
+
 struct FIBITMAP;
 
 namespace Tessaline {
@@ -49,6 +51,10 @@ class NormalMapHelper {
     void ApplyIntensity(unsigned channel, FIBITMAP* bitmap, float strength);
 
   private:
+    // Drops the last map and allocates a zeroed one of width x height pixels of the given
+    // bytes; false, said on the error stream, without a source or below 2 x 2 pixels.
+    bool StartNormalMap(const void* source, int width, int height, size_t bytesPerPixel);
+
     unsigned char* m_pNormalMap = nullptr;
     ImageDataType m_eDataType;
     NormalMapAlgorithm m_eAlgorithm;

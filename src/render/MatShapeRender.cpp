@@ -5,6 +5,7 @@
 #include "render/MatShape.h"
 
 #include "cloth/ClothControllerDisplayState.h"
+#include "core/gl/GLHeadLight.h"
 #include "core/system/Assertion.h"
 #include "fabric/Fabric.h"
 #include "material/Material.h"
@@ -254,26 +255,11 @@ void MatShape::RenderTransparentOverlay(const vec4& colour)
 
 void MatShape::RenderGhost(const mat4& matrix)
 {
-    static constexpr GLfloat kLightDirection[4] = {0, 0, 1, 0};
-    static constexpr GLfloat kLightColour[4] = {0.5f, 0.5f, 0.5f, 1};
-    static constexpr GLfloat kAmbient[4] = {0.3f, 0.3f, 0.3f, 1};
-    static constexpr GLfloat kDiffuse[4] = {0.7f, 0.7f, 0.7f, 1};
-    static constexpr GLfloat kNone[4] = {0, 0, 0, 0};
+    // Ghosts are lit by a dimmer head light than the pattern window's.
+    constexpr float kGhostLightGrey = 0.5f;
     glPushAttrib(kMatShapeAllAttributeBits);
     glEnable(GL_LIGHTING);
-    glPushMatrix();
-    glLoadIdentity();
-    glEnable(GL_LIGHT0);
-    glLightfv(GL_LIGHT0, GL_POSITION, kLightDirection);
-    glLightfv(GL_LIGHT0, GL_AMBIENT, kLightColour);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, kLightColour);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, kLightColour);
-    glPopMatrix();
-    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, kAmbient);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, kDiffuse);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, kNone);
-    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, kNone);
-    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 0.0f);
+    LoadHeadLightAndMatteMaterial(kGhostLightGrey);
     glPushMatrix();
     glMultMatrixf(matrix.m);
     RenderGeometryOnly(false, true);

@@ -54,6 +54,18 @@ struct ImageTest : QorTestSupport::MessageSandboxTest {
         FreeImage_Unload(bitmap);
         return path;
     }
+    // Writes a 9 x 2 picture over the file and dates it a minute ahead, so that it reads as
+    // changed.
+    void RewriteLarger(const QString& path)
+    {
+        FIBITMAP* larger = GradientBitmap(9, 2);
+        ASSERT_TRUE(FreeImage_Save(FIF_PNG, larger, path.toLocal8Bit().constData(), 0));
+        FreeImage_Unload(larger);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                     QFileDevice::FileModificationTime));
+    }
     QStringList SeenMessages() const
     {
         QStringList messages;
@@ -303,14 +315,7 @@ TEST_F(ImageTest, AChangedFileIsReadAgain)
     image.Refresh(refreshed);
     EXPECT_TRUE(refreshed.empty());
 
-    FIBITMAP* larger = GradientBitmap(9, 2);
-    ASSERT_TRUE(FreeImage_Save(FIF_PNG, larger, path.toLocal8Bit().constData(), 0));
-    FreeImage_Unload(larger);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
-                                 QFileDevice::FileModificationTime));
-    file.close();
+    ASSERT_NO_FATAL_FAILURE(RewriteLarger(path));
     EXPECT_TRUE(image.IsModified());
     image.Refresh(refreshed);
     ASSERT_EQ(refreshed.size(), 1u);
@@ -396,14 +401,7 @@ TEST_F(ImageTest, TheFileChangeSlotReadsTheChangedPictureAgain)
     const QString path = Save(GradientBitmap(5, 3), FIF_PNG, "watched.png");
     Tessaline::ImageLibrary library;
     ASSERT_EQ(library.Add(path), 0);
-    FIBITMAP* larger = GradientBitmap(9, 2);
-    ASSERT_TRUE(FreeImage_Save(FIF_PNG, larger, path.toLocal8Bit().constData(), 0));
-    FreeImage_Unload(larger);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
-                                 QFileDevice::FileModificationTime));
-    file.close();
+    ASSERT_NO_FATAL_FAILURE(RewriteLarger(path));
     // Through the meta-object, as the host's file watching calls it.
     ASSERT_TRUE(QMetaObject::invokeMethod(&library, "Refresh", Q_ARG(QString, Path("other.png"))));
     EXPECT_EQ(library.at(0)->GetWidth(), 5);
