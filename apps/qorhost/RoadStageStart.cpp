@@ -30,6 +30,7 @@ constexpr int kProgressProbeValue = 50;
 // A message box in test mode accepts itself one second after it is activated; one that
 // has not answered after this long counts as hanging.
 constexpr int kMessageBoxTimeoutMs = 10000;
+constexpr int kMessageBoxActivationRetryMs = 50;
 
 QString GLText(GLenum name)
 {
@@ -105,7 +106,17 @@ bool ExerciseMessageBox(HostSession& session, QJsonObject& figures, QString& err
     DialogMessageBox box(QStringLiteral("qorhost road: start"), TS_MESSAGE_INFORMATION,
                          session.GetMainFrame()->GetWindow(), QString(), QSize(-1, -1));
     bool timedOut = false;
-    QTimer::singleShot(0, &box, [&box]() { box.activateWindow(); });
+    // The box answers once it is activated. Without a window manager the first activation
+    // can come before the window is mapped and be lost, so ask again until it is active.
+    QTimer activation(&box);
+    activation.setInterval(kMessageBoxActivationRetryMs);
+    QObject::connect(&activation, &QTimer::timeout, &box, [&box, &activation]() {
+        if (box.isActiveWindow())
+            activation.stop();
+        else if (box.isVisible())
+            box.activateWindow();
+    });
+    activation.start();
     QTimer::singleShot(kMessageBoxTimeoutMs, &box, [&]() {
         timedOut = true;
         box.reject();
