@@ -48,6 +48,9 @@ qor_fuzz_target(settings_fuzz
     SOURCES ${QOR_SRC}/core/containers/TSSettings.cpp ${QOR_FUZZ_FILE_SOURCES}
         ${QOR_FUZZ_ATOMIC_SAVE_SOURCES}
     LIBRARIES Qt5::Core tinyxml2::tinyxml2 qor_fuzz_mathsim)
+qor_fuzz_target(json_reader_fuzz
+    SOURCES ${QOR_SRC}/fileformat/TSJson.cpp
+    LIBRARIES Qt5::Core)
 qor_fuzz_target(gzip_reader_fuzz
     SOURCES ${QOR_SRC}/core/containers/GzipFile.cpp ${QOR_FUZZ_FILE_SOURCES}
         ${QOR_FUZZ_ATOMIC_SAVE_SOURCES}
