@@ -81,10 +81,16 @@ void TSFile::Initialize()
           &m_PreviewTopstitchBackThumbnailImage})
         *image = QImage();
     m_FabricInformation.clear();
+    m_HasCustomerDescriptionList = false;
+    m_CustomerDescriptionList.clear();
 }
 
 void TSFile::DoSomethingAfterInitialize()
 {
+    if (m_mode == QLatin1String("w")) {
+        PrepareWriting();
+        return;
+    }
     if (m_mode != QLatin1String("r"))
         return;
     SaveLog(QStringLiteral("Initialize file(%1) read\n").arg(m_path), false);

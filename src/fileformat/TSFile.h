@@ -19,17 +19,22 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QMap>
 #include <QtCore/QString>
+#include <QtCore/QVariantList>
 #include <QtGui/QImage>
 
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 class QPixmap;
 
 namespace Tessaline {
 
 class AtomicFileSave;
+class Image;
 
 // How a container's content is read: whole through QFile, or streamed by the caller.
 enum TSFileAccess : unsigned int { TSFILE_USING_QFILE = 0, TSFILE_USING_FILEPOINTER = 1 };
@@ -118,9 +123,31 @@ class TSFile {
     bool GetPreviewTopstitchBackThumbnailImage(QPixmap& image);
     bool GetFabricThumbnailImage(QPixmap* image);
 
-    // The thumbnail a streamed write stores (as PNG) behind the content; a null image
-    // leaves it unchanged.
+    // Writing (TSFileWrite.cpp). The images a save stores as PNG regions; a null image or
+    // pointer leaves the image unchanged. The pointer forms take the caller's image.
     void SetThumbnailImage(const QPixmap& image);
+    void SetFabricThumbnailImage(QPixmap* image);
+    void SetPreviewTopstitchFrontThumbnailImage(QPixmap* image);
+    void SetPreviewTopstitchBackThumbnailImage(QPixmap* image);
+    void SetFabricInformation(const QMap<QString, QString>& information);
+    // The description as JSON text; its region holds the text in UTF-8.
+    bool SetCustomerDescription(const std::string& json);
+    // The description list written as JSON; empty before any description was set.
+    std::string GetCustomerDescription() const;
+    std::uint32_t GetCustomerDescriptionSize() const;
+    // The content of a whole save (TSFILE_USING_QFILE, mode "w").
+    bool SetFileContent(const QByteArray* bytes);
+    // The content taken from the file at path, which is then deleted.
+    bool CreateContent(const QString& path);
+    // The content as a zip archive of the files and the images' files, named like name.
+    bool CreateContent(const QString& name, std::set<QString>& files);
+    bool CreateContent(const QString& name, std::set<QString>& files, std::set<Image*>& images);
+    // The content as a zip archive of the folder's tree.
+    bool CreateContent(const QString& name, const QString& folder, bool withFolderEntry);
+    // Writes the whole container (TSFILE_USING_QFILE, mode "w"): into a temporary file
+    // beside the path that replaces the old file only when every byte was written. False,
+    // with a log line, on any failure; the old file then stays as it was.
+    bool SaveFile();
     // Finishes a streamed write: records the content size in the header and puts the file
     // in place of the one at the path. False without an open file, or when the size cannot
     // be written or the file cannot be completed (the old file then stays as it was; the
@@ -144,7 +171,14 @@ class TSFile {
     bool GetPreviewOrThumbnail(QPixmap& image, std::uint32_t offset, std::uint32_t size);
     bool IsReadable() const;
     // TSFileWrite.cpp
-    bool WriteStreamedHeader();
+    void PrepareWriting();
+    void PutSignature();
+    void PutInfoIntoHeader();
+    // Measures the header and the regions and records where each region lies; the
+    // region bytes are kept for the writers, so that every pair matches what is written.
+    void SetHeader();
+    QByteArray HeaderFieldBytes() const;
+    QByteArray PrefixAndHeaderBytes() const;
     void CloseFilePointer();
 
     QString m_Log;
@@ -203,6 +237,10 @@ class TSFile {
     std::uint32_t m_CustomerDescriptionOffset = 0;
     std::uint32_t m_CustomerDescriptionSize = 0;
     QString m_CustomerDescription;
+    bool m_HasCustomerDescriptionList = false;
+    QVariantList m_CustomerDescriptionList;
+    // The regions SetHeader measured, in file order.
+    std::vector<QByteArray> m_RegionBytes;
 };
 
 } // namespace Tessaline

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -363,6 +364,181 @@ TEST_F(TSFileTest, AStreamedWriteReadsBack)
     QPixmap thumbnail;
     ASSERT_TRUE(container.GetThumnailImage(&thumbnail));
     EXPECT_EQ(CentreOf(thumbnail), QColor(Qt::red));
+}
+
+} // namespace
+
+namespace {
+
+// The header of the file at path, read whole.
+struct ReadBack {
+    explicit ReadBack(const QString& path) : container(path, TSFILE_USING_QFILE)
+    {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        bytes = file.readAll();
+    }
+    std::uint32_t U32At(int offset) const
+    {
+        return qFromLittleEndian<std::uint32_t>(bytes.constData() + offset);
+    }
+    TSFile container;
+    QByteArray bytes;
+};
+
+QPixmap Filled(QColor colour)
+{
+    QPixmap image(6, 6);
+    image.fill(colour);
+    return image;
+}
+
+TEST_F(TSFileTest, AWholeSaveLaysOutOnlyTheRegionsTheKindCarries)
+{
+    const QByteArray content("zip content");
+    const auto save = [&](const QString& name, unsigned kind, const auto& fill) {
+        const QString path = m_Folder.filePath(name);
+        TSFile container(path, TSFILE_USING_QFILE, kind, QStringLiteral("w"));
+        container.SetThumbnailImage(Filled(Qt::red));
+        fill(container);
+        EXPECT_TRUE(container.SetFileContent(&content));
+        EXPECT_TRUE(container.SaveFile());
+        return path;
+    };
+    // A zipped fabric carries no thumbnail: the content follows the header directly.
+    {
+        ReadBack file(save(QStringLiteral("a.zfab"), TSFILE_ZFAB, [](TSFile&) {}));
+        EXPECT_EQ(file.U32At(28), 0u);
+        EXPECT_EQ(file.U32At(32), 24 + file.U32At(20));
+        QByteArray read;
+        ASSERT_TRUE(file.container.GetFileContent(&read));
+        EXPECT_EQ(read, content);
+    }
+    // A fabric without fabric information has no fabric thumbnail region.
+    {
+        QPixmap fabricThumbnail = Filled(Qt::green);
+        ReadBack file(save(QStringLiteral("a.fab"), TSFILE_FAB,
+                           [&](TSFile& c) { c.SetFabricThumbnailImage(&fabricThumbnail); }));
+        QPixmap image;
+        EXPECT_FALSE(file.container.GetFabricThumbnailImage(&image));
+        ASSERT_TRUE(file.container.GetThumnailImage(&image));
+        EXPECT_EQ(CentreOf(image), QColor(Qt::red));
+    }
+    // With fabric information it has, and the entries read back.
+    {
+        QPixmap fabricThumbnail = Filled(Qt::green);
+        ReadBack file(save(QStringLiteral("b.fab"), TSFILE_FAB, [&](TSFile& c) {
+            c.SetFabricThumbnailImage(&fabricThumbnail);
+            c.SetFabricInformation({{QStringLiteral("Fibre"), QStringLiteral("Linen")}});
+        }));
+        EXPECT_TRUE(fabricThumbnail.isNull()); // taken by the container
+        QPixmap image;
+        ASSERT_TRUE(file.container.GetFabricThumbnailImage(&image));
+        EXPECT_EQ(CentreOf(image), QColor(Qt::green));
+        EXPECT_EQ(file.container.GetFabricInformation().value(QStringLiteral("Fibre")),
+                  QStringLiteral("Linen"));
+    }
+    // A garment without camera previews records empty pairs one after the other, and a
+    // description beyond ASCII takes its UTF-8 bytes.
+    {
+        const std::string description = "[ \"Bl\xc3\xa5 jersey\" ]";
+        ReadBack file(save(QStringLiteral("a.zpac"), TSFILE_ZPAC,
+                           [&](TSFile& c) { c.SetCustomerDescription(description); }));
+        EXPECT_FALSE(file.container.HasPreviewImage());
+        QPixmap image;
+        ASSERT_TRUE(file.container.GetPreviewLeftImage(image));
+        EXPECT_EQ(CentreOf(image), QColor(Qt::red)); // the thumbnail stands in
+        QByteArray read;
+        ASSERT_TRUE(file.container.GetFileContent(&read));
+        EXPECT_EQ(read, content);
+        EXPECT_EQ(file.bytes.right(content.size() + int(description.size())),
+                  QByteArray::fromStdString(description) + content);
+    }
+}
+
+TEST_F(TSFileTest, OverwritingKeepsTheCreationDetails)
+{
+    const QString path = m_Folder.filePath(QStringLiteral("keep.zfab"));
+    const QByteArray first("first"), second("second");
+    {
+        TSFile container(path, TSFILE_USING_QFILE, TSFILE_ZFAB, QStringLiteral("w"));
+        container.SetFileContent(&first);
+        ASSERT_TRUE(container.SaveFile());
+    }
+    // An old header with a creation time and identifier of its own.
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        ASSERT_GT(bytes.size(), 48);
+        char created[8];
+        qToLittleEndian<std::int64_t>(1000, created);
+        bytes.replace(40, 8, created, 8);
+        file.seek(0);
+        file.write(bytes);
+    }
+    TSFile before(path, TSFILE_USING_QFILE);
+    const QString identifier = before.GetUserID();
+    EXPECT_FALSE(identifier.isEmpty());
+    {
+        TSFile container(path, TSFILE_USING_QFILE, TSFILE_ZFAB, QStringLiteral("w"));
+        container.SetFileContent(&second);
+        ASSERT_TRUE(container.SaveFile());
+    }
+    TSFile after(path, TSFILE_USING_QFILE);
+    EXPECT_EQ(after.GetCreatedTime(), 1000);
+    EXPECT_GT(after.GetModifiedTime(), 1000);
+    EXPECT_EQ(after.GetUserID(), identifier);
+    QByteArray read;
+    ASSERT_TRUE(after.GetFileContent(&read));
+    EXPECT_EQ(read, second);
+}
+
+TEST_F(TSFileTest, WholeSavesRefuseTheWrongContainers)
+{
+    const QString path = m_Folder.filePath(QStringLiteral("refused.zpac"));
+    TSFile streamed(path, TSFILE_USING_FILEPOINTER, TSFILE_ZPAC, QStringLiteral("w"));
+    EXPECT_FALSE(streamed.SaveFile());
+    TSFile noPath(QString(), TSFILE_USING_QFILE, TSFILE_ZPAC, QStringLiteral("w"));
+    EXPECT_FALSE(noPath.SaveFile());
+    const QByteArray content("x");
+    TSFile reading(Write(ContainerBytes().Build()), TSFILE_USING_QFILE);
+    EXPECT_FALSE(reading.SetFileContent(&content));
+    EXPECT_FALSE(reading.SaveFile());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(TSFileTest, ContentIsPackedFromFilesAndTheSourceRemoved)
+{
+    const QString source = m_Folder.filePath(QStringLiteral("record.txt"));
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("garment record");
+    }
+    const QString path = m_Folder.filePath(QStringLiteral("packed.zpac"));
+    TSFile container(path, TSFILE_USING_QFILE, TSFILE_ZPAC, QStringLiteral("w"));
+    std::set<QString> none;
+    EXPECT_FALSE(container.CreateContent(path, none));
+    std::set<QString> files{source};
+    ASSERT_TRUE(container.CreateContent(path, files));
+    ASSERT_TRUE(container.SaveFile());
+    TSFile read(path, TSFILE_USING_QFILE);
+    QByteArray content;
+    ASSERT_TRUE(read.GetFileContent(&content));
+    EXPECT_TRUE(content.startsWith("PK\x03\x04"));
+    EXPECT_TRUE(content.contains("record.txt"));
+    EXPECT_TRUE(QFile::exists(source)); // the listed files stay; only the archive goes
+
+    const QString loose = m_Folder.filePath(QStringLiteral("loose.bin"));
+    {
+        QFile file(loose);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("bytes");
+    }
+    ASSERT_TRUE(container.CreateContent(loose));
+    EXPECT_FALSE(QFile::exists(loose));
+    EXPECT_FALSE(container.CreateContent(loose));
 }
 
 } // namespace
