@@ -724,6 +724,14 @@ class PatternEditor : public Editor2D {
   private:
     // A length of pixels in world units at the 2D view's zoom; 0 without a view.
     float PixelsToWorld(unsigned int pixels);
+
+    // Line segmentation for meshing (PatternEditorLineSegmentation.cpp)
+  public:
+    // Clears and recomputes, for every line of the patterns and of their inner shapes, the
+    // split parameters where the mesh needs a vertex (sewing ends, line ends touching other
+    // lines, crossings, close curves), and for every pattern its virtual seam point pairs.
+    void ComputeLineSegmentationForMeshing(const PatternList& patterns,
+                                           const SeamLinePairGroupList& groups);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

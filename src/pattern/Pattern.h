@@ -93,6 +93,8 @@ class QPainter;
 
 namespace Tessaline {
 
+class VirtualSeamPointPair;
+
 class Arrangement;
 class Camera;
 class Pan;
@@ -1214,6 +1216,20 @@ class Pattern : public FabricShape2D,
     std::unique_ptr<IndexBuffer> m_pSteamIndexBuffer;
     std::vector<std::unique_ptr<IndexBuffer>> m_TriangleListPairIndexBuffers;
     std::vector<std::unique_ptr<IndexBuffer>> m_TriangleListPairVertexBuffers;
+
+    // Virtual seam points (PatternVirtualSeamPoints.cpp): pairs of points on two lines of this
+    // pattern that must become one mesh vertex, found by the line segmentation before
+    // meshing. The list owns the pairs; the two lines of a pair may list it too.
+  public:
+    std::vector<VirtualSeamPointPair*>& GetVirtualSeamPointPairList()
+    {
+        return m_VirtualSeamPointPairList;
+    }
+    // Empties the list, deleting the pairs (the lines' own lists are left to the caller).
+    void DeleteVirtualSeamPointPairList();
+
+  private:
+    std::vector<VirtualSeamPointPair*> m_VirtualSeamPointPairList;
 };
 
 } // namespace Tessaline
