@@ -31,6 +31,7 @@ class QPainter;
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Tessaline {
@@ -60,6 +61,13 @@ class TSFrmaeBufferObject;
 class TransformerList;
 class UnReFunction;
 class View2DBase;
+class ButtonBase;
+class ButtonHead;
+class ButtonHole;
+class ButtonItem;
+class ParametricPoint;
+enum BTN_FACE_TYPE : std::uint32_t;
+enum ButtonItemScanType : int;
 struct TraceShape;
 
 class PatternEditor : public Editor2D {
@@ -758,6 +766,38 @@ class PatternEditor : public Editor2D {
                               ClothItems& removed, std::map<Pattern*, Pattern*>& symmetryMap);
     // Removes the selected patterns from the editor's pattern list and tree.
     void DeleteAllSelectedPattern();
+
+    // Button placement (PatternEditorButtons.cpp)
+  public:
+    // Empties out, then appends the garment's real patterns (no button heads, curved, trim,
+    // block or dummy patterns), in garment order.
+    void GetRealPatternList(std::vector<Pattern*>& out);
+    // Append (never clear) the buttons that pass the scan: heads from the pattern list in
+    // list order; holes from the graphics lists of the patterns in pattern order, then list
+    // order; the base list gives the heads first, then the holes.
+    void GetButtonHeadList(std::vector<ButtonHead*>& out, ButtonItemScanType scan);
+    void GetButtonHoleList(std::vector<ButtonHole*>& out, ButtonItemScanType scan);
+    void GetButtonBaseList(std::vector<ButtonBase*>& out, ButtonItemScanType scan);
+    // The sewing area (with a centre valid for rendering) nearest the pattern-window
+    // position, when it lies at most 5 away; item is emptied otherwise. On equal distances
+    // the first found stays.
+    bool PickButtonItem(const vec2& position, ButtonItem& item);
+    // The ray through the layers under a point: from its 3D position along its triangle's
+    // normal, reversed for face 0. Nothing is written for a point not valid for rendering.
+    void ComputeRaySourceAndDirection(ParametricPoint& point, BTN_FACE_TYPE face, vec3& source,
+                                      vec3& direction);
+    // Adds the ray's hits on the 3D garment's patterns (not curved or trim patterns) in
+    // order of distance, an equal distance after the entries already there; a hit within
+    // 0.001 of an entry on the same pattern is dropped. hits must hold exactly the start
+    // point at distance 0 on entry.
+    void ComputeOrderedHitParametricPointList(vec3& source, vec3& direction,
+                                              std::vector<std::pair<ParametricPoint, float>>& hits);
+    // The centre and face of each sewing layer under the point: the point itself with face,
+    // then the hits that follow each other by less than 50 mm, at most maxLayers. Empty
+    // without a 3D garment or for a point not valid for rendering.
+    void ComputeCenterAndFacetypeList(ParametricPoint& point, unsigned maxLayers,
+                                      BTN_FACE_TYPE face, std::vector<ParametricPoint>& centres,
+                                      std::vector<BTN_FACE_TYPE>& faces);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

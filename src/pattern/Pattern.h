@@ -35,6 +35,7 @@
 //   PatternPicking.cpp      which child a pick by the inside finds
 //   PatternSeamedVertices.cpp the welded-vertex groups, the solver vertex map, the merged
 //                           mesh
+//   PatternGraphicsList.cpp the graphics list (prints and buttonholes on the piece)
 
 #include "annotation/Annotation2DList.h"
 #include "avatar/Arrangement.h"
@@ -42,6 +43,7 @@
 #include "fabric/PatternDynamicsProperties.h"
 #include "mathsim/mat4.h"
 #include "fabric/PinList.h"
+#include "material/PrintTextureList.h"
 #include "geometry2d/CombinationGID.h"
 #include "meshing/UBPList.h"
 #include "pattern/PatternType.h"
@@ -1214,6 +1216,20 @@ class Pattern : public FabricShape2D,
     std::unique_ptr<IndexBuffer> m_pSteamIndexBuffer;
     std::vector<std::unique_ptr<IndexBuffer>> m_TriangleListPairIndexBuffers;
     std::vector<std::unique_ptr<IndexBuffer>> m_TriangleListPairVertexBuffers;
+
+    // Graphics list (PatternGraphicsList.cpp)
+  public:
+    // The piece's graphics in insertion order (buttonholes included), and the owner list
+    // of every graphic ever attached, which frees them with the piece.
+    PrintTextureList& GetPrintTextureList() { return m_PrintTextureList; }
+    const PrintTextureList& GetPrintTextureList() const { return m_PrintTextureList; }
+    const PrintTextureList& GetPrintTextureOwnerList() const { return m_PrintTextureOwnerList; }
+    // Attaches the graphic as a child and appends it to both lists (the piece frees it).
+    void AddPrintTexture(PrintTexture* graphic);
+
+  private:
+    PrintTextureList m_PrintTextureList{false};
+    PrintTextureList m_PrintTextureOwnerList{true};
 };
 
 } // namespace Tessaline
