@@ -724,6 +724,21 @@ class PatternEditor : public Editor2D {
   private:
     // A length of pixels in world units at the 2D view's zoom; 0 without a view.
     float PixelsToWorld(unsigned int pixels);
+
+    // The Delete command (PatternEditorDelete.cpp)
+  public:
+    // The Delete key of the pattern window: by the edit mode and the selection, it steps
+    // back in a lasso or a polygon being drawn, hands the key to the current tool, asks
+    // the host to delete selected library entries, or deletes what is selected on the
+    // patterns as one undo step named "Delete".
+    void Delete();
+
+  private:
+    // Asks the host to delete each selected fabric, topstitch style, puckering style and
+    // button head and hole style; true when a fabric was selected, which ends the command.
+    bool RequestDeletionOfSelectedLibraryEntries(const std::vector<SelectedElement>& selection);
+    // Removes the last ghost point with the curve control points placed just before it.
+    void DeleteLastPlacedGhostPoint();
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.
