@@ -739,6 +739,19 @@ class PatternEditor : public Editor2D {
     bool RequestDeletionOfSelectedLibraryEntries(const std::vector<SelectedElement>& selection);
     // Removes the last ghost point with the curve control points placed just before it.
     void DeleteLastPlacedGhostPoint();
+    // Trim objects (PatternEditorTrimObjects.cpp)
+  public:
+    // Whether some trim object of the garment has a selected material mesh.
+    bool IsTrimObjectSelected();
+    // Selects every trim object; always one selection step.
+    void SelectAllTrimObjects();
+    // Unglues the selected trim objects from the patterns, one step "Unglue" recording the
+    // glue each had; nothing when none is selected.
+    void UnglueSelectedTrimObject();
+    // Hides the selected visible trim objects, and shows every hidden one, each as one step
+    // "Hide Trim"; nothing when no trim changes.
+    void HideSelectedTrimObject();
+    void ShowAllTrimObjects();
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.
