@@ -59,6 +59,9 @@ class SteamBrush;
 class UnReSelection;
 class UndoPatternAndShape;
 class UndoShapePointLine;
+class HierarchyDeposit;
+class SnapshotLibraries;
+class UnReChangePatternAndRelatedToPattern;
 class ParametricLine;
 class TSFrmaeBufferObject;
 
@@ -741,6 +744,16 @@ class PatternEditor : public Editor2D {
     // the host to delete selected library entries, or deletes what is selected on the
     // patterns as one undo step named "Delete".
     void Delete();
+    // The common tail of deleting the selection: removes the selected patterns, inner
+    // shapes, points and lines with everything that hangs on them, unlinks the symmetric
+    // partners and instance rings of removed patterns and records it all, as one group
+    // "Delete" put into operations, or pushed when operations is null. garmentBefore and
+    // selectionBefore are the garment and the selection as the caller took them before
+    // it changed anything; the command may refill the selection. Nothing is recorded
+    // when nothing was removed.
+    void DeleteSelectedObject(ClothItems& garmentBefore,
+                              std::vector<SelectedElement>& selectionBefore,
+                              UnReMultipleOperations* operations);
 
   private:
     // Asks the host to delete each selected fabric, topstitch style, puckering style and
@@ -748,6 +761,20 @@ class PatternEditor : public Editor2D {
     bool RequestDeletionOfSelectedLibraryEntries(const std::vector<SelectedElement>& selection);
     // Removes the last ghost point with the curve control points placed just before it.
     void DeleteLastPlacedGhostPoint();
+    // The general deletion of Delete, one step "Delete" when anything was removed.
+    void DeleteSelectionAsOneStep(ClothItems& garmentBefore,
+                                  std::vector<SelectedElement>& selectionBefore);
+    // Cuts a removed pattern's symmetric link and takes it out of its instance ring, each
+    // recorded into group.
+    void UnlinkRemovedPattern(Pattern& pattern, UnReMultipleOperations& group);
+    // The snapshot record of a deletion: clears the selection, then takes the selection
+    // and the tree of transformers after; the rest was taken before the change. The
+    // record takes hierarchyBefore.
+    UnReChangePatternAndRelatedToPattern* MakeDeletionRecord(
+        const QString& name, const std::vector<UndoPatternAndShape*>& patternEntries,
+        const std::vector<UndoShapePointLine*>& pointLineEntries, HierarchyDeposit* hierarchyBefore,
+        const std::vector<SelectedElement>& selectionBefore, const ClothItems& garmentBefore,
+        ClothItems& removed, const SnapshotLibraries& libraries);
 
     // Trim objects (PatternEditorTrimObjects.cpp)
   public:
