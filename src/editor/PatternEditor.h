@@ -61,6 +61,7 @@ class UndoPatternAndShape;
 class UndoShapePointLine;
 class HierarchyDeposit;
 class SnapshotLibraries;
+class TrimObject;
 class UnReChangePatternAndRelatedToPattern;
 class ParametricLine;
 class TSFrmaeBufferObject;
@@ -789,6 +790,15 @@ class PatternEditor : public Editor2D {
     // "Hide Trim"; nothing when no trim changes.
     void HideSelectedTrimObject();
     void ShowAllTrimObjects();
+    // Takes every occurrence of the given trims out of the garment's trim list, one step
+    // "Delete Trim" into operations, or pushed when operations is null; the trims are not
+    // destroyed, and the step is recorded also when none of them was in the list. Nothing
+    // for an empty list.
+    void DeleteTrimObject(std::vector<TrimObject*> trims, UnReMultipleOperations* operations);
+    void DeleteTrimObject(TrimObject* trim, UnReMultipleOperations* operations);
+    // The list form with the selected trims, and with all trims; each its own step.
+    void DeleteSelectedTrimObject();
+    void DeleteAllTrimObjects();
 
     // Adding garment content (PatternEditorAdd.cpp)
   public:

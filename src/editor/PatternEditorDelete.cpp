@@ -71,6 +71,11 @@ void PatternEditor::Delete()
         return;
     }
 
+    if (IsTrimObjectSelected()) {
+        DeleteSelectedTrimObject();
+        return;
+    }
+
     const PATTERN_EDIT_MODE mode = GetMainMode();
     if (mode == SET_SUBLAYER || IsToolDeleteMode(mode)) {
         if (PatternWindowAction* tool = m_pView2D ? m_pView2D->GetCurrentAction() : nullptr)

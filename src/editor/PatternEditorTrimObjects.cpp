@@ -1,14 +1,19 @@
 #include "editor/PatternEditor.h"
 
+#include "editor/SnapshotLibraries.h"
 #include "registry/Library.h"
+#include "scene/HierarchyDeposit.h"
 #include "scene/SelectedElement.h"
 #include "scene/Transformer3D.h"
+#include "scene/UnReMultipleOperations.h"
 #include "scene/UnReSelection.h"
 #include "trim/TrimObject.h"
+#include "undo/UnReChangePatternAndRelatedToPattern.h"
 #include "undo/UnReSetParameter.h"
 
 #include <QtCore/QObject>
 
+#include <algorithm>
 #include <vector>
 
 namespace Tessaline {
@@ -101,6 +106,52 @@ void PatternEditor::ShowAllTrimObjects()
         shown.push_back(trim);
     }
     PushVisibilityRecord(*this, shown, before);
+}
+
+void PatternEditor::DeleteTrimObject(std::vector<TrimObject*> trims,
+                                     UnReMultipleOperations* operations)
+{
+    if (trims.empty())
+        return;
+    std::vector<SelectedElement> selectionBefore;
+    Library::GetInstance()->GetSelectedElementList(selectionBefore);
+    const ClothItems garmentBefore(*this);
+    auto* const hierarchyBefore = new HierarchyDeposit(this);
+    const SnapshotLibraries libraries;
+
+    // The trims leave the list only; the garment before keeps them for undo.
+    for (TrimObject* trim : trims)
+        trimObjectList.erase(std::remove(trimObjectList.begin(), trimObjectList.end(), trim),
+                             trimObjectList.end());
+
+    ClothItems removed;
+    UnReChangePatternAndRelatedToPattern* const record =
+        MakeDeletionRecord(QObject::tr("Delete Trim"), {}, {}, hierarchyBefore, selectionBefore,
+                           garmentBefore, removed, libraries);
+    if (operations)
+        operations->PushUndoFunction(record);
+    else
+        PushBackUnReStack(record);
+}
+
+void PatternEditor::DeleteTrimObject(TrimObject* trim, UnReMultipleOperations* operations)
+{
+    DeleteTrimObject(std::vector<TrimObject*>{trim}, operations);
+}
+
+void PatternEditor::DeleteSelectedTrimObject()
+{
+    std::vector<TrimObject*> selected;
+    for (TrimObject* trim : trimObjectList) {
+        if (trim && trim->IsSelectedForDelete())
+            selected.push_back(trim);
+    }
+    DeleteTrimObject(selected, nullptr);
+}
+
+void PatternEditor::DeleteAllTrimObjects()
+{
+    DeleteTrimObject(trimObjectList, nullptr);
 }
 
 } // namespace Tessaline

@@ -8,6 +8,7 @@
 #include "render/MatShape.h"
 #include "render/Shape.h"
 #include "scene/Transformer3D.h"
+#include "scene/UnReMultipleOperations.h"
 #include "trim/TrimObject.h"
 
 #include <gtest/gtest.h>
@@ -42,17 +43,22 @@ class PatternEditorTrimObjectsTest : public EditorTestFixtures::TeeEditorFixture
     void SetUp() override
     {
         TeeEditorFixture::SetUp();
-        for (int i = 0; i < 3; ++i)
-            editor->trimObjectList.push_back(new TrimObject(&model.meshObject));
+        for (int i = 0; i < 3; ++i) {
+            trims.push_back(std::make_unique<TrimObject>(&model.meshObject));
+            editor->trimObjectList.push_back(trims.back().get());
+        }
     }
     void TearDown() override
     {
-        for (TrimObject* trim : editor->trimObjectList)
-            delete trim;
+        // The records and the garment's list hold the trims, which live here.
+        while (editor->GetUnReStackPosition() >= 0)
+            editor->Undo();
+        editor->ClearUnReStackAboveStackPointer();
         editor->trimObjectList.clear();
+        trims.clear();
         TeeEditorFixture::TearDown();
     }
-    TrimObject& Trim(int i) { return *editor->trimObjectList[static_cast<std::size_t>(i)]; }
+    TrimObject& Trim(int i) { return *trims[static_cast<std::size_t>(i)]; }
     std::vector<bool> Visibility()
     {
         std::vector<bool> out;
@@ -62,6 +68,7 @@ class PatternEditorTrimObjectsTest : public EditorTestFixtures::TeeEditorFixture
     }
 
     TrimModel model;
+    std::vector<std::unique_ptr<TrimObject>> trims;
 };
 
 TEST_F(PatternEditorTrimObjectsTest, ATrimIsACopyOfTheModelUnderItsOwnNode)
@@ -97,8 +104,6 @@ TEST_F(PatternEditorTrimObjectsTest, SelectAllIsOneSelectionStepEvenWithoutTrims
     editor->Redo();
     EXPECT_TRUE(Trim(2).IsSelectedForDelete());
 
-    for (TrimObject* trim : editor->trimObjectList)
-        delete trim;
     editor->trimObjectList.clear();
     editor->SelectAllTrimObjects();
     EXPECT_EQ(editor->GetUnReCount(), 2);
@@ -168,4 +173,80 @@ TEST_F(PatternEditorTrimObjectsTest, HideAndShowRecordOnlyTheTrimsThatChange)
     EXPECT_EQ(Visibility(), (std::vector<bool>{true, false, true}));
     editor->Redo();
     EXPECT_EQ(Visibility(), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(PatternEditorTrimObjectsTest, DeletingTakesTheTrimsOutOfTheListAsOneStep)
+{
+    const std::vector<TrimObject*> all = editor->trimObjectList;
+    Trim(1).Select();
+    tee->front.Select();
+
+    // The Delete key takes the selected trim and leaves the selected pattern.
+    editor->Delete();
+    ASSERT_EQ(editor->GetUnReCount(), 1);
+    EXPECT_EQ(editor->GetUnReFunction(0)->m_Name, QStringLiteral("Delete Trim"));
+    EXPECT_EQ(editor->trimObjectList, (std::vector<TrimObject*>{&Trim(0), &Trim(2)}));
+    EXPECT_EQ(editor->patternList.size(), 2u);
+    EXPECT_FALSE(Trim(1).IsSelectedForDelete());
+    EXPECT_FALSE(tee->front.IsSelected());
+
+    editor->Undo();
+    EXPECT_EQ(editor->trimObjectList, all);
+    EXPECT_TRUE(Trim(1).IsSelectedForDelete());
+    editor->Redo();
+    EXPECT_EQ(editor->trimObjectList, (std::vector<TrimObject*>{&Trim(0), &Trim(2)}));
+
+    editor->DeleteAllTrimObjects();
+    ASSERT_EQ(editor->GetUnReCount(), 2);
+    EXPECT_TRUE(editor->trimObjectList.empty());
+    editor->Undo();
+    EXPECT_EQ(editor->trimObjectList, (std::vector<TrimObject*>{&Trim(0), &Trim(2)}));
+}
+
+TEST_F(PatternEditorTrimObjectsTest, EveryOccurrenceLeavesAndAbsentTrimsStillMakeAStep)
+{
+    TrimObject stranger(&model.meshObject);
+    struct Case {
+        const char* name;
+        std::vector<TrimObject*> list;
+        std::vector<TrimObject*> given;
+        std::vector<TrimObject*> remaining;
+    };
+    const Case cases[] = {
+        {"listed twice", {&Trim(0), &Trim(1), &Trim(0)}, {&Trim(0)}, {&Trim(1)}},
+        {"given twice", {&Trim(0), &Trim(1)}, {&Trim(1), &Trim(1)}, {&Trim(0)}},
+        {"not in the list", {&Trim(0), &Trim(1)}, {&stranger}, {&Trim(0), &Trim(1)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor->trimObjectList = c.list;
+        const int count = editor->GetUnReCount();
+        editor->DeleteTrimObject(c.given, nullptr);
+        EXPECT_EQ(editor->trimObjectList, c.remaining);
+        EXPECT_EQ(editor->GetUnReCount(), count + 1);
+        editor->Undo();
+        EXPECT_EQ(editor->trimObjectList, c.list);
+        editor->ClearUnReStackAboveStackPointer();
+    }
+
+    // The single form records into the caller's group and pushes nothing.
+    editor->trimObjectList = {&Trim(2)};
+    UnReMultipleOperations group(editor.get(), QStringLiteral("Outer"));
+    editor->DeleteTrimObject(&Trim(2), &group);
+    EXPECT_EQ(group.Size(), 1u);
+    EXPECT_TRUE(editor->trimObjectList.empty());
+    EXPECT_EQ(editor->GetUnReStackPosition(), -1);
+    group.Undo(editor.get());
+    EXPECT_EQ(editor->trimObjectList, std::vector<TrimObject*>{&Trim(2)});
+}
+
+TEST_F(PatternEditorTrimObjectsTest, NothingToDeleteRecordsNothing)
+{
+    editor->DeleteSelectedTrimObject();
+    EXPECT_EQ(editor->GetUnReCount(), 0);
+    EXPECT_EQ(editor->trimObjectList.size(), 3u);
+    editor->trimObjectList.clear();
+    editor->DeleteAllTrimObjects();
+    editor->DeleteTrimObject(std::vector<TrimObject*>{}, nullptr);
+    EXPECT_EQ(editor->GetUnReCount(), 0);
 }
