@@ -863,16 +863,38 @@ class PatternEditor : public Editor2D {
     // the line's start and end lines.
     bool DoesExist(ParametricLine* line);
     // Moves every item left hanging on vanished patterns, shapes or lines out of the
-    // editor's lists into the matching lists of removed (nothing is destroyed): sewings,
-    // then sewings once more for those the earlier removals cut loose, sub-layer
-    // relations.
+    // editor's lists into the matching lists of removed (nothing is destroyed), in this
+    // order: sewings, pipings, zippers, sewings once more for those the earlier removals
+    // cut loose, sub-layer relations, button pairings, garment measures, trim objects.
     void DeleteDanglings(ClothItems& removed);
     // Sewings with a line that no longer exists; a sewing that belongs to a trim (not
     // editable) only leaves the editor's list.
     void DeleteDanglingSeamLinePairGroup(SeamLinePairGroupList& removed);
     // Sub-layer relations whose main or sub pattern is gone.
     void DeleteDanglingSubLayer(std::vector<SubLayer>& removed);
+    // Pipings on a vanished pattern (first pass), then pipings whose own sewings run on a
+    // line that is gone (second pass over the pipings kept). A removed piping's tube
+    // pattern leaves the tree and the pattern list but goes into no list of removed.
+    void DeleteDanglingPiping(std::vector<Piping*>& removed);
+    // Zippers that are no longer valid; their teeth and zip-up sewings only leave the
+    // editor's sewing list.
+    void DeleteDanglingZipper(std::vector<Zipper*>& removed);
+    // Pairings whose head or hole, or the pattern under either's first sewing area, left
+    // the garment.
+    void DeleteDanglingButtonArbiter(std::vector<ButtonArbiter*>& removed);
+    // Measures that refer to a pattern no longer in the garment.
+    void DeleteDanglingGarmentMeasure(std::vector<GarmentMeasure*>& removed);
+    // Trim objects glued to a pattern that is gone; every trim object when no pattern is
+    // left. A trim glued to nothing stays while there are patterns.
+    void DeleteDanglingTrimObject(std::vector<TrimObject*>& removed);
 
+  private:
+    // A removed trim's own pattern leaves the tree and the pattern list (found at its
+    // stored position) and the positions are renumbered; nothing for a pattern that is
+    // not in the garment.
+    void RemoveTrimPattern(Pattern* pattern);
+
+  public:
     // Deleting the selection's children (PatternEditorDeleteChildren.cpp)
   public:
     // Takes out of the garment the patterns to be deleted, the selected inner shapes of
