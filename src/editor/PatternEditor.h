@@ -865,13 +865,18 @@ class PatternEditor : public Editor2D {
     // Moves every item left hanging on vanished patterns, shapes or lines out of the
     // editor's lists into the matching lists of removed (nothing is destroyed), in this
     // order: sewings, pipings, zippers, sewings once more for those the earlier removals
-    // cut loose, sub-layer relations, button pairings, garment measures, trim objects.
+    // cut loose, sub-layer relations, tacks, line tacks, button pairings, garment
+    // measures, trim objects.
     void DeleteDanglings(ClothItems& removed);
     // Sewings with a line that no longer exists; a sewing that belongs to a trim (not
     // editable) only leaves the editor's list.
     void DeleteDanglingSeamLinePairGroup(SeamLinePairGroupList& removed);
     // Sub-layer relations whose main or sub pattern is gone.
     void DeleteDanglingSubLayer(std::vector<SubLayer>& removed);
+    // Tacks with a point on a pattern that is gone; a tack without points stays.
+    void DeleteDanglingBasting(std::vector<Basting*>& removed);
+    // Line tacks one of whose tacks is dangling by the tack rule.
+    void DeleteDanglingTackLine(std::vector<TackLinePair*>& removed);
     // Pipings on a vanished pattern (first pass), then pipings whose own sewings run on a
     // line that is gone (second pass over the pipings kept). A removed piping's tube
     // pattern leaves the tree and the pattern list but goes into no list of removed.
@@ -893,6 +898,8 @@ class PatternEditor : public Editor2D {
     // stored position) and the positions are renumbered; nothing for a pattern that is
     // not in the garment.
     void RemoveTrimPattern(Pattern* pattern);
+    // A tack with a point on a pattern that is not in the garment.
+    bool IsDanglingBasting(Basting* basting);
 
   public:
     // Deleting the selection's children (PatternEditorDeleteChildren.cpp)

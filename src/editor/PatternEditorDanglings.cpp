@@ -3,6 +3,8 @@
 
 #include "editor/PatternEditor.h"
 
+#include "fabric/Tack.h"
+#include "fabric/TackLinePair.h"
 #include "geometry2d/Line.h"
 #include "pattern/Pattern.h"
 #include "sewing/SeamLinePair.h"
@@ -90,6 +92,8 @@ void PatternEditor::DeleteDanglings(ClothItems& removed)
     // The trims removed above took their own patterns: the sewings that held those go now.
     DeleteDanglingSeamLinePairGroup(removed.seamLinePairGroupList);
     DeleteDanglingSubLayer(removed.subLayerList);
+    DeleteDanglingBasting(removed.bastingList);
+    DeleteDanglingTackLine(removed.tackLinePairList);
     DeleteDanglingButtonArbiter(removed.buttonArbiterList);
     DeleteDanglingGarmentMeasure(removed.garmentMeasureList);
     DeleteDanglingTrimObject(removed.trimObjectList);
@@ -243,6 +247,39 @@ void PatternEditor::DeleteDanglingTrimObject(std::vector<TrimObject*>& removed)
             return glued && !DoesExist(glued);
         },
         [&removed](TrimObject* trim) { removed.push_back(trim); });
+}
+
+bool PatternEditor::IsDanglingBasting(Basting* basting)
+{
+    const auto* tack = dynamic_cast<const Tack*>(basting);
+    if (!tack)
+        return false;
+    const std::vector<ParametricPointPair>& pairs = tack->GetParametricPointPairList();
+    return std::any_of(pairs.begin(), pairs.end(), [this](const ParametricPointPair& pair) {
+        return !DoesExist(pair.GetParametricPoint(0).GetPattern()) ||
+               !DoesExist(pair.GetParametricPoint(1).GetPattern());
+    });
+}
+
+void PatternEditor::DeleteDanglingBasting(std::vector<Basting*>& removed)
+{
+    MoveDanglingItems(
+        bastingList, [this](Basting* basting) { return IsDanglingBasting(basting); },
+        [&removed](Basting* basting) { removed.push_back(basting); });
+}
+
+void PatternEditor::DeleteDanglingTackLine(std::vector<TackLinePair*>& removed)
+{
+    MoveDanglingItems(
+        tackLinePairList,
+        [this](TackLinePair* pair) {
+            if (!pair)
+                return false;
+            const std::vector<Basting*>& tacks = pair->GetTackList();
+            return std::any_of(tacks.begin(), tacks.end(),
+                               [this](Basting* tack) { return IsDanglingBasting(tack); });
+        },
+        [&removed](TackLinePair* pair) { removed.push_back(pair); });
 }
 
 } // namespace Tessaline

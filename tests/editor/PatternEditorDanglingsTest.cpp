@@ -4,6 +4,8 @@
 // once no pattern is left, and what still hangs on the garment stays.
 #include "TeeGarment.h"
 
+#include "fabric/Tack.h"
+#include "fabric/TackLinePair.h"
 #include "sewing/SeamLinePair.h"
 #include "tool/GarmentMeasure.h"
 #include "trim/ButtonArbiter.h"
@@ -50,6 +52,8 @@ class PatternEditorDanglingsTest : public EditorTestFixtures::TeeEditorFixture {
     void TearDown() override
     {
         editor->pipingList.clear();
+        editor->bastingList.clear();
+        editor->tackLinePairList.clear();
         editor->buttonArbiterList.clear();
         editor->garmentMeasureList.clear();
         editor->trimObjectList.clear();
@@ -202,6 +206,35 @@ TEST_F(PatternEditorDanglingsTest, MeasuresButtonPairingsAndTrimsOnAVanishedPatt
     EXPECT_TRUE(editor->trimObjectList.empty());
     EXPECT_EQ(emptied.garmentMeasureList, std::vector<GarmentMeasure*>{&onBack});
     EXPECT_EQ(editor->garmentMeasureList, std::vector<GarmentMeasure*>{&onNothing});
+}
+
+TEST_F(PatternEditorDanglingsTest, TacksAndLineTacksWithAPointOnAVanishedPatternMove)
+{
+    const auto on = [](Pattern& pattern) { return ParametricPoint(&pattern, 0, vec3(1, 0, 0)); };
+    Tack acrossPanels(on(tee->back), on(tee->front), 5.0f);
+    Tack onTheBack(on(tee->back), on(tee->back), 5.0f);
+    // The first pair holds, the second does not.
+    Tack secondPairLoose(on(tee->back), on(tee->back), 5.0f);
+    secondPairLoose.Push(on(tee->front), on(tee->back), 5.0f);
+    Tack withoutPoints;
+    Basting plain;
+    editor->bastingList = {&acrossPanels, &onTheBack, &secondPairLoose, &withoutPoints, &plain};
+
+    TackLinePair lineAcross;
+    lineAcross.GetTackList() = {&onTheBack, &acrossPanels};
+    TackLinePair lineOnTheBack;
+    lineOnTheBack.GetTackList() = {&onTheBack};
+    TackLinePair emptyLine;
+    editor->tackLinePairList = {&lineAcross, &lineOnTheBack, &emptyLine};
+
+    TakeOut(tee->front);
+    ClothItems removed;
+    editor->DeleteDanglings(removed);
+
+    EXPECT_EQ(removed.bastingList, (std::vector<Basting*>{&acrossPanels, &secondPairLoose}));
+    EXPECT_EQ(editor->bastingList, (std::vector<Basting*>{&onTheBack, &withoutPoints, &plain}));
+    EXPECT_EQ(removed.tackLinePairList, std::vector<TackLinePair*>{&lineAcross});
+    EXPECT_EQ(editor->tackLinePairList, (std::vector<TackLinePair*>{&lineOnTheBack, &emptyLine}));
 }
 
 } // namespace
