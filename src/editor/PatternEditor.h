@@ -18,6 +18,7 @@
 #include "geometry2d/PointList.h"
 #include "geometry2d/SegmentSet.h"
 #include "mathsim/mat3.h"
+#include "mathsim/mat4.h"
 #include "mathsim/vec3.h"
 #include "scene/TransformType.h"
 #include "shape/ShapePointLine.h"
@@ -61,7 +62,9 @@ class ButtonBase;
 class ButtonHead;
 class ButtonHole;
 class ButtonItem;
+class ButtonSewingArea;
 class ParametricPoint;
+class PrintTextureList;
 enum BTN_FACE_TYPE : std::uint32_t;
 enum ButtonItemScanType : int;
 struct TraceShape;
@@ -764,6 +767,38 @@ class PatternEditor : public Editor2D {
     void ComputeCenterAndFacetypeList(ParametricPoint& point, unsigned maxLayers,
                                       BTN_FACE_TYPE face, std::vector<ParametricPoint>& centres,
                                       std::vector<BTN_FACE_TYPE>& faces);
+    // Puts the heads (with useSelection the selected ones instead) back to rest on their
+    // points; one undo record "Reset 3D Position" into the group, or pushed without one.
+    // Nothing for an empty list.
+    void ResetButtonHeadPosition(std::vector<ButtonHead*>& heads, bool useSelection,
+                                 UnReMultipleOperations* group);
+    // Flips the attached side of the selected heads and puts them back to rest; undo record
+    // "Flip buttons". Nothing without a selected head.
+    void FlipButtons(UnReMultipleOperations* group);
+    // Asks for a layer count (starting from that of the first button whose first area is
+    // selected) and gives it to every such head, then hole; undo record "Edit Button" when
+    // one changed. Nothing on cancel, for 0, or without such a button.
+    void SetNumberOfSewingLayersForSelectedButtonItems(UnReMultipleOperations* group);
+    // The button-item snapshot of an undo record: the heads, then the holes, that count for
+    // the scan and are bound to before[k] (with testInside: lie inside after[k] in 2D) for
+    // some k, each once with a copy of its sewing areas and its matrix; with recordGraphics
+    // each matched before[k] of a hole and a copy of its graphics list. before and after
+    // have the same length.
+    void SetUndoInfoOnChangingButtonItems(
+        const PatternList& before, const PatternList& after, std::vector<ButtonHead*>& heads,
+        std::vector<ButtonHole*>& holes, std::vector<std::vector<ButtonSewingArea>>& areas,
+        std::vector<mat4>& headMatrices, std::vector<mat3>& holeMatrices, PatternList& patterns,
+        std::vector<PrintTextureList>& graphics, bool recordGraphics, bool testInside,
+        ButtonItemScanType scan);
+
+  private:
+    // Saves the heads' areas and matrices, runs change on each, puts each back to rest and
+    // records the change under name into the group or onto the stack.
+    template <typename Change>
+    void RestButtonHeadsWithUndo(std::vector<ButtonHead*>& heads, const QString& name,
+                                 UnReMultipleOperations* group, Change change);
+    // The record into the group, or onto the undo stack without one.
+    void PushButtonRecord(UnReFunction* record, UnReMultipleOperations* group);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.
