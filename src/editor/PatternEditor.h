@@ -31,6 +31,7 @@ class QPainter;
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,8 @@ class TSFrmaeBufferObject;
 class TransformerList;
 class UnReFunction;
 class View2DBase;
+class Binding;
+class BindingPattern;
 class ButtonBase;
 class ButtonHead;
 class ButtonHole;
@@ -799,6 +802,24 @@ class PatternEditor : public Editor2D {
                                  UnReMultipleOperations* group, Change change);
     // The record into the group, or onto the undo stack without one.
     void PushButtonRecord(UnReFunction* record, UnReMultipleOperations* group);
+
+    // Bindings kept in step with patterns (PatternEditorBindings.cpp)
+  public:
+    // Whether a binding of the list runs on the pattern.
+    bool HasBindingPattern(Pattern* pattern);
+    // The first binding to which the element belongs (itself or one of its strips), else
+    // null.
+    Binding* GetBinding(Element* element);
+    // The first binding with an item on the strip, else null.
+    Binding* GetBinding(const BindingPattern* strip);
+    // Adds the strip of every item, of every binding, on the pattern; nothing for null.
+    void GetBindingPatternFromConnectedPattern(Pattern* pattern, std::set<Pattern*>& strips);
+    // Whether the sewing belongs to a binding; false for null.
+    bool IsBindingSeamLinePairGroup(SeamLinePairGroup* sewing);
+    // Before meshing: in every binding sewing, a pair whose first (else second) seam line
+    // runs as a closed loop on one of the binding's strips loses the lines at its index on
+    // both sides, and the sewing is scanned again until no such pair is left.
+    void RemoveIncorrectSeamLinePairGroupForBinding();
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.
