@@ -30,6 +30,7 @@ class QPainter;
 
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -39,6 +40,11 @@ namespace Tessaline {
 
 class Action;
 class Basting;
+class FabricLibrary;
+class PuckeringPropertyLibrary;
+class SymmetryPairVector;
+class TopStitchStylePropertyLibrary;
+class UnReMultipleOperations;
 class EdgeVoxel;
 class FabricShape2D;
 class GradingRuleTable;
@@ -54,6 +60,13 @@ class PatternWindowGhostBase;
 class SelectedElement;
 class SteamBrush;
 class UnReSelection;
+class UndoPatternAndShape;
+class UndoShapePointLine;
+class HierarchyDeposit;
+class SnapshotLibraries;
+class TrimObject;
+class UnReChangePatternAndRelatedToPattern;
+class ParametricLine;
 class TSFrmaeBufferObject;
 
 class TransformerList;
@@ -738,6 +751,145 @@ class PatternEditor : public Editor2D {
   private:
     // A length of pixels in world units at the 2D view's zoom; 0 without a view.
     float PixelsToWorld(unsigned int pixels);
+
+    // The Delete command (PatternEditorDelete.cpp)
+  public:
+    // The Delete key of the pattern window: by the edit mode and the selection, it steps
+    // back in a lasso or a polygon being drawn, hands the key to the current tool, asks
+    // the host to delete selected library entries, or deletes what is selected on the
+    // patterns as one undo step named "Delete".
+    void Delete();
+    // The common tail of deleting the selection: removes the selected patterns, inner
+    // shapes, points and lines with everything that hangs on them, unlinks the symmetric
+    // partners and instance rings of removed patterns and records it all, as one group
+    // "Delete" put into operations, or pushed when operations is null. garmentBefore and
+    // selectionBefore are the garment and the selection as the caller took them before
+    // it changed anything; the command may refill the selection. Nothing is recorded
+    // when nothing was removed.
+    void DeleteSelectedObject(ClothItems& garmentBefore,
+                              std::vector<SelectedElement>& selectionBefore,
+                              UnReMultipleOperations* operations);
+
+  private:
+    // Asks the host to delete each selected fabric, topstitch style, puckering style and
+    // button head and hole style; true when a fabric was selected, which ends the command.
+    bool RequestDeletionOfSelectedLibraryEntries(const std::vector<SelectedElement>& selection);
+    // Removes the last ghost point with the curve control points placed just before it.
+    void DeleteLastPlacedGhostPoint();
+    // The general deletion of Delete, one step "Delete" when anything was removed.
+    void DeleteSelectionAsOneStep(ClothItems& garmentBefore,
+                                  std::vector<SelectedElement>& selectionBefore);
+    // Cuts a removed pattern's symmetric link and takes it out of its instance ring, each
+    // recorded into group.
+    void UnlinkRemovedPattern(Pattern& pattern, UnReMultipleOperations& group);
+    // The snapshot record of a deletion: clears the selection, then takes the selection
+    // and the tree of transformers after; the rest was taken before the change. The
+    // record takes hierarchyBefore.
+    UnReChangePatternAndRelatedToPattern* MakeDeletionRecord(
+        const QString& name, const std::vector<UndoPatternAndShape*>& patternEntries,
+        const std::vector<UndoShapePointLine*>& pointLineEntries, HierarchyDeposit* hierarchyBefore,
+        const std::vector<SelectedElement>& selectionBefore, const ClothItems& garmentBefore,
+        ClothItems& removed, const SnapshotLibraries& libraries);
+
+    // Trim objects (PatternEditorTrimObjects.cpp)
+  public:
+    // Whether some trim object of the garment has a selected material mesh.
+    bool IsTrimObjectSelected();
+    // Selects every trim object; always one selection step.
+    void SelectAllTrimObjects();
+    // Unglues the selected trim objects from the patterns, one step "Unglue" recording the
+    // glue each had; nothing when none is selected.
+    void UnglueSelectedTrimObject();
+    // Hides the selected visible trim objects, and shows every hidden one, each as one step
+    // "Hide Trim"; nothing when no trim changes.
+    void HideSelectedTrimObject();
+    void ShowAllTrimObjects();
+    // Takes every occurrence of the given trims out of the garment's trim list, one step
+    // "Delete Trim" into operations, or pushed when operations is null; the trims are not
+    // destroyed, and the step is recorded also when none of them was in the list. Nothing
+    // for an empty list.
+    void DeleteTrimObject(std::vector<TrimObject*> trims, UnReMultipleOperations* operations);
+    void DeleteTrimObject(TrimObject* trim, UnReMultipleOperations* operations);
+    // The list form with the selected trims, and with all trims; each its own step.
+    void DeleteSelectedTrimObject();
+    void DeleteAllTrimObjects();
+
+    // Adding garment content (PatternEditorAdd.cpp)
+  public:
+    // The common add path: puts every item of the bundle into the garment (patterns also
+    // into the registry and under the editor), merges the given styles into the
+    // registry's libraries and, with select, selects what was added; one undo step, into
+    // group when given, else pushed. A non-empty name names the step (the outer group
+    // when given). The bundle's sewing list is replaced by the sewings really added; pairs
+    // is only handed on to the undo record.
+    void AddPatternAndSeamLineAndSubLayerAndFabricAndPipingAndTopStitchStyle(
+        ClothItems& items, const FabricLibrary& fabrics,
+        const TopStitchStylePropertyLibrary& topStitchStyles,
+        const PuckeringPropertyLibrary& puckeringStyles, const SymmetryPairVector& pairs,
+        bool select, UnReMultipleOperations* group, const QString& name);
+    void AddPatternAndSeamLineAndSubLayerAndFabricAndPipingAndTopStitchStyle(
+        ClothItems& items, const FabricLibrary& fabrics,
+        const TopStitchStylePropertyLibrary& topStitchStyles,
+        const PuckeringPropertyLibrary& puckeringStyles, const SymmetryPairVector& pairs,
+        bool select, UnReMultipleOperations* group);
+    // The add path for a bundle of patterns alone.
+    void AddPattern(const PatternList& patterns, bool select, UnReMultipleOperations* group);
+    // Appends the selected patterns of the pattern list, in list order.
+    void GetSelectedPatternList(std::vector<Pattern*>& out);
+
+    // Removing symmetry, instances and linked editing (PatternEditorLinks.cpp)
+  public:
+    // RemoveSymmetry on the selected patterns.
+    void RemoveSymmetryOnSelectedPattern(UnReMultipleOperations* group);
+    // "Remove Symmetry": unlinks the patterns from their symmetric partners, after the
+    // M:N sewings related to them were split into 1:1 sewings. Nothing is recorded when
+    // no pattern has a partner; a failed split is rolled back with a message.
+    void RemoveSymmetry(const std::vector<Pattern*>& patterns, UnReMultipleOperations* group);
+    // RemoveInstance on the selected patterns.
+    void RemoveInstanceOnSelectedPattern(bool wholeRing, UnReMultipleOperations* group);
+    // "Remove Instance": each pattern leaves its instance ring (wholeRing: the ring is
+    // dissolved). The step is recorded also when it holds nothing.
+    void RemoveInstance(const std::vector<Pattern*>& patterns, bool wholeRing,
+                        UnReMultipleOperations* group);
+    // "Remove Linked Editing" on the selected patterns: their symmetry when any has a
+    // partner, else their instances.
+    void RemoveLinkedEditing(UnReMultipleOperations* group);
+    // Splits the selected M:N sewings into 1:1 sewings; false when that failed (the
+    // message is shown only without a group).
+    bool SplitSelectedMtoNSewing(UnReMultipleOperations* group);
+    // Unlinks, without a record, the symmetric sewings related to a or b; the broken
+    // pairs are appended to pairs.
+    void RemoveSymmetryOnRelatedSLPGroup(Pattern* a, Pattern* b, SymmetryPairVector& pairs);
+
+    // Deleting dangling items (PatternEditorDanglings.cpp)
+  public:
+    // Whether the pattern is in the editor's pattern list; false for null.
+    bool DoesExist(Pattern* pattern);
+    // Whether the line's shape lies in the editor's tree and that shape's lines still hold
+    // the line's start and end lines.
+    bool DoesExist(ParametricLine* line);
+    // Moves every item left hanging on vanished patterns, shapes or lines out of the
+    // editor's lists into the matching lists of removed (nothing is destroyed): sewings,
+    // then sewings once more for those the earlier removals cut loose, sub-layer
+    // relations.
+    void DeleteDanglings(ClothItems& removed);
+    // Sewings with a line that no longer exists; a sewing that belongs to a trim (not
+    // editable) only leaves the editor's list.
+    void DeleteDanglingSeamLinePairGroup(SeamLinePairGroupList& removed);
+    // Sub-layer relations whose main or sub pattern is gone.
+    void DeleteDanglingSubLayer(std::vector<SubLayer>& removed);
+
+    // Deleting the selection's children (PatternEditorDeleteChildren.cpp)
+  public:
+    // Takes out of the garment the patterns to be deleted, the selected inner shapes of
+    // the remaining patterns (one entry per pattern in patternEntries) and everything
+    // left dangling, which all go into removed. Neither the selection nor the undo stack
+    // is touched: the caller records the change.
+    void DeleteSelectedObject(std::vector<UndoPatternAndShape*>& patternEntries,
+                              std::vector<UndoShapePointLine*>& pointLineEntries,
+                              ClothItems& removed, std::map<Pattern*, Pattern*>& symmetryMap);
+    // Removes the selected patterns from the editor's pattern list and tree.
+    void DeleteAllSelectedPattern();
 
     // Button placement (PatternEditorButtons.cpp)
   public:

@@ -36,6 +36,7 @@
 //   PatternSeamedVertices.cpp the welded-vertex groups, the solver vertex map, the merged
 //                           mesh
 //   PatternGraphicsList.cpp the graphics list (prints and buttonholes on the piece)
+//   PatternDeleteChildren.cpp deleting the selected inner shapes, graphics and memos
 
 #include "annotation/Annotation2DList.h"
 #include "avatar/Arrangement.h"
@@ -96,6 +97,8 @@ class QPainter;
 namespace Tessaline {
 
 class Arrangement;
+class UndoPatternAndShape;
+class UndoShapePointLine;
 class Camera;
 class Pan;
 class ClothController;
@@ -1230,6 +1233,21 @@ class Pattern : public FabricShape2D,
   private:
     PrintTextureList m_PrintTextureList{false};
     PrintTextureList m_PrintTextureOwnerList{true};
+
+    // Deleting selected children (PatternDeleteChildren.cpp)
+  public:
+    // Appends a record of the pattern's child lists when some inner shape (with its linked
+    // shapes), graphic or memo goes with the deletion of the selection; the record's
+    // deleted lists name them. Point and line records are not made here.
+    void MakeDeletedChildrenList(std::vector<UndoPatternAndShape*>& records,
+                                 std::vector<UndoShapePointLine*>& pointLineRecords);
+    // Detach and remove (never delete: the owner lists keep them) the selected inner
+    // shapes, those of the linked patterns (not this one), the selected graphics (a
+    // buttonhole by its sewing areas) and the selected memos.
+    void DeleteAllSelectedShape2D();
+    void DeleteAllRelatedSelectedShape2D(bool withSymmetry, bool withInstances);
+    void DeleteAllSelectedPrintTexture();
+    void DeleteSelectedAnnotation();
 };
 
 } // namespace Tessaline
