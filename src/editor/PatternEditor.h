@@ -972,6 +972,27 @@ class PatternEditor : public Editor2D {
     // runs as a closed loop on one of the binding's strips loses the lines at its index on
     // both sides, and the sewing is scanned again until no such pair is left.
     void RemoveIncorrectSeamLinePairGroupForBinding();
+    // Takes the bindings out of the garment with their strips, shapes and sewings, as one
+    // record into the group, or a step "Delete Binding" without one. Nothing for an empty
+    // list; a 3D garment must exist.
+    void DeleteBinding(const std::vector<Binding*>& bindings, UnReMultipleOperations* group);
+    // Before the patterns go: a binding wholly on them is deleted, one partly on them loses
+    // its items there (UpdateRelatedBinding).
+    void DeleteBindinFormSeletedPattern(const std::vector<Pattern*>& patterns,
+                                        UnReMultipleOperations* group);
+    void DeleteBindinFormSeletedPattern(Pattern* pattern, UnReMultipleOperations* group);
+    // Deletes the bindings that report IsOnlyBindingSelected, as one step.
+    void DeleteSelectedBinding();
+    // Each binding that runs partly on the (non-empty) patterns loses the items tied to them:
+    // their strips, shapes, sewings and lines go, the rest is laid out again (level 6). One
+    // record "Edit Binding" into the group, or onto the stack without one.
+    void UpdateRelatedBinding(const std::vector<Binding*>& bindings,
+                              const std::vector<Pattern*>& patterns, UnReMultipleOperations* group);
+
+  private:
+    // Appends a snapshot of the pattern unless one of a pattern linked to it is there.
+    static void AddBindingPatternSnapshot(std::vector<UndoPatternAndShape*>& snapshots,
+                                          Pattern* pattern);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.
