@@ -18,6 +18,7 @@
 #include "geometry2d/PointList.h"
 #include "geometry2d/SegmentSet.h"
 #include "mathsim/mat3.h"
+#include "mathsim/mat4.h"
 #include "mathsim/vec3.h"
 #include "scene/TransformType.h"
 #include "shape/ShapePointLine.h"
@@ -31,6 +32,7 @@ class QPainter;
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -70,11 +72,15 @@ class TSFrmaeBufferObject;
 class TransformerList;
 class UnReFunction;
 class View2DBase;
+class Binding;
+class BindingPattern;
 class ButtonBase;
 class ButtonHead;
 class ButtonHole;
 class ButtonItem;
+class ButtonSewingArea;
 class ParametricPoint;
+class PrintTextureList;
 enum BTN_FACE_TYPE : std::uint32_t;
 enum ButtonItemScanType : int;
 struct TraceShape;
@@ -945,6 +951,77 @@ class PatternEditor : public Editor2D {
     void ComputeCenterAndFacetypeList(ParametricPoint& point, unsigned maxLayers,
                                       BTN_FACE_TYPE face, std::vector<ParametricPoint>& centres,
                                       std::vector<BTN_FACE_TYPE>& faces);
+    // Puts the heads (with useSelection the selected ones instead) back to rest on their
+    // points; one undo record "Reset 3D Position" into the group, or pushed without one.
+    // Nothing for an empty list.
+    void ResetButtonHeadPosition(std::vector<ButtonHead*>& heads, bool useSelection,
+                                 UnReMultipleOperations* group);
+    // Flips the attached side of the selected heads and puts them back to rest; undo record
+    // "Flip buttons". Nothing without a selected head.
+    void FlipButtons(UnReMultipleOperations* group);
+    // Asks for a layer count (starting from that of the first button whose first area is
+    // selected) and gives it to every such head, then hole; undo record "Edit Button" when
+    // one changed. Nothing on cancel, for 0, or without such a button.
+    void SetNumberOfSewingLayersForSelectedButtonItems(UnReMultipleOperations* group);
+    // The button-item snapshot of an undo record: the heads, then the holes, that count for
+    // the scan and are bound to before[k] (with testInside: lie inside after[k] in 2D) for
+    // some k, each once with a copy of its sewing areas and its matrix; with recordGraphics
+    // each matched before[k] of a hole and a copy of its graphics list. before and after
+    // have the same length.
+    void SetUndoInfoOnChangingButtonItems(
+        const PatternList& before, const PatternList& after, std::vector<ButtonHead*>& heads,
+        std::vector<ButtonHole*>& holes, std::vector<std::vector<ButtonSewingArea>>& areas,
+        std::vector<mat4>& headMatrices, std::vector<mat3>& holeMatrices, PatternList& patterns,
+        std::vector<PrintTextureList>& graphics, bool recordGraphics, bool testInside,
+        ButtonItemScanType scan);
+
+  private:
+    // Saves the heads' areas and matrices, runs change on each, puts each back to rest and
+    // records the change under name into the group or onto the stack.
+    template <typename Change>
+    void RestButtonHeadsWithUndo(std::vector<ButtonHead*>& heads, const QString& name,
+                                 UnReMultipleOperations* group, Change change);
+    // The record into the group, or onto the undo stack without one.
+    void PushButtonRecord(UnReFunction* record, UnReMultipleOperations* group);
+
+    // Bindings kept in step with patterns (PatternEditorBindings.cpp)
+  public:
+    // Whether a binding of the list runs on the pattern.
+    bool HasBindingPattern(Pattern* pattern);
+    // The first binding to which the element belongs (itself or one of its strips), else
+    // null.
+    Binding* GetBinding(Element* element);
+    // The first binding with an item on the strip, else null.
+    Binding* GetBinding(const BindingPattern* strip);
+    // Adds the strip of every item, of every binding, on the pattern; nothing for null.
+    void GetBindingPatternFromConnectedPattern(Pattern* pattern, std::set<Pattern*>& strips);
+    // Whether the sewing belongs to a binding; false for null.
+    bool IsBindingSeamLinePairGroup(SeamLinePairGroup* sewing);
+    // Before meshing: in every binding sewing, a pair whose first (else second) seam line
+    // runs as a closed loop on one of the binding's strips loses the lines at its index on
+    // both sides, and the sewing is scanned again until no such pair is left.
+    void RemoveIncorrectSeamLinePairGroupForBinding();
+    // Takes the bindings out of the garment with their strips, shapes and sewings, as one
+    // record into the group, or a step "Delete Binding" without one. Nothing for an empty
+    // list; a 3D garment must exist.
+    void DeleteBinding(const std::vector<Binding*>& bindings, UnReMultipleOperations* group);
+    // Before the patterns go: a binding wholly on them is deleted, one partly on them loses
+    // its items there (UpdateRelatedBinding).
+    void DeleteBindinFormSeletedPattern(const std::vector<Pattern*>& patterns,
+                                        UnReMultipleOperations* group);
+    void DeleteBindinFormSeletedPattern(Pattern* pattern, UnReMultipleOperations* group);
+    // Deletes the bindings that report IsOnlyBindingSelected, as one step.
+    void DeleteSelectedBinding();
+    // Each binding that runs partly on the (non-empty) patterns loses the items tied to them:
+    // their strips, shapes, sewings and lines go, the rest is laid out again (level 6). One
+    // record "Edit Binding" into the group, or onto the stack without one.
+    void UpdateRelatedBinding(const std::vector<Binding*>& bindings,
+                              const std::vector<Pattern*>& patterns, UnReMultipleOperations* group);
+
+  private:
+    // Appends a snapshot of the pattern unless one of a pattern linked to it is there.
+    static void AddBindingPatternSnapshot(std::vector<UndoPatternAndShape*>& snapshots,
+                                          Pattern* pattern);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.
