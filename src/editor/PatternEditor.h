@@ -898,6 +898,9 @@ class PatternEditor : public Editor2D {
     // Trim objects glued to a pattern that is gone; every trim object when no pattern is
     // left. A trim glued to nothing stays while there are patterns.
     void DeleteDanglingTrimObject(std::vector<TrimObject*>& removed);
+    // Bindings that are no longer valid, each after the strips, binding shapes and sewings
+    // of all its lines left the garment. Not part of DeleteDanglings.
+    void DeleteDanglingBinding(std::vector<Binding*>& removed);
 
   private:
     // A removed trim's own pattern leaves the tree and the pattern list (found at its
