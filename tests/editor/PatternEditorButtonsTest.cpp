@@ -431,4 +431,46 @@ TEST_F(ButtonPlacementTest, LayerCountComesFromTheDialog)
     EXPECT_EQ(driver.OpenedWith(), -1);
 }
 
+TEST_F(ButtonPlacementTest, SewingLayerCountKeepsWhatItCan)
+{
+    Pattern near, distant;
+    MakeSheet(near, -2.0f);
+    MakeSheet(distant, -62.0f);
+    MakeGarment({&top, &near, &distant});
+    ButtonHead* head = AddHead({PointOn(top, 50, 10)});
+
+    EXPECT_FALSE(head->SetNumberOfSewingLayers(1)) << "already one layer";
+    ASSERT_TRUE(head->SetNumberOfSewingLayers(3)) << "changed, though 60 mm stops the search";
+    std::vector<ButtonSewingArea>& areas = head->GetButtonSewingAreaList();
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_EQ(areas[1].GetCenter().GetPattern(), &near);
+    EXPECT_TRUE(areas[0].IsSelected() && areas[1].IsSelected()) << "new areas come selected";
+
+    areas[0].GetMeasure().SetShowMeasure(2, true);
+    areas[0].Unselect();
+    EXPECT_TRUE(head->SetNumberOfSewingLayers(1));
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_TRUE(areas[0].GetMeasure().GetShowMeasure(2)) << "the kept area keeps its measure";
+    EXPECT_FALSE(areas[0].IsSelected()) << "and its selection";
+    EXPECT_FALSE(head->SetNumberOfSewingLayers(0)) << "a button keeps one area";
+    EXPECT_EQ(areas.size(), 1u);
+
+    // Growing again keeps the measure of the area at the same position.
+    ASSERT_TRUE(head->SetNumberOfSewingLayers(2));
+    EXPECT_TRUE(areas[0].GetMeasure().GetShowMeasure(2));
+    EXPECT_FALSE(areas[1].GetMeasure().GetShowMeasure(2));
+}
+
+TEST_F(ButtonPlacementTest, AnglesStayWithinATurn)
+{
+    ButtonHead* head = AddHead({PointOn(top, 50, 10)});
+    const std::pair<float, float> cases[] = {
+        {725.0f, 5.0f}, {-10.0f, 350.0f}, {360.0f, 0.0f}, {359.7f, 359.7f}};
+    for (const auto& c : cases) {
+        head->SetAngle(c.first);
+        EXPECT_NEAR(head->GetAngle(), c.second, 1e-3f) << c.first;
+    }
+    EXPECT_EQ(head->GetRotationAngle(), 359);
+}
+
 } // namespace
