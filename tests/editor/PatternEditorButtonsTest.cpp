@@ -8,6 +8,9 @@
 #include "fabric/ParametricPoint.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
+#include "scene/GlueData.h"
+#include "scene/SymmetryPairVector.h"
+#include "scene/Transformer3D.h"
 #include "scene/UnReFunction.h"
 #include "scene/UnReMultipleOperations.h"
 #include "tool/ButtonItem.h"
@@ -471,6 +474,39 @@ TEST_F(ButtonPlacementTest, AnglesStayWithinATurn)
         EXPECT_NEAR(head->GetAngle(), c.second, 1e-3f) << c.first;
     }
     EXPECT_EQ(head->GetRotationAngle(), 359);
+}
+
+TEST_F(ButtonPlacementTest, ScansOfSymmetricAndGluedButtons)
+{
+    Pattern partner;
+    partner.Shape2D::Create({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {0, 0, 0, 0}, nullptr, true,
+                            false, false);
+    MakeSheet(partner, 0.0f);
+    top.LinkSymmetry(&partner);
+    ButtonHead* onTop = AddHead({PointOn(top, 50, 10)});
+    ButtonHead* onPartner = AddHead({PointOn(partner, 50, 10)});
+    ButtonHead* sewn = AddHead({PointOn(top, 80, 10)});
+    onTop->SelectBSA(0);
+    onPartner->SelectBSA(0);
+
+    MakeGarment({&top, &partner});
+    GlueData previous;
+    ASSERT_NE(sewn->GetTransformer3D()->SetGlued(&top, 0, vec3(0.3f, 0.3f, 0.4f), previous),
+              nullptr);
+    ASSERT_TRUE(sewn->IsGlued());
+
+    const auto scanned = [this](ButtonItemScanType scan) {
+        std::vector<ButtonHead*> out;
+        editor->GetButtonHeadList(out, scan);
+        return out;
+    };
+    EXPECT_EQ(scanned(BUTTON_SCAN_SYMMETRIC_TOPMOST_PATTERN),
+              (std::vector<ButtonHead*>{onTop, onPartner}));
+    EXPECT_EQ(scanned(BUTTON_SCAN_GLUED_HEAD), std::vector<ButtonHead*>{sewn});
+    EXPECT_EQ(scanned(BUTTON_SCAN_SEWN_HEAD), (std::vector<ButtonHead*>{onTop, onPartner}));
+    SymmetryPairVector unlinked;
+    top.UnlinkSymmetry(unlinked);
+    EXPECT_TRUE(scanned(BUTTON_SCAN_SYMMETRIC_TOPMOST_PATTERN).empty());
 }
 
 } // namespace
