@@ -779,10 +779,6 @@ class PatternEditor : public Editor2D {
     // "Delete All Curve Points": every selected curved line becomes straight; rolled back as
     // a whole when a step fails or a pattern is left invalid.
     void DeleteCurvePointToSelectedLine();
-    // "Delete All Overlapping Points": every line shorter than 0.55 mm is merged away.
-    void DeleteShotLine();
-    // The shot lines of one shape; false when a point conversion failed.
-    bool DeleteShotLineToShape(Shape2D* shape, UnReMultipleOperations* group);
     // Whether a curved line (or, in EDIT_CURVE_POINT, a spline control point) is selected.
     bool IsSelectedCurveLine();
     // With no pattern selected: whether some selected inner shape is closed.
@@ -792,22 +788,15 @@ class PatternEditor : public Editor2D {
 
     // Line geometry steps of the editing commands (PatternEditorLineGeometry.cpp)
   public:
-    // Undoes the record at once, deletes it and lets the garment controller refresh;
-    // nothing reaches the undo stack. Null is ignored.
+    // Undoes the record at once (with the pivot it carries) and deletes it; nothing reaches
+    // the undo stack. Null is ignored.
     void RollBackAndDeleteUndoFunction(UnReFunction* record);
-    // Moves each point to its target (its symmetric twin mirrored), refreshes the shape and
-    // tells whether every linked pattern is free of very short and overlapping lines. Unless
-    // trial, the move is recorded into group.
+    // Moves each point to its target (local coordinates; the instances and the symmetric
+    // twin follow through the shape's refresh) and tells whether the parent pattern and its
+    // linked patterns are still valid. Unless trial, the move is recorded into group.
     bool TranslatePointList(Shape2D* shape, const PointList& points,
                             const std::vector<vec2>& targets, UnReMultipleOperations* group,
                             bool trial);
-    // Turns every selected outline point of the shape between two lines into a curve point:
-    // the two lines become one curve line through the removed point (mode 0: fitted to their
-    // drawn curve positions). Parametric lines on them are carried over; with checkValid a
-    // change that leaves the parent pattern invalid is refused. Records an UnReMergeLine
-    // into group, or pushes it alone. False when nothing was converted.
-    bool ConvertStraightPointToCurvePoint(Shape2D* shape, int mode, UnReMultipleOperations* group,
-                                          bool checkValid);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.
