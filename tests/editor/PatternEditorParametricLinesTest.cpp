@@ -15,6 +15,8 @@
 #include "sewingstyle/ParametricLineGroup.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "shape/UndoShapePointLine.h"
+#include "trim/Binding.h"
+#include "trim/Piping.h"
 #include "undo/UnReMergeLine.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +195,38 @@ TEST_F(PatternEditorParametricLinesTest, RecordsEveryEndOnTheLinesAndSewingsThat
     editor->BackupParametricLinesFromLines(records, nullptr, {tee->FrontLine(0)});
     editor->BackupParametricLinesFromLines(records, &tee->front, {});
     EXPECT_TRUE(records.empty());
+}
+
+// Pipings count on the shape itself, bindings on the shape and its linked shapes.
+TEST_F(PatternEditorParametricLinesTest, RecordsTrimPathsOnTheShape)
+{
+    const auto pathOn = [](ParametricLineGroup& path, Shape2D* shape, Line* line) {
+        auto* piece = new ThickParametricLine();
+        piece->Create(shape, line, line, 0.25f, 0.75f, true);
+        path.AddThickParamLine(piece);
+        return piece;
+    };
+    Line* const side = tee->FrontLine(EditorTestFixtures::kTeeRightSide);
+    Piping onFront;
+    ThickParametricLine* const pipingPiece = pathOn(onFront, &tee->front, side);
+    Piping onBack;
+    pathOn(onBack, &tee->back, tee->BackLine(EditorTestFixtures::kTeeLeftSide));
+    Binding binding;
+    ThickParametricLine* const bindingPiece = pathOn(binding, &tee->front, side);
+    editor->pipingList = {&onFront, &onBack};
+    editor->bindingList = {&binding};
+    std::vector<ParamDataForShapeModif> records;
+    editor->BackupParametricLinesFromLines(records, &tee->front, {side});
+    editor->pipingList.clear();
+    editor->bindingList.clear();
+
+    std::vector<std::pair<ParametricLine*, bool>> trimEnds;
+    for (const ParamDataForShapeModif& record : records)
+        if (record.kind == ParamDataForShapeModif::kPipingOrBinding)
+            trimEnds.emplace_back(record.parametricLine, record.isStart);
+    const std::vector<std::pair<ParametricLine*, bool>> expected = {
+        {pipingPiece, true}, {pipingPiece, false}, {bindingPiece, true}, {bindingPiece, false}};
+    EXPECT_EQ(trimEnds, expected);
 }
 
 TEST_F(PatternEditorParametricLinesTest, SplitLineKeepsTheSewingAndStitchesInPlace)
