@@ -779,6 +779,10 @@ class PatternEditor : public Editor2D {
     // "Delete All Curve Points": every selected curved line becomes straight; rolled back as
     // a whole when a step fails or a pattern is left invalid.
     void DeleteCurvePointToSelectedLine();
+    // "Delete All Overlapping Points": every line shorter than 0.55 mm is merged away.
+    void DeleteShotLine();
+    // The shot lines of one shape; false when a point conversion failed.
+    bool DeleteShotLineToShape(Shape2D* shape, UnReMultipleOperations* group);
     // Whether a curved line (or, in EDIT_CURVE_POINT, a spline control point) is selected.
     bool IsSelectedCurveLine();
     // With no pattern selected: whether some selected inner shape is closed.
@@ -797,6 +801,13 @@ class PatternEditor : public Editor2D {
     bool TranslatePointList(Shape2D* shape, const PointList& points,
                             const std::vector<vec2>& targets, UnReMultipleOperations* group,
                             bool trial);
+    // Turns every selected outline point of the shape into a curve point by merging the
+    // lines at it into one line (mode 0: fitted to the merged lines' curve positions only,
+    // else a spline through the points), keeping the parametric lines on them attached;
+    // with checkValid a change that leaves the pattern invalid is refused. Records an
+    // UnReMergeLine into group, or pushes it alone. False when nothing was converted.
+    bool ConvertStraightPointToCurvePoint(Shape2D* shape, int mode, UnReMultipleOperations* group,
+                                          bool checkValid);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

@@ -1060,6 +1060,10 @@ class Pattern : public FabricShape2D,
     // Whether the pattern and its instances (with withSymmetry also its symmetric twin and
     // the twin's instances) are free of lines shorter than 0.55 mm and of overlapping lines.
     virtual bool IsValidShape(bool showMessage, bool withSymmetry);
+    // A temporary copy in place, with its inner shapes and selection, of the pattern that
+    // holds shape (the shape itself when it is a pattern), on which an edit is tried before
+    // the real one; counterpart receives the copy of shape. Null without such a pattern.
+    static std::unique_ptr<Pattern> MakeTrialCopy(Shape2D* shape, Shape2D*& counterpart);
 
   protected:
     // A recursive selection selects a pattern even when a linked copy or its mirror half

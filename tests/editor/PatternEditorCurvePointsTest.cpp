@@ -7,6 +7,7 @@
 #include "geometry2d/PointList.h"
 #include "registry/Library.h"
 #include "scene/UnReMultipleOperations.h"
+#include "sewingstyle/ThickParametricLine.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,113 @@ TEST_F(PatternEditorCurvePointsTest, QueriesAnswerForTheModeAndTheSelection)
     library->ClearSelection();
     tee->yoke->GetLineList().front()->Select();
     EXPECT_FALSE(editor->HasSelectedClosedInnerShapeWithoutPattern());
+}
+
+} // namespace
+
+namespace {
+
+// A square panel of 100 mm whose right side ends in a short line of the given length.
+class PanelWithShortLine {
+  public:
+    PanelWithShortLine(PatternEditor& editor, float shortLength) : m_Editor(editor)
+    {
+        const float corner = 100.0f - shortLength;
+        panel.Shape2D::Create({{0, 0}, {100, 0}, {100, corner}, {100, 100}, {0, 100}},
+                              {0, 0, 0, 0, 0}, nullptr, true, false, false);
+        editor.AddChild(&panel);
+        editor.patternList.push_back(&panel);
+        panel.UpdateLengthParam(true);
+        panel.ReflectShapeModification(true, false);
+    }
+    ~PanelWithShortLine()
+    {
+        m_Editor.patternList.clear();
+        m_Editor.DetachChild(&panel);
+    }
+    PanelWithShortLine(const PanelWithShortLine&) = delete;
+    PanelWithShortLine& operator=(const PanelWithShortLine&) = delete;
+
+    Pattern panel;
+
+  private:
+    PatternEditor& m_Editor;
+};
+
+class PatternEditorShotLineTest : public QorTestSupport::PatternEditorFixture {
+  protected:
+    // Undoes every step and drops them, so that no record outlives the panel it changed.
+    void UndoAll()
+    {
+        while (editor->GetUnReStackPosition() >= 0)
+            editor->Undo();
+        editor->ClearUnReStackAboveStackPointer();
+    }
+};
+
+TEST_F(PatternEditorShotLineTest, LinesUnderTheThresholdAreMergedAway)
+{
+    struct Case {
+        float length;
+        bool merged;
+    };
+    for (const Case& c : {Case{0.549f, true}, Case{0.55f, false}, Case{2.0f, false}}) {
+        SCOPED_TRACE(c.length);
+        PanelWithShortLine square(*editor, c.length);
+        const int stackBefore = editor->GetStackTopIndex();
+        editor->DeleteShotLine();
+        EXPECT_EQ(square.panel.GetLineList().size(), c.merged ? 4u : 5u);
+        EXPECT_EQ(editor->GetStackTopIndex(), stackBefore + (c.merged ? 1 : 0));
+        if (c.merged) {
+            Line* const side = square.panel.GetLineList()[1];
+            EXPECT_EQ(side->GetLineType(), LINE_TYPE_STRAIGHT);
+            EXPECT_LT((side->GetEndPt()->GetPosition() - vec2(100, 100)).norm(), 1e-4f);
+        }
+        UndoAll();
+    }
+
+    // No pattern: nothing reaches the history.
+    editor->DeleteShotLine();
+    EXPECT_EQ(editor->GetStackTopIndex(), -1);
+}
+
+TEST_F(PatternEditorShotLineTest, MergeKeepsTheStitchesInPlaceAndUndoPutsThemBack)
+{
+    PanelWithShortLine square(*editor, 0.3f);
+    LineList& lines = square.panel.GetLineList();
+    Line* const side = lines[1];
+    Line* const shot = lines[2];
+    auto* stitch = new ThickParametricLine();
+    stitch->Create(&square.panel, side, shot, 0.5f, 0.5f, true);
+    stitch->SetThickLineType(ThickParametricLine::THICK_LINE_STITCH);
+    square.panel.InsertThickParametricLineList(stitch, ThickParametricLine::THICK_LINE_STITCH);
+    square.panel.AddToOwnedList(stitch, ThickParametricLine::THICK_LINE_STITCH);
+    const mat3 toWorld = square.panel.GetLtoW();
+    const vec2 start = toWorld * stitch->GetStartPosition();
+    const vec2 end = toWorld * stitch->GetEndPosition();
+
+    editor->DeleteShotLine();
+    ASSERT_EQ(lines.size(), 4u);
+    Line* const merged = lines[1];
+    EXPECT_EQ(stitch->GetStartLine(), merged);
+    EXPECT_EQ(stitch->GetEndLine(), merged);
+    EXPECT_LT((toWorld * stitch->GetStartPosition() - start).norm(), 0.01f);
+    EXPECT_LT((toWorld * stitch->GetEndPosition() - end).norm(), 0.01f);
+
+    for (int round = 0; round < 2; ++round) {
+        editor->Undo();
+        ASSERT_EQ(lines.size(), 5u);
+        EXPECT_EQ(lines[1], side);
+        EXPECT_EQ(stitch->GetStartLine(), side);
+        EXPECT_EQ(stitch->GetEndLine(), shot);
+        EXPECT_FLOAT_EQ(stitch->GetStartRatio(), 0.5f);
+        EXPECT_FLOAT_EQ(stitch->GetEndRatio(), 0.5f);
+        editor->Redo();
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(stitch->GetStartLine(), merged);
+        EXPECT_LT((toWorld * stitch->GetEndPosition() - end).norm(), 0.01f);
+    }
+    UndoAll();
 }
 
 } // namespace
