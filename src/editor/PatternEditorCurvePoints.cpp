@@ -234,10 +234,13 @@ bool PatternEditor::DeleteSelectedCurvePoint(UnReMultipleOperations* group, bool
             continue;
         }
         // The change left the pattern invalid: the handle records and the line go back.
+        // Every record the handle removal made goes, not only the last one: a collapsed
+        // handle leaves its move, bound flag and connection records.
         while (kind == LINE_TYPE_BEZIER && target->Size() > recordsBefore) {
-            UnReFunction* const last = target->GetUnReFunction(target->Size() - 1);
-            last->Undo(this);
+            const unsigned long size = target->Size();
             target->PopUndoFunction();
+            if (target->Size() == size)
+                break;
         }
         snapshot->Swap(true);
         delete snapshot;

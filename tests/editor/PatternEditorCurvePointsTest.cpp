@@ -120,6 +120,33 @@ TEST_F(PatternEditorCurvePointsTest, SplineAndQuadraticPointsGoLineByLine)
     }
 }
 
+TEST_F(PatternEditorCurvePointsTest, DeleteAllCurvePointsStraightensEverySelectedCurve)
+{
+    CurveHem(LINE_TYPE_SPLINE, {100, 250, 400});
+    library->ClearSelection();
+    Neck()->Select();
+    Hem()->Select();
+    editor->DeleteCurvePointToSelectedLine();
+    EXPECT_EQ(StackSize(), 1);
+    EXPECT_EQ(Neck()->GetLineType(), LINE_TYPE_STRAIGHT);
+    EXPECT_EQ(Hem()->GetLineType(), LINE_TYPE_STRAIGHT);
+    EXPECT_EQ(Hem()->GetControlPointCount(), 0u);
+    EXPECT_TRUE(Neck()->IsSelected());
+
+    editor->Undo();
+    EXPECT_EQ(Neck()->GetLineType(), LINE_TYPE_BEZIER);
+    EXPECT_EQ(Neck()->GetControlPointCount(), 2u);
+    EXPECT_EQ(Hem()->GetLineType(), LINE_TYPE_SPLINE);
+    EXPECT_EQ(Hem()->GetControlPointCount(), 3u);
+
+    // Nothing curved selected: no step.
+    editor->ClearUnReStackAboveStackPointer();
+    library->ClearSelection();
+    tee->FrontLine(EditorTestFixtures::kTeeRightSide)->Select();
+    editor->DeleteCurvePointToSelectedLine();
+    EXPECT_EQ(StackSize(), 0);
+}
+
 TEST_F(PatternEditorCurvePointsTest, NothingToDeleteChangesNothing)
 {
     library->ClearSelection();
@@ -191,31 +218,39 @@ TEST_F(PatternEditorCurvePointsTest, QueriesAnswerForTheModeAndTheSelection)
 
 namespace {
 
-// A square panel of 100 mm whose right side ends in a short line of the given length.
-class PanelWithShortLine {
+// A panel with the given straight outline in an editor, taken out again when it goes.
+class PanelInEditor {
   public:
-    PanelWithShortLine(PatternEditor& editor, float shortLength) : m_Editor(editor)
+    PanelInEditor(PatternEditor& editor, const std::vector<vec2>& outline) : m_Editor(editor)
     {
-        const float corner = 100.0f - shortLength;
-        panel.Shape2D::Create({{0, 0}, {100, 0}, {100, corner}, {100, 100}, {0, 100}},
-                              {0, 0, 0, 0, 0}, nullptr, true, false, false);
+        panel.Shape2D::Create(outline, std::vector<int>(outline.size(), 0), nullptr, true, false,
+                              false);
         editor.AddChild(&panel);
         editor.patternList.push_back(&panel);
         panel.UpdateLengthParam(true);
         panel.ReflectShapeModification(true, false);
     }
-    ~PanelWithShortLine()
+    ~PanelInEditor()
     {
         m_Editor.patternList.clear();
         m_Editor.DetachChild(&panel);
     }
-    PanelWithShortLine(const PanelWithShortLine&) = delete;
-    PanelWithShortLine& operator=(const PanelWithShortLine&) = delete;
+    PanelInEditor(const PanelInEditor&) = delete;
+    PanelInEditor& operator=(const PanelInEditor&) = delete;
 
     Pattern panel;
 
   private:
     PatternEditor& m_Editor;
+};
+
+// A square panel of 100 mm whose right side ends in a short line of the given length.
+class PanelWithShortLine : public PanelInEditor {
+  public:
+    PanelWithShortLine(PatternEditor& editor, float shortLength)
+        : PanelInEditor(editor, {{0, 0}, {100, 0}, {100, 100 - shortLength}, {100, 100}, {0, 100}})
+    {
+    }
 };
 
 class PatternEditorShotLineTest : public QorTestSupport::PatternEditorFixture {
@@ -292,6 +327,40 @@ TEST_F(PatternEditorShotLineTest, MergeKeepsTheStitchesInPlaceAndUndoPutsThemBac
         EXPECT_LT((toWorld * stitch->GetEndPosition() - end).norm(), 0.01f);
     }
     UndoAll();
+}
+
+} // namespace
+
+namespace {
+
+class PatternEditorCurvePointValidityTest : public QorTestSupport::PatternEditorFixture {};
+
+// The last line of this outline runs back along the hem; only its curve keeps it off.
+TEST_F(PatternEditorCurvePointValidityTest, AChangeThatLeavesThePatternInvalidIsPutBack)
+{
+    PanelInEditor spike(*editor, {{0, 0}, {100, 0}, {100, 100}, {50, 100}, {50, 0}});
+    Line* const back = spike.panel.GetLineList().back();
+    PointList control(false);
+    control.push_back(new Point(vec2(25, 30), false, 0));
+    back->ChangeLineType(LINE_TYPE_QUADRATIC, control, true);
+    spike.panel.ReflectShapeModification(true, true);
+    ASSERT_TRUE(spike.panel.IsValidShape(false, true));
+
+    library->ClearSelection();
+    back->GetControlPoint(0)->Select();
+    EXPECT_FALSE(editor->DeleteSelectedCurvePoint(nullptr, true));
+    EXPECT_EQ(back->GetLineType(), LINE_TYPE_QUADRATIC);
+    EXPECT_EQ(back->GetControlPointCount(), 1u);
+    EXPECT_EQ(editor->GetStackTopIndex(), -1);
+
+    // Without the check the same deletion goes through.
+    back->GetControlPoint(0)->Select();
+    EXPECT_TRUE(editor->DeleteSelectedCurvePoint(nullptr, false));
+    EXPECT_EQ(back->GetLineType(), LINE_TYPE_STRAIGHT);
+    EXPECT_FALSE(spike.panel.IsValidShape(false, true));
+    editor->Undo();
+    EXPECT_EQ(back->GetLineType(), LINE_TYPE_QUADRATIC);
+    editor->ClearUnReStackAboveStackPointer();
 }
 
 } // namespace
