@@ -147,6 +147,50 @@ TEST_F(PatternEditorCurvePointsTest, DeleteAllCurvePointsStraightensEverySelecte
     EXPECT_EQ(StackSize(), 0);
 }
 
+// A closed inner shape of one spline line must keep two control points at least.
+TEST_F(PatternEditorCurvePointsTest, AClosedOneLineShapeDoesNotCollapse)
+{
+    auto* loop = new Shape2D();
+    loop->Create({{350, 100}, {400, 180}, {300, 180}}, {0, 2, 2}, nullptr, true, false, false);
+    tee->front.AddInnerShape(loop);
+    loop->UpdateLengthParam(true);
+    ASSERT_EQ(loop->GetLineList().size(), 1u);
+    Line* const line = loop->GetLineList().front();
+    ASSERT_EQ(line->GetLineType(), LINE_TYPE_SPLINE);
+    ASSERT_EQ(line->GetControlPointCount(), 2u);
+
+    // With two control points the line is skipped.
+    library->ClearSelection();
+    line->GetControlPoint(0)->Select();
+    EXPECT_FALSE(editor->DeleteSelectedCurvePoint(nullptr, true));
+    EXPECT_EQ(line->GetControlPointCount(), 2u);
+
+    // One point at a time: the trial shows the collapse and the change is refused.
+    bool collapsed = false;
+    EXPECT_FALSE(editor->DeleteCurvePointLine(loop, collapsed, nullptr, false));
+    EXPECT_TRUE(collapsed);
+    EXPECT_EQ(line->GetControlPointCount(), 2u);
+
+    // Delete All Curve Points gets as far as that and takes back what it did.
+    library->ClearSelection();
+    line->Select();
+    editor->SetMainMode(EDIT_PATTERN);
+    editor->DeleteCurvePointToSelectedLine();
+    EXPECT_EQ(StackSize(), 0);
+    EXPECT_EQ(line->GetControlPointCount(), 2u);
+    EXPECT_EQ(line->GetLineType(), LINE_TYPE_SPLINE);
+}
+
+TEST_F(PatternEditorCurvePointsTest, AbnormalSeamLinesAreSidesWithoutMeshPoints)
+{
+    // The tee is not meshed: its outline-to-outline seams have no mesh points.
+    EXPECT_TRUE(editor->IsAbnormalSeamLineExist());
+    SeamLinePairGroupList sewings = editor->seamLinePairGroupList;
+    editor->seamLinePairGroupList.clear();
+    EXPECT_FALSE(editor->IsAbnormalSeamLineExist());
+    editor->seamLinePairGroupList = sewings;
+}
+
 TEST_F(PatternEditorCurvePointsTest, NothingToDeleteChangesNothing)
 {
     library->ClearSelection();
