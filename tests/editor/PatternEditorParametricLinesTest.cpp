@@ -363,10 +363,12 @@ TEST_F(PatternEditorParametricLinesTest, SwapMapsEndsByPlaceAlongTheRun)
             AddFrontStitch(EditorTestFixtures::kTeeRightSide, c.start,
                            EditorTestFixtures::kTeeRightSide, c.end, c.forwards);
         std::vector<ParamDataForShapeModif> records;
+        const auto before = EndPositions(*stitch);
         RecordRightSide(records);
         LineRunReplacement swap(tee->front, EditorTestFixtures::kTeeRightSide, 1, c.inner);
         editor->UpdateParametricLinesFromSwapLines(records, swap.oldRun, swap.newRun, c.firstKept,
                                                    c.lastKept);
+        ExpectSameEnds(before, *stitch);
         EXPECT_EQ(stitch->GetStartLine(), swap.newRun[c.startLine]);
         EXPECT_EQ(stitch->GetEndLine(), swap.newRun[c.endLine]);
         EXPECT_NEAR(stitch->GetStartRatio(), c.startRatio, 1e-4f);
@@ -385,6 +387,23 @@ TEST_F(PatternEditorParametricLinesTest, SwapMapsEndsByPlaceAlongTheRun)
             }
         }
     }
+}
+
+// The hem and the right side seam replaced by three lines along the same outline: the sewing
+// on the side moves onto the new side lines with its ends in place.
+TEST_F(PatternEditorParametricLinesTest, ReplacedRunKeepsTheSewingInPlace)
+{
+    ThickParametricLine& side = FrontRightSide();
+    const auto sideBefore = EndPositions(side);
+    std::vector<ParamDataForShapeModif> records;
+    editor->BackupParametricLinesFromLines(records, &tee->front,
+                                           {tee->FrontLine(EditorTestFixtures::kTeeHem),
+                                            tee->FrontLine(EditorTestFixtures::kTeeRightSide)});
+    LineRunReplacement swap(tee->front, EditorTestFixtures::kTeeHem, 2, {{500, 0}, {500, 100}});
+    editor->UpdateParametricLinesFromSwapLines(records, swap.oldRun, swap.newRun, false, false);
+    EXPECT_EQ(side.GetStartLine(), swap.newRun[1]);
+    EXPECT_EQ(side.GetEndLine(), swap.newRun[2]);
+    ExpectSameEnds(sideBefore, side);
 }
 
 TEST_F(PatternEditorParametricLinesTest, UndoAndRedoExchangeTheRecordedEnds)
