@@ -373,6 +373,33 @@ TEST_F(PatternEditorShotLineTest, MergeKeepsTheStitchesInPlaceAndUndoPutsThemBac
     UndoAll();
 }
 
+// A stitch on an instance of the merged panel moves onto the instance's merged line.
+TEST_F(PatternEditorShotLineTest, AStitchOnAnInstanceFollowsTheMerge)
+{
+    PanelWithShortLine square(*editor, 0.3f);
+    PanelWithShortLine copy(*editor, 0.3f);
+    square.panel.LinkInstance(&copy.panel);
+    copy.panel.SetTranslation(vec2(300, 0));
+    LineList& lines = copy.panel.GetLineList();
+    auto* stitch = new ThickParametricLine();
+    stitch->Create(&copy.panel, lines[1], lines[2], 0.5f, 0.5f, true);
+    stitch->SetThickLineType(ThickParametricLine::THICK_LINE_STITCH);
+    copy.panel.InsertThickParametricLineList(stitch, ThickParametricLine::THICK_LINE_STITCH);
+    copy.panel.AddToOwnedList(stitch, ThickParametricLine::THICK_LINE_STITCH);
+    const mat3 toWorld = copy.panel.GetLtoW();
+    const vec2 start = toWorld * stitch->GetStartPosition();
+    const vec2 end = toWorld * stitch->GetEndPosition();
+
+    editor->DeleteShotLine();
+    ASSERT_EQ(square.panel.GetLineList().size(), 4u);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(stitch->GetStartLine(), lines[1]);
+    EXPECT_EQ(stitch->GetEndLine(), lines[1]);
+    EXPECT_LT((toWorld * stitch->GetStartPosition() - start).norm(), 0.01f);
+    EXPECT_LT((toWorld * stitch->GetEndPosition() - end).norm(), 0.01f);
+    UndoAll();
+}
+
 } // namespace
 
 namespace {
