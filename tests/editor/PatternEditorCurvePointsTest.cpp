@@ -297,6 +297,17 @@ class PanelWithShortLine : public PanelInEditor {
     }
 };
 
+// A decorative stitch on the shape from the middle of one line to the middle of another.
+ThickParametricLine* AddStitch(Shape2D& shape, Line* from, Line* to)
+{
+    auto* stitch = new ThickParametricLine();
+    stitch->Create(&shape, from, to, 0.5f, 0.5f, true);
+    stitch->SetThickLineType(ThickParametricLine::THICK_LINE_STITCH);
+    shape.InsertThickParametricLineList(stitch, ThickParametricLine::THICK_LINE_STITCH);
+    shape.AddToOwnedList(stitch, ThickParametricLine::THICK_LINE_STITCH);
+    return stitch;
+}
+
 class PatternEditorShotLineTest : public QorTestSupport::PatternEditorFixture {
   protected:
     // Undoes every step and drops them, so that no record outlives the panel it changed.
@@ -340,11 +351,7 @@ TEST_F(PatternEditorShotLineTest, MergeKeepsTheStitchesInPlaceAndUndoPutsThemBac
     LineList& lines = square.panel.GetLineList();
     Line* const side = lines[1];
     Line* const shot = lines[2];
-    auto* stitch = new ThickParametricLine();
-    stitch->Create(&square.panel, side, shot, 0.5f, 0.5f, true);
-    stitch->SetThickLineType(ThickParametricLine::THICK_LINE_STITCH);
-    square.panel.InsertThickParametricLineList(stitch, ThickParametricLine::THICK_LINE_STITCH);
-    square.panel.AddToOwnedList(stitch, ThickParametricLine::THICK_LINE_STITCH);
+    ThickParametricLine* const stitch = AddStitch(square.panel, side, shot);
     const mat3 toWorld = square.panel.GetLtoW();
     const vec2 start = toWorld * stitch->GetStartPosition();
     const vec2 end = toWorld * stitch->GetEndPosition();
@@ -381,11 +388,7 @@ TEST_F(PatternEditorShotLineTest, AStitchOnAnInstanceFollowsTheMerge)
     square.panel.LinkInstance(&copy.panel);
     copy.panel.SetTranslation(vec2(300, 0));
     LineList& lines = copy.panel.GetLineList();
-    auto* stitch = new ThickParametricLine();
-    stitch->Create(&copy.panel, lines[1], lines[2], 0.5f, 0.5f, true);
-    stitch->SetThickLineType(ThickParametricLine::THICK_LINE_STITCH);
-    copy.panel.InsertThickParametricLineList(stitch, ThickParametricLine::THICK_LINE_STITCH);
-    copy.panel.AddToOwnedList(stitch, ThickParametricLine::THICK_LINE_STITCH);
+    ThickParametricLine* const stitch = AddStitch(copy.panel, lines[1], lines[2]);
     const mat3 toWorld = copy.panel.GetLtoW();
     const vec2 start = toWorld * stitch->GetStartPosition();
     const vec2 end = toWorld * stitch->GetEndPosition();
