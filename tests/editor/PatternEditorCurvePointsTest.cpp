@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -297,6 +298,12 @@ class PanelWithShortLine : public PanelInEditor {
     }
 };
 
+bool OwnsLine(Shape2D& shape, const Line* line)
+{
+    const LineList& owned = shape.GetOwnedLineList();
+    return std::find(owned.begin(), owned.end(), line) != owned.end();
+}
+
 // A decorative stitch on the shape from the middle of one line to the middle of another.
 ThickParametricLine* AddStitch(Shape2D& shape, Line* from, Line* to)
 {
@@ -378,6 +385,28 @@ TEST_F(PatternEditorShotLineTest, MergeKeepsTheStitchesInPlaceAndUndoPutsThemBac
         EXPECT_LT((toWorld * stitch->GetEndPosition() - end).norm(), 0.01f);
     }
     UndoAll();
+}
+
+// The merge record into a caller's group: the group rebuilds the panel (level 6), and when
+// it goes while the merge stands, the panel keeps the merged line.
+TEST_F(PatternEditorShotLineTest, AMergeInACallersGroupLeavesTheMergedLineWithThePanel)
+{
+    PanelWithShortLine square(*editor, 0.3f);
+    square.panel.GetPointList()[2]->Select();
+    Line* merged = nullptr;
+    {
+        UnReMultipleOperations group(editor.get(), QStringLiteral("Outer"));
+        ASSERT_TRUE(editor->ConvertStraightPointToCurvePoint(&square.panel, 0, &group, true));
+        EXPECT_EQ(group.Size(), 1u);
+        EXPECT_EQ(editor->GetStackTopIndex(), -1);
+        merged = square.panel.GetLineList()[1];
+        EXPECT_FALSE(OwnsLine(square.panel, merged));
+        square.panel.ResetModifMode();
+        EXPECT_EQ(group.UpdateModifMode(), 6);
+        EXPECT_EQ(square.panel.GetModifMode(), 6);
+    }
+    EXPECT_EQ(square.panel.GetLineList()[1], merged);
+    EXPECT_TRUE(OwnsLine(square.panel, merged));
 }
 
 // A stitch on an instance of the merged panel moves onto the instance's merged line.
