@@ -201,18 +201,18 @@ TEST_F(PatternEditorParametricLinesTest, RecordsEveryEndOnTheLinesAndSewingsThat
 TEST_F(PatternEditorParametricLinesTest, RecordsTrimPathsOnTheShape)
 {
     const auto pathOn = [](ParametricLineGroup& path, Shape2D* shape, Line* line) {
-        auto* piece = new ThickParametricLine();
-        piece->Create(shape, line, line, 0.25f, 0.75f, true);
-        path.AddThickParamLine(piece);
-        return piece;
+        auto* pathLine = new ThickParametricLine();
+        pathLine->Create(shape, line, line, 0.25f, 0.75f, true);
+        path.AddThickParamLine(pathLine);
+        return pathLine;
     };
     Line* const side = tee->FrontLine(EditorTestFixtures::kTeeRightSide);
     Piping onFront;
-    ThickParametricLine* const pipingPiece = pathOn(onFront, &tee->front, side);
+    ThickParametricLine* const pipingLine = pathOn(onFront, &tee->front, side);
     Piping onBack;
     pathOn(onBack, &tee->back, tee->BackLine(EditorTestFixtures::kTeeLeftSide));
     Binding binding;
-    ThickParametricLine* const bindingPiece = pathOn(binding, &tee->front, side);
+    ThickParametricLine* const bindingLine = pathOn(binding, &tee->front, side);
     editor->pipingList = {&onFront, &onBack};
     editor->bindingList = {&binding};
     std::vector<ParamDataForShapeModif> records;
@@ -225,7 +225,7 @@ TEST_F(PatternEditorParametricLinesTest, RecordsTrimPathsOnTheShape)
         if (record.kind == ParamDataForShapeModif::kPipingOrBinding)
             trimEnds.emplace_back(record.parametricLine, record.isStart);
     const std::vector<std::pair<ParametricLine*, bool>> expected = {
-        {pipingPiece, true}, {pipingPiece, false}, {bindingPiece, true}, {bindingPiece, false}};
+        {pipingLine, true}, {pipingLine, false}, {bindingLine, true}, {bindingLine, false}};
     EXPECT_EQ(trimEnds, expected);
 }
 
@@ -247,7 +247,7 @@ TEST_F(PatternEditorParametricLinesTest, SplitLineKeepsTheSewingAndStitchesInPla
     EXPECT_EQ(side.GetStartLine(), split.newRun[0]);
     EXPECT_EQ(side.GetEndLine(), split.newRun[1]);
     ExpectSameEnds(sideBefore, side);
-    // 0.25 and 0.75 of 450 mm: 112.5 on the first piece (200 mm), 337.5 on the second.
+    // 0.25 and 0.75 of 450 mm: 112.5 on the first new line (200 mm), 337.5 on the second.
     EXPECT_EQ(stitch->GetStartLine(), split.newRun[0]);
     EXPECT_NEAR(stitch->GetStartRatio(), 112.5f / 200.0f, 1e-5f);
     EXPECT_EQ(stitch->GetEndLine(), split.newRun[1]);
@@ -274,7 +274,7 @@ TEST_F(PatternEditorParametricLinesTest, MergingThroughARemovedPointKeepsTheEnds
     editor->UpdateParametricLinesFromSwapLines(records, split.oldRun, split.newRun, false, false);
     ASSERT_EQ(side.GetStartLine(), split.newRun[0]);
 
-    // A stitch from 0.5 of the lower piece to 0.5 of the upper one; then the point between
+    // A stitch from 0.5 of the lower line to 0.5 of the upper one; then the point between
     // them is selected and merged away into one line.
     ThickParametricLine* stitch = AddFrontStitch(EditorTestFixtures::kTeeRightSide, 0.5f,
                                                  EditorTestFixtures::kTeeRightSide + 1, 0.5f, true);
