@@ -466,4 +466,30 @@ TEST_F(PatternEditorCurvePointValidityTest, AChangeThatLeavesThePatternInvalidIs
     editor->ClearUnReStackAboveStackPointer();
 }
 
+// The last line runs back along the hem, kept off it by its Bezier handles: collapsing the
+// start handle would lay it on the hem, so the move, the bound flag and the connection all go
+// back.
+TEST_F(PatternEditorCurvePointValidityTest, ARefusedHandleCollapseTakesBackEveryRecord)
+{
+    PanelInEditor spike(*editor, {{0, 0}, {100, 0}, {100, 100}, {50, 100}, {50, 0}});
+    Line* const back = spike.panel.GetLineList().back();
+    PointList handles(false);
+    handles.push_back(new Point(vec2(40, 30), false, 3));
+    handles.push_back(new Point(vec2(0, 0), false, 3));
+    back->ChangeLineType(LINE_TYPE_BEZIER, handles, true);
+    spike.panel.ReflectShapeModification(true, true);
+    ASSERT_TRUE(spike.panel.IsValidShape(false, true));
+    Point* const handle = back->GetControlPoint(0);
+    const vec2 handleBefore = handle->GetPosition();
+    back->GetStartPt()->SetHandleConnection(true);
+
+    library->ClearSelection();
+    handle->Select();
+    EXPECT_FALSE(editor->DeleteSelectedCurvePoint(nullptr, true));
+    EXPECT_EQ(back->GetLineType(), LINE_TYPE_BEZIER);
+    EXPECT_LT((handle->GetPosition() - handleBefore).norm(), 1e-4f);
+    EXPECT_FALSE(handle->getHandleBinded());
+    EXPECT_TRUE(back->GetStartPt()->IsHandleShared());
+    EXPECT_EQ(editor->GetStackTopIndex(), -1);
+}
 } // namespace
