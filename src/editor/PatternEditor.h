@@ -12,6 +12,7 @@
 //   PatternEditorModes.cpp  SetMode, the display bits and switches, the ruler switches,
 //                           InitRender, RefreshRenderer
 //   PatternEditorGradingRuleTables.cpp  the grading rule tables
+//   PatternEditorGarmentWide.cpp  3D position snapshots, topology clearing, bending defaults
 
 #include "annotation/Measure2D.h"
 #include "editor/Editor2D.h"
@@ -53,6 +54,7 @@ class LineEdge;
 class LineList;
 class PatternBlockManager;
 class Line;
+class Fabric;
 class Pattern;
 class Point;
 class SelectedElement;
@@ -1117,6 +1119,18 @@ class PatternEditor : public Editor2D {
     // UnReMergeLine into group, or pushes it alone. False when nothing was converted.
     bool ConvertStraightPointToCurvePoint(Shape2D* shape, int mode, UnReMultipleOperations* group,
                                           bool checkValid);
+
+    // Garment-wide 3D positions and fabric defaults (PatternEditorGarmentWide.cpp)
+  public:
+    // A copy of every pattern's 3D vertex positions, one array per pattern in garment order;
+    // the table and its arrays are the caller's (delete[] each, then the table).
+    vec3** SaveGarment3DPosition();
+    // Copies a table made by SaveGarment3DPosition for the same patterns back, unchecked.
+    void LoadGarment3DPosition(vec3** snapshot);
+    // Clears the mesh topology tables of every pattern.
+    void ClearMeshTopologyInfo();
+    // Resets both nonlinear bending curves of the fabric to (0, 0), (90, 5000), (180, 10000).
+    void SetNonlinearBendingStiffnessValue(std::shared_ptr<Fabric> fabric);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.
