@@ -6,6 +6,8 @@
 #include "fabric/Fabric.h"
 #include "fabric/FabricLibrary.h"
 #include "mathsim/TSVariantMap.h"
+#include "scene/Instance.h"
+#include "scene/LinkedPrimitive.h"
 #include "scene/SymmetryPairVector.h"
 #include "scene/UnReMultipleOperations.h"
 #include "sewingstyle/PuckeringPropertyLibrary.h"
@@ -53,36 +55,57 @@ bool IsChildNode(Transformer& parent, Transformer* child)
 
 class PatternEditorAddTest : public EditorTestFixtures::TeeEditorFixture {
   protected:
-    // A sleeve piece beside the back, not yet in the garment, with a sewing of its top
-    // line to the front's hem.
-    void MakeSleeveBundle()
+    // A sleeve piece right of the back, not yet in the garment.
+    static Pattern* NewSleeve(float x)
     {
-        sleeve = new Pattern();
-        sleeve->Shape2D::Create({{2000, 0}, {2300, 0}, {2300, 200}, {2000, 200}}, {0, 0, 0, 0},
-                                nullptr, true, false, false);
-        sleeve->UpdateLengthParam(true);
-        sewing = new SeamLinePairGroup();
-        auto* sleeveSide = new ThickParametricLine();
-        Line* sleeveTop = sleeve->GetLineList()[0];
-        sleeveSide->Create(sleeve, sleeveTop, sleeveTop, 0.0f, 1.0f, true);
+        auto* piece = new Pattern();
+        piece->Shape2D::Create({{x, 0}, {x + 300, 0}, {x + 300, 200}, {x, 200}}, {0, 0, 0, 0},
+                               nullptr, true, false, false);
+        piece->UpdateLengthParam(true);
+        return piece;
+    }
+
+    // A new sewing of the piece's first line to the front's hem.
+    SeamLinePairGroup* NewSewingToFrontHem(Pattern* piece)
+    {
+        auto* group = new SeamLinePairGroup();
+        auto* pieceSide = new ThickParametricLine();
+        Line* top = piece->GetLineList()[0];
+        pieceSide->Create(piece, top, top, 0.0f, 1.0f, true);
         auto* frontSide = new ThickParametricLine();
         Line* hem = tee->FrontLine(EditorTestFixtures::kTeeHem);
         frontSide->Create(&tee->front, hem, hem, 1.0f, 0.0f, false);
-        sewing->AddThickParamLine(sleeveSide, 0, false);
-        sewing->AddThickParamLine(frontSide, 1, false);
+        group->AddThickParamLine(pieceSide, 0, false);
+        group->AddThickParamLine(frontSide, 1, false);
+        return group;
+    }
+
+    // The sleeve with its sewing to the front's hem.
+    void MakeSleeveBundle()
+    {
+        sleeve = NewSleeve(2000);
+        sewing = NewSewingToFrontHem(sleeve);
         bundle.patternList.push_back(sleeve);
         bundle.seamLinePairGroupList.push_back(sewing);
     }
 
     void TearDown() override
     {
-        // Gives the sleeve and its sewing back to the registry, which frees them.
-        if (sleeve && IsChildNode(*editor, sleeve))
-            editor->DetachChild(sleeve);
+        // Gives the added items back to the registry, which frees them.
+        for (Pattern* piece : bundle.patternList)
+            if (IsChildNode(*editor, piece))
+                editor->DetachChild(piece);
         for (int i = editor->GetUnReStackPosition(); i >= 0; --i)
             editor->Undo();
         editor->ClearUnReStackAboveStackPointer();
         TeeEditorFixture::TearDown();
+    }
+
+    void AddBundle(UnReMultipleOperations* group, const QString& name)
+    {
+        editor->AddPatternAndSeamLineAndSubLayerAndFabricAndPipingAndTopStitchStyle(
+            bundle, FabricLibrary(false), TopStitchStylePropertyLibrary(false),
+            PuckeringPropertyLibrary(false), SymmetryPairVector(), true, group, name);
     }
 
     ClothItems bundle;
@@ -138,6 +161,90 @@ TEST_F(PatternEditorAddTest, AddingABundleIsOneStepThatUndoRestoresAndRedoRepeat
     EXPECT_TRUE(SavedPatternsAndSewings(*editor) == recordAfter);
     EXPECT_TRUE(IsChildNode(*editor, sleeve));
     EXPECT_EQ(RegistryRegistryCurrentFabrics(*library), fabricsAfter);
+}
+
+} // namespace
+
+namespace {
+
+// The command group inside the top step of the stack.
+UnReMultipleOperations* TopCommandGroup(PatternEditor& editor)
+{
+    auto* const wrapper =
+        dynamic_cast<UnReMultipleOperations*>(editor.GetUnReFunction(editor.GetStackTopIndex()));
+    if (!wrapper || wrapper->Size() != 1)
+        return nullptr;
+    return dynamic_cast<UnReMultipleOperations*>(wrapper->GetUnReFunction(0));
+}
+
+TEST_F(PatternEditorAddTest, ANameWithAnOuterGroupNamesTheOuterGroup)
+{
+    MakeSleeveBundle();
+    auto* const outer = new UnReMultipleOperations(editor.get(), QStringLiteral("Outer"));
+    const int stepsBefore = editor->GetUnReCount();
+    AddBundle(outer, QStringLiteral("Paste"));
+    EXPECT_EQ(editor->GetUnReCount(), stepsBefore);
+    EXPECT_EQ(outer->m_Name, QStringLiteral("Paste"));
+    ASSERT_EQ(outer->Size(), 1u);
+    EXPECT_NE(outer->GetUnReFunction(0)->m_Name, QStringLiteral("Paste"));
+    editor->PushBackUnReStack(outer);
+    EXPECT_EQ(editor->GetUnReCount(), stepsBefore + 1);
+}
+
+TEST_F(PatternEditorAddTest, APatternWithAPartnerAndInstancesLosesItsPartnerFirst)
+{
+    // The sleeve's partner and its instance come in the same bundle.
+    sleeve = NewSleeve(2000);
+    Pattern* const partner = NewSleeve(2400);
+    Pattern* const instance = NewSleeve(2800);
+    sleeve->LinkSymmetry(static_cast<Symmetry*>(partner));
+    sleeve->LinkInstance(static_cast<Instance*>(instance));
+    for (Pattern* piece : {sleeve, partner, instance})
+        bundle.patternList.push_back(piece);
+
+    AddBundle(nullptr, QString());
+    UnReMultipleOperations* const group = TopCommandGroup(*editor);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->Size(), 2u);
+    auto* const unlinked = dynamic_cast<UnReChangeSymmetry*>(group->GetUnReFunction(0));
+    ASSERT_NE(unlinked, nullptr);
+    EXPECT_NE(dynamic_cast<UnReChangePatternAndRelatedToPattern*>(group->GetUnReFunction(1)),
+              nullptr);
+    EXPECT_TRUE(unlinked->GetLinkedPairs().empty());
+    EXPECT_FALSE(unlinked->GetUnlinkedPairs().empty());
+    EXPECT_EQ(LinkedPrimitive::GetSymmetry(sleeve, false), nullptr);
+    EXPECT_EQ(LinkedPrimitive::GetSymmetry(partner, false), nullptr);
+    EXPECT_TRUE(sleeve->IsInstanceExist());
+
+    editor->Undo();
+    EXPECT_EQ(LinkedPrimitive::GetSymmetry(sleeve, false), partner);
+    editor->Redo();
+    EXPECT_EQ(LinkedPrimitive::GetSymmetry(sleeve, false), nullptr);
+
+    instance->UnlinkInstance(true);
+}
+
+TEST_F(PatternEditorAddTest, ASewingComesWithItsSymmetricPartner)
+{
+    sleeve = NewSleeve(2000);
+    Pattern* const partner = NewSleeve(2400);
+    sewing = NewSewingToFrontHem(sleeve);
+    SeamLinePairGroup* const twin = NewSewingToFrontHem(partner);
+    sewing->LinkSymmetry(static_cast<Symmetry*>(twin));
+    for (Pattern* piece : {sleeve, partner})
+        bundle.patternList.push_back(piece);
+    bundle.seamLinePairGroupList.push_back(sewing);
+
+    AddBundle(nullptr, QString());
+    EXPECT_TRUE(editor->seamLinePairGroupList.IsSeamLinePairGroupExist(twin));
+    ASSERT_EQ(bundle.seamLinePairGroupList.size(), 2u);
+    EXPECT_EQ(bundle.seamLinePairGroupList[0], sewing);
+    EXPECT_EQ(bundle.seamLinePairGroupList[1], twin);
+    EXPECT_TRUE(sewing->IsSelected());
+
+    editor->Undo();
+    EXPECT_FALSE(editor->seamLinePairGroupList.IsSeamLinePairGroupExist(twin));
+    EXPECT_FALSE(editor->seamLinePairGroupList.IsSeamLinePairGroupExist(sewing));
 }
 
 } // namespace
