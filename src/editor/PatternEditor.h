@@ -785,6 +785,10 @@ class PatternEditor : public Editor2D {
     // Unlinks, without a record, the symmetric sewings related to a or b; the broken
     // pairs are appended to pairs.
     void RemoveSymmetryOnRelatedSLPGroup(Pattern* a, Pattern* b, SymmetryPairVector& pairs);
+    // Appends the sewings of the garment that involve the pattern; with mtoNOnly only the
+    // M:N sewings among them.
+    void GetRelatedSeamLinePairGroupListWithPattern(Pattern* pattern, SeamLinePairGroupList& out,
+                                                    bool mtoNOnly);
 
     // Deleting dangling items (PatternEditorDanglings.cpp)
   public:
