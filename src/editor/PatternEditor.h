@@ -62,6 +62,10 @@ class SteamBrush;
 class UnReSelection;
 class UndoPatternAndShape;
 class UndoShapePointLine;
+class HierarchyDeposit;
+class SnapshotLibraries;
+class TrimObject;
+class UnReChangePatternAndRelatedToPattern;
 class ParametricLine;
 class TSFrmaeBufferObject;
 
@@ -70,6 +74,13 @@ class UnReFunction;
 class UnReMultipleOperations;
 struct ParamDataForShapeModif;
 class View2DBase;
+class ButtonBase;
+class ButtonHead;
+class ButtonHole;
+class ButtonItem;
+class ParametricPoint;
+enum BTN_FACE_TYPE : std::uint32_t;
+enum ButtonItemScanType : int;
 struct TraceShape;
 
 class PatternEditor : public Editor2D {
@@ -739,6 +750,68 @@ class PatternEditor : public Editor2D {
     // A length of pixels in world units at the 2D view's zoom; 0 without a view.
     float PixelsToWorld(unsigned int pixels);
 
+    // The Delete command (PatternEditorDelete.cpp)
+  public:
+    // The Delete key of the pattern window: by the edit mode and the selection, it steps
+    // back in a lasso or a polygon being drawn, hands the key to the current tool, asks
+    // the host to delete selected library entries, or deletes what is selected on the
+    // patterns as one undo step named "Delete".
+    void Delete();
+    // The common tail of deleting the selection: removes the selected patterns, inner
+    // shapes, points and lines with everything that hangs on them, unlinks the symmetric
+    // partners and instance rings of removed patterns and records it all, as one group
+    // "Delete" put into operations, or pushed when operations is null. garmentBefore and
+    // selectionBefore are the garment and the selection as the caller took them before
+    // it changed anything; the command may refill the selection. Nothing is recorded
+    // when nothing was removed.
+    void DeleteSelectedObject(ClothItems& garmentBefore,
+                              std::vector<SelectedElement>& selectionBefore,
+                              UnReMultipleOperations* operations);
+
+  private:
+    // Asks the host to delete each selected fabric, topstitch style, puckering style and
+    // button head and hole style; true when a fabric was selected, which ends the command.
+    bool RequestDeletionOfSelectedLibraryEntries(const std::vector<SelectedElement>& selection);
+    // Removes the last ghost point with the curve control points placed just before it.
+    void DeleteLastPlacedGhostPoint();
+    // The general deletion of Delete, one step "Delete" when anything was removed.
+    void DeleteSelectionAsOneStep(ClothItems& garmentBefore,
+                                  std::vector<SelectedElement>& selectionBefore);
+    // Cuts a removed pattern's symmetric link and takes it out of its instance ring, each
+    // recorded into group.
+    void UnlinkRemovedPattern(Pattern& pattern, UnReMultipleOperations& group);
+    // The snapshot record of a deletion: clears the selection, then takes the selection
+    // and the tree of transformers after; the rest was taken before the change. The
+    // record takes hierarchyBefore.
+    UnReChangePatternAndRelatedToPattern* MakeDeletionRecord(
+        const QString& name, const std::vector<UndoPatternAndShape*>& patternEntries,
+        const std::vector<UndoShapePointLine*>& pointLineEntries, HierarchyDeposit* hierarchyBefore,
+        const std::vector<SelectedElement>& selectionBefore, const ClothItems& garmentBefore,
+        ClothItems& removed, const SnapshotLibraries& libraries);
+
+    // Trim objects (PatternEditorTrimObjects.cpp)
+  public:
+    // Whether some trim object of the garment has a selected material mesh.
+    bool IsTrimObjectSelected();
+    // Selects every trim object; always one selection step.
+    void SelectAllTrimObjects();
+    // Unglues the selected trim objects from the patterns, one step "Unglue" recording the
+    // glue each had; nothing when none is selected.
+    void UnglueSelectedTrimObject();
+    // Hides the selected visible trim objects, and shows every hidden one, each as one step
+    // "Hide Trim"; nothing when no trim changes.
+    void HideSelectedTrimObject();
+    void ShowAllTrimObjects();
+    // Takes every occurrence of the given trims out of the garment's trim list, one step
+    // "Delete Trim" into operations, or pushed when operations is null; the trims are not
+    // destroyed, and the step is recorded also when none of them was in the list. Nothing
+    // for an empty list.
+    void DeleteTrimObject(std::vector<TrimObject*> trims, UnReMultipleOperations* operations);
+    void DeleteTrimObject(TrimObject* trim, UnReMultipleOperations* operations);
+    // The list form with the selected trims, and with all trims; each its own step.
+    void DeleteSelectedTrimObject();
+    void DeleteAllTrimObjects();
+
     // Adding garment content (PatternEditorAdd.cpp)
   public:
     // The common add path: puts every item of the bundle into the garment (patterns also
@@ -887,6 +960,38 @@ class PatternEditor : public Editor2D {
     bool TranslatePointList(Shape2D* shape, const PointList& points,
                             const std::vector<vec2>& targets, UnReMultipleOperations* group,
                             bool trial);
+
+    // Button placement (PatternEditorButtons.cpp)
+  public:
+    // Empties out, then appends the garment's real patterns (no button heads, curved, trim,
+    // block or dummy patterns), in garment order.
+    void GetRealPatternList(std::vector<Pattern*>& out);
+    // Append (never clear) the buttons that pass the scan: heads from the pattern list in
+    // list order; holes from the graphics lists of the patterns in pattern order, then list
+    // order; the base list gives the heads first, then the holes.
+    void GetButtonHeadList(std::vector<ButtonHead*>& out, ButtonItemScanType scan);
+    void GetButtonHoleList(std::vector<ButtonHole*>& out, ButtonItemScanType scan);
+    void GetButtonBaseList(std::vector<ButtonBase*>& out, ButtonItemScanType scan);
+    // The sewing area (with a centre valid for rendering) nearest the pattern-window
+    // position, when it lies at most 5 away; item is emptied otherwise. On equal distances
+    // the first found stays.
+    bool PickButtonItem(const vec2& position, ButtonItem& item);
+    // The ray through the layers under a point: from its 3D position along its triangle's
+    // normal, reversed for face 0. Nothing is written for a point not valid for rendering.
+    void ComputeRaySourceAndDirection(ParametricPoint& point, BTN_FACE_TYPE face, vec3& source,
+                                      vec3& direction);
+    // Adds the ray's hits on the 3D garment's patterns (not curved or trim patterns) in
+    // order of distance, an equal distance after the entries already there; a hit within
+    // 0.001 of an entry on the same pattern is dropped. hits must hold exactly the start
+    // point at distance 0 on entry.
+    void ComputeOrderedHitParametricPointList(vec3& source, vec3& direction,
+                                              std::vector<std::pair<ParametricPoint, float>>& hits);
+    // The centre and face of each sewing layer under the point: the point itself with face,
+    // then the hits that follow each other by less than 50 mm, at most maxLayers. Empty
+    // without a 3D garment or for a point not valid for rendering.
+    void ComputeCenterAndFacetypeList(ParametricPoint& point, unsigned maxLayers,
+                                      BTN_FACE_TYPE face, std::vector<ParametricPoint>& centres,
+                                      std::vector<BTN_FACE_TYPE>& faces);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

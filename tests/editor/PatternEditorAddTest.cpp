@@ -1,6 +1,7 @@
 // The common add path of the pattern editor: a bundle of a sleeve, its sewing to the tee's
 // front and its fabrics enters the garment as one undo step; undo gives back the garment's
 // record as it was saved and the registry's fabrics, redo repeats the addition.
+#include "GarmentRecord.h"
 #include "TeeGarment.h"
 
 #include "fabric/Fabric.h"
