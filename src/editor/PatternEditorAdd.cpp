@@ -22,6 +22,7 @@
 #include "sewingstyle/TopStitchStylePropertyLibrary.h"
 #include "trim/ButtonHeadStyleLibrary.h"
 #include "trim/ButtonHoleStyleLibrary.h"
+#include "editor/SnapshotLibraries.h"
 #include "undo/UnReChangePatternAndRelatedToPattern.h"
 #include "undo/UnReChangeSymmetry.h"
 
@@ -85,16 +86,7 @@ void PatternEditor::AddPatternAndSeamLineAndSubLayerAndFabricAndPipingAndTopStit
 
     // The state before: the garment, the style libraries and the element tree.
     const ClothItems garmentBefore(*this);
-    FabricLibrary fabricsBefore(false);
-    library->GetCurrentFabricList(fabricsBefore);
-    TopStitchStylePropertyLibrary topStitchStylesBefore(false);
-    topStitchStylesBefore = library->GetCurrentTopStitchStyleList();
-    PuckeringPropertyLibrary puckeringStylesBefore(false);
-    puckeringStylesBefore = library->GetCurrentPuckeringStyleList();
-    ButtonHeadStyleLibrary buttonHeadStylesBefore(false);
-    library->GetCurrentButtonHeadStyleList(buttonHeadStylesBefore);
-    ButtonHoleStyleLibrary buttonHoleStylesBefore(false);
-    library->GetCurrentButtonHoleStyleList(buttonHoleStylesBefore);
+    const SnapshotLibraries stylesBefore;
     auto* const hierarchyBefore = new HierarchyDeposit(this);
 
     for (Pattern* pattern : items.patternList) {
@@ -146,10 +138,11 @@ void PatternEditor::AddPatternAndSeamLineAndSubLayerAndFabricAndPipingAndTopStit
     ClothItems removed;
     step->PushUndoFunction(new UnReChangePatternAndRelatedToPattern(
         this, QString(), {}, {}, hierarchyBefore, hierarchyAfter, selectionBefore, selectionAfter,
-        garmentBefore, items, removed, fabricsBefore, fabrics, topStitchStylesBefore,
-        topStitchStyles, puckeringStylesBefore, puckeringStyles, buttonHeadStylesBefore,
-        ButtonHeadStyleLibrary(false), buttonHoleStylesBefore, ButtonHoleStyleLibrary(false), {},
-        Shape2DList(false), pairs, SymmetryPairVector()));
+        garmentBefore, items, removed, stylesBefore.fabrics, fabrics, stylesBefore.topStitchStyles,
+        topStitchStyles, stylesBefore.puckeringStyles, puckeringStyles,
+        stylesBefore.buttonHeadStyles, ButtonHeadStyleLibrary(false), stylesBefore.buttonHoleStyles,
+        ButtonHoleStyleLibrary(false), {}, Shape2DList(false), PrintTextureList(false), pairs,
+        SymmetryPairVector()));
 
     std::vector<Shape2D*> selectedShapes;
     GetSelectedShape2DList(selectedShapes, false);

@@ -16,6 +16,7 @@
 #include "shape/Shape2DList.h"
 #include "trim/ButtonHeadStyleLibrary.h"
 #include "trim/ButtonHoleStyleLibrary.h"
+#include "editor/SnapshotLibraries.h"
 #include "undo/UnReChangePatternAndRelatedToPattern.h"
 
 #include <QtCore/QCoreApplication>
@@ -74,16 +75,7 @@ bool SeamLinePairGroupList::SplitSelected(UnReMultipleOperations* outer, bool sh
     library->GetSelectedElementList(selectionBefore);
     const ClothItems garmentBefore(*editor);
     auto* const hierarchyBefore = new HierarchyDeposit(editor);
-    FabricLibrary fabricsBefore(false);
-    library->GetCurrentFabricList(fabricsBefore);
-    TopStitchStylePropertyLibrary topStitchStylesBefore(false);
-    topStitchStylesBefore = library->GetCurrentTopStitchStyleList();
-    PuckeringPropertyLibrary puckeringStylesBefore(false);
-    puckeringStylesBefore = library->GetCurrentPuckeringStyleList();
-    ButtonHeadStyleLibrary buttonHeadStylesBefore(false);
-    library->GetCurrentButtonHeadStyleList(buttonHeadStylesBefore);
-    ButtonHoleStyleLibrary buttonHoleStylesBefore(false);
-    library->GetCurrentButtonHoleStyleList(buttonHoleStylesBefore);
+    const SnapshotLibraries stylesBefore;
 
     ClothItems removed;
     SeamLinePairGroupList pieces(false);
@@ -119,10 +111,11 @@ bool SeamLinePairGroupList::SplitSelected(UnReMultipleOperations* outer, bool sh
         editor, QCoreApplication::translate("Tessaline", "Unlink M:N Sewing"));
     group->PushUndoFunction(new UnReChangePatternAndRelatedToPattern(
         editor, QString(), {}, {}, hierarchyBefore, hierarchyAfter, selectionBefore, selectionAfter,
-        garmentBefore, addedItems, removed, fabricsBefore, FabricLibrary(false),
-        topStitchStylesBefore, TopStitchStylePropertyLibrary(false), puckeringStylesBefore,
-        PuckeringPropertyLibrary(false), buttonHeadStylesBefore, ButtonHeadStyleLibrary(false),
-        buttonHoleStylesBefore, ButtonHoleStyleLibrary(false), {}, Shape2DList(false),
+        garmentBefore, addedItems, removed, stylesBefore.fabrics, FabricLibrary(false),
+        stylesBefore.topStitchStyles, TopStitchStylePropertyLibrary(false),
+        stylesBefore.puckeringStyles, PuckeringPropertyLibrary(false),
+        stylesBefore.buttonHeadStyles, ButtonHeadStyleLibrary(false), stylesBefore.buttonHoleStyles,
+        ButtonHoleStyleLibrary(false), {}, Shape2DList(false), PrintTextureList(false),
         SymmetryPairVector(), SymmetryPairVector()));
 
     if (!allAdded) {
