@@ -220,7 +220,8 @@ UnReChangePatternAndRelatedToPattern* PatternEditor::MakeDeletionRecord(
         FabricLibrary(false), libraries.topStitchStyles, TopStitchStylePropertyLibrary(false),
         libraries.puckeringStyles, PuckeringPropertyLibrary(false), libraries.buttonHeadStyles,
         ButtonHeadStyleLibrary(false), libraries.buttonHoleStyles, ButtonHoleStyleLibrary(false),
-        {}, Shape2DList(false), SymmetryPairVector(), SymmetryPairVector());
+        {}, Shape2DList(false), PrintTextureList(false), SymmetryPairVector(),
+        SymmetryPairVector());
 }
 
 } // namespace Tessaline
