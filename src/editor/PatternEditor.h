@@ -835,6 +835,17 @@ class PatternEditor : public Editor2D {
     // Appends the selected patterns of the pattern list, in list order.
     void GetSelectedPatternList(std::vector<Pattern*>& out);
 
+    // Drawing order of the selection (PatternEditorAddOrder.cpp)
+  public:
+    // Moves the selected patterns and shapes, and their symmetric partners, by the
+    // command of Transformer::ChangeChildrenOrder (1: to the end); the pattern list takes
+    // the new order. One undo step "Edit Order", into group when given. The second value
+    // has no effect.
+    void ChangedOrderForSelectedElement(unsigned orderType, unsigned unused,
+                                        UnReMultipleOperations* group);
+    // Brings the positions the patterns keep in line with the pattern list.
+    void UpdateOrderByIndex();
+
     // Removing symmetry, instances and linked editing (PatternEditorLinks.cpp)
   public:
     // RemoveSymmetry on the selected patterns.

@@ -249,3 +249,40 @@ TEST_F(PatternEditorAddTest, ASewingComesWithItsSymmetricPartner)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PatternEditorAddTest, TheSelectionAndItsPartnersMoveToTheEndOfTheDrawingOrder)
+{
+    sleeve = NewSleeve(2000);
+    bundle.patternList.push_back(sleeve);
+    editor->AddPattern(bundle.patternList, true, nullptr);
+    const std::vector<Pattern*> before = {&tee->front, &tee->back, sleeve};
+    ASSERT_EQ(std::vector<Pattern*>(editor->patternList.begin(), editor->patternList.end()),
+              before);
+    tee->front.LinkSymmetry(static_cast<Symmetry*>(&tee->back));
+    library->ClearSelection();
+    tee->front.ForceSelect();
+    const int stepsBefore = editor->GetUnReCount();
+
+    editor->ChangedOrderForSelectedElement(Transformer::ORDER_TO_END, 0, nullptr);
+    const auto order = [this] {
+        return std::vector<Pattern*>(editor->patternList.begin(), editor->patternList.end());
+    };
+    const std::vector<Pattern*> after = {sleeve, &tee->front, &tee->back};
+    EXPECT_EQ(order(), after);
+    EXPECT_LT(sleeve->GetChildrenIndex(), tee->front.GetChildrenIndex());
+    EXPECT_LT(tee->front.GetChildrenIndex(), tee->back.GetChildrenIndex());
+    ASSERT_EQ(editor->GetUnReCount(), stepsBefore + 1);
+
+    editor->Undo();
+    EXPECT_EQ(order(), before);
+    EXPECT_LT(tee->back.GetChildrenIndex(), sleeve->GetChildrenIndex());
+    editor->Redo();
+    EXPECT_EQ(order(), after);
+
+    SymmetryPairVector removed;
+    tee->front.UnlinkSymmetry(removed);
+}
+
+} // namespace
