@@ -55,6 +55,7 @@ class Point;
 class SelectedElement;
 class Shape2D;
 class ShapePointLine;
+class Shape2DList;
 class InstructionLine;
 class PatternWindowGhostBase;
 class SelectedElement;
@@ -834,6 +835,8 @@ class PatternEditor : public Editor2D {
     void AddPattern(const PatternList& patterns, bool select, UnReMultipleOperations* group);
     // Appends the selected patterns of the pattern list, in list order.
     void GetSelectedPatternList(std::vector<Pattern*>& out);
+    // Fits the transform box to the shapes and puts both of its pivots at its centre.
+    void FitTransformBoxToShapes(const std::vector<Shape2D*>& shapes);
 
     // Drawing order of the selection (PatternEditorAddOrder.cpp)
   public:
@@ -845,6 +848,28 @@ class PatternEditor : public Editor2D {
                                         UnReMultipleOperations* group);
     // Brings the positions the patterns keep in line with the pattern list.
     void UpdateOrderByIndex();
+
+    // Adding inner shapes (PatternEditorAddShapes.cpp)
+  public:
+    // Adds the shapes to the pattern as inner shapes (copies of them to every pattern
+    // linked to it), and the sewings with their symmetric partners; with select the new
+    // shapes end selected. One undo record, into group when given, else pushed.
+    void AddShapeAndSeamLineGroup(Pattern* pattern, const Shape2DList& shapes,
+                                  const SeamLinePairGroupList& sewings, bool select,
+                                  UnReMultipleOperations* group);
+    // The same for shape list i on pattern i (the sewings go with the first pattern), as
+    // one step "Add Shapes".
+    void AddShapeAndSeamLineGroup(const PatternList& patterns,
+                                  const std::vector<Shape2DList>& shapeLists,
+                                  const SeamLinePairGroupList& sewings, bool select,
+                                  UnReMultipleOperations* group);
+    void AddShape(Pattern* pattern, const Shape2DList& shapes, bool select,
+                  UnReMultipleOperations* group);
+    void AddShape(const PatternList& patterns, const std::vector<Shape2DList>& shapeLists,
+                  bool select, UnReMultipleOperations* group);
+    // Appends the symmetric partner of every sewing of the garment and of the list that
+    // can have one and has none yet.
+    void CreateRemainSymmetricSLPGroup(SeamLinePairGroupList& sewings);
 
     // Removing symmetry, instances and linked editing (PatternEditorLinks.cpp)
   public:

@@ -50,15 +50,6 @@ void AppendSelectedGarmentItems(const List& items, List& garment, bool select)
     }
 }
 
-// Fits the transform box to the shapes and puts both of its pivots at its centre.
-void FitTransformBoxToShapes(Editor2D& editor, const std::vector<Shape2D*>& shapes)
-{
-    BoundingRectangle& box = editor.GetBoundingRectangle();
-    box.Update(shapes, editor.IsShowTransformPointAndLineGuide());
-    box.SetRenderingPivotPos(box.GetCenter());
-    box.SetEffectivePivotPos(box.GetCenter());
-}
-
 } // namespace
 
 void PatternEditor::AddPatternAndSeamLineAndSubLayerAndFabricAndPipingAndTopStitchStyle(
@@ -151,7 +142,7 @@ void PatternEditor::AddPatternAndSeamLineAndSubLayerAndFabricAndPipingAndTopStit
                                             return dynamic_cast<CurvedPattern*>(shape) != nullptr;
                                         }),
                          selectedShapes.end());
-    FitTransformBoxToShapes(*this, selectedShapes);
+    FitTransformBoxToShapes(selectedShapes);
 
     if (group) {
         group->PushUndoFunction(step);
@@ -162,6 +153,14 @@ void PatternEditor::AddPatternAndSeamLineAndSubLayerAndFabricAndPipingAndTopStit
             step->m_Name = name;
         PushBackUnReStack(step);
     }
+}
+
+void PatternEditor::FitTransformBoxToShapes(const std::vector<Shape2D*>& shapes)
+{
+    BoundingRectangle& box = GetBoundingRectangle();
+    box.Update(shapes, IsShowTransformPointAndLineGuide());
+    box.SetRenderingPivotPos(box.GetCenter());
+    box.SetEffectivePivotPos(box.GetCenter());
 }
 
 void PatternEditor::AddPattern(const PatternList& patterns, bool select,

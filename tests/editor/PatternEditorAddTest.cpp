@@ -286,3 +286,63 @@ TEST_F(PatternEditorAddTest, TheSelectionAndItsPartnersMoveToTheEndOfTheDrawingO
 }
 
 } // namespace
+
+namespace {
+
+using PatternEditorAddShapeTest = EditorTestFixtures::TeeEditorFixture;
+
+TEST_F(PatternEditorAddShapeTest, AddingInnerShapesIsOneStepThatUndoRestoresAndRedoRepeats)
+{
+    const TSVariantMap recordBefore = SavedPatternsAndSewings(*editor);
+    const std::size_t innerBefore = tee->front.GetInnerShapes().size();
+    Shape2DList shapes(false);
+    shapes.push_back(EditorTestFixtures::MakeTeeRectangle(100, 100, 200, 150));
+    Shape2D* const patch = shapes.back();
+    const int stepsBefore = editor->GetUnReCount();
+
+    editor->AddShape(&tee->front, shapes, true, nullptr);
+    ASSERT_EQ(editor->GetUnReCount(), stepsBefore + 1);
+    ASSERT_EQ(tee->front.GetInnerShapes().size(), innerBefore + 1);
+    EXPECT_EQ(tee->front.GetInnerShapes().back(), patch);
+    EXPECT_EQ(patch->GetParentPattern(), &tee->front);
+    EXPECT_TRUE(patch->IsSelected());
+    EXPECT_FALSE(tee->pocket->IsSelected());
+    const TSVariantMap recordAfter = SavedPatternsAndSewings(*editor);
+    EXPECT_FALSE(recordAfter == recordBefore);
+
+    editor->Undo();
+    EXPECT_TRUE(SavedPatternsAndSewings(*editor) == recordBefore);
+    EXPECT_EQ(tee->front.GetInnerShapes().size(), innerBefore);
+    editor->Redo();
+    EXPECT_TRUE(SavedPatternsAndSewings(*editor) == recordAfter);
+
+    // The undone step frees the patch when the stack lets it go.
+    editor->Undo();
+    editor->ClearUnReStackAboveStackPointer();
+}
+
+TEST_F(PatternEditorAddShapeTest, OnlyTheLastPatternsShapesStaySelectedWithoutSelect)
+{
+    PatternList patterns(false);
+    patterns.push_back(&tee->front);
+    patterns.push_back(&tee->back);
+    std::vector<Shape2DList> lists(2, Shape2DList(false));
+    lists[0].push_back(EditorTestFixtures::MakeTeeRectangle(100, 100, 200, 150));
+    lists[1].push_back(EditorTestFixtures::MakeTeeRectangle(100, 100, 200, 150));
+    const int stepsBefore = editor->GetUnReCount();
+
+    editor->AddShape(patterns, lists, false, nullptr);
+    ASSERT_EQ(editor->GetUnReCount(), stepsBefore + 1);
+    EXPECT_EQ(editor->GetUnReFunction(editor->GetStackTopIndex())->m_Name,
+              QStringLiteral("Add Shapes"));
+    EXPECT_FALSE(lists[0].front()->IsSelected());
+    EXPECT_TRUE(lists[1].front()->IsSelected());
+    EXPECT_EQ(tee->back.GetInnerShapes().back(), lists[1].front());
+
+    editor->Undo();
+    EXPECT_NE(tee->front.GetInnerShapes().back(), lists[0].front());
+    EXPECT_NE(tee->back.GetInnerShapes().back(), lists[1].front());
+    editor->ClearUnReStackAboveStackPointer();
+}
+
+} // namespace
