@@ -56,6 +56,8 @@ class SelectedElement;
 class Shape2D;
 class ShapePointLine;
 class Shape2DList;
+class PrintTexture;
+class PrintTextureList;
 class InstructionLine;
 class PatternWindowGhostBase;
 class SelectedElement;
@@ -870,6 +872,17 @@ class PatternEditor : public Editor2D {
     // Appends the symmetric partner of every sewing of the garment and of the list that
     // can have one and has none yet.
     void CreateRemainSymmetricSLPGroup(SeamLinePairGroupList& sewings);
+
+    // Adding graphics (PatternEditorAddGraphics.cpp)
+  public:
+    // Appends graphics list i to pattern i (the counts must be equal) and selects them;
+    // buttonholes among them end alone selected and last in the drawing order. One undo
+    // step, into group when given, else pushed.
+    void AddPrintTexture(const PatternList& patterns, const std::vector<PrintTextureList>& lists,
+                         UnReMultipleOperations* group);
+    void AddPrintTexture(Pattern* pattern, const PrintTextureList& graphics,
+                         UnReMultipleOperations* group);
+    void AddPrintTexture(Pattern* pattern, PrintTexture* graphic, UnReMultipleOperations* group);
 
     // Removing symmetry, instances and linked editing (PatternEditorLinks.cpp)
   public:

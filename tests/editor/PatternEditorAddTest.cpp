@@ -10,7 +10,11 @@
 #include "scene/Instance.h"
 #include "scene/LinkedPrimitive.h"
 #include "scene/SymmetryPairVector.h"
+#include "material/PrintTexture.h"
+#include "material/PrintTextureList.h"
 #include "scene/UnReMultipleOperations.h"
+#include "trim/ButtonHole.h"
+#include "trim/ButtonSewingArea.h"
 #include "sewingstyle/PuckeringPropertyLibrary.h"
 #include "sewingstyle/TopStitchStylePropertyLibrary.h"
 #include "undo/UnReChangePatternAndRelatedToPattern.h"
@@ -342,6 +346,54 @@ TEST_F(PatternEditorAddShapeTest, OnlyTheLastPatternsShapesStaySelectedWithoutSe
     editor->Undo();
     EXPECT_NE(tee->front.GetInnerShapes().back(), lists[0].front());
     EXPECT_NE(tee->back.GetInnerShapes().back(), lists[1].front());
+    editor->ClearUnReStackAboveStackPointer();
+}
+
+} // namespace
+
+namespace {
+
+// A square graphic of the kind at the place, not yet on a pattern.
+template <typename Graphic> Graphic* NewSquareGraphic(float x, float y)
+{
+    auto* graphic = new Graphic();
+    graphic->Shape2D::Create({{x, y}, {x + 40, y}, {x + 40, y + 40}, {x, y + 40}}, {0, 0, 0, 0},
+                             nullptr, true, false, false);
+    return graphic;
+}
+
+TEST_F(PatternEditorAddShapeTest, AButtonholeEndsAloneSelectedAndLastInItsPatternsOrder)
+{
+    const TSVariantMap recordBefore = SavedPatternsAndSewings(*editor);
+    ButtonHole* const hole = NewSquareGraphic<ButtonHole>(100, 100);
+    hole->SetButtonSewingAreaList({ButtonSewingArea()});
+    PrintTexture* const print = NewSquareGraphic<PrintTexture>(200, 100);
+    PrintTextureList graphics(false);
+    graphics.push_back(hole);
+    graphics.push_back(print);
+    const int stepsBefore = editor->GetUnReCount();
+
+    editor->AddPrintTexture(&tee->front, graphics, nullptr);
+    ASSERT_EQ(editor->GetUnReCount(), stepsBefore + 1);
+    const PrintTextureList& added = tee->front.GetPrintTextureList();
+    ASSERT_EQ(added.size(), 2u);
+    EXPECT_EQ(hole->GetParent(), &tee->front);
+    EXPECT_TRUE(hole->IsSelected());
+    EXPECT_FALSE(print->IsSelected());
+    EXPECT_GT(hole->GetChildrenIndex(), print->GetChildrenIndex());
+    const TSVariantMap recordAfter = SavedPatternsAndSewings(*editor);
+
+    editor->Undo();
+    EXPECT_TRUE(tee->front.GetPrintTextureList().empty());
+    EXPECT_EQ(hole->GetParent(), nullptr);
+    EXPECT_TRUE(SavedPatternsAndSewings(*editor) == recordBefore);
+    editor->Redo();
+    EXPECT_EQ(tee->front.GetPrintTextureList().size(), 2u);
+    EXPECT_GT(hole->GetChildrenIndex(), print->GetChildrenIndex());
+    EXPECT_TRUE(SavedPatternsAndSewings(*editor) == recordAfter);
+
+    // The undone step frees the graphics when the stack lets it go.
+    editor->Undo();
     editor->ClearUnReStackAboveStackPointer();
 }
 
