@@ -10,6 +10,8 @@
 #include "scene/LinkedPrimitive.h"
 #include "scene/SymmetryPairVector.h"
 #include "scene/UnReMultipleOperations.h"
+#include "undo/UnReChangeInstance.h"
+#include "undo/UnReChangeSymmetry.h"
 #include "sewing/SeamLinePairGroup.h"
 #include "sewing/SeamLinePairGroupList.h"
 #include "sewingstyle/ThickParametricLine.h"
@@ -283,6 +285,64 @@ TEST_F(PatternEditorRemoveLinkedEditingTest, SymmetryGoesFirstThenInstances)
         EXPECT_TRUE(pieces[0]->IsInstanceExist());
         ClearPieces();
     }
+}
+
+using LinkRecordTest = LinkedPiecesFixture;
+
+TEST_F(LinkRecordTest, TakingOneMemberOutOfItsRingIsUndoneAndRedone)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> ring;
+        std::vector<std::set<int>> after;
+    };
+    const Case cases[] = {
+        {"the middle member of three", {0, 1, 2}, {{0, 2}, {1}, {0, 2}}},
+        {"a member alone", {}, {{0}, {1}, {2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakePieces(3);
+        if (!c.ring.empty())
+            Ring(c.ring);
+        const std::vector<std::set<int>> before = Rings();
+        UnReChangeInstance record(editor.get(), static_cast<Instance*>(pieces[1].get()));
+        EXPECT_EQ(record.GetRingAfter().size() + 1, record.GetRingBefore().size());
+        pieces[1]->UnlinkInstance(false);
+        EXPECT_EQ(Rings(), c.after);
+
+        record.Undo(editor.get());
+        EXPECT_EQ(Rings(), before);
+        record.Redo(editor.get());
+        EXPECT_EQ(Rings(), c.after);
+        ClearPieces();
+    }
+}
+
+TEST_F(LinkRecordTest, LevelsFollowThePatternsOfTheRecords)
+{
+    MakePieces(3);
+    Ring({0, 1});
+    pieces[0]->SetModifMode(2);
+    pieces[1]->SetModifMode(5);
+    UnReChangeInstance ring(editor.get(), static_cast<Instance*>(pieces[0].get()));
+    EXPECT_EQ(ring.GetModifMode(), 5);
+    EXPECT_EQ(ring.UpdateModifMode(), 5);
+    EXPECT_EQ(pieces[0]->GetModifMode(), 5);
+
+    // Unlinked partners are rebuilt alike; nothing is raised without unlinked pairs.
+    Pair(1, 2);
+    pieces[2]->SetModifMode(1);
+    UnReChangeSymmetry linkedOnly(editor.get(), SymmetryPairVector(), SymmetryPairVector());
+    EXPECT_EQ(linkedOnly.UpdateModifMode(), 0);
+    EXPECT_EQ(pieces[2]->GetModifMode(), 1);
+    SymmetryPairVector removed;
+    pieces[1]->UnlinkSymmetry(removed);
+    UnReChangeSymmetry unlinked(editor.get(), SymmetryPairVector(), removed);
+    EXPECT_EQ(unlinked.GetModifMode(), 0);
+    EXPECT_EQ(unlinked.UpdateModifMode(), 0);
+    EXPECT_EQ(pieces[2]->GetModifMode(), 5);
+    EXPECT_EQ(pieces[1]->GetModifMode(), 5);
 }
 
 } // namespace
