@@ -106,6 +106,7 @@ void PatternEditor::AddPrintTexture(const PatternList& patterns,
     std::vector<Shape2D*> selected;
     GetSelectedShape2DList(selected, false);
     FitTransformBoxToShapes(selected);
+    library->UpdateColorWayRelatedPrintTexture();
     if (MainFrameBase* const host = library->GetMainFrameBase())
         host->DoAfterAddPrintTexture(true);
 }

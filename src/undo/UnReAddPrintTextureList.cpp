@@ -76,6 +76,7 @@ void UnReAddPrintTextureList::Execute(Editor2D* editor, bool undo)
     if (!Library::HasInstance())
         return;
     Library* const library = Library::GetInstance();
+    library->UpdateColorWayRelatedPrintTexture();
     if (MainFrameBase* mainFrame = library->GetMainFrameBase())
         mainFrame->UpdateDialogColorwayListItemIcon();
     library->ClearSelection();

@@ -4,6 +4,7 @@
 #include "GarmentRecord.h"
 #include "TeeGarment.h"
 
+#include "fabric/Coordination.h"
 #include "fabric/Fabric.h"
 #include "fabric/FabricLibrary.h"
 #include "mathsim/TSVariantMap.h"
@@ -368,6 +369,19 @@ TEST_F(PatternEditorAddShapeTest, AButtonholeEndsAloneSelectedAndLastInItsPatter
     ButtonHole* const hole = NewSquareGraphic<ButtonHole>(100, 100);
     hole->SetButtonSewingAreaList({ButtonSewingArea()});
     PrintTexture* const print = NewSquareGraphic<PrintTexture>(200, 100);
+    auto printFabric = std::make_shared<Fabric>(QStringLiteral("Print"), false);
+    print->SetFabricWithoutUpdate(printFabric);
+    if (library->GetColorWayCount() == 0)
+        library->CreateDefaultCoordination();
+    // Each colourway refers to the graphic's fabric while the graphic is on the garment.
+    const auto printReferences = [this] {
+        std::vector<std::size_t> counts;
+        for (const Coordination& colorway : library->GetColorWay())
+            counts.push_back(colorway.m_PrintTextureInfoList.size());
+        return counts;
+    };
+    const std::vector<std::size_t> none(library->GetColorWayCount(), 0);
+    const std::vector<std::size_t> one(library->GetColorWayCount(), 1);
     PrintTextureList graphics(false);
     graphics.push_back(hole);
     graphics.push_back(print);
@@ -381,11 +395,15 @@ TEST_F(PatternEditorAddShapeTest, AButtonholeEndsAloneSelectedAndLastInItsPatter
     EXPECT_TRUE(hole->IsSelected());
     EXPECT_FALSE(print->IsSelected());
     EXPECT_GT(hole->GetChildrenIndex(), print->GetChildrenIndex());
+    EXPECT_EQ(printReferences(), one);
+    EXPECT_EQ(library->GetColorWay()[0].m_PrintTextureInfoList[0],
+              printFabric->GetSharedColorwayInfo(0));
     const TSVariantMap recordAfter = SavedPatternsAndSewings(*editor);
 
     editor->Undo();
     EXPECT_TRUE(tee->front.GetPrintTextureList().empty());
     EXPECT_EQ(hole->GetParent(), nullptr);
+    EXPECT_EQ(printReferences(), none);
     EXPECT_TRUE(SavedPatternsAndSewings(*editor) == recordBefore);
     editor->Redo();
     EXPECT_EQ(tee->front.GetPrintTextureList().size(), 2u);
