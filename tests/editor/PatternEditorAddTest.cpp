@@ -416,3 +416,44 @@ TEST_F(PatternEditorAddShapeTest, AButtonholeEndsAloneSelectedAndLastInItsPatter
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PatternEditorAddShapeTest, AShapeComesWithItsSewingAndUndoTakesBothOut)
+{
+    const TSVariantMap recordBefore = SavedPatternsAndSewings(*editor);
+    const std::size_t sewingsBefore = editor->seamLinePairGroupList.size();
+    Shape2DList shapes(false);
+    shapes.push_back(EditorTestFixtures::MakeTeeRectangle(100, 100, 200, 150));
+    Shape2D* const patch = shapes.back();
+    patch->UpdateLengthParam(true);
+    auto* const sewing = new SeamLinePairGroup();
+    auto* patchSide = new ThickParametricLine();
+    patchSide->Create(patch, patch->GetLineList()[0], patch->GetLineList()[0], 0.0f, 1.0f, true);
+    auto* hemSide = new ThickParametricLine();
+    Line* const hem = tee->FrontLine(EditorTestFixtures::kTeeHem);
+    hemSide->Create(&tee->front, hem, hem, 1.0f, 0.0f, false);
+    sewing->AddThickParamLine(patchSide, 0, false);
+    sewing->AddThickParamLine(hemSide, 1, false);
+    SeamLinePairGroupList sewings(false);
+    sewings.push_back(sewing);
+
+    editor->AddShapeAndSeamLineGroup(&tee->front, shapes, sewings, true, nullptr);
+    EXPECT_EQ(editor->seamLinePairGroupList.size(), sewingsBefore + 1);
+    EXPECT_TRUE(editor->seamLinePairGroupList.IsSeamLinePairGroupExist(sewing));
+    EXPECT_TRUE(patch->IsSelected());
+    const TSVariantMap recordAfter = SavedPatternsAndSewings(*editor);
+
+    editor->Undo();
+    EXPECT_FALSE(editor->seamLinePairGroupList.IsSeamLinePairGroupExist(sewing));
+    EXPECT_TRUE(SavedPatternsAndSewings(*editor) == recordBefore);
+    editor->Redo();
+    EXPECT_TRUE(editor->seamLinePairGroupList.IsSeamLinePairGroupExist(sewing));
+    EXPECT_TRUE(SavedPatternsAndSewings(*editor) == recordAfter);
+
+    // The undone step frees the patch and gives the sewing back to the registry.
+    editor->Undo();
+    editor->ClearUnReStackAboveStackPointer();
+}
+
+} // namespace
