@@ -13,6 +13,8 @@
 #include "undo/UnReChangeInstance.h"
 #include "undo/UnReChangeSymmetry.h"
 #include "sewing/SeamLinePairGroup.h"
+#include "shape/Shape2D.h"
+#include "shape/Shape2DList.h"
 #include "sewing/SeamLinePairGroupList.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "geometry2d/Line.h"
@@ -343,6 +345,37 @@ TEST_F(LinkRecordTest, LevelsFollowThePatternsOfTheRecords)
     EXPECT_EQ(unlinked.UpdateModifMode(), 0);
     EXPECT_EQ(pieces[2]->GetModifMode(), 5);
     EXPECT_EQ(pieces[1]->GetModifMode(), 5);
+}
+
+using PatternEditorAddShapeToLinkedTest = LinkedPiecesFixture;
+
+TEST_F(PatternEditorAddShapeToLinkedTest, AnInstanceGetsACopyOfTheNewShape)
+{
+    MakePieces(3);
+    Ring({0, 1});
+    Shape2DList shapes(false);
+    shapes.push_back(
+        new Shape2D({{10, 10}, {20, 10}, {20, 20}, {10, 20}}, nullptr, true, false, false));
+    Shape2D* const source = shapes.back();
+
+    editor->AddShape(pieces[0].get(), shapes, true, nullptr);
+    ASSERT_EQ(pieces[0]->GetInnerShapes().size(), 1u);
+    ASSERT_EQ(pieces[1]->GetInnerShapes().size(), 1u);
+    EXPECT_TRUE(pieces[2]->GetInnerShapes().empty());
+    Shape2D* const copy = pieces[1]->GetInnerShapes().front();
+    EXPECT_NE(copy, source);
+    EXPECT_EQ(copy->GetParentPattern(), pieces[1].get());
+    EXPECT_EQ(copy->GetParent(), pieces[1].get());
+    EXPECT_TRUE(source->IsSelected());
+    EXPECT_FALSE(copy->IsSelected());
+
+    editor->Undo();
+    EXPECT_TRUE(pieces[0]->GetInnerShapes().empty());
+    EXPECT_TRUE(pieces[1]->GetInnerShapes().empty());
+    EXPECT_EQ(copy->GetParent(), nullptr);
+    editor->Redo();
+    EXPECT_EQ(pieces[1]->GetInnerShapes().size(), 1u);
+    EXPECT_EQ(pieces[1]->GetInnerShapes().front(), copy);
 }
 
 } // namespace
