@@ -6,6 +6,7 @@
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
 #include "scene/HierarchyDeposit.h"
+#include "scene/UnReHelper.h"
 
 namespace Tessaline {
 
@@ -79,17 +80,9 @@ void UnReAddPrintTextureList::Execute(Editor2D* editor, bool undo)
     library->UpdateColorWayRelatedPrintTexture();
     if (MainFrameBase* mainFrame = library->GetMainFrameBase())
         mainFrame->UpdateDialogColorwayListItemIcon();
-    library->ClearSelection();
-    std::vector<SelectedElement>& selection = undo ? m_SelectionBefore : m_SelectionAfter;
-    for (SelectedElement& entry : selection)
-        entry.Select();
-    if (!editor)
-        return;
-    if (MainFrameBase* mainFrame = editor->GetMainFrame())
-        mainFrame->RenewFabricListWidget(true);
-    editor->UpdateSelectionChangedElementListOn3D();
-    if (MainFrameBase* mainFrame = editor->GetMainFrame())
-        mainFrame->RenewScenegraph(selection.empty() ? nullptr : selection.front().GetElement());
+    if (editor && editor->GetMainFrame())
+        editor->GetMainFrame()->RenewFabricListWidget(true);
+    RestoreSelection(editor, undo ? m_SelectionBefore : m_SelectionAfter);
 }
 
 ModificationMode UnReAddPrintTextureList::GetModifMode()
