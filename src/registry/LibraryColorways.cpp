@@ -257,7 +257,6 @@ void Library::LoadColorWay(const TSVariantMap& map, unsigned int version)
 void Library::UpdateColorWay(bool refreshHost)
 {
     UpdateColorWayRelatedFabric();
-    UpdateColorWayRelatedPrintTexture();
     UpdateColorWayRelatedButtonHeadStyle();
     UpdateColorWayRelatedButtonHoleStyle();
     UpdateColorWayRelatedTopStitchStyleProperty();
