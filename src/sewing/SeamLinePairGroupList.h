@@ -28,6 +28,7 @@ class Line;
 class ParametricLine;
 class Shape2D;
 class Transformer;
+class UnReMultipleOperations;
 struct ParamDataForShapeModif;
 
 // The seam lines hit on a shape: one entry per hit in parallel vectors, and the number of
@@ -108,6 +109,15 @@ class SeamLinePairGroupList : public ElementVector<SeamLinePairGroup*> {
     void BackupParametricLinesFromLines(std::vector<ParamDataForShapeModif>& records,
                                         std::vector<Line*> lines,
                                         std::set<SeamLinePairGroup*>& recorded);
+
+    // Splitting the selected M:N sewings (SeamLinePairGroupListSplit.cpp)
+  public:
+    // Splits every selected M:N sewing, with its symmetric twin, into 1:1 sewings and
+    // unselects the other selected sewings. The split is one undo group "Unlink M:N
+    // Sewing" put into outer, or pushed without one; nothing is recorded when nothing was
+    // split. When the pieces cannot be added, the split is undone at once, the message is
+    // shown with showMessage, and false is returned. Needs the registry's pattern editor.
+    bool SplitSelected(UnReMultipleOperations* outer, bool showMessage);
 
   private:
     // Unlinks the pair and deletes whichever of the two neither this list nor anyone else
