@@ -20,6 +20,7 @@
 #include "mathsim/mat3.h"
 #include "mathsim/vec3.h"
 #include "scene/TransformType.h"
+#include "material/TextureEdit.h"
 #include "shape/ShapePointLine.h"
 
 #include <QtCore/QPoint>
@@ -37,10 +38,12 @@ namespace Tessaline {
 class Action;
 class Basting;
 class EdgeVoxel;
+class Fabric;
 class FabricShape2D;
 class GradingRuleTable;
 class LineEdge;
 class LineList;
+class MatMesh;
 class PatternBlockManager;
 class Pattern;
 class SelectedElement;
@@ -389,7 +392,8 @@ class PatternEditor : public Editor2D {
     void RenderQT(QPainter* painter, int width, int height);
     // Each pattern's geometry under its list position as the GL selection name.
     void RenderGeometryOnly(int mode);
-    // The pattern the picked shape is or lies in; null when none.
+    // The pattern the picked shape is or lies in, or the picked graphic of a pattern; null
+    // when none.
     FabricShape2D* GetPickedFabricShape() const;
     // The ghost shape at the picked ghost index; null when the index is out of range.
     Shape2D* GetPickedGhostShape2D() const;
@@ -724,6 +728,40 @@ class PatternEditor : public Editor2D {
   private:
     // A length of pixels in world units at the 2D view's zoom; 0 without a view.
     float PixelsToWorld(unsigned int pixels);
+
+    // Assigning and loading fabrics (PatternEditorFabrics.cpp)
+  public:
+    // Puts the fabric on the shapes that do not wear that very fabric (button items are
+    // skipped) and pushes "Assign Fabric", also when no shape changed.
+    void ChangeFabric(const std::vector<FabricShape2D*>& shapes, std::shared_ptr<Fabric> fabric);
+    // A fabric dropped at position: the drop pick, then the selected brothers of the
+    // target; a graphic under the drop ends it silently.
+    void ChangeFabric(std::shared_ptr<Fabric> fabric, const vec2& position);
+    void ChangeFabricWithSelectedBrother(FabricShape2D* shape, std::shared_ptr<Fabric> fabric);
+    // Loads the fabric file, reuses an equal listed fabric or adds the loaded one, puts it on
+    // the shapes whose fabric differs by content and pushes "Load Fabric". A file that does
+    // not load changes and records nothing.
+    void LoadFabric(const QString& path, const std::vector<FabricShape2D*>& shapes,
+                    const std::vector<SelectedElement>& selectionBefore);
+    void LoadFabric(const QString& path, const vec2& position);
+    void LoadFabricWithSelectedBrother(FabricShape2D* shape, const QString& path);
+    // Whether some shape wears that very fabric and the shapes hold every use of it among
+    // the garment's patterns.
+    bool IsUsingFabricAllSelectedPattern(std::shared_ptr<Fabric> fabric,
+                                         const std::vector<FabricShape2D*>& shapes);
+    // The garment pattern whose material mesh is mesh: the front face, or for a thick
+    // pattern front, back and side; null when none.
+    Pattern* GetPattern(MatMesh* mesh);
+    // The drop pick of dropped fabrics, textures and button styles: the pattern, the
+    // pattern of an inner shape, or the graphic under position (6 pixels), made the only
+    // selected element unless it is selected already. Null when nothing is there; then
+    // noTargetMessage, when not empty, is shown.
+    FabricShape2D* PickDropTarget(const vec2& position, const QString& noTargetMessage);
+    // The 2D texture gizmo of the grain-line and graphic modes.
+    TextureEdit& GetTextureEdit() { return m_TextureEdit; }
+
+  private:
+    TextureEdit m_TextureEdit;
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

@@ -9,6 +9,7 @@
 #include "fabric/FabricShape2D.h"
 #include "gui/MainFrameBase.h"
 #include "gui/View2DBase.h"
+#include "material/PrintTexture.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
 #include "render/GLSLSupport.h"
@@ -589,6 +590,13 @@ FabricShape2D* PatternEditor::GetPickedFabricShape() const
     Shape2D* picked = GetPickedShape();
     if (!picked)
         return nullptr;
+    // A graphic of a garment pattern is a target of its own.
+    if (auto* graphic = dynamic_cast<PrintTexture*>(picked)) {
+        Pattern* owner = graphic->GetParentPattern();
+        const bool onGarment =
+            owner && std::find(patternList.begin(), patternList.end(), owner) != patternList.end();
+        return onGarment ? graphic : nullptr;
+    }
     for (Pattern* pattern : patternList) {
         if (!pattern)
             continue;

@@ -35,6 +35,7 @@
 //   PatternPicking.cpp      which child a pick by the inside finds
 //   PatternSeamedVertices.cpp the welded-vertex groups, the solver vertex map, the merged
 //                           mesh
+//   PatternFabricFaces.cpp  whether the piece is drawn with thickness
 
 #include "annotation/Annotation2DList.h"
 #include "avatar/Arrangement.h"
@@ -1214,6 +1215,12 @@ class Pattern : public FabricShape2D,
     std::unique_ptr<IndexBuffer> m_pSteamIndexBuffer;
     std::vector<std::unique_ptr<IndexBuffer>> m_TriangleListPairIndexBuffers;
     std::vector<std::unique_ptr<IndexBuffer>> m_TriangleListPairVertexBuffers;
+
+    // Thickness of the rendered piece (PatternFabricFaces.cpp)
+  public:
+    // Whether the piece is drawn with thickness (front, back and side faces): its render
+    // shape says so; false without a material shape.
+    virtual bool IsThick() const;
 };
 
 } // namespace Tessaline
