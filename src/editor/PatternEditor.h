@@ -30,13 +30,20 @@ class QPainter;
 
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Tessaline {
 
 class Action;
 class Basting;
+class FabricLibrary;
+class PuckeringPropertyLibrary;
+class SymmetryPairVector;
+class TopStitchStylePropertyLibrary;
+class UnReMultipleOperations;
 class EdgeVoxel;
 class Fabric;
 class FabricShape2D;
@@ -54,11 +61,25 @@ class PatternWindowGhostBase;
 class SelectedElement;
 class SteamBrush;
 class UnReSelection;
+class UndoPatternAndShape;
+class UndoShapePointLine;
+class HierarchyDeposit;
+class SnapshotLibraries;
+class TrimObject;
+class UnReChangePatternAndRelatedToPattern;
+class ParametricLine;
 class TSFrmaeBufferObject;
 
 class TransformerList;
 class UnReFunction;
 class View2DBase;
+class ButtonBase;
+class ButtonHead;
+class ButtonHole;
+class ButtonItem;
+class ParametricPoint;
+enum BTN_FACE_TYPE : std::uint32_t;
+enum ButtonItemScanType : int;
 struct TraceShape;
 
 class PatternEditor : public Editor2D {
@@ -728,6 +749,199 @@ class PatternEditor : public Editor2D {
   private:
     // A length of pixels in world units at the 2D view's zoom; 0 without a view.
     float PixelsToWorld(unsigned int pixels);
+
+    // The Delete command (PatternEditorDelete.cpp)
+  public:
+    // The Delete key of the pattern window: by the edit mode and the selection, it steps
+    // back in a lasso or a polygon being drawn, hands the key to the current tool, asks
+    // the host to delete selected library entries, or deletes what is selected on the
+    // patterns as one undo step named "Delete".
+    void Delete();
+    // The common tail of deleting the selection: removes the selected patterns, inner
+    // shapes, points and lines with everything that hangs on them, unlinks the symmetric
+    // partners and instance rings of removed patterns and records it all, as one group
+    // "Delete" put into operations, or pushed when operations is null. garmentBefore and
+    // selectionBefore are the garment and the selection as the caller took them before
+    // it changed anything; the command may refill the selection. Nothing is recorded
+    // when nothing was removed.
+    void DeleteSelectedObject(ClothItems& garmentBefore,
+                              std::vector<SelectedElement>& selectionBefore,
+                              UnReMultipleOperations* operations);
+
+  private:
+    // Asks the host to delete each selected fabric, topstitch style, puckering style and
+    // button head and hole style; true when a fabric was selected, which ends the command.
+    bool RequestDeletionOfSelectedLibraryEntries(const std::vector<SelectedElement>& selection);
+    // Removes the last ghost point with the curve control points placed just before it.
+    void DeleteLastPlacedGhostPoint();
+    // The general deletion of Delete, one step "Delete" when anything was removed.
+    void DeleteSelectionAsOneStep(ClothItems& garmentBefore,
+                                  std::vector<SelectedElement>& selectionBefore);
+    // Cuts a removed pattern's symmetric link and takes it out of its instance ring, each
+    // recorded into group.
+    void UnlinkRemovedPattern(Pattern& pattern, UnReMultipleOperations& group);
+    // The snapshot record of a deletion: clears the selection, then takes the selection
+    // and the tree of transformers after; the rest was taken before the change. The
+    // record takes hierarchyBefore.
+    UnReChangePatternAndRelatedToPattern* MakeDeletionRecord(
+        const QString& name, const std::vector<UndoPatternAndShape*>& patternEntries,
+        const std::vector<UndoShapePointLine*>& pointLineEntries, HierarchyDeposit* hierarchyBefore,
+        const std::vector<SelectedElement>& selectionBefore, const ClothItems& garmentBefore,
+        ClothItems& removed, const SnapshotLibraries& libraries);
+
+    // Trim objects (PatternEditorTrimObjects.cpp)
+  public:
+    // Whether some trim object of the garment has a selected material mesh.
+    bool IsTrimObjectSelected();
+    // Selects every trim object; always one selection step.
+    void SelectAllTrimObjects();
+    // Unglues the selected trim objects from the patterns, one step "Unglue" recording the
+    // glue each had; nothing when none is selected.
+    void UnglueSelectedTrimObject();
+    // Hides the selected visible trim objects, and shows every hidden one, each as one step
+    // "Hide Trim"; nothing when no trim changes.
+    void HideSelectedTrimObject();
+    void ShowAllTrimObjects();
+    // Takes every occurrence of the given trims out of the garment's trim list, one step
+    // "Delete Trim" into operations, or pushed when operations is null; the trims are not
+    // destroyed, and the step is recorded also when none of them was in the list. Nothing
+    // for an empty list.
+    void DeleteTrimObject(std::vector<TrimObject*> trims, UnReMultipleOperations* operations);
+    void DeleteTrimObject(TrimObject* trim, UnReMultipleOperations* operations);
+    // The list form with the selected trims, and with all trims; each its own step.
+    void DeleteSelectedTrimObject();
+    void DeleteAllTrimObjects();
+
+    // Adding garment content (PatternEditorAdd.cpp)
+  public:
+    // The common add path: puts every item of the bundle into the garment (patterns also
+    // into the registry and under the editor), merges the given styles into the
+    // registry's libraries and, with select, selects what was added; one undo step, into
+    // group when given, else pushed. A non-empty name names the step (the outer group
+    // when given). The bundle's sewing list is replaced by the sewings really added; pairs
+    // is only handed on to the undo record.
+    void AddPatternAndSeamLineAndSubLayerAndFabricAndPipingAndTopStitchStyle(
+        ClothItems& items, const FabricLibrary& fabrics,
+        const TopStitchStylePropertyLibrary& topStitchStyles,
+        const PuckeringPropertyLibrary& puckeringStyles, const SymmetryPairVector& pairs,
+        bool select, UnReMultipleOperations* group, const QString& name);
+    void AddPatternAndSeamLineAndSubLayerAndFabricAndPipingAndTopStitchStyle(
+        ClothItems& items, const FabricLibrary& fabrics,
+        const TopStitchStylePropertyLibrary& topStitchStyles,
+        const PuckeringPropertyLibrary& puckeringStyles, const SymmetryPairVector& pairs,
+        bool select, UnReMultipleOperations* group);
+    // The add path for a bundle of patterns alone.
+    void AddPattern(const PatternList& patterns, bool select, UnReMultipleOperations* group);
+    // Appends the selected patterns of the pattern list, in list order.
+    void GetSelectedPatternList(std::vector<Pattern*>& out);
+
+    // Removing symmetry, instances and linked editing (PatternEditorLinks.cpp)
+  public:
+    // RemoveSymmetry on the selected patterns.
+    void RemoveSymmetryOnSelectedPattern(UnReMultipleOperations* group);
+    // "Remove Symmetry": unlinks the patterns from their symmetric partners, after the
+    // M:N sewings related to them were split into 1:1 sewings. Nothing is recorded when
+    // no pattern has a partner; a failed split is rolled back with a message.
+    void RemoveSymmetry(const std::vector<Pattern*>& patterns, UnReMultipleOperations* group);
+    // RemoveInstance on the selected patterns.
+    void RemoveInstanceOnSelectedPattern(bool wholeRing, UnReMultipleOperations* group);
+    // "Remove Instance": each pattern leaves its instance ring (wholeRing: the ring is
+    // dissolved). The step is recorded also when it holds nothing.
+    void RemoveInstance(const std::vector<Pattern*>& patterns, bool wholeRing,
+                        UnReMultipleOperations* group);
+    // "Remove Linked Editing" on the selected patterns: their symmetry when any has a
+    // partner, else their instances.
+    void RemoveLinkedEditing(UnReMultipleOperations* group);
+    // Splits the selected M:N sewings into 1:1 sewings; false when that failed (the
+    // message is shown only without a group).
+    bool SplitSelectedMtoNSewing(UnReMultipleOperations* group);
+    // Unlinks, without a record, the symmetric sewings related to a or b; the broken
+    // pairs are appended to pairs.
+    void RemoveSymmetryOnRelatedSLPGroup(Pattern* a, Pattern* b, SymmetryPairVector& pairs);
+
+    // Deleting dangling items (PatternEditorDanglings.cpp)
+  public:
+    // Whether the pattern is in the editor's pattern list; false for null.
+    bool DoesExist(Pattern* pattern);
+    // Whether the line's shape lies in the editor's tree and that shape's lines still hold
+    // the line's start and end lines.
+    bool DoesExist(ParametricLine* line);
+    // Moves every item left hanging on vanished patterns, shapes or lines out of the
+    // editor's lists into the matching lists of removed (nothing is destroyed), in this
+    // order: sewings, pipings, zippers, sewings once more for those the earlier removals
+    // cut loose, sub-layer relations, button pairings, garment measures, trim objects.
+    void DeleteDanglings(ClothItems& removed);
+    // Sewings with a line that no longer exists; a sewing that belongs to a trim (not
+    // editable) only leaves the editor's list.
+    void DeleteDanglingSeamLinePairGroup(SeamLinePairGroupList& removed);
+    // Sub-layer relations whose main or sub pattern is gone.
+    void DeleteDanglingSubLayer(std::vector<SubLayer>& removed);
+    // Pipings on a vanished pattern (first pass), then pipings whose own sewings run on a
+    // line that is gone (second pass over the pipings kept). A removed piping's tube
+    // pattern leaves the tree and the pattern list but goes into no list of removed.
+    void DeleteDanglingPiping(std::vector<Piping*>& removed);
+    // Zippers that are no longer valid; their teeth and zip-up sewings only leave the
+    // editor's sewing list.
+    void DeleteDanglingZipper(std::vector<Zipper*>& removed);
+    // Pairings whose head or hole, or the pattern under either's first sewing area, left
+    // the garment.
+    void DeleteDanglingButtonArbiter(std::vector<ButtonArbiter*>& removed);
+    // Measures that refer to a pattern no longer in the garment.
+    void DeleteDanglingGarmentMeasure(std::vector<GarmentMeasure*>& removed);
+    // Trim objects glued to a pattern that is gone; every trim object when no pattern is
+    // left. A trim glued to nothing stays while there are patterns.
+    void DeleteDanglingTrimObject(std::vector<TrimObject*>& removed);
+
+  private:
+    // A removed trim's own pattern leaves the tree and the pattern list (found at its
+    // stored position) and the positions are renumbered; nothing for a pattern that is
+    // not in the garment.
+    void RemoveTrimPattern(Pattern* pattern);
+
+  public:
+    // Deleting the selection's children (PatternEditorDeleteChildren.cpp)
+  public:
+    // Takes out of the garment the patterns to be deleted, the selected inner shapes of
+    // the remaining patterns (one entry per pattern in patternEntries) and everything
+    // left dangling, which all go into removed. Neither the selection nor the undo stack
+    // is touched: the caller records the change.
+    void DeleteSelectedObject(std::vector<UndoPatternAndShape*>& patternEntries,
+                              std::vector<UndoShapePointLine*>& pointLineEntries,
+                              ClothItems& removed, std::map<Pattern*, Pattern*>& symmetryMap);
+    // Removes the selected patterns from the editor's pattern list and tree.
+    void DeleteAllSelectedPattern();
+
+    // Button placement (PatternEditorButtons.cpp)
+  public:
+    // Empties out, then appends the garment's real patterns (no button heads, curved, trim,
+    // block or dummy patterns), in garment order.
+    void GetRealPatternList(std::vector<Pattern*>& out);
+    // Append (never clear) the buttons that pass the scan: heads from the pattern list in
+    // list order; holes from the graphics lists of the patterns in pattern order, then list
+    // order; the base list gives the heads first, then the holes.
+    void GetButtonHeadList(std::vector<ButtonHead*>& out, ButtonItemScanType scan);
+    void GetButtonHoleList(std::vector<ButtonHole*>& out, ButtonItemScanType scan);
+    void GetButtonBaseList(std::vector<ButtonBase*>& out, ButtonItemScanType scan);
+    // The sewing area (with a centre valid for rendering) nearest the pattern-window
+    // position, when it lies at most 5 away; item is emptied otherwise. On equal distances
+    // the first found stays.
+    bool PickButtonItem(const vec2& position, ButtonItem& item);
+    // The ray through the layers under a point: from its 3D position along its triangle's
+    // normal, reversed for face 0. Nothing is written for a point not valid for rendering.
+    void ComputeRaySourceAndDirection(ParametricPoint& point, BTN_FACE_TYPE face, vec3& source,
+                                      vec3& direction);
+    // Adds the ray's hits on the 3D garment's patterns (not curved or trim patterns) in
+    // order of distance, an equal distance after the entries already there; a hit within
+    // 0.001 of an entry on the same pattern is dropped. hits must hold exactly the start
+    // point at distance 0 on entry.
+    void ComputeOrderedHitParametricPointList(vec3& source, vec3& direction,
+                                              std::vector<std::pair<ParametricPoint, float>>& hits);
+    // The centre and face of each sewing layer under the point: the point itself with face,
+    // then the hits that follow each other by less than 50 mm, at most maxLayers. Empty
+    // without a 3D garment or for a point not valid for rendering.
+    void ComputeCenterAndFacetypeList(ParametricPoint& point, unsigned maxLayers,
+                                      BTN_FACE_TYPE face, std::vector<ParametricPoint>& centres,
+                                      std::vector<BTN_FACE_TYPE>& faces);
 
     // Assigning and loading fabrics (PatternEditorFabrics.cpp)
   public:

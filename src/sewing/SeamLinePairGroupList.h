@@ -103,6 +103,12 @@ class SeamLinePairGroupList : public ElementVector<SeamLinePairGroup*> {
     void DeleteUnlisted(SeamLinePairGroup* group, SeamLinePairGroup* twin);
     // Appends, registers and refers a group read from a record.
     void AdoptLoadedGroup(SeamLinePairGroup* group);
+
+    // Taking out selected sewings with their linked ones (SeamLinePairGroupListSelection.cpp)
+  public:
+    // Takes out, without deleting, every selected sewing, then every remaining one whose
+    // symmetric partner or instance is selected; the others keep their order.
+    void EraseAllSelectedIncludingSymmetricSelected();
 };
 
 } // namespace Tessaline
