@@ -20,6 +20,7 @@
 #include "mathsim/mat3.h"
 #include "mathsim/vec3.h"
 #include "scene/TransformType.h"
+#include "material/GraphicRepeatType.h"
 #include "material/TextureEdit.h"
 #include "shape/ShapePointLine.h"
 
@@ -52,6 +53,7 @@ class LineEdge;
 class LineList;
 class MatMesh;
 class PatternBlockManager;
+class PrintTextureList;
 class Pattern;
 class SelectedElement;
 class Shape2D;
@@ -976,6 +978,37 @@ class PatternEditor : public Editor2D {
 
   private:
     TextureEdit m_TextureEdit;
+
+    // Graphics on patterns (PatternEditorGraphics.cpp)
+  public:
+    // The selected graphics (buttonholes included) of the garment's patterns, in pattern
+    // order and then list order; out is cleared first. True when there is one.
+    bool GetSelectedPrintTextureShapeList(Shape2DList& out);
+    bool GetSelectedPrintTextureList(PrintTextureList& out);
+    // The transform of the graphic gizmo's held handle; false, with type 12 (none), for an
+    // edit mode that names no handle.
+    bool GetTransformTypeFromPrintTextureEditMode(TransformType& type);
+    // Whether a graphic is being moved with the gizmo: graphic mode, a wholly selected
+    // picked graphic, the active gizmo held by its move handle, and ghosts made.
+    virtual bool IsOnTransformPrintTextureShapeMove();
+    // The scale shown while the graphic gizmo drags: percent (scale times 100), the
+    // selected graphics' tight extent and that extent scaled. False, leaving all three at
+    // (0, 0), without a selected graphic, a valid extent or a held handle.
+    bool GetCurrentScaleValueForSelectingPrintTextureShape(vec2& percent, vec2& scaledExtent,
+                                                           vec2& extent);
+    // Gives the selected graphics the repeat type as one undo step; nothing is recorded
+    // when no graphic changes (a value above 3 changes none).
+    void RepeatPrintTexture(GraphicRepeatType repeat);
+    // The message box "Show Graphic Inner Pattern (All)".
+    void ShowGraphicInnerPatternAll();
+    // The graphic gizmo of the graphic mode, and the gizmo that holds the scale and angle
+    // of the drag in progress.
+    TextureEdit& GetPrintTextureEdit() { return m_PrintTextureEdit; }
+    TextureEdit& GetPrintTextureTransformEdit() { return m_PrintTextureTransformEdit; }
+
+  private:
+    TextureEdit m_PrintTextureEdit;
+    TextureEdit m_PrintTextureTransformEdit;
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

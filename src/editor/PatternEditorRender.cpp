@@ -9,7 +9,7 @@
 #include "fabric/FabricShape2D.h"
 #include "gui/MainFrameBase.h"
 #include "gui/View2DBase.h"
-#include "material/PrintTexture.h"
+#include "material/PrintTextureList.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
 #include "render/GLSLSupport.h"
@@ -590,18 +590,15 @@ FabricShape2D* PatternEditor::GetPickedFabricShape() const
     Shape2D* picked = GetPickedShape();
     if (!picked)
         return nullptr;
-    // A graphic of a garment pattern is a target of its own.
-    if (auto* graphic = dynamic_cast<PrintTexture*>(picked)) {
-        Pattern* owner = graphic->GetParentPattern();
-        const bool onGarment =
-            owner && std::find(patternList.begin(), patternList.end(), owner) != patternList.end();
-        return onGarment ? graphic : nullptr;
-    }
     for (Pattern* pattern : patternList) {
         if (!pattern)
             continue;
         if (pattern == picked)
             return pattern;
+        // A graphic of a garment pattern is a target of its own.
+        const PrintTextureList& graphics = pattern->GetPrintTextureList();
+        if (std::find(graphics.begin(), graphics.end(), picked) != graphics.end())
+            return static_cast<PrintTexture*>(picked);
         const std::vector<Shape2D*> inner = pattern->GetInnerShapeList();
         if (std::find(inner.begin(), inner.end(), picked) != inner.end())
             return pattern;

@@ -8,6 +8,7 @@
 #include "fabric/Fabric.h"
 #include "fabric/FabricLibrary.h"
 #include "material/MaterialFaceType.h"
+#include "material/PrintTexture.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 #include "render/MatMesh.h"
@@ -211,6 +212,29 @@ TEST_F(PatternEditorFabricsTest, DroppingOnNothingAsksForAPatternAndRecordsNothi
     for (const QorTestSupport::DialogDriver::Seen& seen : driver.SeenDialogs())
         EXPECT_TRUE(seen.message.contains("Please apply to a Pattern."))
             << seen.message.toStdString();
+}
+
+TEST_F(PatternEditorFabricsTest, DroppingOnAGraphicChangesAndRecordsNothing)
+{
+    auto* graphic = new PrintTexture();
+    graphic->Shape2D::Create({{50, 100}, {250, 100}, {250, 200}, {50, 200}}, {0, 0, 0, 0}, nullptr,
+                             true, false, false);
+    tee->front.AddPrintTexture(graphic);
+    const std::shared_ptr<Fabric> graphicFabric = graphic->GetFabric();
+    const std::vector<std::shared_ptr<Fabric>> wornBefore = Worn();
+    const QString path = WriteFabricFile("Felt", 1200.0f);
+    const unsigned int fabricsBefore = library->GetFabricListSize();
+    const int position = editor->GetUnReStackPosition();
+    library->ClearSelection();
+
+    editor->ChangeFabric(silk, vec2(150, 150));
+    editor->LoadFabric(path, vec2(150, 150));
+
+    EXPECT_EQ(editor->GetUnReStackPosition(), position);
+    EXPECT_EQ(graphic->GetFabric(), graphicFabric);
+    EXPECT_EQ(Worn(), wornBefore);
+    EXPECT_EQ(library->GetFabricListSize(), fabricsBefore);
+    EXPECT_TRUE(graphic->IsSelected()); // the pick still selects the graphic
 }
 
 TEST_F(PatternEditorFabricsTest, LoadingAFileTwiceMakesOneFabricAndEachLoadUndoesExactly)
