@@ -2,6 +2,7 @@
 // that finds the target of whatever is dropped on the pattern window.
 #include "editor/PatternEditor.h"
 
+#include "core/system/Assertion.h"
 #include "core/system/MessageBox.h"
 #include "fabric/Fabric.h"
 #include "fabric/FabricLibrary.h"
@@ -25,6 +26,7 @@ namespace Tessaline {
 
 namespace {
 
+constexpr const char* kPatternEditorFabricsFile = "editor/PatternEditorFabrics.cpp";
 // The drop pick looks at lines (4) and insides (16) of shapes within 6 pixels.
 constexpr unsigned int kDropPickPixels = 6;
 constexpr int kDropPickFlags = 4 | 16;
@@ -82,6 +84,10 @@ FabricShape2D* PatternEditor::PickDropTarget(const vec2& position, const QString
 void PatternEditor::ChangeFabric(const std::vector<FabricShape2D*>& shapes,
                                  std::shared_ptr<Fabric> fabric)
 {
+    // A shape always wears a fabric: assigning none is an internal error.
+    tsAssert(fabric != nullptr, kPatternEditorFabricsFile, __LINE__);
+    if (!fabric)
+        return;
     FabricChanges changes;
     for (FabricShape2D* shape : shapes) {
         if (!shape || shape->IsButtonItem() || shape->GetFabric() == fabric)

@@ -23,6 +23,8 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
 
 #include <memory>
 #include <vector>
@@ -323,6 +325,39 @@ TEST_F(PatternEditorFabricsTest, AFileThatDoesNotLoadChangesAndRecordsNothing)
         EXPECT_EQ(editor->GetUnReStackPosition(), position);
         EXPECT_EQ(library->GetFabricListSize(), fabricsBefore);
         EXPECT_EQ(FabricRecord(*library, *editor), before);
+    }
+}
+
+TEST_F(PatternEditorFabricsTest, TheTextureGizmoFollowsTheFrontTextureInTheTextureModes)
+{
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(QColor(10, 200, 30));
+    const QString picturePath = folder.filePath("weave.png");
+    ASSERT_TRUE(picture.save(picturePath));
+    auto printed = std::make_shared<Fabric>(QString(), false, false, false, false);
+    library->AddFabric(printed, false, false);
+    FabricLibrary one;
+    one.push_back(printed);
+    ASSERT_TRUE(library->LoadFabricListTexture(picturePath, one, MATERIAL_FACE_FRONT));
+    ASSERT_NE(printed->GetTexture(MATERIAL_FACE_FRONT), nullptr);
+
+    struct GizmoCase {
+        PATTERN_EDIT_MODE mode;
+        bool followsFabric;
+    };
+    const GizmoCase cases[] = {
+        {EDIT_GRAINLINE, true}, {TRANSFORM_PRINT_TEXTURE, true}, {EDIT_PATTERN, false}};
+    for (const GizmoCase& c : cases) {
+        SCOPED_TRACE(GetMode2DEnumToString(c.mode).toStdString());
+        editor->SetMode(c.mode);
+        TextureEdit& gizmo = editor->GetTextureEdit();
+        gizmo.SetActivate(false);
+        gizmo.SetGizmoColor(false);
+        editor->ChangeFabric(Panels(), printed);
+        EXPECT_EQ(gizmo.IsActivate(), c.followsFabric);
+        EXPECT_EQ(gizmo.IsActiveColor(), c.followsFabric);
+        editor->ChangeFabric(Panels(), silk); // no texture: the gizmo goes off
+        EXPECT_FALSE(gizmo.IsActivate());
     }
 }
 
