@@ -10,6 +10,12 @@
 #include "scene/LinkedPrimitive.h"
 #include "scene/SymmetryPairVector.h"
 #include "scene/UnReMultipleOperations.h"
+#include "undo/UnReChangeInstance.h"
+#include "undo/UnReChangeSymmetry.h"
+#include "sewing/SeamLinePairGroup.h"
+#include "sewing/SeamLinePairGroupList.h"
+#include "sewingstyle/ThickParametricLine.h"
+#include "geometry2d/Line.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +44,15 @@ class LinkedPiecesFixture : public QorTestSupport::PatternEditorFixture {
             editor->Undo();
         editor->ClearUnReStackAboveStackPointer();
         library->ClearSelection();
+        // The sewings go before the pieces they run on.
+        for (SeamLinePairGroup* sewing : editor->seamLinePairGroupList) {
+            SymmetryPairVector removed;
+            sewing->UnlinkSymmetry(removed);
+        }
+        SeamLinePairGroupList sewings = editor->seamLinePairGroupList;
+        editor->seamLinePairGroupList.clear();
+        for (SeamLinePairGroup* sewing : sewings)
+            library->UnlinkSeamLinePairGroup(sewing);
         editor->patternList.clear();
         for (auto& piece : pieces) {
             piece->UnlinkInstance(true);
@@ -66,6 +81,35 @@ class LinkedPiecesFixture : public QorTestSupport::PatternEditorFixture {
     {
         for (std::size_t i = 1; i < members.size(); ++i)
             pieces[members[0]]->LinkInstance(static_cast<Instance*>(pieces[members[i]].get()));
+    }
+
+    // Makes pieces a and b each other's symmetric partner.
+    void Pair(int a, int b) { pieces[a]->LinkSymmetry(static_cast<Symmetry*>(pieces[b].get())); }
+
+    Pattern* PartnerOf(int i) { return LinkedPrimitive::GetSymmetry(pieces[i].get(), false); }
+
+    // Sews lines 0 and 1 of piece a to line 0 of piece b: an M:N sewing in the garment.
+    SeamLinePairGroup* SewTwoToOne(int a, int b)
+    {
+        auto* sewing = new SeamLinePairGroup();
+        for (unsigned line : {0u, 1u}) {
+            auto* side = new ThickParametricLine();
+            Line* on = pieces[a]->GetLineList()[line];
+            side->Create(pieces[a].get(), on, on, 0.0f, 1.0f, true);
+            sewing->AddThickParamLine(side, 0, false);
+        }
+        auto* other = new ThickParametricLine();
+        Line* on = pieces[b]->GetLineList()[0];
+        other->Create(pieces[b].get(), on, on, 1.0f, 0.0f, false);
+        sewing->AddThickParamLine(other, 1, false);
+        SeamLinePairGroupList added(false);
+        editor->seamLinePairGroupList.AddSeamLineGroup(sewing, added, false);
+        return sewing;
+    }
+
+    std::vector<SeamLinePairGroup*> Sewings()
+    {
+        return {editor->seamLinePairGroupList.begin(), editor->seamLinePairGroupList.end()};
     }
 
     // The numbers of the pieces in the ring of piece i.
@@ -149,6 +193,156 @@ TEST_F(PatternEditorRemoveInstanceTest, WholeRingOrSelectedMembersLeaveAndUndoRe
 
         ClearPieces();
     }
+}
+
+using PatternEditorRemoveSymmetryTest = LinkedPiecesFixture;
+
+TEST_F(PatternEditorRemoveSymmetryTest, PatternsWithoutPartnersRecordNothing)
+{
+    MakePieces(2);
+    pieces[0]->ForceSelect();
+    editor->RemoveSymmetryOnSelectedPattern(nullptr);
+    EXPECT_EQ(editor->GetUnReCount(), 0);
+}
+
+TEST_F(PatternEditorRemoveSymmetryTest, PartnersComeApartAndUndoLinksThemAgain)
+{
+    MakePieces(2);
+    Pair(0, 1);
+    pieces[1]->ForceSelect();
+    editor->RemoveSymmetryOnSelectedPattern(nullptr);
+    ASSERT_EQ(editor->GetUnReCount(), 1);
+    EXPECT_EQ(editor->GetUnReFunction(0)->m_Name, QStringLiteral("Remove Symmetry"));
+    EXPECT_EQ(PartnerOf(0), nullptr);
+    EXPECT_EQ(PartnerOf(1), nullptr);
+    EXPECT_TRUE(pieces[1]->IsSelected());
+
+    editor->Undo();
+    EXPECT_EQ(PartnerOf(0), pieces[1].get());
+    EXPECT_EQ(PartnerOf(1), pieces[0].get());
+    editor->Redo();
+    EXPECT_EQ(PartnerOf(0), nullptr);
+}
+
+TEST_F(PatternEditorRemoveSymmetryTest, TheMtoNSewingsOfThePatternsAreSplitFirst)
+{
+    MakePieces(4);
+    Pair(0, 1);
+    Pair(2, 3);
+    SeamLinePairGroup* const mton = SewTwoToOne(0, 2);
+    ASSERT_TRUE(mton->IsMtoN());
+    const std::vector<SeamLinePairGroup*> before = Sewings();
+    ASSERT_EQ(before, std::vector<SeamLinePairGroup*>{mton});
+
+    editor->RemoveSymmetry({pieces[0].get()}, nullptr);
+    ASSERT_EQ(editor->GetUnReCount(), 1);
+    EXPECT_EQ(PartnerOf(0), nullptr);
+    EXPECT_EQ(PartnerOf(2), pieces[3].get());
+    const std::vector<SeamLinePairGroup*> after = Sewings();
+    EXPECT_EQ(std::count(after.begin(), after.end(), mton), 0);
+    ASSERT_GE(after.size(), 2u);
+    for (SeamLinePairGroup* piece : after)
+        EXPECT_FALSE(piece->IsMtoN());
+
+    editor->Undo();
+    EXPECT_EQ(Sewings(), before);
+    EXPECT_EQ(PartnerOf(0), pieces[1].get());
+    EXPECT_FALSE(mton->GetSeamLinePairList().empty());
+    editor->Redo();
+    EXPECT_EQ(Sewings(), after);
+    EXPECT_EQ(PartnerOf(0), nullptr);
+}
+
+using PatternEditorRemoveLinkedEditingTest = LinkedPiecesFixture;
+
+TEST_F(PatternEditorRemoveLinkedEditingTest, SymmetryGoesFirstThenInstances)
+{
+    struct Case {
+        const char* name;
+        bool withPartner;
+        bool partnerAfter;
+        bool instancesAfter;
+    };
+    const Case cases[] = {
+        {"partner and instances: only the partner goes", true, false, true},
+        {"instances alone: they go", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakePieces(3);
+        Ring({0, 1});
+        if (c.withPartner)
+            Pair(0, 2);
+        pieces[0]->ForceSelect();
+        editor->RemoveLinkedEditing(nullptr);
+        ASSERT_EQ(editor->GetUnReCount(), 1);
+        EXPECT_EQ(editor->GetUnReFunction(0)->m_Name, QStringLiteral("Remove Linked Editing"));
+        EXPECT_EQ(PartnerOf(0) != nullptr, c.partnerAfter);
+        EXPECT_EQ(pieces[0]->IsInstanceExist(), c.instancesAfter);
+
+        editor->Undo();
+        EXPECT_EQ(PartnerOf(0) != nullptr, c.withPartner);
+        EXPECT_TRUE(pieces[0]->IsInstanceExist());
+        ClearPieces();
+    }
+}
+
+using LinkRecordTest = LinkedPiecesFixture;
+
+TEST_F(LinkRecordTest, TakingOneMemberOutOfItsRingIsUndoneAndRedone)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> ring;
+        std::vector<std::set<int>> after;
+    };
+    const Case cases[] = {
+        {"the middle member of three", {0, 1, 2}, {{0, 2}, {1}, {0, 2}}},
+        {"a member alone", {}, {{0}, {1}, {2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakePieces(3);
+        if (!c.ring.empty())
+            Ring(c.ring);
+        const std::vector<std::set<int>> before = Rings();
+        UnReChangeInstance record(editor.get(), static_cast<Instance*>(pieces[1].get()));
+        EXPECT_EQ(record.GetRingAfter().size() + 1, record.GetRingBefore().size());
+        pieces[1]->UnlinkInstance(false);
+        EXPECT_EQ(Rings(), c.after);
+
+        record.Undo(editor.get());
+        EXPECT_EQ(Rings(), before);
+        record.Redo(editor.get());
+        EXPECT_EQ(Rings(), c.after);
+        ClearPieces();
+    }
+}
+
+TEST_F(LinkRecordTest, LevelsFollowThePatternsOfTheRecords)
+{
+    MakePieces(3);
+    Ring({0, 1});
+    pieces[0]->SetModifMode(2);
+    pieces[1]->SetModifMode(5);
+    UnReChangeInstance ring(editor.get(), static_cast<Instance*>(pieces[0].get()));
+    EXPECT_EQ(ring.GetModifMode(), 5);
+    EXPECT_EQ(ring.UpdateModifMode(), 5);
+    EXPECT_EQ(pieces[0]->GetModifMode(), 5);
+
+    // Unlinked partners are rebuilt alike; nothing is raised without unlinked pairs.
+    Pair(1, 2);
+    pieces[2]->SetModifMode(1);
+    UnReChangeSymmetry linkedOnly(editor.get(), SymmetryPairVector(), SymmetryPairVector());
+    EXPECT_EQ(linkedOnly.UpdateModifMode(), 0);
+    EXPECT_EQ(pieces[2]->GetModifMode(), 1);
+    SymmetryPairVector removed;
+    pieces[1]->UnlinkSymmetry(removed);
+    UnReChangeSymmetry unlinked(editor.get(), SymmetryPairVector(), removed);
+    EXPECT_EQ(unlinked.GetModifMode(), 0);
+    EXPECT_EQ(unlinked.UpdateModifMode(), 0);
+    EXPECT_EQ(pieces[2]->GetModifMode(), 5);
+    EXPECT_EQ(pieces[1]->GetModifMode(), 5);
 }
 
 } // namespace
