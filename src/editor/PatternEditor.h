@@ -53,7 +53,6 @@ class LineEdge;
 class LineList;
 class MatMesh;
 class PatternBlockManager;
-class PrintTextureList;
 class Line;
 class Pattern;
 class Point;
@@ -1126,6 +1125,14 @@ class PatternEditor : public Editor2D {
     void RepeatPrintTexture(GraphicRepeatType repeat);
     // The message box "Show Graphic Inner Pattern (All)".
     void ShowGraphicInnerPatternAll();
+    // Inserts a graphic built by the caller with the artwork of the file (page 0).
+    void InsertPrintTexture(Pattern* pattern, PrintTexture* graphic, const QString& path);
+    // The common insert path: the artwork (the page of an AI or PDF document, else the
+    // image) goes onto the front of the graphic's fabric in every colourway, the graphic is
+    // added to the pattern as one undo step and the host is told. The graphic must wear a
+    // fabric (an internal error otherwise).
+    void AddPrintTextureFabric_(Pattern* pattern, PrintTexture* graphic, const QString& path,
+                                int page);
     // The graphic gizmo of the graphic mode, and the gizmo that holds the scale and angle
     // of the drag in progress.
     TextureEdit& GetPrintTextureEdit() { return m_PrintTextureEdit; }

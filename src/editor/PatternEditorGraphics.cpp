@@ -1,8 +1,19 @@
-// Graphics on patterns: the selected graphics, the graphic gizmo's handles and the scale it
-// shows, and the repeat of the selected graphics as an undo step.
+// Graphics on patterns: inserting a graphic with the artwork of a file, the selected
+// graphics, the graphic gizmo's handles and the scale it shows, and the repeat of the
+// selected graphics as an undo step.
 #include "editor/PatternEditor.h"
 
+#include "core/system/Assertion.h"
 #include "core/system/MessageBox.h"
+#include "fabric/Fabric.h"
+#include "fabric/Material2D.h"
+#include "gui/MainFrameBase.h"
+#include "material/FaceMaterial.h"
+#include "material/MaterialFaceType.h"
+#include "material/Texture.h"
+#include "material/TextureType.h"
+#include "registry/Library.h"
+#include "render/MatMesh.h"
 #include "material/PrintTexture.h"
 #include "material/PrintTextureList.h"
 #include "pattern/Pattern.h"
@@ -10,6 +21,7 @@
 #include "undo/UnReSetParameter.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSize>
 
 #include <algorithm>
@@ -18,6 +30,8 @@
 namespace Tessaline {
 
 namespace {
+
+constexpr const char* kPatternEditorGraphicsFile = "editor/PatternEditorGraphics.cpp";
 
 // No transform: the gizmo holds no handle.
 constexpr TransformType kNoGraphicTransform = TransformType(12);
@@ -122,6 +136,44 @@ void PatternEditor::RepeatPrintTexture(GraphicRepeatType repeat)
     PushBackUnReStack(new UnReSetParameter<PrintTexture, int>(
         this, QString(), objects, oldRepeats, kRepeatModifMode, &PrintTexture::GetRepeatType,
         &PrintTexture::SetRepeatType));
+}
+
+void PatternEditor::InsertPrintTexture(Pattern* pattern, PrintTexture* graphic, const QString& path)
+{
+    AddPrintTextureFabric_(pattern, graphic, path, 0);
+}
+
+void PatternEditor::AddPrintTextureFabric_(Pattern* pattern, PrintTexture* graphic,
+                                           const QString& path, int page)
+{
+    const std::shared_ptr<Fabric> fabric = graphic ? graphic->GetFabric() : nullptr;
+    tsAssert(fabric != nullptr, kPatternEditorGraphicsFile, __LINE__);
+    if (!fabric)
+        return;
+    Library* library = Library::GetInstance();
+    std::vector<FaceMaterial*> fronts;
+    for (unsigned int i = 0; i < library->GetColorWayCount(); ++i) {
+        Material2D* material = fabric->GetMaterial2D(i);
+        if (FaceMaterial* front =
+                material ? material->GetFaceMaterial(MATERIAL_FACE_FRONT) : nullptr)
+            fronts.push_back(front);
+    }
+    // Only an AI or PDF document has pages; an image ignores the page.
+    const QString extension = QFileInfo(path).suffix().toLower();
+    const bool document = extension == QLatin1String("ai") || extension == QLatin1String("pdf");
+    std::vector<Texture*> oldTextures;
+    std::vector<Texture*> newTextures;
+    library->LoadFabricListTexture_(fronts, {}, path, document ? page : 0, false, oldTextures,
+                                    newTextures, TEXTURE_TYPE_BASE_COLOR, MATERIAL_FACE_FRONT);
+    fabric->UpdateThumbnailImage();
+    AddPrintTexture(pattern, graphic, nullptr);
+    if (Texture* texture = fabric->GetTexture(MATERIAL_FACE_FRONT)) {
+        if (MatMesh* mesh = graphic->GetMatMesh(MATERIAL_FACE_FRONT))
+            mesh->SetMaterial(graphic->GetMaterial(MATERIAL_FACE_FRONT));
+        graphic->SetAllTextureInitInfo(MATERIAL_FACE_FRONT, texture);
+    }
+    if (MainFrameBase* frame = library->GetMainFrameBase())
+        frame->DoAfterAddPrintTexture(true);
 }
 
 void PatternEditor::ShowGraphicInnerPatternAll()

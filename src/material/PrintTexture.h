@@ -29,6 +29,12 @@ class PrintTexture : public FabricShape2D {
 
   private:
     int m_RepeatType = 0;
+
+    // Artwork of the faces (PrintTextureFaces.cpp)
+  public:
+    // The texture's signed size and angle go to the face's texture in every colourway of
+    // the graphic's fabric (whose artwork is the same file in each).
+    void SetAllTextureInitInfo(const MaterialFaceType& face, Texture* texture);
 };
 
 } // namespace Tessaline

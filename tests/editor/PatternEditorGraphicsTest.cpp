@@ -2,11 +2,23 @@
 // handles and the scale it shows, and the repeat of the selected graphics as one undo step.
 #include "TeeGarment.h"
 
+#include "fabric/Fabric.h"
+#include "fabric/Material2D.h"
+#include "material/FaceMaterial.h"
+#include "material/MaterialFaceType.h"
 #include "material/PrintTexture.h"
 #include "material/PrintTextureList.h"
+#include "material/Texture.h"
+#include "material/TextureType.h"
 #include "shape/Shape2DList.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -137,6 +149,52 @@ TEST_F(PatternEditorGraphicsTest, RepeatIsOneStepAndNothingIsRecordedWithoutACha
     editor->RepeatPrintTexture(GRAPHIC_REPEAT_Y);
     EXPECT_EQ(editor->GetUnReStackPosition(), position + 1);
     EXPECT_EQ(Repeats(all), (std::vector<int>{3, 3, 0}));
+}
+
+TEST_F(PatternEditorGraphicsTest, InsertingPutsTheArtworkOnTheFrontAndAddsTheGraphicAsOneStep)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 40));
+    const QString path = folder.filePath("logo.png");
+    ASSERT_TRUE(picture.save(path));
+    const auto frontTextures = [this](PrintTexture* graphic) {
+        std::vector<Texture*> out;
+        for (unsigned int i = 0; i < library->GetColorWayCount(); ++i)
+            out.push_back(graphic->GetFabric()
+                              ->GetMaterial2D(i)
+                              ->GetFaceMaterial(MATERIAL_FACE_FRONT)
+                              ->GetTexture(TEXTURE_TYPE_BASE_COLOR));
+        return out;
+    };
+
+    // A picture has no pages: the page asked for is ignored.
+    for (int page : {0, 3}) {
+        SCOPED_TRACE(page);
+        auto* graphic = new PrintTexture();
+        graphic->Shape2D::Create({{50, 100}, {150, 100}, {150, 150}, {50, 150}}, {0, 0, 0, 0},
+                                 nullptr, true, false, false);
+        ASSERT_NE(graphic->GetFabric(), nullptr);
+        const int position = editor->GetUnReStackPosition();
+
+        if (page == 0)
+            editor->InsertPrintTexture(&tee->front, graphic, path);
+        else
+            editor->AddPrintTextureFabric_(&tee->front, graphic, path, page);
+
+        ASSERT_EQ(editor->GetUnReStackPosition(), position + 1);
+        const PrintTextureList& graphics = tee->front.GetPrintTextureList();
+        EXPECT_NE(std::find(graphics.begin(), graphics.end(), graphic), graphics.end());
+        for (Texture* texture : frontTextures(graphic)) {
+            ASSERT_NE(texture, nullptr);
+            EXPECT_EQ(texture->GetWidth(), 8);
+        }
+        editor->Undo();
+        EXPECT_EQ(std::find(graphics.begin(), graphics.end(), graphic), graphics.end());
+        editor->Redo();
+        EXPECT_NE(std::find(graphics.begin(), graphics.end(), graphic), graphics.end());
+    }
 }
 
 } // namespace
