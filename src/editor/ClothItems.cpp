@@ -4,8 +4,15 @@
 #include "fabric/TackLinePair.h"
 #include "registry/Library.h"
 #include "scene/SelectedElement.h"
+#include "tool/GarmentMeasure.h"
+#include "trim/Binding.h"
+#include "trim/ButtonArbiter.h"
+#include "trim/Piping.h"
+#include "trim/TrimObject.h"
+#include "trim/Zipper.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace Tessaline {
 
@@ -46,15 +53,58 @@ template <typename List> void ReleaseReferences(const List& list)
     }
 }
 
+template <typename List> void DeleteAndEmpty(List& list, const ClothItems& owner)
+{
+    for (auto* item : list) {
+        if (!owner.IsBorrowedItem(item))
+            delete item;
+    }
+    list.clear();
+}
+
+bool HasArbiterPair(const std::vector<ButtonArbiter*>& list, const ButtonArbiter& arbiter)
+{
+    return std::any_of(list.begin(), list.end(), [&](const ButtonArbiter* candidate) {
+        return candidate && candidate->GetButtonHead() == arbiter.GetButtonHead() &&
+               candidate->GetButtonHole() == arbiter.GetButtonHole();
+    });
+}
+
+ButtonHead* FirstHeadMissingIn(const std::vector<ButtonArbiter*>& list,
+                               const std::vector<ButtonArbiter*>& other)
+{
+    for (const ButtonArbiter* arbiter : list) {
+        if (arbiter && !HasArbiterPair(other, *arbiter))
+            return arbiter->GetButtonHead();
+    }
+    return nullptr;
+}
+
 } // namespace
+
+// The lists of plain pointers, in garment order; sub-layers are values and the counted
+// lists are handled by name.
+template <typename Function, typename... Others>
+void ClothItems::ForEachPlainList(Function function, Others&... others)
+{
+    function(pipingList, others.pipingList...);
+    function(zipperList, others.zipperList...);
+    function(bindingList, others.bindingList...);
+    function(bastingList, others.bastingList...);
+    function(tackLinePairList, others.tackLinePairList...);
+    function(buttonArbiterList, others.buttonArbiterList...);
+    function(cutLineShapeList, others.cutLineShapeList...);
+    function(garmentMeasureList, others.garmentMeasureList...);
+    function(trimObjectList, others.trimObjectList...);
+}
 
 ClothItems::ClothItems() = default;
 
 ClothItems::ClothItems(const ClothItems& other)
     : patternList(other.patternList), seamLinePairGroupList(other.seamLinePairGroupList),
-      bastingList(other.bastingList), tackLinePairList(other.tackLinePairList),
       subLayerList(other.subLayerList)
 {
+    ForEachPlainList([](auto& list, const auto& source) { AppendList(list, source); }, other);
     BorrowPlainItemsOf(other);
 }
 
@@ -69,10 +119,9 @@ ClothItems::~ClothItems() = default;
 
 void ClothItems::BorrowPlainItemsOf(const ClothItems& other)
 {
-    for (const Basting* basting : other.bastingList)
-        m_BorrowedItems.insert(basting);
-    for (const TackLinePair* pair : other.tackLinePairList)
-        m_BorrowedItems.insert(pair);
+    ForEachPlainList(
+        [this](auto&, const auto& source) { m_BorrowedItems.insert(source.begin(), source.end()); },
+        other);
 }
 
 void ClothItems::Add(const ClothItems& other)
@@ -81,26 +130,30 @@ void ClothItems::Add(const ClothItems& other)
     AddReferences(other.seamLinePairGroupList);
     AppendList(patternList, other.patternList);
     AppendList(seamLinePairGroupList, other.seamLinePairGroupList);
-    AppendList(bastingList, other.bastingList);
-    AppendList(tackLinePairList, other.tackLinePairList);
     AppendList(subLayerList, other.subLayerList);
-    if (this != &other)
-        BorrowPlainItemsOf(other);
+    if (this == &other) {
+        ForEachPlainList([](auto& list) {
+            const auto copy = list;
+            AppendList(list, copy);
+        });
+        return;
+    }
+    ForEachPlainList([](auto& list, const auto& source) { AppendList(list, source); }, other);
+    BorrowPlainItemsOf(other);
 }
 
 void ClothItems::AddNewOnly(const ClothItems& before, const ClothItems& after)
 {
     AppendBeyond(patternList, before.patternList, after.patternList);
     AppendBeyond(seamLinePairGroupList, before.seamLinePairGroupList, after.seamLinePairGroupList);
-    const std::size_t firstBasting = bastingList.size();
-    AppendBeyond(bastingList, before.bastingList, after.bastingList);
-    const std::size_t firstTack = tackLinePairList.size();
-    AppendBeyond(tackLinePairList, before.tackLinePairList, after.tackLinePairList);
     AppendBeyond(subLayerList, before.subLayerList, after.subLayerList);
-    for (std::size_t i = firstBasting; i < bastingList.size(); ++i)
-        m_BorrowedItems.insert(bastingList[i]);
-    for (std::size_t i = firstTack; i < tackLinePairList.size(); ++i)
-        m_BorrowedItems.insert(tackLinePairList[i]);
+    ForEachPlainList(
+        [this](auto& list, const auto& beforeList, const auto& afterList) {
+            const std::size_t first = list.size();
+            AppendBeyond(list, beforeList, afterList);
+            m_BorrowedItems.insert(list.begin() + static_cast<long>(first), list.end());
+        },
+        before, after);
 }
 
 void ClothItems::Delete(const ClothItems& other)
@@ -109,10 +162,18 @@ void ClothItems::Delete(const ClothItems& other)
         EraseFirst(patternList, pattern);
     for (SeamLinePairGroup* group : other.seamLinePairGroupList)
         EraseFirst(seamLinePairGroupList, group);
-    for (Basting* basting : other.bastingList)
-        EraseFirst(bastingList, basting);
     for (const SubLayer& subLayer : other.subLayerList)
         EraseFirst(subLayerList, subLayer);
+    // Tack line pairs keep their own count and stay; nothing removes them one by one.
+    ForEachPlainList(
+        [](auto& list, const auto& source) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(list)>,
+                                          std::vector<TackLinePair*>>) {
+                for (auto* item : source)
+                    EraseFirst(list, item);
+            }
+        },
+        other);
 }
 
 void ClothItems::Set(const ClothItems& other, bool addReferences)
@@ -120,9 +181,8 @@ void ClothItems::Set(const ClothItems& other, bool addReferences)
     if (this != &other) {
         patternList = other.patternList;
         seamLinePairGroupList = other.seamLinePairGroupList;
-        bastingList = other.bastingList;
-        tackLinePairList = other.tackLinePairList;
         subLayerList = other.subLayerList;
+        ForEachPlainList([](auto& list, const auto& source) { list = source; }, other);
         m_BorrowedItems.clear();
         BorrowPlainItemsOf(other);
     }
@@ -141,18 +201,18 @@ void ClothItems::Clear(bool releaseReferences)
     patternList.DeleteAll(false);
     seamLinePairGroupList.DeleteAll(false);
     subLayerList.clear();
-    bastingList.clear();
-    tackLinePairList.clear();
+    ForEachPlainList([](auto& list) { list.clear(); });
     m_BorrowedItems.clear();
 }
 
+// Deletes the plain items this container brought in itself; items it only borrowed from
+// the container it was copied from stay with their owner.
 void ClothItems::FreeMemory()
 {
-    for (Basting* basting : bastingList) {
-        if (!IsBorrowedItem(basting))
-            delete basting;
-    }
-    bastingList.clear();
+    DeleteAndEmpty(pipingList, *this);
+    DeleteAndEmpty(zipperList, *this);
+    DeleteAndEmpty(bastingList, *this);
+    DeleteAndEmpty(bindingList, *this);
     for (TackLinePair* pair : tackLinePairList) {
         if (!pair || IsBorrowedItem(pair))
             continue;
@@ -161,6 +221,10 @@ void ClothItems::FreeMemory()
             delete pair;
     }
     tackLinePairList.clear();
+    DeleteAndEmpty(garmentMeasureList, *this);
+    DeleteAndEmpty(buttonArbiterList, *this);
+    DeleteAndEmpty(cutLineShapeList, *this);
+    DeleteAndEmpty(trimObjectList, *this);
     m_BorrowedItems.clear();
     UnlinkClothItems();
 }
@@ -187,9 +251,8 @@ void ClothItems::Swap(ClothItems& other)
 {
     patternList.swap(other.patternList);
     seamLinePairGroupList.swap(other.seamLinePairGroupList);
-    bastingList.swap(other.bastingList);
-    tackLinePairList.swap(other.tackLinePairList);
     subLayerList.swap(other.subLayerList);
+    ForEachPlainList([](auto& list, auto& source) { list.swap(source); }, other);
     m_BorrowedItems.swap(other.m_BorrowedItems);
 }
 
@@ -199,10 +262,17 @@ bool ClothItems::IsClothItemsElementType(std::vector<SelectedElement>& selection
         const Element* element = selected.GetElement();
         if (dynamic_cast<const Pattern*>(element) ||
             dynamic_cast<const SeamLinePairGroup*>(element) ||
-            dynamic_cast<const Basting*>(element))
+            dynamic_cast<const Piping*>(element) || dynamic_cast<const Basting*>(element))
             return true;
     }
     return false;
+}
+
+ButtonHead* ClothItems::GetButtonArbiterDifference(const ClothItems& other) const
+{
+    if (ButtonHead* head = FirstHeadMissingIn(buttonArbiterList, other.buttonArbiterList))
+        return head;
+    return FirstHeadMissingIn(other.buttonArbiterList, buttonArbiterList);
 }
 
 void ClothItems::CollectSeamLinePair(std::vector<SeamLinePair*>& out) const

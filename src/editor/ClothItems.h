@@ -11,6 +11,7 @@
 
 #include "annotation/SubLayer.h"
 #include "mathsim/PLIndex.h"
+#include "meshline/CutLineShapeList.h"
 #include "pattern/PatternList.h"
 #include "sewing/SeamLinePairGroupList.h"
 
@@ -23,9 +24,16 @@ struct vec3;
 namespace Tessaline {
 
 class Basting;
+class Binding;
+class ButtonArbiter;
+class ButtonHead;
+class GarmentMeasure;
+class Piping;
 class SeamLinePair;
 class SelectedElement;
 class TackLinePair;
+class TrimObject;
+class Zipper;
 
 class ClothItems {
   public:
@@ -70,18 +78,31 @@ class ClothItems {
     static bool IsClothItemsElementType(std::vector<SelectedElement>& selection);
     // Empties out, then appends the pairs of every sewing, groups and pairs in order.
     void CollectSeamLinePair(std::vector<SeamLinePair*>& out) const;
+    // The head of the first arbiter here whose (head, hole) pair other lacks, else of the
+    // first arbiter of other whose pair this lacks; null when both hold the same pairs.
+    ButtonHead* GetButtonArbiterDifference(const ClothItems& other) const;
     // Whether the plain item was received from another container (see FreeMemory).
     bool IsBorrowedItem(const void* item) const { return m_BorrowedItems.count(item) != 0; }
 
     PatternList patternList{false};
     SeamLinePairGroupList seamLinePairGroupList{false};
+    std::vector<Piping*> pipingList;
+    std::vector<Zipper*> zipperList;
+    std::vector<Binding*> bindingList;
     std::vector<Basting*> bastingList;
     std::vector<TackLinePair*> tackLinePairList;
     std::vector<SubLayer> subLayerList;
+    std::vector<ButtonArbiter*> buttonArbiterList;
+    CutLineShapeList cutLineShapeList{false};
+    std::vector<GarmentMeasure*> garmentMeasureList;
+    std::vector<TrimObject*> trimObjectList;
 
   private:
     // Marks every plain item of other as borrowed here.
     void BorrowPlainItemsOf(const ClothItems& other);
+    // Calls function with each plain-pointer list here and the same list of each of others.
+    template <typename Function, typename... Others>
+    void ForEachPlainList(Function function, Others&... others);
 
     std::unordered_set<const void*> m_BorrowedItems;
 

@@ -10,6 +10,11 @@
 #include "scene/SelectedElement.h"
 #include "sewing/SeamLinePair.h"
 #include "sewing/SeamLinePairGroup.h"
+#include "trim/Binding.h"
+#include "trim/ButtonArbiter.h"
+#include "trim/Piping.h"
+#include "trim/TrimObject.h"
+#include "trim/Zipper.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +68,18 @@ TEST_F(ClothItemsTest, TwoContainersNeverFreeTheSameItem)
     for (const auto& c : cases) {
         ClothItems owner;
         auto* basting = new Basting();
-        const unsigned int id = IdentityOf(*basting);
         owner.bastingList.push_back(basting);
+        owner.pipingList.push_back(new Piping());
+        owner.zipperList.push_back(new Zipper());
+        owner.bindingList.push_back(new Binding());
+        owner.cutLineShapeList.push_back(new CutLineShape());
+        owner.trimObjectList.push_back(new TrimObject());
+        const std::vector<unsigned int> ids = {IdentityOf(*basting),
+                                               IdentityOf(*owner.pipingList[0]),
+                                               IdentityOf(*owner.zipperList[0]),
+                                               IdentityOf(*owner.bindingList[0]),
+                                               IdentityOf(*owner.cutLineShapeList[0]),
+                                               IdentityOf(*owner.trimObjectList[0])};
         auto* tack = new TackLinePair();
         tack->PlusRefer();
         owner.tackLinePairList.push_back(tack);
@@ -72,14 +87,19 @@ TEST_F(ClothItemsTest, TwoContainersNeverFreeTheSameItem)
         ClothItems other;
         c.receive(other, owner);
         ASSERT_EQ(other.bastingList.size(), 1u) << c.how;
+        ASSERT_EQ(other.trimObjectList.size(), 1u) << c.how;
         EXPECT_TRUE(other.IsBorrowedItem(basting)) << c.how;
         other.FreeMemory();
-        EXPECT_TRUE(other.bastingList.empty()) << c.how;
-        EXPECT_TRUE(Alive(id)) << c.how;
+        EXPECT_TRUE(other.bastingList.empty() && other.pipingList.empty() &&
+                    other.cutLineShapeList.empty() && other.trimObjectList.empty())
+            << c.how;
+        for (unsigned int id : ids)
+            EXPECT_TRUE(Alive(id)) << c.how;
         EXPECT_EQ(tack->GetReferCount(), 1u) << c.how;
 
         owner.FreeMemory();
-        EXPECT_FALSE(Alive(id)) << c.how;
+        for (unsigned int id : ids)
+            EXPECT_FALSE(Alive(id)) << c.how;
     }
 }
 
@@ -169,6 +189,29 @@ TEST_F(ClothItemsTest, DeleteRemovesOnlyTheFirstOccurrence)
     items.Delete(removed);
     EXPECT_EQ(items.bastingList, (std::vector<Basting*>{&b, &a}));
     EXPECT_EQ(items.subLayerList.size(), 1u);
+}
+
+TEST_F(ClothItemsTest, ButtonArbiterDifferenceComparesHeadAndHolePairs)
+{
+    auto* headA = reinterpret_cast<ButtonHead*>(0x10);
+    auto* headB = reinterpret_cast<ButtonHead*>(0x20);
+    auto* holeA = reinterpret_cast<ButtonHole*>(0x30);
+    auto* holeB = reinterpret_cast<ButtonHole*>(0x40);
+    ButtonArbiter a1(headA, holeA), b1(headB, holeB), a2(headA, holeA), b2(headB, holeB);
+    ButtonArbiter crossed(headB, holeA);
+    ClothItems here;
+    ClothItems there;
+    here.buttonArbiterList = {&a1, &b1};
+    there.buttonArbiterList = {&b2, &a2};
+    // The same pairs in another order, held by other arbiter objects.
+    EXPECT_EQ(here.GetButtonArbiterDifference(there), nullptr);
+    there.buttonArbiterList = {&b2};
+    EXPECT_EQ(here.GetButtonArbiterDifference(there), headA);
+    // Nothing missing here: the head of the first pair there that this lacks.
+    here.buttonArbiterList = {&b1};
+    there.buttonArbiterList = {&b2, &crossed};
+    EXPECT_EQ(here.GetButtonArbiterDifference(there), headB);
+    EXPECT_EQ(there.GetButtonArbiterDifference(here), headB);
 }
 
 TEST_F(ClothItemsTest, CollectSeamLinePairEmptiesTheOutputFirst)

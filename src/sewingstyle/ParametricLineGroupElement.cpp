@@ -1,0 +1,79 @@
+#include "sewingstyle/ParametricLineGroupElement.h"
+
+#include "editor/PatternEditor.h"
+#include "registry/Library.h"
+#include "sewing/SeamLinePairGroup.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Tessaline {
+
+ParametricLineGroupElement::ParametricLineGroupElement()
+{
+    Initialize();
+}
+
+ParametricLineGroupElement::~ParametricLineGroupElement()
+{
+    ClearSeamLine();
+}
+
+void ParametricLineGroupElement::Initialize()
+{
+    SetName(QStringLiteral("ParametricLineGroupElement"));
+    m_Hide = false;
+    m_PositionInitialized = false;
+    m_SelectedType = kNothing;
+    m_SeamLinePairGroupList.DeleteAll(false);
+}
+
+bool ParametricLineGroupElement::DoesComputeEdgeNormForSuperimpose() const
+{
+    return GetElementType() != ElementType::ZipperTeethPath;
+}
+
+void ParametricLineGroupElement::Select()
+{
+    Element::Select();
+    m_SelectedType = kNothing;
+}
+
+void ParametricLineGroupElement::Unselect()
+{
+    Element::Unselect();
+    m_SelectedType = kNothing;
+}
+
+void ParametricLineGroupElement::ClearSeamLine()
+{
+    Library* library = Library::HasInstance() ? Library::GetInstance() : nullptr;
+    PatternEditor* editor = library ? library->GetPatternEditor() : nullptr;
+    for (SeamLinePairGroup* group : m_SeamLinePairGroupList) {
+        if (!group)
+            continue;
+        if (editor) {
+            SeamLinePairGroupList& garment = editor->seamLinePairGroupList;
+            const auto found = std::find(garment.begin(), garment.end(), group);
+            if (found != garment.end())
+                garment.erase(found);
+        }
+        if (library)
+            library->UnlinkSeamLinePairGroup(group);
+    }
+    m_SeamLinePairGroupList.DeleteAll(false);
+}
+
+void ParametricLineGroupElement::GetConnectedShape2DSet(std::set<Shape2D*>& shapes) const
+{
+    for (SeamLinePairGroup* group : m_SeamLinePairGroupList) {
+        if (!group)
+            continue;
+        std::vector<std::vector<Shape2D*>> sides;
+        group->GetConnectedShape2DList(sides);
+        for (const std::vector<Shape2D*>& side : sides)
+            shapes.insert(side.begin(), side.end());
+    }
+}
+
+} // namespace Tessaline

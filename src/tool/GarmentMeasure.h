@@ -1,0 +1,45 @@
+#pragma once
+// A measure taken on the draped garment in the avatar window: a distance along the cloth
+// or a circumference. The garment keeps its measures in its garment-measure list; the kinds
+// derive from this class.
+
+#include "mathsim/vec4.h"
+#include "scene/Element.h"
+
+namespace Tessaline {
+
+class Pattern;
+
+class GarmentMeasure : public Element {
+  public:
+    enum Type : int32_t {
+        LINEAR_DISTANCE = 0,
+        LINEAR_DISTANCE_Y = 1,
+        LINEAR_DISTANCE_X = 2,
+        LINEAR_DISTANCE_Z = 3,
+        ROUND_MEASURE = 4,
+        ROUND_MEASURE_GROUP = 5,
+    };
+
+    ~GarmentMeasure() override = default;
+
+    Type GetType() const { return m_Type; }
+    void SetType(Type type) { m_Type = type; }
+    float GetLength() const { return m_Length; }
+    void SetLength(float length) { m_Length = length; }
+    const vec4& GetTextColor() const { return m_TextColor; }
+    void SetTextColor(const vec4& colour) { m_TextColor = colour; }
+
+    // Whether the measure lies on the given pattern.
+    virtual bool IsRelatedPattern(const Pattern* pattern) const = 0;
+
+  protected:
+    explicit GarmentMeasure(Type type) : m_Type(type) {}
+
+  private:
+    Type m_Type;
+    float m_Length = 0.0f;
+    vec4 m_TextColor{0.0f, 0.0f, 0.0f, 1.0f};
+};
+
+} // namespace Tessaline
