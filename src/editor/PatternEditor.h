@@ -41,6 +41,11 @@ namespace Tessaline {
 
 class Action;
 class Basting;
+class FabricLibrary;
+class PuckeringPropertyLibrary;
+class SymmetryPairVector;
+class TopStitchStylePropertyLibrary;
+class UnReMultipleOperations;
 class EdgeVoxel;
 class FabricShape2D;
 class GradingRuleTable;
@@ -729,6 +734,7 @@ class PatternEditor : public Editor2D {
   private:
     // A length of pixels in world units at the 2D view's zoom; 0 without a view.
     float PixelsToWorld(unsigned int pixels);
+
     // Names of copies (PatternEditorCopyNames.cpp)
   public:
     // The name for a copy of an element named name: its trailing number raised to the
@@ -804,6 +810,53 @@ class PatternEditor : public Editor2D {
     // by its patterns for the ghost. Our own data, none, and data that cannot be read or
     // names no process are left alone (the last two with a message).
     void ReadClipBoardCopyDataForGhost();
+
+    // Adding garment content (PatternEditorAdd.cpp)
+  public:
+    // The common add path: puts every item of the bundle into the garment (patterns also
+    // into the registry and under the editor), merges the given styles into the
+    // registry's libraries and, with select, selects what was added; one undo step, into
+    // group when given, else pushed. A non-empty name names the step (the outer group
+    // when given). The bundle's sewing list is replaced by the sewings really added; pairs
+    // is only handed on to the undo record.
+    void AddPatternAndSeamLineAndSubLayerAndFabricAndPipingAndTopStitchStyle(
+        ClothItems& items, const FabricLibrary& fabrics,
+        const TopStitchStylePropertyLibrary& topStitchStyles,
+        const PuckeringPropertyLibrary& puckeringStyles, const SymmetryPairVector& pairs,
+        bool select, UnReMultipleOperations* group, const QString& name);
+    void AddPatternAndSeamLineAndSubLayerAndFabricAndPipingAndTopStitchStyle(
+        ClothItems& items, const FabricLibrary& fabrics,
+        const TopStitchStylePropertyLibrary& topStitchStyles,
+        const PuckeringPropertyLibrary& puckeringStyles, const SymmetryPairVector& pairs,
+        bool select, UnReMultipleOperations* group);
+    // The add path for a bundle of patterns alone.
+    void AddPattern(const PatternList& patterns, bool select, UnReMultipleOperations* group);
+    // Appends the selected patterns of the pattern list, in list order.
+    void GetSelectedPatternList(std::vector<Pattern*>& out);
+
+    // Removing symmetry, instances and linked editing (PatternEditorLinks.cpp)
+  public:
+    // RemoveSymmetry on the selected patterns.
+    void RemoveSymmetryOnSelectedPattern(UnReMultipleOperations* group);
+    // "Remove Symmetry": unlinks the patterns from their symmetric partners, after the
+    // M:N sewings related to them were split into 1:1 sewings. Nothing is recorded when
+    // no pattern has a partner; a failed split is rolled back with a message.
+    void RemoveSymmetry(const std::vector<Pattern*>& patterns, UnReMultipleOperations* group);
+    // RemoveInstance on the selected patterns.
+    void RemoveInstanceOnSelectedPattern(bool wholeRing, UnReMultipleOperations* group);
+    // "Remove Instance": each pattern leaves its instance ring (wholeRing: the ring is
+    // dissolved). The step is recorded also when it holds nothing.
+    void RemoveInstance(const std::vector<Pattern*>& patterns, bool wholeRing,
+                        UnReMultipleOperations* group);
+    // "Remove Linked Editing" on the selected patterns: their symmetry when any has a
+    // partner, else their instances.
+    void RemoveLinkedEditing(UnReMultipleOperations* group);
+    // Splits the selected M:N sewings into 1:1 sewings; false when that failed (the
+    // message is shown only without a group).
+    bool SplitSelectedMtoNSewing(UnReMultipleOperations* group);
+    // Unlinks, without a record, the symmetric sewings related to a or b; the broken
+    // pairs are appended to pairs.
+    void RemoveSymmetryOnRelatedSLPGroup(Pattern* a, Pattern* b, SymmetryPairVector& pairs);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

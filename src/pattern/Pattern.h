@@ -44,6 +44,7 @@
 #include "fabric/PinList.h"
 #include "geometry2d/CombinationGID.h"
 #include "meshing/UBPList.h"
+#include "pattern/OffsetDirection.h"
 #include "pattern/PatternType.h"
 #include "scene/TSAABB.h"
 #include "render/ICopyVertexBufferHandler.h"
@@ -94,6 +95,7 @@ class QPainter;
 namespace Tessaline {
 
 class Arrangement;
+class OffsetForPastePattern;
 class Camera;
 class Pan;
 class ClothController;
@@ -1214,6 +1216,26 @@ class Pattern : public FabricShape2D,
     std::unique_ptr<IndexBuffer> m_pSteamIndexBuffer;
     std::vector<std::unique_ptr<IndexBuffer>> m_TriangleListPairIndexBuffers;
     std::vector<std::unique_ptr<IndexBuffer>> m_TriangleListPairVertexBuffers;
+
+    // Working copies for copy and paste (PatternPasteCopy.cpp)
+  public:
+    // A copy of source: its outline (mirrored in x about axis2D when asked, then moved by
+    // the offset's x and y) and name, physics, fabric shape (the 3D mesh, when copyMesh,
+    // mirrored about axis3D and moved by the whole offset, or pushed along its normals by
+    // the source's collision thickness for an outward or inward direction), texture origin
+    // and angle, inner shapes (binding shapes only with keepCopyReference), memos, pins of
+    // the piece the source was copied from, symmetric-sewing flag and grading. With
+    // keepCopyReference the copy remembers source (GetCopiedShape2D). Print textures and
+    // button holes are asked for by the last two flags; the piece holds none of its own.
+    Pattern(Pattern* source, bool mirror, const OffsetForPastePattern& offset, const vec2& axis2D,
+            const vec3& axis3D, bool copyMesh, OffsetDirection direction, bool keepCopyReference,
+            bool copyButtonHoles, bool copyPrintTextures);
+
+  private:
+    // Copies of the inner shapes and memos of source, in its child order.
+    void CopyPasteChildren(Pattern* source, bool keepCopyReference);
+    // Copies the pins of source into fresh pin groups past the registry's next free group.
+    void CopyPinsIntoNewGroups(const Pattern* source);
 };
 
 } // namespace Tessaline

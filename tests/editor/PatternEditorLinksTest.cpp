@@ -1,0 +1,154 @@
+// Dissolving the links of patterns in the pattern editor: instance rings and symmetric
+// partners, each as one undo step whose undo links the patterns as they were and whose
+// redo dissolves them again.
+#include "support/EditorTestFrame.h"
+
+#include "editor/PatternEditor.h"
+#include "pattern/Pattern.h"
+#include "registry/Library.h"
+#include "scene/Instance.h"
+#include "scene/LinkedPrimitive.h"
+#include "scene/SymmetryPairVector.h"
+#include "scene/UnReMultipleOperations.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <vector>
+
+using namespace Tessaline;
+
+namespace {
+
+// Square pieces side by side, each under the editor and in its pattern list.
+class LinkedPiecesFixture : public QorTestSupport::PatternEditorFixture {
+  protected:
+    void TearDown() override
+    {
+        ClearPieces();
+        PatternEditorFixture::TearDown();
+    }
+
+    // Unlinks and drops the pieces and every undo step.
+    void ClearPieces()
+    {
+        while (editor->GetUnReStackPosition() >= 0)
+            editor->Undo();
+        editor->ClearUnReStackAboveStackPointer();
+        library->ClearSelection();
+        editor->patternList.clear();
+        for (auto& piece : pieces) {
+            piece->UnlinkInstance(true);
+            SymmetryPairVector removed;
+            piece->UnlinkSymmetry(removed);
+            editor->DetachChild(piece.get());
+        }
+        pieces.clear();
+    }
+
+    void MakePieces(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const float x = 50.0f * float(i);
+            auto piece = std::make_unique<Pattern>();
+            piece->Shape2D::Create({{x, 0}, {x + 40, 0}, {x + 40, 40}, {x, 40}}, {0, 0, 0, 0},
+                                   nullptr, true, false, false);
+            editor->AddChild(piece.get());
+            editor->patternList.push_back(piece.get());
+            pieces.push_back(std::move(piece));
+        }
+    }
+
+    // Puts the pieces of the given numbers into one ring, in that order.
+    void Ring(const std::vector<int>& members)
+    {
+        for (std::size_t i = 1; i < members.size(); ++i)
+            pieces[members[0]]->LinkInstance(static_cast<Instance*>(pieces[members[i]].get()));
+    }
+
+    // The numbers of the pieces in the ring of piece i.
+    std::set<int> RingOf(int i)
+    {
+        std::vector<Pattern*> ring;
+        LinkedPrimitive::GetAllInstancesAndMe(pieces[i].get(), ring);
+        std::set<int> out;
+        for (Pattern* member : ring)
+            for (std::size_t k = 0; k < pieces.size(); ++k)
+                if (pieces[k].get() == member)
+                    out.insert(int(k));
+        return out;
+    }
+
+    std::vector<std::set<int>> Rings()
+    {
+        std::vector<std::set<int>> out;
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            out.push_back(RingOf(int(i)));
+        return out;
+    }
+
+    // The records inside the command group of the top step.
+    unsigned long TopStepRecords()
+    {
+        auto* const wrapper = dynamic_cast<UnReMultipleOperations*>(
+            editor->GetUnReFunction(editor->GetStackTopIndex()));
+        if (!wrapper || wrapper->Size() != 1)
+            return ~0ul;
+        auto* const command = dynamic_cast<UnReMultipleOperations*>(wrapper->GetUnReFunction(0));
+        return command ? command->Size() : ~0ul;
+    }
+
+    std::vector<std::unique_ptr<Pattern>> pieces;
+};
+
+using PatternEditorRemoveInstanceTest = LinkedPiecesFixture;
+
+TEST_F(PatternEditorRemoveInstanceTest, PatternsWithoutInstancesStillRecordAnEmptyStep)
+{
+    MakePieces(2);
+    editor->RemoveInstance({pieces[0].get(), pieces[1].get()}, true, nullptr);
+    ASSERT_EQ(editor->GetUnReCount(), 1);
+    EXPECT_EQ(editor->GetUnReFunction(0)->m_Name, QStringLiteral("Remove Instance"));
+    EXPECT_EQ(TopStepRecords(), 0ul);
+}
+
+TEST_F(PatternEditorRemoveInstanceTest, WholeRingOrSelectedMembersLeaveAndUndoRelinks)
+{
+    struct Case {
+        bool wholeRing;
+        unsigned long records;
+        std::vector<std::set<int>> after;
+    };
+    const Case cases[] = {
+        // Two members of one ring: one record dissolves the whole ring.
+        {true, 1, {{0}, {1}, {2}, {3}}},
+        // Each selected member leaves by its own record; the others stay linked.
+        {false, 2, {{0}, {1}, {2, 3}, {2, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wholeRing ? "whole ring" : "selected members");
+        MakePieces(4);
+        Ring({0, 1, 2, 3});
+        const std::vector<std::set<int>> before = Rings();
+        ASSERT_EQ(before[3], (std::set<int>{0, 1, 2, 3}));
+
+        // Select refuses a member while another member of its ring is selected.
+        pieces[0]->ForceSelect();
+        pieces[1]->ForceSelect();
+        editor->RemoveInstanceOnSelectedPattern(c.wholeRing, nullptr);
+        ASSERT_EQ(editor->GetUnReCount(), 1);
+        EXPECT_EQ(TopStepRecords(), c.records);
+        EXPECT_EQ(Rings(), c.after);
+
+        editor->Undo();
+        EXPECT_EQ(Rings(), before);
+        editor->Redo();
+        EXPECT_EQ(Rings(), c.after);
+
+        ClearPieces();
+    }
+}
+
+} // namespace
