@@ -756,7 +756,8 @@ class PatternEditor : public Editor2D {
     // Copy buffer and Copy (PatternEditorCopy.cpp)
   public:
     // Replaces the copy buffer by copies of the selection (patterns with the sewings and
-    // sublayers among them, inner shapes of patterns not copied whole); with
+    // sublayers among them, inner shapes of patterns not copied whole with the sewings among
+    // each pattern's copied shapes); with
     // toClipboard the selection is then written to the system clipboard.
     void Copy(bool toClipboard);
     // Appends a copy of each source to copies, and the sewings and sublayers among the
@@ -768,6 +769,11 @@ class PatternEditor : public Editor2D {
     void TransferSeamLinePairGroupList(const PatternList& sources,
                                        const SeamLinePairGroupList& sewings,
                                        const PatternList& copies, SeamLinePairGroupList& result);
+    // The same for copies of shapes of one pattern (the pattern that owns or receives them;
+    // the lines follow the shapes alone).
+    void TransferSeamLinePairGroupList(const Shape2DList& sources,
+                                       const SeamLinePairGroupList& sewings, Pattern* pattern,
+                                       const Shape2DList& copies, SeamLinePairGroupList& result);
     // result becomes the sublayers whose two patterns are among the sources, on the copies.
     static void TransferSubLayerList(const PatternList& sources,
                                      const std::vector<SubLayer>& subLayers,

@@ -112,6 +112,20 @@ void PatternEditor::TransferSeamLinePairGroupList(const PatternList& sources,
     }
 }
 
+void PatternEditor::TransferSeamLinePairGroupList(const Shape2DList& sources,
+                                                  const SeamLinePairGroupList& sewings,
+                                                  Pattern* /*pattern*/, const Shape2DList& copies,
+                                                  SeamLinePairGroupList& result)
+{
+    for (SeamLinePairGroup* sewing : sewings) {
+        auto* copy = new SeamLinePairGroup(sources, sewing, copies);
+        if (copy->GetParamLineSize(0) == 0 || copy->GetParamLineSize(1) == 0)
+            delete copy;
+        else
+            result.push_back(copy);
+    }
+}
+
 void PatternEditor::TransferSubLayerList(const PatternList& sources,
                                          const std::vector<SubLayer>& subLayers,
                                          const PatternList& copies, std::vector<SubLayer>& result)
@@ -203,6 +217,8 @@ void PatternEditor::Copy(bool toClipboard)
     for (Pattern* pattern : patternList) {
         if (!pattern || !pattern->IsSelectedRecursive() || pattern->IsSelectedAllPointLine(true))
             continue;
+        Shape2DList sources(false);
+        Shape2DList copies(false);
         for (Shape2D* inner : pattern->GetInnerShapeList()) {
             if (!inner->GetLineList().IsAllSelected() && !inner->GetPointList().IsAllSelected())
                 continue;
@@ -212,7 +228,16 @@ void PatternEditor::Copy(bool toClipboard)
             copy->SetMatrix(mat3());
             copy->ReflectShapeModification(true, true);
             m_CopiedShapeList.push_back(copy);
+            sources.push_back(inner);
+            copies.push_back(copy);
         }
+        if (sources.empty())
+            continue;
+        // The sewings among this pattern's copied shapes go to the copies of those shapes.
+        SeamLinePairGroupList among(false);
+        GetSeamLinePairGroupListIn(sources, among);
+        TransferSeamLinePairGroupList(sources, among, pattern, copies,
+                                      m_CopiedSeamLinePairGroupList);
     }
 
     if (toClipboard)

@@ -7,6 +7,7 @@
 
 #include "core/system/ProductInfo.h"
 #include "mathsim/TSVariantList.h"
+#include "sewingstyle/ThickParametricLine.h"
 #include "mathsim/TSVariantMap.h"
 #include "support/DialogDriver.h"
 
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 using namespace Tessaline;
@@ -140,6 +142,48 @@ TEST_F(CopyBufferTest, InnerShapesAreCopiedOnlyFromPatternsNotCopiedWhole)
     const vec2 centre = editor->GetCenterPositionToCopiedShape();
     EXPECT_NEAR(centre.x, 1250.0f, 1e-3f);
     EXPECT_NEAR(centre.y, 452.0f, 1e-3f);
+}
+
+TEST_F(CopyBufferTest, SewingsAmongEachPatternsCopiedShapesGoToTheCopiesOfThoseShapes)
+{
+    // A second line on the back, sewn to the yoke; the pocket sewn to the label; the pocket
+    // also sewn to the front's hem, which is not copied.
+    auto* facing = new Shape2D({{2, 430}, {498, 430}}, nullptr, false, false, false);
+    tee->back.AddInnerShape(facing);
+    tee->back.UpdateLengthParam(true);
+    std::vector<std::unique_ptr<SeamLinePairGroup>> sewings;
+    const auto sew = [&](Shape2D* a, Shape2D* b) {
+        sewings.push_back(std::make_unique<SeamLinePairGroup>());
+        auto* first = new ThickParametricLine();
+        first->Create(a, a->GetLineList()[0], a->GetLineList()[0], 0.0f, 1.0f, true);
+        auto* second = new ThickParametricLine();
+        second->Create(b, b->GetLineList()[0], b->GetLineList()[0], 0.0f, 1.0f, true);
+        sewings.back()->AddThickParamLine(first, 0, false);
+        sewings.back()->AddThickParamLine(second, 1, false);
+        editor->seamLinePairGroupList.push_back(sewings.back().get());
+    };
+    sew(tee->pocket, tee->label);
+    sew(tee->yoke, facing);
+    sew(tee->pocket, &tee->front);
+
+    for (Shape2D* shape : {tee->pocket, tee->label, tee->yoke, facing})
+        shape->ForceSelect();
+    editor->Copy(false);
+    Shape2DList& copies = editor->GetCopiedShapeList();
+    ASSERT_EQ(copies.size(), 4u);
+    SeamLinePairGroupList& copied = editor->GetCopiedSeamLinePairGroupList();
+    ASSERT_EQ(copied.size(), 2u);
+    // In the order of the patterns and of their inner shapes: pocket, label, yoke, facing.
+    EXPECT_EQ(copied[0]->operator[](0)[0]->GetShape2D(), copies[0]);
+    EXPECT_EQ(copied[0]->operator[](1)[0]->GetShape2D(), copies[1]);
+    EXPECT_EQ(copied[1]->operator[](0)[0]->GetShape2D(), copies[2]);
+    EXPECT_EQ(copied[1]->operator[](1)[0]->GetShape2D(), copies[3]);
+    for (SeamLinePairGroup* sewing : copied)
+        EXPECT_NE(sewing->GetCopySource(), nullptr);
+    EXPECT_FALSE(editor->IsCopiedPatternList());
+
+    editor->ClearCopiedData();
+    editor->seamLinePairGroupList.resize(2);
 }
 
 TEST_F(CopyBufferTest, TheClipboardCarriesTheSelectionAndOurOwnEntryIsIgnored)
