@@ -765,7 +765,9 @@ class PatternEditor : public Editor2D {
     void Copy(const PatternList& sources, PatternList& copies, SeamLinePairGroupList& sewings,
               std::vector<SubLayer>& subLayers);
     // Rebuilds each sewing on the copies (copies[i] being the copy of sources[i]) and
-    // appends those keeping a line on both sides to result, symmetric pairs linked again.
+    // appends those keeping a line on both sides to result, symmetric pairs linked again;
+    // for a symmetric paste each copy becomes the symmetric partner of the sewing its
+    // source was copied from.
     void TransferSeamLinePairGroupList(const PatternList& sources,
                                        const SeamLinePairGroupList& sewings,
                                        const PatternList& copies, SeamLinePairGroupList& result);

@@ -99,6 +99,11 @@ void PatternEditor::TransferSeamLinePairGroupList(const PatternList& sources,
             continue;
         }
         copy->SetActive(sewing->IsActivated());
+        // A symmetric clone is the mirror of the sewing its source was copied from.
+        SeamLinePairGroup* original = sewing->GetCopySource();
+        if (IsSymmetricPaste() && original &&
+            copy->GetSeamLinePairList().size() == sewing->GetSeamLinePairList().size())
+            copy->LinkSymmetry(original);
         result.push_back(copy);
         copyOf[sewing] = copy;
     }

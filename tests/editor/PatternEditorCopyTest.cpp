@@ -9,6 +9,7 @@
 #include "mathsim/TSVariantList.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "mathsim/TSVariantMap.h"
+#include "scene/SymmetryPairVector.h"
 #include "support/DialogDriver.h"
 
 #include <QtCore/QMimeData>
@@ -117,6 +118,30 @@ TEST_F(CopyBufferTest, WholePatternsAreCopiedWithTheSewingsAndSublayersAmongThem
     editor->Copy(false);
     EXPECT_FALSE(editor->IsCopiedPatternList());
     EXPECT_TRUE(editor->GetCopiedPatternMap().empty());
+}
+
+TEST_F(CopyBufferTest, ASymmetricCloneOfTheBufferSewingsMirrorsTheGarmentSewings)
+{
+    tee->front.Select();
+    tee->back.Select();
+    editor->Copy(false);
+    PatternList& copies = editor->GetCopiedPatternList();
+    SeamLinePairGroupList& buffered = editor->GetCopiedSeamLinePairGroupList();
+    ASSERT_EQ(buffered.size(), 2u);
+    for (bool symmetric : {false, true}) {
+        editor->SetSymmetricPaste(symmetric);
+        SeamLinePairGroupList clones(true);
+        editor->TransferSeamLinePairGroupList(copies, buffered, copies, clones);
+        ASSERT_EQ(clones.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(clones[i]->GetSymmetry(),
+                      symmetric ? editor->seamLinePairGroupList[i] : nullptr)
+                << symmetric;
+            SymmetryPairVector removed;
+            clones[i]->UnlinkSymmetry(removed);
+        }
+    }
+    editor->SetSymmetricPaste(false);
 }
 
 TEST_F(CopyBufferTest, InnerShapesAreCopiedOnlyFromPatternsNotCopiedWhole)
