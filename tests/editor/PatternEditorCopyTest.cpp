@@ -5,6 +5,7 @@
 // be read, and loads for the ghost when another process wrote it.
 #include "TeeGarment.h"
 
+#include "core/files/TemporaryFolder.h"
 #include "core/system/ProductInfo.h"
 #include "mathsim/TSVariantList.h"
 #include "sewingstyle/ThickParametricLine.h"
@@ -12,6 +13,7 @@
 #include "scene/SymmetryPairVector.h"
 #include "support/DialogDriver.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -249,11 +251,26 @@ TEST_F(CopyBufferTest, TheClipboardCarriesTheSelectionAndOurOwnEntryIsIgnored)
 
 TEST_F(CopyBufferTest, AnotherProcessesEntryReplacesTheBufferByItsPatterns)
 {
+    editor->subLayerList.emplace_back(unsigned(tee->front.GetID().toInt()),
+                                      unsigned(tee->back.GetID().toInt()), true);
     tee->front.Select();
     tee->back.Select();
     editor->Copy(true);
     TSVariantMap root = ClipboardRecord();
     ASSERT_FALSE(root.empty());
+    // The sublayer between the two copied patterns goes with them, by element index.
+    TSVariantMap data, patternEditor, subLayer;
+    TSVariantList subLayers;
+    ASSERT_TRUE(root.toMap("mapData", data));
+    ASSERT_TRUE(data.toMap("mapPatternEditor", patternEditor));
+    ASSERT_TRUE(patternEditor.toList("listSubLayer", subLayers));
+    ASSERT_EQ(subLayers.size(), 1u);
+    ASSERT_TRUE(subLayers[0].toMap(subLayer));
+    uint32_t main = 99, sub = 99;
+    EXPECT_TRUE(subLayer.toUInt("uiMainPatternSelfIndex", main));
+    EXPECT_TRUE(subLayer.toUInt("uiSubPatternSelfIndex", sub));
+    EXPECT_EQ(main, tee->front.GetIndex());
+    EXPECT_EQ(sub, tee->back.GetIndex());
     root.addKeyVal("uiPID", uint32_t(ProductInfo::GetInstance()->getPID() + 1));
     PutOnClipboard(PatternEditor::GetClipBoardCopyFormat(), Bytes(root));
 
@@ -310,6 +327,32 @@ TEST_F(CopyBufferTest, ForeignOrUnreadableEntriesLeaveTheBufferAlone)
         EXPECT_EQ(editor->GetCopiedPatternList()[0], bufferCopy) << c.what;
         EXPECT_FALSE(editor->IsGhostFromOthersData()) << c.what;
     }
+}
+
+TEST_F(CopyBufferTest, WithoutACopyFolderTheClipboardStaysEmptyAndTheBufferIsFilled)
+{
+    PutOnClipboard(PatternEditor::GetClipBoardCopyFormat(), QByteArray("earlier entry"));
+    // A file where the copy folder belongs.
+    const QString folder = GetCopyTmpPath();
+    ASSERT_FALSE(folder.isEmpty());
+    ClearCopyTmp();
+    QFile blocker(folder.chopped(1));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    tee->front.Select();
+    library->SetShowMessageBox(true);
+    {
+        QorTestSupport::DialogDriver driver("OK");
+        editor->Copy(true);
+        ASSERT_EQ(driver.SeenDialogs().size(), 1u);
+        EXPECT_EQ(driver.SeenDialogs()[0].message,
+                  QString("Failed to copy to the temporary folder. Access denied."));
+    }
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    EXPECT_TRUE(!mime || !mime->hasFormat(PatternEditor::GetClipBoardCopyFormat()));
+    EXPECT_EQ(editor->GetCopiedPatternList().size(), 1u);
+    QFile::remove(folder.chopped(1));
 }
 
 } // namespace
