@@ -7,6 +7,11 @@
 
 #include "core/files/TemporaryFolder.h"
 #include "core/system/ProductInfo.h"
+#include "fabric/ColorwayInfo.h"
+#include "fabric/Fabric.h"
+#include "fabric/Material2D.h"
+#include "material/FaceMaterial.h"
+#include "material/Texture.h"
 #include "mathsim/TSVariantList.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "mathsim/TSVariantMap.h"
@@ -14,6 +19,9 @@
 #include "support/DialogDriver.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -353,6 +361,35 @@ TEST_F(CopyBufferTest, WithoutACopyFolderTheClipboardStaysEmptyAndTheBufferIsFil
     EXPECT_TRUE(!mime || !mime->hasFormat(PatternEditor::GetClipBoardCopyFormat()));
     EXPECT_EQ(editor->GetCopiedPatternList().size(), 1u);
     QFile::remove(folder.chopped(1));
+}
+
+TEST_F(CopyBufferTest, ThePicturesOfTheCopiedPatternsGoToTheCopyFolderByFileName)
+{
+    QTemporaryDir pictures;
+    ASSERT_TRUE(pictures.isValid());
+    const auto picturedFabric = [&](const QString& name) {
+        const QString path = pictures.filePath(name);
+        QImage image(4, 4, QImage::Format_ARGB32);
+        image.fill(Qt::gray);
+        EXPECT_TRUE(image.save(path, "PNG"));
+        auto fabric = std::make_shared<Fabric>(QString(), false, false, false, false);
+        Texture* texture = library->CreateTexture(path, QString());
+        EXPECT_NE(texture, nullptr);
+        fabric->GetColorwayInfo(0)
+            ->GetMaterial2D()
+            ->GetFaceMaterial(MATERIAL_FACE_FRONT)
+            ->SetBaseColorMap(texture);
+        return fabric;
+    };
+    tee->front.SetFabric(picturedFabric("front.png"));
+    tee->back.SetFabric(picturedFabric("back.png"));
+
+    tee->front.Select();
+    editor->Copy(true);
+    const QString folder = GetCopyTmpPath();
+    EXPECT_TRUE(QFileInfo::exists(folder + "front.png"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "back.png"));
+    EXPECT_EQ(int(QFileInfo(folder).permissions() & 0x7077), 0x7000);
 }
 
 } // namespace
