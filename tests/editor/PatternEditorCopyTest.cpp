@@ -18,6 +18,7 @@
 #include "scene/SymmetryPairVector.h"
 #include "support/DialogDriver.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -344,6 +345,7 @@ TEST_F(CopyBufferTest, WithoutACopyFolderTheClipboardStaysEmptyAndTheBufferIsFil
     const QString folder = GetCopyTmpPath();
     ASSERT_FALSE(folder.isEmpty());
     ClearCopyTmp();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder.chopped(1)).absolutePath()));
     QFile blocker(folder.chopped(1));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
