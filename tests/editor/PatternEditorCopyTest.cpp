@@ -115,6 +115,10 @@ TEST_F(CopyBufferTest, WholePatternsAreCopiedWithTheSewingsAndSublayersAmongThem
     EXPECT_FALSE(editor->IsCopiedSymmetricPatternList());
     // The garment keeps its own two sewings.
     EXPECT_EQ(editor->seamLinePairGroupList.size(), 2u);
+    // A source that left the garment makes the buffer stale.
+    editor->patternList.pop_back();
+    EXPECT_FALSE(editor->IsCopiedPatternExistInPatternEditor());
+    editor->patternList.push_back(&tee->back);
 
     // One pattern alone: no sewing and no sublayer leads to a pattern left behind.
     library->ClearSelection();
