@@ -29,6 +29,7 @@ class QPainter;
 
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,9 @@ class PatternWindowGhostBase;
 class SelectedElement;
 class SteamBrush;
 class UnReSelection;
+class UndoPatternAndShape;
+class UndoShapePointLine;
+class ParametricLine;
 class TSFrmaeBufferObject;
 
 class TransformerList;
@@ -776,6 +780,36 @@ class PatternEditor : public Editor2D {
     // Unlinks, without a record, the symmetric sewings related to a or b; the broken
     // pairs are appended to pairs.
     void RemoveSymmetryOnRelatedSLPGroup(Pattern* a, Pattern* b, SymmetryPairVector& pairs);
+
+    // Deleting dangling items (PatternEditorDanglings.cpp)
+  public:
+    // Whether the pattern is in the editor's pattern list; false for null.
+    bool DoesExist(Pattern* pattern);
+    // Whether the line's shape lies in the editor's tree and that shape's lines still hold
+    // the line's start and end lines.
+    bool DoesExist(ParametricLine* line);
+    // Moves every item left hanging on vanished patterns, shapes or lines out of the
+    // editor's lists into the matching lists of removed (nothing is destroyed): sewings,
+    // then sewings once more for those the earlier removals cut loose, sub-layer
+    // relations.
+    void DeleteDanglings(ClothItems& removed);
+    // Sewings with a line that no longer exists; a sewing that belongs to a trim (not
+    // editable) only leaves the editor's list.
+    void DeleteDanglingSeamLinePairGroup(SeamLinePairGroupList& removed);
+    // Sub-layer relations whose main or sub pattern is gone.
+    void DeleteDanglingSubLayer(std::vector<SubLayer>& removed);
+
+    // Deleting the selection's children (PatternEditorDeleteChildren.cpp)
+  public:
+    // Takes out of the garment the patterns to be deleted, the selected inner shapes of
+    // the remaining patterns (one entry per pattern in patternEntries) and everything
+    // left dangling, which all go into removed. Neither the selection nor the undo stack
+    // is touched: the caller records the change.
+    void DeleteSelectedObject(std::vector<UndoPatternAndShape*>& patternEntries,
+                              std::vector<UndoShapePointLine*>& pointLineEntries,
+                              ClothItems& removed, std::map<Pattern*, Pattern*>& symmetryMap);
+    // Removes the selected patterns from the editor's pattern list and tree.
+    void DeleteAllSelectedPattern();
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

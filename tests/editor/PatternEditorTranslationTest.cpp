@@ -36,33 +36,7 @@ std::vector<vec2> GarmentPoints(PatternEditor& editor)
     return out;
 }
 
-// A line without a taping fabric writes a fresh default fabric, whose name differs from
-// one save to the next; the records are compared without those entries.
-TSVariant WithoutTapingFabrics(const TSVariant& value);
-
-TSVariantMap WithoutTapingFabrics(const TSVariantMap& map)
-{
-    TSVariantMap out;
-    for (const TSVariantMap::Entry& entry : map)
-        if (entry.key != "mapSeamTapingFabric")
-            out.addKeyVal(entry.key, WithoutTapingFabrics(entry.value));
-    return out;
-}
-
-TSVariant WithoutTapingFabrics(const TSVariant& value)
-{
-    TSVariantMap map;
-    if (value.toMap(map))
-        return TSVariant(WithoutTapingFabrics(map));
-    TSVariantList list;
-    if (value.toList(list)) {
-        TSVariantList out;
-        for (std::size_t i = 0; i < list.size(); ++i)
-            out.appendVal(WithoutTapingFabrics(list[i]));
-        return TSVariant(std::move(out));
-    }
-    return value;
-}
+using EditorTestFixtures::WithoutTapingFabrics;
 
 TSVariantMap GarmentRecord(PatternEditor& editor)
 {
