@@ -253,6 +253,7 @@ bool PatternEditor::IsOnOperation()
 void PatternEditor::ClearCopiedData()
 {
     m_bGhostFromOthersData = false;
+    m_CopiedPatternMap.clear();
     m_CopiedPatternList.DeleteAll(false);
     m_CopiedShapeList.DeleteAll(false);
     m_CopiedSeamLinePairGroupList.DeleteAll(false);

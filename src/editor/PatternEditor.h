@@ -24,6 +24,7 @@
 
 #include <QtCore/QPoint>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 class QPainter;
 
@@ -31,7 +32,10 @@ class QPainter;
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
+
+class TSVariantMap;
 
 namespace Tessaline {
 
@@ -733,6 +737,82 @@ class PatternEditor : public Editor2D {
   private:
     // A length of pixels in world units at the 2D view's zoom; 0 without a view.
     float PixelsToWorld(unsigned int pixels);
+
+    // Names of copies (PatternEditorCopyNames.cpp)
+  public:
+    // The name for a copy of an element named name: its trailing number raised to the
+    // first one that no name of the same stem uses, or "_1" (or "1" after a stem ending in
+    // "_") appended; the name itself when no name of its stem is taken. Taken are the names
+    // of the garment's patterns, their inner shapes and graphics, of the avatar's elements,
+    // and the extra names (copies named already but not yet in the garment).
+    QString GetCopiedPatternName(const QString& name, const QStringList& extraNames);
+    // The length of the stem: where the run of ASCII digits at the end of the name begins.
+    static int GetSeparatorBetweenCharAndNum(const QString& name);
+    // Adds the number of every name whose stem is stem, stem + "_", or stem without its
+    // trailing "_" (0 for a name without number, or one too large for an int).
+    static void GetNumberPartFromMatchingName(const QString& stem,
+                                              const std::vector<QString>& names,
+                                              std::set<int>& numbers);
+    // Hands the garment's size names to the registry's main frame; nothing without one.
+    void SetSizeComboBox(std::vector<QString>& sizeNames) override;
+
+    // Copy buffer and Copy (PatternEditorCopy.cpp)
+  public:
+    // Replaces the copy buffer by copies of the selection (patterns with the sewings and
+    // sublayers among them, inner shapes of patterns not copied whole); with
+    // toClipboard the selection is then written to the system clipboard.
+    void Copy(bool toClipboard);
+    // Rebuilds each sewing on the copies (copies[i] being the copy of sources[i]) and
+    // appends those keeping a line on both sides to result, symmetric pairs linked again.
+    void TransferSeamLinePairGroupList(const PatternList& sources,
+                                       const SeamLinePairGroupList& sewings,
+                                       const PatternList& copies, SeamLinePairGroupList& result);
+    // result becomes the sublayers whose two patterns are among the sources, on the copies.
+    static void TransferSubLayerList(const PatternList& sources,
+                                     const std::vector<SubLayer>& subLayers,
+                                     const PatternList& copies, std::vector<SubLayer>& result);
+    // out becomes the garment's sewings whose lines all lie on the given patterns (shapes).
+    void GetSeamLinePairGroupListIn(const PatternList& patterns, SeamLinePairGroupList& out);
+    void GetSeamLinePairGroupListIn(const Shape2DList& shapes, SeamLinePairGroupList& out);
+    // out becomes the garment's sublayers whose main and sub pattern are both among patterns.
+    void GetSubLayerListIn(const PatternList& patterns, std::vector<SubLayer>& out);
+    // For each copied source pattern its copy in the buffer (Paste replaces the value by
+    // the pattern it pasted last for that source).
+    std::map<Pattern*, Pattern*>& GetCopiedPatternMap() { return m_CopiedPatternMap; }
+    // The centre of what Paste would place: the copied patterns', else the copied inner
+    // shapes' paste anchor, else (0, 0).
+    vec2 GetCenterPositionToCopiedShape();
+    // The current tool's moving point minus that centre; (0, 0) with nothing copied or
+    // when the current tool draws no ghosts.
+    vec2 GetCopiedMovingVecToCurMovingMousePosition();
+    void GetCopiedBastingList(std::vector<Basting*>& out) const { out = m_CopiedBastingList; }
+    bool IsCopiedPatternList() const { return !m_CopiedPatternList.empty(); }
+    bool IsCopiedInnerShapeList() const { return !m_CopiedShapeList.empty(); }
+    bool IsCopiedBastingList() const { return !m_CopiedBastingList.empty(); }
+    // Some copied pattern comes from a pattern with a symmetric partner (its instances
+    // searched too).
+    bool IsCopiedSymmetricPatternList();
+    // Every copied pattern whose source is known still has it in the garment.
+    bool IsCopiedPatternExistInPatternEditor();
+
+  private:
+    std::map<Pattern*, Pattern*> m_CopiedPatternMap;
+
+    // System clipboard exchange (PatternEditorClipboard.cpp)
+  public:
+    // The clipboard format of copied garment data: the product id + "_copy".
+    static QString GetClipBoardCopyFormat();
+    // Writes the selected patterns, their sewings and sublayers, the styles they use and
+    // what the copy buffer holds to the system clipboard, and the files they use to the
+    // copy folder.
+    void CopyToClipBoard();
+    // The pattern-editor part of the clipboard data: "mapPatternList",
+    // "mapSeamLinePairGroup", "listSubLayer".
+    void SaveSelectedPatternToMap(TSVariantMap& map);
+    // Paste mode starts: clipboard data of another running copy replaces the copy buffer
+    // by its patterns for the ghost. Our own data, none, and data that cannot be read or
+    // names no process are left alone (the last two with a message).
+    void ReadClipBoardCopyDataForGhost();
 
     // Adding garment content (PatternEditorAdd.cpp)
   public:

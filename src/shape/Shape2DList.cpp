@@ -56,4 +56,25 @@ bool Shape2DList::LoadPac(const TSVariantList& list, unsigned int version, Patte
     return whole;
 }
 
+vec2 Shape2DList::GetCenter() const
+{
+    TSAABB<vec2> box;
+    for (const Shape2D* shape : *this) {
+        if (shape)
+            box.UpdateAABB(shape->GetBoundingRectangle());
+    }
+    if (!box.IsValid())
+        return vec2(0.0f, 0.0f);
+    return (box.min + box.max) * 0.5f;
+}
+
+vec2 Shape2DList::GetCenterForInnerShapePaste() const
+{
+    if (size() == 1 && front() && !front()->IsClosed()) {
+        const Shape2D& shape = *front();
+        return shape.GetLtoW() * shape.GetLineList().GetPosition(0.5f);
+    }
+    return GetCenter();
+}
+
 } // namespace Tessaline

@@ -29,6 +29,14 @@ class Shape2DList : public TransformerVector<Shape2D*> {
     bool LoadPac(const TSVariantList& list, unsigned int version, Pattern* pattern,
                  const PatternFileLoadOption& option, QString& folder,
                  unsigned int bendingIndexOffset);
+
+    // Paste anchors
+    // The centre of the union of the shapes' bounding rectangles; the origin for an empty
+    // list.
+    vec2 GetCenter() const;
+    // The centre; for a single open shape (an internal line) the world position of the
+    // middle of its line chain.
+    vec2 GetCenterForInnerShapePaste() const;
 };
 
 } // namespace Tessaline

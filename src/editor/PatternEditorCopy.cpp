@@ -1,0 +1,182 @@
+#include "editor/PatternEditor.h"
+
+#include "geometry2d/LineList.h"
+#include "gui/View2DBase.h"
+#include "pattern/Pattern.h"
+#include "scene/LinkedPrimitive.h"
+#include "sewing/SeamLinePairGroup.h"
+#include "sewingstyle/ThickParametricLine.h"
+#include "shape/Shape2D.h"
+#include "tool/PatternWindowGhostBase.h"
+
+#include <algorithm>
+
+namespace Tessaline {
+
+namespace {
+
+// Whether every line of both sides lies on a shape that accepts, and there is a line.
+template <typename Accept> bool AllSewingLinesOn(SeamLinePairGroup& sewing, Accept accept)
+{
+    unsigned lines = 0;
+    for (unsigned side = 0; side < 2; ++side) {
+        for (unsigned i = 0; i < sewing.GetParamLineSize(side); ++i) {
+            ThickParametricLine* line = sewing[side][i];
+            if (!line || !accept(*line))
+                return false;
+            ++lines;
+        }
+    }
+    return lines != 0;
+}
+
+template <typename List, typename T> int PositionIn(const List& list, const T* item)
+{
+    const auto at = std::find(list.begin(), list.end(), item);
+    return at == list.end() ? -1 : static_cast<int>(at - list.begin());
+}
+
+unsigned ElementIdentity(const Element& element)
+{
+    return static_cast<unsigned>(element.GetID().toInt());
+}
+
+} // namespace
+
+void PatternEditor::GetSeamLinePairGroupListIn(const PatternList& patterns,
+                                               SeamLinePairGroupList& out)
+{
+    out.clear();
+    for (SeamLinePairGroup* sewing : seamLinePairGroupList) {
+        if (sewing && AllSewingLinesOn(*sewing, [&patterns](const ThickParametricLine& line) {
+                return PositionIn(patterns, line.GetPattern()) >= 0;
+            }))
+            out.push_back(sewing);
+    }
+}
+
+void PatternEditor::GetSeamLinePairGroupListIn(const Shape2DList& shapes,
+                                               SeamLinePairGroupList& out)
+{
+    out.clear();
+    for (SeamLinePairGroup* sewing : seamLinePairGroupList) {
+        if (sewing && AllSewingLinesOn(*sewing, [&shapes](ThickParametricLine& line) {
+                return PositionIn(shapes, line.GetShape2D()) >= 0;
+            }))
+            out.push_back(sewing);
+    }
+}
+
+void PatternEditor::GetSubLayerListIn(const PatternList& patterns, std::vector<SubLayer>& out)
+{
+    out.clear();
+    for (const SubLayer& subLayer : subLayerList) {
+        if (PositionIn(patterns, subLayer.GetMainPattern()) >= 0 &&
+            PositionIn(patterns, subLayer.GetSubPattern()) >= 0)
+            out.push_back(subLayer);
+    }
+}
+
+void PatternEditor::TransferSeamLinePairGroupList(const PatternList& sources,
+                                                  const SeamLinePairGroupList& sewings,
+                                                  const PatternList& copies,
+                                                  SeamLinePairGroupList& result)
+{
+    std::map<SeamLinePairGroup*, SeamLinePairGroup*> copyOf;
+    for (SeamLinePairGroup* sewing : sewings) {
+        auto* copy = new SeamLinePairGroup(sources, sewing, copies, false);
+        if (copy->GetParamLineSize(0) == 0 || copy->GetParamLineSize(1) == 0) {
+            delete copy;
+            continue;
+        }
+        copy->SetActive(sewing->IsActivated());
+        result.push_back(copy);
+        copyOf[sewing] = copy;
+    }
+    // Symmetric pairs whose two halves were both copied stay pairs among the copies.
+    for (const auto& entry : copyOf) {
+        auto* partner = dynamic_cast<SeamLinePairGroup*>(entry.first->GetSymmetry());
+        const auto partnerCopy = partner ? copyOf.find(partner) : copyOf.end();
+        if (partnerCopy == copyOf.end() || entry.first > partner)
+            continue;
+        entry.second->LinkSymmetry(partnerCopy->second);
+    }
+}
+
+void PatternEditor::TransferSubLayerList(const PatternList& sources,
+                                         const std::vector<SubLayer>& subLayers,
+                                         const PatternList& copies, std::vector<SubLayer>& result)
+{
+    result.clear();
+    for (const SubLayer& subLayer : subLayers) {
+        const int main = PositionIn(sources, subLayer.GetMainPattern());
+        const int sub = PositionIn(sources, subLayer.GetSubPattern());
+        if (main < 0 || sub < 0 || main >= int(copies.size()) || sub >= int(copies.size()))
+            continue;
+        result.emplace_back(ElementIdentity(*copies[std::size_t(main)]),
+                            ElementIdentity(*copies[std::size_t(sub)]), subLayer.GetDirection());
+    }
+}
+
+vec2 PatternEditor::GetCenterPositionToCopiedShape()
+{
+    if (!m_CopiedPatternList.empty())
+        return m_CopiedPatternList.GetCenter();
+    if (!m_CopiedShapeList.empty())
+        return m_CopiedShapeList.GetCenterForInnerShapePaste();
+    return vec2(0.0f, 0.0f);
+}
+
+vec2 PatternEditor::GetCopiedMovingVecToCurMovingMousePosition()
+{
+    const PatternWindowGhostBase* tool = GetPressGhostTool();
+    if (!tool || (m_CopiedPatternList.empty() && m_CopiedShapeList.empty()))
+        return vec2(0.0f, 0.0f);
+    return tool->GetCurrentMovingPoint() - GetCenterPositionToCopiedShape();
+}
+
+bool PatternEditor::IsCopiedSymmetricPatternList()
+{
+    for (Pattern* copy : m_CopiedPatternList) {
+        auto* source = dynamic_cast<Pattern*>(copy->GetCopiedShape2D());
+        if (source && LinkedPrimitive::GetSymmetry(source, true))
+            return true;
+    }
+    return false;
+}
+
+bool PatternEditor::IsCopiedPatternExistInPatternEditor()
+{
+    for (Pattern* copy : m_CopiedPatternList) {
+        auto* source = dynamic_cast<Pattern*>(copy->GetCopiedShape2D());
+        if (source && PositionIn(patternList, source) < 0)
+            return false;
+    }
+    return true;
+}
+
+void PatternEditor::Copy(bool toClipboard)
+{
+    ClearCopiedData();
+
+    // Inner shapes of patterns that are not copied whole, in world coordinates.
+    for (Pattern* pattern : patternList) {
+        if (!pattern || !pattern->IsSelectedRecursive() || pattern->IsSelectedAllPointLine(true))
+            continue;
+        for (Shape2D* inner : pattern->GetInnerShapeList()) {
+            if (!inner->GetLineList().IsAllSelected() && !inner->GetPointList().IsAllSelected())
+                continue;
+            auto* copy =
+                new Shape2D(inner, false, vec2(0.0f, 0.0f), vec2(0.0f, 0.0f), nullptr, false, true);
+            copy->TransformPoints(inner->GetLtoW());
+            copy->SetMatrix(mat3());
+            copy->ReflectShapeModification(true, true);
+            m_CopiedShapeList.push_back(copy);
+        }
+    }
+
+    if (toClipboard)
+        CopyToClipBoard();
+}
+
+} // namespace Tessaline
