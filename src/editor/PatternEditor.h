@@ -762,6 +762,10 @@ class PatternEditor : public Editor2D {
     // sublayers among them, inner shapes of patterns not copied whole); with
     // toClipboard the selection is then written to the system clipboard.
     void Copy(bool toClipboard);
+    // Appends a copy of each source to copies, and the sewings and sublayers among the
+    // sources rebuilt on those copies.
+    void Copy(const PatternList& sources, PatternList& copies, SeamLinePairGroupList& sewings,
+              std::vector<SubLayer>& subLayers);
     // Rebuilds each sewing on the copies (copies[i] being the copy of sources[i]) and
     // appends those keeping a line on both sides to result, symmetric pairs linked again.
     void TransferSeamLinePairGroupList(const PatternList& sources,

@@ -2,6 +2,8 @@
 
 #include "geometry2d/LineList.h"
 #include "gui/View2DBase.h"
+#include "meshline/OffsetForPastePattern.h"
+#include "pattern/OffsetDirection.h"
 #include "pattern/Pattern.h"
 #include "scene/LinkedPrimitive.h"
 #include "sewing/SeamLinePairGroup.h"
@@ -34,6 +36,13 @@ template <typename List, typename T> int PositionIn(const List& list, const T* i
 {
     const auto at = std::find(list.begin(), list.end(), item);
     return at == list.end() ? -1 : static_cast<int>(at - list.begin());
+}
+
+// Patterns that the copy buffer never takes as whole patterns.
+bool IsCopyablePattern(const Pattern& pattern)
+{
+    return !pattern.IsCurvedPattern() && !pattern.IsPipingPattern() &&
+           !pattern.IsZipperTeethPattern() && !pattern.IsBindingPattern();
 }
 
 unsigned ElementIdentity(const Element& element)
@@ -155,9 +164,40 @@ bool PatternEditor::IsCopiedPatternExistInPatternEditor()
     return true;
 }
 
+void PatternEditor::Copy(const PatternList& sources, PatternList& copies,
+                         SeamLinePairGroupList& sewings, std::vector<SubLayer>& subLayers)
+{
+    PatternList made(false);
+    for (Pattern* source : sources) {
+        auto* copy =
+            new Pattern(source, false, OffsetForPastePattern(), vec2(0.0f, 0.0f),
+                        vec3(0.0f, 0.0f, 0.0f), true, OFFSET_DIRECTION_NONE, true, false, true);
+        copies.push_back(copy);
+        made.push_back(copy);
+    }
+    SeamLinePairGroupList among(false);
+    GetSeamLinePairGroupListIn(sources, among);
+    TransferSeamLinePairGroupList(sources, among, made, sewings);
+    std::vector<SubLayer> subLayersAmong;
+    GetSubLayerListIn(sources, subLayersAmong);
+    std::vector<SubLayer> rebuilt;
+    TransferSubLayerList(sources, subLayersAmong, made, rebuilt);
+    subLayers.insert(subLayers.end(), rebuilt.begin(), rebuilt.end());
+}
+
 void PatternEditor::Copy(bool toClipboard)
 {
     ClearCopiedData();
+
+    // Whole patterns with the sewings and sublayers among them.
+    PatternList toCopy(false);
+    for (Pattern* pattern : patternList) {
+        if (pattern && IsCopyablePattern(*pattern) && pattern->IsSelectedAllPointLine(true))
+            toCopy.push_back(pattern);
+    }
+    Copy(toCopy, m_CopiedPatternList, m_CopiedSeamLinePairGroupList, m_CopiedSubLayerList);
+    for (std::size_t i = 0; i < toCopy.size(); ++i)
+        m_CopiedPatternMap[toCopy[i]] = m_CopiedPatternList[i];
 
     // Inner shapes of patterns that are not copied whole, in world coordinates.
     for (Pattern* pattern : patternList) {
