@@ -51,6 +51,7 @@ class FabricShape2D;
 class GradingRuleTable;
 class LineEdge;
 class LineList;
+class OffsetForPastePattern;
 class PatternBlockManager;
 class Pattern;
 class SelectedElement;
@@ -894,6 +895,33 @@ class PatternEditor : public Editor2D {
                               ClothItems& removed, std::map<Pattern*, Pattern*>& symmetryMap);
     // Removes the selected patterns from the editor's pattern list and tree.
     void DeleteAllSelectedPattern();
+
+    // Paste (PatternEditorPaste.cpp)
+  public:
+    // Pastes fresh copies of the copy buffer for a click at position (2D world): the
+    // copied patterns, each pass (the paste count) one step further on, as plain or
+    // mirrored copies, symmetric clones (mirrored partners of their sources) or instance
+    // clones (mirrored: partners sewn apart), with the sewings and sublayers among them,
+    // added selected as one step "Paste" (into outer when given). Refusals tell the user
+    // why; every paste ends in the mode before paste mode. The buffer stays as it is.
+    void Paste(const vec2& position, const OffsetForPastePattern& step,
+               UnReMultipleOperations* outer);
+
+  private:
+    // The checks before a paste: true (after the message, if any) when nothing is pasted.
+    bool IsPasteRefused(const vec2& position);
+    // The pattern under position (6 pixels, lines and insides); null when none.
+    Pattern* GetPasteTarget(const vec2& position);
+    // The copied patterns' 2D and 3D centres; mirrored copies turn about the copied
+    // patterns' edge on the side of the click, or about their centre for a click within
+    // their x-range.
+    void GetPasteMirrorCentres(float clickX, bool mirror, vec2& centre2D, vec3& centre3D);
+    void PastePatterns(const vec2& position, const OffsetForPastePattern& step,
+                       UnReMultipleOperations* outer);
+    // Links the copies of one pass as their sources are linked among themselves:
+    // symmetric partners (not for instance clones) and instance rings, with the records.
+    void LinkPastedCopies(const std::vector<Pattern*>& sources, const std::vector<Pattern*>& copies,
+                          bool instanceClone, UnReMultipleOperations& record);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

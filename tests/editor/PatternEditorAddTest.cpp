@@ -23,19 +23,6 @@ using namespace Tessaline;
 
 namespace {
 
-// The saved patterns and sewings of the garment, without taping fabrics.
-TSVariantMap SavedPatternsAndSewings(PatternEditor& editor)
-{
-    TSVariantMap patterns;
-    editor.patternList.SavePac(patterns, false);
-    TSVariantMap sewings;
-    editor.seamLinePairGroupList.SavePac(sewings);
-    TSVariantMap record;
-    record.addKeyVal("patterns", TSVariant(patterns));
-    record.addKeyVal("sewings", TSVariant(sewings));
-    return EditorTestFixtures::WithoutTapingFabrics(record);
-}
-
 std::vector<std::shared_ptr<Fabric>> RegistryRegistryCurrentFabrics(Library& library)
 {
     FabricLibrary fabrics(false);
@@ -100,7 +87,7 @@ TEST_F(PatternEditorAddTest, AddingABundleIsOneStepThatUndoRestoresAndRedoRepeat
     fabrics.push_back(first);
     fabrics.push_back(second);
 
-    const TSVariantMap recordBefore = SavedPatternsAndSewings(*editor);
+    const TSVariantMap recordBefore = EditorTestFixtures::SavedPatternsAndSewings(*editor);
     const auto fabricsBefore = RegistryRegistryCurrentFabrics(*library);
     const int stepsBefore = editor->GetUnReCount();
 
@@ -124,18 +111,18 @@ TEST_F(PatternEditorAddTest, AddingABundleIsOneStepThatUndoRestoresAndRedoRepeat
     EXPECT_EQ(fabricsAfter[fabricsAfter.size() - 2], first);
     EXPECT_EQ(fabricsAfter.back(), second);
     EXPECT_EQ(library->GetCurrentFabric(), second);
-    const TSVariantMap recordAfter = SavedPatternsAndSewings(*editor);
+    const TSVariantMap recordAfter = EditorTestFixtures::SavedPatternsAndSewings(*editor);
     EXPECT_FALSE(recordAfter == recordBefore);
 
     editor->Undo();
-    EXPECT_TRUE(SavedPatternsAndSewings(*editor) == recordBefore);
+    EXPECT_TRUE(EditorTestFixtures::SavedPatternsAndSewings(*editor) == recordBefore);
     EXPECT_EQ(editor->patternList.size(), 2u);
     EXPECT_FALSE(IsChildNode(*editor, sleeve));
     EXPECT_FALSE(editor->seamLinePairGroupList.IsSeamLinePairGroupExist(sewing));
     EXPECT_EQ(RegistryRegistryCurrentFabrics(*library), fabricsBefore);
 
     editor->Redo();
-    EXPECT_TRUE(SavedPatternsAndSewings(*editor) == recordAfter);
+    EXPECT_TRUE(EditorTestFixtures::SavedPatternsAndSewings(*editor) == recordAfter);
     EXPECT_TRUE(IsChildNode(*editor, sleeve));
     EXPECT_EQ(RegistryRegistryCurrentFabrics(*library), fabricsAfter);
 }

@@ -179,4 +179,18 @@ inline TSVariant WithoutTapingFabrics(const TSVariant& value)
     return value;
 }
 
+// The garment's saved patterns (with their links) and sewings, without taping fabrics: the
+// record that undo must give back exactly.
+inline TSVariantMap SavedPatternsAndSewings(PatternEditor& editor)
+{
+    TSVariantMap patterns;
+    editor.patternList.SavePac(patterns, false);
+    TSVariantMap sewings;
+    editor.seamLinePairGroupList.SavePac(sewings);
+    TSVariantMap record;
+    record.addKeyVal("patterns", TSVariant(patterns));
+    record.addKeyVal("sewings", TSVariant(sewings));
+    return WithoutTapingFabrics(record);
+}
+
 } // namespace EditorTestFixtures
