@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using namespace Tessaline;
@@ -91,9 +92,9 @@ class PatternEditorPasteTest : public EditorTestFixtures::TeeEditorFixture {
     void CopyPanels(bool withBack)
     {
         library->ClearSelection();
-        tee->front.Select();
+        tee->front.ForceSelect();
         if (withBack)
-            tee->back.Select();
+            tee->back.ForceSelect();
         editor->Copy(false);
         ASSERT_EQ(editor->GetCopiedPatternList().size(), withBack ? 2u : 1u);
         library->ClearSelection();
@@ -106,12 +107,14 @@ class PatternEditorPasteTest : public EditorTestFixtures::TeeEditorFixture {
         editor->SetSymmetricPaste(symmetric);
     }
 
-    // Enters paste mode from mode and pastes at the click with the step.
-    void PasteFrom(PATTERN_EDIT_MODE mode, const vec2& click, const vec2& step)
+    // Enters paste mode from mode and pastes count times at the click with the step (the
+    // count is chosen in paste mode: entering a mode starts it over at 1).
+    void PasteFrom(PATTERN_EDIT_MODE mode, const vec2& click, const vec2& step, int count = 1)
     {
         editor->SetMode(mode, true, true);
         editor->SetMode(PASTE_SHAPE, true, true);
         ASSERT_EQ(editor->GetMainMode(), PASTE_SHAPE);
+        editor->SetPasteCopyCount(count);
         OffsetForPastePattern offset;
         offset.SetOffset(step);
         editor->Paste(click, offset, nullptr);
@@ -180,4 +183,199 @@ TEST_F(PatternEditorPasteTest, EveryPasteKindIsOneStepThatUndoRestoresAndRedoRep
         editor->ClearUnReStackAboveStackPointer();
     }
     EXPECT_TRUE(driver->SeenDialogs().empty());
+}
+
+// Three passes of one click, each a step further on, and a second paste of the same buffer:
+// every copy its own pattern with its own name, each paste one undo step.
+TEST_F(PatternEditorPasteTest, PassesAndRepeatedPastesMakeIndependentCopies)
+{
+    CopyPanels(false);
+    SetPasteFlags(false, false, false);
+    const float sourceMinX = BoxOf(tee->front).min.x;
+
+    PasteFrom(EDIT_PATTERN, vec2(100, 100), vec2(10, 0), 3);
+    ASSERT_EQ(Pasted().size(), 3u);
+    EXPECT_EQ(editor->GetUnReStackSize(), 1);
+    for (std::size_t pass = 0; pass < 3; ++pass)
+        EXPECT_NEAR(BoxOf(*Pasted()[pass]).min.x, sourceMinX + 10.0f * float(pass + 1), 1e-2f)
+            << "pass " << pass;
+
+    PasteFrom(EDIT_PATTERN, vec2(100, 100), vec2(0, -800));
+    ASSERT_EQ(Pasted().size(), 4u);
+    EXPECT_EQ(editor->GetUnReStackSize(), 2);
+    EXPECT_NEAR(BoxOf(*Pasted()[3]).min.y, BoxOf(tee->front).min.y - 800.0f, 1e-2f);
+    EXPECT_EQ(editor->GetCopiedPatternList().size(), 1u);
+
+    std::vector<QString> names;
+    for (Pattern* pattern : editor->patternList)
+        names.push_back(pattern->GetName());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+    std::vector<Shape2D*> shapes;
+    for (Pattern* pattern : Pasted())
+        for (Shape2D* inner : pattern->GetInnerShapeList())
+            shapes.push_back(inner);
+    std::sort(shapes.begin(), shapes.end());
+    EXPECT_EQ(std::adjacent_find(shapes.begin(), shapes.end()), shapes.end());
+    EXPECT_EQ(shapes.size(), 8u);
+}
+
+// The click's side of the copied front decides the mirror line of a mirrored copy: its
+// right edge, its left edge, or its centre for a click within its x-range.
+TEST_F(PatternEditorPasteTest, AMirroredCopyTurnsAboutTheEdgeOnTheClicksSide)
+{
+    const WorldBox source = BoxOf(tee->front);
+    struct Case {
+        const char* name;
+        float clickX;
+        float mirrorX;
+    };
+    const Case cases[] = {
+        {"right of it", source.max.x + 50.0f, source.max.x},
+        {"left of it", source.min.x - 50.0f, source.min.x},
+    };
+    CopyPanels(false);
+    SetPasteFlags(true, false, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PasteFrom(EDIT_PATTERN, vec2(c.clickX, 0), vec2(0, 0));
+        ASSERT_EQ(Pasted().size(), 1u);
+        const WorldBox box = BoxOf(*Pasted()[0]);
+        EXPECT_NEAR(box.min.x, 2.0f * c.mirrorX - source.max.x, 1e-2f);
+        EXPECT_NEAR(box.max.x, 2.0f * c.mirrorX - source.min.x, 1e-2f);
+        editor->Undo();
+        editor->ClearUnReStackAboveStackPointer();
+    }
+    // Within the range: about the copied patterns' centre.
+    const vec2 middle = editor->GetCopiedPatternList().GetCenter();
+    PasteFrom(EDIT_PATTERN, vec2(middle.x + 1.0f, 0), vec2(0, 0));
+    ASSERT_EQ(Pasted().size(), 1u);
+    const WorldBox box = BoxOf(*Pasted()[0]);
+    EXPECT_NEAR(box.min.x, 2.0f * middle.x - source.max.x, 1e-2f);
+    EXPECT_NEAR(box.max.x, 2.0f * middle.x - source.min.x, 1e-2f);
+}
+
+// Copied front and back that are linked to each other give copies linked to each other
+// the same way, one undo step; an instance clone links each copy to its own source instead.
+TEST_F(PatternEditorPasteTest, CopiesAreLinkedAmongThemselvesAsTheirSourcesAre)
+{
+    struct Case {
+        const char* name;
+        Link sources;
+        bool instanceClone;
+        bool copiesPartners;
+        bool copiesOneRing;
+    };
+    const Case cases[] = {
+        {"partners, plain", Link::Symmetric, false, true, false},
+        {"partners, instance clone", Link::Symmetric, true, false, false},
+        {"one ring, plain", Link::Instance, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.sources == Link::Symmetric)
+            tee->back.LinkSymmetry(&tee->front);
+        else
+            tee->back.LinkInstance(&tee->front);
+        CopyPanels(true);
+        SetPasteFlags(false, c.instanceClone, false);
+        const TSVariantMap before = Record();
+        const std::size_t sewings = editor->seamLinePairGroupList.size();
+
+        PasteFrom(EDIT_PATTERN, vec2(500, -900), vec2(0, -900));
+
+        ASSERT_EQ(Pasted().size(), 2u);
+        // The two side seams come along between the copies.
+        EXPECT_EQ(editor->seamLinePairGroupList.size(), sewings + 2);
+        Pattern* front = Pasted()[0];
+        Pattern* back = Pasted()[1];
+        EXPECT_EQ(LinkedPrimitive::GetSymmetry(back, false) == front, c.copiesPartners);
+        EXPECT_EQ(back->IsInstanceExist() && back->GetNextInstance() == front &&
+                      front->GetNextInstance() == back,
+                  c.copiesOneRing);
+        EXPECT_EQ(front->GetNextInstance() == &tee->front, c.instanceClone);
+        EXPECT_EQ(back->GetNextInstance() == &tee->back || back->GetPrevInstance() == &tee->back,
+                  c.instanceClone);
+        const TSVariantMap pasted = Record();
+        editor->Undo();
+        EXPECT_EQ(Record(), before);
+        editor->Redo();
+        EXPECT_EQ(Record(), pasted);
+        editor->Undo();
+        editor->ClearUnReStackAboveStackPointer();
+        SymmetryPairVector broken;
+        tee->back.UnlinkSymmetry(broken);
+        tee->back.UnlinkInstance(true);
+    }
+}
+
+// A paste that cannot be made tells why (or, for a locked source, says nothing), changes
+// neither the garment nor the undo stack, and still returns to the mode before paste mode.
+TEST_F(PatternEditorPasteTest, RefusedPastesChangeNothingAndReturnToTheModeBefore)
+{
+    const QString kSymmetryApplied = QStringLiteral(
+        "This Pattern or Instance group has Symmetry applied. Please remove Symmetry and try "
+        "again.");
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        bool instance;
+        bool symmetric;
+        QString message; // empty: refused without a word
+    };
+    const Case cases[] = {
+        {"nothing copied", [this] { editor->ClearCopiedData(); }, false, false,
+         QStringLiteral("Please copy a Pattern or Internal Shape first.")},
+        {"a clone of inner shapes",
+         [this] {
+             library->ClearSelection();
+             tee->pocket->ForceSelect();
+             editor->Copy(false);
+             ASSERT_TRUE(editor->IsCopiedInnerShapeList());
+             ASSERT_FALSE(editor->IsCopiedPatternList());
+         },
+         true, false,
+         QStringLiteral("A Pattern must be selected to copy as a Symmetric or Instance Clone.")},
+        {"a symmetric clone of a partner",
+         [this] {
+             CopyPanels(false);
+             tee->back.LinkSymmetry(&tee->front);
+         },
+         false, true, kSymmetryApplied},
+        {"an instance clone of a lost source",
+         [this] {
+             CopyPanels(false);
+             editor->GetCopiedPatternList()[0]->SetCopiedShapeID(0);
+         },
+         true, false, QStringLiteral("Please select a Pattern first.")},
+        {"a locked source",
+         [this] {
+             CopyPanels(false);
+             tee->front.SetShapeLockState(true);
+         },
+         false, false, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        SetPasteFlags(false, c.instance, c.symmetric);
+        const TSVariantMap before = Record();
+        const std::size_t seen = driver->SeenDialogs().size();
+
+        PasteFrom(EDIT_CURVE_POINT, vec2(500, -900), vec2(0, 0));
+
+        EXPECT_EQ(editor->GetMainMode(), EDIT_CURVE_POINT);
+        EXPECT_EQ(editor->GetUnReStackSize(), 0);
+        EXPECT_TRUE(Pasted().empty());
+        EXPECT_EQ(Record(), before);
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(driver->SeenDialogs().size(), seen);
+        } else {
+            ASSERT_EQ(driver->SeenDialogs().size(), seen + 1);
+            EXPECT_EQ(driver->SeenDialogs().back().message, c.message);
+        }
+        SymmetryPairVector broken;
+        tee->back.UnlinkSymmetry(broken);
+        tee->front.SetShapeLockState(false);
+    }
 }
