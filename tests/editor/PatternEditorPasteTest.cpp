@@ -4,6 +4,8 @@
 // names; the refusals; and the return to the mode before paste mode.
 #include "TeeGarment.h"
 
+#include "avatar/Arrangement.h"
+#include "cloth/ClothController.h"
 #include "meshline/OffsetForPastePattern.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
@@ -378,4 +380,36 @@ TEST_F(PatternEditorPasteTest, RefusedPastesChangeNothingAndReturnToTheModeBefor
         tee->back.UnlinkSymmetry(broken);
         tee->front.SetShapeLockState(false);
     }
+}
+
+// A symmetric clone goes on the symmetric twin of its source's arrangement point, at the
+// source's place on it and with the source's angle turned round.
+TEST_F(PatternEditorPasteTest, ASymmetricCloneTakesTheTwinArrangementPoint)
+{
+    // Arranging asks for the registry's garment controller; the registry frees both.
+    library->AddController(new ClothController);
+    Tessaline::ElementVector<Arrangement*>& points = library->GetArrangementList();
+    for (const char* name : {"Front_L", "Front_R"}) {
+        points.push_back(new Arrangement);
+        points.back()->SetName(QString::fromLatin1(name));
+    }
+    points[0]->SetSymmetry(points[1]);
+    points[1]->SetSymmetry(points[0]);
+    tee->front.SetArrangementPoint(*points[0], false, false);
+    tee->front.SetNormalizedArcLength(0.25f, false);
+    tee->front.SetNormalizedHeight(0.5f, false);
+    tee->front.SetOffset(12.0f, false);
+    tee->front.SetArrangementAngleBody(30.0f, false);
+    CopyPanels(false);
+    SetPasteFlags(false, false, true);
+
+    PasteFrom(EDIT_PATTERN, vec2(900, 0), vec2(0, 0));
+
+    ASSERT_EQ(Pasted().size(), 1u);
+    const Pattern& copy = *Pasted()[0];
+    EXPECT_EQ(copy.GetArrangementName(), QStringLiteral("Front_R"));
+    EXPECT_FLOAT_EQ(copy.GetNormalizedArcLength(), 0.25f);
+    EXPECT_FLOAT_EQ(copy.GetNormalizedHeight(), 0.5f);
+    EXPECT_FLOAT_EQ(copy.GetOffset(), 12.0f);
+    EXPECT_FLOAT_EQ(copy.GetArrangementAngle(), -30.0f);
 }
