@@ -22,6 +22,7 @@
 #include "sewingstyle/TopStitchStylePropertyLibrary.h"
 #include "trim/ButtonHeadStyleLibrary.h"
 #include "trim/ButtonHoleStyleLibrary.h"
+#include "editor/SnapshotLibraries.h"
 #include "undo/UnReChangePatternAndRelatedToPattern.h"
 #include "undo/UnReChangeSymmetry.h"
 
@@ -47,15 +48,6 @@ void AppendSelectedGarmentItems(const List& items, List& garment, bool select)
             item->Select();
         garment.push_back(item);
     }
-}
-
-// Fits the transform box to the shapes and puts both of its pivots at its centre.
-void FitTransformBoxToShapes(Editor2D& editor, const std::vector<Shape2D*>& shapes)
-{
-    BoundingRectangle& box = editor.GetBoundingRectangle();
-    box.Update(shapes, editor.IsShowTransformPointAndLineGuide());
-    box.SetRenderingPivotPos(box.GetCenter());
-    box.SetEffectivePivotPos(box.GetCenter());
 }
 
 } // namespace
@@ -85,16 +77,7 @@ void PatternEditor::AddPatternAndSeamLineAndSubLayerAndFabricAndPipingAndTopStit
 
     // The state before: the garment, the style libraries and the element tree.
     const ClothItems garmentBefore(*this);
-    FabricLibrary fabricsBefore(false);
-    library->GetCurrentFabricList(fabricsBefore);
-    TopStitchStylePropertyLibrary topStitchStylesBefore(false);
-    topStitchStylesBefore = library->GetCurrentTopStitchStyleList();
-    PuckeringPropertyLibrary puckeringStylesBefore(false);
-    puckeringStylesBefore = library->GetCurrentPuckeringStyleList();
-    ButtonHeadStyleLibrary buttonHeadStylesBefore(false);
-    library->GetCurrentButtonHeadStyleList(buttonHeadStylesBefore);
-    ButtonHoleStyleLibrary buttonHoleStylesBefore(false);
-    library->GetCurrentButtonHoleStyleList(buttonHoleStylesBefore);
+    const SnapshotLibraries stylesBefore;
     auto* const hierarchyBefore = new HierarchyDeposit(this);
 
     for (Pattern* pattern : items.patternList) {
@@ -146,10 +129,11 @@ void PatternEditor::AddPatternAndSeamLineAndSubLayerAndFabricAndPipingAndTopStit
     ClothItems removed;
     step->PushUndoFunction(new UnReChangePatternAndRelatedToPattern(
         this, QString(), {}, {}, hierarchyBefore, hierarchyAfter, selectionBefore, selectionAfter,
-        garmentBefore, items, removed, fabricsBefore, fabrics, topStitchStylesBefore,
-        topStitchStyles, puckeringStylesBefore, puckeringStyles, buttonHeadStylesBefore,
-        ButtonHeadStyleLibrary(false), buttonHoleStylesBefore, ButtonHoleStyleLibrary(false), {},
-        Shape2DList(false), pairs, SymmetryPairVector()));
+        garmentBefore, items, removed, stylesBefore.fabrics, fabrics, stylesBefore.topStitchStyles,
+        topStitchStyles, stylesBefore.puckeringStyles, puckeringStyles,
+        stylesBefore.buttonHeadStyles, ButtonHeadStyleLibrary(false), stylesBefore.buttonHoleStyles,
+        ButtonHoleStyleLibrary(false), {}, Shape2DList(false), PrintTextureList(false), pairs,
+        SymmetryPairVector()));
 
     std::vector<Shape2D*> selectedShapes;
     GetSelectedShape2DList(selectedShapes, false);
@@ -158,7 +142,7 @@ void PatternEditor::AddPatternAndSeamLineAndSubLayerAndFabricAndPipingAndTopStit
                                             return dynamic_cast<CurvedPattern*>(shape) != nullptr;
                                         }),
                          selectedShapes.end());
-    FitTransformBoxToShapes(*this, selectedShapes);
+    FitTransformBoxToShapes(selectedShapes);
 
     if (group) {
         group->PushUndoFunction(step);
@@ -169,6 +153,14 @@ void PatternEditor::AddPatternAndSeamLineAndSubLayerAndFabricAndPipingAndTopStit
             step->m_Name = name;
         PushBackUnReStack(step);
     }
+}
+
+void PatternEditor::FitTransformBoxToShapes(const std::vector<Shape2D*>& shapes)
+{
+    BoundingRectangle& box = GetBoundingRectangle();
+    box.Update(shapes, IsShowTransformPointAndLineGuide());
+    box.SetRenderingPivotPos(box.GetCenter());
+    box.SetEffectivePivotPos(box.GetCenter());
 }
 
 void PatternEditor::AddPattern(const PatternList& patterns, bool select,

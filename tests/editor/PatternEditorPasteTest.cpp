@@ -2,6 +2,7 @@
 // an instance clone, each one step of the undo stack whose undo gives back the garment's
 // record as it was saved and whose redo repeats the paste; the copies' places, links and
 // names; the refusals; and the return to the mode before paste mode.
+#include "GarmentRecord.h"
 #include "TeeGarment.h"
 
 #include "avatar/Arrangement.h"
@@ -10,6 +11,7 @@
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 #include "scene/LinkedPrimitive.h"
+#include "scene/SymmetryPairVector.h"
 #include "support/DialogDriver.h"
 
 #include <gtest/gtest.h>
@@ -122,7 +124,7 @@ class PatternEditorPasteTest : public EditorTestFixtures::TeeEditorFixture {
         editor->Paste(click, offset, nullptr);
     }
 
-    TSVariantMap Record() { return EditorTestFixtures::SavedPatternsAndSewings(*editor); }
+    TSVariantMap Record() { return EditorTestFixtures::GarmentRecordWithSewings(*editor); }
 
     // The patterns added after the tee's two.
     std::vector<Pattern*> Pasted() const

@@ -2,6 +2,7 @@
 // pattern of the tee are pressed, dragged and released, with snapping off and on. Exactly
 // the expected points move, the move is one step of the undo stack, undo gives back the
 // garment's record as it was saved and redo repeats the move.
+#include "GarmentRecord.h"
 #include "TeeGarment.h"
 
 #include "mathsim/TSVariantList.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 using namespace Tessaline;
+using EditorTestFixtures::GarmentRecord;
 
 namespace {
 
@@ -34,15 +36,6 @@ std::vector<vec2> GarmentPoints(PatternEditor& editor)
             add(inner);
     }
     return out;
-}
-
-using EditorTestFixtures::WithoutTapingFabrics;
-
-TSVariantMap GarmentRecord(PatternEditor& editor)
-{
-    TSVariantMap record;
-    editor.patternList.SavePac(record, false);
-    return WithoutTapingFabrics(record);
 }
 
 struct DragCase {

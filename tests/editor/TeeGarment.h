@@ -6,8 +6,6 @@
 // the tee in it.
 
 #include "core/ui/ViewControlPresets.h"
-#include "mathsim/TSVariantList.h"
-#include "mathsim/TSVariantMap.h"
 #include "editor/PatternEditor.h"
 #include "geometry2d/Line.h"
 #include "pattern/Pattern.h"
@@ -150,47 +148,5 @@ class TeeEditorFixture : public QorTestSupport::PatternEditorFixture {
 
     std::unique_ptr<TeeGarment> tee;
 };
-
-// A line without a taping fabric writes a fresh default fabric, whose name differs from
-// one save to the next; records of the garment are compared without those entries.
-inline TSVariant WithoutTapingFabrics(const TSVariant& value);
-
-inline TSVariantMap WithoutTapingFabrics(const TSVariantMap& map)
-{
-    TSVariantMap out;
-    for (const TSVariantMap::Entry& entry : map)
-        if (entry.key != "mapSeamTapingFabric")
-            out.addKeyVal(entry.key, WithoutTapingFabrics(entry.value));
-    return out;
-}
-
-inline TSVariant WithoutTapingFabrics(const TSVariant& value)
-{
-    TSVariantMap map;
-    if (value.toMap(map))
-        return TSVariant(WithoutTapingFabrics(map));
-    TSVariantList list;
-    if (value.toList(list)) {
-        TSVariantList out;
-        for (std::size_t i = 0; i < list.size(); ++i)
-            out.appendVal(WithoutTapingFabrics(list[i]));
-        return TSVariant(std::move(out));
-    }
-    return value;
-}
-
-// The garment's saved patterns (with their links) and sewings, without taping fabrics: the
-// record that undo must give back exactly.
-inline TSVariantMap SavedPatternsAndSewings(PatternEditor& editor)
-{
-    TSVariantMap patterns;
-    editor.patternList.SavePac(patterns, false);
-    TSVariantMap sewings;
-    editor.seamLinePairGroupList.SavePac(sewings);
-    TSVariantMap record;
-    record.addKeyVal("patterns", TSVariant(patterns));
-    record.addKeyVal("sewings", TSVariant(sewings));
-    return WithoutTapingFabrics(record);
-}
 
 } // namespace EditorTestFixtures
