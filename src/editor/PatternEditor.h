@@ -777,7 +777,8 @@ class PatternEditor : public Editor2D {
     // Copy buffer and Copy (PatternEditorCopy.cpp)
   public:
     // Replaces the copy buffer by copies of the selection (patterns with the sewings and
-    // sublayers among them, inner shapes of patterns not copied whole); with
+    // sublayers among them, inner shapes of patterns not copied whole with the sewings among
+    // each pattern's copied shapes); with
     // toClipboard the selection is then written to the system clipboard.
     void Copy(bool toClipboard);
     // Appends a copy of each source to copies, and the sewings and sublayers among the
@@ -785,10 +786,17 @@ class PatternEditor : public Editor2D {
     void Copy(const PatternList& sources, PatternList& copies, SeamLinePairGroupList& sewings,
               std::vector<SubLayer>& subLayers);
     // Rebuilds each sewing on the copies (copies[i] being the copy of sources[i]) and
-    // appends those keeping a line on both sides to result, symmetric pairs linked again.
+    // appends those keeping a line on both sides to result, symmetric pairs linked again;
+    // for a symmetric paste each copy becomes the symmetric partner of the sewing its
+    // source was copied from.
     void TransferSeamLinePairGroupList(const PatternList& sources,
                                        const SeamLinePairGroupList& sewings,
                                        const PatternList& copies, SeamLinePairGroupList& result);
+    // The same for copies of shapes of one pattern (the pattern that owns or receives them;
+    // the lines follow the shapes alone).
+    void TransferSeamLinePairGroupList(const Shape2DList& sources,
+                                       const SeamLinePairGroupList& sewings, Pattern* pattern,
+                                       const Shape2DList& copies, SeamLinePairGroupList& result);
     // result becomes the sublayers whose two patterns are among the sources, on the copies.
     static void TransferSubLayerList(const PatternList& sources,
                                      const std::vector<SubLayer>& subLayers,

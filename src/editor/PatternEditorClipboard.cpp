@@ -1,9 +1,11 @@
 #include "editor/PatternEditor.h"
 
 #include "annotation/SubLayer.h"
+#include "core/files/PathText.h"
 #include "core/files/TemporaryFolder.h"
 #include "core/system/MessageBox.h"
 #include "core/system/ProductInfo.h"
+#include "material/Image.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 #include "pattern/Pattern.h"
@@ -11,11 +13,13 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace Tessaline {
@@ -124,6 +128,19 @@ void PatternEditor::CopyToClipBoard()
         mime->setData(GetClipBoardCopyFormat(), QByteArray(bytes.data(), int(bytes.size())));
         clipboard->setMimeData(mime, QClipboard::Clipboard);
     }
+
+    // The pictures the copied patterns use, under their bare file names; a file that cannot
+    // be copied is left out.
+    std::set<Image*> images;
+    library->GetSelectedClothImageSet(images);
+    std::set<QString> paths;
+    for (const Image* image : images) {
+        if (image && !image->GetBitmapFilePath().isEmpty())
+            paths.insert(image->GetBitmapFilePath());
+    }
+    const QString folder = GetCopyTmpPath();
+    for (const QString& path : paths)
+        QFile::copy(path, folder + GetOnlyFileName(path));
 }
 
 void PatternEditor::ReadClipBoardCopyDataForGhost()

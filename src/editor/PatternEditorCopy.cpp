@@ -99,6 +99,11 @@ void PatternEditor::TransferSeamLinePairGroupList(const PatternList& sources,
             continue;
         }
         copy->SetActive(sewing->IsActivated());
+        // A symmetric clone is the mirror of the sewing its source was copied from.
+        SeamLinePairGroup* original = sewing->GetCopySource();
+        if (IsSymmetricPaste() && original &&
+            copy->GetSeamLinePairList().size() == sewing->GetSeamLinePairList().size())
+            copy->LinkSymmetry(original);
         result.push_back(copy);
         copyOf[sewing] = copy;
     }
@@ -109,6 +114,20 @@ void PatternEditor::TransferSeamLinePairGroupList(const PatternList& sources,
         if (partnerCopy == copyOf.end() || entry.first > partner)
             continue;
         entry.second->LinkSymmetry(partnerCopy->second);
+    }
+}
+
+void PatternEditor::TransferSeamLinePairGroupList(const Shape2DList& sources,
+                                                  const SeamLinePairGroupList& sewings,
+                                                  Pattern* /*pattern*/, const Shape2DList& copies,
+                                                  SeamLinePairGroupList& result)
+{
+    for (SeamLinePairGroup* sewing : sewings) {
+        auto* copy = new SeamLinePairGroup(sources, sewing, copies);
+        if (copy->GetParamLineSize(0) == 0 || copy->GetParamLineSize(1) == 0)
+            delete copy;
+        else
+            result.push_back(copy);
     }
 }
 
@@ -203,6 +222,8 @@ void PatternEditor::Copy(bool toClipboard)
     for (Pattern* pattern : patternList) {
         if (!pattern || !pattern->IsSelectedRecursive() || pattern->IsSelectedAllPointLine(true))
             continue;
+        Shape2DList sources(false);
+        Shape2DList copies(false);
         for (Shape2D* inner : pattern->GetInnerShapeList()) {
             if (!inner->GetLineList().IsAllSelected() && !inner->GetPointList().IsAllSelected())
                 continue;
@@ -212,7 +233,16 @@ void PatternEditor::Copy(bool toClipboard)
             copy->SetMatrix(mat3());
             copy->ReflectShapeModification(true, true);
             m_CopiedShapeList.push_back(copy);
+            sources.push_back(inner);
+            copies.push_back(copy);
         }
+        if (sources.empty())
+            continue;
+        // The sewings among this pattern's copied shapes go to the copies of those shapes.
+        SeamLinePairGroupList among(false);
+        GetSeamLinePairGroupListIn(sources, among);
+        TransferSeamLinePairGroupList(sources, among, pattern, copies,
+                                      m_CopiedSeamLinePairGroupList);
     }
 
     if (toClipboard)

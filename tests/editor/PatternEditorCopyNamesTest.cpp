@@ -3,7 +3,9 @@
 // names a caller passes; and the unique renaming of elements that follows the same rule.
 #include "TeeGarment.h"
 
+#include "avatar/Avatar.h"
 #include "material/PrintTexture.h"
+#include "scene/Transformer3D.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,22 @@ TEST_F(CopyNamesTest, ExtraNamesAndGraphicsCountAsTaken)
     tee->front.AddChild(&logo);
     EXPECT_EQ(editor->GetCopiedPatternName("Logo", {}), "Logo_1");
     tee->front.DetachChild(&logo);
+}
+
+TEST_F(CopyNamesTest, NamesOfTheAvatarsElementsCountAsTaken)
+{
+    NameGarment({});
+    Transformer3D holder;
+    Transformer3D arm;
+    arm.SetName(QStringLiteral("Arm"));
+    holder.AddChild(&arm);
+    Avatar* avatar = library->GetAvatar();
+    ASSERT_NE(avatar, nullptr);
+    avatar->SetRoot(&holder);
+    EXPECT_EQ(editor->GetCopiedPatternName("Arm", {}), "Arm_1");
+    avatar->SetRoot(nullptr);
+    EXPECT_EQ(editor->GetCopiedPatternName("Arm", {}), "Arm");
+    holder.DetachAllChildren();
 }
 
 TEST_F(CopyNamesTest, UniqueRenamingGivesTheNextFreeName)

@@ -5,17 +5,30 @@
 // be read, and loads for the ghost when another process wrote it.
 #include "TeeGarment.h"
 
+#include "core/files/TemporaryFolder.h"
 #include "core/system/ProductInfo.h"
+#include "fabric/ColorwayInfo.h"
+#include "fabric/Fabric.h"
+#include "fabric/Material2D.h"
+#include "material/FaceMaterial.h"
+#include "material/Texture.h"
 #include "mathsim/TSVariantList.h"
+#include "sewingstyle/ThickParametricLine.h"
 #include "mathsim/TSVariantMap.h"
+#include "scene/SymmetryPairVector.h"
 #include "support/DialogDriver.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 using namespace Tessaline;
@@ -117,6 +130,30 @@ TEST_F(CopyBufferTest, WholePatternsAreCopiedWithTheSewingsAndSublayersAmongThem
     EXPECT_TRUE(editor->GetCopiedPatternMap().empty());
 }
 
+TEST_F(CopyBufferTest, ASymmetricCloneOfTheBufferSewingsMirrorsTheGarmentSewings)
+{
+    tee->front.Select();
+    tee->back.Select();
+    editor->Copy(false);
+    PatternList& copies = editor->GetCopiedPatternList();
+    SeamLinePairGroupList& buffered = editor->GetCopiedSeamLinePairGroupList();
+    ASSERT_EQ(buffered.size(), 2u);
+    for (bool symmetric : {false, true}) {
+        editor->SetSymmetricPaste(symmetric);
+        SeamLinePairGroupList clones(true);
+        editor->TransferSeamLinePairGroupList(copies, buffered, copies, clones);
+        ASSERT_EQ(clones.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(clones[i]->GetSymmetry(),
+                      symmetric ? editor->seamLinePairGroupList[i] : nullptr)
+                << symmetric;
+            SymmetryPairVector removed;
+            clones[i]->UnlinkSymmetry(removed);
+        }
+    }
+    editor->SetSymmetricPaste(false);
+}
+
 TEST_F(CopyBufferTest, InnerShapesAreCopiedOnlyFromPatternsNotCopiedWhole)
 {
     tee->back.ForceSelect();
@@ -140,6 +177,48 @@ TEST_F(CopyBufferTest, InnerShapesAreCopiedOnlyFromPatternsNotCopiedWhole)
     const vec2 centre = editor->GetCenterPositionToCopiedShape();
     EXPECT_NEAR(centre.x, 1250.0f, 1e-3f);
     EXPECT_NEAR(centre.y, 452.0f, 1e-3f);
+}
+
+TEST_F(CopyBufferTest, SewingsAmongEachPatternsCopiedShapesGoToTheCopiesOfThoseShapes)
+{
+    // A second line on the back, sewn to the yoke; the pocket sewn to the label; the pocket
+    // also sewn to the front's hem, which is not copied.
+    auto* facing = new Shape2D({{2, 430}, {498, 430}}, nullptr, false, false, false);
+    tee->back.AddInnerShape(facing);
+    tee->back.UpdateLengthParam(true);
+    std::vector<std::unique_ptr<SeamLinePairGroup>> sewings;
+    const auto sew = [&](Shape2D* a, Shape2D* b) {
+        sewings.push_back(std::make_unique<SeamLinePairGroup>());
+        auto* first = new ThickParametricLine();
+        first->Create(a, a->GetLineList()[0], a->GetLineList()[0], 0.0f, 1.0f, true);
+        auto* second = new ThickParametricLine();
+        second->Create(b, b->GetLineList()[0], b->GetLineList()[0], 0.0f, 1.0f, true);
+        sewings.back()->AddThickParamLine(first, 0, false);
+        sewings.back()->AddThickParamLine(second, 1, false);
+        editor->seamLinePairGroupList.push_back(sewings.back().get());
+    };
+    sew(tee->pocket, tee->label);
+    sew(tee->yoke, facing);
+    sew(tee->pocket, &tee->front);
+
+    for (Shape2D* shape : {tee->pocket, tee->label, tee->yoke, facing})
+        shape->ForceSelect();
+    editor->Copy(false);
+    Shape2DList& copies = editor->GetCopiedShapeList();
+    ASSERT_EQ(copies.size(), 4u);
+    SeamLinePairGroupList& copied = editor->GetCopiedSeamLinePairGroupList();
+    ASSERT_EQ(copied.size(), 2u);
+    // In the order of the patterns and of their inner shapes: pocket, label, yoke, facing.
+    EXPECT_EQ(copied[0]->operator[](0)[0]->GetShape2D(), copies[0]);
+    EXPECT_EQ(copied[0]->operator[](1)[0]->GetShape2D(), copies[1]);
+    EXPECT_EQ(copied[1]->operator[](0)[0]->GetShape2D(), copies[2]);
+    EXPECT_EQ(copied[1]->operator[](1)[0]->GetShape2D(), copies[3]);
+    for (SeamLinePairGroup* sewing : copied)
+        EXPECT_NE(sewing->GetCopySource(), nullptr);
+    EXPECT_FALSE(editor->IsCopiedPatternList());
+
+    editor->ClearCopiedData();
+    editor->seamLinePairGroupList.resize(2);
 }
 
 TEST_F(CopyBufferTest, TheClipboardCarriesTheSelectionAndOurOwnEntryIsIgnored)
@@ -180,11 +259,26 @@ TEST_F(CopyBufferTest, TheClipboardCarriesTheSelectionAndOurOwnEntryIsIgnored)
 
 TEST_F(CopyBufferTest, AnotherProcessesEntryReplacesTheBufferByItsPatterns)
 {
+    editor->subLayerList.emplace_back(unsigned(tee->front.GetID().toInt()),
+                                      unsigned(tee->back.GetID().toInt()), true);
     tee->front.Select();
     tee->back.Select();
     editor->Copy(true);
     TSVariantMap root = ClipboardRecord();
     ASSERT_FALSE(root.empty());
+    // The sublayer between the two copied patterns goes with them, by element index.
+    TSVariantMap data, patternEditor, subLayer;
+    TSVariantList subLayers;
+    ASSERT_TRUE(root.toMap("mapData", data));
+    ASSERT_TRUE(data.toMap("mapPatternEditor", patternEditor));
+    ASSERT_TRUE(patternEditor.toList("listSubLayer", subLayers));
+    ASSERT_EQ(subLayers.size(), 1u);
+    ASSERT_TRUE(subLayers[0].toMap(subLayer));
+    uint32_t main = 99, sub = 99;
+    EXPECT_TRUE(subLayer.toUInt("uiMainPatternSelfIndex", main));
+    EXPECT_TRUE(subLayer.toUInt("uiSubPatternSelfIndex", sub));
+    EXPECT_EQ(main, tee->front.GetIndex());
+    EXPECT_EQ(sub, tee->back.GetIndex());
     root.addKeyVal("uiPID", uint32_t(ProductInfo::GetInstance()->getPID() + 1));
     PutOnClipboard(PatternEditor::GetClipBoardCopyFormat(), Bytes(root));
 
@@ -241,6 +335,61 @@ TEST_F(CopyBufferTest, ForeignOrUnreadableEntriesLeaveTheBufferAlone)
         EXPECT_EQ(editor->GetCopiedPatternList()[0], bufferCopy) << c.what;
         EXPECT_FALSE(editor->IsGhostFromOthersData()) << c.what;
     }
+}
+
+TEST_F(CopyBufferTest, WithoutACopyFolderTheClipboardStaysEmptyAndTheBufferIsFilled)
+{
+    PutOnClipboard(PatternEditor::GetClipBoardCopyFormat(), QByteArray("earlier entry"));
+    // A file where the copy folder belongs.
+    const QString folder = GetCopyTmpPath();
+    ASSERT_FALSE(folder.isEmpty());
+    ClearCopyTmp();
+    QFile blocker(folder.chopped(1));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    tee->front.Select();
+    library->SetShowMessageBox(true);
+    {
+        QorTestSupport::DialogDriver driver("OK");
+        editor->Copy(true);
+        ASSERT_EQ(driver.SeenDialogs().size(), 1u);
+        EXPECT_EQ(driver.SeenDialogs()[0].message,
+                  QString("Failed to copy to the temporary folder. Access denied."));
+    }
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    EXPECT_TRUE(!mime || !mime->hasFormat(PatternEditor::GetClipBoardCopyFormat()));
+    EXPECT_EQ(editor->GetCopiedPatternList().size(), 1u);
+    QFile::remove(folder.chopped(1));
+}
+
+TEST_F(CopyBufferTest, ThePicturesOfTheCopiedPatternsGoToTheCopyFolderByFileName)
+{
+    QTemporaryDir pictures;
+    ASSERT_TRUE(pictures.isValid());
+    const auto picturedFabric = [&](const QString& name) {
+        const QString path = pictures.filePath(name);
+        QImage image(4, 4, QImage::Format_ARGB32);
+        image.fill(Qt::gray);
+        EXPECT_TRUE(image.save(path, "PNG"));
+        auto fabric = std::make_shared<Fabric>(QString(), false, false, false, false);
+        Texture* texture = library->CreateTexture(path, QString());
+        EXPECT_NE(texture, nullptr);
+        fabric->GetColorwayInfo(0)
+            ->GetMaterial2D()
+            ->GetFaceMaterial(MATERIAL_FACE_FRONT)
+            ->SetBaseColorMap(texture);
+        return fabric;
+    };
+    tee->front.SetFabric(picturedFabric("front.png"));
+    tee->back.SetFabric(picturedFabric("back.png"));
+
+    tee->front.Select();
+    editor->Copy(true);
+    const QString folder = GetCopyTmpPath();
+    EXPECT_TRUE(QFileInfo::exists(folder + "front.png"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "back.png"));
+    EXPECT_EQ(int(QFileInfo(folder).permissions() & 0x7077), 0x7000);
 }
 
 } // namespace
