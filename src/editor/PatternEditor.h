@@ -1047,6 +1047,9 @@ class PatternEditor : public Editor2D {
     // symmetric partners (not for instance clones) and instance rings, with the records.
     void LinkPastedCopies(const std::vector<Pattern*>& sources, const std::vector<Pattern*>& copies,
                           bool instanceClone, UnReMultipleOperations& record);
+    // Splits the garment's M:N sewings that the new symmetric links no longer allow.
+    void SplitImpossibleMtoNSewings(UnReMultipleOperations& record);
+
     // Keeping parametric lines across line changes (PatternEditorParametricLines.cpp)
   public:
     // Records the lines of the shape, in outline order, whose start or end point is

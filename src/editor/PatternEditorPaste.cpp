@@ -303,6 +303,8 @@ void PatternEditor::PastePatterns(const vec2& position, const OffsetForPastePatt
         AddPatternAndSeamLineAndSubLayerAndFabricAndPipingAndTopStitchStyle(
             bundle, FabricLibrary(), TopStitchStylePropertyLibrary(), PuckeringPropertyLibrary(),
             SymmetryPairVector(), true, record);
+        if (mode.link == PasteLink::Symmetry)
+            SplitImpossibleMtoNSewings(*record);
 
         offset.SetOffset(offset.GetOffset() + step.GetOffset());
     }
@@ -361,6 +363,35 @@ void PatternEditor::LinkPastedCopies(const std::vector<Pattern*>& sources,
             }
         }
     }
+}
+
+void PatternEditor::SplitImpossibleMtoNSewings(UnReMultipleOperations& record)
+{
+    std::vector<SeamLinePairGroup*> impossible;
+    for (SeamLinePairGroup* sewing : seamLinePairGroupList)
+        if (sewing && sewing->IsMtoN() && !sewing->IsMtoNPossible())
+            impossible.push_back(sewing);
+    // Selecting nothing, splitting nothing and selecting the same again changes nothing.
+    if (impossible.empty())
+        return;
+    Library* registry = Library::GetInstance();
+    std::vector<SelectedElement> noted;
+    registry->GetSelectedElementList(noted);
+    registry->ClearSelection();
+    for (SeamLinePairGroup* sewing : impossible)
+        sewing->Select();
+    std::vector<SelectedElement> toSplit;
+    registry->GetSelectedElementList(toSplit);
+    if (!IsSameBeforeAndAfterSelection(noted, toSplit))
+        record.PushUndoFunction(new UnReSelection(this, noted, toSplit));
+    seamLinePairGroupList.SplitSelected(&record, false);
+    std::vector<SelectedElement> split;
+    registry->GetSelectedElementList(split);
+    registry->ClearSelection();
+    for (SelectedElement& element : noted)
+        element.Select();
+    if (!IsSameBeforeAndAfterSelection(split, noted))
+        record.PushUndoFunction(new UnReSelection(this, split, noted));
 }
 
 } // namespace Tessaline

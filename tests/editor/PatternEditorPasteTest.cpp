@@ -84,7 +84,14 @@ class PatternEditorPasteTest : public EditorTestFixtures::TeeEditorFixture {
         // Undone pastes leave their patterns to the undo stack, which frees them.
         while (editor->GetUnReStackPosition() >= 0)
             editor->Undo();
+        editor->ClearUnReStackAboveStackPointer();
         editor->ClearCopiedData();
+        // A sewing the test added is back in the garment's list: it leaves the registry.
+        for (SeamLinePairGroup* sewing : addedSewings) {
+            auto& sewings = editor->seamLinePairGroupList;
+            sewings.erase(std::remove(sewings.begin(), sewings.end(), sewing), sewings.end());
+            library->UnlinkSeamLinePairGroup(sewing);
+        }
         for (Pattern* panel : {&tee->front, &tee->back})
             panel->UnlinkInstance(true);
         SymmetryPairVector broken;
@@ -132,7 +139,28 @@ class PatternEditorPasteTest : public EditorTestFixtures::TeeEditorFixture {
         return std::vector<Pattern*>(editor->patternList.begin() + 2, editor->patternList.end());
     }
 
+    // Sews the front's hem and right side to the back's hem: an M:N sewing of the garment.
+    SeamLinePairGroup* SewFrontTwoToBackHem()
+    {
+        auto* sewing = new SeamLinePairGroup();
+        addedSewings.push_back(sewing);
+        for (unsigned line : {EditorTestFixtures::kTeeHem, EditorTestFixtures::kTeeRightSide}) {
+            auto* side = new ThickParametricLine();
+            side->Create(&tee->front, tee->FrontLine(line), tee->FrontLine(line), 0.0f, 1.0f, true);
+            sewing->AddThickParamLine(side, 0, false);
+        }
+        auto* other = new ThickParametricLine();
+        Line* hem = tee->BackLine(EditorTestFixtures::kTeeHem);
+        other->Create(&tee->back, hem, hem, 1.0f, 0.0f, false);
+        sewing->AddThickParamLine(other, 1, false);
+        SeamLinePairGroupList added(false);
+        editor->seamLinePairGroupList.AddSeamLineGroup(sewing, added, false);
+        sewing->ComputeSeamLinePair();
+        return sewing;
+    }
+
     std::unique_ptr<QorTestSupport::DialogDriver> driver;
+    std::vector<SeamLinePairGroup*> addedSewings; // the registry frees them
 };
 
 TEST_F(PatternEditorPasteTest, EveryPasteKindIsOneStepThatUndoRestoresAndRedoRepeats)
@@ -414,4 +442,32 @@ TEST_F(PatternEditorPasteTest, ASymmetricCloneTakesTheTwinArrangementPoint)
     EXPECT_FLOAT_EQ(copy.GetNormalizedHeight(), 0.5f);
     EXPECT_FLOAT_EQ(copy.GetOffset(), 12.0f);
     EXPECT_FLOAT_EQ(copy.GetArrangementAngle(), -30.0f);
+}
+
+// A symmetric clone of the front leaves an M:N sewing from the front to the back (which
+// has no partner) impossible: the paste splits it, and undo gives the sewing back.
+TEST_F(PatternEditorPasteTest, ASymmetricCloneSplitsTheMtoNSewingsItMakesImpossible)
+{
+    SeamLinePairGroup* mton = SewFrontTwoToBackHem();
+    ASSERT_TRUE(mton->IsMtoN());
+    ASSERT_TRUE(mton->IsMtoNPossible());
+    CopyPanels(false);
+    SetPasteFlags(false, false, true);
+    const TSVariantMap before = Record();
+
+    PasteFrom(EDIT_PATTERN, vec2(900, 0), vec2(0, 0));
+
+    ASSERT_EQ(Pasted().size(), 1u);
+    EXPECT_EQ(editor->GetUnReStackSize(), 1);
+    const auto& sewings = editor->seamLinePairGroupList;
+    EXPECT_EQ(std::count(sewings.begin(), sewings.end(), mton), 0);
+    for (SeamLinePairGroup* sewing : sewings)
+        EXPECT_FALSE(sewing->IsMtoN() && !sewing->IsMtoNPossible());
+    const TSVariantMap pasted = Record();
+
+    editor->Undo();
+    EXPECT_EQ(std::count(sewings.begin(), sewings.end(), mton), 1);
+    EXPECT_EQ(Record(), before);
+    editor->Redo();
+    EXPECT_EQ(Record(), pasted);
 }
