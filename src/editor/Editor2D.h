@@ -612,6 +612,13 @@ class Editor2D : public ClothItems, public Transformer2D {
     UnReFunction* CreateUnReTransform2DObject(const std::vector<ShapePointLine>& records,
                                               const TransformType& type, const QString& name,
                                               const MaterialFaceType& face);
+
+    // Stepping back in a shape or lasso being drawn (Editor2DGhostStepBack.cpp)
+  public:
+    // Remove the last ghost point, and the last ghost point kind, of the window's current
+    // tool; nothing when the list is empty or there is no ghost tool.
+    void DeleteLastGhostPositions();
+    void DeleteLastGhostTypes();
 };
 
 } // namespace Tessaline

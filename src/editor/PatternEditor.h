@@ -33,6 +33,7 @@ class QPainter;
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 class TSVariantMap;
@@ -51,21 +52,41 @@ class FabricShape2D;
 class GradingRuleTable;
 class LineEdge;
 class LineList;
+class OffsetForPastePattern;
 class PatternBlockManager;
+class Line;
 class Pattern;
+class Point;
 class SelectedElement;
 class Shape2D;
 class ShapePointLine;
+class Shape2DList;
 class InstructionLine;
 class PatternWindowGhostBase;
 class SelectedElement;
 class SteamBrush;
 class UnReSelection;
+class UndoPatternAndShape;
+class UndoShapePointLine;
+class HierarchyDeposit;
+class SnapshotLibraries;
+class TrimObject;
+class UnReChangePatternAndRelatedToPattern;
+class ParametricLine;
 class TSFrmaeBufferObject;
 
 class TransformerList;
 class UnReFunction;
+class UnReMultipleOperations;
+struct ParamDataForShapeModif;
 class View2DBase;
+class ButtonBase;
+class ButtonHead;
+class ButtonHole;
+class ButtonItem;
+class ParametricPoint;
+enum BTN_FACE_TYPE : std::uint32_t;
+enum ButtonItemScanType : int;
 struct TraceShape;
 
 class PatternEditor : public Editor2D {
@@ -822,6 +843,67 @@ class PatternEditor : public Editor2D {
     // by its patterns for the ghost. Our own data, none, and data that cannot be read or
     // names no process are left alone (the last two with a message).
     void ReadClipBoardCopyDataForGhost();
+    // The Delete command (PatternEditorDelete.cpp)
+  public:
+    // The Delete key of the pattern window: by the edit mode and the selection, it steps
+    // back in a lasso or a polygon being drawn, hands the key to the current tool, asks
+    // the host to delete selected library entries, or deletes what is selected on the
+    // patterns as one undo step named "Delete".
+    void Delete();
+    // The common tail of deleting the selection: removes the selected patterns, inner
+    // shapes, points and lines with everything that hangs on them, unlinks the symmetric
+    // partners and instance rings of removed patterns and records it all, as one group
+    // "Delete" put into operations, or pushed when operations is null. garmentBefore and
+    // selectionBefore are the garment and the selection as the caller took them before
+    // it changed anything; the command may refill the selection. Nothing is recorded
+    // when nothing was removed.
+    void DeleteSelectedObject(ClothItems& garmentBefore,
+                              std::vector<SelectedElement>& selectionBefore,
+                              UnReMultipleOperations* operations);
+
+  private:
+    // Asks the host to delete each selected fabric, topstitch style, puckering style and
+    // button head and hole style; true when a fabric was selected, which ends the command.
+    bool RequestDeletionOfSelectedLibraryEntries(const std::vector<SelectedElement>& selection);
+    // Removes the last ghost point with the curve control points placed just before it.
+    void DeleteLastPlacedGhostPoint();
+    // The general deletion of Delete, one step "Delete" when anything was removed.
+    void DeleteSelectionAsOneStep(ClothItems& garmentBefore,
+                                  std::vector<SelectedElement>& selectionBefore);
+    // Cuts a removed pattern's symmetric link and takes it out of its instance ring, each
+    // recorded into group.
+    void UnlinkRemovedPattern(Pattern& pattern, UnReMultipleOperations& group);
+    // The snapshot record of a deletion: clears the selection, then takes the selection
+    // and the tree of transformers after; the rest was taken before the change. The
+    // record takes hierarchyBefore.
+    UnReChangePatternAndRelatedToPattern* MakeDeletionRecord(
+        const QString& name, const std::vector<UndoPatternAndShape*>& patternEntries,
+        const std::vector<UndoShapePointLine*>& pointLineEntries, HierarchyDeposit* hierarchyBefore,
+        const std::vector<SelectedElement>& selectionBefore, const ClothItems& garmentBefore,
+        ClothItems& removed, const SnapshotLibraries& libraries);
+
+    // Trim objects (PatternEditorTrimObjects.cpp)
+  public:
+    // Whether some trim object of the garment has a selected material mesh.
+    bool IsTrimObjectSelected();
+    // Selects every trim object; always one selection step.
+    void SelectAllTrimObjects();
+    // Unglues the selected trim objects from the patterns, one step "Unglue" recording the
+    // glue each had; nothing when none is selected.
+    void UnglueSelectedTrimObject();
+    // Hides the selected visible trim objects, and shows every hidden one, each as one step
+    // "Hide Trim"; nothing when no trim changes.
+    void HideSelectedTrimObject();
+    void ShowAllTrimObjects();
+    // Takes every occurrence of the given trims out of the garment's trim list, one step
+    // "Delete Trim" into operations, or pushed when operations is null; the trims are not
+    // destroyed, and the step is recorded also when none of them was in the list. Nothing
+    // for an empty list.
+    void DeleteTrimObject(std::vector<TrimObject*> trims, UnReMultipleOperations* operations);
+    void DeleteTrimObject(TrimObject* trim, UnReMultipleOperations* operations);
+    // The list form with the selected trims, and with all trims; each its own step.
+    void DeleteSelectedTrimObject();
+    void DeleteAllTrimObjects();
 
     // Adding garment content (PatternEditorAdd.cpp)
   public:
@@ -845,6 +927,41 @@ class PatternEditor : public Editor2D {
     void AddPattern(const PatternList& patterns, bool select, UnReMultipleOperations* group);
     // Appends the selected patterns of the pattern list, in list order.
     void GetSelectedPatternList(std::vector<Pattern*>& out);
+    // Fits the transform box to the shapes and puts both of its pivots at its centre.
+    void FitTransformBoxToShapes(const std::vector<Shape2D*>& shapes);
+
+    // Drawing order of the selection (PatternEditorAddOrder.cpp)
+  public:
+    // Moves the selected patterns and shapes, and their symmetric partners, by the
+    // command of Transformer::ChangeChildrenOrder (1: to the end); the pattern list takes
+    // the new order. One undo step "Edit Order", into group when given. The second value
+    // has no effect.
+    void ChangedOrderForSelectedElement(unsigned orderType, unsigned unused,
+                                        UnReMultipleOperations* group);
+    // Brings the positions the patterns keep in line with the pattern list.
+    void UpdateOrderByIndex();
+
+    // Adding inner shapes (PatternEditorAddShapes.cpp)
+  public:
+    // Adds the shapes to the pattern as inner shapes (copies of them to every pattern
+    // linked to it), and the sewings with their symmetric partners; with select the new
+    // shapes end selected. One undo record, into group when given, else pushed.
+    void AddShapeAndSeamLineGroup(Pattern* pattern, const Shape2DList& shapes,
+                                  const SeamLinePairGroupList& sewings, bool select,
+                                  UnReMultipleOperations* group);
+    // The same for shape list i on pattern i (the sewings go with the first pattern), as
+    // one step "Add Shapes".
+    void AddShapeAndSeamLineGroup(const PatternList& patterns,
+                                  const std::vector<Shape2DList>& shapeLists,
+                                  const SeamLinePairGroupList& sewings, bool select,
+                                  UnReMultipleOperations* group);
+    void AddShape(Pattern* pattern, const Shape2DList& shapes, bool select,
+                  UnReMultipleOperations* group);
+    void AddShape(const PatternList& patterns, const std::vector<Shape2DList>& shapeLists,
+                  bool select, UnReMultipleOperations* group);
+    // Appends the symmetric partner of every sewing of the garment and of the list that
+    // can have one and has none yet.
+    void CreateRemainSymmetricSLPGroup(SeamLinePairGroupList& sewings);
 
     // Removing symmetry, instances and linked editing (PatternEditorLinks.cpp)
   public:
@@ -869,6 +986,169 @@ class PatternEditor : public Editor2D {
     // Unlinks, without a record, the symmetric sewings related to a or b; the broken
     // pairs are appended to pairs.
     void RemoveSymmetryOnRelatedSLPGroup(Pattern* a, Pattern* b, SymmetryPairVector& pairs);
+    // Appends the sewings of the garment that involve the pattern; with mtoNOnly only the
+    // M:N sewings among them.
+    void GetRelatedSeamLinePairGroupListWithPattern(Pattern* pattern, SeamLinePairGroupList& out,
+                                                    bool mtoNOnly);
+
+    // Deleting dangling items (PatternEditorDanglings.cpp)
+  public:
+    // Whether the pattern is in the editor's pattern list; false for null.
+    bool DoesExist(Pattern* pattern);
+    // Whether the line's shape lies in the editor's tree and that shape's lines still hold
+    // the line's start and end lines.
+    bool DoesExist(ParametricLine* line);
+    // Moves every item left hanging on vanished patterns, shapes or lines out of the
+    // editor's lists into the matching lists of removed (nothing is destroyed): sewings,
+    // then sewings once more for those the earlier removals cut loose, sub-layer
+    // relations.
+    void DeleteDanglings(ClothItems& removed);
+    // Sewings with a line that no longer exists; a sewing that belongs to a trim (not
+    // editable) only leaves the editor's list.
+    void DeleteDanglingSeamLinePairGroup(SeamLinePairGroupList& removed);
+    // Sub-layer relations whose main or sub pattern is gone.
+    void DeleteDanglingSubLayer(std::vector<SubLayer>& removed);
+
+    // Deleting the selection's children (PatternEditorDeleteChildren.cpp)
+  public:
+    // Takes out of the garment the patterns to be deleted, the selected inner shapes of
+    // the remaining patterns (one entry per pattern in patternEntries) and everything
+    // left dangling, which all go into removed. Neither the selection nor the undo stack
+    // is touched: the caller records the change.
+    void DeleteSelectedObject(std::vector<UndoPatternAndShape*>& patternEntries,
+                              std::vector<UndoShapePointLine*>& pointLineEntries,
+                              ClothItems& removed, std::map<Pattern*, Pattern*>& symmetryMap);
+    // Removes the selected patterns from the editor's pattern list and tree.
+    void DeleteAllSelectedPattern();
+
+    // Paste (PatternEditorPaste.cpp)
+  public:
+    // Pastes fresh copies of the copy buffer for a click at position (2D world): the
+    // copied patterns, each pass (the paste count) one step further on, as plain or
+    // mirrored copies, symmetric clones (mirrored partners of their sources) or instance
+    // clones (mirrored: partners sewn apart), with the sewings and sublayers among them,
+    // added selected as one step "Paste" (into outer when given). Refusals tell the user
+    // why; every paste ends in the mode before paste mode. The buffer stays as it is.
+    void Paste(const vec2& position, const OffsetForPastePattern& step,
+               UnReMultipleOperations* outer);
+
+  private:
+    // The checks before a paste: true (after the message, if any) when nothing is pasted.
+    bool IsPasteRefused(const vec2& position);
+    // The pattern under position (6 pixels, lines and insides); null when none.
+    Pattern* GetPasteTarget(const vec2& position);
+    // The copied patterns' 2D and 3D centres; mirrored copies turn about the copied
+    // patterns' edge on the side of the click, or about their centre for a click within
+    // their x-range.
+    void GetPasteMirrorCentres(float clickX, bool mirror, vec2& centre2D, vec3& centre3D);
+    void PastePatterns(const vec2& position, const OffsetForPastePattern& step,
+                       UnReMultipleOperations* outer);
+    // Links the copies of one pass as their sources are linked among themselves:
+    // symmetric partners (not for instance clones) and instance rings, with the records.
+    void LinkPastedCopies(const std::vector<Pattern*>& sources, const std::vector<Pattern*>& copies,
+                          bool instanceClone, UnReMultipleOperations& record);
+    // Splits the garment's M:N sewings that the new symmetric links no longer allow.
+    void SplitImpossibleMtoNSewings(UnReMultipleOperations& record);
+
+    // Keeping parametric lines across line changes (PatternEditorParametricLines.cpp)
+  public:
+    // Records the lines of the shape, in outline order, whose start or end point is
+    // selected, as BackupParametricLinesFromLines does. Nothing for a null shape.
+    void BackupParametricLines(std::vector<ParamDataForShapeModif>& records, Shape2D* shape);
+    // Appends, before the lines are replaced, one record per end of every parametric line
+    // (sewing sides, seam-line stitches and puckerings, decorative stitches, outline
+    // puckering, pipings, zipper teeth, bindings) that lies on one of the lines or on a line
+    // linked to it, then one record per sewing that runs over them without such an end.
+    // Nothing for a null shape or no lines.
+    void BackupParametricLinesFromLines(std::vector<ParamDataForShapeModif>& records,
+                                        Shape2D* shape, std::vector<Line*> lines);
+    // After the run oldLines (a copy, its lines still alive) was replaced by newLines, moves
+    // every recorded end to the place along the new run that corresponds to the old one and
+    // empties the seam line pairs of the recorded sewings. firstIsKept / lastIsKept: the
+    // first / last new line is the remaining part of the first / last old line.
+    void UpdateParametricLinesFromSwapLines(std::vector<ParamDataForShapeModif>& records,
+                                            LineList& oldLines, LineList& newLines,
+                                            bool firstIsKept, bool lastIsKept);
+    // After lines were merged through removed points into curves (replaced holds each old
+    // line with the new line that took its place), moves every recorded end onto its new
+    // line and empties the seam line pairs of the recorded sewings. pointRatios is not used.
+    void UpdateParametricLinesFromNewLines(std::vector<ParamDataForShapeModif>& records,
+                                           std::vector<std::pair<Line*, Line*>>& replaced,
+                                           std::vector<std::pair<Point*, float>>& pointRatios);
+    // Fills out (not owning) with the garment's sewings followed by the sewings that join
+    // pattern blocks to patterns.
+    void GetSeamLinePairGroupListWithPBtoP(SeamLinePairGroupList& out) const;
+
+    // Deleting curve points and shot lines (PatternEditorCurvePoints.cpp)
+  public:
+    // Removes the selected curve points of every pattern, line by line after its kind,
+    // recording into group, or into a new group "Delete" that is pushed. With checkValid a
+    // line whose change leaves its pattern invalid is put back. True when a line changed.
+    bool DeleteSelectedCurvePoint(UnReMultipleOperations* group, bool checkValid);
+    // Removes the selected curve points of the first line of the shape that has any, after
+    // trying the change on a temporary copy of the pattern. collapsed is set when the change
+    // was refused because a closed one-line outline would collapse. True when it changed.
+    bool DeleteCurvePointLine(Shape2D* shape, bool& collapsed, UnReMultipleOperations* group,
+                              bool checkValid);
+    // Removes one or both handles of a cubic Bezier line: a single selected handle is moved
+    // onto its point and bound, both (or one whose partner is bound) make the line straight.
+    // A trial changes the line only: no records, no refresh. False for another kind of line
+    // or when no handle is selected.
+    bool DeleteBezierCurveHandleLine(Shape2D* shape, Line* line, UnReMultipleOperations* group,
+                                     bool trial);
+    // "Delete All Curve Points": every selected curved line becomes straight; rolled back as
+    // a whole when a step fails or a pattern is left invalid.
+    void DeleteCurvePointToSelectedLine();
+    // Whether a curved line (or, in EDIT_CURVE_POINT, a spline control point) is selected.
+    bool IsSelectedCurveLine();
+    // With no pattern selected: whether some selected inner shape is closed.
+    bool HasSelectedClosedInnerShapeWithoutPattern();
+    // Whether some outline-to-outline seam line pair has a side without mesh points.
+    bool IsAbnormalSeamLineExist();
+
+    // Line geometry steps of the editing commands (PatternEditorLineGeometry.cpp)
+  public:
+    // Undoes the record at once (with the pivot it carries) and deletes it; nothing reaches
+    // the undo stack. Null is ignored.
+    void RollBackAndDeleteUndoFunction(UnReFunction* record);
+    // Moves each point to its target (local coordinates; the instances and the symmetric
+    // twin follow through the shape's refresh) and tells whether the parent pattern and its
+    // linked patterns are still valid. Unless trial, the move is recorded into group.
+    bool TranslatePointList(Shape2D* shape, const PointList& points,
+                            const std::vector<vec2>& targets, UnReMultipleOperations* group,
+                            bool trial);
+
+    // Button placement (PatternEditorButtons.cpp)
+  public:
+    // Empties out, then appends the garment's real patterns (no button heads, curved, trim,
+    // block or dummy patterns), in garment order.
+    void GetRealPatternList(std::vector<Pattern*>& out);
+    // Append (never clear) the buttons that pass the scan: heads from the pattern list in
+    // list order; holes from the graphics lists of the patterns in pattern order, then list
+    // order; the base list gives the heads first, then the holes.
+    void GetButtonHeadList(std::vector<ButtonHead*>& out, ButtonItemScanType scan);
+    void GetButtonHoleList(std::vector<ButtonHole*>& out, ButtonItemScanType scan);
+    void GetButtonBaseList(std::vector<ButtonBase*>& out, ButtonItemScanType scan);
+    // The sewing area (with a centre valid for rendering) nearest the pattern-window
+    // position, when it lies at most 5 away; item is emptied otherwise. On equal distances
+    // the first found stays.
+    bool PickButtonItem(const vec2& position, ButtonItem& item);
+    // The ray through the layers under a point: from its 3D position along its triangle's
+    // normal, reversed for face 0. Nothing is written for a point not valid for rendering.
+    void ComputeRaySourceAndDirection(ParametricPoint& point, BTN_FACE_TYPE face, vec3& source,
+                                      vec3& direction);
+    // Adds the ray's hits on the 3D garment's patterns (not curved or trim patterns) in
+    // order of distance, an equal distance after the entries already there; a hit within
+    // 0.001 of an entry on the same pattern is dropped. hits must hold exactly the start
+    // point at distance 0 on entry.
+    void ComputeOrderedHitParametricPointList(vec3& source, vec3& direction,
+                                              std::vector<std::pair<ParametricPoint, float>>& hits);
+    // The centre and face of each sewing layer under the point: the point itself with face,
+    // then the hits that follow each other by less than 50 mm, at most maxLayers. Empty
+    // without a 3D garment or for a point not valid for rendering.
+    void ComputeCenterAndFacetypeList(ParametricPoint& point, unsigned maxLayers,
+                                      BTN_FACE_TYPE face, std::vector<ParametricPoint>& centres,
+                                      std::vector<BTN_FACE_TYPE>& faces);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

@@ -35,6 +35,8 @@
 //   PatternPicking.cpp      which child a pick by the inside finds
 //   PatternSeamedVertices.cpp the welded-vertex groups, the solver vertex map, the merged
 //                           mesh
+//   PatternGraphicsList.cpp the graphics list (prints and buttonholes on the piece)
+//   PatternDeleteChildren.cpp deleting the selected inner shapes, graphics and memos
 
 #include "annotation/Annotation2DList.h"
 #include "avatar/Arrangement.h"
@@ -42,6 +44,7 @@
 #include "fabric/PatternDynamicsProperties.h"
 #include "mathsim/mat4.h"
 #include "fabric/PinList.h"
+#include "material/PrintTextureList.h"
 #include "geometry2d/CombinationGID.h"
 #include "meshing/UBPList.h"
 #include "pattern/OffsetDirection.h"
@@ -96,6 +99,8 @@ namespace Tessaline {
 
 class Arrangement;
 class OffsetForPastePattern;
+class UndoPatternAndShape;
+class UndoShapePointLine;
 class Camera;
 class Pan;
 class ClothController;
@@ -105,6 +110,7 @@ class PatternFileLoadOption;
 class PatternPhysicalProperty;
 class Fabric;
 class Line;
+class UndoLine;
 
 class Pattern : public FabricShape2D,
                 public PatternDynamicsProperties,
@@ -1052,6 +1058,16 @@ class Pattern : public FabricShape2D,
     bool IsHalfThickness() const { return m_bHalfThickness; }
     void SetHalfThickness(bool halfThickness) { m_bHalfThickness = halfThickness; }
 
+    // Curve points and validity after line edits (PatternLineEdits.cpp)
+  public:
+    // Changes nothing: appends the snapshots of the outline's and then each inner shape's
+    // lines whose selected curve points a deletion would remove (Shape2D form). The caller
+    // owns them.
+    void DeleteSelectedCurvePoint(std::vector<UndoLine*>& out);
+    // Whether the pattern and its instances (with withSymmetry also its symmetric twin and
+    // the twin's instances) are free of lines shorter than 0.55 mm and of overlapping lines.
+    virtual bool IsValidShape(bool showMessage, bool withSymmetry);
+
   protected:
     // A recursive selection selects a pattern even when a linked copy or its mirror half
     // is selected already.
@@ -1236,6 +1252,34 @@ class Pattern : public FabricShape2D,
     void CopyPasteChildren(Pattern* source, bool keepCopyReference);
     // Copies the pins of source into fresh pin groups past the registry's next free group.
     void CopyPinsIntoNewGroups(const Pattern* source);
+    // Graphics list (PatternGraphicsList.cpp)
+  public:
+    // The piece's graphics in insertion order (buttonholes included), and the owner list
+    // of every graphic ever attached, which frees them with the piece.
+    PrintTextureList& GetPrintTextureList() { return m_PrintTextureList; }
+    const PrintTextureList& GetPrintTextureList() const { return m_PrintTextureList; }
+    const PrintTextureList& GetPrintTextureOwnerList() const { return m_PrintTextureOwnerList; }
+    // Attaches the graphic as a child and appends it to both lists (the piece frees it).
+    void AddPrintTexture(PrintTexture* graphic);
+
+  private:
+    PrintTextureList m_PrintTextureList{false};
+    PrintTextureList m_PrintTextureOwnerList{true};
+
+    // Deleting selected children (PatternDeleteChildren.cpp)
+  public:
+    // Appends a record of the pattern's child lists when some inner shape (with its linked
+    // shapes), graphic or memo goes with the deletion of the selection; the record's
+    // deleted lists name them. Point and line records are not made here.
+    void MakeDeletedChildrenList(std::vector<UndoPatternAndShape*>& records,
+                                 std::vector<UndoShapePointLine*>& pointLineRecords);
+    // Detach and remove (never delete: the owner lists keep them) the selected inner
+    // shapes, those of the linked patterns (not this one), the selected graphics (a
+    // buttonhole by its sewing areas) and the selected memos.
+    void DeleteAllSelectedShape2D();
+    void DeleteAllRelatedSelectedShape2D(bool withSymmetry, bool withInstances);
+    void DeleteAllSelectedPrintTexture();
+    void DeleteSelectedAnnotation();
 };
 
 } // namespace Tessaline

@@ -78,6 +78,8 @@ Pattern::Pattern(Pattern* source, bool mirror, const OffsetForPastePattern& offs
         if (auto* original = dynamic_cast<Pattern*>(source->GetCopiedShape2D()))
             CopyPinsIntoNewGroups(original);
 
+    // Sewings rebuilt on the copy measure its lines: the lengths come with the outline.
+    UpdateLengthParam(true);
     CreateGrid();
     m_bSymmetricSewing = source->IsSymmetricSewing();
     CopyGradingInfo(source);

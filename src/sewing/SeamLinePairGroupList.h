@@ -16,6 +16,7 @@
 #include <QtCore/QString>
 
 #include <cstdio>
+#include <set>
 #include <vector>
 
 class TSVariantMap;
@@ -23,9 +24,12 @@ class TSVariantMap;
 namespace Tessaline {
 
 class Camera;
+class Line;
 class ParametricLine;
 class Shape2D;
 class Transformer;
+class UnReMultipleOperations;
+struct ParamDataForShapeModif;
 
 // The seam lines hit on a shape: one entry per hit in parallel vectors, and the number of
 // hits per group name.
@@ -97,12 +101,36 @@ class SeamLinePairGroupList : public ElementVector<SeamLinePairGroup*> {
     bool LoadPac(FILE* file, unsigned version, Transformer* parent, unsigned patternOffset,
                  unsigned groupOffset, unsigned wingBase, const QString& folder, bool append);
 
+    // Records of line changes (SeamLinePairGroupListLineChange.cpp)
+  public:
+    // For every sewing, appends the records of the ends of its side lines that lie on the
+    // lines (or lines linked to them), then those of its seam-line stitches and seam-line
+    // puckerings; recorded receives every sewing whose side lines gave a record.
+    void BackupParametricLinesFromLines(std::vector<ParamDataForShapeModif>& records,
+                                        std::vector<Line*> lines,
+                                        std::set<SeamLinePairGroup*>& recorded);
+
+    // Splitting the selected M:N sewings (SeamLinePairGroupListSplit.cpp)
+  public:
+    // Splits every selected M:N sewing, with its symmetric twin, into 1:1 sewings and
+    // unselects the other selected sewings. The split is one undo group "Unlink M:N
+    // Sewing" put into outer, or pushed without one; nothing is recorded when nothing was
+    // split. When the pieces cannot be added, the split is undone at once, the message is
+    // shown with showMessage, and false is returned. Needs the registry's pattern editor.
+    bool SplitSelected(UnReMultipleOperations* outer, bool showMessage);
+
   private:
     // Unlinks the pair and deletes whichever of the two neither this list nor anyone else
     // holds.
     void DeleteUnlisted(SeamLinePairGroup* group, SeamLinePairGroup* twin);
     // Appends, registers and refers a group read from a record.
     void AdoptLoadedGroup(SeamLinePairGroup* group);
+
+    // Taking out selected sewings with their linked ones (SeamLinePairGroupListSelection.cpp)
+  public:
+    // Takes out, without deleting, every selected sewing, then every remaining one whose
+    // symmetric partner or instance is selected; the others keep their order.
+    void EraseAllSelectedIncludingSymmetricSelected();
 };
 
 } // namespace Tessaline

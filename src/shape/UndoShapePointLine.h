@@ -57,6 +57,7 @@ class UndoShapePointLine : public Instance, public Symmetry {
     // Takes ownership of a record of an inner shape.
     void AddChildRecord(UndoShapePointLine* child) { m_Children.emplace_back(child); }
     size_t GetChildRecordCount() const { return m_Children.size(); }
+    UndoShapePointLine* GetChildRecord(size_t index) const { return m_Children[index].get(); }
 
   private:
     // The records of the ring, this one first.

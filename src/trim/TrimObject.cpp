@@ -7,7 +7,10 @@ TrimObject::TrimObject()
     Initialize();
 }
 
-TrimObject::~TrimObject() = default;
+TrimObject::~TrimObject()
+{
+    DeleteMeshObjectAndTransformer();
+}
 
 void TrimObject::Initialize()
 {

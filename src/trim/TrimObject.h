@@ -5,12 +5,15 @@
 
 #include "fabric/ColorwayInfoList.h"
 #include "scene/Element.h"
+#include "scene/GlueData.h"
 
 #include <QtCore/QString>
 
 namespace Tessaline {
 
 class MatShape;
+class Pattern;
+class Transformer3D;
 
 class TrimObject : public Element, public ColorwayInfoList {
   public:
@@ -29,6 +32,33 @@ class TrimObject : public Element, public ColorwayInfoList {
     float m_SizeRatio = 1.0f;
     MatShape* m_pMeshObject = nullptr;
     QString m_TrimName;
+    // Mesh object, transformer, selection, visibility and glue (TrimObjectParts.cpp)
+  public:
+    // A trim made from another object's mesh object (a button head's): a trim copy of the
+    // mesh object under a new transformer that copies the source's 3D transformer and
+    // hangs under the same parent. The source must hang under a 3D transformer.
+    explicit TrimObject(MatShape* source);
+    MatShape* GetMatShape() const { return m_pMeshObject; }
+    // The mesh object's parent when it is a 3D transformer; null otherwise.
+    virtual Transformer3D* GetTransformer3D() const;
+    // Whether any material mesh of the trim is selected; false without a mesh object.
+    virtual bool IsSelectedForDelete();
+    // Select or unselect every material mesh.
+    void Select() override;
+    void Unselect() override;
+    // The transformer's visibility; false without one.
+    bool IsVisible() const override;
+    // The visibility of the transformer and of the mesh object, where they exist.
+    void SetVisible(bool visible) override;
+    // A copy of the transformer's glue data; an unglued record without a transformer.
+    GlueData GetGlueData() const;
+    bool IsGlued() override;
+    // The pattern the transformer is glued to; null when unglued or without transformer.
+    Pattern* GetPattern() const;
+
+  private:
+    // Gives back the transformer (with its subtree) and the mesh object once unreferenced.
+    void DeleteMeshObjectAndTransformer();
 };
 
 } // namespace Tessaline

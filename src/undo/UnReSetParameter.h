@@ -8,6 +8,7 @@
 #include "core/system/Assertion.h"
 #include "scene/UnReFunctionCloth.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,22 @@ template <typename Object, typename Value> class UnReSetParameter : public UnReF
     {
         CheckObjects();
         for (Object* object : m_Objects)
-            m_NewValues.push_back((object->*m_Getter)());
+            m_NewValues.push_back(m_Getter(object));
+    }
+
+    // The same with accessors of other forms: a constant getter, a setter taking a constant
+    // reference, or members of a base class of Object.
+    template <typename GetterFunction, typename SetterFunction>
+    UnReSetParameter(Editor2D* editor, const QString& name, const std::vector<Object*>& objects,
+                     const std::vector<Value>& oldValues, ModificationMode mode,
+                     GetterFunction getter, SetterFunction setter)
+        : UnReFunctionCloth(editor, name), m_Objects(objects), m_OldValues(oldValues),
+          m_Getter(getter), m_Setter(setter), m_SecondGetter(nullptr), m_SecondSetter(nullptr),
+          m_ModifMode(mode), m_pData(nullptr)
+    {
+        CheckObjects();
+        for (Object* object : m_Objects)
+            m_NewValues.push_back(m_Getter(object));
     }
 
     void Undo(Editor2D* editor) override
@@ -38,7 +54,7 @@ template <typename Object, typename Value> class UnReSetParameter : public UnReF
         CheckObjects();
         UnReFunctionCloth::Undo(editor);
         for (std::size_t i = 0; i < m_Objects.size() && i < m_OldValues.size(); ++i)
-            (m_Objects[i]->*m_Setter)(m_OldValues[i]);
+            m_Setter(m_Objects[i], m_OldValues[i]);
         std::swap(m_OldValues, m_NewValues);
     }
 
@@ -58,8 +74,8 @@ template <typename Object, typename Value> class UnReSetParameter : public UnReF
     std::vector<Object*> m_Objects;
     std::vector<Value> m_OldValues;
     std::vector<Value> m_NewValues;
-    Getter m_Getter;
-    Setter m_Setter;
+    std::function<Value(Object*)> m_Getter;
+    std::function<void(Object*, const Value&)> m_Setter;
     Getter m_SecondGetter;
     Setter m_SecondSetter;
     ModificationMode m_ModifMode;

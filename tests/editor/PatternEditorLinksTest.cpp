@@ -10,6 +10,10 @@
 #include "scene/LinkedPrimitive.h"
 #include "scene/SymmetryPairVector.h"
 #include "scene/UnReMultipleOperations.h"
+#include "sewing/SeamLinePairGroup.h"
+#include "sewing/SeamLinePairGroupList.h"
+#include "sewingstyle/ThickParametricLine.h"
+#include "geometry2d/Line.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +42,15 @@ class LinkedPiecesFixture : public QorTestSupport::PatternEditorFixture {
             editor->Undo();
         editor->ClearUnReStackAboveStackPointer();
         library->ClearSelection();
+        // The sewings go before the pieces they run on.
+        for (SeamLinePairGroup* sewing : editor->seamLinePairGroupList) {
+            SymmetryPairVector removed;
+            sewing->UnlinkSymmetry(removed);
+        }
+        SeamLinePairGroupList sewings = editor->seamLinePairGroupList;
+        editor->seamLinePairGroupList.clear();
+        for (SeamLinePairGroup* sewing : sewings)
+            library->UnlinkSeamLinePairGroup(sewing);
         editor->patternList.clear();
         for (auto& piece : pieces) {
             piece->UnlinkInstance(true);
@@ -66,6 +79,35 @@ class LinkedPiecesFixture : public QorTestSupport::PatternEditorFixture {
     {
         for (std::size_t i = 1; i < members.size(); ++i)
             pieces[members[0]]->LinkInstance(static_cast<Instance*>(pieces[members[i]].get()));
+    }
+
+    // Makes pieces a and b each other's symmetric partner.
+    void Pair(int a, int b) { pieces[a]->LinkSymmetry(static_cast<Symmetry*>(pieces[b].get())); }
+
+    Pattern* PartnerOf(int i) { return LinkedPrimitive::GetSymmetry(pieces[i].get(), false); }
+
+    // Sews lines 0 and 1 of piece a to line 0 of piece b: an M:N sewing in the garment.
+    SeamLinePairGroup* SewTwoToOne(int a, int b)
+    {
+        auto* sewing = new SeamLinePairGroup();
+        for (unsigned line : {0u, 1u}) {
+            auto* side = new ThickParametricLine();
+            Line* on = pieces[a]->GetLineList()[line];
+            side->Create(pieces[a].get(), on, on, 0.0f, 1.0f, true);
+            sewing->AddThickParamLine(side, 0, false);
+        }
+        auto* other = new ThickParametricLine();
+        Line* on = pieces[b]->GetLineList()[0];
+        other->Create(pieces[b].get(), on, on, 1.0f, 0.0f, false);
+        sewing->AddThickParamLine(other, 1, false);
+        SeamLinePairGroupList added(false);
+        editor->seamLinePairGroupList.AddSeamLineGroup(sewing, added, false);
+        return sewing;
+    }
+
+    std::vector<SeamLinePairGroup*> Sewings()
+    {
+        return {editor->seamLinePairGroupList.begin(), editor->seamLinePairGroupList.end()};
     }
 
     // The numbers of the pieces in the ring of piece i.
@@ -147,6 +189,98 @@ TEST_F(PatternEditorRemoveInstanceTest, WholeRingOrSelectedMembersLeaveAndUndoRe
         editor->Redo();
         EXPECT_EQ(Rings(), c.after);
 
+        ClearPieces();
+    }
+}
+
+using PatternEditorRemoveSymmetryTest = LinkedPiecesFixture;
+
+TEST_F(PatternEditorRemoveSymmetryTest, PatternsWithoutPartnersRecordNothing)
+{
+    MakePieces(2);
+    pieces[0]->ForceSelect();
+    editor->RemoveSymmetryOnSelectedPattern(nullptr);
+    EXPECT_EQ(editor->GetUnReCount(), 0);
+}
+
+TEST_F(PatternEditorRemoveSymmetryTest, PartnersComeApartAndUndoLinksThemAgain)
+{
+    MakePieces(2);
+    Pair(0, 1);
+    pieces[1]->ForceSelect();
+    editor->RemoveSymmetryOnSelectedPattern(nullptr);
+    ASSERT_EQ(editor->GetUnReCount(), 1);
+    EXPECT_EQ(editor->GetUnReFunction(0)->m_Name, QStringLiteral("Remove Symmetry"));
+    EXPECT_EQ(PartnerOf(0), nullptr);
+    EXPECT_EQ(PartnerOf(1), nullptr);
+    EXPECT_TRUE(pieces[1]->IsSelected());
+
+    editor->Undo();
+    EXPECT_EQ(PartnerOf(0), pieces[1].get());
+    EXPECT_EQ(PartnerOf(1), pieces[0].get());
+    editor->Redo();
+    EXPECT_EQ(PartnerOf(0), nullptr);
+}
+
+TEST_F(PatternEditorRemoveSymmetryTest, TheMtoNSewingsOfThePatternsAreSplitFirst)
+{
+    MakePieces(4);
+    Pair(0, 1);
+    Pair(2, 3);
+    SeamLinePairGroup* const mton = SewTwoToOne(0, 2);
+    ASSERT_TRUE(mton->IsMtoN());
+    const std::vector<SeamLinePairGroup*> before = Sewings();
+    ASSERT_EQ(before, std::vector<SeamLinePairGroup*>{mton});
+
+    editor->RemoveSymmetry({pieces[0].get()}, nullptr);
+    ASSERT_EQ(editor->GetUnReCount(), 1);
+    EXPECT_EQ(PartnerOf(0), nullptr);
+    EXPECT_EQ(PartnerOf(2), pieces[3].get());
+    const std::vector<SeamLinePairGroup*> after = Sewings();
+    EXPECT_EQ(std::count(after.begin(), after.end(), mton), 0);
+    ASSERT_GE(after.size(), 2u);
+    for (SeamLinePairGroup* piece : after)
+        EXPECT_FALSE(piece->IsMtoN());
+
+    editor->Undo();
+    EXPECT_EQ(Sewings(), before);
+    EXPECT_EQ(PartnerOf(0), pieces[1].get());
+    EXPECT_FALSE(mton->GetSeamLinePairList().empty());
+    editor->Redo();
+    EXPECT_EQ(Sewings(), after);
+    EXPECT_EQ(PartnerOf(0), nullptr);
+}
+
+using PatternEditorRemoveLinkedEditingTest = LinkedPiecesFixture;
+
+TEST_F(PatternEditorRemoveLinkedEditingTest, SymmetryGoesFirstThenInstances)
+{
+    struct Case {
+        const char* name;
+        bool withPartner;
+        bool partnerAfter;
+        bool instancesAfter;
+    };
+    const Case cases[] = {
+        {"partner and instances: only the partner goes", true, false, true},
+        {"instances alone: they go", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakePieces(3);
+        Ring({0, 1});
+        if (c.withPartner)
+            Pair(0, 2);
+        pieces[0]->ForceSelect();
+        editor->RemoveLinkedEditing(nullptr);
+        ASSERT_EQ(editor->GetUnReCount(), 1);
+        EXPECT_EQ(editor->GetUnReFunction(0)->m_Name, QStringLiteral("Remove Linked Editing"));
+        EXPECT_EQ(PartnerOf(0) != nullptr, c.partnerAfter);
+        EXPECT_EQ(pieces[0]->IsInstanceExist(), c.instancesAfter);
+
+        editor->Undo();
+        EXPECT_EQ(PartnerOf(0) != nullptr, c.withPartner);
+        EXPECT_TRUE(pieces[0]->IsInstanceExist());
         ClearPieces();
     }
 }

@@ -2,6 +2,7 @@
 // pattern of the tee are pressed, dragged and released, with snapping off and on. Exactly
 // the expected points move, the move is one step of the undo stack, undo gives back the
 // garment's record as it was saved and redo repeats the move.
+#include "GarmentRecord.h"
 #include "TeeGarment.h"
 
 #include "mathsim/TSVariantList.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 using namespace Tessaline;
+using EditorTestFixtures::GarmentRecord;
 
 namespace {
 
@@ -34,41 +36,6 @@ std::vector<vec2> GarmentPoints(PatternEditor& editor)
             add(inner);
     }
     return out;
-}
-
-// A line without a taping fabric writes a fresh default fabric, whose name differs from
-// one save to the next; the records are compared without those entries.
-TSVariant WithoutTapingFabrics(const TSVariant& value);
-
-TSVariantMap WithoutTapingFabrics(const TSVariantMap& map)
-{
-    TSVariantMap out;
-    for (const TSVariantMap::Entry& entry : map)
-        if (entry.key != "mapSeamTapingFabric")
-            out.addKeyVal(entry.key, WithoutTapingFabrics(entry.value));
-    return out;
-}
-
-TSVariant WithoutTapingFabrics(const TSVariant& value)
-{
-    TSVariantMap map;
-    if (value.toMap(map))
-        return TSVariant(WithoutTapingFabrics(map));
-    TSVariantList list;
-    if (value.toList(list)) {
-        TSVariantList out;
-        for (std::size_t i = 0; i < list.size(); ++i)
-            out.appendVal(WithoutTapingFabrics(list[i]));
-        return TSVariant(std::move(out));
-    }
-    return value;
-}
-
-TSVariantMap GarmentRecord(PatternEditor& editor)
-{
-    TSVariantMap record;
-    editor.patternList.SavePac(record, false);
-    return WithoutTapingFabrics(record);
 }
 
 struct DragCase {

@@ -97,8 +97,15 @@ class EditorTestMainFrame : public TestMainFrame {
     void SetGradingTabOnObjectBrowser() override { tabs.push_back(Tab::Grading); }
     void DeleteHistoryItem(int index) override { deletedHistoryItems.push_back(index); }
     void UpdateDialogHistory() override { ++historyUpdates; }
+    // Requests to delete the selected library entries, in the order they came.
+    void DeleteFabric() override { libraryDeletions.push_back(LibraryEntry::Fabric); }
+    void DeleteTopStitch() override { libraryDeletions.push_back(LibraryEntry::TopStitch); }
+    void DeletePuckeringStyle() override { libraryDeletions.push_back(LibraryEntry::Puckering); }
+    void DeleteButtonHead() override { libraryDeletions.push_back(LibraryEntry::ButtonHead); }
+    void DeleteButtonHole() override { libraryDeletions.push_back(LibraryEntry::ButtonHole); }
 
     enum class Tab { TopStitch, Puckering, Fabric, Grading };
+    enum class LibraryEntry { Fabric, TopStitch, Puckering, ButtonHead, ButtonHole };
 
     TestView2D view2D;
     TestView3D view3D;
@@ -108,6 +115,7 @@ class EditorTestMainFrame : public TestMainFrame {
     std::vector<Tab> tabs;
     std::vector<int> deletedHistoryItems;
     int historyUpdates = 0;
+    std::vector<LibraryEntry> libraryDeletions;
 };
 
 // A registry whose main frame has the two hidden views.

@@ -1,0 +1,213 @@
+// The Delete key of the pattern window: stepping back in a polygon or a lasso being drawn,
+// the requests to the host for selected library entries, and the deletion of what is
+// selected on the tee's patterns as one undo step.
+#include "GarmentRecord.h"
+#include "TeeGarment.h"
+
+#include "fabric/Fabric.h"
+#include "mathsim/TSVariantMap.h"
+#include "scene/LinkedPrimitive.h"
+#include "scene/SymmetryPairVector.h"
+#include "sewingstyle/PuckeringProperty.h"
+#include "sewingstyle/TopStitchStyleProperty.h"
+#include "tool/PatternWindowGhostBase.h"
+#include "trim/ButtonHeadStyle.h"
+#include "trim/ButtonHoleStyle.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace Tessaline;
+using LibraryEntry = QorTestSupport::EditorTestMainFrame::LibraryEntry;
+
+// The garment as the deletion changes it: the patterns' record, the sewings and the tree.
+struct DeleteTestGarment {
+    TSVariantMap patterns;
+    std::vector<SeamLinePairGroup*> sewings;
+    std::vector<Transformer*> children;
+
+    explicit DeleteTestGarment(PatternEditor& editor)
+        : patterns(EditorTestFixtures::GarmentRecord(editor)),
+          sewings(editor.seamLinePairGroupList.begin(), editor.seamLinePairGroupList.end()),
+          children(editor.GetChildren().begin(), editor.GetChildren().end())
+    {
+    }
+    bool operator==(const DeleteTestGarment& other) const
+    {
+        return patterns == other.patterns && sewings == other.sewings && children == other.children;
+    }
+};
+
+class PatternEditorDeleteTest : public EditorTestFixtures::TeeEditorFixture {
+  protected:
+    void TearDown() override
+    {
+        // The tee's pieces live in the fixture: the records must not outlive them.
+        while (editor->GetUnReStackPosition() >= 0)
+            editor->Undo();
+        editor->ClearUnReStackAboveStackPointer();
+        TeeEditorFixture::TearDown();
+    }
+    PatternWindowGhostBase* GhostTool()
+    {
+        return dynamic_cast<PatternWindowGhostBase*>(View2D().GetCurrentAction());
+    }
+};
+
+TEST_F(PatternEditorDeleteTest, PolygonStepsBackOverTheControlPointsBeforeTheLastPoint)
+{
+    for (PATTERN_EDIT_MODE mode : {CREATE_POLYGON_PATTERN, CREATE_INNER_POLYGON, CREATE_POLY_PEN}) {
+        SCOPED_TRACE(mode);
+        editor->SetMode(mode);
+        PatternWindowGhostBase* tool = GhostTool();
+        ASSERT_NE(tool, nullptr);
+        // A, B, two control points, C.
+        tool->SetGhostPoints({{0, 0}, {100, 0}, {120, 40}, {140, 80}, {100, 100}});
+        tool->SetGhostTypes({0, 0, 3, 3, 0});
+
+        editor->Delete();
+        EXPECT_EQ(tool->GetGhostPoints(), (std::vector<vec2>{{0, 0}, {100, 0}}));
+        EXPECT_EQ(tool->GetGhostTypes(), (std::vector<int>{0, 0}));
+        editor->Delete();
+        EXPECT_EQ(tool->GetGhostPoints(), (std::vector<vec2>{{0, 0}}));
+        EXPECT_EQ(tool->GetGhostTypes(), (std::vector<int>{0}));
+        EXPECT_EQ(editor->GetUnReCount(), 0);
+        editor->SetMode(TRANSFORM_SHAPE);
+    }
+}
+
+TEST_F(PatternEditorDeleteTest, LassoLosesItsLastPointAndEndsWithTheFirst)
+{
+    PatternWindowGhostBase* tool = GhostTool();
+    ASSERT_NE(tool, nullptr);
+    tool->SetGhostPoints({{0, 0}, {50, 0}});
+    tool->SetGhostTypes({0, 0});
+    editor->SetLassoSelecting(true);
+    tee->front.Select();
+
+    editor->Delete();
+    EXPECT_EQ(tool->GetGhostPoints(), (std::vector<vec2>{{0, 0}}));
+    EXPECT_TRUE(editor->IsLassoSelecting());
+    editor->Delete();
+    EXPECT_TRUE(tool->GetGhostPoints().empty());
+    EXPECT_TRUE(tool->GetGhostTypes().empty());
+    EXPECT_FALSE(editor->IsLassoSelecting());
+    // The selected pattern is not touched while the lasso steps back.
+    EXPECT_EQ(editor->patternList.size(), 2u);
+    EXPECT_EQ(editor->GetUnReCount(), 0);
+}
+
+TEST_F(PatternEditorDeleteTest, SelectedLibraryEntriesAreHandedToTheHost)
+{
+    TopStitchStyleProperty topStitch;
+    PuckeringProperty puckering;
+    ButtonHeadStyle headStyle;
+    ButtonHoleStyle holeStyle;
+    struct Case {
+        Element* entry;
+        LibraryEntry request;
+    };
+    const Case cases[] = {{&topStitch, LibraryEntry::TopStitch},
+                          {&puckering, LibraryEntry::Puckering},
+                          {&headStyle, LibraryEntry::ButtonHead},
+                          {&holeStyle, LibraryEntry::ButtonHole}};
+    for (const Case& c : cases) {
+        library->ClearSelection();
+        Frame().libraryDeletions.clear();
+        c.entry->Select();
+        editor->Delete();
+        EXPECT_EQ(Frame().libraryDeletions, std::vector<LibraryEntry>{c.request});
+    }
+}
+
+TEST_F(PatternEditorDeleteTest, SelectedFabricIsDeletedAloneAndThePatternStays)
+{
+    Fabric fabric;
+    TopStitchStyleProperty topStitch;
+    fabric.Select();
+    topStitch.Select();
+    tee->back.Select();
+
+    editor->Delete();
+    // The fabric ends the command: its request is the last one, whatever came before it.
+    ASSERT_FALSE(Frame().libraryDeletions.empty());
+    EXPECT_EQ(Frame().libraryDeletions.back(), LibraryEntry::Fabric);
+    EXPECT_EQ(editor->patternList.size(), 2u);
+    EXPECT_TRUE(tee->back.IsSelected());
+    EXPECT_EQ(editor->GetUnReCount(), 0);
+}
+
+TEST_F(PatternEditorDeleteTest, DeletingTheSelectionIsOneStepThatUndoRestoresExactly)
+{
+    for (PATTERN_EDIT_MODE mode : {TRANSFORM_SHAPE, EDIT_PATTERN, EDIT_TEXTURE, EDIT_GRAINLINE}) {
+        SCOPED_TRACE(mode);
+        editor->SetMode(mode);
+        library->ClearSelection();
+        tee->back.Select();
+        const DeleteTestGarment before(*editor);
+        const int position = editor->GetUnReStackPosition();
+
+        editor->Delete();
+        ASSERT_EQ(editor->GetUnReStackPosition(), position + 1);
+        EXPECT_EQ(editor->GetUnReFunction(position + 1)->m_Name, QStringLiteral("Delete"));
+        EXPECT_EQ(std::vector<Pattern*>(editor->patternList.begin(), editor->patternList.end()),
+                  std::vector<Pattern*>{&tee->front});
+        EXPECT_EQ(tee->back.GetParent(), nullptr);
+        // Both side seams ran on the back.
+        EXPECT_TRUE(editor->seamLinePairGroupList.empty());
+        EXPECT_FALSE(tee->back.IsSelected());
+        const DeleteTestGarment deleted(*editor);
+
+        editor->Undo();
+        EXPECT_TRUE(DeleteTestGarment(*editor) == before);
+        EXPECT_TRUE(tee->back.IsSelected());
+        editor->Redo();
+        EXPECT_TRUE(DeleteTestGarment(*editor) == deleted);
+        editor->Undo();
+        EXPECT_TRUE(DeleteTestGarment(*editor) == before);
+    }
+}
+
+TEST_F(PatternEditorDeleteTest, NothingSelectedRecordsNothing)
+{
+    library->ClearSelection();
+    const DeleteTestGarment before(*editor);
+    editor->Delete();
+    EXPECT_EQ(editor->GetUnReCount(), 0);
+    EXPECT_TRUE(DeleteTestGarment(*editor) == before);
+}
+
+TEST_F(PatternEditorDeleteTest, AStyleIsHandedToTheHostAndTheSelectedPatternGoesToo)
+{
+    TopStitchStyleProperty topStitch;
+    topStitch.Select();
+    tee->back.Select();
+    editor->Delete();
+    EXPECT_EQ(Frame().libraryDeletions, std::vector<LibraryEntry>{LibraryEntry::TopStitch});
+    EXPECT_EQ(editor->patternList.size(), 1u);
+    EXPECT_EQ(editor->GetUnReCount(), 1);
+}
+
+TEST_F(PatternEditorDeleteTest, ATwinLeftBehindIsSingleAndUndoLinksItAgain)
+{
+    tee->front.LinkSymmetry(&tee->back);
+    ASSERT_EQ(LinkedPrimitive::GetSymmetry<Pattern>(&tee->front, false), &tee->back);
+    library->ClearSelection();
+    tee->back.ForceSelect();
+
+    editor->Delete();
+    ASSERT_EQ(editor->GetUnReCount(), 1);
+    EXPECT_EQ(LinkedPrimitive::GetSymmetry<Pattern>(&tee->front, false), nullptr);
+    EXPECT_EQ(LinkedPrimitive::GetSymmetry<Pattern>(&tee->back, false), nullptr);
+    editor->Undo();
+    EXPECT_EQ(LinkedPrimitive::GetSymmetry<Pattern>(&tee->front, false), &tee->back);
+    EXPECT_EQ(editor->patternList.size(), 2u);
+    editor->Redo();
+    EXPECT_EQ(LinkedPrimitive::GetSymmetry<Pattern>(&tee->front, false), nullptr);
+    editor->Undo();
+
+    SymmetryPairVector removed;
+    tee->front.UnlinkSymmetry(removed);
+}
