@@ -20,6 +20,8 @@
 #include "mathsim/mat3.h"
 #include "mathsim/vec3.h"
 #include "scene/TransformType.h"
+#include "material/GraphicRepeatType.h"
+#include "material/TextureEdit.h"
 #include "shape/ShapePointLine.h"
 
 #include <QtCore/QPoint>
@@ -48,13 +50,16 @@ class SymmetryPairVector;
 class TopStitchStylePropertyLibrary;
 class UnReMultipleOperations;
 class EdgeVoxel;
+class Fabric;
 class FabricShape2D;
 class GradingRuleTable;
 class LineEdge;
 class LineList;
+class Line;
+class MatMesh;
 class OffsetForPastePattern;
 class PatternBlockManager;
-class Line;
+class PrintTextureList;
 class Pattern;
 class Point;
 class SelectedElement;
@@ -420,7 +425,8 @@ class PatternEditor : public Editor2D {
     void RenderQT(QPainter* painter, int width, int height);
     // Each pattern's geometry under its list position as the GL selection name.
     void RenderGeometryOnly(int mode);
-    // The pattern the picked shape is or lies in; null when none.
+    // The pattern the picked shape is or lies in, or the picked graphic of a pattern; null
+    // when none.
     FabricShape2D* GetPickedFabricShape() const;
     // The ghost shape at the picked ghost index; null when the index is out of range.
     Shape2D* GetPickedGhostShape2D() const;
@@ -999,16 +1005,38 @@ class PatternEditor : public Editor2D {
     // the line's start and end lines.
     bool DoesExist(ParametricLine* line);
     // Moves every item left hanging on vanished patterns, shapes or lines out of the
-    // editor's lists into the matching lists of removed (nothing is destroyed): sewings,
-    // then sewings once more for those the earlier removals cut loose, sub-layer
-    // relations.
+    // editor's lists into the matching lists of removed (nothing is destroyed), in this
+    // order: sewings, pipings, zippers, sewings once more for those the earlier removals
+    // cut loose, sub-layer relations, button pairings, garment measures, trim objects.
     void DeleteDanglings(ClothItems& removed);
     // Sewings with a line that no longer exists; a sewing that belongs to a trim (not
     // editable) only leaves the editor's list.
     void DeleteDanglingSeamLinePairGroup(SeamLinePairGroupList& removed);
     // Sub-layer relations whose main or sub pattern is gone.
     void DeleteDanglingSubLayer(std::vector<SubLayer>& removed);
+    // Pipings on a vanished pattern (first pass), then pipings whose own sewings run on a
+    // line that is gone (second pass over the pipings kept). A removed piping's tube
+    // pattern leaves the tree and the pattern list but goes into no list of removed.
+    void DeleteDanglingPiping(std::vector<Piping*>& removed);
+    // Zippers that are no longer valid; their teeth and zip-up sewings only leave the
+    // editor's sewing list.
+    void DeleteDanglingZipper(std::vector<Zipper*>& removed);
+    // Pairings whose head or hole, or the pattern under either's first sewing area, left
+    // the garment.
+    void DeleteDanglingButtonArbiter(std::vector<ButtonArbiter*>& removed);
+    // Measures that refer to a pattern no longer in the garment.
+    void DeleteDanglingGarmentMeasure(std::vector<GarmentMeasure*>& removed);
+    // Trim objects glued to a pattern that is gone; every trim object when no pattern is
+    // left. A trim glued to nothing stays while there are patterns.
+    void DeleteDanglingTrimObject(std::vector<TrimObject*>& removed);
 
+  private:
+    // A removed trim's own pattern leaves the tree and the pattern list (found at its
+    // stored position) and the positions are renumbered; nothing for a pattern that is
+    // not in the garment.
+    void RemoveTrimPattern(Pattern* pattern);
+
+  public:
     // Deleting the selection's children (PatternEditorDeleteChildren.cpp)
   public:
     // Takes out of the garment the patterns to be deleted, the selected inner shapes of
@@ -1149,6 +1177,71 @@ class PatternEditor : public Editor2D {
     void ComputeCenterAndFacetypeList(ParametricPoint& point, unsigned maxLayers,
                                       BTN_FACE_TYPE face, std::vector<ParametricPoint>& centres,
                                       std::vector<BTN_FACE_TYPE>& faces);
+
+    // Assigning and loading fabrics (PatternEditorFabrics.cpp)
+  public:
+    // Puts the fabric on the shapes that do not wear that very fabric (button items are
+    // skipped) and pushes "Assign Fabric", also when no shape changed.
+    void ChangeFabric(const std::vector<FabricShape2D*>& shapes, std::shared_ptr<Fabric> fabric);
+    // A fabric dropped at position: the drop pick, then the selected brothers of the
+    // target; a graphic under the drop ends it silently.
+    void ChangeFabric(std::shared_ptr<Fabric> fabric, const vec2& position);
+    void ChangeFabricWithSelectedBrother(FabricShape2D* shape, std::shared_ptr<Fabric> fabric);
+    // Loads the fabric file, reuses an equal listed fabric or adds the loaded one, puts it on
+    // the shapes whose fabric differs by content and pushes "Load Fabric". A file that does
+    // not load changes and records nothing.
+    void LoadFabric(const QString& path, const std::vector<FabricShape2D*>& shapes,
+                    const std::vector<SelectedElement>& selectionBefore);
+    void LoadFabric(const QString& path, const vec2& position);
+    void LoadFabricWithSelectedBrother(FabricShape2D* shape, const QString& path);
+    // Whether some shape wears that very fabric and the shapes hold every use of it among
+    // the garment's patterns.
+    bool IsUsingFabricAllSelectedPattern(std::shared_ptr<Fabric> fabric,
+                                         const std::vector<FabricShape2D*>& shapes);
+    // The garment pattern whose material mesh is mesh: the front face, or for a thick
+    // pattern front, back and side; null when none.
+    Pattern* GetPattern(MatMesh* mesh);
+    // The drop pick of dropped fabrics, textures and button styles: the pattern, the
+    // pattern of an inner shape, or the graphic under position (6 pixels), made the only
+    // selected element unless it is selected already. Null when nothing is there; then
+    // noTargetMessage, when not empty, is shown.
+    FabricShape2D* PickDropTarget(const vec2& position, const QString& noTargetMessage);
+    // The 2D texture gizmo of the grain-line and graphic modes.
+    TextureEdit& GetTextureEdit() { return m_TextureEdit; }
+
+  private:
+    TextureEdit m_TextureEdit;
+
+    // Graphics on patterns (PatternEditorGraphics.cpp)
+  public:
+    // The selected graphics (buttonholes included) of the garment's patterns, in pattern
+    // order and then list order; out is cleared first. True when there is one.
+    bool GetSelectedPrintTextureShapeList(Shape2DList& out);
+    bool GetSelectedPrintTextureList(PrintTextureList& out);
+    // The transform of the graphic gizmo's held handle; false, with type 12 (none), for an
+    // edit mode that names no handle.
+    bool GetTransformTypeFromPrintTextureEditMode(TransformType& type);
+    // Whether a graphic is being moved with the gizmo: graphic mode, a wholly selected
+    // picked graphic, the active gizmo held by its move handle, and ghosts made.
+    virtual bool IsOnTransformPrintTextureShapeMove();
+    // The scale shown while the graphic gizmo drags: percent (scale times 100), the
+    // selected graphics' tight extent and that extent scaled. False, leaving all three at
+    // (0, 0), without a selected graphic, a valid extent or a held handle.
+    bool GetCurrentScaleValueForSelectingPrintTextureShape(vec2& percent, vec2& scaledExtent,
+                                                           vec2& extent);
+    // Gives the selected graphics the repeat type as one undo step; nothing is recorded
+    // when no graphic changes (a value above 3 changes none).
+    void RepeatPrintTexture(GraphicRepeatType repeat);
+    // The message box "Show Graphic Inner Pattern (All)".
+    void ShowGraphicInnerPatternAll();
+    // The graphic gizmo of the graphic mode, and the gizmo that holds the scale and angle
+    // of the drag in progress.
+    TextureEdit& GetPrintTextureEdit() { return m_PrintTextureEdit; }
+    TextureEdit& GetPrintTextureTransformEdit() { return m_PrintTextureTransformEdit; }
+
+  private:
+    TextureEdit m_PrintTextureEdit;
+    TextureEdit m_PrintTextureTransformEdit;
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.
