@@ -784,7 +784,7 @@ class PatternEditor : public Editor2D {
   public:
     // Replaces the copy buffer by copies of the selection (patterns with the sewings and
     // sublayers among them, inner shapes of patterns not copied whole with the sewings among
-    // each pattern's copied shapes); with
+    // each pattern's copied shapes, selected graphics); with
     // toClipboard the selection is then written to the system clipboard.
     void Copy(bool toClipboard);
     // Appends a copy of each source to copies, and the sewings and sublayers among the
@@ -816,14 +816,19 @@ class PatternEditor : public Editor2D {
     // the pattern it pasted last for that source).
     std::map<Pattern*, Pattern*>& GetCopiedPatternMap() { return m_CopiedPatternMap; }
     // The centre of what Paste would place: the copied patterns', else the copied inner
-    // shapes' paste anchor, else (0, 0).
+    // shapes' paste anchor, else the copied graphics', else (0, 0).
     vec2 GetCenterPositionToCopiedShape();
     // The current tool's moving point minus that centre; (0, 0) with nothing copied or
     // when the current tool draws no ghosts.
     vec2 GetCopiedMovingVecToCurMovingMousePosition();
     void GetCopiedBastingList(std::vector<Basting*>& out) const { out = m_CopiedBastingList; }
+    // Copies of the selected graphics (each with its source's world matrix and parent
+    // pattern), and the repeat type of each source, in the same order.
+    PrintTextureList& GetCopiedPrintTextureList() { return m_CopiedPrintTextureList; }
+    const std::vector<int32_t>& GetCopiedRepeatTypeList() const { return m_CopiedRepeatTypeList; }
     bool IsCopiedPatternList() const { return !m_CopiedPatternList.empty(); }
     bool IsCopiedInnerShapeList() const { return !m_CopiedShapeList.empty(); }
+    bool IsCopiedPrintTextureList() const { return !m_CopiedPrintTextureList.empty(); }
     bool IsCopiedBastingList() const { return !m_CopiedBastingList.empty(); }
     // Some copied pattern comes from a pattern with a symmetric partner (its instances
     // searched too).
@@ -832,7 +837,12 @@ class PatternEditor : public Editor2D {
     bool IsCopiedPatternExistInPatternEditor();
 
   private:
+    // The selected graphics of the copyable patterns into the buffer.
+    void CopySelectedPrintTextures(const PatternList& patterns);
+
     std::map<Pattern*, Pattern*> m_CopiedPatternMap;
+    PrintTextureList m_CopiedPrintTextureList{true};
+    std::vector<int32_t> m_CopiedRepeatTypeList;
 
     // System clipboard exchange (PatternEditorClipboard.cpp)
   public:

@@ -29,6 +29,12 @@ class PrintTexture : public FabricShape2D {
 
   private:
     int m_RepeatType = 0;
+
+    // Copies (PrintTextureCopy.cpp)
+  public:
+    // A copy of source moved by offset, under parent (none for null): its outline and
+    // frame, fabric shape, render and repeat types; it remembers source (GetCopiedShape2D).
+    PrintTexture(PrintTexture* source, const vec2& offset, Transformer2D* parent);
 };
 
 } // namespace Tessaline
