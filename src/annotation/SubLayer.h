@@ -6,6 +6,8 @@
 // This holds the relation and its tool states; drawing, picking and the records come with
 // the sub-layer tool.
 
+class TSVariantMap;
+
 namespace Tessaline {
 
 class Pattern;
@@ -37,6 +39,10 @@ class SubLayer {
 
     // Same patterns, direction and the three tool states.
     bool operator==(const SubLayer& other) const;
+
+    // The record: "uiMainPatternSelfIndex" and "uiSubPatternSelfIndex" (the patterns' element
+    // indices) and "bDirection". A missing pattern is an internal error; its key is left out.
+    void Save(TSVariantMap& map) const;
 
   private:
     Pattern* m_pMainPattern = nullptr;

@@ -253,10 +253,13 @@ bool PatternEditor::IsOnOperation()
 void PatternEditor::ClearCopiedData()
 {
     m_bGhostFromOthersData = false;
+    m_CopiedPatternMap.clear();
     m_CopiedPatternList.DeleteAll(false);
     m_CopiedShapeList.DeleteAll(false);
     m_CopiedSeamLinePairGroupList.DeleteAll(false);
     m_CopiedSubLayerList.clear();
+    m_CopiedPrintTextureList.DeleteAll(false);
+    m_CopiedRepeatTypeList.clear();
     m_PasteOffset = vec2(0.0f, 0.0f);
     for (Basting* basting : m_CopiedBastingList)
         delete basting;

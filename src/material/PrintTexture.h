@@ -35,6 +35,12 @@ class PrintTexture : public FabricShape2D {
     // The texture's signed size and angle go to the face's texture in every colourway of
     // the graphic's fabric (whose artwork is the same file in each).
     void SetAllTextureInitInfo(const MaterialFaceType& face, Texture* texture);
+
+    // Copies (PrintTextureCopy.cpp)
+  public:
+    // A copy of source moved by offset, under parent (none for null): its outline and
+    // frame, fabric shape, render and repeat types; it remembers source (GetCopiedShape2D).
+    PrintTexture(PrintTexture* source, const vec2& offset, Transformer2D* parent);
 };
 
 } // namespace Tessaline

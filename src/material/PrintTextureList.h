@@ -11,6 +11,9 @@ namespace Tessaline {
 class PrintTextureList : public TransformerVector<PrintTexture*> {
   public:
     explicit PrintTextureList(bool ownsElements) : TransformerVector<PrintTexture*>(ownsElements) {}
+    // The centre of the union of the graphics' bounding rectangles; the origin for an empty
+    // list (PrintTextureList.cpp).
+    vec2 GetCenter() const;
 
     // Repeat of the artwork (PrintTextureListRepeat.cpp)
   public:

@@ -48,6 +48,7 @@
 #include "material/PrintTextureList.h"
 #include "geometry2d/CombinationGID.h"
 #include "meshing/UBPList.h"
+#include "pattern/OffsetDirection.h"
 #include "pattern/PatternType.h"
 #include "scene/TSAABB.h"
 #include "render/ICopyVertexBufferHandler.h"
@@ -100,6 +101,7 @@ namespace Tessaline {
 class VirtualSeamPointPair;
 
 class Arrangement;
+class OffsetForPastePattern;
 class UndoPatternAndShape;
 class UndoShapePointLine;
 class Camera;
@@ -1252,6 +1254,25 @@ class Pattern : public FabricShape2D,
   private:
     std::vector<VirtualSeamPointPair*> m_VirtualSeamPointPairList;
 
+    // Working copies for copy and paste (PatternPasteCopy.cpp)
+  public:
+    // A copy of source: its outline (mirrored in x about axis2D when asked, then moved by
+    // the offset's x and y) and name, physics, fabric shape (the 3D mesh, when copyMesh,
+    // mirrored about axis3D and moved by the whole offset, or pushed along its normals by
+    // the source's collision thickness for an outward or inward direction), texture origin
+    // and angle, inner shapes (binding shapes only with keepCopyReference), memos, pins of
+    // the piece the source was copied from, symmetric-sewing flag and grading. With
+    // keepCopyReference the copy remembers source (GetCopiedShape2D). Print textures and
+    // button holes are asked for by the last two flags; the piece holds none of its own.
+    Pattern(Pattern* source, bool mirror, const OffsetForPastePattern& offset, const vec2& axis2D,
+            const vec3& axis3D, bool copyMesh, OffsetDirection direction, bool keepCopyReference,
+            bool copyButtonHoles, bool copyPrintTextures);
+
+  private:
+    // Copies of the inner shapes and memos of source, in its child order.
+    void CopyPasteChildren(Pattern* source, bool keepCopyReference);
+    // Copies the pins of source into fresh pin groups past the registry's next free group.
+    void CopyPinsIntoNewGroups(const Pattern* source);
     // Graphics list (PatternGraphicsList.cpp)
   public:
     // The piece's graphics in insertion order (buttonholes included), and the owner list

@@ -278,6 +278,14 @@ vec3 PatternList::GetMirrorTFCenter(const vec3& axis) const
     return centre;
 }
 
+void PatternList::GetImageSet(std::set<Image*>& images) const
+{
+    for (const Pattern* pattern : *this) {
+        if (pattern)
+            pattern->GetImageSet(images);
+    }
+}
+
 vec2 PatternList::GetCenterForPatternPaste() const
 {
     if (size() == 1 && front() && !front()->IsClosed()) {

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 class QPainter;
@@ -120,6 +121,8 @@ class PatternList : public TransformerVector<Pattern*> {
     TSAABB<vec3> GetAABB() const;
     // The pan all pieces are arranged on; null when they differ or the list is empty.
     Pan* GetCommonBoundingVolume() const;
+    // Adds the images of every piece's fabric.
+    void GetImageSet(std::set<Image*>& images) const;
 
     // ---- the record (PatternListRecord.cpp) ----
     // Writes the list's record; forSimulationPackage is handed to every piece.

@@ -1113,6 +1113,8 @@ class Library {
     // and the user is told, when such content cannot be pasted here: buttons outside their
     // own window, internal lines and graphics without their pattern.
     bool IsExistCopiedFromOthers(bool& canPaste);
+    // Adds the images of the pattern editor's patterns that are selected whole.
+    void GetSelectedClothImageSet(std::set<Image*>& images);
     // Opens the timing record at the path (created or emptied), or closes the open one.
     void RecordTimeGlintpane(const QString& path);
     bool IsTimeRecordOpen() const { return m_pTimeRecordFile != nullptr; }

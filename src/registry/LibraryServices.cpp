@@ -1,11 +1,15 @@
 #include "core/files/ApplicationBundle.h"
 #include "core/files/AtomicFileSave.h"
 #include "core/files/FileDialog.h"
+#include "core/system/Assertion.h"
 #include "core/system/MessageBox.h"
 #include "core/system/Preferences.h"
 #include "core/system/ProductInfo.h"
+#include "editor/PatternEditor.h"
 #include "fileformat/TSFile.h"
 #include "mathsim/TSVariantMap.h"
+#include "pattern/Pattern.h"
+#include "pattern/PatternList.h"
 #include "registry/Library.h"
 
 #include <FreeImage.h>
@@ -309,6 +313,20 @@ bool Library::IsExistCopiedFromOthers(bool& canPaste)
         canPaste = false;
     }
     return true;
+}
+
+void Library::GetSelectedClothImageSet(std::set<Image*>& images)
+{
+    PatternEditor* editor = GetPatternEditor();
+    tsAssert(editor != nullptr, "registry/LibraryServices.cpp", __LINE__);
+    if (!editor)
+        return;
+    PatternList selected(false);
+    for (Pattern* pattern : editor->patternList) {
+        if (pattern && pattern->IsSelectedAllPointLine(true))
+            selected.push_back(pattern);
+    }
+    selected.GetImageSet(images);
 }
 
 void Library::RecordTimeGlintpane(const QString& path)

@@ -1,6 +1,7 @@
 #include "scene/Element.h"
 
 #include "core/text/StringIO.h"
+#include "editor/PatternEditor.h"
 #include "registry/Library.h"
 #include "registry/UIDElement.h"
 #include "scene/LinkedPrimitive.h"
@@ -140,9 +141,11 @@ void Element::SetUniqueNameByProperty(QString name)
         return;
     // Without a pattern editor the name stays. With one, it becomes the editor's copied
     // pattern name for it: the name with a trailing number that no pattern, inner shape,
-    // graphic or avatar object uses yet. The pattern editor holds none of these yet.
-    if (!Library::GetInstance()->GetPatternEditor())
+    // graphic or avatar object uses yet.
+    PatternEditor* editor = Library::GetInstance()->GetPatternEditor();
+    if (!editor)
         return;
+    SetNameByProperty(editor->GetCopiedPatternName(name, QStringList()));
 }
 
 bool Element::IsSelectable()

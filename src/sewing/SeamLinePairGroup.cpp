@@ -8,6 +8,7 @@
 #include "sewing/SeamLineStitchPair.h"
 #include "sewingstyle/SeamlineNormalMapProperty.h"
 #include "shape/Shape2D.h"
+#include "shape/Shape2DList.h"
 
 #include <memory>
 #include <set>
@@ -109,15 +110,35 @@ SeamLinePairGroup::SeamLinePairGroup(const PatternList& oldPatterns, SeamLinePai
 {
     Initialize();
     m_pNormalMap = new SeamlineNormalMapProperty();
-    if (!source)
-        return;
-    SeamLinePairProperty::Copy(*source);
-    m_pCopySource = source->m_pCopySource ? nullptr : source;
+    if (source)
+        CopyMovedFrom(*source, makeSymmetric,
+                      [&](ThickParametricLine& line, ThickParametricLine* from) {
+                          return line.Create(oldPatterns, from, newPatterns);
+                      });
+}
+
+SeamLinePairGroup::SeamLinePairGroup(const Shape2DList& oldShapes, SeamLinePairGroup* source,
+                                     const Shape2DList& newShapes)
+{
+    Initialize();
+    m_pNormalMap = new SeamlineNormalMapProperty();
+    if (source)
+        CopyMovedFrom(*source, false, [&](ThickParametricLine& line, ThickParametricLine* from) {
+            return line.Create(oldShapes, from, newShapes);
+        });
+}
+
+void SeamLinePairGroup::CopyMovedFrom(
+    SeamLinePairGroup& source, bool makeSymmetric,
+    const std::function<bool(ThickParametricLine&, ThickParametricLine*)>& move)
+{
+    SeamLinePairProperty::Copy(source);
+    m_pCopySource = source.m_pCopySource ? nullptr : &source;
     bool mapped = true;
     for (unsigned side = 0; side < 2 && mapped; ++side) {
-        for (unsigned i = 0; i < source->m_Sides[side].Size() && mapped; ++i) {
+        for (unsigned i = 0; i < source.m_Sides[side].Size() && mapped; ++i) {
             auto line = std::make_unique<ThickParametricLine>();
-            mapped = line->Create(oldPatterns, source->m_Sides[side][i], newPatterns);
+            mapped = move(*line, source.m_Sides[side][i]);
             if (mapped)
                 AddThickParamLine(line.release(), side, false);
         }
@@ -132,10 +153,10 @@ SeamLinePairGroup::SeamLinePairGroup(const PatternList& oldPatterns, SeamLinePai
     } else {
         if (makeSymmetric)
             CreateSymmetricSeamLinePairGroup();
-        SetColor(source->m_Color);
+        SetColor(source.m_Color);
     }
-    CopyStitchesOf(*source);
-    CopySeamLineNormalMapProperty(source->m_pNormalMap);
+    CopyStitchesOf(source);
+    CopySeamLineNormalMapProperty(source.m_pNormalMap);
     RefreshSeamAllowance();
 }
 

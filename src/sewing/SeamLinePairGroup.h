@@ -29,6 +29,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,7 @@ class Camera;
 class Line;
 class Pattern;
 class PatternList;
+class Shape2DList;
 class SeamLinePairGroupList;
 class SeamlineNormalMapProperty;
 class Shape2D;
@@ -63,6 +65,10 @@ class SeamLinePairGroup : public Symmetry, public Element, public SeamLinePairPr
     // stitches and puckerings; both sides are left empty when any line cannot be moved.
     SeamLinePairGroup(const PatternList& oldPatterns, SeamLinePairGroup* source,
                       const PatternList& newPatterns, bool makeSymmetric);
+    // The same for copies of shapes: every line moved from the shape of oldShapes to the
+    // one at the same position of newShapes.
+    SeamLinePairGroup(const Shape2DList& oldShapes, SeamLinePairGroup* source,
+                      const Shape2DList& newShapes);
     ~SeamLinePairGroup() override;
     SeamLinePairGroup(const SeamLinePairGroup&) = delete;
     SeamLinePairGroup& operator=(const SeamLinePairGroup&) = delete;
@@ -320,6 +326,10 @@ class SeamLinePairGroup : public Symmetry, public Element, public SeamLinePairPr
                   unsigned patternOffset);
     // Copies of the source's stitch and puckering pairs laid on this group, refitted.
     void CopyStitchesOf(SeamLinePairGroup& source);
+    // The body of the copy constructors: source's settings, then every line of both sides
+    // moved by move (both sides left empty when one cannot be), the colour, the stitches.
+    void CopyMovedFrom(SeamLinePairGroup& source, bool makeSymmetric,
+                       const std::function<bool(ThickParametricLine&, ThickParametricLine*)>& move);
     void RepairStitchTypes(SeamLineStitchPairList& list, ThickParametricLine::ThickLineType type);
 
     ParametricLineGroup m_Sides[2];

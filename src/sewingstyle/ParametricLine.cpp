@@ -7,6 +7,7 @@
 #include "scene/LinkedPrimitive.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "shape/Shape2D.h"
+#include "shape/Shape2DList.h"
 
 namespace Tessaline {
 
@@ -121,18 +122,35 @@ bool ParametricLine::Create(const PatternList& from, ParametricLine* source, con
     for (Pattern* pattern : from)
         if (pattern)
             pattern->UpdateIndex();
+    return TakeEndsOnto(*source, shape);
+}
+
+bool ParametricLine::Create(const Shape2DList& from, ParametricLine* source, const Shape2DList& to)
+{
+    Initialize();
+    Shape2D* const sourceShape = source ? source->GetShape2D() : nullptr;
+    const auto found = std::find(from.begin(), from.end(), sourceShape);
+    const size_t i = size_t(found - from.begin());
+    if (!sourceShape || found == from.end() || i >= to.size() || !to[i])
+        return false;
+    sourceShape->UpdateIndex();
+    return TakeEndsOnto(*source, to[i]);
+}
+
+bool ParametricLine::TakeEndsOnto(const ParametricLine& source, Shape2D* shape)
+{
     const LineList& lines = shape->GetLineList();
-    const unsigned startIndex = source->GetConstStartLine()->GetIndex();
-    const unsigned endIndex = source->GetConstEndLine()->GetIndex();
+    const unsigned startIndex = source.GetConstStartLine()->GetIndex();
+    const unsigned endIndex = source.GetConstEndLine()->GetIndex();
     tsAssert(startIndex < lines.size() && endIndex < lines.size(), kParametricLineFile, __LINE__);
     if (startIndex >= lines.size() || endIndex >= lines.size())
         return false;
     m_pShape = shape;
     m_pStartLine = lines[startIndex];
     m_pEndLine = lines[endIndex];
-    m_fStartRatio = source->m_fStartRatio;
-    m_fEndRatio = source->m_fEndRatio;
-    m_bDirection = source->m_bDirection;
+    m_fStartRatio = source.m_fStartRatio;
+    m_fEndRatio = source.m_fEndRatio;
+    m_bDirection = source.m_bDirection;
     return true;
 }
 

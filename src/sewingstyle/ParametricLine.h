@@ -38,6 +38,7 @@ class ParametricLineElement;
 class Pattern;
 class PatternEditor;
 class PatternList;
+class Shape2DList;
 class SeamLinePairGroup;
 class Shape2D;
 class ThickParametricLine;
@@ -62,6 +63,9 @@ class ParametricLine : public Symmetry, public Element {
     // The counterpart of source in another pattern list of the same garment: the pattern
     // (or its inner shape) at the same position. False when no such shape exists.
     virtual bool Create(const PatternList& from, ParametricLine* source, const PatternList& to);
+    // The counterpart on another list of shapes: the shape at the position of source's shape
+    // in from. False when source's shape is not in from or to has no shape there.
+    bool Create(const Shape2DList& from, ParametricLine* source, const Shape2DList& to);
     // Stores the six values, makes the ends canonical; with alsoSymmetric the same on the
     // symmetric twin with the twins of the shape and of both lines.
     void Set(Shape2D* shape, Line* startLine, Line* endLine, float startRatio, float endRatio,
@@ -225,6 +229,9 @@ class ParametricLine : public Symmetry, public Element {
     void RenderLengthLabel(Camera* camera) const;
 
   private:
+    // Takes source's lines (by their indices), ratios and direction onto shape, whose lines
+    // match the source shape's; false when an index is out of range.
+    bool TakeEndsOnto(const ParametricLine& source, Shape2D* shape);
     // The tick across the outline at a fifth of the stretch.
     void RenderDirectionTick(float width, const vec3& colour, float halfLength) const;
     // The start length parameter s and the end e, 2D or mesh.

@@ -300,7 +300,17 @@ void ThickParametricLine::Create(Shape2D* shape, Line* startLine, Line* endLine,
 bool ThickParametricLine::Create(const PatternList& from, ThickParametricLine* source,
                                  const PatternList& to)
 {
-    const bool created = ParametricLine::Create(from, source, to);
+    return WithoutStyles(ParametricLine::Create(from, source, to));
+}
+
+bool ThickParametricLine::Create(const Shape2DList& from, ThickParametricLine* source,
+                                 const Shape2DList& to)
+{
+    return WithoutStyles(ParametricLine::Create(from, source, to));
+}
+
+bool ThickParametricLine::WithoutStyles(bool created)
+{
     RemoveTopStitchStyleProperty();
     RemovePuckeringProperty();
     return created;

@@ -46,6 +46,7 @@ class Library;
 class Line;
 class Notch;
 class PatternList;
+class Shape2DList;
 class PuckeringProperty;
 class SeamAllowanceProperty;
 class SeamlineNormalMapProperty;
@@ -109,6 +110,8 @@ class ThickParametricLine : public ParametricLine, public Instance {
                 bool direction) override;
     // The counterpart in another pattern list, without styles.
     bool Create(const PatternList& from, ThickParametricLine* source, const PatternList& to);
+    // The counterpart on another list of shapes, without styles.
+    bool Create(const Shape2DList& from, ThickParametricLine* source, const Shape2DList& to);
     // Drops both styles, empties the parametric line and deletes every region.
     virtual void Clear();
 
@@ -363,6 +366,8 @@ class ThickParametricLine : public ParametricLine, public Instance {
     void RenderLineLength(Camera* camera);
 
   private:
+    // Drops both styles after a copy; passes on whether the copy was made.
+    bool WithoutStyles(bool created);
     // The document registry; null while there is none.
     static Library* Registry();
     // The style index a record stores for this line's kind.

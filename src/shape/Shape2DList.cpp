@@ -71,6 +71,20 @@ bool Shape2DList::LoadPac(const TSVariantList& list, unsigned int version, Patte
     return whole;
 }
 
+vec2 Shape2DList::GetCenter() const
+{
+    return GetCenterOfBoundingRectangles(*this);
+}
+
+vec2 Shape2DList::GetCenterForInnerShapePaste() const
+{
+    if (size() == 1 && front() && !front()->IsClosed()) {
+        const Shape2D& shape = *front();
+        return shape.GetLtoW() * shape.GetLineList().GetPosition(0.5f);
+    }
+    return GetCenter();
+}
+
 bool Shape2DList::IsSelectedForDeletion(Shape2D* shape)
 {
     return shape->IsSelectedAllPointLine(false) ||

@@ -30,6 +30,13 @@ class Shape2DList : public TransformerVector<Shape2D*> {
                  const PatternFileLoadOption& option, QString& folder,
                  unsigned int bendingIndexOffset);
 
+    // Paste anchors
+    // The centre of the union of the shapes' bounding rectangles; the origin for an empty
+    // list.
+    vec2 GetCenter() const;
+    // The centre; for a single open shape (an internal line) the world position of the
+    // middle of its line chain.
+    vec2 GetCenterForInnerShapePaste() const;
     // Detaches and removes (never deletes) every shape that is wholly selected or whose
     // selected points and lines would leave too few, unless all its lines and points are
     // locked or it is a binding shape.

@@ -24,6 +24,10 @@ using Tessaline::IsSavedFile;
 using Tessaline::Library;
 using Tessaline::TSFileInfo;
 
+// Permission bits of the owner, the group and others (QFileDevice's), and the owner's alone.
+constexpr int kOwnerAndOthers = 0x7077;
+constexpr int kOwnerOnly = 0x7000;
+
 struct TemporaryFolderTest : TemporaryRootTest {
     QString Root() const { return Library::GetInstance()->GetTemporaryFolderPath(); }
     QString ProcessFolder() const { return Root() + QString::number(kFakePID) + "/"; }
@@ -158,12 +162,12 @@ TEST_F(TemporaryFolderTest, WithoutMessageBoxesAnUnusableFolderFailsWithoutAskin
 
 TEST_F(TemporaryFolderTest, CopyFolderIsMadeTestedAndCleared)
 {
+    // Inside the user's temporary root, never beside it in a folder others share.
     const QString copy = GetCopyTmpPath();
-    const QString dataFolder =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).absolutePath();
-    EXPECT_EQ(copy, QFileInfo(dataFolder).absolutePath() + "/Tmp_Copy/");
+    EXPECT_EQ(copy, Root() + "Tmp_Copy/");
 
     ASSERT_TRUE(CreateCopyTmp());
+    EXPECT_EQ(int(QFileInfo(copy).permissions() & kOwnerAndOthers), kOwnerOnly);
     ASSERT_TRUE(MakeFile(copy + "tmpbt_0.btn"));
     ClearCopyTmp();
     EXPECT_FALSE(Exists(copy));
@@ -176,4 +180,38 @@ TEST_F(TemporaryFolderTest, CopyFolderIsMadeTestedAndCleared)
     ASSERT_EQ(driver.SeenDialogs().size(), 1u);
     EXPECT_EQ(driver.SeenDialogs()[0].message,
               QString("Failed to copy to the temporary folder. Access denied."));
+}
+
+TEST_F(TemporaryFolderTest, CopyFolderIsMadePrivateAgainAndClearedWithoutFollowingLinks)
+{
+    const QString copy = GetCopyTmpPath();
+    const QString outside = WorldPath("outside");
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(MakeFile(outside + "/keep.png"));
+
+    // A folder left open to everyone is closed again.
+    ASSERT_TRUE(QDir().mkpath(copy));
+    ASSERT_TRUE(QFile::setPermissions(copy, QFileDevice::Permissions(0x7777)));
+    ASSERT_TRUE(CreateCopyTmp());
+    EXPECT_EQ(int(QFileInfo(copy).permissions() & kOwnerAndOthers), kOwnerOnly);
+
+    // Links inside it are removed as links: what they lead to stays.
+    ASSERT_TRUE(QFile::link(outside, copy + "folderLink"));
+    ASSERT_TRUE(QFile::link(outside + "/keep.png", copy + "fileLink.png"));
+    ClearCopyTmp();
+    EXPECT_FALSE(Exists(copy));
+    EXPECT_TRUE(Exists(outside + "/keep.png"));
+
+    // A link in the copy folder's place is never used as the copy folder, and clearing
+    // removes the link only.
+    ASSERT_TRUE(QFile::link(outside, copy.chopped(1)));
+    Library::GetInstance()->SetShowMessageBox(true);
+    {
+        QorTestSupport::DialogDriver driver("OK");
+        EXPECT_FALSE(CreateCopyTmp());
+        EXPECT_EQ(driver.SeenDialogs().size(), 1u);
+    }
+    ClearCopyTmp();
+    EXPECT_FALSE(QFileInfo(copy.chopped(1)).isSymLink());
+    EXPECT_TRUE(Exists(outside + "/keep.png"));
 }

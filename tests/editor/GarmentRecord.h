@@ -43,4 +43,15 @@ inline TSVariantMap GarmentRecord(Tessaline::PatternEditor& editor)
     return WithoutTapingFabrics(record);
 }
 
+// The same with the garment's sewings beside the patterns.
+inline TSVariantMap GarmentRecordWithSewings(Tessaline::PatternEditor& editor)
+{
+    TSVariantMap sewings;
+    editor.seamLinePairGroupList.SavePac(sewings);
+    TSVariantMap record;
+    record.addKeyVal("patterns", TSVariant(GarmentRecord(editor)));
+    record.addKeyVal("sewings", TSVariant(WithoutTapingFabrics(sewings)));
+    return record;
+}
+
 } // namespace EditorTestFixtures

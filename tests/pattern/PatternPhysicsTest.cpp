@@ -22,6 +22,7 @@
 #include <vector>
 
 using QorTestSupport::FabricDocumentFixture;
+using Tessaline::BindingPattern;
 using Tessaline::Fabric;
 using Tessaline::Pattern;
 using Tessaline::PatternList;

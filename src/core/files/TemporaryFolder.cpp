@@ -15,8 +15,12 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 #include <QtWidgets/QFileDialog>
+
+#include <unistd.h>
 
 namespace Tessaline {
 
@@ -32,6 +36,8 @@ const char* const kNoPermissionText =
     "There is no read/write permission in - %1, log=%2, free disk space=%3";
 const char* const kNoPermissionCode = "E12014";
 const char* const kChosenFolderSuffix = "/.temp/";
+// The copy folder inside the temporary root: every running copy of the user finds it there.
+const char* const kCopyFolderName = "Tmp_Copy";
 
 QString Translated(const char* text)
 {
@@ -54,6 +60,22 @@ bool IsUsableFolder(QString& folder, QString& log)
         return false;
     }
     return CheckReadWritePermissions(folder, &log);
+}
+
+// Makes the folder readable, writable and searchable by its owner only, and checks that
+// the owner is this user: a folder someone else made there is not used.
+bool IsPrivateFolder(const QString& folder)
+{
+    const QFileDevice::Permissions ownerOnly =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    if (!QFile::setPermissions(folder, ownerOnly))
+        return false;
+    const QFileInfo info(folder);
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return info.isDir() && !info.isSymLink() && info.ownerId() == ::getuid() &&
+           (info.permissions() & others) == 0;
 }
 
 } // namespace
@@ -187,10 +209,10 @@ bool RemoveTempFolder()
 
 QString GetCopyTmpPath()
 {
-    const QString folder = ApplicationDataFolder();
-    if (folder.isEmpty())
+    const QString root = Library::GetInstance()->GetTemporaryFolderPath();
+    if (root.isEmpty())
         return QString();
-    return GetParentFolderPath(folder) + QLatin1String("/Tmp_Copy/");
+    return root + QLatin1String(kCopyFolderName) + QLatin1Char('/');
 }
 
 void ClearCopyTmp()
@@ -202,7 +224,8 @@ bool CreateCopyTmp()
 {
     QString folder = GetCopyTmpPath();
     QString log;
-    if (IsUsableFolder(folder, log))
+    if (!folder.isEmpty() && !IsSymbolicLinkEntry(folder.chopped(1)) &&
+        IsUsableFolder(folder, log) && IsPrivateFolder(folder))
         return true;
     ShowMessageBox(Translated(kCopyDeniedText), QSize(-1, -1));
     return false;

@@ -4,8 +4,8 @@
 // (Library::GetTemporaryFolderPath) + its process id (ProductInfo::getPID) + "/", and gives
 // every unpacking a fresh numbered folder inside it: process folder + number + "/", the
 // numbers counted by the registry from 1000 upwards. Start-up removes the process folders
-// that ended processes left behind. The files of a copy to the clipboard go to one fixed
-// copy folder shared by all copies.
+// that ended processes left behind. The files of a copy to the clipboard go to the copy
+// folder in the temporary root, private to the user and shared by all copies the user runs.
 //
 // Every folder path returned here ends with "/".
 
@@ -59,13 +59,14 @@ bool IsSavedFile(TSFileInfo info);
 // read nothing is removed. False then, or when a removal failed.
 bool RemoveTempFolder();
 
-// The copy folder: the parent of the application-data folder + "/Tmp_Copy/"; empty without
-// an application-data folder.
+// The copy folder: the temporary root + "Tmp_Copy/"; empty without a temporary root.
 QString GetCopyTmpPath();
-// Removes the copy folder with its contents.
+// Removes the copy folder with its contents; links in it (or in its place) are removed as
+// links, never followed.
 void ClearCopyTmp();
-// True when the copy folder exists or can be made and can be written; otherwise tells the
-// user and returns false.
+// True when the copy folder exists or can be made, is a folder of this user (not a link)
+// that only the user may enter (mode 0700, set here) and can be written; otherwise tells
+// the user and returns false.
 bool CreateCopyTmp();
 
 } // namespace Tessaline
