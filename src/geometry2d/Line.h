@@ -583,6 +583,12 @@ class Line : public Symmetry, public Instance, public Element {
     // every run made are marked used afterwards.
     void MakeVirtualSeamLinePairGroupListFromVirtualSeamPoint(SeamLinePairGroupList& groups);
 
+    // Linked lines of a shape (LineLinkedInShape.cpp)
+  public:
+    // The line of shape that is this line or linked to it (instance or symmetric twin);
+    // null when there is none.
+    Line* GetRelatedLineWithShape2D(Shape2D* shape);
+
   private:
     // Seam taping as other has it, with a fabric of its own carrying other's physics.
     void CopySeamTaping(const Line& other);

@@ -103,6 +103,7 @@ class PatternFileLoadOption;
 class PatternPhysicalProperty;
 class Fabric;
 class Line;
+class UndoLine;
 
 class Pattern : public FabricShape2D,
                 public PatternDynamicsProperties,
@@ -1049,6 +1050,16 @@ class Pattern : public FabricShape2D,
     // Set by the garment while it shows this pattern with thickness.
     bool IsHalfThickness() const { return m_bHalfThickness; }
     void SetHalfThickness(bool halfThickness) { m_bHalfThickness = halfThickness; }
+
+    // Curve points and validity after line edits (PatternLineEdits.cpp)
+  public:
+    // Changes nothing: appends the snapshots of the outline's and then each inner shape's
+    // lines whose selected curve points a deletion would remove (Shape2D form). The caller
+    // owns them.
+    void DeleteSelectedCurvePoint(std::vector<UndoLine*>& out);
+    // Whether the pattern and its instances (with withSymmetry also its symmetric twin and
+    // the twin's instances) are free of lines shorter than 0.55 mm and of overlapping lines.
+    virtual bool IsValidShape(bool showMessage, bool withSymmetry);
 
   protected:
     // A recursive selection selects a pattern even when a linked copy or its mirror half

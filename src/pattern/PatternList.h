@@ -211,6 +211,15 @@ class PatternList : public TransformerVector<Pattern*> {
         return pattern ? pattern->GetToSimVertexIndex(unsigned(index.index)) : -1;
     }
 
+    // Linked patterns and validity after line edits (PatternListLineEdits.cpp)
+  public:
+    // Appends every pattern of the list with all patterns linked to it (symmetric twin,
+    // instances), each once.
+    void GetAllRelatedPatternList(PatternList& out) const;
+    // Whether every pattern passes Pattern::IsValidShape(showMessage, false); stops at the
+    // first failure. True for an empty list.
+    bool IsValidShape(bool showMessage) const;
+
   private:
     // The registry's pattern editor, when there is a registry.
     static PatternEditor* CurrentPatternEditor();

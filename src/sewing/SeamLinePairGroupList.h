@@ -16,6 +16,7 @@
 #include <QtCore/QString>
 
 #include <cstdio>
+#include <set>
 #include <vector>
 
 class TSVariantMap;
@@ -23,9 +24,11 @@ class TSVariantMap;
 namespace Tessaline {
 
 class Camera;
+class Line;
 class ParametricLine;
 class Shape2D;
 class Transformer;
+struct ParamDataForShapeModif;
 
 // The seam lines hit on a shape: one entry per hit in parallel vectors, and the number of
 // hits per group name.
@@ -96,6 +99,15 @@ class SeamLinePairGroupList : public ElementVector<SeamLinePairGroup*> {
     // before, when the record is short.
     bool LoadPac(FILE* file, unsigned version, Transformer* parent, unsigned patternOffset,
                  unsigned groupOffset, unsigned wingBase, const QString& folder, bool append);
+
+    // Records of line changes (SeamLinePairGroupListLineChange.cpp)
+  public:
+    // For every sewing, appends the records of the ends of its side lines that lie on the
+    // lines (or lines linked to them), then those of its seam-line stitches and seam-line
+    // puckerings; recorded receives every sewing whose side lines gave a record.
+    void BackupParametricLinesFromLines(std::vector<ParamDataForShapeModif>& records,
+                                        std::vector<Line*> lines,
+                                        std::set<SeamLinePairGroup*>& recorded);
 
   private:
     // Unlinks the pair and deletes whichever of the two neither this list nor anyone else

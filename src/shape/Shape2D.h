@@ -91,6 +91,7 @@ class TopStitchStyleProperty;
 class SegmentSetList;
 class SymmetryPairVector;
 class UBPList;
+class UndoLine;
 struct CheckOutShapeInfo;
 
 class Shape2D : public Transformer2D, public Symmetry, public Instance {
@@ -1219,6 +1220,13 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     ThickParametricLine* m_PickedTLines[kPickedTLineGroups] = {nullptr, nullptr, nullptr};
     SelectedType m_PickedTLineStatus[kPickedTLineGroups] = {SELECTED_NONE, SELECTED_NONE,
                                                             SELECTED_NONE};
+
+    // Curve points of line edits (Shape2DCurvePointEdits.cpp)
+  public:
+    // Changes nothing: appends one new snapshot (line, this shape) per line that is not
+    // straight, is not selected itself and has a selected control point; the only line of
+    // a closed shape with at most two control points is skipped.
+    void DeleteSelectedCurvePoint(std::vector<UndoLine*>& out);
 };
 
 // count positions M * (N * g_i + t), g_i being p's grading entry i (its last entry beyond
