@@ -6,6 +6,7 @@
 #include "mathsim/TSVariantMap.h"
 
 #include <memory>
+#include <vector>
 
 namespace Tessaline {
 
@@ -32,6 +33,18 @@ void Annotation2DList::LoadPac(const TSVariantList& list, unsigned int version, 
             pattern->AddChild(memo.get());
         push_back(memo.release());
     }
+}
+
+void Annotation2DList::DeleteAllSelected()
+{
+    std::vector<Annotation2D*> taken;
+    for (Annotation2D* memo : *this) {
+        if (memo && memo->IsSelected())
+            taken.push_back(memo);
+    }
+    // The pattern's owner list keeps the memos for undo.
+    for (Annotation2D* memo : taken)
+        EraseChild(memo);
 }
 
 } // namespace Tessaline

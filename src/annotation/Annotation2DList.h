@@ -20,6 +20,8 @@ class Annotation2DList : public TransformerVector<Annotation2D*> {
     // Appends a memo for every map of the list, each a child of pattern when one is given;
     // other entries are skipped.
     void LoadPac(const TSVariantList& list, unsigned int version, Pattern* pattern);
+    // Detaches and removes the selected memos, which are not deleted.
+    void DeleteAllSelected();
 };
 
 } // namespace Tessaline

@@ -18,6 +18,7 @@
 #include "geometry2d/PointList.h"
 #include "geometry2d/SegmentSet.h"
 #include "mathsim/mat3.h"
+#include "mathsim/mat4.h"
 #include "mathsim/vec3.h"
 #include "scene/TransformType.h"
 #include "shape/ShapePointLine.h"
@@ -31,6 +32,8 @@ class QPainter;
 #include <cstdio>
 #include <map>
 #include <memory>
+
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -74,6 +77,17 @@ class UnReFunction;
 class UnReMultipleOperations;
 struct ParamDataForShapeModif;
 class View2DBase;
+class Binding;
+class BindingPattern;
+class ButtonBase;
+class ButtonHead;
+class ButtonHole;
+class ButtonItem;
+class ButtonSewingArea;
+class ParametricPoint;
+class PrintTextureList;
+enum BTN_FACE_TYPE : std::uint32_t;
+enum ButtonItemScanType : int;
 struct TraceShape;
 
 class PatternEditor : public Editor2D {
@@ -949,6 +963,88 @@ class PatternEditor : public Editor2D {
     bool TranslatePointList(Shape2D* shape, const PointList& points,
                             const std::vector<vec2>& targets, UnReMultipleOperations* group,
                             bool trial);
+
+    // Button placement (PatternEditorButtons.cpp)
+  public:
+    // Empties out, then appends the garment's real patterns (no button heads, curved, trim,
+    // block or dummy patterns), in garment order.
+    void GetRealPatternList(std::vector<Pattern*>& out);
+    // Append (never clear) the buttons that pass the scan: heads from the pattern list in
+    // list order; holes from the graphics lists of the patterns in pattern order, then list
+    // order; the base list gives the heads first, then the holes.
+    void GetButtonHeadList(std::vector<ButtonHead*>& out, ButtonItemScanType scan);
+    void GetButtonHoleList(std::vector<ButtonHole*>& out, ButtonItemScanType scan);
+    void GetButtonBaseList(std::vector<ButtonBase*>& out, ButtonItemScanType scan);
+    // The sewing area (with a centre valid for rendering) nearest the pattern-window
+    // position, when it lies at most 5 away; item is emptied otherwise. On equal distances
+    // the first found stays.
+    bool PickButtonItem(const vec2& position, ButtonItem& item);
+    // The ray through the layers under a point: from its 3D position along its triangle's
+    // normal, reversed for face 0. Nothing is written for a point not valid for rendering.
+    void ComputeRaySourceAndDirection(ParametricPoint& point, BTN_FACE_TYPE face, vec3& source,
+                                      vec3& direction);
+    // Adds the ray's hits on the 3D garment's patterns (not curved or trim patterns) in
+    // order of distance, an equal distance after the entries already there; a hit within
+    // 0.001 of an entry on the same pattern is dropped. hits must hold exactly the start
+    // point at distance 0 on entry.
+    void ComputeOrderedHitParametricPointList(vec3& source, vec3& direction,
+                                              std::vector<std::pair<ParametricPoint, float>>& hits);
+    // The centre and face of each sewing layer under the point: the point itself with face,
+    // then the hits that follow each other by less than 50 mm, at most maxLayers. Empty
+    // without a 3D garment or for a point not valid for rendering.
+    void ComputeCenterAndFacetypeList(ParametricPoint& point, unsigned maxLayers,
+                                      BTN_FACE_TYPE face, std::vector<ParametricPoint>& centres,
+                                      std::vector<BTN_FACE_TYPE>& faces);
+    // Puts the heads (with useSelection the selected ones instead) back to rest on their
+    // points; one undo record "Reset 3D Position" into the group, or pushed without one.
+    // Nothing for an empty list.
+    void ResetButtonHeadPosition(std::vector<ButtonHead*>& heads, bool useSelection,
+                                 UnReMultipleOperations* group);
+    // Flips the attached side of the selected heads and puts them back to rest; undo record
+    // "Flip buttons". Nothing without a selected head.
+    void FlipButtons(UnReMultipleOperations* group);
+    // Asks for a layer count (starting from that of the first button whose first area is
+    // selected) and gives it to every such head, then hole; undo record "Edit Button" when
+    // one changed. Nothing on cancel, for 0, or without such a button.
+    void SetNumberOfSewingLayersForSelectedButtonItems(UnReMultipleOperations* group);
+    // The button-item snapshot of an undo record: the heads, then the holes, that count for
+    // the scan and are bound to before[k] (with testInside: lie inside after[k] in 2D) for
+    // some k, each once with a copy of its sewing areas and its matrix; with recordGraphics
+    // each matched before[k] of a hole and a copy of its graphics list. before and after
+    // have the same length.
+    void SetUndoInfoOnChangingButtonItems(
+        const PatternList& before, const PatternList& after, std::vector<ButtonHead*>& heads,
+        std::vector<ButtonHole*>& holes, std::vector<std::vector<ButtonSewingArea>>& areas,
+        std::vector<mat4>& headMatrices, std::vector<mat3>& holeMatrices, PatternList& patterns,
+        std::vector<PrintTextureList>& graphics, bool recordGraphics, bool testInside,
+        ButtonItemScanType scan);
+
+  private:
+    // Saves the heads' areas and matrices, runs change on each, puts each back to rest and
+    // records the change under name into the group or onto the stack.
+    template <typename Change>
+    void RestButtonHeadsWithUndo(std::vector<ButtonHead*>& heads, const QString& name,
+                                 UnReMultipleOperations* group, Change change);
+    // The record into the group, or onto the undo stack without one.
+    void PushButtonRecord(UnReFunction* record, UnReMultipleOperations* group);
+
+    // Bindings kept in step with patterns (PatternEditorBindings.cpp)
+  public:
+    // Whether a binding of the list runs on the pattern.
+    bool HasBindingPattern(Pattern* pattern);
+    // The first binding to which the element belongs (itself or one of its strips), else
+    // null.
+    Binding* GetBinding(Element* element);
+    // The first binding with an item on the strip, else null.
+    Binding* GetBinding(const BindingPattern* strip);
+    // Adds the strip of every item, of every binding, on the pattern; nothing for null.
+    void GetBindingPatternFromConnectedPattern(Pattern* pattern, std::set<Pattern*>& strips);
+    // Whether the sewing belongs to a binding; false for null.
+    bool IsBindingSeamLinePairGroup(SeamLinePairGroup* sewing);
+    // Before meshing: in every binding sewing, a pair whose first (else second) seam line
+    // runs as a closed loop on one of the binding's strips loses the lines at its index on
+    // both sides, and the sewing is scanned again until no such pair is left.
+    void RemoveIncorrectSeamLinePairGroupForBinding();
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

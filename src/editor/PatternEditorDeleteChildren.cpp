@@ -4,6 +4,7 @@
 #include "editor/PatternEditor.h"
 
 #include "pattern/Pattern.h"
+#include "pattern/UndoPatternAndShape.h"
 
 #include <algorithm>
 
@@ -14,8 +15,8 @@ void PatternEditor::DeleteAllSelectedPattern()
     patternList.DeleteAllSelected();
 }
 
-void PatternEditor::DeleteSelectedObject(std::vector<UndoPatternAndShape*>& /*patternEntries*/,
-                                         std::vector<UndoShapePointLine*>& /*pointLineEntries*/,
+void PatternEditor::DeleteSelectedObject(std::vector<UndoPatternAndShape*>& patternEntries,
+                                         std::vector<UndoShapePointLine*>& pointLineEntries,
                                          ClothItems& removed,
                                          std::map<Pattern*, Pattern*>& /*symmetryMap*/)
 {
@@ -30,6 +31,19 @@ void PatternEditor::DeleteSelectedObject(std::vector<UndoPatternAndShape*>& /*pa
     bundled.erase(std::remove_if(bundled.begin(), bundled.end(),
                                  [this](Pattern* pattern) { return DoesExist(pattern); }),
                   bundled.end());
+    for (Pattern* pattern : patternList) {
+        if (pattern)
+            pattern->MakeDeletedChildrenList(patternEntries, pointLineEntries);
+    }
+    for (UndoPatternAndShape* entry : patternEntries) {
+        Pattern* pattern = entry ? entry->GetPattern() : nullptr;
+        if (!pattern)
+            continue;
+        pattern->DeleteAllSelectedShape2D();
+        pattern->DeleteAllRelatedSelectedShape2D(true, true);
+        pattern->DeleteAllSelectedPrintTexture();
+        pattern->DeleteSelectedAnnotation();
+    }
     DeleteDanglings(removed);
 }
 

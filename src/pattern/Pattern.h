@@ -35,6 +35,8 @@
 //   PatternPicking.cpp      which child a pick by the inside finds
 //   PatternSeamedVertices.cpp the welded-vertex groups, the solver vertex map, the merged
 //                           mesh
+//   PatternGraphicsList.cpp the graphics list (prints and buttonholes on the piece)
+//   PatternDeleteChildren.cpp deleting the selected inner shapes, graphics and memos
 
 #include "annotation/Annotation2DList.h"
 #include "avatar/Arrangement.h"
@@ -42,6 +44,7 @@
 #include "fabric/PatternDynamicsProperties.h"
 #include "mathsim/mat4.h"
 #include "fabric/PinList.h"
+#include "material/PrintTextureList.h"
 #include "geometry2d/CombinationGID.h"
 #include "meshing/UBPList.h"
 #include "pattern/PatternType.h"
@@ -94,6 +97,8 @@ class QPainter;
 namespace Tessaline {
 
 class Arrangement;
+class UndoPatternAndShape;
+class UndoShapePointLine;
 class Camera;
 class Pan;
 class ClothController;
@@ -1225,6 +1230,35 @@ class Pattern : public FabricShape2D,
     std::unique_ptr<IndexBuffer> m_pSteamIndexBuffer;
     std::vector<std::unique_ptr<IndexBuffer>> m_TriangleListPairIndexBuffers;
     std::vector<std::unique_ptr<IndexBuffer>> m_TriangleListPairVertexBuffers;
+
+    // Graphics list (PatternGraphicsList.cpp)
+  public:
+    // The piece's graphics in insertion order (buttonholes included), and the owner list
+    // of every graphic ever attached, which frees them with the piece.
+    PrintTextureList& GetPrintTextureList() { return m_PrintTextureList; }
+    const PrintTextureList& GetPrintTextureList() const { return m_PrintTextureList; }
+    const PrintTextureList& GetPrintTextureOwnerList() const { return m_PrintTextureOwnerList; }
+    // Attaches the graphic as a child and appends it to both lists (the piece frees it).
+    void AddPrintTexture(PrintTexture* graphic);
+
+  private:
+    PrintTextureList m_PrintTextureList{false};
+    PrintTextureList m_PrintTextureOwnerList{true};
+
+    // Deleting selected children (PatternDeleteChildren.cpp)
+  public:
+    // Appends a record of the pattern's child lists when some inner shape (with its linked
+    // shapes), graphic or memo goes with the deletion of the selection; the record's
+    // deleted lists name them. Point and line records are not made here.
+    void MakeDeletedChildrenList(std::vector<UndoPatternAndShape*>& records,
+                                 std::vector<UndoShapePointLine*>& pointLineRecords);
+    // Detach and remove (never delete: the owner lists keep them) the selected inner
+    // shapes, those of the linked patterns (not this one), the selected graphics (a
+    // buttonhole by its sewing areas) and the selected memos.
+    void DeleteAllSelectedShape2D();
+    void DeleteAllRelatedSelectedShape2D(bool withSymmetry, bool withInstances);
+    void DeleteAllSelectedPrintTexture();
+    void DeleteSelectedAnnotation();
 };
 
 } // namespace Tessaline

@@ -44,10 +44,13 @@ void UndoPatternAndShape::SetWithoutLinked(Pattern* pattern)
     m_pPattern = pattern;
     m_NotchLists.clear();
     m_InnerShapes.clear();
+    m_PrintTextures.clear();
     m_Annotations.clear();
     if (!pattern)
         return;
     m_InnerShapes.assign(pattern->GetInnerShapes().begin(), pattern->GetInnerShapes().end());
+    const PrintTextureList& graphics = pattern->GetPrintTextureList();
+    m_PrintTextures.assign(graphics.begin(), graphics.end());
     for (Line* line : pattern->GetLineList())
         m_NotchLists.push_back(line->GetNotchList());
     m_Annotations.assign(pattern->GetMemoList().begin(), pattern->GetMemoList().end());
@@ -66,6 +69,7 @@ void UndoPatternAndShape::SwapExceptLinked()
     if (!m_pPattern)
         return;
     ExchangeEntries(m_pPattern->GetInnerShapes(), m_InnerShapes);
+    ExchangeEntries(m_pPattern->GetPrintTextureList(), m_PrintTextures);
     LineList& lines = m_pPattern->GetLineList();
     if (!lines.empty() && lines.size() == m_NotchLists.size()) {
         for (std::size_t i = 0; i < lines.size(); ++i)

@@ -1,7 +1,7 @@
 #pragma once
 // The record of one pattern's child lists as they were before an edit replaced them: its
-// inner shapes, one notch list per outline line and its annotations. Undo and redo are the
-// same swap with the pattern's current lists. The records of a pattern's instances and
+// inner shapes, its graphics, one notch list per outline line and its annotations. Undo and redo
+// are the same swap with the pattern's current lists. The records of a pattern's instances and
 // symmetric partner are made with it, joined in its instance ring and deleted with it, so
 // one Swap restores every linked pattern.
 //
@@ -9,6 +9,7 @@
 // command that deletes children and take no part in the swap.
 
 #include "annotation/Annotation2DList.h"
+#include "material/PrintTextureList.h"
 #include "scene/Instance.h"
 #include "scene/Symmetry.h"
 #include "shape/Shape2DList.h"
@@ -41,6 +42,8 @@ class UndoPatternAndShape : public Instance, public Symmetry {
     Pattern* GetPattern() const { return m_pPattern; }
     Shape2DList& GetInnerShapeList() { return m_InnerShapes; }
     Shape2DList& GetDeletedInnerShapeList() { return m_DeletedInnerShapes; }
+    PrintTextureList& GetPrintTextureList() { return m_PrintTextures; }
+    PrintTextureList& GetDeletedPrintTextureList() { return m_DeletedPrintTextures; }
     Annotation2DList& GetAnnotationList() { return m_Annotations; }
     Annotation2DList& GetDeletedAnnotationList() { return m_DeletedAnnotations; }
     const std::vector<std::vector<Notch*>>& GetNotchLists() const { return m_NotchLists; }
@@ -49,6 +52,8 @@ class UndoPatternAndShape : public Instance, public Symmetry {
     Pattern* m_pPattern = nullptr;
     Shape2DList m_InnerShapes{false};
     Shape2DList m_DeletedInnerShapes{false};
+    PrintTextureList m_PrintTextures{false};
+    PrintTextureList m_DeletedPrintTextures{false};
     std::vector<std::vector<Notch*>> m_NotchLists;
     Annotation2DList m_Annotations{false};
     Annotation2DList m_DeletedAnnotations{false};

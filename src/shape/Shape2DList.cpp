@@ -2,11 +2,13 @@
 
 #include "fileformat/PatternFileLoadOption.h"
 #include "pattern/Pattern.h"
+#include "scene/LinkedPrimitive.h"
 
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 
 #include <memory>
+#include <vector>
 
 namespace Tessaline {
 
@@ -15,6 +17,19 @@ namespace {
 constexpr const char* kShape2DTypeKey = "enShape2Dtype";
 constexpr int32_t kPlainShapeKind = 0;
 constexpr int32_t kBindingShapeKind = 2;
+
+// Detaches and erases, in list order, the shapes the test picks; the others keep their
+// order.
+template <typename Test> void DetachAndErase(Shape2DList& list, Test picks)
+{
+    std::vector<Shape2D*> taken;
+    for (Shape2D* shape : list) {
+        if (shape && !shape->IsLockStateOfAllLinesAndPoints() && picks(shape))
+            taken.push_back(shape);
+    }
+    for (Shape2D* shape : taken)
+        list.EraseChild(shape);
+}
 
 } // namespace
 
@@ -54,6 +69,32 @@ bool Shape2DList::LoadPac(const TSVariantList& list, unsigned int version, Patte
         push_back(shape.release());
     }
     return whole;
+}
+
+bool Shape2DList::IsSelectedForDeletion(Shape2D* shape)
+{
+    return shape->IsSelectedAllPointLine(false) ||
+           (shape->IsPointAndLineSelected() && shape->IsDeletedShapeFromPointLineCount());
+}
+
+void Shape2DList::DeleteAllSelected()
+{
+    DetachAndErase(*this, [](Shape2D* shape) {
+        return !shape->IsBindingShape() && IsSelectedForDeletion(shape);
+    });
+}
+
+void Shape2DList::DeleteAllRelatedSelected(bool withSymmetry, bool withInstances)
+{
+    DetachAndErase(*this, [withSymmetry, withInstances](Shape2D* shape) {
+        std::vector<Shape2D*> linked;
+        LinkedPrimitive::GetLinkedElements(shape, withSymmetry, withInstances, linked);
+        for (Shape2D* member : linked) {
+            if (member && IsSelectedForDeletion(member))
+                return true;
+        }
+        return false;
+    });
 }
 
 } // namespace Tessaline

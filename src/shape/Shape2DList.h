@@ -29,6 +29,18 @@ class Shape2DList : public TransformerVector<Shape2D*> {
     bool LoadPac(const TSVariantList& list, unsigned int version, Pattern* pattern,
                  const PatternFileLoadOption& option, QString& folder,
                  unsigned int bendingIndexOffset);
+
+    // Detaches and removes (never deletes) every shape that is wholly selected or whose
+    // selected points and lines would leave too few, unless all its lines and points are
+    // locked or it is a binding shape.
+    void DeleteAllSelected();
+    // The same, where a shape counts when any shape linked to it (itself, and its symmetric
+    // and instance partners as the flags allow) passes the selection test; binding shapes
+    // are treated like the others.
+    void DeleteAllRelatedSelected(bool withSymmetry, bool withInstances);
+    // Whether the shape goes with a deletion of the selection: wholly selected, or left
+    // with too few points and lines by it.
+    static bool IsSelectedForDeletion(Shape2D* shape);
 };
 
 } // namespace Tessaline

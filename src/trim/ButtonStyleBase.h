@@ -53,6 +53,8 @@ class ButtonStyleBase : public Element {
     void SetOBJWidth(float width) { m_ObjWidth = width; }
     float GetWidth() const { return m_Width; }
     void SetWidth(float width) { m_Width = width; }
+    float GetOBJThickness() const { return m_ObjThickness; }
+    void SetOBJThickness(float thickness) { m_ObjThickness = thickness; }
     float GetThickness() const { return m_Thickness; }
     void SetThickness(float thickness) { m_Thickness = thickness; }
     float GetHeightOffset() const { return m_HeightOffset; }

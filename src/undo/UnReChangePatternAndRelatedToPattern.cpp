@@ -85,7 +85,8 @@ UnReChangePatternAndRelatedToPattern::UnReChangePatternAndRelatedToPattern(
     const ButtonHoleStyleLibrary& buttonHoleStyles,
     const ButtonHoleStyleLibrary& addedButtonHoleStyles,
     const std::vector<ParametricLineForUndo>& parametricLines, const Shape2DList& disposalShapes,
-    const SymmetryPairVector& linkedPairs, const SymmetryPairVector& unlinkedPairs)
+    const PrintTextureList& disposalPrintTextures, const SymmetryPairVector& linkedPairs,
+    const SymmetryPairVector& unlinkedPairs)
     : UnReFunctionCloth(editor, name), m_PatternRecords(patternRecords),
       m_ShapeRecords(shapeRecords), m_pUndoDeposit(undoDeposit), m_pRedoDeposit(redoDeposit),
       m_SelectionBefore(selectionBefore), m_SelectionAfter(selectionAfter), m_Garment(garment),
@@ -97,6 +98,7 @@ UnReChangePatternAndRelatedToPattern::UnReChangePatternAndRelatedToPattern(
       m_ParametricLines(parametricLines), m_LinkedPairs(linkedPairs), m_UnlinkedPairs(unlinkedPairs)
 {
     m_DisposalShapes = disposalShapes;
+    m_DisposalPrintTextures = disposalPrintTextures;
     if (MainFrameBase* mainFrame = EditorMainFrame(editor)) {
         mainFrame->RenewScenegraph(
             m_SelectionAfter.empty() ? nullptr : m_SelectionAfter.front().GetElement());
@@ -144,6 +146,7 @@ UnReChangePatternAndRelatedToPattern::~UnReChangePatternAndRelatedToPattern()
     if (!m_bDone) {
         m_Added.FreeMemory();
         m_DisposalShapes.DeleteAll(true);
+        m_DisposalPrintTextures.DeleteAll(true);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "editor/ClothItems.h"
 #include "fabric/FabricLibrary.h"
+#include "material/PrintTextureList.h"
 #include "scene/SelectedElement.h"
 #include "scene/SymmetryPairVector.h"
 #include "scene/UnReFunctionCloth.h"
@@ -53,8 +54,8 @@ class UnReChangePatternAndRelatedToPattern : public UnReFunctionCloth {
         const ButtonHoleStyleLibrary& buttonHoleStyles,
         const ButtonHoleStyleLibrary& addedButtonHoleStyles,
         const std::vector<ParametricLineForUndo>& parametricLines,
-        const Shape2DList& disposalShapes, const SymmetryPairVector& linkedPairs,
-        const SymmetryPairVector& unlinkedPairs);
+        const Shape2DList& disposalShapes, const PrintTextureList& disposalPrintTextures,
+        const SymmetryPairVector& linkedPairs, const SymmetryPairVector& unlinkedPairs);
     ~UnReChangePatternAndRelatedToPattern() override;
 
     // Restore the tree of before (after), then exchange the lists (Execute).
@@ -105,6 +106,7 @@ class UnReChangePatternAndRelatedToPattern : public UnReFunctionCloth {
     ButtonHoleStyleLibrary m_AddedButtonHoleStyles{false};
     std::vector<ParametricLineForUndo> m_ParametricLines;
     Shape2DList m_DisposalShapes{false};
+    PrintTextureList m_DisposalPrintTextures{false};
     SymmetryPairVector m_LinkedPairs;
     SymmetryPairVector m_UnlinkedPairs;
     bool m_bDone = true;

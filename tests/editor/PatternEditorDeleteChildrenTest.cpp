@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
@@ -92,7 +93,8 @@ class PatternEditorDeleteChildrenTest : public EditorTestFixtures::TeeEditorFixt
             ClothItems(), removed, fabrics, FabricLibrary(false), topStitches,
             TopStitchStylePropertyLibrary(false), puckerings, PuckeringPropertyLibrary(false),
             heads, ButtonHeadStyleLibrary(false), holes, ButtonHoleStyleLibrary(false), {},
-            Shape2DList(false), SymmetryPairVector(), SymmetryPairVector()));
+            Shape2DList(false), PrintTextureList(false), SymmetryPairVector(),
+            SymmetryPairVector()));
     }
 
     void TearDown() override
@@ -148,6 +150,54 @@ TEST_F(PatternEditorDeleteChildrenTest,
     EXPECT_TRUE(StateOf(*editor) == before);
 }
 
+TEST_F(PatternEditorDeleteChildrenTest, SelectedInnerShapesLeaveTheirPatternForOneStep)
+{
+    struct Case {
+        const char* name;
+        bool pocket;
+        bool label;
+    };
+    const Case cases[] = {
+        {"the pocket", true, false},
+        {"the label", false, true},
+        {"both", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GarmentState before = StateOf(*editor);
+        const int stackBefore = editor->GetUnReStackPosition();
+        library->ClearSelection();
+        if (c.pocket)
+            tee->pocket->Select();
+        if (c.label)
+            tee->label->Select();
+        DeleteSelectionAsOneStep();
+
+        ASSERT_EQ(editor->GetUnReStackPosition(), stackBefore + 1);
+        EXPECT_TRUE(editor->DoesExist(&tee->front));
+        EXPECT_TRUE(removed.patternList.empty());
+        const Shape2DList& inner = tee->front.GetInnerShapes();
+        EXPECT_EQ(std::count(inner.begin(), inner.end(), tee->pocket), c.pocket ? 0 : 1);
+        EXPECT_EQ(std::count(inner.begin(), inner.end(), tee->label), c.label ? 0 : 1);
+        EXPECT_EQ(tee->pocket->GetParent() == nullptr, c.pocket);
+        EXPECT_EQ(tee->label->GetParent() == nullptr, c.label);
+        // Nothing else went: the sewings run on the outlines.
+        EXPECT_EQ(editor->seamLinePairGroupList.size(), 2u);
+        const GarmentState deleted = StateOf(*editor);
+        EXPECT_FALSE(deleted == before);
+
+        editor->Undo();
+        EXPECT_TRUE(StateOf(*editor) == before);
+        EXPECT_EQ(tee->pocket->GetParent(), &tee->front);
+        EXPECT_EQ(tee->label->GetParent(), &tee->front);
+        editor->Redo();
+        EXPECT_TRUE(StateOf(*editor) == deleted);
+        editor->Undo();
+        EXPECT_TRUE(StateOf(*editor) == before);
+        editor->ClearUnReStackAboveStackPointer();
+    }
+}
+
 TEST_F(PatternEditorDeleteChildrenTest, NothingSelectedDeletesNothing)
 {
     const GarmentState before = StateOf(*editor);
@@ -161,7 +211,7 @@ TEST_F(PatternEditorDeleteChildrenTest, NothingSelectedDeletesNothing)
 TEST_F(PatternEditorDeleteChildrenTest, AWhollyLockedPatternStaysAndIsNotBundled)
 {
     library->ClearSelection();
-    tee->front.SetLockStateOfAllLinesAndPoints(true, false);
+    tee->front.SetLockStateOfAllLinesAndPoints(true, true);
     tee->front.ForceSelect();
     ASSERT_TRUE(tee->front.IsToBeDeleted());
     const GarmentState before = StateOf(*editor);

@@ -1,0 +1,81 @@
+#include "fabric/ParametricPoint.h"
+
+#include "pattern/Pattern.h"
+
+namespace Tessaline {
+
+ParametricPoint::ParametricPoint()
+{
+    Initialize();
+}
+
+ParametricPoint::ParametricPoint(Pattern* pattern, unsigned int triangle, const vec3& abc)
+{
+    Initialize();
+    Set(pattern, triangle, abc);
+}
+
+ParametricPoint::~ParametricPoint() = default;
+
+void ParametricPoint::Initialize()
+{
+    m_pPattern = nullptr;
+    m_LocalPosition = vec2(0.0f, 0.0f);
+    m_TriIndex = -1;
+    m_ABC = vec3(0.0f, 0.0f, 0.0f);
+}
+
+void ParametricPoint::Set(Pattern* pattern, unsigned int triangle, const vec3& abc)
+{
+    m_pPattern = pattern;
+    m_TriIndex = static_cast<int>(triangle);
+    m_ABC = abc;
+    UpdateLocalPosition();
+}
+
+bool ParametricPoint::IsValid() const
+{
+    return m_pPattern && !m_pPattern->IsDeactivated() && m_TriIndex >= 0 &&
+           static_cast<unsigned int>(m_TriIndex) < m_pPattern->GetTriangleCount3D();
+}
+
+bool ParametricPoint::IsValidForRender() const
+{
+    if (!m_pPattern || m_TriIndex < 0 ||
+        static_cast<unsigned int>(m_TriIndex) >= m_pPattern->GetTriangleCount3D())
+        return false;
+    return m_ABC.x >= 0.0f && m_ABC.y >= 0.0f && m_ABC.z >= 0.0f &&
+           m_ABC.x + m_ABC.y + m_ABC.z <= 1.0f;
+}
+
+vec3 ParametricPoint::GetPositionForRender() const
+{
+    if (!IsValidForRender())
+        return vec3(0.0f, 0.0f, 0.0f);
+    return m_pPattern->GetPosition3D(static_cast<unsigned int>(m_TriIndex), m_ABC);
+}
+
+vec3 ParametricPoint::GetNormal() const
+{
+    if (!IsValidForRender())
+        return vec3(0.0f, 1.0f, 0.0f);
+    return m_pPattern->ComputeTriangleNormal(static_cast<unsigned int>(m_TriIndex));
+}
+
+vec2 ParametricPoint::GetPosition2D() const
+{
+    if (!m_pPattern)
+        return vec2(0.0f, 0.0f);
+    return m_pPattern->GetLtoW() * m_LocalPosition;
+}
+
+void ParametricPoint::UpdateLocalPosition()
+{
+    if (!m_pPattern || m_TriIndex < 0 || !m_pPattern->IsValidTriangle2D(m_TriIndex))
+        return;
+    // The 2D mesh holds window positions; the local position is in the piece's own frame.
+    const vec2 world = m_pPattern->GetPosition2D(static_cast<unsigned int>(m_TriIndex), m_ABC);
+    m_LocalPosition = m_pPattern->GetWtoL() * world;
+}
+
+} // namespace Tessaline
