@@ -157,8 +157,13 @@ void PatternEditor::DeleteSelectedObject(ClothItems& garmentBefore,
     UpdateIndex();
     auto group = std::make_unique<UnReMultipleOperations>(this, QObject::tr("Delete"));
 
+    const PATTERN_EDIT_MODE mode = GetMainMode();
+    if (mode == EDIT_CURVE_POINT || mode == EDIT_PATTERN)
+        DeleteSelectedCurvePoint(group.get(), true);
+
     auto* hierarchyBefore = new HierarchyDeposit(this);
     const SnapshotLibraries libraries;
+    // The curve points already changed the selection: the snapshot starts from it.
     if (group->Size() != 0) {
         selectionBefore.clear();
         Library::GetInstance()->GetSelectedElementList(selectionBefore);
@@ -220,7 +225,8 @@ UnReChangePatternAndRelatedToPattern* PatternEditor::MakeDeletionRecord(
         FabricLibrary(false), libraries.topStitchStyles, TopStitchStylePropertyLibrary(false),
         libraries.puckeringStyles, PuckeringPropertyLibrary(false), libraries.buttonHeadStyles,
         ButtonHeadStyleLibrary(false), libraries.buttonHoleStyles, ButtonHoleStyleLibrary(false),
-        {}, Shape2DList(false), SymmetryPairVector(), SymmetryPairVector());
+        {}, Shape2DList(false), PrintTextureList(false), SymmetryPairVector(),
+        SymmetryPairVector());
 }
 
 } // namespace Tessaline

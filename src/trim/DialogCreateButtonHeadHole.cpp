@@ -2,6 +2,8 @@
 
 #include "gui/TitleBar.h"
 
+#include <QtCore/QCoreApplication>
+
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>

@@ -211,3 +211,43 @@ TEST_F(PatternEditorDeleteTest, ATwinLeftBehindIsSingleAndUndoLinksItAgain)
     SymmetryPairVector removed;
     tee->front.UnlinkSymmetry(removed);
 }
+
+TEST_F(PatternEditorDeleteTest, SelectedCurveHandlesGoInTheCurveModesOnly)
+{
+    Line* const neck = tee->FrontLine(EditorTestFixtures::kTeeNeck);
+    struct Case {
+        PATTERN_EDIT_MODE mode;
+        bool handlesGo;
+    };
+    const Case cases[] = {{EDIT_CURVE_POINT, true}, {EDIT_PATTERN, true}, {TRANSFORM_SHAPE, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        editor->SetMode(c.mode);
+        library->ClearSelection();
+        neck->GetControlPoint(0)->Select();
+        neck->GetControlPoint(1)->Select();
+        const DeleteTestGarment before(*editor);
+        const int position = editor->GetUnReStackPosition();
+
+        editor->Delete();
+        if (!c.handlesGo) {
+            EXPECT_EQ(editor->GetUnReStackPosition(), position);
+            EXPECT_EQ(neck->GetControlPointCount(), 2u);
+            EXPECT_TRUE(DeleteTestGarment(*editor) == before);
+            continue;
+        }
+        ASSERT_EQ(editor->GetUnReStackPosition(), position + 1);
+        EXPECT_EQ(neck->GetControlPointCount(), 0u);
+        EXPECT_EQ(editor->patternList.size(), 2u);
+        const DeleteTestGarment deleted(*editor);
+        EXPECT_FALSE(deleted == before);
+
+        editor->Undo();
+        EXPECT_EQ(neck->GetControlPointCount(), 2u);
+        EXPECT_TRUE(DeleteTestGarment(*editor) == before);
+        editor->Redo();
+        EXPECT_TRUE(DeleteTestGarment(*editor) == deleted);
+        editor->Undo();
+        editor->ClearUnReStackAboveStackPointer();
+    }
+}
