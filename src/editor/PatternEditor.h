@@ -67,6 +67,7 @@ class UndoPatternAndShape;
 class UndoShapePointLine;
 class HierarchyDeposit;
 class SnapshotLibraries;
+class ThickParametricLineList;
 class TrimObject;
 class UnReChangePatternAndRelatedToPattern;
 class ParametricLine;
@@ -781,9 +782,18 @@ class PatternEditor : public Editor2D {
     bool RequestDeletionOfSelectedLibraryEntries(const std::vector<SelectedElement>& selection);
     // Removes the last ghost point with the curve control points placed just before it.
     void DeleteLastPlacedGhostPoint();
-    // The general deletion of Delete, one step "Delete" when anything was removed.
+    // The general deletion of Delete, one step "Delete" when anything was removed. When a
+    // step fails, what the earlier steps did is rolled back and nothing is recorded.
     void DeleteSelectionAsOneStep(ClothItems& garmentBefore,
                                   std::vector<SelectedElement>& selectionBefore);
+    // Takes the selected decorative stitches, outline puckering and pattern symbols off the
+    // patterns, one record per kind into group.
+    void DeleteSelectedThickLinesOfAllKinds(const std::vector<SelectedElement>& selectionBefore,
+                                            UnReMultipleOperations& group);
+    // Tries the deletion of the selected inner shapes and graphics on ghost copies of the
+    // selected patterns: false when a pattern that stays and has selected points or lines
+    // is then not valid. The garment is not changed.
+    bool IsSelectionDeletionValidOnGhosts();
     // Cuts a removed pattern's symmetric link and takes it out of its instance ring, each
     // recorded into group.
     void UnlinkRemovedPattern(Pattern& pattern, UnReMultipleOperations& group);
@@ -795,6 +805,23 @@ class PatternEditor : public Editor2D {
         const std::vector<UndoShapePointLine*>& pointLineEntries, HierarchyDeposit* hierarchyBefore,
         const std::vector<SelectedElement>& selectionBefore, const ClothItems& garmentBefore,
         ClothItems& removed, const SnapshotLibraries& libraries);
+
+    // Thick lines of the selection (PatternEditorDeleteThickLines.cpp)
+  public:
+    // Whether a decorative stitch, an outline puckering or a pattern symbol of a pattern
+    // outline or inner shape is selected.
+    bool IsDecorStitchSelected();
+    bool IsOuterlinePuckeringSelected();
+    bool IsInstructionLineSelected();
+    // Take the selected lines of the kind off every pattern outline and inner shape (their
+    // owner lists keep them) and unselect them; appends each changed shape and the list it
+    // had before. The flag is the callers' and changes nothing.
+    void DeleteSelectedDecorStitches(Shape2DList& shapes,
+                                     std::vector<ThickParametricLineList>& listsBefore, bool);
+    void DeleteSelectedOuterlinePuckerings(Shape2DList& shapes,
+                                           std::vector<ThickParametricLineList>& listsBefore, bool);
+    void DeleteSelectedInstructionLines(Shape2DList& shapes,
+                                        std::vector<ThickParametricLineList>& listsBefore, bool);
 
     // Trim objects (PatternEditorTrimObjects.cpp)
   public:

@@ -13,6 +13,9 @@
 #include "scene/SelectedElement.h"
 #include "scene/SymmetryPairVector.h"
 #include "scene/UnReMultipleOperations.h"
+#include "sewingstyle/ThickParametricLine.h"
+#include "sewingstyle/ThickParametricLineList.h"
+#include "shape/Shape2DList.h"
 #include "shape/UndoShapePointLine.h"
 #include "sewingstyle/PuckeringProperty.h"
 #include "sewingstyle/TopStitchStyleProperty.h"
@@ -22,6 +25,7 @@
 #include "undo/UnReChangeInstance.h"
 #include "undo/UnReChangePatternAndRelatedToPattern.h"
 #include "undo/UnReChangeSymmetry.h"
+#include "undo/UnReDeleteThickParametricLine.h"
 
 #include <QtCore/QObject>
 
@@ -140,6 +144,13 @@ void PatternEditor::DeleteSelectionAsOneStep(ClothItems& garmentBefore,
                                              std::vector<SelectedElement>& selectionBefore)
 {
     auto* const group = new UnReMultipleOperations(this, QObject::tr("Delete"));
+    DeleteSelectedThickLinesOfAllKinds(selectionBefore, *group);
+    // A refused deletion takes back what the steps before it did: nothing may be lost
+    // without a step to undo.
+    if (!IsSelectionDeletionValidOnGhosts()) {
+        RollBackAndDeleteUndoFunction(group);
+        return;
+    }
     DeleteSelectedObject(garmentBefore, selectionBefore, group);
     if (IsTextureDeleteMode(GetMainMode()))
         StartOverOperation();
@@ -148,6 +159,72 @@ void PatternEditor::DeleteSelectionAsOneStep(ClothItems& garmentBefore,
         return;
     }
     PushBackUnReStack(group);
+}
+
+void PatternEditor::DeleteSelectedThickLinesOfAllKinds(
+    const std::vector<SelectedElement>& selectionBefore, UnReMultipleOperations& group)
+{
+    struct ThickLineDeletion {
+        ThickParametricLine::ThickLineType kind;
+        bool (PatternEditor::*isSelected)();
+        void (PatternEditor::*deleteSelected)(Shape2DList&, std::vector<ThickParametricLineList>&,
+                                              bool);
+    };
+    static constexpr ThickLineDeletion kDeletions[] = {
+        {ThickParametricLine::THICK_LINE_STITCH, &PatternEditor::IsDecorStitchSelected,
+         &PatternEditor::DeleteSelectedDecorStitches},
+        {ThickParametricLine::THICK_LINE_OUTERLINE_PUCKERING,
+         &PatternEditor::IsOuterlinePuckeringSelected,
+         &PatternEditor::DeleteSelectedOuterlinePuckerings},
+        {ThickParametricLine::THICK_LINE_INSTRUCTION_LINE,
+         &PatternEditor::IsInstructionLineSelected, &PatternEditor::DeleteSelectedInstructionLines},
+    };
+    for (const ThickLineDeletion& deletion : kDeletions) {
+        if (!(this->*deletion.isSelected)())
+            continue;
+        Shape2DList shapes(false);
+        std::vector<ThickParametricLineList> listsBefore;
+        (this->*deletion.deleteSelected)(shapes, listsBefore, true);
+        std::vector<SelectedElement> selectionAfter;
+        Library::GetInstance()->GetSelectedElementList(selectionAfter);
+        group.PushUndoFunction(new UnReDeleteThickParametricLine(
+            this, shapes, listsBefore, selectionBefore, selectionAfter, deletion.kind));
+    }
+}
+
+bool PatternEditor::IsSelectionDeletionValidOnGhosts()
+{
+    UpdateIndex();
+    MakeGhost();
+    PatternList& ghosts = GetGhostPatternList();
+    std::vector<UndoPatternAndShape*> patternEntries;
+    std::vector<UndoShapePointLine*> pointLineEntries;
+    // The patterns that stay and have selected points or lines are the ones to check.
+    PatternList checked(false);
+    for (Pattern* ghost : ghosts) {
+        if (!ghost)
+            continue;
+        ghost->MakeDeletedChildrenList(patternEntries, pointLineEntries);
+        bool pointOrLineSelected = ghost->IsPointAndLineSelected();
+        for (Shape2D* inner : ghost->GetInnerShapes())
+            pointOrLineSelected = pointOrLineSelected || (inner && inner->IsPointAndLineSelected());
+        if (pointOrLineSelected && !ghost->IsToBeDeleted())
+            checked.push_back(ghost);
+    }
+    for (UndoPatternAndShape* entry : patternEntries) {
+        if (Pattern* ghost = entry ? entry->GetPattern() : nullptr) {
+            ghost->DeleteAllSelectedShape2D();
+            ghost->DeleteAllRelatedSelectedShape2D(true, true);
+            ghost->DeleteAllSelectedPrintTexture();
+        }
+    }
+    const bool valid = checked.empty() || checked.IsValidShape(true);
+    for (UndoPatternAndShape* entry : patternEntries)
+        delete entry;
+    for (UndoShapePointLine* entry : pointLineEntries)
+        delete entry;
+    DeleteAllGhostShapeAndPattern();
+    return valid;
 }
 
 void PatternEditor::DeleteSelectedObject(ClothItems& garmentBefore,

@@ -8,7 +8,10 @@
 #include "mathsim/TSVariantMap.h"
 #include "scene/LinkedPrimitive.h"
 #include "scene/SymmetryPairVector.h"
+#include "geometry2d/Point.h"
 #include "sewingstyle/PuckeringProperty.h"
+#include "sewingstyle/ThickParametricLine.h"
+#include "sewingstyle/ThickParametricLineList.h"
 #include "sewingstyle/TopStitchStyleProperty.h"
 #include "tool/PatternWindowGhostBase.h"
 #include "trim/ButtonHeadStyle.h"
@@ -16,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -48,8 +52,53 @@ class PatternEditorDeleteTest : public EditorTestFixtures::TeeEditorFixture {
         while (editor->GetUnReStackPosition() >= 0)
             editor->Undo();
         editor->ClearUnReStackAboveStackPointer();
+        RemoveSquare();
         TeeEditorFixture::TearDown();
     }
+    // A thick line of the kind along the middle of the shape's line, owned by the shape.
+    static ThickParametricLine* AddThickLine(Shape2D& shape, Line* line,
+                                             ThickParametricLine::ThickLineType kind)
+    {
+        auto* thick = new ThickParametricLine();
+        thick->Create(&shape, line, line, 0.2f, 0.8f, true);
+        thick->SetThickLineType(kind);
+        shape.InsertThickParametricLineList(thick, kind);
+        shape.AddToOwnedList(thick, kind);
+        return thick;
+    }
+    static std::vector<ThickParametricLine*> ThickLines(Shape2D& shape, int kind)
+    {
+        ThickParametricLineList lines;
+        shape.GetThickParametricLineList(lines, kind);
+        return std::vector<ThickParametricLine*>(lines.begin(), lines.end());
+    }
+    // A third pattern, far right of the tee; with a shot line its right side starts with a
+    // 0.3 mm step, which no deletion may leave in a pattern that stays.
+    void AddSquare(bool withShotLine)
+    {
+        std::vector<vec2> outline = {{3000, 0}, {3100, 0}, {3100, 100}, {3000, 100}};
+        if (withShotLine)
+            outline.insert(outline.begin() + 2, vec2(3100, 0.3f));
+        square = std::make_unique<Pattern>();
+        square->Shape2D::Create(outline, std::vector<int>(outline.size(), 0), nullptr, true, false,
+                                false);
+        editor->AddChild(square.get());
+        editor->patternList.push_back(square.get());
+        square->UpdateLengthParam(true);
+        square->ReflectShapeModification(true, false);
+    }
+    void RemoveSquare()
+    {
+        if (!square)
+            return;
+        auto& patterns = editor->patternList;
+        patterns.erase(std::remove(patterns.begin(), patterns.end(), square.get()), patterns.end());
+        editor->DetachChild(square.get());
+        square.reset();
+    }
+
+    std::unique_ptr<Pattern> square;
+
     PatternWindowGhostBase* GhostTool()
     {
         return dynamic_cast<PatternWindowGhostBase*>(View2D().GetCurrentAction());
@@ -249,5 +298,81 @@ TEST_F(PatternEditorDeleteTest, SelectedCurveHandlesGoInTheCurveModesOnly)
         EXPECT_TRUE(DeleteTestGarment(*editor) == deleted);
         editor->Undo();
         editor->ClearUnReStackAboveStackPointer();
+    }
+}
+
+TEST_F(PatternEditorDeleteTest, SelectedThickLinesOfEachKindGoInOneStep)
+{
+    for (auto kind : {ThickParametricLine::THICK_LINE_STITCH,
+                      ThickParametricLine::THICK_LINE_OUTERLINE_PUCKERING,
+                      ThickParametricLine::THICK_LINE_INSTRUCTION_LINE}) {
+        SCOPED_TRACE(kind);
+        ThickParametricLine* hem = AddThickLine(tee->front, tee->FrontLine(0), kind);
+        ThickParametricLine* side = AddThickLine(tee->front, tee->FrontLine(1), kind);
+        ThickParametricLine* pocket =
+            AddThickLine(*tee->pocket, tee->pocket->GetLineList()[0], kind);
+        library->ClearSelection();
+        hem->Select();
+        pocket->Select();
+        const DeleteTestGarment before(*editor);
+        const int position = editor->GetUnReStackPosition();
+
+        editor->Delete();
+        ASSERT_EQ(editor->GetUnReStackPosition(), position + 1);
+        EXPECT_EQ(ThickLines(tee->front, kind), std::vector<ThickParametricLine*>{side});
+        EXPECT_TRUE(ThickLines(*tee->pocket, kind).empty());
+        EXPECT_FALSE(hem->IsSelected());
+        EXPECT_EQ(editor->patternList.size(), 2u);
+        const DeleteTestGarment deleted(*editor);
+
+        editor->Undo();
+        EXPECT_EQ(ThickLines(tee->front, kind), (std::vector<ThickParametricLine*>{hem, side}));
+        EXPECT_EQ(ThickLines(*tee->pocket, kind), std::vector<ThickParametricLine*>{pocket});
+        EXPECT_TRUE(hem->IsSelected());
+        EXPECT_TRUE(DeleteTestGarment(*editor) == before);
+        editor->Redo();
+        EXPECT_TRUE(DeleteTestGarment(*editor) == deleted);
+        editor->Undo();
+        editor->ClearUnReStackAboveStackPointer();
+        for (Shape2D* shape : {static_cast<Shape2D*>(&tee->front), tee->pocket})
+            shape->SetThickParametricLineList(ThickParametricLineList(), kind);
+    }
+}
+
+TEST_F(PatternEditorDeleteTest, ARefusedDeletionTakesBackTheStitchesAlreadyRemoved)
+{
+    // With the shot line the square may not be changed: the whole deletion is refused and
+    // the stitch taken off before the check comes back. Without it the stitch goes.
+    for (bool shotLine : {true, false}) {
+        SCOPED_TRACE(shotLine);
+        AddSquare(shotLine);
+        ThickParametricLine* stitch =
+            AddThickLine(tee->front, tee->FrontLine(0), ThickParametricLine::THICK_LINE_STITCH);
+        library->ClearSelection();
+        stitch->Select();
+        square->GetPointList()[0]->Select();
+        const DeleteTestGarment before(*editor);
+        const int position = editor->GetUnReStackPosition();
+
+        editor->Delete();
+        if (shotLine) {
+            EXPECT_EQ(editor->GetUnReStackPosition(), position);
+            EXPECT_EQ(editor->GetUnReCount(), position + 1);
+            EXPECT_EQ(ThickLines(tee->front, ThickParametricLine::THICK_LINE_STITCH),
+                      std::vector<ThickParametricLine*>{stitch});
+            EXPECT_TRUE(stitch->IsSelected());
+            EXPECT_TRUE(DeleteTestGarment(*editor) == before);
+        } else {
+            EXPECT_EQ(editor->GetUnReStackPosition(), position + 1);
+            EXPECT_TRUE(ThickLines(tee->front, ThickParametricLine::THICK_LINE_STITCH).empty());
+            editor->Undo();
+            EXPECT_TRUE(DeleteTestGarment(*editor) == before);
+        }
+        // Nothing of the trial is left behind.
+        EXPECT_TRUE(editor->GetGhostPatternList().empty());
+        editor->ClearUnReStackAboveStackPointer();
+        tee->front.SetThickParametricLineList(ThickParametricLineList(),
+                                              ThickParametricLine::THICK_LINE_STITCH);
+        RemoveSquare();
     }
 }
