@@ -782,6 +782,9 @@ class PatternEditor : public Editor2D {
     bool RequestDeletionOfSelectedLibraryEntries(const std::vector<SelectedElement>& selection);
     // Removes the last ghost point with the curve control points placed just before it.
     void DeleteLastPlacedGhostPoint();
+    // Whether the sewing being made in the sewing mode has more than its start: a free
+    // sewing with ghost positions, a segment sewing past its first line.
+    bool IsSewingUnderConstruction(PATTERN_EDIT_MODE mode);
     // The general deletion of Delete, one step "Delete" when anything was removed. When a
     // step fails, what the earlier steps did is rolled back and nothing is recorded.
     void DeleteSelectionAsOneStep(ClothItems& garmentBefore,
@@ -805,6 +808,14 @@ class PatternEditor : public Editor2D {
         const std::vector<UndoShapePointLine*>& pointLineEntries, HierarchyDeposit* hierarchyBefore,
         const std::vector<SelectedElement>& selectionBefore, const ClothItems& garmentBefore,
         ClothItems& removed, const SnapshotLibraries& libraries);
+
+    // Deleting sewings (PatternEditorDeleteSewings.cpp)
+  public:
+    // Takes the selected sewings (withLinked: also those whose symmetric twin or instance
+    // is selected) out of the garment's sewing list, clears the selection and the picked
+    // sewing, and records it into operations, or pushes it when operations is null.
+    // Nothing when no sewing is selected.
+    void DeleteSelectedSeamLinePairGroup(UnReMultipleOperations* operations, bool withLinked);
 
     // Thick lines of the selection (PatternEditorDeleteThickLines.cpp)
   public:

@@ -13,6 +13,7 @@
 #include "scene/SelectedElement.h"
 #include "scene/SymmetryPairVector.h"
 #include "scene/UnReMultipleOperations.h"
+#include "sewing/SeamLinePairGroup.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "sewingstyle/ThickParametricLineList.h"
 #include "shape/Shape2DList.h"
@@ -52,6 +53,12 @@ constexpr int kGhostControlPointKind = 3;
 bool IsTextureDeleteMode(PATTERN_EDIT_MODE mode)
 {
     return mode == EDIT_TEXTURE || mode == EDIT_GRAINLINE || mode == TRANSFORM_PRINT_TEXTURE;
+}
+
+bool IsSewingMode(PATTERN_EDIT_MODE mode)
+{
+    return mode == SEGMENT_SEWING || mode == ONE_TO_N_SEGMENT_SEWING || mode == FREE_SEWING ||
+           mode == ONE_TO_N_FREE_SEWING;
 }
 
 bool IsToolDeleteMode(PATTERN_EDIT_MODE mode)
@@ -98,7 +105,31 @@ void PatternEditor::Delete()
         return;
     }
 
+    if (IsSewingMode(mode)) {
+        // Stepping back in a sewing under construction is the sewing tools' own; the key
+        // then changes nothing else.
+        if (!IsSewingUnderConstruction(mode))
+            DeleteSelectedSeamLinePairGroup(nullptr, true);
+        return;
+    }
+    if (seamLinePairGroupList.IsSelected()) {
+        DeleteSelectedSeamLinePairGroup(nullptr, true);
+        return;
+    }
+
     DeleteSelectionAsOneStep(garmentBefore, selectionBefore);
+}
+
+bool PatternEditor::IsSewingUnderConstruction(PATTERN_EDIT_MODE mode)
+{
+    SeamLinePairGroup* const sewing = GetGhostSeamLine();
+    if (!sewing)
+        return false;
+    if (mode == FREE_SEWING || mode == ONE_TO_N_FREE_SEWING)
+        return !GetGhostPositions().empty();
+    // A segment sewing counts once it holds more than its first line.
+    return sewing->GetParamLineSize(0) != 1 || sewing->GetParamLineSize(1) != 0 ||
+           GetCurrentGhostSeamLineIndex() != 0;
 }
 
 bool PatternEditor::RequestDeletionOfSelectedLibraryEntries(

@@ -9,6 +9,7 @@
 #include "scene/LinkedPrimitive.h"
 #include "scene/SymmetryPairVector.h"
 #include "geometry2d/Point.h"
+#include "sewing/SeamLinePairGroup.h"
 #include "sewingstyle/PuckeringProperty.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "sewingstyle/ThickParametricLineList.h"
@@ -375,4 +376,76 @@ TEST_F(PatternEditorDeleteTest, ARefusedDeletionTakesBackTheStitchesAlreadyRemov
                                               ThickParametricLine::THICK_LINE_STITCH);
         RemoveSquare();
     }
+}
+
+TEST_F(PatternEditorDeleteTest, SelectedSewingsGoWithTheirTwinsAsOneStep)
+{
+    SeamLinePairGroup* right = editor->seamLinePairGroupList[0];
+    SeamLinePairGroup* left = editor->seamLinePairGroupList[1];
+    struct Case {
+        const char* name;
+        PATTERN_EDIT_MODE mode;
+        bool twins;
+        std::vector<SeamLinePairGroup*> remaining;
+    };
+    const Case cases[] = {
+        {"one sewing", TRANSFORM_SHAPE, false, {left}},
+        {"a twin", TRANSFORM_SHAPE, true, {}},
+        {"in a segment sewing mode", SEGMENT_SEWING, false, {left}},
+        {"in a free sewing mode", FREE_SEWING, false, {left}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor->SetMode(c.mode);
+        if (c.twins)
+            right->LinkSymmetry(left);
+        library->ClearSelection();
+        right->ForceSelect();
+        tee->front.Select();
+        const DeleteTestGarment before(*editor);
+        const int position = editor->GetUnReStackPosition();
+
+        editor->Delete();
+        ASSERT_EQ(editor->GetUnReStackPosition(), position + 1);
+        EXPECT_EQ(std::vector<SeamLinePairGroup*>(editor->seamLinePairGroupList.begin(),
+                                                  editor->seamLinePairGroupList.end()),
+                  c.remaining);
+        // The sewings alone go; the selected pattern stays.
+        EXPECT_EQ(editor->patternList.size(), 2u);
+        EXPECT_FALSE(right->IsSelected());
+        const DeleteTestGarment deleted(*editor);
+
+        editor->Undo();
+        EXPECT_TRUE(DeleteTestGarment(*editor) == before);
+        EXPECT_TRUE(right->IsSelected());
+        editor->Redo();
+        EXPECT_TRUE(DeleteTestGarment(*editor) == deleted);
+        editor->Undo();
+        editor->ClearUnReStackAboveStackPointer();
+        if (c.twins) {
+            SymmetryPairVector removed;
+            right->UnlinkSymmetry(removed);
+        }
+    }
+}
+
+TEST_F(PatternEditorDeleteTest, ASewingUnderConstructionKeepsTheSelection)
+{
+    editor->SetMode(SEGMENT_SEWING);
+    auto sewing = std::make_unique<SeamLinePairGroup>();
+    for (unsigned line : {0u, 1u}) {
+        auto* side = new ThickParametricLine();
+        side->Create(&tee->front, tee->FrontLine(line), tee->FrontLine(line), 0.0f, 1.0f, true);
+        sewing->AddThickParamLine(side, 0, false);
+    }
+    editor->SetGhostSeamLine(std::move(sewing));
+    library->ClearSelection();
+    editor->seamLinePairGroupList[0]->ForceSelect();
+    tee->back.Select();
+    const DeleteTestGarment before(*editor);
+
+    editor->Delete();
+    EXPECT_EQ(editor->GetUnReCount(), 0);
+    EXPECT_TRUE(DeleteTestGarment(*editor) == before);
+    editor->SetGhostSeamLine(nullptr);
 }
