@@ -912,16 +912,45 @@ class PatternEditor : public Editor2D {
     // the line's start and end lines.
     bool DoesExist(ParametricLine* line);
     // Moves every item left hanging on vanished patterns, shapes or lines out of the
-    // editor's lists into the matching lists of removed (nothing is destroyed): sewings,
-    // then sewings once more for those the earlier removals cut loose, sub-layer
-    // relations.
+    // editor's lists into the matching lists of removed (nothing is destroyed), in this
+    // order: sewings, pipings, zippers, sewings once more for those the earlier removals
+    // cut loose, sub-layer relations, tacks, line tacks, button pairings, garment
+    // measures, trim objects.
     void DeleteDanglings(ClothItems& removed);
     // Sewings with a line that no longer exists; a sewing that belongs to a trim (not
     // editable) only leaves the editor's list.
     void DeleteDanglingSeamLinePairGroup(SeamLinePairGroupList& removed);
     // Sub-layer relations whose main or sub pattern is gone.
     void DeleteDanglingSubLayer(std::vector<SubLayer>& removed);
+    // Tacks with a point on a pattern that is gone; a tack without points stays.
+    void DeleteDanglingBasting(std::vector<Basting*>& removed);
+    // Line tacks one of whose tacks is dangling by the tack rule.
+    void DeleteDanglingTackLine(std::vector<TackLinePair*>& removed);
+    // Pipings on a vanished pattern (first pass), then pipings whose own sewings run on a
+    // line that is gone (second pass over the pipings kept). A removed piping's tube
+    // pattern leaves the tree and the pattern list but goes into no list of removed.
+    void DeleteDanglingPiping(std::vector<Piping*>& removed);
+    // Zippers that are no longer valid; their teeth and zip-up sewings only leave the
+    // editor's sewing list.
+    void DeleteDanglingZipper(std::vector<Zipper*>& removed);
+    // Pairings whose head or hole, or the pattern under either's first sewing area, left
+    // the garment.
+    void DeleteDanglingButtonArbiter(std::vector<ButtonArbiter*>& removed);
+    // Measures that refer to a pattern no longer in the garment.
+    void DeleteDanglingGarmentMeasure(std::vector<GarmentMeasure*>& removed);
+    // Trim objects glued to a pattern that is gone; every trim object when no pattern is
+    // left. A trim glued to nothing stays while there are patterns.
+    void DeleteDanglingTrimObject(std::vector<TrimObject*>& removed);
 
+  private:
+    // A removed trim's own pattern leaves the tree and the pattern list (found at its
+    // stored position) and the positions are renumbered; nothing for a pattern that is
+    // not in the garment.
+    void RemoveTrimPattern(Pattern* pattern);
+    // A tack with a point on a pattern that is not in the garment.
+    bool IsDanglingBasting(Basting* basting);
+
+  public:
     // Deleting the selection's children (PatternEditorDeleteChildren.cpp)
   public:
     // Takes out of the garment the patterns to be deleted, the selected inner shapes of
@@ -1083,6 +1112,27 @@ class PatternEditor : public Editor2D {
     // runs as a closed loop on one of the binding's strips loses the lines at its index on
     // both sides, and the sewing is scanned again until no such pair is left.
     void RemoveIncorrectSeamLinePairGroupForBinding();
+    // Takes the bindings out of the garment with their strips, shapes and sewings, as one
+    // record into the group, or a step "Delete Binding" without one. Nothing for an empty
+    // list; a 3D garment must exist.
+    void DeleteBinding(const std::vector<Binding*>& bindings, UnReMultipleOperations* group);
+    // Before the patterns go: a binding wholly on them is deleted, one partly on them loses
+    // its items there (UpdateRelatedBinding).
+    void DeleteBindinFormSeletedPattern(const std::vector<Pattern*>& patterns,
+                                        UnReMultipleOperations* group);
+    void DeleteBindinFormSeletedPattern(Pattern* pattern, UnReMultipleOperations* group);
+    // Deletes the bindings that report IsOnlyBindingSelected, as one step.
+    void DeleteSelectedBinding();
+    // Each binding that runs partly on the (non-empty) patterns loses the items tied to them:
+    // their strips, shapes, sewings and lines go, the rest is laid out again (level 6). One
+    // record "Edit Binding" into the group, or onto the stack without one.
+    void UpdateRelatedBinding(const std::vector<Binding*>& bindings,
+                              const std::vector<Pattern*>& patterns, UnReMultipleOperations* group);
+
+  private:
+    // Appends a snapshot of the pattern unless one of a pattern linked to it is there.
+    static void AddBindingPatternSnapshot(std::vector<UndoPatternAndShape*>& snapshots,
+                                          Pattern* pattern);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

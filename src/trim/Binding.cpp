@@ -1,6 +1,8 @@
 #include "trim/Binding.h"
 
 #include "pattern/Pattern.h"
+#include "scene/LinkedPrimitive.h"
+#include "scene/SymmetryPairVector.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "trim/BindingItem.h"
 #include "trim/BindingPattern.h"
@@ -190,6 +192,61 @@ void Binding::SetSafeModifMode(std::int32_t mode)
             item->GetBindingShape()->SetSafeModifMode(mode);
         if (Pattern* pattern = item->GetConnectedPattern())
             pattern->SetSafeModifMode(mode);
+    }
+}
+
+void Binding::UnLinkBinding(const ThickParametricLine* line)
+{
+    BindingItem* item = GetMatchIngBindingItem(line);
+    if (!item || !item->IsValid() || !item->GetBindingShape())
+        return;
+    SymmetryPairVector removed;
+    item->GetBindingShape()->UnlinkSymmetry(removed);
+    item->GetBindingShape()->UnlinkInstance(true);
+}
+
+void Binding::LinkBinding(const ThickParametricLine* line)
+{
+    BindingItem* item = GetMatchIngBindingItem(line);
+    BindingShape2D* shape = item ? item->GetBindingShape() : nullptr;
+    Pattern* pattern = item ? item->GetConnectedPattern() : nullptr;
+    if (!shape || !pattern)
+        return;
+    // The binding shape of another item of this binding among the pattern's inner shapes.
+    const auto otherShapeOn = [this, item](Pattern& other) -> BindingShape2D* {
+        for (Shape2D* candidate : other.GetInnerShapes()) {
+            if (!candidate || !candidate->IsBindingShape())
+                continue;
+            for (BindingItem* owner : m_BindingItems) {
+                if (owner != item && owner->GetBindingShape() == candidate)
+                    return owner->GetBindingShape();
+            }
+        }
+        return nullptr;
+    };
+    for (const bool symmetric : {true, false}) {
+        std::vector<Pattern*> linked;
+        LinkedPrimitive::GetLinkedElementsExceptMe(pattern, symmetric, !symmetric, linked);
+        for (Pattern* other : linked) {
+            BindingShape2D* otherShape = other ? otherShapeOn(*other) : nullptr;
+            if (!otherShape ||
+                LinkedPrimitive::IsLinked<Shape2D>(shape, otherShape, symmetric, !symmetric) ||
+                other->GetInnerShapes().size() != pattern->GetInnerShapes().size())
+                continue;
+            // Linked shapes keep the same place in their patterns' inner shapes.
+            Shape2DList& own = pattern->GetInnerShapes();
+            const Shape2DList& theirs = other->GetInnerShapes();
+            const auto at = std::find(theirs.begin(), theirs.end(), otherShape) - theirs.begin();
+            const auto from = std::find(own.begin(), own.end(), shape);
+            if (from != own.end() && from - own.begin() != at) {
+                own.erase(from);
+                own.insert(own.begin() + at, shape);
+            }
+            if (symmetric)
+                shape->LinkSymmetry(otherShape);
+            else
+                shape->LinkInstance(otherShape);
+        }
     }
 }
 

@@ -63,6 +63,13 @@ class Binding : public ParametricLineGroupElement {
     bool IsBindingSelected();
     // Gives the level to every item's strip, binding shape and connected pattern.
     void SetSafeModifMode(std::int32_t mode);
+    // For a line with a valid item: its binding shape drops its symmetry, then its instance
+    // links.
+    void UnLinkBinding(const ThickParametricLine* line);
+    // Links the line's binding shape with the binding shape of another item of this binding
+    // on each symmetric and each instanced pattern of its pattern (patterns with as many
+    // inner shapes; the shape takes the other's place in its pattern's inner shapes).
+    void LinkBinding(const ThickParametricLine* line);
 
   private:
     // Whether the item is tied to one of the patterns (see HasConnectedPattern).

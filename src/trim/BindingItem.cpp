@@ -23,12 +23,6 @@ PatternEditor* CurrentPatternEditor()
     return Library::HasInstance() ? Library::GetInstance()->GetPatternEditor() : nullptr;
 }
 
-bool EditorHoldsPattern(const PatternEditor& editor, const Pattern* pattern)
-{
-    return pattern && std::find(editor.patternList.begin(), editor.patternList.end(), pattern) !=
-                          editor.patternList.end();
-}
-
 } // namespace
 
 BindingItem::BindingItem(ThickParametricLine* line, BindingPattern* pattern, BindingShape2D* shape,
@@ -66,7 +60,7 @@ Pattern* BindingItem::GetConnectedPattern() const
     if (!m_pBindingShape || !editor)
         return nullptr;
     Pattern* pattern = m_pBindingShape->GetParentPattern();
-    return EditorHoldsPattern(*editor, pattern) ? pattern : nullptr;
+    return editor->DoesExist(pattern) ? pattern : nullptr;
 }
 
 bool BindingItem::HasConnectedPattern(Pattern* pattern) const
@@ -78,8 +72,7 @@ bool BindingItem::IsValid() const
 {
     PatternEditor* editor = CurrentPatternEditor();
     if (!m_pMatchingLine || !m_pBindingPattern || !m_pBindingShape ||
-        m_SeamLinePairGroups.empty() || !editor ||
-        !EditorHoldsPattern(*editor, m_pMatchingLine->GetPattern()))
+        m_SeamLinePairGroups.empty() || !editor || !editor->DoesExist(m_pMatchingLine))
         return false;
     const float start = m_pMatchingLine->GetStartRatio();
     const float end = m_pMatchingLine->GetEndRatio();

@@ -4,6 +4,10 @@
 // strip. The bindings are laid on the tee's front and back hems.
 #include "TeeGarment.h"
 
+#include "cloth/ClothController.h"
+#include "scene/UnReFunction.h"
+#include "scene/UnReMultipleOperations.h"
+
 #include "sewing/SeamLinePair.h"
 #include "sewing/SeamLinePairList.h"
 #include "trim/Binding.h"
@@ -231,6 +235,122 @@ TEST_F(BindingQueriesTest, SewingsLosePairsThatLoopOnTheStrip)
         EXPECT_EQ(c.sewing->GetParamLineSize(0), c.linesLeft);
         EXPECT_EQ(c.sewing->GetParamLineSize(1), c.linesLeft);
     }
+}
+
+// Deleting patterns that bindings run on, with the 3D garment the deletion requires.
+class BindingDeletionTest : public BindingQueriesTest {
+  protected:
+    void SetUp() override
+    {
+        BindingQueriesTest::SetUp();
+        library->AddController(new ClothController());
+    }
+    void TearDown() override
+    {
+        // Back to the first state, then every step goes: no record outlives the tee.
+        while (editor->GetUnReStackPosition() >= 0)
+            editor->Undo();
+        editor->ClearUnReStackAboveStackPointer();
+        BindingQueriesTest::TearDown();
+    }
+    bool InPatterns(const Pattern* pattern) const
+    {
+        return std::find(editor->patternList.begin(), editor->patternList.end(), pattern) !=
+               editor->patternList.end();
+    }
+    bool InSewings(const SeamLinePairGroup* sewing) const
+    {
+        const auto& list = editor->seamLinePairGroupList;
+        return std::find(list.begin(), list.end(), sewing) != list.end();
+    }
+    bool InBindings(const Binding* binding) const
+    {
+        return std::find(editor->bindingList.begin(), editor->bindingList.end(), binding) !=
+               editor->bindingList.end();
+    }
+    QString StepName() const
+    {
+        return editor->GetUnReFunction(editor->GetUnReStackPosition())->m_Name;
+    }
+};
+
+TEST_F(BindingDeletionTest, DeletingOneOfTwoPatternsKeepsTheOtherItems)
+{
+    Binding* binding = AddBinding({&tee->front, &tee->back}, {&stripA, &stripB});
+    BindingItem* frontItem = binding->GetBindingItemList()[0];
+    BindingItem* backItem = binding->GetBindingItemList()[1];
+    SeamLinePairGroup* frontSewing = SewingOf(binding, 0);
+    Shape2D* frontShape = frontItem->GetBindingShape();
+    const int position = editor->GetUnReStackPosition();
+
+    editor->DeleteBindinFormSeletedPattern(&tee->front, nullptr);
+    ASSERT_EQ(editor->GetUnReStackPosition(), position + 1);
+    EXPECT_EQ(StepName(), QStringLiteral("Edit Binding"));
+    EXPECT_TRUE(InBindings(binding));
+    EXPECT_EQ(binding->GetBindingItemList(), std::vector<BindingItem*>{backItem});
+    EXPECT_EQ(binding->Size(), 1u) << "the front's line left the path";
+    EXPECT_FALSE(InPatterns(&stripA));
+    EXPECT_TRUE(InPatterns(&stripB));
+    EXPECT_FALSE(InSewings(frontSewing));
+    EXPECT_EQ(std::count(tee->front.GetInnerShapes().begin(), tee->front.GetInnerShapes().end(),
+                         frontShape),
+              0);
+    EXPECT_EQ(stripB.GetModifMode(), 6) << "the rest is laid out again";
+    EXPECT_FALSE(binding->IsPositionInitialized());
+
+    editor->Undo();
+    EXPECT_EQ(binding->GetBindingItemList().size(), 2u);
+    EXPECT_EQ(binding->Size(), 2u);
+    EXPECT_TRUE(InPatterns(&stripA));
+    EXPECT_TRUE(InSewings(frontSewing));
+    EXPECT_EQ(std::count(tee->front.GetInnerShapes().begin(), tee->front.GetInnerShapes().end(),
+                         frontShape),
+              1);
+    editor->Redo();
+    EXPECT_EQ(binding->GetBindingItemList(), std::vector<BindingItem*>{backItem});
+    EXPECT_FALSE(InPatterns(&stripA));
+}
+
+TEST_F(BindingDeletionTest, DeletingEveryPatternDeletesTheBinding)
+{
+    Binding* binding = AddBinding({&tee->front, &tee->back}, {&stripA, &stripB});
+    Binding* backOnly = AddBinding({&tee->back}, {&stripB});
+    SeamLinePairGroup* backSewing = SewingOf(binding, 1);
+    const int position = editor->GetUnReStackPosition();
+
+    UnReMultipleOperations group(editor.get(), QStringLiteral("Delete"));
+    editor->DeleteBindinFormSeletedPattern({&tee->front, &tee->back}, &group);
+    EXPECT_EQ(editor->GetUnReStackPosition(), position) << "the outer group takes the record";
+    ASSERT_EQ(group.Size(), 1u) << "both bindings in one deletion, no update";
+    EXPECT_FALSE(InBindings(binding));
+    EXPECT_FALSE(InBindings(backOnly));
+    EXPECT_FALSE(InSewings(backSewing));
+    EXPECT_EQ(binding->GetBindingItemList().size(), 2u) << "the deleted binding keeps its items";
+
+    group.Undo(editor.get());
+    EXPECT_EQ(editor->bindingList, (std::vector<Binding*>{binding, backOnly}));
+    EXPECT_TRUE(InPatterns(&stripA));
+    EXPECT_TRUE(InSewings(backSewing));
+}
+
+TEST_F(BindingDeletionTest, DeletingTheSelectedBindingIsOneStep)
+{
+    Binding* selected = AddBinding({&tee->front}, {&stripA});
+    Binding* other = AddBinding({&tee->back}, {&stripB});
+    const int position = editor->GetUnReStackPosition();
+    editor->DeleteSelectedBinding();
+    EXPECT_EQ(editor->GetUnReStackPosition(), position) << "nothing selected, nothing done";
+
+    stripA.Select();
+    ASSERT_TRUE(selected->IsOnlyBindingSelected());
+    editor->DeleteSelectedBinding();
+    ASSERT_EQ(editor->GetUnReStackPosition(), position + 1);
+    EXPECT_EQ(StepName(), QStringLiteral("Delete Binding"));
+    EXPECT_EQ(editor->bindingList, std::vector<Binding*>{other});
+    EXPECT_FALSE(InPatterns(&stripA));
+    editor->Undo();
+    EXPECT_EQ(editor->bindingList, (std::vector<Binding*>{selected, other}));
+    EXPECT_TRUE(InPatterns(&stripA));
 }
 
 } // namespace
