@@ -66,6 +66,7 @@ class UnReSelection;
 class UndoPatternAndShape;
 class UndoShapePointLine;
 class HierarchyDeposit;
+class Piping;
 class SnapshotLibraries;
 class ThickParametricLineList;
 class TrimObject;
@@ -775,6 +776,12 @@ class PatternEditor : public Editor2D {
     void DeleteSelectedObject(ClothItems& garmentBefore,
                               std::vector<SelectedElement>& selectionBefore,
                               UnReMultipleOperations* operations);
+    // Whether a shown binding, or one of its strips, is selected; IsBindingSelected also
+    // counts a selected shape that a binding runs along.
+    bool IsOnlyBindingSelected();
+    bool IsBindingSelected();
+    // Whether a piping of the garment is selected.
+    bool IsPipingSelected();
 
   private:
     // Asks the host to delete each selected fabric, topstitch style, puckering style and
@@ -789,6 +796,9 @@ class PatternEditor : public Editor2D {
     // step fails, what the earlier steps did is rolled back and nothing is recorded.
     void DeleteSelectionAsOneStep(ClothItems& garmentBefore,
                                   std::vector<SelectedElement>& selectionBefore);
+    // Selects the tube pattern of every selected piping, so that it goes with the patterns,
+    // and lists the pipings.
+    std::vector<Piping*> SelectPipingPatternsOfSelectedPipings();
     // Takes the selected decorative stitches, outline puckering and pattern symbols off the
     // patterns, one record per kind into group.
     void DeleteSelectedThickLinesOfAllKinds(const std::vector<SelectedElement>& selectionBefore,

@@ -22,7 +22,9 @@
 #include "sewingstyle/TopStitchStyleProperty.h"
 #include "tool/PatternWindowAction.h"
 #include "trim/ButtonHeadStyle.h"
+#include "trim/Binding.h"
 #include "trim/ButtonHoleStyle.h"
+#include "trim/Piping.h"
 #include "undo/UnReChangeInstance.h"
 #include "undo/UnReChangePatternAndRelatedToPattern.h"
 #include "undo/UnReChangeSymmetry.h"
@@ -84,6 +86,11 @@ void PatternEditor::Delete()
 
     if (IsTrimObjectSelected()) {
         DeleteSelectedTrimObject();
+        return;
+    }
+
+    if (IsOnlyBindingSelected()) {
+        DeleteSelectedBinding();
         return;
     }
 
@@ -176,12 +183,18 @@ void PatternEditor::DeleteSelectionAsOneStep(ClothItems& garmentBefore,
 {
     auto* const group = new UnReMultipleOperations(this, QObject::tr("Delete"));
     DeleteSelectedThickLinesOfAllKinds(selectionBefore, *group);
+    const std::vector<Piping*> pipings =
+        IsPipingSelected() ? SelectPipingPatternsOfSelectedPipings() : std::vector<Piping*>();
     // A refused deletion takes back what the steps before it did: nothing may be lost
-    // without a step to undo.
+    // without a step to undo. The pipings leave their list only once the deletion is
+    // allowed; the garment before holds them for undo.
     if (!IsSelectionDeletionValidOnGhosts()) {
         RollBackAndDeleteUndoFunction(group);
         return;
     }
+    for (Piping* piping : pipings)
+        pipingList.erase(std::remove(pipingList.begin(), pipingList.end(), piping),
+                         pipingList.end());
     DeleteSelectedObject(garmentBefore, selectionBefore, group);
     if (IsTextureDeleteMode(GetMainMode()))
         StartOverOperation();
@@ -265,6 +278,17 @@ void PatternEditor::DeleteSelectedObject(ClothItems& garmentBefore,
     UpdateIndex();
     auto group = std::make_unique<UnReMultipleOperations>(this, QObject::tr("Delete"));
 
+    std::vector<Pattern*> toBeDeleted;
+    for (Pattern* pattern : patternList) {
+        if (pattern && pattern->IsToBeDeleted())
+            toBeDeleted.push_back(pattern);
+    }
+    if (IsBindingSelected() && !toBeDeleted.empty()) {
+        DeleteBindinFormSeletedPattern(toBeDeleted, group.get());
+        // The bindings just removed have their own record: the snapshot starts after them.
+        garmentBefore = *this;
+    }
+
     const PATTERN_EDIT_MODE mode = GetMainMode();
     if (mode == EDIT_CURVE_POINT || mode == EDIT_PATTERN)
         DeleteSelectedCurvePoint(group.get(), true);
@@ -299,6 +323,38 @@ void PatternEditor::DeleteSelectedObject(ClothItems& garmentBefore,
         operations->PushUndoFunction(group.release());
     else
         PushBackUnReStack(group.release());
+}
+
+bool PatternEditor::IsOnlyBindingSelected()
+{
+    return std::any_of(bindingList.begin(), bindingList.end(), [](Binding* binding) {
+        return binding && binding->IsOnlyBindingSelected();
+    });
+}
+
+bool PatternEditor::IsBindingSelected()
+{
+    return std::any_of(bindingList.begin(), bindingList.end(),
+                       [](Binding* binding) { return binding && binding->IsBindingSelected(); });
+}
+
+bool PatternEditor::IsPipingSelected()
+{
+    return std::any_of(pipingList.begin(), pipingList.end(),
+                       [](Piping* piping) { return piping && piping->IsSelected(); });
+}
+
+std::vector<Piping*> PatternEditor::SelectPipingPatternsOfSelectedPipings()
+{
+    std::vector<Piping*> selected;
+    for (Piping* piping : pipingList) {
+        if (!piping || !piping->IsSelected())
+            continue;
+        if (Pattern* tube = piping->GetPipingPattern())
+            tube->Select();
+        selected.push_back(piping);
+    }
+    return selected;
 }
 
 void PatternEditor::UnlinkRemovedPattern(Pattern& pattern, UnReMultipleOperations& group)

@@ -16,6 +16,7 @@
 #include "sewingstyle/TopStitchStyleProperty.h"
 #include "tool/PatternWindowGhostBase.h"
 #include "trim/ButtonHeadStyle.h"
+#include "trim/Piping.h"
 #include "trim/ButtonHoleStyle.h"
 
 #include <gtest/gtest.h>
@@ -448,4 +449,30 @@ TEST_F(PatternEditorDeleteTest, ASewingUnderConstructionKeepsTheSelection)
     EXPECT_EQ(editor->GetUnReCount(), 0);
     EXPECT_TRUE(DeleteTestGarment(*editor) == before);
     editor->SetGhostSeamLine(nullptr);
+}
+
+TEST_F(PatternEditorDeleteTest, ASelectedPipingGoesWithItsTubeAndUndoBringsBothBack)
+{
+    AddSquare(false);
+    Piping piping;
+    piping.SetPipingPattern(square.get());
+    editor->pipingList.push_back(&piping);
+    library->ClearSelection();
+    piping.Select();
+    tee->back.Select();
+    const DeleteTestGarment before(*editor);
+
+    editor->Delete();
+    ASSERT_EQ(editor->GetUnReCount(), 1);
+    EXPECT_TRUE(editor->pipingList.empty());
+    EXPECT_EQ(std::vector<Pattern*>(editor->patternList.begin(), editor->patternList.end()),
+              std::vector<Pattern*>{&tee->front});
+    editor->Undo();
+    EXPECT_EQ(editor->pipingList, std::vector<Piping*>{&piping});
+    EXPECT_TRUE(DeleteTestGarment(*editor) == before);
+    editor->Redo();
+    EXPECT_TRUE(editor->pipingList.empty());
+    editor->Undo();
+    editor->ClearUnReStackAboveStackPointer();
+    editor->pipingList.clear();
 }
