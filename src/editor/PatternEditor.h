@@ -827,6 +827,15 @@ class PatternEditor : public Editor2D {
     // Nothing when no sewing is selected.
     void DeleteSelectedSeamLinePairGroup(UnReMultipleOperations* operations, bool withLinked);
 
+    // Seam taping of selected lines (PatternEditorSeamTaping.cpp)
+  public:
+    // Puts seam taping on (add) or takes it off every selected line of the patterns and
+    // their inner shapes that does not have it as asked, as one undo step; false, with
+    // nothing recorded, when no line changed.
+    bool Set2DLineToSeamTaping(bool add);
+    // Takes seam taping off the selected lines.
+    bool DeleteSelectedSeamTaping();
+
     // Thick lines of the selection (PatternEditorDeleteThickLines.cpp)
   public:
     // Whether a decorative stitch, an outline puckering or a pattern symbol of a pattern

@@ -119,6 +119,10 @@ void PatternEditor::Delete()
             DeleteSelectedSeamLinePairGroup(nullptr, true);
         return;
     }
+    if (mode == EDIT_SEAM_TAPING && DeleteSelectedSeamTaping()) {
+        StartOverOperation();
+        return;
+    }
     if (seamLinePairGroupList.IsSelected()) {
         DeleteSelectedSeamLinePairGroup(nullptr, true);
         return;

@@ -476,3 +476,39 @@ TEST_F(PatternEditorDeleteTest, ASelectedPipingGoesWithItsTubeAndUndoBringsBothB
     editor->ClearUnReStackAboveStackPointer();
     editor->pipingList.clear();
 }
+
+TEST_F(PatternEditorDeleteTest, SeamTapingComesOffTheSelectedLinesElseTheSelectionGoes)
+{
+    editor->SetMode(EDIT_SEAM_TAPING);
+    Line* hem = tee->FrontLine(EditorTestFixtures::kTeeHem);
+    Line* side = tee->FrontLine(EditorTestFixtures::kTeeRightSide);
+    for (Line* line : {hem, side}) {
+        line->SetLineToSeamTaping(true);
+        line->SetSeamTapingWidth(12.0f);
+    }
+    library->ClearSelection();
+    hem->Select();
+    tee->FrontLine(EditorTestFixtures::kTeeLeftSide)->Select();
+    const DeleteTestGarment before(*editor);
+
+    editor->Delete();
+    ASSERT_EQ(editor->GetUnReCount(), 1);
+    EXPECT_FALSE(hem->IsSeamTaping());
+    EXPECT_TRUE(side->IsSeamTaping());
+    EXPECT_FALSE(tee->FrontLine(EditorTestFixtures::kTeeLeftSide)->IsSeamTaping());
+    editor->Undo();
+    EXPECT_TRUE(hem->IsSeamTaping());
+    EXPECT_EQ(hem->GetSeamTapingWidth(), 12.0f);
+    EXPECT_TRUE(DeleteTestGarment(*editor) == before);
+    editor->Redo();
+    EXPECT_FALSE(hem->IsSeamTaping());
+
+    // Nothing to untape: the selected pattern is deleted instead.
+    library->ClearSelection();
+    hem->Select();
+    tee->back.Select();
+    editor->Delete();
+    ASSERT_EQ(editor->GetUnReCount(), 2);
+    EXPECT_EQ(editor->patternList.size(), 1u);
+    EXPECT_TRUE(side->IsSeamTaping());
+}
