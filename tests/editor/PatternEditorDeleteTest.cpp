@@ -512,3 +512,24 @@ TEST_F(PatternEditorDeleteTest, SeamTapingComesOffTheSelectedLinesElseTheSelecti
     EXPECT_EQ(editor->patternList.size(), 1u);
     EXPECT_TRUE(side->IsSeamTaping());
 }
+
+TEST_F(PatternEditorDeleteTest, ADeletedInstanceLeavesItsRingAndUndoPutsItBack)
+{
+    tee->front.LinkInstance(&tee->back);
+    ASSERT_TRUE(tee->front.IsInstanceExist());
+    library->ClearSelection();
+    tee->back.ForceSelect();
+
+    editor->Delete();
+    ASSERT_EQ(editor->GetUnReCount(), 1);
+    EXPECT_FALSE(tee->front.IsInstanceExist());
+    EXPECT_FALSE(tee->back.IsInstanceExist());
+    editor->Undo();
+    EXPECT_TRUE(tee->front.IsInstanceExist());
+    EXPECT_TRUE(tee->back.IsInstanceExist());
+    EXPECT_EQ(editor->patternList.size(), 2u);
+    editor->Redo();
+    EXPECT_FALSE(tee->front.IsInstanceExist());
+    editor->Undo();
+    tee->front.UnlinkInstance(true);
+}
