@@ -826,6 +826,10 @@ class PatternEditor : public Editor2D {
     // sewing, and records it into operations, or pushes it when operations is null.
     // Nothing when no sewing is selected.
     void DeleteSelectedSeamLinePairGroup(UnReMultipleOperations* operations, bool withLinked);
+    // Takes back the last line given to the sewing being made (in the free sewing modes
+    // also the last ghost point); an emptied side 1 returns to side 0, an emptied side 0
+    // starts the operation over.
+    void CancelOneStepSewing(PATTERN_EDIT_MODE mode);
 
     // Seam taping of selected lines (PatternEditorSeamTaping.cpp)
   public:

@@ -113,9 +113,9 @@ void PatternEditor::Delete()
     }
 
     if (IsSewingMode(mode)) {
-        // Stepping back in a sewing under construction is the sewing tools' own; the key
-        // then changes nothing else.
-        if (!IsSewingUnderConstruction(mode))
+        if (IsSewingUnderConstruction(mode))
+            CancelOneStepSewing(mode);
+        else
             DeleteSelectedSeamLinePairGroup(nullptr, true);
         return;
     }

@@ -3,6 +3,9 @@
 #include "registry/Library.h"
 #include "scene/SelectedElement.h"
 #include "scene/UnReMultipleOperations.h"
+#include "sewing/SeamLinePairGroup.h"
+#include "sewingstyle/ParametricLineGroup.h"
+#include "sewingstyle/ThickParametricLine.h"
 #include "undo/UnReDeleteSeamLinePairGroup.h"
 
 #include <vector>
@@ -35,6 +38,30 @@ void PatternEditor::DeleteSelectedSeamLinePairGroup(UnReMultipleOperations* oper
         operations->PushUndoFunction(record);
     else
         PushBackUnReStack(record);
+}
+
+void PatternEditor::CancelOneStepSewing(PATTERN_EDIT_MODE mode)
+{
+    SeamLinePairGroup* const sewing = GetGhostSeamLine();
+    if (!sewing)
+        return;
+    unsigned side = GetCurrentGhostSeamLineIndex() == 0 ? 0u : 1u;
+    if (side == 1 && sewing->GetParamLineSize(1) == 0)
+        side = 0;
+    // The group owns its lines: the one taken back is deleted here.
+    delete (*sewing)[side].PopLastParamLine();
+    (*sewing)[side].UpdateLengthParam();
+    if (mode == FREE_SEWING || mode == ONE_TO_N_FREE_SEWING) {
+        DeleteLastGhostPositions();
+        DeleteLastGhostTypes();
+    }
+    if (sewing->GetParamLineSize(side) == 0) {
+        if (side == 1)
+            SetCurrentGhostSeamLineIndex(0);
+        else
+            StartOverOperation();
+    }
+    RefreshRenderer();
 }
 
 } // namespace Tessaline

@@ -430,7 +430,7 @@ TEST_F(PatternEditorDeleteTest, SelectedSewingsGoWithTheirTwinsAsOneStep)
     }
 }
 
-TEST_F(PatternEditorDeleteTest, ASewingUnderConstructionKeepsTheSelection)
+TEST_F(PatternEditorDeleteTest, ASewingBeingMadeStepsBackBeforeSelectedSewingsGo)
 {
     editor->SetMode(SEGMENT_SEWING);
     auto sewing = std::make_unique<SeamLinePairGroup>();
@@ -439,15 +439,28 @@ TEST_F(PatternEditorDeleteTest, ASewingUnderConstructionKeepsTheSelection)
         side->Create(&tee->front, tee->FrontLine(line), tee->FrontLine(line), 0.0f, 1.0f, true);
         sewing->AddThickParamLine(side, 0, false);
     }
+    SeamLinePairGroup* const made = sewing.get();
     editor->SetGhostSeamLine(std::move(sewing));
     library->ClearSelection();
-    editor->seamLinePairGroupList[0]->ForceSelect();
+    SeamLinePairGroup* const selected = editor->seamLinePairGroupList[0];
+    selected->ForceSelect();
     tee->back.Select();
     const DeleteTestGarment before(*editor);
 
+    // Two lines given: the second goes, and nothing of the garment.
     editor->Delete();
+    EXPECT_EQ(made->GetParamLineSize(0), 1u);
+    EXPECT_EQ(editor->GetGhostSeamLine(), made);
     EXPECT_EQ(editor->GetUnReCount(), 0);
     EXPECT_TRUE(DeleteTestGarment(*editor) == before);
+
+    // Only the first line given: the selected sewings go, the half-made one stays.
+    editor->Delete();
+    EXPECT_EQ(editor->GetUnReCount(), 1);
+    EXPECT_EQ(made->GetParamLineSize(0), 1u);
+    EXPECT_EQ(editor->seamLinePairGroupList.size(), 1u);
+    EXPECT_NE(editor->seamLinePairGroupList[0], selected);
+    EXPECT_EQ(editor->patternList.size(), 2u);
     editor->SetGhostSeamLine(nullptr);
 }
 
