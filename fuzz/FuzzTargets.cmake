@@ -48,11 +48,9 @@ qor_fuzz_target(settings_fuzz
     SOURCES ${QOR_SRC}/core/containers/TSSettings.cpp ${QOR_FUZZ_FILE_SOURCES}
         ${QOR_FUZZ_ATOMIC_SAVE_SOURCES}
     LIBRARIES Qt5::Core tinyxml2::tinyxml2 qor_fuzz_mathsim)
-qor_fuzz_target(container_reader_fuzz
-    SOURCES ${QOR_SRC}/fileformat/TSFile.cpp ${QOR_FUZZ_FILE_SOURCES}
-        ${QOR_SRC}/core/system/ProductInfo.cpp ${QOR_SRC}/core/text/StringIO.cpp
-        ${QOR_FUZZ_VARIANT_MAP_SOURCES}
-    LIBRARIES Qt5::Gui qor_fuzz_mathsim)
+qor_fuzz_target(json_reader_fuzz
+    SOURCES ${QOR_SRC}/fileformat/TSJson.cpp
+    LIBRARIES Qt5::Core)
 qor_fuzz_target(gzip_reader_fuzz
     SOURCES ${QOR_SRC}/core/containers/GzipFile.cpp ${QOR_FUZZ_FILE_SOURCES}
         ${QOR_FUZZ_ATOMIC_SAVE_SOURCES}
@@ -63,6 +61,7 @@ qor_fuzz_target(pac_record_fuzz
     LIBRARIES Qt5::Core PkgConfig::MINIZIP qor_fuzz_mathsim)
 
 # The readers below need the whole library.
+qor_fuzz_target(container_reader_fuzz LIBRARIES QorScene)
 qor_fuzz_target(legacy_stream_fuzz LIBRARIES QorScene)
 qor_fuzz_target(mtl_reader_fuzz LIBRARIES QorScene)
 qor_fuzz_target(image_model_fuzz LIBRARIES QorScene qor_fuzz_freeimage)

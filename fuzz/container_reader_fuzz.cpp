@@ -1,9 +1,10 @@
 // Fuzz target of the document container reader (TSFile). Every input is written to a file
 // and opened both ways, whole through QFile and streamed; the content, the thumbnail and
-// the front preview are read. The promises checked: a kind found in the file is a known
-// one, read content is exactly the header's content size and lies within the file, the
-// streamed file is positioned at the content's start, a file without a header gives
-// nothing. A broken promise aborts.
+// every preview are read, and the file is also read from an adopted stream. The promises
+// checked: a kind found in the file is a known one, read content is exactly the header's
+// content size and lies within the file, the fabric information holds no more entries than
+// the file has room for, the streamed file is positioned at the content's start, a file
+// without a header gives nothing. A broken promise aborts.
 
 #include "fileformat/TSFile.h"
 
@@ -47,8 +48,17 @@ void CheckWhole(const QString& path, std::size_t size)
     QPixmap front;
     const bool thumbnailRead = container.GetThumnailImage(&thumbnail);
     const bool frontRead = container.GetPreviewFrontImage(front);
-    if (!container.HasHeader() && (read || thumbnailRead || frontRead))
+    QPixmap other;
+    const bool othersRead = container.GetPreviewLeftImage(other) |
+                            container.GetPreviewBackImage(other) |
+                            container.GetPreviewTopstitchFrontThumbnailImage(other) |
+                            container.GetPreviewTopstitchBackThumbnailImage(other) |
+                            container.GetFabricThumbnailImage(&other);
+    if (!container.HasHeader() && (read || thumbnailRead || frontRead || othersRead))
         Fail("a file without a header gave content or previews");
+    // Each entry takes at least its two string lengths.
+    if (std::size_t(container.GetFabricInformation().size()) * 8 > size)
+        Fail("more fabric entries than the file has room for");
     if (container.HasHeader() && container.GetType() == TSFile::kUnknownType)
         Fail("a header without a known kind");
 }
@@ -64,6 +74,17 @@ void CheckStreamed(const QString& path)
         Fail("the streamed file is handed out without a header, or not with one");
     if (handed && (!file || std::ftell(file) < 0))
         Fail("the streamed file has no position");
+}
+
+void CheckAdopted(const QString& path)
+{
+    FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!file)
+        Fail("cannot open the input");
+    Tessaline::TSFile container(file);
+    FILE* content = nullptr;
+    if (container.GetFilePointer(&content) != container.HasHeader())
+        Fail("the adopted stream is handed out without a header, or not with one");
 }
 
 } // namespace ContainerReaderFuzz
@@ -96,5 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     file.close();
     CheckWhole(path, size);
     CheckStreamed(path);
+    CheckAdopted(path);
     return 0;
 }

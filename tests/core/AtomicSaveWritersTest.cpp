@@ -163,6 +163,17 @@ struct AtomicSaveWritersTest : QorTestSupport::MessageSandboxTest {
                  QByteArray content;
                  return container.GetFileContent(&content) ? content : QByteArray();
              }},
+            {"TSFile whole",
+             [](const QString& path, const QByteArray& content) {
+                 Tessaline::TSFile container(path, Tessaline::TSFILE_USING_QFILE,
+                                             Tessaline::TSFILE_ZFAB, "w");
+                 return container.SetFileContent(&content) && container.SaveFile();
+             },
+             [](const QString& path) {
+                 Tessaline::TSFile container(path, Tessaline::TSFILE_USING_QFILE);
+                 QByteArray content;
+                 return container.GetFileContent(&content) ? content : QByteArray();
+             }},
             {"MakeZipFile",
              [source](const QString& path, const QByteArray&) {
                  return Tessaline::MakeZipFile(path, source, false);

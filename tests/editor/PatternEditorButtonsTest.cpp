@@ -8,6 +8,9 @@
 #include "fabric/ParametricPoint.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
+#include "scene/GlueData.h"
+#include "scene/SymmetryPairVector.h"
+#include "scene/Transformer3D.h"
 #include "scene/UnReFunction.h"
 #include "scene/UnReMultipleOperations.h"
 #include "tool/ButtonItem.h"
@@ -429,6 +432,81 @@ TEST_F(ButtonPlacementTest, LayerCountComesFromTheDialog)
     LayerDialogDriver driver(3);
     editor->SetNumberOfSewingLayersForSelectedButtonItems(nullptr);
     EXPECT_EQ(driver.OpenedWith(), -1);
+}
+
+TEST_F(ButtonPlacementTest, SewingLayerCountKeepsWhatItCan)
+{
+    Pattern near, distant;
+    MakeSheet(near, -2.0f);
+    MakeSheet(distant, -62.0f);
+    MakeGarment({&top, &near, &distant});
+    ButtonHead* head = AddHead({PointOn(top, 50, 10)});
+
+    EXPECT_FALSE(head->SetNumberOfSewingLayers(1)) << "already one layer";
+    ASSERT_TRUE(head->SetNumberOfSewingLayers(3)) << "changed, though 60 mm stops the search";
+    std::vector<ButtonSewingArea>& areas = head->GetButtonSewingAreaList();
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_EQ(areas[1].GetCenter().GetPattern(), &near);
+    EXPECT_TRUE(areas[0].IsSelected() && areas[1].IsSelected()) << "new areas come selected";
+
+    areas[0].GetMeasure().SetShowMeasure(2, true);
+    areas[0].Unselect();
+    EXPECT_TRUE(head->SetNumberOfSewingLayers(1));
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_TRUE(areas[0].GetMeasure().GetShowMeasure(2)) << "the kept area keeps its measure";
+    EXPECT_FALSE(areas[0].IsSelected()) << "and its selection";
+    EXPECT_FALSE(head->SetNumberOfSewingLayers(0)) << "a button keeps one area";
+    EXPECT_EQ(areas.size(), 1u);
+
+    // Growing again keeps the measure of the area at the same position.
+    ASSERT_TRUE(head->SetNumberOfSewingLayers(2));
+    EXPECT_TRUE(areas[0].GetMeasure().GetShowMeasure(2));
+    EXPECT_FALSE(areas[1].GetMeasure().GetShowMeasure(2));
+}
+
+TEST_F(ButtonPlacementTest, AnglesStayWithinATurn)
+{
+    ButtonHead* head = AddHead({PointOn(top, 50, 10)});
+    const std::pair<float, float> cases[] = {
+        {725.0f, 5.0f}, {-10.0f, 350.0f}, {360.0f, 0.0f}, {359.7f, 359.7f}};
+    for (const auto& c : cases) {
+        head->SetAngle(c.first);
+        EXPECT_NEAR(head->GetAngle(), c.second, 1e-3f) << c.first;
+    }
+    EXPECT_EQ(head->GetRotationAngle(), 359);
+}
+
+TEST_F(ButtonPlacementTest, ScansOfSymmetricAndGluedButtons)
+{
+    Pattern partner;
+    partner.Shape2D::Create({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {0, 0, 0, 0}, nullptr, true,
+                            false, false);
+    MakeSheet(partner, 0.0f);
+    top.LinkSymmetry(&partner);
+    ButtonHead* onTop = AddHead({PointOn(top, 50, 10)});
+    ButtonHead* onPartner = AddHead({PointOn(partner, 50, 10)});
+    ButtonHead* sewn = AddHead({PointOn(top, 80, 10)});
+    onTop->SelectBSA(0);
+    onPartner->SelectBSA(0);
+
+    MakeGarment({&top, &partner});
+    GlueData previous;
+    ASSERT_NE(sewn->GetTransformer3D()->SetGlued(&top, 0, vec3(0.3f, 0.3f, 0.4f), previous),
+              nullptr);
+    ASSERT_TRUE(sewn->IsGlued());
+
+    const auto scanned = [this](ButtonItemScanType scan) {
+        std::vector<ButtonHead*> out;
+        editor->GetButtonHeadList(out, scan);
+        return out;
+    };
+    EXPECT_EQ(scanned(BUTTON_SCAN_SYMMETRIC_TOPMOST_PATTERN),
+              (std::vector<ButtonHead*>{onTop, onPartner}));
+    EXPECT_EQ(scanned(BUTTON_SCAN_GLUED_HEAD), std::vector<ButtonHead*>{sewn});
+    EXPECT_EQ(scanned(BUTTON_SCAN_SEWN_HEAD), (std::vector<ButtonHead*>{onTop, onPartner}));
+    SymmetryPairVector unlinked;
+    top.UnlinkSymmetry(unlinked);
+    EXPECT_TRUE(scanned(BUTTON_SCAN_SYMMETRIC_TOPMOST_PATTERN).empty());
 }
 
 } // namespace

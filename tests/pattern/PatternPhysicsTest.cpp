@@ -12,6 +12,7 @@
 #include "pattern/PatternList.h"
 #include "render/MatShape.h"
 #include "shape/Shape2D.h"
+#include "trim/BindingPattern.h"
 
 #include <gtest/gtest.h>
 
@@ -606,9 +607,6 @@ struct DummyPattern : Pattern {
 };
 struct ZipperTeethPattern : Pattern {
     bool IsZipperTeethPattern() const override { return true; }
-};
-struct BindingPattern : Pattern {
-    bool IsBindingPattern() const override { return true; }
 };
 
 } // namespace
