@@ -43,8 +43,9 @@ class PatternEditorTrimObjectsTest : public EditorTestFixtures::TeeEditorFixture
     void SetUp() override
     {
         TeeEditorFixture::SetUp();
+        model = std::make_unique<TrimModel>();
         for (int i = 0; i < 3; ++i) {
-            trims.push_back(std::make_unique<TrimObject>(&model.meshObject));
+            trims.push_back(std::make_unique<TrimObject>(&model->meshObject));
             editor->trimObjectList.push_back(trims.back().get());
         }
     }
@@ -56,6 +57,8 @@ class PatternEditorTrimObjectsTest : public EditorTestFixtures::TeeEditorFixture
         editor->ClearUnReStackAboveStackPointer();
         editor->trimObjectList.clear();
         trims.clear();
+        // The model's elements go while the registry that knows them is still there.
+        model.reset();
         TeeEditorFixture::TearDown();
     }
     TrimObject& Trim(int i) { return *trims[static_cast<std::size_t>(i)]; }
@@ -67,7 +70,7 @@ class PatternEditorTrimObjectsTest : public EditorTestFixtures::TeeEditorFixture
         return out;
     }
 
-    TrimModel model;
+    std::unique_ptr<TrimModel> model;
     std::vector<std::unique_ptr<TrimObject>> trims;
 };
 
@@ -75,9 +78,9 @@ TEST_F(PatternEditorTrimObjectsTest, ATrimIsACopyOfTheModelUnderItsOwnNode)
 {
     TrimObject& trim = Trim(0);
     ASSERT_NE(trim.GetMatShape(), nullptr);
-    EXPECT_NE(trim.GetMatShape(), &model.meshObject);
+    EXPECT_NE(trim.GetMatShape(), &model->meshObject);
     ASSERT_NE(trim.GetTransformer3D(), nullptr);
-    EXPECT_NE(trim.GetTransformer3D(), &model.node);
+    EXPECT_NE(trim.GetTransformer3D(), &model->node);
     EXPECT_NE(trim.GetTransformer3D(), Trim(1).GetTransformer3D());
     EXPECT_EQ(trim.GetMatShape()->GetMatMeshList().size(), 1u);
 
@@ -205,7 +208,7 @@ TEST_F(PatternEditorTrimObjectsTest, DeletingTakesTheTrimsOutOfTheListAsOneStep)
 
 TEST_F(PatternEditorTrimObjectsTest, EveryOccurrenceLeavesAndAbsentTrimsStillMakeAStep)
 {
-    TrimObject stranger(&model.meshObject);
+    TrimObject stranger(&model->meshObject);
     struct Case {
         const char* name;
         std::vector<TrimObject*> list;
