@@ -12,6 +12,7 @@
 //   PatternEditorModes.cpp  SetMode, the display bits and switches, the ruler switches,
 //                           InitRender, RefreshRenderer
 //   PatternEditorGradingRuleTables.cpp  the grading rule tables
+//   PatternEditorGarmentWide.cpp  3D position snapshots, topology clearing, bending defaults
 
 #include "annotation/Measure2D.h"
 #include "editor/Editor2D.h"
@@ -32,8 +33,8 @@ class QPainter;
 #include <cstdio>
 #include <map>
 #include <memory>
-
 #include <set>
+
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,7 @@ class LineEdge;
 class LineList;
 class PatternBlockManager;
 class Line;
+class Fabric;
 class Pattern;
 class Point;
 class SelectedElement;
@@ -759,6 +761,14 @@ class PatternEditor : public Editor2D {
     // A length of pixels in world units at the 2D view's zoom; 0 without a view.
     float PixelsToWorld(unsigned int pixels);
 
+    // Line segmentation for meshing (PatternEditorLineSegmentation.cpp)
+  public:
+    // Clears and recomputes, for every line of the patterns and of their inner shapes, the
+    // split parameters where the mesh needs a vertex (sewing ends, line ends touching other
+    // lines, crossings, close curves), and for every pattern its virtual seam point pairs.
+    void ComputeLineSegmentationForMeshing(const PatternList& patterns,
+                                           const SeamLinePairGroupList& groups);
+
     // The Delete command (PatternEditorDelete.cpp)
   public:
     // The Delete key of the pattern window: by the edit mode and the selection, it steps
@@ -964,6 +974,9 @@ class PatternEditor : public Editor2D {
     // Trim objects glued to a pattern that is gone; every trim object when no pattern is
     // left. A trim glued to nothing stays while there are patterns.
     void DeleteDanglingTrimObject(std::vector<TrimObject*>& removed);
+    // Bindings that are no longer valid, each after the strips, binding shapes and sewings
+    // of all its lines left the garment. Not part of DeleteDanglings.
+    void DeleteDanglingBinding(std::vector<Binding*>& removed);
 
   private:
     // A removed trim's own pattern leaves the tree and the pattern list (found at its
@@ -985,74 +998,6 @@ class PatternEditor : public Editor2D {
                               ClothItems& removed, std::map<Pattern*, Pattern*>& symmetryMap);
     // Removes the selected patterns from the editor's pattern list and tree.
     void DeleteAllSelectedPattern();
-
-    // Keeping parametric lines across line changes (PatternEditorParametricLines.cpp)
-  public:
-    // Records the lines of the shape, in outline order, whose start or end point is
-    // selected, as BackupParametricLinesFromLines does. Nothing for a null shape.
-    void BackupParametricLines(std::vector<ParamDataForShapeModif>& records, Shape2D* shape);
-    // Appends, before the lines are replaced, one record per end of every parametric line
-    // (sewing sides, seam-line stitches and puckerings, decorative stitches, outline
-    // puckering, pipings, zipper teeth, bindings) that lies on one of the lines or on a line
-    // linked to it, then one record per sewing that runs over them without such an end.
-    // Nothing for a null shape or no lines.
-    void BackupParametricLinesFromLines(std::vector<ParamDataForShapeModif>& records,
-                                        Shape2D* shape, std::vector<Line*> lines);
-    // After the run oldLines (a copy, its lines still alive) was replaced by newLines, moves
-    // every recorded end to the place along the new run that corresponds to the old one and
-    // empties the seam line pairs of the recorded sewings. firstIsKept / lastIsKept: the
-    // first / last new line is the remaining part of the first / last old line.
-    void UpdateParametricLinesFromSwapLines(std::vector<ParamDataForShapeModif>& records,
-                                            LineList& oldLines, LineList& newLines,
-                                            bool firstIsKept, bool lastIsKept);
-    // After lines were merged through removed points into curves (replaced holds each old
-    // line with the new line that took its place), moves every recorded end onto its new
-    // line and empties the seam line pairs of the recorded sewings. pointRatios is not used.
-    void UpdateParametricLinesFromNewLines(std::vector<ParamDataForShapeModif>& records,
-                                           std::vector<std::pair<Line*, Line*>>& replaced,
-                                           std::vector<std::pair<Point*, float>>& pointRatios);
-    // Fills out (not owning) with the garment's sewings followed by the sewings that join
-    // pattern blocks to patterns.
-    void GetSeamLinePairGroupListWithPBtoP(SeamLinePairGroupList& out) const;
-
-    // Deleting curve points and shot lines (PatternEditorCurvePoints.cpp)
-  public:
-    // Removes the selected curve points of every pattern, line by line after its kind,
-    // recording into group, or into a new group "Delete" that is pushed. With checkValid a
-    // line whose change leaves its pattern invalid is put back. True when a line changed.
-    bool DeleteSelectedCurvePoint(UnReMultipleOperations* group, bool checkValid);
-    // Removes the selected curve points of the first line of the shape that has any, after
-    // trying the change on a temporary copy of the pattern. collapsed is set when the change
-    // was refused because a closed one-line outline would collapse. True when it changed.
-    bool DeleteCurvePointLine(Shape2D* shape, bool& collapsed, UnReMultipleOperations* group,
-                              bool checkValid);
-    // Removes one or both handles of a cubic Bezier line: a single selected handle is moved
-    // onto its point and bound, both (or one whose partner is bound) make the line straight.
-    // A trial changes the line only: no records, no refresh. False for another kind of line
-    // or when no handle is selected.
-    bool DeleteBezierCurveHandleLine(Shape2D* shape, Line* line, UnReMultipleOperations* group,
-                                     bool trial);
-    // "Delete All Curve Points": every selected curved line becomes straight; rolled back as
-    // a whole when a step fails or a pattern is left invalid.
-    void DeleteCurvePointToSelectedLine();
-    // Whether a curved line (or, in EDIT_CURVE_POINT, a spline control point) is selected.
-    bool IsSelectedCurveLine();
-    // With no pattern selected: whether some selected inner shape is closed.
-    bool HasSelectedClosedInnerShapeWithoutPattern();
-    // Whether some outline-to-outline seam line pair has a side without mesh points.
-    bool IsAbnormalSeamLineExist();
-
-    // Line geometry steps of the editing commands (PatternEditorLineGeometry.cpp)
-  public:
-    // Undoes the record at once (with the pivot it carries) and deletes it; nothing reaches
-    // the undo stack. Null is ignored.
-    void RollBackAndDeleteUndoFunction(UnReFunction* record);
-    // Moves each point to its target (local coordinates; the instances and the symmetric
-    // twin follow through the shape's refresh) and tells whether the parent pattern and its
-    // linked patterns are still valid. Unless trial, the move is recorded into group.
-    bool TranslatePointList(Shape2D* shape, const PointList& points,
-                            const std::vector<vec2>& targets, UnReMultipleOperations* group,
-                            bool trial);
 
     // Button placement (PatternEditorButtons.cpp)
   public:
@@ -1156,6 +1101,97 @@ class PatternEditor : public Editor2D {
     // Appends a snapshot of the pattern unless one of a pattern linked to it is there.
     static void AddBindingPatternSnapshot(std::vector<UndoPatternAndShape*>& snapshots,
                                           Pattern* pattern);
+
+    // Keeping parametric lines across line changes (PatternEditorParametricLines.cpp)
+  public:
+    // Records the lines of the shape, in outline order, whose start or end point is
+    // selected, as BackupParametricLinesFromLines does. Nothing for a null shape.
+    void BackupParametricLines(std::vector<ParamDataForShapeModif>& records, Shape2D* shape);
+    // Appends, before the lines are replaced, one record per end of every parametric line
+    // (sewing sides, seam-line stitches and puckerings, decorative stitches, outline
+    // puckering, pipings, zipper teeth, bindings) that lies on one of the lines or on a line
+    // linked to it, then one record per sewing that runs over them without such an end.
+    // Nothing for a null shape or no lines.
+    void BackupParametricLinesFromLines(std::vector<ParamDataForShapeModif>& records,
+                                        Shape2D* shape, std::vector<Line*> lines);
+    // After the run oldLines (a copy, its lines still alive) was replaced by newLines, moves
+    // every recorded end to the place along the new run that corresponds to the old one and
+    // empties the seam line pairs of the recorded sewings. firstIsKept / lastIsKept: the
+    // first / last new line is the remaining part of the first / last old line.
+    void UpdateParametricLinesFromSwapLines(std::vector<ParamDataForShapeModif>& records,
+                                            LineList& oldLines, LineList& newLines,
+                                            bool firstIsKept, bool lastIsKept);
+    // After lines were merged through removed points into curves (replaced holds each old
+    // line with the new line that took its place), moves every recorded end onto its new
+    // line and empties the seam line pairs of the recorded sewings. pointRatios is not used.
+    void UpdateParametricLinesFromNewLines(std::vector<ParamDataForShapeModif>& records,
+                                           std::vector<std::pair<Line*, Line*>>& replaced,
+                                           std::vector<std::pair<Point*, float>>& pointRatios);
+    // Fills out (not owning) with the garment's sewings followed by the sewings that join
+    // pattern blocks to patterns.
+    void GetSeamLinePairGroupListWithPBtoP(SeamLinePairGroupList& out) const;
+
+    // Deleting curve points and shot lines (PatternEditorCurvePoints.cpp)
+  public:
+    // Removes the selected curve points of every pattern, line by line after its kind,
+    // recording into group, or into a new group "Delete" that is pushed. With checkValid a
+    // line whose change leaves its pattern invalid is put back. True when a line changed.
+    bool DeleteSelectedCurvePoint(UnReMultipleOperations* group, bool checkValid);
+    // Removes the selected curve points of the first line of the shape that has any, after
+    // trying the change on a temporary copy of the pattern. collapsed is set when the change
+    // was refused because a closed one-line outline would collapse. True when it changed.
+    bool DeleteCurvePointLine(Shape2D* shape, bool& collapsed, UnReMultipleOperations* group,
+                              bool checkValid);
+    // Removes one or both handles of a cubic Bezier line: a single selected handle is moved
+    // onto its point and bound, both (or one whose partner is bound) make the line straight.
+    // A trial changes the line only: no records, no refresh. False for another kind of line
+    // or when no handle is selected.
+    bool DeleteBezierCurveHandleLine(Shape2D* shape, Line* line, UnReMultipleOperations* group,
+                                     bool trial);
+    // "Delete All Curve Points": every selected curved line becomes straight; rolled back as
+    // a whole when a step fails or a pattern is left invalid.
+    void DeleteCurvePointToSelectedLine();
+    // "Delete All Overlapping Points": every line shorter than 0.55 mm is merged away.
+    void DeleteShotLine();
+    // The shot lines of one shape; false when a point conversion failed.
+    bool DeleteShotLineToShape(Shape2D* shape, UnReMultipleOperations* group);
+    // Whether a curved line (or, in EDIT_CURVE_POINT, a spline control point) is selected.
+    bool IsSelectedCurveLine();
+    // With no pattern selected: whether some selected inner shape is closed.
+    bool HasSelectedClosedInnerShapeWithoutPattern();
+    // Whether some outline-to-outline seam line pair has a side without mesh points.
+    bool IsAbnormalSeamLineExist();
+
+    // Line geometry steps of the editing commands (PatternEditorLineGeometry.cpp)
+  public:
+    // Undoes the record at once (with the pivot it carries) and deletes it; nothing reaches
+    // the undo stack. Null is ignored.
+    void RollBackAndDeleteUndoFunction(UnReFunction* record);
+    // Moves each point to its target (local coordinates; the instances and the symmetric
+    // twin follow through the shape's refresh) and tells whether the parent pattern and its
+    // linked patterns are still valid. Unless trial, the move is recorded into group.
+    bool TranslatePointList(Shape2D* shape, const PointList& points,
+                            const std::vector<vec2>& targets, UnReMultipleOperations* group,
+                            bool trial);
+    // Turns every selected outline point of the shape into a curve point by merging the
+    // lines at it into one line (mode 0: fitted to the merged lines' curve positions only,
+    // else a spline through the points), keeping the parametric lines on them attached;
+    // with checkValid a change that leaves the pattern invalid is refused. Records an
+    // UnReMergeLine into group, or pushes it alone. False when nothing was converted.
+    bool ConvertStraightPointToCurvePoint(Shape2D* shape, int mode, UnReMultipleOperations* group,
+                                          bool checkValid);
+
+    // Garment-wide 3D positions and fabric defaults (PatternEditorGarmentWide.cpp)
+  public:
+    // A copy of every pattern's 3D vertex positions, one array per pattern in garment order;
+    // the table and its arrays are the caller's (delete[] each, then the table).
+    vec3** SaveGarment3DPosition();
+    // Copies a table made by SaveGarment3DPosition for the same patterns back, unchecked.
+    void LoadGarment3DPosition(vec3** snapshot);
+    // Clears the mesh topology tables of every pattern.
+    void ClearMeshTopologyInfo();
+    // Resets both nonlinear bending curves of the fabric to (0, 0), (90, 5000), (180, 10000).
+    void SetNonlinearBendingStiffnessValue(std::shared_ptr<Fabric> fabric);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

@@ -14,6 +14,7 @@
 #include "sewingstyle/ThickParametricLine.h"
 #include "shape/Shape2D.h"
 #include "tool/GarmentMeasure.h"
+#include "trim/Binding.h"
 #include "trim/ButtonArbiter.h"
 #include "trim/ButtonHead.h"
 #include "trim/ButtonHole.h"
@@ -280,6 +281,19 @@ void PatternEditor::DeleteDanglingTackLine(std::vector<TackLinePair*>& removed)
                                [this](Basting* tack) { return IsDanglingBasting(tack); });
         },
         [&removed](TackLinePair* pair) { removed.push_back(pair); });
+}
+
+void PatternEditor::DeleteDanglingBinding(std::vector<Binding*>& removed)
+{
+    MoveDanglingItems(
+        bindingList, [](Binding* binding) { return binding && !binding->IsValid(); },
+        [&removed](Binding* binding) {
+            std::vector<ThickParametricLine*> lines;
+            for (unsigned i = 0; i < binding->Size(); ++i)
+                lines.push_back((*binding)[i]);
+            binding->EraseBindingSubItem(lines);
+            removed.push_back(binding);
+        });
 }
 
 } // namespace Tessaline

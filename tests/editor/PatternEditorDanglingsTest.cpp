@@ -8,6 +8,7 @@
 #include "fabric/TackLinePair.h"
 #include "sewing/SeamLinePair.h"
 #include "tool/GarmentMeasure.h"
+#include "trim/Binding.h"
 #include "trim/ButtonArbiter.h"
 #include "trim/ButtonHead.h"
 #include "trim/ButtonHole.h"
@@ -53,6 +54,7 @@ class PatternEditorDanglingsTest : public EditorTestFixtures::TeeEditorFixture {
     {
         editor->pipingList.clear();
         editor->bastingList.clear();
+        editor->bindingList.clear();
         editor->tackLinePairList.clear();
         editor->buttonArbiterList.clear();
         editor->garmentMeasureList.clear();
@@ -235,6 +237,23 @@ TEST_F(PatternEditorDanglingsTest, TacksAndLineTacksWithAPointOnAVanishedPattern
     EXPECT_EQ(editor->bastingList, (std::vector<Basting*>{&onTheBack, &withoutPoints, &plain}));
     EXPECT_EQ(removed.tackLinePairList, std::vector<TackLinePair*>{&lineAcross});
     EXPECT_EQ(editor->tackLinePairList, (std::vector<TackLinePair*>{&lineOnTheBack, &emptyLine}));
+}
+
+TEST_F(PatternEditorDanglingsTest, AnInvalidBindingGoesOnlyThroughItsOwnCall)
+{
+    // A binding without a path or items is not valid.
+    Binding pathless;
+    ASSERT_FALSE(pathless.IsValid());
+    editor->bindingList = {&pathless};
+
+    ClothItems removed;
+    editor->DeleteDanglings(removed);
+    EXPECT_TRUE(removed.bindingList.empty());
+    EXPECT_EQ(editor->bindingList.size(), 1u);
+
+    editor->DeleteDanglingBinding(removed.bindingList);
+    EXPECT_EQ(removed.bindingList, std::vector<Binding*>{&pathless});
+    EXPECT_TRUE(editor->bindingList.empty());
 }
 
 } // namespace

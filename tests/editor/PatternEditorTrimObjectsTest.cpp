@@ -43,6 +43,8 @@ class PatternEditorTrimObjectsTest : public EditorTestFixtures::TeeEditorFixture
     void SetUp() override
     {
         TeeEditorFixture::SetUp();
+        // The model's meshes use the registry, so it lives between the registry's set-up and
+        // tear-down.
         model = std::make_unique<TrimModel>();
         for (int i = 0; i < 3; ++i) {
             trims.push_back(std::make_unique<TrimObject>(&model->meshObject));
@@ -57,7 +59,6 @@ class PatternEditorTrimObjectsTest : public EditorTestFixtures::TeeEditorFixture
         editor->ClearUnReStackAboveStackPointer();
         editor->trimObjectList.clear();
         trims.clear();
-        // The model's elements go while the registry that knows them is still there.
         model.reset();
         TeeEditorFixture::TearDown();
     }
