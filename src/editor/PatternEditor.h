@@ -78,7 +78,9 @@ class UnReSelection;
 class UndoPatternAndShape;
 class UndoShapePointLine;
 class HierarchyDeposit;
+class Piping;
 class SnapshotLibraries;
+class ThickParametricLineList;
 class TrimObject;
 class UnReChangePatternAndRelatedToPattern;
 class ParametricLine;
@@ -890,6 +892,12 @@ class PatternEditor : public Editor2D {
     void DeleteSelectedObject(ClothItems& garmentBefore,
                               std::vector<SelectedElement>& selectionBefore,
                               UnReMultipleOperations* operations);
+    // Whether a shown binding, or one of its strips, is selected; IsBindingSelected also
+    // counts a selected shape that a binding runs along.
+    bool IsOnlyBindingSelected();
+    bool IsBindingSelected();
+    // Whether a piping of the garment is selected.
+    bool IsPipingSelected();
 
   private:
     // Asks the host to delete each selected fabric, topstitch style, puckering style and
@@ -897,9 +905,24 @@ class PatternEditor : public Editor2D {
     bool RequestDeletionOfSelectedLibraryEntries(const std::vector<SelectedElement>& selection);
     // Removes the last ghost point with the curve control points placed just before it.
     void DeleteLastPlacedGhostPoint();
-    // The general deletion of Delete, one step "Delete" when anything was removed.
+    // Whether the sewing being made in the sewing mode has more than its start: a free
+    // sewing with ghost positions, a segment sewing past its first line.
+    bool IsSewingUnderConstruction(PATTERN_EDIT_MODE mode);
+    // The general deletion of Delete, one step "Delete" when anything was removed. When a
+    // step fails, what the earlier steps did is rolled back and nothing is recorded.
     void DeleteSelectionAsOneStep(ClothItems& garmentBefore,
                                   std::vector<SelectedElement>& selectionBefore);
+    // Selects the tube pattern of every selected piping, so that it goes with the patterns,
+    // and lists the pipings.
+    std::vector<Piping*> SelectPipingPatternsOfSelectedPipings();
+    // Takes the selected decorative stitches, outline puckering and pattern symbols off the
+    // patterns, one record per kind into group.
+    void DeleteSelectedThickLinesOfAllKinds(const std::vector<SelectedElement>& selectionBefore,
+                                            UnReMultipleOperations& group);
+    // Tries the deletion of the selected inner shapes and graphics on ghost copies of the
+    // selected patterns: false when a pattern that stays and has selected points or lines
+    // is then not valid. The garment is not changed.
+    bool IsSelectionDeletionValidOnGhosts();
     // Cuts a removed pattern's symmetric link and takes it out of its instance ring, each
     // recorded into group.
     void UnlinkRemovedPattern(Pattern& pattern, UnReMultipleOperations& group);
@@ -911,6 +934,44 @@ class PatternEditor : public Editor2D {
         const std::vector<UndoShapePointLine*>& pointLineEntries, HierarchyDeposit* hierarchyBefore,
         const std::vector<SelectedElement>& selectionBefore, const ClothItems& garmentBefore,
         ClothItems& removed, const SnapshotLibraries& libraries);
+
+    // Deleting sewings (PatternEditorDeleteSewings.cpp)
+  public:
+    // Takes the selected sewings (withLinked: also those whose symmetric twin or instance
+    // is selected) out of the garment's sewing list, clears the selection and the picked
+    // sewing, and records it into operations, or pushes it when operations is null.
+    // Nothing when no sewing is selected.
+    void DeleteSelectedSeamLinePairGroup(UnReMultipleOperations* operations, bool withLinked);
+    // Takes back the last line given to the sewing being made (in the free sewing modes
+    // also the last ghost point); an emptied side 1 returns to side 0, an emptied side 0
+    // starts the operation over.
+    void CancelOneStepSewing(PATTERN_EDIT_MODE mode);
+
+    // Seam taping of selected lines (PatternEditorSeamTaping.cpp)
+  public:
+    // Puts seam taping on (add) or takes it off every selected line of the patterns and
+    // their inner shapes that does not have it as asked, as one undo step; false, with
+    // nothing recorded, when no line changed.
+    bool Set2DLineToSeamTaping(bool add);
+    // Takes seam taping off the selected lines.
+    bool DeleteSelectedSeamTaping();
+
+    // Thick lines of the selection (PatternEditorDeleteThickLines.cpp)
+  public:
+    // Whether a decorative stitch, an outline puckering or a pattern symbol of a pattern
+    // outline or inner shape is selected.
+    bool IsDecorStitchSelected();
+    bool IsOuterlinePuckeringSelected();
+    bool IsInstructionLineSelected();
+    // Take the selected lines of the kind off every pattern outline and inner shape (their
+    // owner lists keep them) and unselect them; appends each changed shape and the list it
+    // had before. The flag is the callers' and changes nothing.
+    void DeleteSelectedDecorStitches(Shape2DList& shapes,
+                                     std::vector<ThickParametricLineList>& listsBefore, bool);
+    void DeleteSelectedOuterlinePuckerings(Shape2DList& shapes,
+                                           std::vector<ThickParametricLineList>& listsBefore, bool);
+    void DeleteSelectedInstructionLines(Shape2DList& shapes,
+                                        std::vector<ThickParametricLineList>& listsBefore, bool);
 
     // Trim objects (PatternEditorTrimObjects.cpp)
   public:

@@ -13,15 +13,22 @@
 #include "scene/SelectedElement.h"
 #include "scene/SymmetryPairVector.h"
 #include "scene/UnReMultipleOperations.h"
+#include "sewing/SeamLinePairGroup.h"
+#include "sewingstyle/ThickParametricLine.h"
+#include "sewingstyle/ThickParametricLineList.h"
+#include "shape/Shape2DList.h"
 #include "shape/UndoShapePointLine.h"
 #include "sewingstyle/PuckeringProperty.h"
 #include "sewingstyle/TopStitchStyleProperty.h"
 #include "tool/PatternWindowAction.h"
 #include "trim/ButtonHeadStyle.h"
+#include "trim/Binding.h"
 #include "trim/ButtonHoleStyle.h"
+#include "trim/Piping.h"
 #include "undo/UnReChangeInstance.h"
 #include "undo/UnReChangePatternAndRelatedToPattern.h"
 #include "undo/UnReChangeSymmetry.h"
+#include "undo/UnReDeleteThickParametricLine.h"
 
 #include <QtCore/QObject>
 
@@ -50,6 +57,12 @@ bool IsTextureDeleteMode(PATTERN_EDIT_MODE mode)
     return mode == EDIT_TEXTURE || mode == EDIT_GRAINLINE || mode == TRANSFORM_PRINT_TEXTURE;
 }
 
+bool IsSewingMode(PATTERN_EDIT_MODE mode)
+{
+    return mode == SEGMENT_SEWING || mode == ONE_TO_N_SEGMENT_SEWING || mode == FREE_SEWING ||
+           mode == ONE_TO_N_FREE_SEWING;
+}
+
 bool IsToolDeleteMode(PATTERN_EDIT_MODE mode)
 {
     return std::find(std::begin(kToolDeleteModes), std::end(kToolDeleteModes), mode) !=
@@ -76,6 +89,11 @@ void PatternEditor::Delete()
         return;
     }
 
+    if (IsOnlyBindingSelected()) {
+        DeleteSelectedBinding();
+        return;
+    }
+
     const PATTERN_EDIT_MODE mode = GetMainMode();
     if (mode == SET_SUBLAYER || IsToolDeleteMode(mode)) {
         if (PatternWindowAction* tool = m_pView2D ? m_pView2D->GetCurrentAction() : nullptr)
@@ -94,7 +112,35 @@ void PatternEditor::Delete()
         return;
     }
 
+    if (IsSewingMode(mode)) {
+        if (IsSewingUnderConstruction(mode))
+            CancelOneStepSewing(mode);
+        else
+            DeleteSelectedSeamLinePairGroup(nullptr, true);
+        return;
+    }
+    if (mode == EDIT_SEAM_TAPING && DeleteSelectedSeamTaping()) {
+        StartOverOperation();
+        return;
+    }
+    if (seamLinePairGroupList.IsSelected()) {
+        DeleteSelectedSeamLinePairGroup(nullptr, true);
+        return;
+    }
+
     DeleteSelectionAsOneStep(garmentBefore, selectionBefore);
+}
+
+bool PatternEditor::IsSewingUnderConstruction(PATTERN_EDIT_MODE mode)
+{
+    SeamLinePairGroup* const sewing = GetGhostSeamLine();
+    if (!sewing)
+        return false;
+    if (mode == FREE_SEWING || mode == ONE_TO_N_FREE_SEWING)
+        return !GetGhostPositions().empty();
+    // A segment sewing counts once it holds more than its first line.
+    return sewing->GetParamLineSize(0) != 1 || sewing->GetParamLineSize(1) != 0 ||
+           GetCurrentGhostSeamLineIndex() != 0;
 }
 
 bool PatternEditor::RequestDeletionOfSelectedLibraryEntries(
@@ -140,6 +186,19 @@ void PatternEditor::DeleteSelectionAsOneStep(ClothItems& garmentBefore,
                                              std::vector<SelectedElement>& selectionBefore)
 {
     auto* const group = new UnReMultipleOperations(this, QObject::tr("Delete"));
+    DeleteSelectedThickLinesOfAllKinds(selectionBefore, *group);
+    const std::vector<Piping*> pipings =
+        IsPipingSelected() ? SelectPipingPatternsOfSelectedPipings() : std::vector<Piping*>();
+    // A refused deletion takes back what the steps before it did: nothing may be lost
+    // without a step to undo. The pipings leave their list only once the deletion is
+    // allowed; the garment before holds them for undo.
+    if (!IsSelectionDeletionValidOnGhosts()) {
+        RollBackAndDeleteUndoFunction(group);
+        return;
+    }
+    for (Piping* piping : pipings)
+        pipingList.erase(std::remove(pipingList.begin(), pipingList.end(), piping),
+                         pipingList.end());
     DeleteSelectedObject(garmentBefore, selectionBefore, group);
     if (IsTextureDeleteMode(GetMainMode()))
         StartOverOperation();
@@ -150,6 +209,72 @@ void PatternEditor::DeleteSelectionAsOneStep(ClothItems& garmentBefore,
     PushBackUnReStack(group);
 }
 
+void PatternEditor::DeleteSelectedThickLinesOfAllKinds(
+    const std::vector<SelectedElement>& selectionBefore, UnReMultipleOperations& group)
+{
+    struct ThickLineDeletion {
+        ThickParametricLine::ThickLineType kind;
+        bool (PatternEditor::*isSelected)();
+        void (PatternEditor::*deleteSelected)(Shape2DList&, std::vector<ThickParametricLineList>&,
+                                              bool);
+    };
+    static constexpr ThickLineDeletion kDeletions[] = {
+        {ThickParametricLine::THICK_LINE_STITCH, &PatternEditor::IsDecorStitchSelected,
+         &PatternEditor::DeleteSelectedDecorStitches},
+        {ThickParametricLine::THICK_LINE_OUTERLINE_PUCKERING,
+         &PatternEditor::IsOuterlinePuckeringSelected,
+         &PatternEditor::DeleteSelectedOuterlinePuckerings},
+        {ThickParametricLine::THICK_LINE_INSTRUCTION_LINE,
+         &PatternEditor::IsInstructionLineSelected, &PatternEditor::DeleteSelectedInstructionLines},
+    };
+    for (const ThickLineDeletion& deletion : kDeletions) {
+        if (!(this->*deletion.isSelected)())
+            continue;
+        Shape2DList shapes(false);
+        std::vector<ThickParametricLineList> listsBefore;
+        (this->*deletion.deleteSelected)(shapes, listsBefore, true);
+        std::vector<SelectedElement> selectionAfter;
+        Library::GetInstance()->GetSelectedElementList(selectionAfter);
+        group.PushUndoFunction(new UnReDeleteThickParametricLine(
+            this, shapes, listsBefore, selectionBefore, selectionAfter, deletion.kind));
+    }
+}
+
+bool PatternEditor::IsSelectionDeletionValidOnGhosts()
+{
+    UpdateIndex();
+    MakeGhost();
+    PatternList& ghosts = GetGhostPatternList();
+    std::vector<UndoPatternAndShape*> patternEntries;
+    std::vector<UndoShapePointLine*> pointLineEntries;
+    // The patterns that stay and have selected points or lines are the ones to check.
+    PatternList checked(false);
+    for (Pattern* ghost : ghosts) {
+        if (!ghost)
+            continue;
+        ghost->MakeDeletedChildrenList(patternEntries, pointLineEntries);
+        bool pointOrLineSelected = ghost->IsPointAndLineSelected();
+        for (Shape2D* inner : ghost->GetInnerShapes())
+            pointOrLineSelected = pointOrLineSelected || (inner && inner->IsPointAndLineSelected());
+        if (pointOrLineSelected && !ghost->IsToBeDeleted())
+            checked.push_back(ghost);
+    }
+    for (UndoPatternAndShape* entry : patternEntries) {
+        if (Pattern* ghost = entry ? entry->GetPattern() : nullptr) {
+            ghost->DeleteAllSelectedShape2D();
+            ghost->DeleteAllRelatedSelectedShape2D(true, true);
+            ghost->DeleteAllSelectedPrintTexture();
+        }
+    }
+    const bool valid = checked.empty() || checked.IsValidShape(true);
+    for (UndoPatternAndShape* entry : patternEntries)
+        delete entry;
+    for (UndoShapePointLine* entry : pointLineEntries)
+        delete entry;
+    DeleteAllGhostShapeAndPattern();
+    return valid;
+}
+
 void PatternEditor::DeleteSelectedObject(ClothItems& garmentBefore,
                                          std::vector<SelectedElement>& selectionBefore,
                                          UnReMultipleOperations* operations)
@@ -157,8 +282,24 @@ void PatternEditor::DeleteSelectedObject(ClothItems& garmentBefore,
     UpdateIndex();
     auto group = std::make_unique<UnReMultipleOperations>(this, QObject::tr("Delete"));
 
+    std::vector<Pattern*> toBeDeleted;
+    for (Pattern* pattern : patternList) {
+        if (pattern && pattern->IsToBeDeleted())
+            toBeDeleted.push_back(pattern);
+    }
+    if (IsBindingSelected() && !toBeDeleted.empty()) {
+        DeleteBindinFormSeletedPattern(toBeDeleted, group.get());
+        // The bindings just removed have their own record: the snapshot starts after them.
+        garmentBefore = *this;
+    }
+
+    const PATTERN_EDIT_MODE mode = GetMainMode();
+    if (mode == EDIT_CURVE_POINT || mode == EDIT_PATTERN)
+        DeleteSelectedCurvePoint(group.get(), true);
+
     auto* hierarchyBefore = new HierarchyDeposit(this);
     const SnapshotLibraries libraries;
+    // The curve points already changed the selection: the snapshot starts from it.
     if (group->Size() != 0) {
         selectionBefore.clear();
         Library::GetInstance()->GetSelectedElementList(selectionBefore);
@@ -186,6 +327,38 @@ void PatternEditor::DeleteSelectedObject(ClothItems& garmentBefore,
         operations->PushUndoFunction(group.release());
     else
         PushBackUnReStack(group.release());
+}
+
+bool PatternEditor::IsOnlyBindingSelected()
+{
+    return std::any_of(bindingList.begin(), bindingList.end(), [](Binding* binding) {
+        return binding && binding->IsOnlyBindingSelected();
+    });
+}
+
+bool PatternEditor::IsBindingSelected()
+{
+    return std::any_of(bindingList.begin(), bindingList.end(),
+                       [](Binding* binding) { return binding && binding->IsBindingSelected(); });
+}
+
+bool PatternEditor::IsPipingSelected()
+{
+    return std::any_of(pipingList.begin(), pipingList.end(),
+                       [](Piping* piping) { return piping && piping->IsSelected(); });
+}
+
+std::vector<Piping*> PatternEditor::SelectPipingPatternsOfSelectedPipings()
+{
+    std::vector<Piping*> selected;
+    for (Piping* piping : pipingList) {
+        if (!piping || !piping->IsSelected())
+            continue;
+        if (Pattern* tube = piping->GetPipingPattern())
+            tube->Select();
+        selected.push_back(piping);
+    }
+    return selected;
 }
 
 void PatternEditor::UnlinkRemovedPattern(Pattern& pattern, UnReMultipleOperations& group)
