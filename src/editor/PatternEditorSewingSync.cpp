@@ -291,10 +291,12 @@ WalkResult MergeCurrentSets(SegmentSetList& editorSets, SyncSide& side1, int i1,
         MergeProximityPoints(seg1, seg2, side1.line->GetDirection() == side2.line->GetDirection());
     const auto earlier = side2.sets.begin() + i2;
     if (std::find(side2.sets.begin(), earlier, set2) == earlier) {
+        // Only a set of the editor's list is the editor's to delete.
         const auto listed = std::find(editorSets.begin(), editorSets.end(), set2);
-        if (listed != editorSets.end())
+        if (listed != editorSets.end()) {
             editorSets.erase(listed);
-        delete set2;
+            delete set2;
+        }
     }
     if (forMesh) {
         tsAssert(HasDistinctConsecutiveRealPoints(seg1), kSewingSyncFile, __LINE__);

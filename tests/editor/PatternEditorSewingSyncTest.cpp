@@ -272,6 +272,53 @@ TEST_F(PatternEditorSewingSyncTest, FirstPassJoinsCloseBoundariesButSplitsAtTheS
     }
 }
 
+TEST_F(PatternEditorSewingSyncTest, SecondPassKeepsTheMatchedPiecesOfTheFirst)
+{
+    // After the first pass and the boundary points, the second pass matches the same
+    // pieces again without splitting; corresponding pieces carry the same points.
+    SewnSquares squares(*editor, {}, {30, 70});
+    SeamLinePairGroup& sewing = squares.SewEdges(false);
+    ASSERT_TRUE(squares.SyncFirstPass(false));
+    for (Pattern* panel : {&squares.a, &squares.b}) {
+        panel->MakeUBPListAndUBPOnSegmentList();
+        panel->UpdateLengthForMesh();
+        panel->UpdateLengthParamForMesh();
+    }
+    SeamLinePair* pair = sewing.GetSeamLinePairList()[0];
+    for (unsigned side = 0; side < 2; ++side) {
+        pair->GetSeamLine(side).MakeSegmentList(false);
+        pair->GetSeamLine(side).UpdateLengthParamForMesh();
+    }
+    // The second pass starts from one set per segment again.
+    SegmentSetList& sets = editor->GetSegmentSetList();
+    sets.DeleteAll(true);
+    for (Pattern* panel : {&squares.a, &squares.b})
+        for (Segment* segment : panel->GetSegmentList())
+            sets.push_back(new SegmentSet(segment));
+    const size_t segmentsBefore = squares.a.GetSegmentList().size();
+    const size_t setsBefore = sets.size();
+
+    SeamLinePairGroupList all(false);
+    all.push_back(&sewing);
+    SeamLinePairGroupList none(false);
+    ASSERT_TRUE(
+        editor->SyncSeamLinePairGroup(editor->patternList, all, all, none, false, false, true));
+    EXPECT_FALSE(pair->IsInvalid());
+    EXPECT_EQ(squares.a.GetSegmentList().size(), segmentsBefore);
+    EXPECT_EQ(sets.size(), setsBefore - 3);
+    EXPECT_TRUE(SegmentsAgreeWithSets(*editor, squares.a));
+    EXPECT_TRUE(SegmentsAgreeWithSets(*editor, squares.b));
+    const std::vector<Segment*>& first = pair->GetSeamLine(0).GetSegmentList();
+    const std::vector<Segment*>& second = pair->GetSeamLine(1).GetSegmentList();
+    ASSERT_EQ(first.size(), 3u);
+    ASSERT_EQ(second.size(), 3u);
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(first[k]->GetSegmentSet(), second[k]->GetSegmentSet()) << k;
+        EXPECT_EQ(first[k]->GetUBPOnSegmentList().size(), second[k]->GetUBPOnSegmentList().size())
+            << k;
+    }
+}
+
 TEST_F(PatternEditorSewingSyncTest, SewingTheSameStretchesTwiceIsAnOverlap)
 {
     // Under the overlap check the second sewing is recorded and the answer is false; without
