@@ -84,6 +84,12 @@ class SeamLine : public ThickParametricLine {
     void SetWarning(bool warning) { m_bWarning = warning; }
 
     const std::vector<Segment*>& GetSegmentList() const { return m_SegmentList; }
+    // Takes the covered segment at index out of the list (the segment itself stays).
+    void RemoveSegmentAt(size_t index)
+    {
+        if (index < m_SegmentList.size())
+            m_SegmentList.erase(m_SegmentList.begin() + long(index));
+    }
     const std::vector<uint32_t>& GetMeshPointIndexList() const { return m_MeshPointIndexList; }
     std::vector<uint32_t>& GetMeshPointIndexList() { return m_MeshPointIndexList; }
 
