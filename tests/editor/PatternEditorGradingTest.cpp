@@ -9,6 +9,7 @@
 #include "geometry2d/Point.h"
 #include "registry/Library.h"
 #include "scene/SelectedElement.h"
+#include "scene/SymmetryPairVector.h"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +251,34 @@ TEST_F(PatternEditorGradingTest, AssigningTheTableAPatternUsesKeepsItsGrading)
     EXPECT_TRUE(table->IsSelected());
 }
 
+TEST_F(PatternEditorGradingTest, ASymmetricTwinIsGradedAndUngradedWithTheSelectedPattern)
+{
+    GradingRuleTable* table = AddTable("Bodice", {"S", "M"});
+    tee->front.LinkSymmetry(&tee->back);
+    library->ClearSelection();
+    tee->front.ForceSelect();
+    const GradingState before = State();
+    editor->AssignGradingRuleTable(table, nullptr);
+    EXPECT_EQ(tee->front.GetGradeRuleName(), QStringLiteral("Bodice"));
+    EXPECT_EQ(tee->back.GetGradeRuleName(), QStringLiteral("Bodice"));
+    for (const auto& entry : AllGradingPositions(tee->back))
+        EXPECT_EQ(entry.second.size(), 2u);
+    ExpectUndoRedoExact(before);
+
+    const GradingState graded = State();
+    library->ClearSelection();
+    tee->front.ForceSelect();
+    editor->RemoveGradedSize();
+    EXPECT_TRUE(tee->front.GetGradeRuleName().isEmpty());
+    EXPECT_TRUE(tee->back.GetGradeRuleName().isEmpty());
+    editor->Undo();
+    EXPECT_EQ(tee->back.GetGradeRuleName(), QStringLiteral("Bodice"));
+    EXPECT_EQ(AllGradingPositions(tee->back), graded.positions[1]);
+
+    SymmetryPairVector removed;
+    tee->front.UnlinkSymmetry(removed);
+}
+
 TEST_F(PatternEditorGradingTest, RemovingGradingKeepsOneSizeAndIsUndoneExactly)
 {
     AddTable("Bodice", {"S", "M", "L"});
@@ -322,6 +351,23 @@ TEST_F(PatternEditorGradingTest, ShowingAnotherSizeMovesThePointsAndIsUndoneExac
     EXPECT_EQ(tee->back.GetPointList()[1]->GetPosition(), vec2(500, 0)); // not graded
     EXPECT_EQ(editor->GetUnReCount(), steps + 1);
     ExpectUndoRedoExact(before);
+}
+
+TEST_F(PatternEditorGradingTest, ShowingAnotherSizeWithoutUndoRecordsNothing)
+{
+    GradingRuleTable* table = AddTable("Bodice", {"S", "M", "L"});
+    Grade(tee->front, "Bodice", 3);
+    Point* corner = tee->front.GetPointList()[1];
+    const vec2 shown = corner->GetPosition();
+    EXPECT_TRUE(editor->ChangeGradingSize("Bodice", 2, true));
+    EXPECT_EQ(corner->GetPosition(), shown + vec2(20, 10));
+    EXPECT_EQ(table->GetDefaultSizeIndex(), 2u);
+    EXPECT_EQ(editor->GetUnReCount(), 0);
+    // A table of another name leaves the tee alone but still takes the size.
+    GradingRuleTable* skirt = AddTable("Skirt", {"S", "M"});
+    EXPECT_TRUE(editor->ChangeGradingSize("Skirt", 1, true));
+    EXPECT_EQ(corner->GetPosition(), shown + vec2(20, 10));
+    EXPECT_EQ(skirt->GetDefaultSizeIndex(), 1u);
 }
 
 TEST_F(PatternEditorGradingTest, ASizeThatLeavesAPatternInvalidIsRefused)
