@@ -433,6 +433,22 @@ TEST_F(PatternEditorGradingTest, MirroringAPointsGradingAboutItsShownPosition)
         (std::vector<vec2>{former[0], former[0] + vec2(-10, -5), former[0] + vec2(-20, -10)}));
 }
 
+TEST_F(PatternEditorGradingTest, APickedLineMirrorsItsStartPoint)
+{
+    AddTable("Bodice", {"S", "M"});
+    Grade(tee->back, "Bodice", 2);
+    Line* side = tee->BackLine(EditorTestFixtures::kTeeRightSide);
+    Point* start = side->GetStartPt(); // size M lies (10, 5) off its position
+    const vec2 base = start->GetPosition();
+    editor->SetPickedShape(&tee->back);
+    tee->back.SetPickedLine(side);
+    start->Select();
+    editor->FlipHorizontallyForGrading();
+    EXPECT_EQ(start->GetGradingPositionList(), (std::vector<vec2>{base, base + vec2(-10, 5)}));
+    EXPECT_EQ(side->GetEndPt()->GetGradingPositionList()[1],
+              side->GetEndPt()->GetPosition() + vec2(10, 5));
+}
+
 TEST_F(PatternEditorGradingTest, MirroringNeedsAGradedPickedPointWithOtherSizes)
 {
     AddTable("Bodice", {"S"});
