@@ -14,6 +14,9 @@
 //   PatternEditorGradingRuleTables.cpp  the grading rule tables
 //   PatternEditorGarmentWide.cpp  3D position snapshots, topology clearing, bending defaults
 
+//   PatternEditorGrading.cpp  grading sizes: table names, sizes, assignment, per-size
+//                           positions of points
+
 #include "annotation/Measure2D.h"
 #include "editor/Editor2D.h"
 #include "geometry2d/PointList.h"
@@ -420,7 +423,7 @@ class PatternEditor : public Editor2D {
         return m_GradingRuleTableList;
     }
     void AddGradingRuleTable(std::unique_ptr<GradingRuleTable> table);
-    // The first table with that name; null when none.
+    // The first table whose name equals name ignoring case; null when none.
     GradingRuleTable* GetGradingRuleTable(const QString& name) const;
 
   private:
@@ -1491,6 +1494,69 @@ class PatternEditor : public Editor2D {
 
   private:
     SeamLinePairGroup* m_pOverlappedSLPGroup = nullptr;
+
+    // Grading sizes and grading rule tables (PatternEditorGrading.cpp)
+  public:
+    // The editor's tables as plain pointers, in order.
+    std::vector<GradingRuleTable*> GetGradingRuleTablePointerList() const;
+    // Makes the editor's table list exactly tables, in that order, taking each from the
+    // list or out of parked; the tables of the list left out go into parked. The undo
+    // records of the table list keep their tables this way.
+    void ReplaceGradingRuleTableList(const std::vector<GradingRuleTable*>& tables,
+                                     std::vector<std::unique_ptr<GradingRuleTable>>& parked);
+    // The default size of the table of that name (lookup ignoring case); 0 without table.
+    unsigned GetCurrentSizeIndex(const QString& name) const;
+    void SetCurrentSizeIndex(const QString& name, unsigned index);
+    // The default size index of the pattern's table; 0 without pattern or table.
+    unsigned GetGradingDefaultSize(const Pattern* pattern) const;
+    // Shows the size on the patterns graded by the table of that name that have it, and
+    // makes it the table's default size, as the undo step "Change Grading Size" unless
+    // withoutUndo. False, changing nothing, without tables or when the size would leave
+    // a pattern invalid.
+    bool ChangeGradingSize(const QString& name, unsigned index, bool withoutUndo);
+    // A table name no table has yet (compared with case): the table's own name, or
+    // "Size Group <count + 1>" without a table, with a growing number after it while taken.
+    QString GetUniqueGradingRuleName(const GradingRuleTable* table) const;
+    // Whether some table has exactly this name (with case).
+    bool IsDuplicatedGradingRuleName(const QString& name) const;
+    // The first table with the table's name (with case), which may be the table itself.
+    GradingRuleTable* GetDuplicatedGradingRuleName(const GradingRuleTable* table) const;
+    // Every pattern graded by oldName (ignoring case) takes newName.
+    void ChangedGradingRuleName(const QString& oldName, const QString& newName);
+    // A new table with a unique name and the one size "Size 1", appended; its undo record
+    // "Add Grading Rule" goes into group, or is pushed without one.
+    GradingRuleTable* AddGradingRuleTable(UnReMultipleOperations* group);
+    // Removes the table and the grading of its patterns as the undo step "Delete Grading
+    // Rule"; the record keeps the table. Nothing for a table not in the list.
+    void DeleteGradingRuleTable(GradingRuleTable* table);
+    // Gives the table to the selected patterns and the patterns linked to them; selects
+    // the table. Recorded into group, or as the step "Assign Grading Rule Table".
+    void AssignGradingRuleTable(GradingRuleTable* table, UnReMultipleOperations* group);
+    // The patterns lose their table and keep one size; recorded into group or pushed.
+    void RemoveGradedSize(PatternList& patterns, UnReMultipleOperations* group);
+    // The same for the selected patterns and their symmetric twins.
+    void RemoveGradedSize();
+    // A size of that name appended to the table and to its patterns, or the size at index
+    // removed from both, each as the undo step "Change Grading Size".
+    void AddGradingSize(GradingRuleTable* table, const QString& name);
+    void DeleteGradingSize(GradingRuleTable* table, int index);
+    // Sets the per-size positions (size index, position) of the point lists, one per shape,
+    // passing base and flag on to the point model, lets the related curve points follow
+    // and the patterns rebuild; one undo step "Edit Grading Position". The curve points'
+    // shapes and point lists are appended to shapes and pointLists.
+    void SetGradingPosition(PatternList& patterns, std::vector<Shape2D*>& shapes,
+                            std::vector<PointList>& pointLists,
+                            std::vector<std::pair<unsigned, vec2>>& pairs, int base, bool flag);
+    // The same for the selected points of the patterns.
+    void SetGradingPosition(PatternList& patterns, std::vector<std::pair<unsigned, vec2>>& pairs,
+                            int base, bool flag);
+    // Mirrors the other sizes of the picked point (or the picked line's start) about the
+    // vertical (horizontal true) or horizontal axis through its shown position.
+    void FlipHorizontallyForGrading();
+    void FlipVerticallyForGrading();
+    void FlipGradingPosition(bool horizontal);
+    // The points get as many sizes as the table has; the pattern rebuilds. No undo step.
+    void ResetGradingSize(Pattern* pattern, PointList& points, GradingRuleTable* table);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

@@ -15,7 +15,7 @@ void PatternEditor::AddGradingRuleTable(std::unique_ptr<GradingRuleTable> table)
 GradingRuleTable* PatternEditor::GetGradingRuleTable(const QString& name) const
 {
     for (const auto& table : m_GradingRuleTableList) {
-        if (table->GetName() == name)
+        if (table->GetName().compare(name, Qt::CaseInsensitive) == 0)
             return table.get();
     }
     return nullptr;

@@ -1,11 +1,56 @@
 #include "exchange/GradingRuleTable.h"
 
+#include "editor/PatternEditor.h"
+#include "registry/Library.h"
+
 namespace Tessaline {
 
 GradingRuleTable::GradingRuleTable(const QString& name, const QStringList& sizes,
                                    unsigned defaultSize)
-    : m_Name(name), m_SizeNames(sizes), m_DefaultSize(defaultSize)
+    : m_SizeNames(sizes)
 {
+    SetName(name);
+    SetDefaultSize(defaultSize);
+}
+
+void GradingRuleTable::SetNameByProperty(QString name)
+{
+    Library* const library = Library::GetInstance();
+    if (PatternEditor* editor = library ? library->GetPatternEditor() : nullptr)
+        editor->ChangedGradingRuleName(GetName(), name);
+    SetName(name);
+}
+
+unsigned GradingRuleTable::GetDefaultSizeIndex() const
+{
+    for (int i = 0; i < m_SizeNames.size(); ++i) {
+        if (m_SizeNames[i].compare(m_DefaultSizeName, Qt::CaseInsensitive) == 0)
+            return unsigned(i);
+    }
+    return 0;
+}
+
+void GradingRuleTable::SetDefaultSize(unsigned index)
+{
+    if (index < unsigned(m_SizeNames.size()))
+        m_DefaultSizeName = m_SizeNames[int(index)];
+}
+
+void GradingRuleTable::AddGradingSize(const QString& name)
+{
+    m_SizeNames.push_back(name);
+}
+
+void GradingRuleTable::InsertGradingSize(int index, const QString& name)
+{
+    m_SizeNames.insert(qBound(0, index, int(m_SizeNames.size())), name);
+}
+
+QString GradingRuleTable::DeleteGradingSize(int index)
+{
+    if (index < 0 || index >= m_SizeNames.size())
+        return QString();
+    return m_SizeNames.takeAt(index);
 }
 
 } // namespace Tessaline

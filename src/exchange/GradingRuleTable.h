@@ -1,29 +1,51 @@
 #pragma once
-// A grading rule table: the named list of a garment's grading sizes and the default size.
-// The pattern editor keeps the tables; a pattern names the table that grades it.
+// A grading rule table: the named list of a garment's grading sizes and the default size,
+// an element of the document named by the table's name (so that it can be selected).
+// The pattern editor keeps the tables; a pattern names the table that grades it. The
+// default size is the size shown for the patterns of the table; it is kept by name, so
+// that it follows its size when sizes are added or removed before it.
+
+#include "scene/Element.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 namespace Tessaline {
 
-class GradingRuleTable {
+class GradingRuleTable : public Element {
   public:
     // No name, no sizes, default size 0.
     GradingRuleTable() = default;
+    // The default size is the size at defaultSize; none when it is outside the list.
     GradingRuleTable(const QString& name, const QStringList& sizes, unsigned defaultSize);
 
-    const QString& GetName() const { return m_Name; }
-    void SetName(const QString& name) { m_Name = name; }
+    // The patterns graded by the old name are renamed with the table (through the
+    // registry's pattern editor), then the table takes the name.
+    void SetNameByProperty(QString name) override;
+
+    // The size names, in order.
+    const QStringList& GetSizeList() const { return m_SizeNames; }
     const QStringList& GetSizeNameList() const { return m_SizeNames; }
-    unsigned GetDefaultSize() const { return m_DefaultSize; }
     // The number of grading sizes.
     int GetGradingSize() const { return int(m_SizeNames.size()); }
 
+    // The index of the first size whose name equals the default size's name ignoring
+    // case; 0 when none does.
+    unsigned GetDefaultSizeIndex() const;
+    // Makes the size at index the default; an index outside the list is ignored.
+    void SetDefaultSize(unsigned index);
+
+    // Appends a size of that name.
+    void AddGradingSize(const QString& name);
+    // Puts a size of that name at index (clamped to the end of the list).
+    void InsertGradingSize(int index, const QString& name);
+    // Removes the size at index and returns its name; an empty name, changing nothing,
+    // for an index outside the list.
+    QString DeleteGradingSize(int index);
+
   private:
-    QString m_Name;
     QStringList m_SizeNames;
-    unsigned m_DefaultSize = 0;
+    QString m_DefaultSizeName;
 };
 
 } // namespace Tessaline

@@ -9,6 +9,7 @@
 //   PatternList.cpp      copies, adding and removing pieces, lookups, picking, drawing,
 //                        bounds and centres
 //   PatternListRecord.cpp the variant-map record of the list (kinds, sizes and links)
+//   PatternListGrading.cpp the patterns of a grading rule table and their sizes
 
 #include "mathsim/PLIndex.h"
 #include "mathsim/vec2.h"
@@ -224,6 +225,19 @@ class PatternList : public TransformerVector<Pattern*> {
     // Whether every pattern passes Pattern::IsValidShape(showMessage, false); stops at the
     // first failure. True for an empty list.
     bool IsValidShape(bool showMessage) const;
+
+    // Grading sizes of the patterns (PatternListGrading.cpp)
+  public:
+    // Appends the patterns whose grade rule name equals name ignoring case; nothing for an
+    // empty name.
+    void GetGradingPatterns(const QString& name, PatternList& out) const;
+    // Appends the patterns of which some point has a position for the size.
+    void GetChangedSizeOfPattern(unsigned size, PatternList& out) const;
+    // Every pattern shows the size (its points take their positions of that size).
+    void ChangedSize(unsigned size, bool withoutUndo);
+    // Every pattern gets one more size, or loses the size at index.
+    void AddGradingSize();
+    void DeleteGradingSize(int index);
 
   private:
     // The registry's pattern editor, when there is a registry.
