@@ -1049,6 +1049,10 @@ class PatternEditor : public Editor2D {
                           bool instanceClone, UnReMultipleOperations& record);
     // Splits the garment's M:N sewings that the new symmetric links no longer allow.
     void SplitImpossibleMtoNSewings(UnReMultipleOperations& record);
+    // Copied inner shapes (no patterns copied) go into the pattern under the click, each
+    // pass a step further on, after a trial on a copy of that pattern shows that they keep
+    // it valid; one step of the add path.
+    void PasteInnerShapes(const vec2& position, const OffsetForPastePattern& step);
 
     // Keeping parametric lines across line changes (PatternEditorParametricLines.cpp)
   public:

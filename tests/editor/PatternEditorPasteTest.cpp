@@ -471,3 +471,57 @@ TEST_F(PatternEditorPasteTest, ASymmetricCloneSplitsTheMtoNSewingsItMakesImpossi
     editor->Redo();
     EXPECT_EQ(Record(), pasted);
 }
+
+// Copied inner shapes alone go into the pattern under the click: the front's pocket pasted
+// onto the back, plain and mirrored about its own centre, twice in a row, as one step whose
+// undo restores the garment.
+TEST_F(PatternEditorPasteTest, InnerShapesArePastedIntoTheClickedPattern)
+{
+    library->ClearSelection();
+    tee->pocket->ForceSelect();
+    editor->Copy(false);
+    ASSERT_EQ(editor->GetCopiedShapeList().size(), 1u);
+    ASSERT_FALSE(editor->IsCopiedPatternList());
+    const vec2 centre = editor->GetCopiedShapeList().GetCenter();
+    const vec2 click(1380, 360);
+    for (bool mirror : {false, true}) {
+        SCOPED_TRACE(mirror ? "mirrored" : "plain");
+        SetPasteFlags(mirror, false, false);
+        const TSVariantMap before = Record();
+
+        PasteFrom(EDIT_PATTERN, click, click - centre, 2);
+
+        EXPECT_EQ(editor->GetMainMode(), EDIT_PATTERN);
+        EXPECT_EQ(editor->GetUnReStackSize(), 1);
+        const std::vector<Shape2D*> inner = tee->back.GetInnerShapeList();
+        ASSERT_EQ(inner.size(), 3u);
+        for (std::size_t pass = 0; pass < 2; ++pass) {
+            Shape2D* copy = inner[pass + 1];
+            EXPECT_TRUE(copy->IsSelectedAllPointLine(false));
+            EXPECT_NE(copy->GetName(), tee->pocket->GetName());
+            const vec2 moved = centre + (click - centre) * float(pass + 1);
+            Shape2DList one(false);
+            one.push_back(copy);
+            EXPECT_NEAR(one.GetCenter().x, moved.x, 1e-2f) << "pass " << pass;
+            EXPECT_NEAR(one.GetCenter().y, moved.y, 1e-2f) << "pass " << pass;
+            one.clear();
+        }
+        EXPECT_NE(inner[1]->GetName(), inner[2]->GetName());
+        const TSVariantMap pasted = Record();
+
+        editor->Undo();
+        EXPECT_EQ(tee->back.GetInnerShapeList().size(), 1u);
+        EXPECT_EQ(Record(), before);
+        editor->Redo();
+        EXPECT_EQ(Record(), pasted);
+        editor->Undo();
+        editor->ClearUnReStackAboveStackPointer();
+    }
+
+    const std::size_t seen = driver->SeenDialogs().size();
+    PasteFrom(EDIT_PATTERN, vec2(-900, -900), vec2(0, 0));
+    ASSERT_EQ(driver->SeenDialogs().size(), seen + 1);
+    EXPECT_EQ(driver->SeenDialogs().back().message,
+              QStringLiteral("Please click within a Pattern."));
+    EXPECT_EQ(editor->GetUnReStackSize(), 0);
+}
