@@ -1031,6 +1031,9 @@ class PatternEditor : public Editor2D {
     // why; every paste ends in the mode before paste mode. The buffer stays as it is.
     void Paste(const vec2& position, const OffsetForPastePattern& step,
                UnReMultipleOperations* outer);
+    // For the host's menu: some pattern with a symmetric partner of its own (its instances
+    // not searched) has a selected graphic (buttonholes included).
+    bool IsSelectedPrintTextureInSymmetricPattern();
 
   private:
     // The checks before a paste: true (after the message, if any) when nothing is pasted.

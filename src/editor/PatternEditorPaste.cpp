@@ -6,6 +6,8 @@
 #include "avatar/Arrangement.h"
 #include "core/system/Assertion.h"
 #include "core/system/MessageBox.h"
+#include "material/PrintTexture.h"
+#include "material/PrintTextureList.h"
 #include "meshline/OffsetForPastePattern.h"
 #include "pattern/Pattern.h"
 #include "pattern/PatternList.h"
@@ -169,6 +171,18 @@ void PatternEditor::Paste(const vec2& position, const OffsetForPastePattern& ste
             PasteInnerShapes(position, step);
     }
     SetMode(GetPreModeOnPasteMode(), true, false);
+}
+
+bool PatternEditor::IsSelectedPrintTextureInSymmetricPattern()
+{
+    for (Pattern* pattern : patternList) {
+        if (!pattern || !LinkedPrimitive::GetSymmetry(pattern, false))
+            continue;
+        for (PrintTexture* graphic : pattern->GetPrintTextureList())
+            if (graphic && graphic->IsSelected())
+                return true;
+    }
+    return false;
 }
 
 bool PatternEditor::IsPasteRefused(const vec2& position)

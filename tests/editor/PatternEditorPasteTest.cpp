@@ -7,6 +7,7 @@
 
 #include "avatar/Arrangement.h"
 #include "cloth/ClothController.h"
+#include "material/PrintTexture.h"
 #include "meshline/OffsetForPastePattern.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
@@ -524,4 +525,46 @@ TEST_F(PatternEditorPasteTest, InnerShapesArePastedIntoTheClickedPattern)
     EXPECT_EQ(driver->SeenDialogs().back().message,
               QStringLiteral("Please click within a Pattern."));
     EXPECT_EQ(editor->GetUnReStackSize(), 0);
+}
+
+// The menu query: a selected graphic on a pattern that has a symmetric partner of its own;
+// a partner found only across the pattern's instance ring does not count.
+TEST_F(PatternEditorPasteTest, ASelectedGraphicCountsOnlyOnAPatternWithItsOwnPartner)
+{
+    auto* graphic = new PrintTexture();
+    graphic->Shape2D::Create({{340, 320}, {420, 320}, {420, 400}, {340, 400}}, nullptr, true, false,
+                             false);
+    tee->front.AddPrintTexture(graphic);
+    Pattern outsider;
+    struct Case {
+        const char* name;
+        bool selected;
+        Link frontLink; // the front's own link: to the back as partner, or into its ring
+        bool expected;
+    };
+    const Case cases[] = {
+        {"no partner", true, Link::None, false},
+        {"own partner", true, Link::Symmetric, true},
+        {"own partner, nothing selected", false, Link::Symmetric, false},
+        {"partner across the ring", true, Link::Instance, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        library->ClearSelection();
+        if (c.selected)
+            graphic->ForceSelect();
+        if (c.frontLink == Link::Symmetric)
+            tee->back.LinkSymmetry(&tee->front);
+        if (c.frontLink == Link::Instance) {
+            tee->back.LinkInstance(&tee->front);
+            outsider.LinkSymmetry(&tee->back);
+            ASSERT_NE(LinkedPrimitive::GetSymmetry(&tee->front, true), nullptr);
+        }
+        EXPECT_EQ(editor->IsSelectedPrintTextureInSymmetricPattern(), c.expected);
+        SymmetryPairVector broken;
+        tee->back.UnlinkSymmetry(broken);
+        outsider.UnlinkSymmetry(broken);
+        tee->back.UnlinkInstance(true);
+    }
+    library->ClearSelection();
 }
