@@ -13,6 +13,7 @@
 #include "mathsim/TSVariantMap.h"
 #include "scene/LinkedPrimitive.h"
 #include "scene/SymmetryPairVector.h"
+#include "scene/UnReMultipleOperations.h"
 #include "support/DialogDriver.h"
 
 #include <gtest/gtest.h>
@@ -567,4 +568,26 @@ TEST_F(PatternEditorPasteTest, ASelectedGraphicCountsOnlyOnAPatternWithItsOwnPar
         tee->back.UnlinkInstance(true);
     }
     library->ClearSelection();
+}
+
+// With an outer group the paste's record goes into it instead of onto the undo stack.
+TEST_F(PatternEditorPasteTest, AnOuterGroupReceivesThePasteRecord)
+{
+    CopyPanels(false);
+    SetPasteFlags(false, false, false);
+    const TSVariantMap before = Record();
+    auto* outer = new UnReMultipleOperations(editor.get(), QStringLiteral("Move Object"));
+    editor->SetMode(EDIT_PATTERN, true, true);
+    editor->SetMode(PASTE_SHAPE, true, true);
+    OffsetForPastePattern step;
+    step.SetOffset(vec3(0, -900, 0));
+
+    editor->Paste(vec2(0, -900), step, outer);
+
+    EXPECT_EQ(editor->GetUnReStackSize(), 0);
+    EXPECT_EQ(outer->Size(), 1u);
+    EXPECT_EQ(Pasted().size(), 1u);
+    editor->PushBackUnReStack(outer);
+    editor->Undo();
+    EXPECT_EQ(Record(), before);
 }
