@@ -18,6 +18,7 @@
 #include "geometry2d/PointList.h"
 #include "geometry2d/SegmentSet.h"
 #include "mathsim/mat3.h"
+#include "mathsim/mat4.h"
 #include "mathsim/vec3.h"
 #include "scene/TransformType.h"
 #include "shape/ShapePointLine.h"
@@ -40,6 +41,8 @@ class TSVariantMap;
 
 namespace Tessaline {
 
+class Shape2DList;
+class OffsetForPastePattern;
 class Action;
 class Basting;
 class FabricLibrary;
@@ -52,7 +55,6 @@ class FabricShape2D;
 class GradingRuleTable;
 class LineEdge;
 class LineList;
-class OffsetForPastePattern;
 class PatternBlockManager;
 class Line;
 class Pattern;
@@ -60,7 +62,6 @@ class Point;
 class SelectedElement;
 class Shape2D;
 class ShapePointLine;
-class Shape2DList;
 class InstructionLine;
 class PatternWindowGhostBase;
 class SelectedElement;
@@ -80,11 +81,15 @@ class UnReFunction;
 class UnReMultipleOperations;
 struct ParamDataForShapeModif;
 class View2DBase;
+class Binding;
+class BindingPattern;
 class ButtonBase;
 class ButtonHead;
 class ButtonHole;
 class ButtonItem;
+class ButtonSewingArea;
 class ParametricPoint;
+class PrintTextureList;
 enum BTN_FACE_TYPE : std::uint32_t;
 enum ButtonItemScanType : int;
 struct TraceShape;
@@ -756,93 +761,14 @@ class PatternEditor : public Editor2D {
     // A length of pixels in world units at the 2D view's zoom; 0 without a view.
     float PixelsToWorld(unsigned int pixels);
 
-    // Names of copies (PatternEditorCopyNames.cpp)
+    // Line segmentation for meshing (PatternEditorLineSegmentation.cpp)
   public:
-    // The name for a copy of an element named name: its trailing number raised to the
-    // first one that no name of the same stem uses, or "_1" (or "1" after a stem ending in
-    // "_") appended; the name itself when no name of its stem is taken. Taken are the names
-    // of the garment's patterns, their inner shapes and graphics, of the avatar's elements,
-    // and the extra names (copies named already but not yet in the garment).
-    QString GetCopiedPatternName(const QString& name, const QStringList& extraNames);
-    // The length of the stem: where the run of ASCII digits at the end of the name begins.
-    static int GetSeparatorBetweenCharAndNum(const QString& name);
-    // Adds the number of every name whose stem is stem, stem + "_", or stem without its
-    // trailing "_" (0 for a name without number, or one too large for an int).
-    static void GetNumberPartFromMatchingName(const QString& stem,
-                                              const std::vector<QString>& names,
-                                              std::set<int>& numbers);
-    // Hands the garment's size names to the registry's main frame; nothing without one.
-    void SetSizeComboBox(std::vector<QString>& sizeNames) override;
+    // Clears and recomputes, for every line of the patterns and of their inner shapes, the
+    // split parameters where the mesh needs a vertex (sewing ends, line ends touching other
+    // lines, crossings, close curves), and for every pattern its virtual seam point pairs.
+    void ComputeLineSegmentationForMeshing(const PatternList& patterns,
+                                           const SeamLinePairGroupList& groups);
 
-    // Copy buffer and Copy (PatternEditorCopy.cpp)
-  public:
-    // Replaces the copy buffer by copies of the selection (patterns with the sewings and
-    // sublayers among them, inner shapes of patterns not copied whole with the sewings among
-    // each pattern's copied shapes); with
-    // toClipboard the selection is then written to the system clipboard.
-    void Copy(bool toClipboard);
-    // Appends a copy of each source to copies, and the sewings and sublayers among the
-    // sources rebuilt on those copies.
-    void Copy(const PatternList& sources, PatternList& copies, SeamLinePairGroupList& sewings,
-              std::vector<SubLayer>& subLayers);
-    // Rebuilds each sewing on the copies (copies[i] being the copy of sources[i]) and
-    // appends those keeping a line on both sides to result, symmetric pairs linked again;
-    // for a symmetric paste each copy becomes the symmetric partner of the sewing its
-    // source was copied from.
-    void TransferSeamLinePairGroupList(const PatternList& sources,
-                                       const SeamLinePairGroupList& sewings,
-                                       const PatternList& copies, SeamLinePairGroupList& result);
-    // The same for copies of shapes of one pattern (the pattern that owns or receives them;
-    // the lines follow the shapes alone).
-    void TransferSeamLinePairGroupList(const Shape2DList& sources,
-                                       const SeamLinePairGroupList& sewings, Pattern* pattern,
-                                       const Shape2DList& copies, SeamLinePairGroupList& result);
-    // result becomes the sublayers whose two patterns are among the sources, on the copies.
-    static void TransferSubLayerList(const PatternList& sources,
-                                     const std::vector<SubLayer>& subLayers,
-                                     const PatternList& copies, std::vector<SubLayer>& result);
-    // out becomes the garment's sewings whose lines all lie on the given patterns (shapes).
-    void GetSeamLinePairGroupListIn(const PatternList& patterns, SeamLinePairGroupList& out);
-    void GetSeamLinePairGroupListIn(const Shape2DList& shapes, SeamLinePairGroupList& out);
-    // out becomes the garment's sublayers whose main and sub pattern are both among patterns.
-    void GetSubLayerListIn(const PatternList& patterns, std::vector<SubLayer>& out);
-    // For each copied source pattern its copy in the buffer (Paste replaces the value by
-    // the pattern it pasted last for that source).
-    std::map<Pattern*, Pattern*>& GetCopiedPatternMap() { return m_CopiedPatternMap; }
-    // The centre of what Paste would place: the copied patterns', else the copied inner
-    // shapes' paste anchor, else (0, 0).
-    vec2 GetCenterPositionToCopiedShape();
-    // The current tool's moving point minus that centre; (0, 0) with nothing copied or
-    // when the current tool draws no ghosts.
-    vec2 GetCopiedMovingVecToCurMovingMousePosition();
-    void GetCopiedBastingList(std::vector<Basting*>& out) const { out = m_CopiedBastingList; }
-    bool IsCopiedPatternList() const { return !m_CopiedPatternList.empty(); }
-    bool IsCopiedInnerShapeList() const { return !m_CopiedShapeList.empty(); }
-    bool IsCopiedBastingList() const { return !m_CopiedBastingList.empty(); }
-    // Some copied pattern comes from a pattern with a symmetric partner (its instances
-    // searched too).
-    bool IsCopiedSymmetricPatternList();
-    // Every copied pattern whose source is known still has it in the garment.
-    bool IsCopiedPatternExistInPatternEditor();
-
-  private:
-    std::map<Pattern*, Pattern*> m_CopiedPatternMap;
-
-    // System clipboard exchange (PatternEditorClipboard.cpp)
-  public:
-    // The clipboard format of copied garment data: the product id + "_copy".
-    static QString GetClipBoardCopyFormat();
-    // Writes the selected patterns, their sewings and sublayers, the styles they use and
-    // what the copy buffer holds to the system clipboard, and the files they use to the
-    // copy folder.
-    void CopyToClipBoard();
-    // The pattern-editor part of the clipboard data: "mapPatternList",
-    // "mapSeamLinePairGroup", "listSubLayer".
-    void SaveSelectedPatternToMap(TSVariantMap& map);
-    // Paste mode starts: clipboard data of another running copy replaces the copy buffer
-    // by its patterns for the ghost. Our own data, none, and data that cannot be read or
-    // names no process are left alone (the last two with a message).
-    void ReadClipBoardCopyDataForGhost();
     // The Delete command (PatternEditorDelete.cpp)
   public:
     // The Delete key of the pattern window: by the edit mode and the selection, it steps
@@ -930,39 +856,6 @@ class PatternEditor : public Editor2D {
     // Fits the transform box to the shapes and puts both of its pivots at its centre.
     void FitTransformBoxToShapes(const std::vector<Shape2D*>& shapes);
 
-    // Drawing order of the selection (PatternEditorAddOrder.cpp)
-  public:
-    // Moves the selected patterns and shapes, and their symmetric partners, by the
-    // command of Transformer::ChangeChildrenOrder (1: to the end); the pattern list takes
-    // the new order. One undo step "Edit Order", into group when given. The second value
-    // has no effect.
-    void ChangedOrderForSelectedElement(unsigned orderType, unsigned unused,
-                                        UnReMultipleOperations* group);
-    // Brings the positions the patterns keep in line with the pattern list.
-    void UpdateOrderByIndex();
-
-    // Adding inner shapes (PatternEditorAddShapes.cpp)
-  public:
-    // Adds the shapes to the pattern as inner shapes (copies of them to every pattern
-    // linked to it), and the sewings with their symmetric partners; with select the new
-    // shapes end selected. One undo record, into group when given, else pushed.
-    void AddShapeAndSeamLineGroup(Pattern* pattern, const Shape2DList& shapes,
-                                  const SeamLinePairGroupList& sewings, bool select,
-                                  UnReMultipleOperations* group);
-    // The same for shape list i on pattern i (the sewings go with the first pattern), as
-    // one step "Add Shapes".
-    void AddShapeAndSeamLineGroup(const PatternList& patterns,
-                                  const std::vector<Shape2DList>& shapeLists,
-                                  const SeamLinePairGroupList& sewings, bool select,
-                                  UnReMultipleOperations* group);
-    void AddShape(Pattern* pattern, const Shape2DList& shapes, bool select,
-                  UnReMultipleOperations* group);
-    void AddShape(const PatternList& patterns, const std::vector<Shape2DList>& shapeLists,
-                  bool select, UnReMultipleOperations* group);
-    // Appends the symmetric partner of every sewing of the garment and of the list that
-    // can have one and has none yet.
-    void CreateRemainSymmetricSLPGroup(SeamLinePairGroupList& sewings);
-
     // Removing symmetry, instances and linked editing (PatternEditorLinks.cpp)
   public:
     // RemoveSymmetry on the selected patterns.
@@ -999,16 +892,48 @@ class PatternEditor : public Editor2D {
     // the line's start and end lines.
     bool DoesExist(ParametricLine* line);
     // Moves every item left hanging on vanished patterns, shapes or lines out of the
-    // editor's lists into the matching lists of removed (nothing is destroyed): sewings,
-    // then sewings once more for those the earlier removals cut loose, sub-layer
-    // relations.
+    // editor's lists into the matching lists of removed (nothing is destroyed), in this
+    // order: sewings, pipings, zippers, sewings once more for those the earlier removals
+    // cut loose, sub-layer relations, tacks, line tacks, button pairings, garment
+    // measures, trim objects.
     void DeleteDanglings(ClothItems& removed);
     // Sewings with a line that no longer exists; a sewing that belongs to a trim (not
     // editable) only leaves the editor's list.
     void DeleteDanglingSeamLinePairGroup(SeamLinePairGroupList& removed);
     // Sub-layer relations whose main or sub pattern is gone.
     void DeleteDanglingSubLayer(std::vector<SubLayer>& removed);
+    // Tacks with a point on a pattern that is gone; a tack without points stays.
+    void DeleteDanglingBasting(std::vector<Basting*>& removed);
+    // Line tacks one of whose tacks is dangling by the tack rule.
+    void DeleteDanglingTackLine(std::vector<TackLinePair*>& removed);
+    // Pipings on a vanished pattern (first pass), then pipings whose own sewings run on a
+    // line that is gone (second pass over the pipings kept). A removed piping's tube
+    // pattern leaves the tree and the pattern list but goes into no list of removed.
+    void DeleteDanglingPiping(std::vector<Piping*>& removed);
+    // Zippers that are no longer valid; their teeth and zip-up sewings only leave the
+    // editor's sewing list.
+    void DeleteDanglingZipper(std::vector<Zipper*>& removed);
+    // Pairings whose head or hole, or the pattern under either's first sewing area, left
+    // the garment.
+    void DeleteDanglingButtonArbiter(std::vector<ButtonArbiter*>& removed);
+    // Measures that refer to a pattern no longer in the garment.
+    void DeleteDanglingGarmentMeasure(std::vector<GarmentMeasure*>& removed);
+    // Trim objects glued to a pattern that is gone; every trim object when no pattern is
+    // left. A trim glued to nothing stays while there are patterns.
+    void DeleteDanglingTrimObject(std::vector<TrimObject*>& removed);
+    // Bindings that are no longer valid, each after the strips, binding shapes and sewings
+    // of all its lines left the garment. Not part of DeleteDanglings.
+    void DeleteDanglingBinding(std::vector<Binding*>& removed);
 
+  private:
+    // A removed trim's own pattern leaves the tree and the pattern list (found at its
+    // stored position) and the positions are renumbered; nothing for a pattern that is
+    // not in the garment.
+    void RemoveTrimPattern(Pattern* pattern);
+    // A tack with a point on a pattern that is not in the garment.
+    bool IsDanglingBasting(Basting* basting);
+
+  public:
     // Deleting the selection's children (PatternEditorDeleteChildren.cpp)
   public:
     // Takes out of the garment the patterns to be deleted, the selected inner shapes of
@@ -1021,41 +946,108 @@ class PatternEditor : public Editor2D {
     // Removes the selected patterns from the editor's pattern list and tree.
     void DeleteAllSelectedPattern();
 
-    // Paste (PatternEditorPaste.cpp)
+    // Button placement (PatternEditorButtons.cpp)
   public:
-    // Pastes fresh copies of the copy buffer for a click at position (2D world): the
-    // copied patterns, each pass (the paste count) one step further on, as plain or
-    // mirrored copies, symmetric clones (mirrored partners of their sources) or instance
-    // clones (mirrored: partners sewn apart), with the sewings and sublayers among them,
-    // added selected as one step "Paste" (into outer when given). Refusals tell the user
-    // why; every paste ends in the mode before paste mode. The buffer stays as it is.
-    void Paste(const vec2& position, const OffsetForPastePattern& step,
-               UnReMultipleOperations* outer);
-    // For the host's menu: some pattern with a symmetric partner of its own (its instances
-    // not searched) has a selected graphic (buttonholes included).
-    bool IsSelectedPrintTextureInSymmetricPattern();
+    // Empties out, then appends the garment's real patterns (no button heads, curved, trim,
+    // block or dummy patterns), in garment order.
+    void GetRealPatternList(std::vector<Pattern*>& out);
+    // Append (never clear) the buttons that pass the scan: heads from the pattern list in
+    // list order; holes from the graphics lists of the patterns in pattern order, then list
+    // order; the base list gives the heads first, then the holes.
+    void GetButtonHeadList(std::vector<ButtonHead*>& out, ButtonItemScanType scan);
+    void GetButtonHoleList(std::vector<ButtonHole*>& out, ButtonItemScanType scan);
+    void GetButtonBaseList(std::vector<ButtonBase*>& out, ButtonItemScanType scan);
+    // The sewing area (with a centre valid for rendering) nearest the pattern-window
+    // position, when it lies at most 5 away; item is emptied otherwise. On equal distances
+    // the first found stays.
+    bool PickButtonItem(const vec2& position, ButtonItem& item);
+    // The ray through the layers under a point: from its 3D position along its triangle's
+    // normal, reversed for face 0. Nothing is written for a point not valid for rendering.
+    void ComputeRaySourceAndDirection(ParametricPoint& point, BTN_FACE_TYPE face, vec3& source,
+                                      vec3& direction);
+    // Adds the ray's hits on the 3D garment's patterns (not curved or trim patterns) in
+    // order of distance, an equal distance after the entries already there; a hit within
+    // 0.001 of an entry on the same pattern is dropped. hits must hold exactly the start
+    // point at distance 0 on entry.
+    void ComputeOrderedHitParametricPointList(vec3& source, vec3& direction,
+                                              std::vector<std::pair<ParametricPoint, float>>& hits);
+    // The centre and face of each sewing layer under the point: the point itself with face,
+    // then the hits that follow each other by less than 50 mm, at most maxLayers. Empty
+    // without a 3D garment or for a point not valid for rendering.
+    void ComputeCenterAndFacetypeList(ParametricPoint& point, unsigned maxLayers,
+                                      BTN_FACE_TYPE face, std::vector<ParametricPoint>& centres,
+                                      std::vector<BTN_FACE_TYPE>& faces);
+    // Puts the heads (with useSelection the selected ones instead) back to rest on their
+    // points; one undo record "Reset 3D Position" into the group, or pushed without one.
+    // Nothing for an empty list.
+    void ResetButtonHeadPosition(std::vector<ButtonHead*>& heads, bool useSelection,
+                                 UnReMultipleOperations* group);
+    // Flips the attached side of the selected heads and puts them back to rest; undo record
+    // "Flip buttons". Nothing without a selected head.
+    void FlipButtons(UnReMultipleOperations* group);
+    // Asks for a layer count (starting from that of the first button whose first area is
+    // selected) and gives it to every such head, then hole; undo record "Edit Button" when
+    // one changed. Nothing on cancel, for 0, or without such a button.
+    void SetNumberOfSewingLayersForSelectedButtonItems(UnReMultipleOperations* group);
+    // The button-item snapshot of an undo record: the heads, then the holes, that count for
+    // the scan and are bound to before[k] (with testInside: lie inside after[k] in 2D) for
+    // some k, each once with a copy of its sewing areas and its matrix; with recordGraphics
+    // each matched before[k] of a hole and a copy of its graphics list. before and after
+    // have the same length.
+    void SetUndoInfoOnChangingButtonItems(
+        const PatternList& before, const PatternList& after, std::vector<ButtonHead*>& heads,
+        std::vector<ButtonHole*>& holes, std::vector<std::vector<ButtonSewingArea>>& areas,
+        std::vector<mat4>& headMatrices, std::vector<mat3>& holeMatrices, PatternList& patterns,
+        std::vector<PrintTextureList>& graphics, bool recordGraphics, bool testInside,
+        ButtonItemScanType scan);
 
   private:
-    // The checks before a paste: true (after the message, if any) when nothing is pasted.
-    bool IsPasteRefused(const vec2& position);
-    // The pattern under position (6 pixels, lines and insides); null when none.
-    Pattern* GetPasteTarget(const vec2& position);
-    // The copied patterns' 2D and 3D centres; mirrored copies turn about the copied
-    // patterns' edge on the side of the click, or about their centre for a click within
-    // their x-range.
-    void GetPasteMirrorCentres(float clickX, bool mirror, vec2& centre2D, vec3& centre3D);
-    void PastePatterns(const vec2& position, const OffsetForPastePattern& step,
-                       UnReMultipleOperations* outer);
-    // Links the copies of one pass as their sources are linked among themselves:
-    // symmetric partners (not for instance clones) and instance rings, with the records.
-    void LinkPastedCopies(const std::vector<Pattern*>& sources, const std::vector<Pattern*>& copies,
-                          bool instanceClone, UnReMultipleOperations& record);
-    // Splits the garment's M:N sewings that the new symmetric links no longer allow.
-    void SplitImpossibleMtoNSewings(UnReMultipleOperations& record);
-    // Copied inner shapes (no patterns copied) go into the pattern under the click, each
-    // pass a step further on, after a trial on a copy of that pattern shows that they keep
-    // it valid; one step of the add path.
-    void PasteInnerShapes(const vec2& position, const OffsetForPastePattern& step);
+    // Saves the heads' areas and matrices, runs change on each, puts each back to rest and
+    // records the change under name into the group or onto the stack.
+    template <typename Change>
+    void RestButtonHeadsWithUndo(std::vector<ButtonHead*>& heads, const QString& name,
+                                 UnReMultipleOperations* group, Change change);
+    // The record into the group, or onto the undo stack without one.
+    void PushButtonRecord(UnReFunction* record, UnReMultipleOperations* group);
+
+    // Bindings kept in step with patterns (PatternEditorBindings.cpp)
+  public:
+    // Whether a binding of the list runs on the pattern.
+    bool HasBindingPattern(Pattern* pattern);
+    // The first binding to which the element belongs (itself or one of its strips), else
+    // null.
+    Binding* GetBinding(Element* element);
+    // The first binding with an item on the strip, else null.
+    Binding* GetBinding(const BindingPattern* strip);
+    // Adds the strip of every item, of every binding, on the pattern; nothing for null.
+    void GetBindingPatternFromConnectedPattern(Pattern* pattern, std::set<Pattern*>& strips);
+    // Whether the sewing belongs to a binding; false for null.
+    bool IsBindingSeamLinePairGroup(SeamLinePairGroup* sewing);
+    // Before meshing: in every binding sewing, a pair whose first (else second) seam line
+    // runs as a closed loop on one of the binding's strips loses the lines at its index on
+    // both sides, and the sewing is scanned again until no such pair is left.
+    void RemoveIncorrectSeamLinePairGroupForBinding();
+    // Takes the bindings out of the garment with their strips, shapes and sewings, as one
+    // record into the group, or a step "Delete Binding" without one. Nothing for an empty
+    // list; a 3D garment must exist.
+    void DeleteBinding(const std::vector<Binding*>& bindings, UnReMultipleOperations* group);
+    // Before the patterns go: a binding wholly on them is deleted, one partly on them loses
+    // its items there (UpdateRelatedBinding).
+    void DeleteBindinFormSeletedPattern(const std::vector<Pattern*>& patterns,
+                                        UnReMultipleOperations* group);
+    void DeleteBindinFormSeletedPattern(Pattern* pattern, UnReMultipleOperations* group);
+    // Deletes the bindings that report IsOnlyBindingSelected, as one step.
+    void DeleteSelectedBinding();
+    // Each binding that runs partly on the (non-empty) patterns loses the items tied to them:
+    // their strips, shapes, sewings and lines go, the rest is laid out again (level 6). One
+    // record "Edit Binding" into the group, or onto the stack without one.
+    void UpdateRelatedBinding(const std::vector<Binding*>& bindings,
+                              const std::vector<Pattern*>& patterns, UnReMultipleOperations* group);
+
+  private:
+    // Appends a snapshot of the pattern unless one of a pattern linked to it is there.
+    static void AddBindingPatternSnapshot(std::vector<UndoPatternAndShape*>& snapshots,
+                                          Pattern* pattern);
 
     // Keeping parametric lines across line changes (PatternEditorParametricLines.cpp)
   public:
@@ -1106,6 +1098,10 @@ class PatternEditor : public Editor2D {
     // "Delete All Curve Points": every selected curved line becomes straight; rolled back as
     // a whole when a step fails or a pattern is left invalid.
     void DeleteCurvePointToSelectedLine();
+    // "Delete All Overlapping Points": every line shorter than 0.55 mm is merged away.
+    void DeleteShotLine();
+    // The shot lines of one shape; false when a point conversion failed.
+    bool DeleteShotLineToShape(Shape2D* shape, UnReMultipleOperations* group);
     // Whether a curved line (or, in EDIT_CURVE_POINT, a spline control point) is selected.
     bool IsSelectedCurveLine();
     // With no pattern selected: whether some selected inner shape is closed.
@@ -1124,38 +1120,169 @@ class PatternEditor : public Editor2D {
     bool TranslatePointList(Shape2D* shape, const PointList& points,
                             const std::vector<vec2>& targets, UnReMultipleOperations* group,
                             bool trial);
-
-    // Button placement (PatternEditorButtons.cpp)
+    // Turns every selected outline point of the shape into a curve point by merging the
+    // lines at it into one line (mode 0: fitted to the merged lines' curve positions only,
+    // else a spline through the points), keeping the parametric lines on them attached;
+    // with checkValid a change that leaves the pattern invalid is refused. Records an
+    // UnReMergeLine into group, or pushes it alone. False when nothing was converted.
+    bool ConvertStraightPointToCurvePoint(Shape2D* shape, int mode, UnReMultipleOperations* group,
+                                          bool checkValid);
+    // Names of copies (PatternEditorCopyNames.cpp)
   public:
-    // Empties out, then appends the garment's real patterns (no button heads, curved, trim,
-    // block or dummy patterns), in garment order.
-    void GetRealPatternList(std::vector<Pattern*>& out);
-    // Append (never clear) the buttons that pass the scan: heads from the pattern list in
-    // list order; holes from the graphics lists of the patterns in pattern order, then list
-    // order; the base list gives the heads first, then the holes.
-    void GetButtonHeadList(std::vector<ButtonHead*>& out, ButtonItemScanType scan);
-    void GetButtonHoleList(std::vector<ButtonHole*>& out, ButtonItemScanType scan);
-    void GetButtonBaseList(std::vector<ButtonBase*>& out, ButtonItemScanType scan);
-    // The sewing area (with a centre valid for rendering) nearest the pattern-window
-    // position, when it lies at most 5 away; item is emptied otherwise. On equal distances
-    // the first found stays.
-    bool PickButtonItem(const vec2& position, ButtonItem& item);
-    // The ray through the layers under a point: from its 3D position along its triangle's
-    // normal, reversed for face 0. Nothing is written for a point not valid for rendering.
-    void ComputeRaySourceAndDirection(ParametricPoint& point, BTN_FACE_TYPE face, vec3& source,
-                                      vec3& direction);
-    // Adds the ray's hits on the 3D garment's patterns (not curved or trim patterns) in
-    // order of distance, an equal distance after the entries already there; a hit within
-    // 0.001 of an entry on the same pattern is dropped. hits must hold exactly the start
-    // point at distance 0 on entry.
-    void ComputeOrderedHitParametricPointList(vec3& source, vec3& direction,
-                                              std::vector<std::pair<ParametricPoint, float>>& hits);
-    // The centre and face of each sewing layer under the point: the point itself with face,
-    // then the hits that follow each other by less than 50 mm, at most maxLayers. Empty
-    // without a 3D garment or for a point not valid for rendering.
-    void ComputeCenterAndFacetypeList(ParametricPoint& point, unsigned maxLayers,
-                                      BTN_FACE_TYPE face, std::vector<ParametricPoint>& centres,
-                                      std::vector<BTN_FACE_TYPE>& faces);
+    // The name for a copy of an element named name: its trailing number raised to the
+    // first one that no name of the same stem uses, or "_1" (or "1" after a stem ending in
+    // "_") appended; the name itself when no name of its stem is taken. Taken are the names
+    // of the garment's patterns, their inner shapes and graphics, of the avatar's elements,
+    // and the extra names (copies named already but not yet in the garment).
+    QString GetCopiedPatternName(const QString& name, const QStringList& extraNames);
+    // The length of the stem: where the run of ASCII digits at the end of the name begins.
+    static int GetSeparatorBetweenCharAndNum(const QString& name);
+    // Adds the number of every name whose stem is stem, stem + "_", or stem without its
+    // trailing "_" (0 for a name without number, or one too large for an int).
+    static void GetNumberPartFromMatchingName(const QString& stem,
+                                              const std::vector<QString>& names,
+                                              std::set<int>& numbers);
+    // Hands the garment's size names to the registry's main frame; nothing without one.
+    void SetSizeComboBox(std::vector<QString>& sizeNames) override;
+
+    // Copy buffer and Copy (PatternEditorCopy.cpp)
+  public:
+    // Replaces the copy buffer by copies of the selection (patterns with the sewings and
+    // sublayers among them, inner shapes of patterns not copied whole with the sewings among
+    // each pattern's copied shapes); with
+    // toClipboard the selection is then written to the system clipboard.
+    void Copy(bool toClipboard);
+    // Appends a copy of each source to copies, and the sewings and sublayers among the
+    // sources rebuilt on those copies.
+    void Copy(const PatternList& sources, PatternList& copies, SeamLinePairGroupList& sewings,
+              std::vector<SubLayer>& subLayers);
+    // Rebuilds each sewing on the copies (copies[i] being the copy of sources[i]) and
+    // appends those keeping a line on both sides to result, symmetric pairs linked again;
+    // for a symmetric paste each copy becomes the symmetric partner of the sewing its
+    // source was copied from.
+    void TransferSeamLinePairGroupList(const PatternList& sources,
+                                       const SeamLinePairGroupList& sewings,
+                                       const PatternList& copies, SeamLinePairGroupList& result);
+    // The same for copies of shapes of one pattern (the pattern that owns or receives them;
+    // the lines follow the shapes alone).
+    void TransferSeamLinePairGroupList(const Shape2DList& sources,
+                                       const SeamLinePairGroupList& sewings, Pattern* pattern,
+                                       const Shape2DList& copies, SeamLinePairGroupList& result);
+    // result becomes the sublayers whose two patterns are among the sources, on the copies.
+    static void TransferSubLayerList(const PatternList& sources,
+                                     const std::vector<SubLayer>& subLayers,
+                                     const PatternList& copies, std::vector<SubLayer>& result);
+    // out becomes the garment's sewings whose lines all lie on the given patterns (shapes).
+    void GetSeamLinePairGroupListIn(const PatternList& patterns, SeamLinePairGroupList& out);
+    void GetSeamLinePairGroupListIn(const Shape2DList& shapes, SeamLinePairGroupList& out);
+    // out becomes the garment's sublayers whose main and sub pattern are both among patterns.
+    void GetSubLayerListIn(const PatternList& patterns, std::vector<SubLayer>& out);
+    // For each copied source pattern its copy in the buffer (Paste replaces the value by
+    // the pattern it pasted last for that source).
+    std::map<Pattern*, Pattern*>& GetCopiedPatternMap() { return m_CopiedPatternMap; }
+    // The centre of what Paste would place: the copied patterns', else the copied inner
+    // shapes' paste anchor, else (0, 0).
+    vec2 GetCenterPositionToCopiedShape();
+    // The current tool's moving point minus that centre; (0, 0) with nothing copied or
+    // when the current tool draws no ghosts.
+    vec2 GetCopiedMovingVecToCurMovingMousePosition();
+    void GetCopiedBastingList(std::vector<Basting*>& out) const { out = m_CopiedBastingList; }
+    bool IsCopiedPatternList() const { return !m_CopiedPatternList.empty(); }
+    bool IsCopiedInnerShapeList() const { return !m_CopiedShapeList.empty(); }
+    bool IsCopiedBastingList() const { return !m_CopiedBastingList.empty(); }
+    // Some copied pattern comes from a pattern with a symmetric partner (its instances
+    // searched too).
+    bool IsCopiedSymmetricPatternList();
+    // Every copied pattern whose source is known still has it in the garment.
+    bool IsCopiedPatternExistInPatternEditor();
+
+  private:
+    std::map<Pattern*, Pattern*> m_CopiedPatternMap;
+
+    // System clipboard exchange (PatternEditorClipboard.cpp)
+  public:
+    // The clipboard format of copied garment data: the product id + "_copy".
+    static QString GetClipBoardCopyFormat();
+    // Writes the selected patterns, their sewings and sublayers, the styles they use and
+    // what the copy buffer holds to the system clipboard, and the files they use to the
+    // copy folder.
+    void CopyToClipBoard();
+    // The pattern-editor part of the clipboard data: "mapPatternList",
+    // "mapSeamLinePairGroup", "listSubLayer".
+    void SaveSelectedPatternToMap(TSVariantMap& map);
+    // Paste mode starts: clipboard data of another running copy replaces the copy buffer
+    // by its patterns for the ghost. Our own data, none, and data that cannot be read or
+    // names no process are left alone (the last two with a message).
+    void ReadClipBoardCopyDataForGhost();
+
+    // Drawing order of the selection (PatternEditorAddOrder.cpp)
+  public:
+    // Moves the selected patterns and shapes, and their symmetric partners, by the
+    // command of Transformer::ChangeChildrenOrder (1: to the end); the pattern list takes
+    // the new order. One undo step "Edit Order", into group when given. The second value
+    // has no effect.
+    void ChangedOrderForSelectedElement(unsigned orderType, unsigned unused,
+                                        UnReMultipleOperations* group);
+    // Brings the positions the patterns keep in line with the pattern list.
+    void UpdateOrderByIndex();
+
+    // Adding inner shapes (PatternEditorAddShapes.cpp)
+  public:
+    // Adds the shapes to the pattern as inner shapes (copies of them to every pattern
+    // linked to it), and the sewings with their symmetric partners; with select the new
+    // shapes end selected. One undo record, into group when given, else pushed.
+    void AddShapeAndSeamLineGroup(Pattern* pattern, const Shape2DList& shapes,
+                                  const SeamLinePairGroupList& sewings, bool select,
+                                  UnReMultipleOperations* group);
+    // The same for shape list i on pattern i (the sewings go with the first pattern), as
+    // one step "Add Shapes".
+    void AddShapeAndSeamLineGroup(const PatternList& patterns,
+                                  const std::vector<Shape2DList>& shapeLists,
+                                  const SeamLinePairGroupList& sewings, bool select,
+                                  UnReMultipleOperations* group);
+    void AddShape(Pattern* pattern, const Shape2DList& shapes, bool select,
+                  UnReMultipleOperations* group);
+    void AddShape(const PatternList& patterns, const std::vector<Shape2DList>& shapeLists,
+                  bool select, UnReMultipleOperations* group);
+    // Appends the symmetric partner of every sewing of the garment and of the list that
+    // can have one and has none yet.
+    void CreateRemainSymmetricSLPGroup(SeamLinePairGroupList& sewings);
+
+    // Paste (PatternEditorPaste.cpp)
+  public:
+    // Pastes fresh copies of the copy buffer for a click at position (2D world): the
+    // copied patterns, each pass (the paste count) one step further on, as plain or
+    // mirrored copies, symmetric clones (mirrored partners of their sources) or instance
+    // clones (mirrored: partners sewn apart), with the sewings and sublayers among them,
+    // added selected as one step "Paste" (into outer when given). Refusals tell the user
+    // why; every paste ends in the mode before paste mode. The buffer stays as it is.
+    void Paste(const vec2& position, const OffsetForPastePattern& step,
+               UnReMultipleOperations* outer);
+    // For the host's menu: some pattern with a symmetric partner of its own (its instances
+    // not searched) has a selected graphic (buttonholes included).
+    bool IsSelectedPrintTextureInSymmetricPattern();
+
+  private:
+    // The checks before a paste: true (after the message, if any) when nothing is pasted.
+    bool IsPasteRefused(const vec2& position);
+    // The pattern under position (6 pixels, lines and insides); null when none.
+    Pattern* GetPasteTarget(const vec2& position);
+    // The copied patterns' 2D and 3D centres; mirrored copies turn about the copied
+    // patterns' edge on the side of the click, or about their centre for a click within
+    // their x-range.
+    void GetPasteMirrorCentres(float clickX, bool mirror, vec2& centre2D, vec3& centre3D);
+    void PastePatterns(const vec2& position, const OffsetForPastePattern& step,
+                       UnReMultipleOperations* outer);
+    // Links the copies of one pass as their sources are linked among themselves:
+    // symmetric partners (not for instance clones) and instance rings, with the records.
+    void LinkPastedCopies(const std::vector<Pattern*>& sources, const std::vector<Pattern*>& copies,
+                          bool instanceClone, UnReMultipleOperations& record);
+    // Splits the garment's M:N sewings that the new symmetric links no longer allow.
+    void SplitImpossibleMtoNSewings(UnReMultipleOperations& record);
+    // Copied inner shapes (no patterns copied) go into the pattern under the click, each
+    // pass a step further on, after a trial on a copy of that pattern shows that they keep
+    // it valid; one step of the add path.
+    void PasteInnerShapes(const vec2& position, const OffsetForPastePattern& step);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

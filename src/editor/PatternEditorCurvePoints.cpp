@@ -32,6 +32,9 @@ namespace Tessaline {
 
 namespace {
 
+// Lines shorter than this (world millimetres) are shot lines.
+constexpr float kShotLineLength = 0.55f;
+
 QString DeleteCurvePointText(const char* text)
 {
     return QCoreApplication::translate("Tessaline", text);
@@ -61,39 +64,11 @@ void MakeLineStraight(Line* line)
     line->ChangeLineType(LINE_TYPE_STRAIGHT, PointList(false), true);
 }
 
-// A temporary copy of the pattern that holds the shape, in place and with its selection,
-// in which a curve-point deletion is tried first; the counterpart of the shape in it.
+// A temporary copy of the pattern that holds the shape, and the shape's copy in it.
 struct CurvePointTrialCopy {
     std::unique_ptr<Pattern> pattern;
     Shape2D* shape = nullptr;
 };
-
-CurvePointTrialCopy MakeCurvePointTrialCopy(Shape2D* shape)
-{
-    CurvePointTrialCopy trial;
-    Pattern* const parent = shape->GetElementType() == ElementType::Pattern
-                                ? static_cast<Pattern*>(shape)
-                                : shape->GetParentPattern();
-    if (!parent)
-        return trial;
-    trial.pattern = std::make_unique<Pattern>();
-    trial.pattern->Shape2D::Create(parent, parent, false, vec2(0.0f, 0.0f), vec2(0.0f, 0.0f),
-                                   nullptr, true, true);
-    trial.pattern->CopySelectionStatusFrom(parent, false);
-    const Shape2DList& inners = parent->GetInnerShapes();
-    for (Shape2D* inner : inners) {
-        auto* copy = new Shape2D(inner, false, vec2(0.0f, 0.0f), vec2(0.0f, 0.0f),
-                                 trial.pattern.get(), true, false);
-        trial.pattern->AddInnerShape(copy);
-        copy->CopySelectionStatusFrom(inner, false);
-        if (inner == shape)
-            trial.shape = copy;
-    }
-    tsAssert(trial.pattern->GetInnerShapes().size() == inners.size(), __FILE__, __LINE__);
-    if (shape == parent)
-        trial.shape = trial.pattern.get();
-    return trial;
-}
 
 // Records the snapshot as its own line change: into the group, or pushed alone.
 void RecordLineChange(PatternEditor& editor, UndoLine* snapshot, UnReMultipleOperations* group)
@@ -121,6 +96,22 @@ void ClearCurrentSelection()
 {
     if (Library* const library = Library::GetInstance())
         library->ClearSelection();
+}
+
+// Records into the group the selection change of clearing the selection and then running
+// select; before and after are filled anew.
+template <typename SelectStep>
+void RecordClearedSelection(PatternEditor& editor, UnReMultipleOperations& group,
+                            std::vector<SelectedElement>& before,
+                            std::vector<SelectedElement>& after, SelectStep select)
+{
+    before.clear();
+    after.clear();
+    AppendCurrentSelection(before);
+    ClearCurrentSelection();
+    select();
+    AppendCurrentSelection(after);
+    group.PushUndoFunction(new UnReSelection(&editor, before, after));
 }
 
 } // namespace
@@ -243,10 +234,13 @@ bool PatternEditor::DeleteSelectedCurvePoint(UnReMultipleOperations* group, bool
             continue;
         }
         // The change left the pattern invalid: the handle records and the line go back.
+        // Every record the handle removal made goes, not only the last one: a collapsed
+        // handle leaves its move, bound flag and connection records.
         while (kind == LINE_TYPE_BEZIER && target->Size() > recordsBefore) {
-            UnReFunction* const last = target->GetUnReFunction(target->Size() - 1);
-            last->Undo(this);
+            const unsigned long size = target->Size();
             target->PopUndoFunction();
+            if (target->Size() == size)
+                break;
         }
         snapshot->Swap(true);
         delete snapshot;
@@ -268,7 +262,8 @@ bool PatternEditor::DeleteCurvePointLine(Shape2D* shape, bool& collapsed,
     Line* const line = shape->GetLineList().GetControlPointSelected();
     if (!line)
         return false;
-    CurvePointTrialCopy trial = MakeCurvePointTrialCopy(shape);
+    CurvePointTrialCopy trial;
+    trial.pattern = Pattern::MakeTrialCopy(shape, trial.shape);
     if (!trial.pattern || !trial.shape)
         return false;
     Line* const trialLine = trial.shape->GetLineList().GetControlPointSelected();
@@ -360,10 +355,7 @@ void PatternEditor::DeleteCurvePointToSelectedLine()
         new UnReMultipleOperations(this, DeleteCurvePointText("Delete All Curve Points"));
     std::vector<SelectedElement> before;
     std::vector<SelectedElement> after;
-    AppendCurrentSelection(before);
-    ClearCurrentSelection();
-    AppendCurrentSelection(after);
-    group->PushUndoFunction(new UnReSelection(this, before, after));
+    RecordClearedSelection(*this, *group, before, after, [] {});
 
     bool collapsed = false;
     for (const std::pair<Shape2D*, Line*>& pair : pairs) {
@@ -398,14 +390,66 @@ void PatternEditor::DeleteCurvePointToSelectedLine()
         RollBackAndDeleteUndoFunction(group);
         return;
     }
-    before.clear();
-    after.clear();
-    AppendCurrentSelection(before);
-    ClearCurrentSelection();
-    for (const std::pair<Shape2D*, Line*>& pair : pairs)
-        pair.second->Select();
-    AppendCurrentSelection(after);
-    group->PushUndoFunction(new UnReSelection(this, before, after));
+    RecordClearedSelection(*this, *group, before, after, [&pairs] {
+        for (const std::pair<Shape2D*, Line*>& pair : pairs)
+            pair.second->Select();
+    });
+    PushBackUnReStack(group);
+}
+
+bool PatternEditor::DeleteShotLineToShape(Shape2D* shape, UnReMultipleOperations* group)
+{
+    if (!shape)
+        return false;
+    const mat3 toWorld = shape->GetLtoW();
+    // The list is read again at every step: a conversion changes it.
+    for (std::size_t i = 0; i < shape->GetLineList().size(); ++i) {
+        Line* const line = shape->GetLineList()[i];
+        if (!line || line->Get2DLength(toWorld) >= kShotLineLength)
+            continue;
+        Point* const point = line->GetStartPt();
+        const bool wasSelected = point->IsSelected();
+        if (!wasSelected)
+            point->Select();
+        const bool converted = ConvertStraightPointToCurvePoint(shape, 0, group, true);
+        if (!wasSelected)
+            point->Unselect();
+        if (!converted)
+            return false;
+        return DeleteShotLineToShape(shape, group);
+    }
+    return true;
+}
+
+void PatternEditor::DeleteShotLine()
+{
+    auto* const group =
+        new UnReMultipleOperations(this, DeleteCurvePointText("Delete All Overlapping Points"));
+    std::vector<SelectedElement> before;
+    std::vector<SelectedElement> after;
+    RecordClearedSelection(*this, *group, before, after, [] {});
+    if (patternList.empty()) {
+        RollBackAndDeleteUndoFunction(group);
+        return;
+    }
+    bool changed = false;
+    for (Pattern* pattern : patternList) {
+        if (!pattern)
+            continue;
+        for (Shape2D* shape : OutlineAndInnerShapes(pattern)) {
+            const std::size_t linesBefore = shape->GetLineList().size();
+            if (!DeleteShotLineToShape(shape, group)) {
+                RollBackAndDeleteUndoFunction(group);
+                return;
+            }
+            changed = changed || shape->GetLineList().size() != linesBefore;
+        }
+    }
+    if (!changed) {
+        RollBackAndDeleteUndoFunction(group);
+        return;
+    }
+    RecordClearedSelection(*this, *group, before, after, [] {});
     PushBackUnReStack(group);
 }
 

@@ -1,14 +1,19 @@
 #include "editor/PatternEditor.h"
 
+#include "editor/ParamDataForShapeModif.h"
+
 #include "geometry2d/Line.h"
 #include "geometry2d/LineList.h"
 #include "geometry2d/Point.h"
 #include "geometry2d/PointList.h"
 #include "pattern/Pattern.h"
+#include "registry/Library.h"
+#include "scene/SelectedElement.h"
 #include "scene/UnReFunctionCloth.h"
 #include "scene/UnReMultipleOperations.h"
 #include "shape/Shape2D.h"
 #include "shape/ShapePointLine.h"
+#include "undo/UnReMergeLine.h"
 #include "undo/UnReTranslation.h"
 
 #include <vector>
@@ -58,6 +63,33 @@ bool PatternEditor::TranslatePointList(Shape2D* shape, const PointList& points,
 
     Pattern* const pattern = shape->GetParentPattern();
     return !pattern || pattern->IsValidShape(false, true);
+}
+
+bool PatternEditor::ConvertStraightPointToCurvePoint(Shape2D* shape, int mode,
+                                                     UnReMultipleOperations* group, bool checkValid)
+{
+    if (!shape)
+        return false;
+    Library* const library = Library::GetInstance();
+    std::vector<SelectedElement> before;
+    if (library)
+        library->GetSelectedElementList(before);
+    std::vector<UndoShapePointLine*> snapshots;
+    std::vector<LineList*> lineLists;
+    std::vector<std::vector<ParamDataForShapeModif>> backups;
+    const int kind = mode == 0 ? LINE_TYPE_STRAIGHT : LINE_TYPE_SPLINE;
+    if (!shape->ConvertStraightPointToCurvePoint(snapshots, lineLists, backups, kind, checkValid))
+        return false;
+    std::vector<SelectedElement> after;
+    if (library)
+        library->GetSelectedElementList(after);
+    auto* const record = new UnReMergeLine(this, std::vector<Shape2D*>(snapshots.size(), shape),
+                                           snapshots, {}, lineLists, backups, before, after);
+    if (group)
+        group->PushUndoFunction(record);
+    else
+        PushBackUnReStack(record);
+    return true;
 }
 
 } // namespace Tessaline

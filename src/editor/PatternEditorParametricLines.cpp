@@ -10,9 +10,13 @@
 #include "sewing/SeamLinePairGroup.h"
 #include "sewing/SeamLinePairGroupList.h"
 #include "sewingstyle/ParametricLine.h"
+#include "sewingstyle/ParametricLineGroup.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "sewingstyle/ThickParametricLineList.h"
 #include "shape/Shape2D.h"
+#include "trim/Binding.h"
+#include "trim/Piping.h"
+#include "trim/Zipper.h"
 
 #include <set>
 #include <vector>
@@ -70,6 +74,21 @@ void AppendThickLineEnds(std::vector<ParamDataForShapeModif>& records, int32_t k
             for (ThickParametricLine* twin : twins)
                 ParamDataForShapeModif::AppendEnds(records, kind, twin, nullptr, lines);
         }
+    }
+}
+
+// The records of the lines of a trim path that lie on a shape the test accepts.
+template <typename ShapeTest>
+void AppendTrimPathEnds(std::vector<ParamDataForShapeModif>& records, int32_t kind,
+                        ParametricLineGroup* path, const std::vector<Line*>& lines,
+                        ShapeTest isOnShape)
+{
+    if (!path)
+        return;
+    for (unsigned i = 0; i < path->Size(); ++i) {
+        ThickParametricLine* const line = (*path)[i];
+        if (line && isOnShape(line->GetShape2D()))
+            ParamDataForShapeModif::AppendEnds(records, kind, line, nullptr, lines);
     }
 }
 
@@ -239,6 +258,21 @@ void PatternEditor::BackupParametricLinesFromLines(std::vector<ParamDataForShape
                         ThickParametricLine::THICK_LINE_STITCH, shapes, lines);
     AppendThickLineEnds(records, ParamDataForShapeModif::kOuterPuckering,
                         ThickParametricLine::THICK_LINE_OUTERLINE_PUCKERING, shapes, lines);
+
+    const auto isShape = [shape](Shape2D* each) { return each == shape; };
+    for (Piping* piping : pipingList)
+        AppendTrimPathEnds(records, ParamDataForShapeModif::kPipingOrBinding, piping, lines,
+                           isShape);
+    for (Zipper* zipper : zipperList)
+        for (unsigned side = 0; zipper && side < 2; ++side)
+            AppendTrimPathEnds(records, ParamDataForShapeModif::kZipperTeeth, zipper->GetSide(side),
+                               lines, isShape);
+    const auto isLinkedShape = [shape](Shape2D* each) {
+        return each && LinkedPrimitive::IsLinked(shape, each, true, true);
+    };
+    for (Binding* binding : bindingList)
+        AppendTrimPathEnds(records, ParamDataForShapeModif::kPipingOrBinding, binding, lines,
+                           isLinkedShape);
 
     for (SeamLinePairGroup* sewing : sewings) {
         if (!sewing || recorded.count(sewing) > 0)

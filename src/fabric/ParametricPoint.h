@@ -26,9 +26,13 @@ class ParametricPoint {
     void Set(Pattern* pattern, unsigned int triangle, const vec3& abc);
 
     Pattern* GetPattern() const { return m_pPattern; }
+    void SetPattern(Pattern* pattern) { m_pPattern = pattern; }
     int GetTriIndex() const { return m_TriIndex; }
+    // -1: the triangle is not found yet.
+    void SetTriIndex(int triangle) { m_TriIndex = triangle; }
     const vec3& GetBarycentricCoord() const { return m_ABC; }
     const vec2& GetLocalPosition() const { return m_LocalPosition; }
+    void SetLocalPosition(const vec2& local) { m_LocalPosition = local; }
 
     // A pattern that is not deactivated and a triangle of its 3D mesh.
     bool IsValid() const;

@@ -2,7 +2,11 @@
 // A line tack: two lines of the garment held together. A tack line pair keeps its own
 // count of holders; the garment container that lets go of the last one deletes it.
 
+#include <vector>
+
 namespace Tessaline {
+
+class Basting;
 
 class TackLinePair {
   public:
@@ -15,11 +19,17 @@ class TackLinePair {
     // the count stays at 0).
     void MinusRefer();
 
+    // Deleting dangling items (PatternEditorDanglings.cpp reads it)
+    // The tacks the line tack is made of (not owned).
+    std::vector<Basting*>& GetTackList() { return m_TackList; }
+    const std::vector<Basting*>& GetTackList() const { return m_TackList; }
+
   private:
     TackLinePair(const TackLinePair&) = delete;
     TackLinePair& operator=(const TackLinePair&) = delete;
 
     unsigned int m_ReferCount = 0;
+    std::vector<Basting*> m_TackList;
 };
 
 } // namespace Tessaline

@@ -65,9 +65,37 @@ class LineEdge : public Edge {
     // share both ends, the end nearer to alpha in this edge's alphas.
     vec2 GetLineCommonPosition(const LineEdge& other, float alpha) const;
 
+    // Line segmentation for meshing (LineEdgeSegmentation.cpp). Distances between alphas
+    // are measured along the outline (the line list's shortest distance).
+
+    // Whether the far points of this edge's line start (atLineStart) or end share a point
+    // with the far points of other's junction at its start (otherAtStart) or end.
+    bool IsConnected(bool atLineStart, const LineEdge& other, bool otherAtStart) const;
+    // Whether p, this edge's line start (atStart) or end, is nearer to q than the far points
+    // of its junction: not nearer than or as near as the first, not farther than the second.
+    bool IsClosest(bool atStart, const vec2& q, const vec2& p) const;
+    // Whether alpha lies within tolerance of the line's start (atLineStart) or end.
+    bool IsNearLineEnd(bool atLineStart, float alpha, float tolerance) const;
+    // Whether alpha lies within tolerance of a line end or of a split parameter of the line.
+    bool IsDuplicated(float alpha, float tolerance) const;
+    // The same, with nearest set to the nearest of them (the nearer line end, then any
+    // nearer split parameter).
+    bool IsDuplicated(float alpha, float tolerance, float& nearest) const;
+    // Appends alpha to the split parameters of the edge's line.
+    void AddSnappedAlphaOnLine(float alpha) const;
+    // Whether this edge's line starts where other's line starts or ends; on a list of two
+    // lines, whether alpha is nearer to the edge's start alpha than to its end alpha.
+    bool IsStartPointConnected(const LineEdge& other, float alpha) const;
+    // The world position of alpha on the edge's line.
+    vec2 GetWorldPositionFromAlpha(float alpha) const;
+    // The visit stamp of the crossing walk (-1 when made).
+    int GetVisitStamp() const { return m_VisitStamp; }
+    void SetVisitStamp(int stamp) { m_VisitStamp = stamp; }
+
   private:
     // The far points of the junction at the start or end of this edge's line.
     void GetFarPoints(bool atStart, const Point*& previous, const Point*& next) const;
+    float OutlineDistance(float a, float b) const;
 
     Shape2D* m_pShape = nullptr;
     Line* m_pLine = nullptr;
@@ -84,10 +112,22 @@ class LineEdge : public Edge {
     bool m_bStartSelected = false;
     bool m_bEndSelected = false;
     int m_SelectionState = 4;
+    int m_VisitStamp = -1;
 };
 
 // Gives every edge its box grown by margin and answers as cellLength the mean over the
 // edges of box width plus box height.
 void ComputeEdgeBounding(std::vector<LineEdge>& edges, float& cellLength, float margin);
+
+// The world position of the vertex before the start (atStart) or end of edge index along the
+// chain of edges: for the start, the start of the previous edge when it ends at this edge's
+// start point (found false and (0, 0) for the first index or when they are not joined); for
+// the end, this edge's own start (found true).
+vec2 GetPrevPosition(std::vector<LineEdge>& edges, unsigned index, bool atStart, bool& found);
+// The vertex after it: for the start, this edge's own end (found true); for the end, the end
+// of the next edge when it starts at this edge's end point (else found false and (0, 0)).
+vec2 GetNextPosition(std::vector<LineEdge>& edges, unsigned index, bool atStart, bool& found);
+// a at exactly 0, b at exactly 1, else (1 - x) a + x b.
+float interpolate(float a, float b, float x);
 
 } // namespace Tessaline

@@ -52,6 +52,7 @@ Pattern::Pattern() : m_pArrangement(std::make_unique<Arrangement>())
 
 Pattern::~Pattern()
 {
+    DeleteVirtualSeamPointPairList();
     DeleteOwnedShapes(m_InnerShapeOwnerList);
     m_InnerShapeList.clear();
     m_pPinOwnerList.reset();

@@ -97,6 +97,8 @@ class QPainter;
 
 namespace Tessaline {
 
+class VirtualSeamPointPair;
+
 class Arrangement;
 class OffsetForPastePattern;
 class UndoPatternAndShape;
@@ -1067,6 +1069,10 @@ class Pattern : public FabricShape2D,
     // Whether the pattern and its instances (with withSymmetry also its symmetric twin and
     // the twin's instances) are free of lines shorter than 0.55 mm and of overlapping lines.
     virtual bool IsValidShape(bool showMessage, bool withSymmetry);
+    // A temporary copy in place, with its inner shapes and selection, of the pattern that
+    // holds shape (the shape itself when it is a pattern), on which an edit is tried before
+    // the real one; counterpart receives the copy of shape. Null without such a pattern.
+    static std::unique_ptr<Pattern> MakeTrialCopy(Shape2D* shape, Shape2D*& counterpart);
 
   protected:
     // A recursive selection selects a pattern even when a linked copy or its mirror half
@@ -1252,6 +1258,20 @@ class Pattern : public FabricShape2D,
     void CopyPasteChildren(Pattern* source, bool keepCopyReference);
     // Copies the pins of source into fresh pin groups past the registry's next free group.
     void CopyPinsIntoNewGroups(const Pattern* source);
+    // Virtual seam points (PatternVirtualSeamPoints.cpp): pairs of points on two lines of this
+    // pattern that must become one mesh vertex, found by the line segmentation before
+    // meshing. The list owns the pairs; the two lines of a pair may list it too.
+  public:
+    std::vector<VirtualSeamPointPair*>& GetVirtualSeamPointPairList()
+    {
+        return m_VirtualSeamPointPairList;
+    }
+    // Empties the list, deleting the pairs (the lines' own lists are left to the caller).
+    void DeleteVirtualSeamPointPairList();
+
+  private:
+    std::vector<VirtualSeamPointPair*> m_VirtualSeamPointPairList;
+
     // Graphics list (PatternGraphicsList.cpp)
   public:
     // The piece's graphics in insertion order (buttonholes included), and the owner list

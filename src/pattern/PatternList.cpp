@@ -320,4 +320,16 @@ Pan* PatternList::GetCommonBoundingVolume() const
     return pan;
 }
 
+bool PatternList::HasPrintTexture(const PrintTexture* graphic) const
+{
+    if (!graphic)
+        return false;
+    return std::any_of(begin(), end(), [graphic](const Pattern* pattern) {
+        if (!pattern)
+            return false;
+        const PrintTextureList& graphics = pattern->GetPrintTextureList();
+        return std::find(graphics.begin(), graphics.end(), graphic) != graphics.end();
+    });
+}
+
 } // namespace Tessaline

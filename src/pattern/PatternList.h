@@ -85,6 +85,8 @@ class PatternList : public TransformerVector<Pattern*> {
     std::uint32_t GetPatternIndex(const Pattern* pattern) const;
     bool HasPattern(const Pattern* pattern) const { return GetPatternIndex(pattern) != kNoPattern; }
     bool IsInclude(const Pattern* pattern) const;
+    // Some piece's graphics list holds the graphic (buttonholes included).
+    bool HasPrintTexture(const PrintTexture* graphic) const;
     // Every piece of other is in this list (true for an empty other).
     bool IsInclude(const PatternList& other) const;
     // The first piece with that identity; else the first inner shape with it (pieces in

@@ -92,6 +92,8 @@ class SegmentSetList;
 class SymmetryPairVector;
 class UBPList;
 class UndoLine;
+class UndoShapePointLine;
+struct ParamDataForShapeModif;
 struct CheckOutShapeInfo;
 
 class Shape2D : public Transformer2D, public Symmetry, public Instance {
@@ -1227,6 +1229,24 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // straight, is not selected itself and has a selected control point; the only line of
     // a closed shape with at most two control points is skipped.
     void DeleteSelectedCurvePoint(std::vector<UndoLine*>& out);
+
+    // Converting straight points into curve points (Shape2DMergeToCurve.cpp)
+  public:
+    // Every run of selected outline points is removed and the lines on both sides of and
+    // inside it become one line: kind 2 a spline through the removed points, kind 0 a line
+    // through the merged lines' curve positions only (straight when there are none). Tried
+    // first on a copy of the pattern (with check the copy must stay valid); then done on the
+    // shape, appending its snapshot before the change, the owning list of the merged lines
+    // and the records of the parametric lines that were moved onto them. False, changing
+    // nothing, when there is nothing to convert or the trial fails.
+    bool ConvertStraightPointToCurvePoint(std::vector<UndoShapePointLine*>& snapshots,
+                                          std::vector<LineList*>& lineLists,
+                                          std::vector<std::vector<ParamDataForShapeModif>>& backups,
+                                          int kind, bool check);
+    // The merge itself: merged receives the new lines, pairs each replaced line with its
+    // merged line, vertexAlphas each removed point with its alpha on its merged line.
+    bool MergeToCurveLine(LineList& merged, std::vector<std::pair<Line*, Line*>>& pairs, int kind,
+                          std::vector<std::pair<Point*, float>>& vertexAlphas);
 };
 
 // count positions M * (N * g_i + t), g_i being p's grading entry i (its last entry beyond

@@ -6,6 +6,8 @@
 #include "mathsim/vec4.h"
 #include "scene/Element.h"
 
+#include <set>
+
 namespace Tessaline {
 
 class Pattern;
@@ -32,6 +34,8 @@ class GarmentMeasure : public Element {
 
     // Whether the measure lies on the given pattern.
     virtual bool IsRelatedPattern(const Pattern* pattern) const = 0;
+    // Adds every pattern the measure's points refer to.
+    virtual void GetReferPatternList(std::set<Pattern*>& patterns) = 0;
 
   protected:
     explicit GarmentMeasure(Type type) : m_Type(type) {}

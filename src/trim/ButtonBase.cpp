@@ -93,6 +93,32 @@ bool ButtonBase::IsValid() const
     return false;
 }
 
+bool ButtonBase::IsInsidePatternIn2D(Pattern* pattern) const
+{
+    for (unsigned int i = 0; i < m_SewingAreas.size(); ++i) {
+        if (IsInsidePatternIn2D(pattern, i))
+            return true;
+    }
+    return false;
+}
+
+bool ButtonBase::IsInsidePatternIn2D(Pattern* pattern, unsigned int i) const
+{
+    if (!pattern || i >= m_SewingAreas.size())
+        return false;
+    const ParametricPoint center = m_SewingAreas[i].GetCenter();
+    if (!center.IsValidForRender())
+        return false;
+    return pattern->IsInside(pattern->GetWtoL() * center.GetPosition2D());
+}
+
+bool ButtonBase::IsToBePushedToUndoStack(Pattern* before, Pattern* after, bool byInside,
+                                         ButtonItemScanType scan)
+{
+    const bool concerned = byInside ? IsInsidePatternIn2D(after) : IsBoundToPattern(before);
+    return concerned && IsToBeChecked(scan);
+}
+
 bool ButtonBase::IsSelected()
 {
     if (m_bHead) {

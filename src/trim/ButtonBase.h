@@ -81,6 +81,10 @@ class ButtonBase {
     bool IsBoundToPattern(Pattern* pattern, unsigned int i) const;
     // A style, a topmost pattern and an area whose centre is valid for rendering.
     bool IsValid() const;
+    // Whether any area's (or area i's) centre, valid for rendering, lies inside the
+    // pattern's outline in 2D.
+    bool IsInsidePatternIn2D(Pattern* pattern) const;
+    bool IsInsidePatternIn2D(Pattern* pattern, unsigned int i) const;
 
     // ---- selection ----
     // The owning head's or hole's IsSelected.
@@ -95,6 +99,10 @@ class ButtonBase {
     // partner; 5 a glued head; 6 a head that is not glued; 7 the button or its first area
     // is selected; 9 the button is selected and its first area is not; other values never.
     bool IsToBeChecked(ButtonItemScanType scan);
+    // Whether the button's state goes into the undo record of a change of the patterns:
+    // (byInside ? inside after in 2D : bound to before) and counting for the scan.
+    bool IsToBePushedToUndoStack(Pattern* before, Pattern* after, bool byInside,
+                                 ButtonItemScanType scan);
 
     // ---- changes of the areas ----
     // Reverses the order of the areas and flips each area's side.

@@ -14,4 +14,11 @@ void ButtonSewingArea::SetCenter(const ParametricPoint& p)
                  p.GetBarycentricCoord());
 }
 
+void ButtonSewingArea::SetLocalPosAndPattern(Pattern* pattern, const vec2& local)
+{
+    m_Center.SetPattern(pattern);
+    m_Center.SetLocalPosition(local);
+    m_Center.SetTriIndex(-1);
+}
+
 } // namespace Tessaline

@@ -33,6 +33,9 @@ class ButtonSewingArea {
     ParametricPoint GetCenter() const { return m_Center; }
     // From p's pattern, triangle and weights; the local position is computed anew.
     void SetCenter(const ParametricPoint& p);
+    // The centre moves to the local position on the pattern; its triangle is found again
+    // later (-1 until then).
+    void SetLocalPosAndPattern(Pattern* pattern, const vec2& local);
     BTN_FACE_TYPE GetAttachedSide() const { return m_AttachedSide; }
     void SetAttachedSide(BTN_FACE_TYPE side) { m_AttachedSide = side; }
     const Measure2D& GetMeasure() const { return m_Measure; }

@@ -1,7 +1,13 @@
 #include "trim/Zipper.h"
 
+#include "core/system/Assertion.h"
+#include "editor/PatternEditor.h"
 #include "registry/Library.h"
+#include "sewing/SeamLinePairGroup.h"
+#include "sewingstyle/ThickParametricLine.h"
 #include "sewingstyle/ParametricLineGroupElement.h"
+
+#include <cmath>
 
 namespace Tessaline {
 
@@ -43,6 +49,55 @@ void Zipper::Initialize()
     m_ReversedByPopup = {};
     m_ReversedByProperty = false;
     m_SecondPosition = false;
+}
+
+namespace {
+
+// The largest difference of the two sides' rest lengths a zipper may have, in mm.
+constexpr float kZipperSideLengthTolerance = 10.0f;
+
+// Every line of the path lies on a pattern of the editor, and every line of both halves
+// of the path's own sewings is still in the editor.
+bool IsZipperSideInGarment(ParametricLineGroupElement& side, PatternEditor& editor)
+{
+    for (unsigned i = 0; i < side.Size(); ++i) {
+        ThickParametricLine* line = side[i];
+        if (!line || !editor.DoesExist(line->GetPattern()))
+            return false;
+    }
+    for (SeamLinePairGroup* sewing : side.GetSeamLinePairGroupList()) {
+        if (!sewing)
+            continue;
+        for (unsigned half = 0; half < 2; ++half) {
+            ParametricLineGroup& lines = (*sewing)[half];
+            for (unsigned i = 0; i < lines.Size(); ++i) {
+                if (!editor.DoesExist(static_cast<ParametricLine*>(lines[i])))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool Zipper::CheckValidZipper()
+{
+    const auto restLength = [](const ParametricLineGroupElement* side) {
+        return side ? side->GetLengthOnRestPosition() : 0.0f;
+    };
+    if (std::fabs(restLength(m_Sides[0]) - restLength(m_Sides[1])) > kZipperSideLengthTolerance)
+        return false;
+    PatternEditor* editor =
+        Library::HasInstance() ? Library::GetInstance()->GetPatternEditor() : nullptr;
+    tsAssert(editor != nullptr, "trim/Zipper.cpp", __LINE__);
+    if (!editor)
+        return false;
+    for (ParametricLineGroupElement* side : m_Sides) {
+        if (side && !IsZipperSideInGarment(*side, *editor))
+            return false;
+    }
+    return true;
 }
 
 } // namespace Tessaline

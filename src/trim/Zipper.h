@@ -25,6 +25,14 @@ class Zipper : public Element {
     ParametricLineGroupElement* GetSide(unsigned side) const { return m_Sides.at(side); }
     float GetZipUpRatio() const { return m_ZipUpRatio; }
 
+    // Deleting dangling items (Zipper.cpp)
+    // False when the two sides' rest lengths differ by more than 10 mm, or when a pattern
+    // or line the zipper runs on (its sides' lines and both halves of the sides' sewings)
+    // is no longer in the pattern editor; true otherwise.
+    bool CheckValidZipper();
+    // The sewings that close the zipper's teeth.
+    SeamLinePairGroupList& GetZipupSeamLinePairGroupList() { return m_ZipUpGroups; }
+
   private:
     void Initialize();
 

@@ -1,7 +1,7 @@
 #include "undo/UnReChangePatternAndRelatedToPattern.h"
 
 #include "core/system/Assertion.h"
-#include "editor/Editor2D.h"
+#include "editor/PatternEditor.h"
 #include "fabric/Fabric.h"
 #include "gui/MainFrameBase.h"
 #include "pattern/Pattern.h"
@@ -45,6 +45,27 @@ template <typename List> void ExchangeEntries(List& stored, List& current)
     const std::vector<typename List::value_type> held(current.begin(), current.end());
     current.assign(stored.begin(), stored.end());
     stored.assign(held.begin(), held.end());
+}
+
+// Frees the items that only the state after the change has. The command's list copies
+// are borrowed (the caller put the items into its own container), so they go through a
+// container that holds them directly and therefore owns them.
+void FreeAddedItems(const ClothItems& added)
+{
+    ClothItems owner;
+    owner.patternList.assign(added.patternList.begin(), added.patternList.end());
+    owner.seamLinePairGroupList.assign(added.seamLinePairGroupList.begin(),
+                                       added.seamLinePairGroupList.end());
+    owner.pipingList = added.pipingList;
+    owner.zipperList = added.zipperList;
+    owner.bindingList = added.bindingList;
+    owner.bastingList = added.bastingList;
+    owner.tackLinePairList = added.tackLinePairList;
+    owner.buttonArbiterList = added.buttonArbiterList;
+    owner.cutLineShapeList.assign(added.cutLineShapeList.begin(), added.cutLineShapeList.end());
+    owner.garmentMeasureList = added.garmentMeasureList;
+    owner.trimObjectList = added.trimObjectList;
+    owner.FreeMemory();
 }
 
 // Marks every pattern of the list, and the shapes both sides of every sewing run on.
@@ -144,7 +165,8 @@ UnReChangePatternAndRelatedToPattern::~UnReChangePatternAndRelatedToPattern()
     }
     // While undone, what the change created lives nowhere but here.
     if (!m_bDone) {
-        m_Added.FreeMemory();
+        FreeAddedItems(m_Added);
+        m_Added.Clear(false);
         m_DisposalShapes.DeleteAll(true);
         m_DisposalPrintTextures.DeleteAll(true);
     }
@@ -247,6 +269,13 @@ void UnReChangePatternAndRelatedToPattern::Execute(Editor2D* editor, bool undo)
                 continue;
             sewing->UpdateSeamLineStitch(true, true);
             sewing->UpdateSeamLinePuckering(true, true);
+        }
+    }
+    if (editor && Library::HasInstance()) {
+        if (PatternEditor* patternEditor = Library::GetInstance()->GetPatternEditor()) {
+            const QStringList& names = patternEditor->patternList.GetSizeNameList();
+            std::vector<QString> sizes(names.begin(), names.end());
+            editor->SetSizeComboBox(sizes);
         }
     }
     RestoreSelection(editor, undo);

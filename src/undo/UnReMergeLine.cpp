@@ -36,7 +36,7 @@ void ExchangeRecordedEnd(ParamDataForShapeModif& record)
     record.ratio = currentRatio;
 }
 
-// A list that no longer holds what it points to forgets its entries before it goes.
+// A list whose entries went to another owner forgets them before it goes.
 template <typename List> void DeleteMergeList(List* list, bool keepEntries)
 {
     if (!list)
@@ -66,12 +66,29 @@ UnReMergeLine::UnReMergeLine(Editor2D* editor, const std::vector<Shape2D*>& shap
 
 UnReMergeLine::~UnReMergeLine()
 {
-    for (LineList* lines : m_LineLists) {
+    for (std::size_t i = 0; i < m_LineLists.size(); ++i) {
+        LineList* const lines = m_LineLists[i];
         tsAssert(lines != nullptr, __FILE__, __LINE__);
-        DeleteMergeList(lines, m_bDone);
+        // Done, the shape holds the created lines: it keeps them from now on.
+        Shape2D* const holder = i < m_Shapes.size() ? m_Shapes[i] : nullptr;
+        const bool holderAlive =
+            i < m_Snapshots.size() && m_Snapshots[i] && m_Snapshots[i]->IsShapeAlive();
+        const bool handOver = m_bDone && holder && holderAlive;
+        if (handOver && lines)
+            for (Line* line : *lines)
+                holder->AddToOwnedList(line);
+        DeleteMergeList(lines, handOver);
     }
-    for (PointList* points : m_PointLists)
-        DeleteMergeList(points, m_bDone);
+    for (std::size_t i = 0; i < m_PointLists.size(); ++i) {
+        PointList* const points = m_PointLists[i];
+        Shape2D* const holder = i < m_Shapes.size() ? m_Shapes[i] : nullptr;
+        const bool handOver = m_bDone && holder && i < m_Snapshots.size() && m_Snapshots[i] &&
+                              m_Snapshots[i]->IsShapeAlive();
+        if (handOver && points)
+            for (Point* point : *points)
+                holder->AddToOwnedList(point);
+        DeleteMergeList(points, handOver);
+    }
     for (UndoShapePointLine* snapshot : m_Snapshots)
         delete snapshot;
 }

@@ -8,7 +8,8 @@
 //
 // Owns the snapshots and the point and line lists handed over; the line lists hold the
 // lines the change created. While the record stands done the shapes hold those lines, so
-// destroying it then leaves them alone; while it stands undone they are freed with it.
+// destroying it then hands them (and the handed-over points) to the shape's owner lists;
+// while it stands undone they are freed with it.
 
 #include "editor/ParamDataForShapeModif.h"
 #include "scene/SelectedElement.h"

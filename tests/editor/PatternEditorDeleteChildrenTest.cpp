@@ -99,7 +99,7 @@ class PatternEditorDeleteChildrenTest : public EditorTestFixtures::TeeEditorFixt
 
     void TearDown() override
     {
-        // The tee's pieces live in the fixture: the stack must not outlive them.
+        // The tee's panels live in the fixture: the stack must not outlive them.
         editor->ClearUnReStackAboveStackPointer();
         while (editor->GetUnReStackPosition() >= 0)
             editor->Undo();

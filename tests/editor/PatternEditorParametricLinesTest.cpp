@@ -15,6 +15,8 @@
 #include "sewingstyle/ParametricLineGroup.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "shape/UndoShapePointLine.h"
+#include "trim/Binding.h"
+#include "trim/Piping.h"
 #include "undo/UnReMergeLine.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +197,38 @@ TEST_F(PatternEditorParametricLinesTest, RecordsEveryEndOnTheLinesAndSewingsThat
     EXPECT_TRUE(records.empty());
 }
 
+// Pipings count on the shape itself, bindings on the shape and its linked shapes.
+TEST_F(PatternEditorParametricLinesTest, RecordsTrimPathsOnTheShape)
+{
+    const auto pathOn = [](ParametricLineGroup& path, Shape2D* shape, Line* line) {
+        auto* pathLine = new ThickParametricLine();
+        pathLine->Create(shape, line, line, 0.25f, 0.75f, true);
+        path.AddThickParamLine(pathLine);
+        return pathLine;
+    };
+    Line* const side = tee->FrontLine(EditorTestFixtures::kTeeRightSide);
+    Piping onFront;
+    ThickParametricLine* const pipingLine = pathOn(onFront, &tee->front, side);
+    Piping onBack;
+    pathOn(onBack, &tee->back, tee->BackLine(EditorTestFixtures::kTeeLeftSide));
+    Binding binding;
+    ThickParametricLine* const bindingLine = pathOn(binding, &tee->front, side);
+    editor->pipingList = {&onFront, &onBack};
+    editor->bindingList = {&binding};
+    std::vector<ParamDataForShapeModif> records;
+    editor->BackupParametricLinesFromLines(records, &tee->front, {side});
+    editor->pipingList.clear();
+    editor->bindingList.clear();
+
+    std::vector<std::pair<ParametricLine*, bool>> trimEnds;
+    for (const ParamDataForShapeModif& record : records)
+        if (record.kind == ParamDataForShapeModif::kPipingOrBinding)
+            trimEnds.emplace_back(record.parametricLine, record.isStart);
+    const std::vector<std::pair<ParametricLine*, bool>> expected = {
+        {pipingLine, true}, {pipingLine, false}, {bindingLine, true}, {bindingLine, false}};
+    EXPECT_EQ(trimEnds, expected);
+}
+
 TEST_F(PatternEditorParametricLinesTest, SplitLineKeepsTheSewingAndStitchesInPlace)
 {
     ThickParametricLine* stitch = AddFrontStitch(EditorTestFixtures::kTeeRightSide, 0.25f,
@@ -213,7 +247,7 @@ TEST_F(PatternEditorParametricLinesTest, SplitLineKeepsTheSewingAndStitchesInPla
     EXPECT_EQ(side.GetStartLine(), split.newRun[0]);
     EXPECT_EQ(side.GetEndLine(), split.newRun[1]);
     ExpectSameEnds(sideBefore, side);
-    // 0.25 and 0.75 of 450 mm: 112.5 on the first piece (200 mm), 337.5 on the second.
+    // 0.25 and 0.75 of 450 mm: 112.5 on the first new line (200 mm), 337.5 on the second.
     EXPECT_EQ(stitch->GetStartLine(), split.newRun[0]);
     EXPECT_NEAR(stitch->GetStartRatio(), 112.5f / 200.0f, 1e-5f);
     EXPECT_EQ(stitch->GetEndLine(), split.newRun[1]);
@@ -240,7 +274,7 @@ TEST_F(PatternEditorParametricLinesTest, MergingThroughARemovedPointKeepsTheEnds
     editor->UpdateParametricLinesFromSwapLines(records, split.oldRun, split.newRun, false, false);
     ASSERT_EQ(side.GetStartLine(), split.newRun[0]);
 
-    // A stitch from 0.5 of the lower piece to 0.5 of the upper one; then the point between
+    // A stitch from 0.5 of the lower line to 0.5 of the upper one; then the point between
     // them is selected and merged away into one line.
     ThickParametricLine* stitch = AddFrontStitch(EditorTestFixtures::kTeeRightSide, 0.5f,
                                                  EditorTestFixtures::kTeeRightSide + 1, 0.5f, true);
@@ -329,10 +363,12 @@ TEST_F(PatternEditorParametricLinesTest, SwapMapsEndsByPlaceAlongTheRun)
             AddFrontStitch(EditorTestFixtures::kTeeRightSide, c.start,
                            EditorTestFixtures::kTeeRightSide, c.end, c.forwards);
         std::vector<ParamDataForShapeModif> records;
+        const auto before = EndPositions(*stitch);
         RecordRightSide(records);
         LineRunReplacement swap(tee->front, EditorTestFixtures::kTeeRightSide, 1, c.inner);
         editor->UpdateParametricLinesFromSwapLines(records, swap.oldRun, swap.newRun, c.firstKept,
                                                    c.lastKept);
+        ExpectSameEnds(before, *stitch);
         EXPECT_EQ(stitch->GetStartLine(), swap.newRun[c.startLine]);
         EXPECT_EQ(stitch->GetEndLine(), swap.newRun[c.endLine]);
         EXPECT_NEAR(stitch->GetStartRatio(), c.startRatio, 1e-4f);
@@ -351,6 +387,23 @@ TEST_F(PatternEditorParametricLinesTest, SwapMapsEndsByPlaceAlongTheRun)
             }
         }
     }
+}
+
+// The hem and the right side seam replaced by three lines along the same outline: the sewing
+// on the side moves onto the new side lines with its ends in place.
+TEST_F(PatternEditorParametricLinesTest, ReplacedRunKeepsTheSewingInPlace)
+{
+    ThickParametricLine& side = FrontRightSide();
+    const auto sideBefore = EndPositions(side);
+    std::vector<ParamDataForShapeModif> records;
+    editor->BackupParametricLinesFromLines(records, &tee->front,
+                                           {tee->FrontLine(EditorTestFixtures::kTeeHem),
+                                            tee->FrontLine(EditorTestFixtures::kTeeRightSide)});
+    LineRunReplacement swap(tee->front, EditorTestFixtures::kTeeHem, 2, {{500, 0}, {500, 100}});
+    editor->UpdateParametricLinesFromSwapLines(records, swap.oldRun, swap.newRun, false, false);
+    EXPECT_EQ(side.GetStartLine(), swap.newRun[1]);
+    EXPECT_EQ(side.GetEndLine(), swap.newRun[2]);
+    ExpectSameEnds(sideBefore, side);
 }
 
 TEST_F(PatternEditorParametricLinesTest, UndoAndRedoExchangeTheRecordedEnds)

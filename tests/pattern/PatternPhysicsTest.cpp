@@ -12,6 +12,7 @@
 #include "pattern/PatternList.h"
 #include "render/MatShape.h"
 #include "shape/Shape2D.h"
+#include "trim/BindingPattern.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include <vector>
 
 using QorTestSupport::FabricDocumentFixture;
+using Tessaline::BindingPattern;
 using Tessaline::Fabric;
 using Tessaline::Pattern;
 using Tessaline::PatternList;
@@ -606,9 +608,6 @@ struct DummyPattern : Pattern {
 };
 struct ZipperTeethPattern : Pattern {
     bool IsZipperTeethPattern() const override { return true; }
-};
-struct BindingPattern : Pattern {
-    bool IsBindingPattern() const override { return true; }
 };
 
 } // namespace

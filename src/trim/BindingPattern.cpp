@@ -1,0 +1,7 @@
+#include "trim/BindingPattern.h"
+
+namespace Tessaline {
+
+BindingPattern::~BindingPattern() = default;
+
+} // namespace Tessaline
