@@ -62,9 +62,10 @@ class Point;
 class SelectedElement;
 class Shape2D;
 class ShapePointLine;
+class PrintTexture;
+class PrintTextureList;
 class InstructionLine;
 class PatternWindowGhostBase;
-class SelectedElement;
 class SteamBrush;
 class UnReSelection;
 class UndoPatternAndShape;
@@ -78,7 +79,6 @@ class TSFrmaeBufferObject;
 
 class TransformerList;
 class UnReFunction;
-class UnReMultipleOperations;
 struct ParamDataForShapeModif;
 class View2DBase;
 class Binding;
@@ -89,7 +89,6 @@ class ButtonHole;
 class ButtonItem;
 class ButtonSewingArea;
 class ParametricPoint;
-class PrintTextureList;
 enum BTN_FACE_TYPE : std::uint32_t;
 enum ButtonItemScanType : int;
 struct TraceShape;
@@ -856,6 +855,50 @@ class PatternEditor : public Editor2D {
     // Fits the transform box to the shapes and puts both of its pivots at its centre.
     void FitTransformBoxToShapes(const std::vector<Shape2D*>& shapes);
 
+    // Drawing order of the selection (PatternEditorAddOrder.cpp)
+  public:
+    // Moves the selected patterns and shapes, and their symmetric partners, by the
+    // command of Transformer::ChangeChildrenOrder (1: to the end); the pattern list takes
+    // the new order. One undo step "Edit Order", into group when given. The second value
+    // has no effect.
+    void ChangedOrderForSelectedElement(unsigned orderType, unsigned unused,
+                                        UnReMultipleOperations* group);
+    // Brings the positions the patterns keep in line with the pattern list.
+    void UpdateOrderByIndex();
+
+    // Adding inner shapes (PatternEditorAddShapes.cpp)
+  public:
+    // Adds the shapes to the pattern as inner shapes (copies of them to every pattern
+    // linked to it), and the sewings with their symmetric partners; with select the new
+    // shapes end selected. One undo record, into group when given, else pushed.
+    void AddShapeAndSeamLineGroup(Pattern* pattern, const Shape2DList& shapes,
+                                  const SeamLinePairGroupList& sewings, bool select,
+                                  UnReMultipleOperations* group);
+    // The same for shape list i on pattern i (the sewings go with the first pattern), as
+    // one step "Add Shapes".
+    void AddShapeAndSeamLineGroup(const PatternList& patterns,
+                                  const std::vector<Shape2DList>& shapeLists,
+                                  const SeamLinePairGroupList& sewings, bool select,
+                                  UnReMultipleOperations* group);
+    void AddShape(Pattern* pattern, const Shape2DList& shapes, bool select,
+                  UnReMultipleOperations* group);
+    void AddShape(const PatternList& patterns, const std::vector<Shape2DList>& shapeLists,
+                  bool select, UnReMultipleOperations* group);
+    // Appends the symmetric partner of every sewing of the garment and of the list that
+    // can have one and has none yet.
+    void CreateRemainSymmetricSLPGroup(SeamLinePairGroupList& sewings);
+
+    // Adding graphics (PatternEditorAddGraphics.cpp)
+  public:
+    // Appends graphics list i to pattern i (the counts must be equal) and selects them;
+    // buttonholes among them end alone selected and last in the drawing order. One undo
+    // step, into group when given, else pushed.
+    void AddPrintTexture(const PatternList& patterns, const std::vector<PrintTextureList>& lists,
+                         UnReMultipleOperations* group);
+    void AddPrintTexture(Pattern* pattern, const PrintTextureList& graphics,
+                         UnReMultipleOperations* group);
+    void AddPrintTexture(Pattern* pattern, PrintTexture* graphic, UnReMultipleOperations* group);
+
     // Removing symmetry, instances and linked editing (PatternEditorLinks.cpp)
   public:
     // RemoveSymmetry on the selected patterns.
@@ -1214,39 +1257,6 @@ class PatternEditor : public Editor2D {
     // by its patterns for the ghost. Our own data, none, and data that cannot be read or
     // names no process are left alone (the last two with a message).
     void ReadClipBoardCopyDataForGhost();
-
-    // Drawing order of the selection (PatternEditorAddOrder.cpp)
-  public:
-    // Moves the selected patterns and shapes, and their symmetric partners, by the
-    // command of Transformer::ChangeChildrenOrder (1: to the end); the pattern list takes
-    // the new order. One undo step "Edit Order", into group when given. The second value
-    // has no effect.
-    void ChangedOrderForSelectedElement(unsigned orderType, unsigned unused,
-                                        UnReMultipleOperations* group);
-    // Brings the positions the patterns keep in line with the pattern list.
-    void UpdateOrderByIndex();
-
-    // Adding inner shapes (PatternEditorAddShapes.cpp)
-  public:
-    // Adds the shapes to the pattern as inner shapes (copies of them to every pattern
-    // linked to it), and the sewings with their symmetric partners; with select the new
-    // shapes end selected. One undo record, into group when given, else pushed.
-    void AddShapeAndSeamLineGroup(Pattern* pattern, const Shape2DList& shapes,
-                                  const SeamLinePairGroupList& sewings, bool select,
-                                  UnReMultipleOperations* group);
-    // The same for shape list i on pattern i (the sewings go with the first pattern), as
-    // one step "Add Shapes".
-    void AddShapeAndSeamLineGroup(const PatternList& patterns,
-                                  const std::vector<Shape2DList>& shapeLists,
-                                  const SeamLinePairGroupList& sewings, bool select,
-                                  UnReMultipleOperations* group);
-    void AddShape(Pattern* pattern, const Shape2DList& shapes, bool select,
-                  UnReMultipleOperations* group);
-    void AddShape(const PatternList& patterns, const std::vector<Shape2DList>& shapeLists,
-                  bool select, UnReMultipleOperations* group);
-    // Appends the symmetric partner of every sewing of the garment and of the list that
-    // can have one and has none yet.
-    void CreateRemainSymmetricSLPGroup(SeamLinePairGroupList& sewings);
 
     // Paste (PatternEditorPaste.cpp)
   public:

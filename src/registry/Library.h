@@ -1583,6 +1583,9 @@ class Library {
     void LoadColorWay(const TSVariantMap& map, unsigned int version);
     void UpdateColorWay(bool refreshHost);
     void UpdateColorWayRelatedFabric();
+    // The reference of every graphic on the pattern editor's patterns, in pattern order,
+    // through its fabric; graphics without a fabric are left out.
+    void UpdateColorWayRelatedPrintTexture();
     void UpdateColorWayRelatedButtonHeadStyle();
     void UpdateColorWayRelatedButtonHoleStyle();
     void UpdateColorWayRelatedTopStitchStyleProperty();

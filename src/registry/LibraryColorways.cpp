@@ -15,6 +15,8 @@
 #include "fabric/Material2D.h"
 #include "gui/MainFrameBase.h"
 #include "material/FaceMaterial.h"
+#include "material/PrintTexture.h"
+#include "pattern/Pattern.h"
 #include "mathsim/TSVariantMap.h"
 #include "scene/SelectedElement.h"
 #include "sewingstyle/MultiStitchProperty.h"
@@ -270,6 +272,24 @@ void Library::UpdateColorWayRelatedFabric()
         coordination.m_FabricInfoList.clear();
         for (const std::shared_ptr<Fabric>& fabric : m_CurrentFabricList)
             coordination.m_FabricInfoList.push_back(
+                fabric->GetSharedColorwayInfo(static_cast<unsigned int>(c)));
+    }
+}
+
+void Library::UpdateColorWayRelatedPrintTexture()
+{
+    std::vector<std::shared_ptr<Fabric>> fabrics;
+    if (PatternEditor* const editor = GetPatternEditor())
+        for (Pattern* pattern : editor->patternList)
+            if (pattern)
+                for (PrintTexture* graphic : pattern->GetPrintTextureList())
+                    if (graphic && graphic->GetFabric())
+                        fabrics.push_back(graphic->GetFabric());
+    for (std::size_t c = 0; c < m_ColorWay.size(); ++c) {
+        Coordination& coordination = m_ColorWay[c];
+        coordination.m_PrintTextureInfoList.clear();
+        for (const std::shared_ptr<Fabric>& fabric : fabrics)
+            coordination.m_PrintTextureInfoList.push_back(
                 fabric->GetSharedColorwayInfo(static_cast<unsigned int>(c)));
     }
 }

@@ -40,6 +40,20 @@ void UpdateSelection(Editor2D* editor, Element* element)
     mainFrame->UpdateSelection(element);
 }
 
+void RestoreSelection(Editor2D* editor, std::vector<SelectedElement>& selection)
+{
+    if (!Library::HasInstance())
+        return;
+    Library::GetInstance()->ClearSelection();
+    for (SelectedElement& entry : selection)
+        entry.Select();
+    if (!editor)
+        return;
+    editor->UpdateSelectionChangedElementListOn3D();
+    if (MainFrameBase* const mainFrame = MainFrameOf(editor))
+        mainFrame->RenewScenegraph(selection.empty() ? nullptr : selection.front().GetElement());
+}
+
 void RefreshRenderers()
 {
     Library::GetInstance()->RefreshRenderers();

@@ -16,6 +16,7 @@ class Editor2D;
 class Element;
 class MultiStitchProperty;
 class PuckeringProperty;
+class SelectedElement;
 class SeamAllowanceProperty;
 class StitchProperty;
 class TopStitchStyleProperty;
@@ -28,6 +29,9 @@ void UpdateProperty(Editor2D* editor, Element* element);
 void UpdateSelection(Editor2D* editor, Element* element);
 void RefreshRenderers();
 void ClearSelection();
+// Selects exactly the entries, then lets the editor's 3D side follow and the host's scene
+// tree show the first entry (none for an empty list).
+void RestoreSelection(Editor2D* editor, std::vector<SelectedElement>& selection);
 
 // Refills the registry's current list of the style kind.
 void RefreshCurrentStyleList(ElementType type);

@@ -7,6 +7,7 @@
 #include "pattern/UndoPatternAndShape.h"
 #include "registry/Library.h"
 #include "scene/HierarchyDeposit.h"
+#include "scene/UnReHelper.h"
 #include "sewing/SeamLinePairGroup.h"
 #include "sewingstyle/ThickParametricLine.h"
 
@@ -93,17 +94,7 @@ void UnReAddInnerShapeAndSeamLinePairGroupList::Execute(Editor2D* editor, bool u
             .swap(m_OtherSewings);
     m_bDone = !undo;
 
-    if (!Library::HasInstance())
-        return;
-    Library::GetInstance()->ClearSelection();
-    std::vector<SelectedElement>& selection = undo ? m_SelectionBefore : m_SelectionAfter;
-    for (SelectedElement& entry : selection)
-        entry.Select();
-    if (!editor)
-        return;
-    editor->UpdateSelectionChangedElementListOn3D();
-    if (MainFrameBase* mainFrame = editor->GetMainFrame())
-        mainFrame->RenewScenegraph(selection.empty() ? nullptr : selection.front().GetElement());
+    RestoreSelection(editor, undo ? m_SelectionBefore : m_SelectionAfter);
 }
 
 ModificationMode UnReAddInnerShapeAndSeamLinePairGroupList::GetModifMode()

@@ -4,13 +4,18 @@
 #include "GarmentRecord.h"
 #include "TeeGarment.h"
 
+#include "fabric/Coordination.h"
 #include "fabric/Fabric.h"
 #include "fabric/FabricLibrary.h"
 #include "mathsim/TSVariantMap.h"
 #include "scene/Instance.h"
 #include "scene/LinkedPrimitive.h"
 #include "scene/SymmetryPairVector.h"
+#include "material/PrintTexture.h"
+#include "material/PrintTextureList.h"
 #include "scene/UnReMultipleOperations.h"
+#include "trim/ButtonHole.h"
+#include "trim/ButtonSewingArea.h"
 #include "sewingstyle/PuckeringPropertyLibrary.h"
 #include "sewingstyle/TopStitchStylePropertyLibrary.h"
 #include "undo/UnReChangePatternAndRelatedToPattern.h"
@@ -342,6 +347,112 @@ TEST_F(PatternEditorAddShapeTest, OnlyTheLastPatternsShapesStaySelectedWithoutSe
     editor->Undo();
     EXPECT_NE(tee->front.GetInnerShapes().back(), lists[0].front());
     EXPECT_NE(tee->back.GetInnerShapes().back(), lists[1].front());
+    editor->ClearUnReStackAboveStackPointer();
+}
+
+} // namespace
+
+namespace {
+
+// A square graphic of the kind at the place, not yet on a pattern.
+template <typename Graphic> Graphic* NewSquareGraphic(float x, float y)
+{
+    auto* graphic = new Graphic();
+    graphic->Shape2D::Create({{x, y}, {x + 40, y}, {x + 40, y + 40}, {x, y + 40}}, {0, 0, 0, 0},
+                             nullptr, true, false, false);
+    return graphic;
+}
+
+TEST_F(PatternEditorAddShapeTest, AButtonholeEndsAloneSelectedAndLastInItsPatternsOrder)
+{
+    const TSVariantMap recordBefore = SavedPatternsAndSewings(*editor);
+    ButtonHole* const hole = NewSquareGraphic<ButtonHole>(100, 100);
+    hole->SetButtonSewingAreaList({ButtonSewingArea()});
+    PrintTexture* const print = NewSquareGraphic<PrintTexture>(200, 100);
+    auto printFabric = std::make_shared<Fabric>(QStringLiteral("Print"), false);
+    print->SetFabricWithoutUpdate(printFabric);
+    if (library->GetColorWayCount() == 0)
+        library->CreateDefaultCoordination();
+    // Each colourway refers to the graphic's fabric while the graphic is on the garment.
+    const auto printReferences = [this] {
+        std::vector<std::size_t> counts;
+        for (const Coordination& colorway : library->GetColorWay())
+            counts.push_back(colorway.m_PrintTextureInfoList.size());
+        return counts;
+    };
+    const std::vector<std::size_t> none(library->GetColorWayCount(), 0);
+    const std::vector<std::size_t> one(library->GetColorWayCount(), 1);
+    PrintTextureList graphics(false);
+    graphics.push_back(hole);
+    graphics.push_back(print);
+    const int stepsBefore = editor->GetUnReCount();
+
+    editor->AddPrintTexture(&tee->front, graphics, nullptr);
+    ASSERT_EQ(editor->GetUnReCount(), stepsBefore + 1);
+    const PrintTextureList& added = tee->front.GetPrintTextureList();
+    ASSERT_EQ(added.size(), 2u);
+    EXPECT_EQ(hole->GetParent(), &tee->front);
+    EXPECT_TRUE(hole->IsSelected());
+    EXPECT_FALSE(print->IsSelected());
+    EXPECT_GT(hole->GetChildrenIndex(), print->GetChildrenIndex());
+    EXPECT_EQ(printReferences(), one);
+    EXPECT_EQ(library->GetColorWay()[0].m_PrintTextureInfoList[0],
+              printFabric->GetSharedColorwayInfo(0));
+    const TSVariantMap recordAfter = SavedPatternsAndSewings(*editor);
+
+    editor->Undo();
+    EXPECT_TRUE(tee->front.GetPrintTextureList().empty());
+    EXPECT_EQ(hole->GetParent(), nullptr);
+    EXPECT_EQ(printReferences(), none);
+    EXPECT_TRUE(SavedPatternsAndSewings(*editor) == recordBefore);
+    editor->Redo();
+    EXPECT_EQ(tee->front.GetPrintTextureList().size(), 2u);
+    EXPECT_GT(hole->GetChildrenIndex(), print->GetChildrenIndex());
+    EXPECT_TRUE(SavedPatternsAndSewings(*editor) == recordAfter);
+
+    // The undone step frees the graphics when the stack lets it go.
+    editor->Undo();
+    editor->ClearUnReStackAboveStackPointer();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PatternEditorAddShapeTest, AShapeComesWithItsSewingAndUndoTakesBothOut)
+{
+    const TSVariantMap recordBefore = SavedPatternsAndSewings(*editor);
+    const std::size_t sewingsBefore = editor->seamLinePairGroupList.size();
+    Shape2DList shapes(false);
+    shapes.push_back(EditorTestFixtures::MakeTeeRectangle(100, 100, 200, 150));
+    Shape2D* const patch = shapes.back();
+    patch->UpdateLengthParam(true);
+    auto* const sewing = new SeamLinePairGroup();
+    auto* patchSide = new ThickParametricLine();
+    patchSide->Create(patch, patch->GetLineList()[0], patch->GetLineList()[0], 0.0f, 1.0f, true);
+    auto* hemSide = new ThickParametricLine();
+    Line* const hem = tee->FrontLine(EditorTestFixtures::kTeeHem);
+    hemSide->Create(&tee->front, hem, hem, 1.0f, 0.0f, false);
+    sewing->AddThickParamLine(patchSide, 0, false);
+    sewing->AddThickParamLine(hemSide, 1, false);
+    SeamLinePairGroupList sewings(false);
+    sewings.push_back(sewing);
+
+    editor->AddShapeAndSeamLineGroup(&tee->front, shapes, sewings, true, nullptr);
+    EXPECT_EQ(editor->seamLinePairGroupList.size(), sewingsBefore + 1);
+    EXPECT_TRUE(editor->seamLinePairGroupList.IsSeamLinePairGroupExist(sewing));
+    EXPECT_TRUE(patch->IsSelected());
+    const TSVariantMap recordAfter = SavedPatternsAndSewings(*editor);
+
+    editor->Undo();
+    EXPECT_FALSE(editor->seamLinePairGroupList.IsSeamLinePairGroupExist(sewing));
+    EXPECT_TRUE(SavedPatternsAndSewings(*editor) == recordBefore);
+    editor->Redo();
+    EXPECT_TRUE(editor->seamLinePairGroupList.IsSeamLinePairGroupExist(sewing));
+    EXPECT_TRUE(SavedPatternsAndSewings(*editor) == recordAfter);
+
+    // The undone step frees the patch and gives the sewing back to the registry.
+    editor->Undo();
     editor->ClearUnReStackAboveStackPointer();
 }
 

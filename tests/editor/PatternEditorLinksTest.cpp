@@ -10,7 +10,11 @@
 #include "scene/LinkedPrimitive.h"
 #include "scene/SymmetryPairVector.h"
 #include "scene/UnReMultipleOperations.h"
+#include "undo/UnReChangeInstance.h"
+#include "undo/UnReChangeSymmetry.h"
 #include "sewing/SeamLinePairGroup.h"
+#include "shape/Shape2D.h"
+#include "shape/Shape2DList.h"
 #include "sewing/SeamLinePairGroupList.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "geometry2d/Line.h"
@@ -283,6 +287,95 @@ TEST_F(PatternEditorRemoveLinkedEditingTest, SymmetryGoesFirstThenInstances)
         EXPECT_TRUE(pieces[0]->IsInstanceExist());
         ClearPieces();
     }
+}
+
+using LinkRecordTest = LinkedPiecesFixture;
+
+TEST_F(LinkRecordTest, TakingOneMemberOutOfItsRingIsUndoneAndRedone)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> ring;
+        std::vector<std::set<int>> after;
+    };
+    const Case cases[] = {
+        {"the middle member of three", {0, 1, 2}, {{0, 2}, {1}, {0, 2}}},
+        {"a member alone", {}, {{0}, {1}, {2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakePieces(3);
+        if (!c.ring.empty())
+            Ring(c.ring);
+        const std::vector<std::set<int>> before = Rings();
+        UnReChangeInstance record(editor.get(), static_cast<Instance*>(pieces[1].get()));
+        EXPECT_EQ(record.GetRingAfter().size() + 1, record.GetRingBefore().size());
+        pieces[1]->UnlinkInstance(false);
+        EXPECT_EQ(Rings(), c.after);
+
+        record.Undo(editor.get());
+        EXPECT_EQ(Rings(), before);
+        record.Redo(editor.get());
+        EXPECT_EQ(Rings(), c.after);
+        ClearPieces();
+    }
+}
+
+TEST_F(LinkRecordTest, LevelsFollowThePatternsOfTheRecords)
+{
+    MakePieces(3);
+    Ring({0, 1});
+    pieces[0]->SetModifMode(2);
+    pieces[1]->SetModifMode(5);
+    UnReChangeInstance ring(editor.get(), static_cast<Instance*>(pieces[0].get()));
+    EXPECT_EQ(ring.GetModifMode(), 5);
+    EXPECT_EQ(ring.UpdateModifMode(), 5);
+    EXPECT_EQ(pieces[0]->GetModifMode(), 5);
+
+    // Unlinked partners are rebuilt alike; nothing is raised without unlinked pairs.
+    Pair(1, 2);
+    pieces[2]->SetModifMode(1);
+    UnReChangeSymmetry linkedOnly(editor.get(), SymmetryPairVector(), SymmetryPairVector());
+    EXPECT_EQ(linkedOnly.UpdateModifMode(), 0);
+    EXPECT_EQ(pieces[2]->GetModifMode(), 1);
+    SymmetryPairVector removed;
+    pieces[1]->UnlinkSymmetry(removed);
+    UnReChangeSymmetry unlinked(editor.get(), SymmetryPairVector(), removed);
+    EXPECT_EQ(unlinked.GetModifMode(), 0);
+    EXPECT_EQ(unlinked.UpdateModifMode(), 0);
+    EXPECT_EQ(pieces[2]->GetModifMode(), 5);
+    EXPECT_EQ(pieces[1]->GetModifMode(), 5);
+}
+
+using PatternEditorAddShapeToLinkedTest = LinkedPiecesFixture;
+
+TEST_F(PatternEditorAddShapeToLinkedTest, AnInstanceGetsACopyOfTheNewShape)
+{
+    MakePieces(3);
+    Ring({0, 1});
+    Shape2DList shapes(false);
+    shapes.push_back(
+        new Shape2D({{10, 10}, {20, 10}, {20, 20}, {10, 20}}, nullptr, true, false, false));
+    Shape2D* const source = shapes.back();
+
+    editor->AddShape(pieces[0].get(), shapes, true, nullptr);
+    ASSERT_EQ(pieces[0]->GetInnerShapes().size(), 1u);
+    ASSERT_EQ(pieces[1]->GetInnerShapes().size(), 1u);
+    EXPECT_TRUE(pieces[2]->GetInnerShapes().empty());
+    Shape2D* const copy = pieces[1]->GetInnerShapes().front();
+    EXPECT_NE(copy, source);
+    EXPECT_EQ(copy->GetParentPattern(), pieces[1].get());
+    EXPECT_EQ(copy->GetParent(), pieces[1].get());
+    EXPECT_TRUE(source->IsSelected());
+    EXPECT_FALSE(copy->IsSelected());
+
+    editor->Undo();
+    EXPECT_TRUE(pieces[0]->GetInnerShapes().empty());
+    EXPECT_TRUE(pieces[1]->GetInnerShapes().empty());
+    EXPECT_EQ(copy->GetParent(), nullptr);
+    editor->Redo();
+    EXPECT_EQ(pieces[1]->GetInnerShapes().size(), 1u);
+    EXPECT_EQ(pieces[1]->GetInnerShapes().front(), copy);
 }
 
 } // namespace
