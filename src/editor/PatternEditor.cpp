@@ -258,6 +258,8 @@ void PatternEditor::ClearCopiedData()
     m_CopiedShapeList.DeleteAll(false);
     m_CopiedSeamLinePairGroupList.DeleteAll(false);
     m_CopiedSubLayerList.clear();
+    m_CopiedPrintTextureList.DeleteAll(false);
+    m_CopiedRepeatTypeList.clear();
     m_PasteOffset = vec2(0.0f, 0.0f);
     for (Basting* basting : m_CopiedBastingList)
         delete basting;

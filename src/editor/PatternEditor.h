@@ -36,11 +36,15 @@ class QPainter;
 #include <set>
 #include <utility>
 #include <vector>
+#include "material/GraphicRepeatType.h"
+#include "material/TextureEdit.h"
 
 class TSVariantMap;
 
 namespace Tessaline {
 
+class MatMesh;
+class Fabric;
 class Shape2DList;
 class OffsetForPastePattern;
 class Action;
@@ -424,7 +428,8 @@ class PatternEditor : public Editor2D {
     void RenderQT(QPainter* painter, int width, int height);
     // Each pattern's geometry under its list position as the GL selection name.
     void RenderGeometryOnly(int mode);
-    // The pattern the picked shape is or lies in; null when none.
+    // The pattern the picked shape is or lies in, or the picked graphic of a pattern; null
+    // when none.
     FabricShape2D* GetPickedFabricShape() const;
     // The ghost shape at the picked ghost index; null when the index is out of range.
     Shape2D* GetPickedGhostShape2D() const;
@@ -1192,7 +1197,7 @@ class PatternEditor : public Editor2D {
   public:
     // Replaces the copy buffer by copies of the selection (patterns with the sewings and
     // sublayers among them, inner shapes of patterns not copied whole with the sewings among
-    // each pattern's copied shapes); with
+    // each pattern's copied shapes, selected graphics); with
     // toClipboard the selection is then written to the system clipboard.
     void Copy(bool toClipboard);
     // Appends a copy of each source to copies, and the sewings and sublayers among the
@@ -1224,14 +1229,19 @@ class PatternEditor : public Editor2D {
     // the pattern it pasted last for that source).
     std::map<Pattern*, Pattern*>& GetCopiedPatternMap() { return m_CopiedPatternMap; }
     // The centre of what Paste would place: the copied patterns', else the copied inner
-    // shapes' paste anchor, else (0, 0).
+    // shapes' paste anchor, else the copied graphics', else (0, 0).
     vec2 GetCenterPositionToCopiedShape();
     // The current tool's moving point minus that centre; (0, 0) with nothing copied or
     // when the current tool draws no ghosts.
     vec2 GetCopiedMovingVecToCurMovingMousePosition();
     void GetCopiedBastingList(std::vector<Basting*>& out) const { out = m_CopiedBastingList; }
+    // Copies of the selected graphics (each with its source's world matrix and parent
+    // pattern), and the repeat type of each source, in the same order.
+    PrintTextureList& GetCopiedPrintTextureList() { return m_CopiedPrintTextureList; }
+    const std::vector<int32_t>& GetCopiedRepeatTypeList() const { return m_CopiedRepeatTypeList; }
     bool IsCopiedPatternList() const { return !m_CopiedPatternList.empty(); }
     bool IsCopiedInnerShapeList() const { return !m_CopiedShapeList.empty(); }
+    bool IsCopiedPrintTextureList() const { return !m_CopiedPrintTextureList.empty(); }
     bool IsCopiedBastingList() const { return !m_CopiedBastingList.empty(); }
     // Some copied pattern comes from a pattern with a symmetric partner (its instances
     // searched too).
@@ -1240,7 +1250,12 @@ class PatternEditor : public Editor2D {
     bool IsCopiedPatternExistInPatternEditor();
 
   private:
+    // The selected graphics of the copyable patterns into the buffer.
+    void CopySelectedPrintTextures(const PatternList& patterns);
+
     std::map<Pattern*, Pattern*> m_CopiedPatternMap;
+    PrintTextureList m_CopiedPrintTextureList{true};
+    std::vector<int32_t> m_CopiedRepeatTypeList;
 
     // System clipboard exchange (PatternEditorClipboard.cpp)
   public:
@@ -1293,6 +1308,70 @@ class PatternEditor : public Editor2D {
     // pass a step further on, after a trial on a copy of that pattern shows that they keep
     // it valid; one step of the add path.
     void PasteInnerShapes(const vec2& position, const OffsetForPastePattern& step);
+    // Assigning and loading fabrics (PatternEditorFabrics.cpp)
+  public:
+    // Puts the fabric on the shapes that do not wear that very fabric (button items are
+    // skipped) and pushes "Assign Fabric", also when no shape changed.
+    void ChangeFabric(const std::vector<FabricShape2D*>& shapes, std::shared_ptr<Fabric> fabric);
+    // A fabric dropped at position: the drop pick, then the selected brothers of the
+    // target; a graphic under the drop ends it silently.
+    void ChangeFabric(std::shared_ptr<Fabric> fabric, const vec2& position);
+    void ChangeFabricWithSelectedBrother(FabricShape2D* shape, std::shared_ptr<Fabric> fabric);
+    // Loads the fabric file, reuses an equal listed fabric or adds the loaded one, puts it on
+    // the shapes whose fabric differs by content and pushes "Load Fabric". A file that does
+    // not load changes and records nothing.
+    void LoadFabric(const QString& path, const std::vector<FabricShape2D*>& shapes,
+                    const std::vector<SelectedElement>& selectionBefore);
+    void LoadFabric(const QString& path, const vec2& position);
+    void LoadFabricWithSelectedBrother(FabricShape2D* shape, const QString& path);
+    // Whether some shape wears that very fabric and the shapes hold every use of it among
+    // the garment's patterns.
+    bool IsUsingFabricAllSelectedPattern(std::shared_ptr<Fabric> fabric,
+                                         const std::vector<FabricShape2D*>& shapes);
+    // The garment pattern whose material mesh is mesh: the front face, or for a thick
+    // pattern front, back and side; null when none.
+    Pattern* GetPattern(MatMesh* mesh);
+    // The drop pick of dropped fabrics, textures and button styles: the pattern, the
+    // pattern of an inner shape, or the graphic under position (6 pixels), made the only
+    // selected element unless it is selected already. Null when nothing is there; then
+    // noTargetMessage, when not empty, is shown.
+    FabricShape2D* PickDropTarget(const vec2& position, const QString& noTargetMessage);
+    // The 2D texture gizmo of the grain-line and graphic modes.
+    TextureEdit& GetTextureEdit() { return m_TextureEdit; }
+
+  private:
+    TextureEdit m_TextureEdit;
+
+    // Graphics on patterns (PatternEditorGraphics.cpp)
+  public:
+    // The selected graphics (buttonholes included) of the garment's patterns, in pattern
+    // order and then list order; out is cleared first. True when there is one.
+    bool GetSelectedPrintTextureShapeList(Shape2DList& out);
+    bool GetSelectedPrintTextureList(PrintTextureList& out);
+    // The transform of the graphic gizmo's held handle; false, with type 12 (none), for an
+    // edit mode that names no handle.
+    bool GetTransformTypeFromPrintTextureEditMode(TransformType& type);
+    // Whether a graphic is being moved with the gizmo: graphic mode, a wholly selected
+    // picked graphic, the active gizmo held by its move handle, and ghosts made.
+    virtual bool IsOnTransformPrintTextureShapeMove();
+    // The scale shown while the graphic gizmo drags: percent (scale times 100), the
+    // selected graphics' tight extent and that extent scaled. False, leaving all three at
+    // (0, 0), without a selected graphic, a valid extent or a held handle.
+    bool GetCurrentScaleValueForSelectingPrintTextureShape(vec2& percent, vec2& scaledExtent,
+                                                           vec2& extent);
+    // Gives the selected graphics the repeat type as one undo step; nothing is recorded
+    // when no graphic changes (a value above 3 changes none).
+    void RepeatPrintTexture(GraphicRepeatType repeat);
+    // The message box "Show Graphic Inner Pattern (All)".
+    void ShowGraphicInnerPatternAll();
+    // The graphic gizmo of the graphic mode, and the gizmo that holds the scale and angle
+    // of the drag in progress.
+    TextureEdit& GetPrintTextureEdit() { return m_PrintTextureEdit; }
+    TextureEdit& GetPrintTextureTransformEdit() { return m_PrintTextureTransformEdit; }
+
+  private:
+    TextureEdit m_PrintTextureEdit;
+    TextureEdit m_PrintTextureTransformEdit;
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

@@ -97,9 +97,11 @@ void PatternEditor::CopyToClipBoard()
     TSVariantMap root;
     root.addKeyVal("uiPID", uint32_t(ProductInfo::GetInstance()->getPID()));
     root.addKeyVal("uiVersion", kClipboardFormatVersion);
-    // The buffer holds no graphics or buttons of its own here: only inner shapes make the
-    // copy one that needs its patterns.
-    root.addKeyVal("bOnlyInnerShapeOrPrintTexture", !m_CopiedShapeList.empty());
+    // Inner shapes, and graphics copied without patterns, need the patterns they lie on;
+    // the buffer holds no buttons here.
+    root.addKeyVal("bOnlyInnerShapeOrPrintTexture",
+                   !m_CopiedShapeList.empty() ||
+                       (!m_CopiedPrintTextureList.empty() && m_CopiedPatternList.empty()));
     root.addKeyVal("bButton", false);
     root.addKeyVal("bOnlyButton", false);
 

@@ -1,6 +1,8 @@
 #include "editor/PatternEditor.h"
 
+#include "core/system/Assertion.h"
 #include "geometry2d/LineList.h"
+#include "material/PrintTexture.h"
 #include "gui/View2DBase.h"
 #include "meshline/OffsetForPastePattern.h"
 #include "pattern/OffsetDirection.h"
@@ -10,12 +12,15 @@
 #include "sewingstyle/ThickParametricLine.h"
 #include "shape/Shape2D.h"
 #include "tool/PatternWindowGhostBase.h"
+#include "trim/ButtonHole.h"
 
 #include <algorithm>
 
 namespace Tessaline {
 
 namespace {
+
+constexpr const char* kCopySource = "editor/PatternEditorCopy.cpp";
 
 // Whether every line of both sides lies on a shape that accepts, and there is a line.
 template <typename Accept> bool AllSewingLinesOn(SeamLinePairGroup& sewing, Accept accept)
@@ -152,13 +157,16 @@ vec2 PatternEditor::GetCenterPositionToCopiedShape()
         return m_CopiedPatternList.GetCenter();
     if (!m_CopiedShapeList.empty())
         return m_CopiedShapeList.GetCenterForInnerShapePaste();
+    if (!m_CopiedPrintTextureList.empty())
+        return m_CopiedPrintTextureList.GetCenter();
     return vec2(0.0f, 0.0f);
 }
 
 vec2 PatternEditor::GetCopiedMovingVecToCurMovingMousePosition()
 {
     const PatternWindowGhostBase* tool = GetPressGhostTool();
-    if (!tool || (m_CopiedPatternList.empty() && m_CopiedShapeList.empty()))
+    if (!tool || (m_CopiedPatternList.empty() && m_CopiedShapeList.empty() &&
+                  m_CopiedPrintTextureList.empty()))
         return vec2(0.0f, 0.0f);
     return tool->GetCurrentMovingPoint() - GetCenterPositionToCopiedShape();
 }
@@ -204,16 +212,54 @@ void PatternEditor::Copy(const PatternList& sources, PatternList& copies,
     subLayers.insert(subLayers.end(), rebuilt.begin(), rebuilt.end());
 }
 
+void PatternEditor::CopySelectedPrintTextures(const PatternList& patterns)
+{
+    std::vector<PrintTexture*> selected;
+    for (Pattern* pattern : patterns) {
+        for (PrintTexture* graphic : pattern->GetPrintTextureList()) {
+            if (graphic && !dynamic_cast<ButtonHole*>(graphic) && graphic->IsSelected())
+                selected.push_back(graphic);
+        }
+    }
+    // Graphics copied without their pattern are copied unrepeated; the repeat goes beside.
+    const bool parentsUntouched =
+        std::none_of(selected.begin(), selected.end(), [](PrintTexture* graphic) {
+            Pattern* parent = graphic->GetParentPattern();
+            return parent && parent->IsSelected();
+        });
+    for (PrintTexture* source : selected) {
+        const int repeat = source->GetRepeatType();
+        const bool unrepeated = repeat > 0 && parentsUntouched;
+        if (unrepeated)
+            source->SetRepeatType(0);
+        auto* copy = new PrintTexture(source, vec2(0.0f, 0.0f), nullptr);
+        copy->SetMatrix(source->GetLtoW());
+        Pattern* parent = source->GetParentPattern();
+        tsAssert(parent != nullptr, kCopySource, __LINE__);
+        copy->SetParentPattern(parent);
+        copy->ReflectShapeModification(true, false);
+        m_CopiedPrintTextureList.push_back(copy);
+        m_CopiedRepeatTypeList.push_back(repeat);
+        if (unrepeated)
+            source->SetRepeatType(repeat);
+    }
+}
+
 void PatternEditor::Copy(bool toClipboard)
 {
     ClearCopiedData();
 
     // Whole patterns with the sewings and sublayers among them.
+    PatternList walked(false);
     PatternList toCopy(false);
     for (Pattern* pattern : patternList) {
-        if (pattern && IsCopyablePattern(*pattern) && pattern->IsSelectedAllPointLine(true))
+        if (!pattern || !IsCopyablePattern(*pattern))
+            continue;
+        walked.push_back(pattern);
+        if (pattern->IsSelectedAllPointLine(true))
             toCopy.push_back(pattern);
     }
+    CopySelectedPrintTextures(walked);
     Copy(toCopy, m_CopiedPatternList, m_CopiedSeamLinePairGroupList, m_CopiedSubLayerList);
     for (std::size_t i = 0; i < toCopy.size(); ++i)
         m_CopiedPatternMap[toCopy[i]] = m_CopiedPatternList[i];

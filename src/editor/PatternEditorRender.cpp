@@ -9,6 +9,7 @@
 #include "fabric/FabricShape2D.h"
 #include "gui/MainFrameBase.h"
 #include "gui/View2DBase.h"
+#include "material/PrintTextureList.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
 #include "render/GLSLSupport.h"
@@ -594,6 +595,10 @@ FabricShape2D* PatternEditor::GetPickedFabricShape() const
             continue;
         if (pattern == picked)
             return pattern;
+        // A graphic of a garment pattern is a target of its own.
+        const PrintTextureList& graphics = pattern->GetPrintTextureList();
+        if (std::find(graphics.begin(), graphics.end(), picked) != graphics.end())
+            return static_cast<PrintTexture*>(picked);
         const std::vector<Shape2D*> inner = pattern->GetInnerShapeList();
         if (std::find(inner.begin(), inner.end(), picked) != inner.end())
             return pattern;

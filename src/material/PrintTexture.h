@@ -20,6 +20,21 @@ class PrintTexture : public FabricShape2D {
 
   private:
     PrintOverlayRenderType m_enRenderType = PrintOverlayRenderType(1);
+
+    // Repeat of the artwork (PrintTextureRepeat.cpp)
+  public:
+    // 0 to 3 (GraphicRepeatType); a value above 3 is refused and changes nothing.
+    int GetRepeatType() const { return m_RepeatType; }
+    void SetRepeatType(int repeat);
+
+  private:
+    int m_RepeatType = 0;
+
+    // Copies (PrintTextureCopy.cpp)
+  public:
+    // A copy of source moved by offset, under parent (none for null): its outline and
+    // frame, fabric shape, render and repeat types; it remembers source (GetCopiedShape2D).
+    PrintTexture(PrintTexture* source, const vec2& offset, Transformer2D* parent);
 };
 
 } // namespace Tessaline

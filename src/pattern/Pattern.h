@@ -37,6 +37,7 @@
 //                           mesh
 //   PatternGraphicsList.cpp the graphics list (prints and buttonholes on the piece)
 //   PatternDeleteChildren.cpp deleting the selected inner shapes, graphics and memos
+//   PatternFabricFaces.cpp  whether the piece is drawn with thickness
 
 #include "annotation/Annotation2DList.h"
 #include "avatar/Arrangement.h"
@@ -1300,6 +1301,12 @@ class Pattern : public FabricShape2D,
     void DeleteAllRelatedSelectedShape2D(bool withSymmetry, bool withInstances);
     void DeleteAllSelectedPrintTexture();
     void DeleteSelectedAnnotation();
+
+    // Thickness of the rendered piece (PatternFabricFaces.cpp)
+  public:
+    // Whether the piece is drawn with thickness (front, back and side faces): its render
+    // shape says so; false without a material shape.
+    virtual bool IsThick() const;
 };
 
 } // namespace Tessaline

@@ -82,4 +82,18 @@ class BoundingRectangle : public TSAABB<vec2> {
     vec2 m_SparePosition;
 };
 
+// The centre of the union of the bounding rectangles of a list of shapes (null entries
+// skipped); the origin for an empty list.
+template <typename Shapes> vec2 GetCenterOfBoundingRectangles(const Shapes& shapes)
+{
+    TSAABB<vec2> box;
+    for (const auto* shape : shapes) {
+        if (shape)
+            box.UpdateAABB(shape->GetBoundingRectangle());
+    }
+    if (!box.IsValid())
+        return vec2(0.0f, 0.0f);
+    return (box.min + box.max) * 0.5f;
+}
+
 } // namespace Tessaline

@@ -73,14 +73,7 @@ bool Shape2DList::LoadPac(const TSVariantList& list, unsigned int version, Patte
 
 vec2 Shape2DList::GetCenter() const
 {
-    TSAABB<vec2> box;
-    for (const Shape2D* shape : *this) {
-        if (shape)
-            box.UpdateAABB(shape->GetBoundingRectangle());
-    }
-    if (!box.IsValid())
-        return vec2(0.0f, 0.0f);
-    return (box.min + box.max) * 0.5f;
+    return GetCenterOfBoundingRectangles(*this);
 }
 
 vec2 Shape2DList::GetCenterForInnerShapePaste() const

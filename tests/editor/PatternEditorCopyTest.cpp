@@ -11,6 +11,8 @@
 #include "fabric/Fabric.h"
 #include "fabric/Material2D.h"
 #include "material/FaceMaterial.h"
+#include "material/PrintTexture.h"
+#include "material/PrintTextureList.h"
 #include "material/Texture.h"
 #include "mathsim/TSVariantList.h"
 #include "sewingstyle/ThickParametricLine.h"
@@ -18,6 +20,7 @@
 #include "scene/SymmetryPairVector.h"
 #include "support/DialogDriver.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
@@ -114,6 +117,10 @@ TEST_F(CopyBufferTest, WholePatternsAreCopiedWithTheSewingsAndSublayersAmongThem
     EXPECT_FALSE(editor->IsCopiedSymmetricPatternList());
     // The garment keeps its own two sewings.
     EXPECT_EQ(editor->seamLinePairGroupList.size(), 2u);
+    // A source that left the garment makes the buffer stale.
+    editor->patternList.pop_back();
+    EXPECT_FALSE(editor->IsCopiedPatternExistInPatternEditor());
+    editor->patternList.push_back(&tee->back);
 
     // One pattern alone: no sewing and no sublayer leads to a pattern left behind.
     library->ClearSelection();
@@ -344,6 +351,7 @@ TEST_F(CopyBufferTest, WithoutACopyFolderTheClipboardStaysEmptyAndTheBufferIsFil
     const QString folder = GetCopyTmpPath();
     ASSERT_FALSE(folder.isEmpty());
     ClearCopyTmp();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(folder.chopped(1)).absolutePath()));
     QFile blocker(folder.chopped(1));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
@@ -390,6 +398,47 @@ TEST_F(CopyBufferTest, ThePicturesOfTheCopiedPatternsGoToTheCopyFolderByFileName
     EXPECT_TRUE(QFileInfo::exists(folder + "front.png"));
     EXPECT_FALSE(QFileInfo::exists(folder + "back.png"));
     EXPECT_EQ(int(QFileInfo(folder).permissions() & 0x7077), 0x7000);
+}
+
+TEST_F(CopyBufferTest, GraphicsAreCopiedInWorldPlaceWithTheirRepeatBeside)
+{
+    auto* graphic = new PrintTexture();
+    graphic->Shape2D::Create({{50, 100}, {150, 100}, {150, 150}, {50, 150}}, {0, 0, 0, 0}, nullptr,
+                             true, false, false);
+    tee->back.AddPrintTexture(graphic);
+    graphic->SetParentPattern(&tee->back);
+    graphic->SetRepeatType(2);
+    graphic->ReflectShapeModification(true, false);
+
+    // Without its pattern: copied unrepeated, the repeat kept beside and on the source.
+    graphic->ForceSelect();
+    editor->Copy(true);
+    PrintTextureList& copies = editor->GetCopiedPrintTextureList();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_FALSE(editor->IsCopiedPatternList());
+    EXPECT_TRUE(editor->IsCopiedPrintTextureList());
+    EXPECT_EQ(editor->GetCopiedRepeatTypeList(), std::vector<int32_t>{2});
+    EXPECT_EQ(copies[0]->GetRepeatType(), 0);
+    EXPECT_EQ(graphic->GetRepeatType(), 2);
+    EXPECT_EQ(copies[0]->GetParentPattern(), &tee->back);
+    EXPECT_EQ(copies[0]->GetCopiedShape2D(), graphic);
+    const vec2 corner = copies[0]->GetLtoW() * copies[0]->GetPointList()[0]->GetPosition();
+    EXPECT_NEAR(corner.x, 1050.0f, 1e-3f);
+    EXPECT_NEAR(corner.y, 100.0f, 1e-3f);
+    const vec2 centre = editor->GetCenterPositionToCopiedShape();
+    EXPECT_NEAR(centre.x, 1100.0f, 1e-3f);
+    EXPECT_NEAR(centre.y, 125.0f, 1e-3f);
+    // The clipboard says that the copy needs the pattern it lies on.
+    bool needsPattern = false;
+    EXPECT_TRUE(ClipboardRecord().toBool("bOnlyInnerShapeOrPrintTexture", needsPattern));
+    EXPECT_TRUE(needsPattern);
+
+    // With its pattern selected as well the graphic keeps its repeat.
+    tee->back.ForceSelect();
+    editor->Copy(false);
+    ASSERT_EQ(editor->GetCopiedPrintTextureList().size(), 1u);
+    EXPECT_EQ(editor->GetCopiedPrintTextureList()[0]->GetRepeatType(), 2);
+    EXPECT_EQ(editor->GetCopiedRepeatTypeList(), std::vector<int32_t>{2});
 }
 
 } // namespace
