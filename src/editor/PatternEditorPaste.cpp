@@ -169,6 +169,7 @@ void PatternEditor::Paste(const vec2& position, const OffsetForPastePattern& ste
             PastePatterns(position, step, outer);
         else if (IsCopiedInnerShapeList())
             PasteInnerShapes(position, step);
+        // Graphics alone are checked above but not pasted here yet.
     }
     SetMode(GetPreModeOnPasteMode(), true, false);
 }
@@ -193,7 +194,7 @@ bool PatternEditor::IsPasteRefused(const vec2& position)
         return true;
     const bool symmetric = IsSymmetricPaste();
     const bool instance = GetPasteOption();
-    if (!IsCopiedPatternList() && !IsCopiedInnerShapeList()) {
+    if (!IsCopiedPatternList() && !IsCopiedInnerShapeList() && !IsCopiedPrintTextureList()) {
         ShowPasteMessage("Please copy a Pattern or Internal Shape first.");
         return true;
     }
@@ -216,9 +217,13 @@ bool PatternEditor::IsPasteRefused(const vec2& position)
         return first && first->IsShapeLock();
     }
     Pattern* target = GetPasteTarget(position);
-    if (target && !target->GetInnerShapeList().empty())
+    if (!target)
+        return false;
+    if (IsCopiedInnerShapeList() && !target->GetInnerShapeList().empty())
         return target->GetInnerShapeList().front()->IsShapeLock();
-    return false;
+    const PrintTextureList& graphics = target->GetPrintTextureList();
+    return IsCopiedPrintTextureList() && !graphics.empty() && graphics.front() &&
+           graphics.front()->IsShapeLock();
 }
 
 Pattern* PatternEditor::GetPasteTarget(const vec2& position)

@@ -1248,15 +1248,16 @@ class Pattern : public FabricShape2D,
     // the source's collision thickness for an outward or inward direction), texture origin
     // and angle, inner shapes (binding shapes only with keepCopyReference), memos, pins of
     // the piece the source was copied from, symmetric-sewing flag and grading. With
-    // keepCopyReference the copy remembers source (GetCopiedShape2D). Print textures and
-    // button holes are asked for by the last two flags; the piece holds none of its own.
+    // keepCopyReference the copy remembers source (GetCopiedShape2D). Graphics come with
+    // copyPrintTextures; buttonholes are left to the buttons they belong to.
     Pattern(Pattern* source, bool mirror, const OffsetForPastePattern& offset, const vec2& axis2D,
             const vec3& axis3D, bool copyMesh, OffsetDirection direction, bool keepCopyReference,
             bool copyButtonHoles, bool copyPrintTextures);
 
   private:
-    // Copies of the inner shapes and memos of source, in its child order.
-    void CopyPasteChildren(Pattern* source, bool keepCopyReference);
+    // Copies of the inner shapes, memos and (withGraphics) graphics of source other than
+    // buttonholes, in its child order.
+    void CopyPasteChildren(Pattern* source, bool keepCopyReference, bool withGraphics);
     // Copies the pins of source into fresh pin groups past the registry's next free group.
     void CopyPinsIntoNewGroups(const Pattern* source);
     // Virtual seam points (PatternVirtualSeamPoints.cpp): pairs of points on two lines of this
