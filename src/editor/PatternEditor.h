@@ -25,8 +25,6 @@
 #include "mathsim/mat4.h"
 #include "mathsim/vec3.h"
 #include "scene/TransformType.h"
-#include "material/GraphicRepeatType.h"
-#include "material/TextureEdit.h"
 #include "shape/ShapePointLine.h"
 
 #include <QtCore/QPoint>
@@ -43,11 +41,17 @@ class QPainter;
 
 #include <utility>
 #include <vector>
+#include "material/GraphicRepeatType.h"
+#include "material/TextureEdit.h"
 
 class TSVariantMap;
 
 namespace Tessaline {
 
+class MatMesh;
+class Fabric;
+class Shape2DList;
+class OffsetForPastePattern;
 class Action;
 class Basting;
 class FabricLibrary;
@@ -56,29 +60,27 @@ class SymmetryPairVector;
 class TopStitchStylePropertyLibrary;
 class UnReMultipleOperations;
 class EdgeVoxel;
-class Fabric;
 class FabricShape2D;
 class GradingRuleTable;
 class LineEdge;
 class LineList;
-class MatMesh;
 class PatternBlockManager;
 class Line;
 
-class OffsetForPastePattern;
 class PrintTextureList;
+
 class Pattern;
 class Point;
 class SelectedElement;
 class Shape2D;
 class ShapePointLine;
-class Shape2DList;
 class PrintTexture;
 class InstructionLine;
 class PatternWindowGhostBase;
 
 class SeamLine;
 class SeamLinePairList;
+
 class SteamBrush;
 class UnReSelection;
 class UndoPatternAndShape;
@@ -784,103 +786,6 @@ class PatternEditor : public Editor2D {
     void ComputeLineSegmentationForMeshing(const PatternList& patterns,
                                            const SeamLinePairGroupList& groups);
 
-    // Names of copies (PatternEditorCopyNames.cpp)
-  public:
-    // The name for a copy of an element named name: its trailing number raised to the
-    // first one that no name of the same stem uses, or "_1" (or "1" after a stem ending in
-    // "_") appended; the name itself when no name of its stem is taken. Taken are the names
-    // of the garment's patterns, their inner shapes and graphics, of the avatar's elements,
-    // and the extra names (copies named already but not yet in the garment).
-    QString GetCopiedPatternName(const QString& name, const QStringList& extraNames);
-    // The length of the stem: where the run of ASCII digits at the end of the name begins.
-    static int GetSeparatorBetweenCharAndNum(const QString& name);
-    // Adds the number of every name whose stem is stem, stem + "_", or stem without its
-    // trailing "_" (0 for a name without number, or one too large for an int).
-    static void GetNumberPartFromMatchingName(const QString& stem,
-                                              const std::vector<QString>& names,
-                                              std::set<int>& numbers);
-    // Hands the garment's size names to the registry's main frame; nothing without one.
-    void SetSizeComboBox(std::vector<QString>& sizeNames) override;
-
-    // Copy buffer and Copy (PatternEditorCopy.cpp)
-  public:
-    // Replaces the copy buffer by copies of the selection (patterns with the sewings and
-    // sublayers among them, inner shapes of patterns not copied whole with the sewings among
-    // each pattern's copied shapes, selected graphics); with
-    // toClipboard the selection is then written to the system clipboard.
-    void Copy(bool toClipboard);
-    // Appends a copy of each source to copies, and the sewings and sublayers among the
-    // sources rebuilt on those copies.
-    void Copy(const PatternList& sources, PatternList& copies, SeamLinePairGroupList& sewings,
-              std::vector<SubLayer>& subLayers);
-    // Rebuilds each sewing on the copies (copies[i] being the copy of sources[i]) and
-    // appends those keeping a line on both sides to result, symmetric pairs linked again;
-    // for a symmetric paste each copy becomes the symmetric partner of the sewing its
-    // source was copied from.
-    void TransferSeamLinePairGroupList(const PatternList& sources,
-                                       const SeamLinePairGroupList& sewings,
-                                       const PatternList& copies, SeamLinePairGroupList& result);
-    // The same for copies of shapes of one pattern (the pattern that owns or receives them;
-    // the lines follow the shapes alone).
-    void TransferSeamLinePairGroupList(const Shape2DList& sources,
-                                       const SeamLinePairGroupList& sewings, Pattern* pattern,
-                                       const Shape2DList& copies, SeamLinePairGroupList& result);
-    // result becomes the sublayers whose two patterns are among the sources, on the copies.
-    static void TransferSubLayerList(const PatternList& sources,
-                                     const std::vector<SubLayer>& subLayers,
-                                     const PatternList& copies, std::vector<SubLayer>& result);
-    // out becomes the garment's sewings whose lines all lie on the given patterns (shapes).
-    void GetSeamLinePairGroupListIn(const PatternList& patterns, SeamLinePairGroupList& out);
-    void GetSeamLinePairGroupListIn(const Shape2DList& shapes, SeamLinePairGroupList& out);
-    // out becomes the garment's sublayers whose main and sub pattern are both among patterns.
-    void GetSubLayerListIn(const PatternList& patterns, std::vector<SubLayer>& out);
-    // For each copied source pattern its copy in the buffer (Paste replaces the value by
-    // the pattern it pasted last for that source).
-    std::map<Pattern*, Pattern*>& GetCopiedPatternMap() { return m_CopiedPatternMap; }
-    // The centre of what Paste would place: the copied patterns', else the copied inner
-    // shapes' paste anchor, else the copied graphics', else (0, 0).
-    vec2 GetCenterPositionToCopiedShape();
-    // The current tool's moving point minus that centre; (0, 0) with nothing copied or
-    // when the current tool draws no ghosts.
-    vec2 GetCopiedMovingVecToCurMovingMousePosition();
-    void GetCopiedBastingList(std::vector<Basting*>& out) const { out = m_CopiedBastingList; }
-    // Copies of the selected graphics (each with its source's world matrix and parent
-    // pattern), and the repeat type of each source, in the same order.
-    PrintTextureList& GetCopiedPrintTextureList() { return m_CopiedPrintTextureList; }
-    const std::vector<int32_t>& GetCopiedRepeatTypeList() const { return m_CopiedRepeatTypeList; }
-    bool IsCopiedPatternList() const { return !m_CopiedPatternList.empty(); }
-    bool IsCopiedInnerShapeList() const { return !m_CopiedShapeList.empty(); }
-    bool IsCopiedPrintTextureList() const { return !m_CopiedPrintTextureList.empty(); }
-    bool IsCopiedBastingList() const { return !m_CopiedBastingList.empty(); }
-    // Some copied pattern comes from a pattern with a symmetric partner (its instances
-    // searched too).
-    bool IsCopiedSymmetricPatternList();
-    // Every copied pattern whose source is known still has it in the garment.
-    bool IsCopiedPatternExistInPatternEditor();
-
-  private:
-    // The selected graphics of the copyable patterns into the buffer.
-    void CopySelectedPrintTextures(const PatternList& patterns);
-
-    std::map<Pattern*, Pattern*> m_CopiedPatternMap;
-    PrintTextureList m_CopiedPrintTextureList{true};
-    std::vector<int32_t> m_CopiedRepeatTypeList;
-
-    // System clipboard exchange (PatternEditorClipboard.cpp)
-  public:
-    // The clipboard format of copied garment data: the product id + "_copy".
-    static QString GetClipBoardCopyFormat();
-    // Writes the selected patterns, their sewings and sublayers, the styles they use and
-    // what the copy buffer holds to the system clipboard, and the files they use to the
-    // copy folder.
-    void CopyToClipBoard();
-    // The pattern-editor part of the clipboard data: "mapPatternList",
-    // "mapSeamLinePairGroup", "listSubLayer".
-    void SaveSelectedPatternToMap(TSVariantMap& map);
-    // Paste mode starts: clipboard data of another running copy replaces the copy buffer
-    // by its patterns for the ghost. Our own data, none, and data that cannot be read or
-    // names no process are left alone (the last two with a message).
-    void ReadClipBoardCopyDataForGhost();
     // The Delete command (PatternEditorDelete.cpp)
   public:
     // The Delete key of the pattern window: by the edit mode and the selection, it steps
@@ -1161,35 +1066,6 @@ class PatternEditor : public Editor2D {
     // Removes the selected patterns from the editor's pattern list and tree.
     void DeleteAllSelectedPattern();
 
-    // Paste (PatternEditorPaste.cpp)
-  public:
-    // Pastes fresh copies of the copy buffer for a click at position (2D world): the
-    // copied patterns, each pass (the paste count) one step further on, as plain or
-    // mirrored copies, symmetric clones (mirrored partners of their sources) or instance
-    // clones (mirrored: partners sewn apart), with the sewings and sublayers among them,
-    // added selected as one step "Paste" (into outer when given). Refusals tell the user
-    // why; every paste ends in the mode before paste mode. The buffer stays as it is.
-    void Paste(const vec2& position, const OffsetForPastePattern& step,
-               UnReMultipleOperations* outer);
-
-  private:
-    // The checks before a paste: true (after the message, if any) when nothing is pasted.
-    bool IsPasteRefused(const vec2& position);
-    // The pattern under position (6 pixels, lines and insides); null when none.
-    Pattern* GetPasteTarget(const vec2& position);
-    // The copied patterns' 2D and 3D centres; mirrored copies turn about the copied
-    // patterns' edge on the side of the click, or about their centre for a click within
-    // their x-range.
-    void GetPasteMirrorCentres(float clickX, bool mirror, vec2& centre2D, vec3& centre3D);
-    void PastePatterns(const vec2& position, const OffsetForPastePattern& step,
-                       UnReMultipleOperations* outer);
-    // Links the copies of one pass as their sources are linked among themselves:
-    // symmetric partners (not for instance clones) and instance rings, with the records.
-    void LinkPastedCopies(const std::vector<Pattern*>& sources, const std::vector<Pattern*>& copies,
-                          bool instanceClone, UnReMultipleOperations& record);
-    // Splits the garment's M:N sewings that the new symmetric links no longer allow.
-    void SplitImpossibleMtoNSewings(UnReMultipleOperations& record);
-
     // Keeping parametric lines across line changes (PatternEditorParametricLines.cpp)
   public:
     // Records the lines of the shape, in outline order, whose start or end point is
@@ -1384,6 +1260,139 @@ class PatternEditor : public Editor2D {
     // Resets both nonlinear bending curves of the fabric to (0, 0), (90, 5000), (180, 10000).
     void SetNonlinearBendingStiffnessValue(std::shared_ptr<Fabric> fabric);
 
+    // Names of copies (PatternEditorCopyNames.cpp)
+  public:
+    // The name for a copy of an element named name: its trailing number raised to the
+    // first one that no name of the same stem uses, or "_1" (or "1" after a stem ending in
+    // "_") appended; the name itself when no name of its stem is taken. Taken are the names
+    // of the garment's patterns, their inner shapes and graphics, of the avatar's elements,
+    // and the extra names (copies named already but not yet in the garment).
+    QString GetCopiedPatternName(const QString& name, const QStringList& extraNames);
+    // The length of the stem: where the run of ASCII digits at the end of the name begins.
+    static int GetSeparatorBetweenCharAndNum(const QString& name);
+    // Adds the number of every name whose stem is stem, stem + "_", or stem without its
+    // trailing "_" (0 for a name without number, or one too large for an int).
+    static void GetNumberPartFromMatchingName(const QString& stem,
+                                              const std::vector<QString>& names,
+                                              std::set<int>& numbers);
+    // Hands the garment's size names to the registry's main frame; nothing without one.
+    void SetSizeComboBox(std::vector<QString>& sizeNames) override;
+
+    // Copy buffer and Copy (PatternEditorCopy.cpp)
+  public:
+    // Replaces the copy buffer by copies of the selection (patterns with the sewings and
+    // sublayers among them, inner shapes of patterns not copied whole with the sewings among
+    // each pattern's copied shapes, selected graphics); with
+    // toClipboard the selection is then written to the system clipboard.
+    void Copy(bool toClipboard);
+    // Appends a copy of each source to copies, and the sewings and sublayers among the
+    // sources rebuilt on those copies.
+    void Copy(const PatternList& sources, PatternList& copies, SeamLinePairGroupList& sewings,
+              std::vector<SubLayer>& subLayers);
+    // Rebuilds each sewing on the copies (copies[i] being the copy of sources[i]) and
+    // appends those keeping a line on both sides to result, symmetric pairs linked again;
+    // for a symmetric paste each copy becomes the symmetric partner of the sewing its
+    // source was copied from.
+    void TransferSeamLinePairGroupList(const PatternList& sources,
+                                       const SeamLinePairGroupList& sewings,
+                                       const PatternList& copies, SeamLinePairGroupList& result);
+    // The same for copies of shapes of one pattern (the pattern that owns or receives them;
+    // the lines follow the shapes alone).
+    void TransferSeamLinePairGroupList(const Shape2DList& sources,
+                                       const SeamLinePairGroupList& sewings, Pattern* pattern,
+                                       const Shape2DList& copies, SeamLinePairGroupList& result);
+    // result becomes the sublayers whose two patterns are among the sources, on the copies.
+    static void TransferSubLayerList(const PatternList& sources,
+                                     const std::vector<SubLayer>& subLayers,
+                                     const PatternList& copies, std::vector<SubLayer>& result);
+    // out becomes the garment's sewings whose lines all lie on the given patterns (shapes).
+    void GetSeamLinePairGroupListIn(const PatternList& patterns, SeamLinePairGroupList& out);
+    void GetSeamLinePairGroupListIn(const Shape2DList& shapes, SeamLinePairGroupList& out);
+    // out becomes the garment's sublayers whose main and sub pattern are both among patterns.
+    void GetSubLayerListIn(const PatternList& patterns, std::vector<SubLayer>& out);
+    // For each copied source pattern its copy in the buffer (Paste replaces the value by
+    // the pattern it pasted last for that source).
+    std::map<Pattern*, Pattern*>& GetCopiedPatternMap() { return m_CopiedPatternMap; }
+    // The centre of what Paste would place: the copied patterns', else the copied inner
+    // shapes' paste anchor, else the copied graphics', else (0, 0).
+    vec2 GetCenterPositionToCopiedShape();
+    // The current tool's moving point minus that centre; (0, 0) with nothing copied or
+    // when the current tool draws no ghosts.
+    vec2 GetCopiedMovingVecToCurMovingMousePosition();
+    void GetCopiedBastingList(std::vector<Basting*>& out) const { out = m_CopiedBastingList; }
+    // Copies of the selected graphics (each with its source's world matrix and parent
+    // pattern), and the repeat type of each source, in the same order.
+    PrintTextureList& GetCopiedPrintTextureList() { return m_CopiedPrintTextureList; }
+    const std::vector<int32_t>& GetCopiedRepeatTypeList() const { return m_CopiedRepeatTypeList; }
+    bool IsCopiedPatternList() const { return !m_CopiedPatternList.empty(); }
+    bool IsCopiedInnerShapeList() const { return !m_CopiedShapeList.empty(); }
+    bool IsCopiedPrintTextureList() const { return !m_CopiedPrintTextureList.empty(); }
+    bool IsCopiedBastingList() const { return !m_CopiedBastingList.empty(); }
+    // Some copied pattern comes from a pattern with a symmetric partner (its instances
+    // searched too).
+    bool IsCopiedSymmetricPatternList();
+    // Every copied pattern whose source is known still has it in the garment.
+    bool IsCopiedPatternExistInPatternEditor();
+
+  private:
+    // The selected graphics of the copyable patterns into the buffer.
+    void CopySelectedPrintTextures(const PatternList& patterns);
+
+    std::map<Pattern*, Pattern*> m_CopiedPatternMap;
+    PrintTextureList m_CopiedPrintTextureList{true};
+    std::vector<int32_t> m_CopiedRepeatTypeList;
+
+    // System clipboard exchange (PatternEditorClipboard.cpp)
+  public:
+    // The clipboard format of copied garment data: the product id + "_copy".
+    static QString GetClipBoardCopyFormat();
+    // Writes the selected patterns, their sewings and sublayers, the styles they use and
+    // what the copy buffer holds to the system clipboard, and the files they use to the
+    // copy folder.
+    void CopyToClipBoard();
+    // The pattern-editor part of the clipboard data: "mapPatternList",
+    // "mapSeamLinePairGroup", "listSubLayer".
+    void SaveSelectedPatternToMap(TSVariantMap& map);
+    // Paste mode starts: clipboard data of another running copy replaces the copy buffer
+    // by its patterns for the ghost. Our own data, none, and data that cannot be read or
+    // names no process are left alone (the last two with a message).
+    void ReadClipBoardCopyDataForGhost();
+
+    // Paste (PatternEditorPaste.cpp)
+  public:
+    // Pastes fresh copies of the copy buffer for a click at position (2D world): the
+    // copied patterns, each pass (the paste count) one step further on, as plain or
+    // mirrored copies, symmetric clones (mirrored partners of their sources) or instance
+    // clones (mirrored: partners sewn apart), with the sewings and sublayers among them,
+    // added selected as one step "Paste" (into outer when given). Refusals tell the user
+    // why; every paste ends in the mode before paste mode. The buffer stays as it is.
+    void Paste(const vec2& position, const OffsetForPastePattern& step,
+               UnReMultipleOperations* outer);
+    // For the host's menu: some pattern with a symmetric partner of its own (its instances
+    // not searched) has a selected graphic (buttonholes included).
+    bool IsSelectedPrintTextureInSymmetricPattern();
+
+  private:
+    // The checks before a paste: true (after the message, if any) when nothing is pasted.
+    bool IsPasteRefused(const vec2& position);
+    // The pattern under position (6 pixels, lines and insides); null when none.
+    Pattern* GetPasteTarget(const vec2& position);
+    // The copied patterns' 2D and 3D centres; mirrored copies turn about the copied
+    // patterns' edge on the side of the click, or about their centre for a click within
+    // their x-range.
+    void GetPasteMirrorCentres(float clickX, bool mirror, vec2& centre2D, vec3& centre3D);
+    void PastePatterns(const vec2& position, const OffsetForPastePattern& step,
+                       UnReMultipleOperations* outer);
+    // Links the copies of one pass as their sources are linked among themselves:
+    // symmetric partners (not for instance clones) and instance rings, with the records.
+    void LinkPastedCopies(const std::vector<Pattern*>& sources, const std::vector<Pattern*>& copies,
+                          bool instanceClone, UnReMultipleOperations& record);
+    // Splits the garment's M:N sewings that the new symmetric links no longer allow.
+    void SplitImpossibleMtoNSewings(UnReMultipleOperations& record);
+    // Copied inner shapes (no patterns copied) go into the pattern under the click, each
+    // pass a step further on, after a trial on a copy of that pattern shows that they keep
+    // it valid; one step of the add path.
+    void PasteInnerShapes(const vec2& position, const OffsetForPastePattern& step);
     // Assigning and loading fabrics (PatternEditorFabrics.cpp)
   public:
     // Puts the fabric on the shapes that do not wear that very fabric (button items are

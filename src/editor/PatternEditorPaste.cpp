@@ -6,6 +6,8 @@
 #include "avatar/Arrangement.h"
 #include "core/system/Assertion.h"
 #include "core/system/MessageBox.h"
+#include "material/PrintTexture.h"
+#include "material/PrintTextureList.h"
 #include "meshline/OffsetForPastePattern.h"
 #include "pattern/Pattern.h"
 #include "pattern/PatternList.h"
@@ -162,11 +164,26 @@ void PlaceOnPartnersArrangement(Pattern* copy)
 void PatternEditor::Paste(const vec2& position, const OffsetForPastePattern& step,
                           UnReMultipleOperations* outer)
 {
-    // Copied inner shapes alone are checked here but not pasted yet: their paste needs
-    // the validity test of the pattern receiving them.
-    if (!IsPasteRefused(position) && IsCopiedPatternList())
-        PastePatterns(position, step, outer);
+    if (!IsPasteRefused(position)) {
+        if (IsCopiedPatternList())
+            PastePatterns(position, step, outer);
+        else if (IsCopiedInnerShapeList())
+            PasteInnerShapes(position, step);
+        // Graphics alone are checked above but not pasted here yet.
+    }
     SetMode(GetPreModeOnPasteMode(), true, false);
+}
+
+bool PatternEditor::IsSelectedPrintTextureInSymmetricPattern()
+{
+    for (Pattern* pattern : patternList) {
+        if (!pattern || !LinkedPrimitive::GetSymmetry(pattern, false))
+            continue;
+        for (PrintTexture* graphic : pattern->GetPrintTextureList())
+            if (graphic && graphic->IsSelected())
+                return true;
+    }
+    return false;
 }
 
 bool PatternEditor::IsPasteRefused(const vec2& position)
@@ -177,7 +194,7 @@ bool PatternEditor::IsPasteRefused(const vec2& position)
         return true;
     const bool symmetric = IsSymmetricPaste();
     const bool instance = GetPasteOption();
-    if (!IsCopiedPatternList() && !IsCopiedInnerShapeList()) {
+    if (!IsCopiedPatternList() && !IsCopiedInnerShapeList() && !IsCopiedPrintTextureList()) {
         ShowPasteMessage("Please copy a Pattern or Internal Shape first.");
         return true;
     }
@@ -200,9 +217,13 @@ bool PatternEditor::IsPasteRefused(const vec2& position)
         return first && first->IsShapeLock();
     }
     Pattern* target = GetPasteTarget(position);
-    if (target && !target->GetInnerShapeList().empty())
+    if (!target)
+        return false;
+    if (IsCopiedInnerShapeList() && !target->GetInnerShapeList().empty())
         return target->GetInnerShapeList().front()->IsShapeLock();
-    return false;
+    const PrintTextureList& graphics = target->GetPrintTextureList();
+    return IsCopiedPrintTextureList() && !graphics.empty() && graphics.front() &&
+           graphics.front()->IsShapeLock();
 }
 
 Pattern* PatternEditor::GetPasteTarget(const vec2& position)
@@ -211,6 +232,69 @@ Pattern* PatternEditor::GetPasteTarget(const vec2& position)
     const float tolerance = camera ? camera->PixelToReal(kPastePickPixels) : kPastePickPixels;
     Shape2D* picked = Pick(position, tolerance, false, kPastePickKinds, camera, false);
     return picked ? picked->GetParentPattern() : nullptr;
+}
+
+void PatternEditor::PasteInnerShapes(const vec2& position, const OffsetForPastePattern& step)
+{
+    Pattern* target = GetPasteTarget(position);
+    if (!target) {
+        ShowPasteMessage("Please click within a Pattern.");
+        return;
+    }
+    const bool mirror = IsMirroredPaste();
+    Shape2DList& copied = GetCopiedShapeList();
+    const vec2 centre = copied.GetCenter();
+    const auto place = [&](Shape2D& shape, const vec2& offset) {
+        if (mirror)
+            shape.Scale(vec2(-1.0f, 1.0f), centre);
+        shape.Translate(offset);
+    };
+    const int passes = GetPasteCopyCount();
+
+    // Every copy is first tried on a copy of the target: one that would spoil it stops the
+    // paste before anything changed.
+    vec2 offset = step.GetOffset2D();
+    for (int pass = 0; pass < passes; ++pass, offset = offset + step.GetOffset2D())
+        for (Shape2D* shape : copied) {
+            Pattern trial(target, false, OffsetForPastePattern(), vec2(0.0f, 0.0f),
+                          vec3(0.0f, 0.0f, 0.0f), false, OFFSET_DIRECTION_NONE, true, false, true);
+            auto* trialShape =
+                new Shape2D(shape, false, vec2(0.0f, 0.0f), vec2(0.0f, 0.0f), &trial, false, true);
+            trial.AddInnerShape(trialShape);
+            place(*trialShape, offset);
+            if (!trial.IsValidShape(true, true))
+                return;
+        }
+
+    Shape2DList shapes(false);
+    SeamLinePairGroupList sewings(false);
+    QStringList names;
+    offset = step.GetOffset2D();
+    for (int pass = 0; pass < passes; ++pass, offset = offset + step.GetOffset2D()) {
+        Shape2DList passShapes(false);
+        for (Shape2D* shape : copied) {
+            auto* copy =
+                new Shape2D(shape, false, vec2(0.0f, 0.0f), vec2(0.0f, 0.0f), target, false, true);
+            copy->SetName(GetCopiedPatternName(copy->GetName(), names));
+            names.append(copy->GetName());
+            passShapes.push_back(copy);
+        }
+        for (Shape2D* copy : passShapes) {
+            target->AddChild(copy);
+            place(*copy, offset);
+            copy->ReflectShapeModification(true, true);
+            copy->SelectRecursive(false, false, true);
+            target->DetachChild(copy);
+        }
+        SeamLinePairGroupList passSewings(false);
+        TransferSeamLinePairGroupList(copied, GetCopiedSeamLinePairGroupList(), target, passShapes,
+                                      passSewings);
+        for (SeamLinePairGroup* sewing : passSewings)
+            sewing->UpdateSeamLineStitch(true, true);
+        shapes.insert(shapes.end(), passShapes.begin(), passShapes.end());
+        sewings.insert(sewings.end(), passSewings.begin(), passSewings.end());
+    }
+    AddShapeAndSeamLineGroup(target, shapes, sewings, true, nullptr);
 }
 
 void PatternEditor::GetPasteMirrorCentres(float clickX, bool mirror, vec2& centre2D, vec3& centre3D)

@@ -1240,6 +1240,27 @@ class Pattern : public FabricShape2D,
     std::vector<std::unique_ptr<IndexBuffer>> m_TriangleListPairIndexBuffers;
     std::vector<std::unique_ptr<IndexBuffer>> m_TriangleListPairVertexBuffers;
 
+    // Working copies for copy and paste (PatternPasteCopy.cpp)
+  public:
+    // A copy of source: its outline (mirrored in x about axis2D when asked, then moved by
+    // the offset's x and y) and name, physics, fabric shape (the 3D mesh, when copyMesh,
+    // mirrored about axis3D and moved by the whole offset, or pushed along its normals by
+    // the source's collision thickness for an outward or inward direction), texture origin
+    // and angle, inner shapes (binding shapes only with keepCopyReference), memos, pins of
+    // the piece the source was copied from, symmetric-sewing flag and grading. With
+    // keepCopyReference the copy remembers source (GetCopiedShape2D). Graphics come with
+    // copyPrintTextures; buttonholes are left to the buttons they belong to.
+    Pattern(Pattern* source, bool mirror, const OffsetForPastePattern& offset, const vec2& axis2D,
+            const vec3& axis3D, bool copyMesh, OffsetDirection direction, bool keepCopyReference,
+            bool copyButtonHoles, bool copyPrintTextures);
+
+  private:
+    // Copies of the inner shapes, memos and (withGraphics) graphics of source other than
+    // buttonholes, in its child order.
+    void CopyPasteChildren(Pattern* source, bool keepCopyReference, bool withGraphics);
+    // Copies the pins of source into fresh pin groups past the registry's next free group.
+    void CopyPinsIntoNewGroups(const Pattern* source);
+
     // Virtual seam points (PatternVirtualSeamPoints.cpp): pairs of points on two lines of this
     // pattern that must become one mesh vertex, found by the line segmentation before
     // meshing. The list owns the pairs; the two lines of a pair may list it too.
@@ -1254,25 +1275,6 @@ class Pattern : public FabricShape2D,
   private:
     std::vector<VirtualSeamPointPair*> m_VirtualSeamPointPairList;
 
-    // Working copies for copy and paste (PatternPasteCopy.cpp)
-  public:
-    // A copy of source: its outline (mirrored in x about axis2D when asked, then moved by
-    // the offset's x and y) and name, physics, fabric shape (the 3D mesh, when copyMesh,
-    // mirrored about axis3D and moved by the whole offset, or pushed along its normals by
-    // the source's collision thickness for an outward or inward direction), texture origin
-    // and angle, inner shapes (binding shapes only with keepCopyReference), memos, pins of
-    // the piece the source was copied from, symmetric-sewing flag and grading. With
-    // keepCopyReference the copy remembers source (GetCopiedShape2D). Print textures and
-    // button holes are asked for by the last two flags; the piece holds none of its own.
-    Pattern(Pattern* source, bool mirror, const OffsetForPastePattern& offset, const vec2& axis2D,
-            const vec3& axis3D, bool copyMesh, OffsetDirection direction, bool keepCopyReference,
-            bool copyButtonHoles, bool copyPrintTextures);
-
-  private:
-    // Copies of the inner shapes and memos of source, in its child order.
-    void CopyPasteChildren(Pattern* source, bool keepCopyReference);
-    // Copies the pins of source into fresh pin groups past the registry's next free group.
-    void CopyPinsIntoNewGroups(const Pattern* source);
     // Graphics list (PatternGraphicsList.cpp)
   public:
     // The piece's graphics in insertion order (buttonholes included), and the owner list

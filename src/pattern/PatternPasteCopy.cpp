@@ -5,6 +5,8 @@
 #include "annotation/Annotation2D.h"
 #include "core/system/Assertion.h"
 #include "fabric/Pin.h"
+#include "material/PrintTexture.h"
+#include "material/PrintTextureList.h"
 #include "meshline/OffsetForPastePattern.h"
 #include "registry/Library.h"
 
@@ -71,7 +73,7 @@ Pattern::Pattern(Pattern* source, bool mirror, const OffsetForPastePattern& offs
     SetSignedTexTranslation(source->GetSignedTexTranslation());
     SetSignedTexAngle(source->GetSignedTexAngle());
 
-    CopyPasteChildren(source, keepCopyReference);
+    CopyPasteChildren(source, keepCopyReference, copyPrintTextures);
 
     // A copy of a copy takes the pins of the piece the first copy was made from.
     if (!keepCopyReference)
@@ -85,9 +87,22 @@ Pattern::Pattern(Pattern* source, bool mirror, const OffsetForPastePattern& offs
     CopyGradingInfo(source);
 }
 
-void Pattern::CopyPasteChildren(Pattern* source, bool keepCopyReference)
+void Pattern::CopyPasteChildren(Pattern* source, bool keepCopyReference, bool withGraphics)
 {
     for (Transformer* child : source->GetChildren()) {
+        if (auto* graphic = dynamic_cast<PrintTexture*>(child)) {
+            // Buttonholes come with their buttons, not as plain graphics.
+            if (!withGraphics || graphic->IsButtonHole() ||
+                std::find(source->GetPrintTextureList().begin(),
+                          source->GetPrintTextureList().end(),
+                          graphic) == source->GetPrintTextureList().end())
+                continue;
+            // Made without a parent, the copy keeps the graphic's place in the pattern's frame.
+            auto* copy = new PrintTexture(graphic, vec2(0.0f, 0.0f), nullptr);
+            copy->SetParentPattern(this);
+            AddPrintTexture(copy);
+            continue;
+        }
         if (auto* memo = dynamic_cast<Annotation2D*>(child)) {
             if (source->GetMemoList().GetIndex(memo) != 0xFFFFFFFFu)
                 AddMemo(NewMemoCopy(*memo, this));

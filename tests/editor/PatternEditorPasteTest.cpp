@@ -7,11 +7,13 @@
 
 #include "avatar/Arrangement.h"
 #include "cloth/ClothController.h"
+#include "material/PrintTexture.h"
 #include "meshline/OffsetForPastePattern.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 #include "scene/LinkedPrimitive.h"
 #include "scene/SymmetryPairVector.h"
+#include "scene/UnReMultipleOperations.h"
 #include "support/DialogDriver.h"
 
 #include <gtest/gtest.h>
@@ -470,4 +472,122 @@ TEST_F(PatternEditorPasteTest, ASymmetricCloneSplitsTheMtoNSewingsItMakesImpossi
     EXPECT_EQ(Record(), before);
     editor->Redo();
     EXPECT_EQ(Record(), pasted);
+}
+
+// Copied inner shapes alone go into the pattern under the click: the front's pocket pasted
+// onto the back, plain and mirrored about its own centre, twice in a row, as one step whose
+// undo restores the garment.
+TEST_F(PatternEditorPasteTest, InnerShapesArePastedIntoTheClickedPattern)
+{
+    library->ClearSelection();
+    tee->pocket->ForceSelect();
+    editor->Copy(false);
+    ASSERT_EQ(editor->GetCopiedShapeList().size(), 1u);
+    ASSERT_FALSE(editor->IsCopiedPatternList());
+    const vec2 centre = editor->GetCopiedShapeList().GetCenter();
+    const vec2 click(1380, 360);
+    for (bool mirror : {false, true}) {
+        SCOPED_TRACE(mirror ? "mirrored" : "plain");
+        SetPasteFlags(mirror, false, false);
+        const TSVariantMap before = Record();
+
+        PasteFrom(EDIT_PATTERN, click, click - centre, 2);
+
+        EXPECT_EQ(editor->GetMainMode(), EDIT_PATTERN);
+        EXPECT_EQ(editor->GetUnReStackSize(), 1);
+        const std::vector<Shape2D*> inner = tee->back.GetInnerShapeList();
+        ASSERT_EQ(inner.size(), 3u);
+        for (std::size_t pass = 0; pass < 2; ++pass) {
+            Shape2D* copy = inner[pass + 1];
+            EXPECT_TRUE(copy->IsSelectedAllPointLine(false));
+            EXPECT_NE(copy->GetName(), tee->pocket->GetName());
+            const vec2 moved = centre + (click - centre) * float(pass + 1);
+            Shape2DList one(false);
+            one.push_back(copy);
+            EXPECT_NEAR(one.GetCenter().x, moved.x, 1e-2f) << "pass " << pass;
+            EXPECT_NEAR(one.GetCenter().y, moved.y, 1e-2f) << "pass " << pass;
+            one.clear();
+        }
+        EXPECT_NE(inner[1]->GetName(), inner[2]->GetName());
+        const TSVariantMap pasted = Record();
+
+        editor->Undo();
+        EXPECT_EQ(tee->back.GetInnerShapeList().size(), 1u);
+        EXPECT_EQ(Record(), before);
+        editor->Redo();
+        EXPECT_EQ(Record(), pasted);
+        editor->Undo();
+        editor->ClearUnReStackAboveStackPointer();
+    }
+
+    const std::size_t seen = driver->SeenDialogs().size();
+    PasteFrom(EDIT_PATTERN, vec2(-900, -900), vec2(0, 0));
+    ASSERT_EQ(driver->SeenDialogs().size(), seen + 1);
+    EXPECT_EQ(driver->SeenDialogs().back().message,
+              QStringLiteral("Please click within a Pattern."));
+    EXPECT_EQ(editor->GetUnReStackSize(), 0);
+}
+
+// The menu query: a selected graphic on a pattern that has a symmetric partner of its own;
+// a partner found only across the pattern's instance ring does not count.
+TEST_F(PatternEditorPasteTest, ASelectedGraphicCountsOnlyOnAPatternWithItsOwnPartner)
+{
+    auto* graphic = new PrintTexture();
+    graphic->Shape2D::Create({{340, 320}, {420, 320}, {420, 400}, {340, 400}}, nullptr, true, false,
+                             false);
+    tee->front.AddPrintTexture(graphic);
+    Pattern outsider;
+    struct Case {
+        const char* name;
+        bool selected;
+        Link frontLink; // the front's own link: to the back as partner, or into its ring
+        bool expected;
+    };
+    const Case cases[] = {
+        {"no partner", true, Link::None, false},
+        {"own partner", true, Link::Symmetric, true},
+        {"own partner, nothing selected", false, Link::Symmetric, false},
+        {"partner across the ring", true, Link::Instance, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        library->ClearSelection();
+        if (c.selected)
+            graphic->ForceSelect();
+        if (c.frontLink == Link::Symmetric)
+            tee->back.LinkSymmetry(&tee->front);
+        if (c.frontLink == Link::Instance) {
+            tee->back.LinkInstance(&tee->front);
+            outsider.LinkSymmetry(&tee->back);
+            ASSERT_NE(LinkedPrimitive::GetSymmetry(&tee->front, true), nullptr);
+        }
+        EXPECT_EQ(editor->IsSelectedPrintTextureInSymmetricPattern(), c.expected);
+        SymmetryPairVector broken;
+        tee->back.UnlinkSymmetry(broken);
+        outsider.UnlinkSymmetry(broken);
+        tee->back.UnlinkInstance(true);
+    }
+    library->ClearSelection();
+}
+
+// With an outer group the paste's record goes into it instead of onto the undo stack.
+TEST_F(PatternEditorPasteTest, AnOuterGroupReceivesThePasteRecord)
+{
+    CopyPanels(false);
+    SetPasteFlags(false, false, false);
+    const TSVariantMap before = Record();
+    auto* outer = new UnReMultipleOperations(editor.get(), QStringLiteral("Move Object"));
+    editor->SetMode(EDIT_PATTERN, true, true);
+    editor->SetMode(PASTE_SHAPE, true, true);
+    OffsetForPastePattern step;
+    step.SetOffset(vec3(0, -900, 0));
+
+    editor->Paste(vec2(0, -900), step, outer);
+
+    EXPECT_EQ(editor->GetUnReStackSize(), 0);
+    EXPECT_EQ(outer->Size(), 1u);
+    EXPECT_EQ(Pasted().size(), 1u);
+    editor->PushBackUnReStack(outer);
+    editor->Undo();
+    EXPECT_EQ(Record(), before);
 }

@@ -5,6 +5,8 @@
 
 #include "annotation/Annotation2D.h"
 #include "fabric/Pin.h"
+#include "material/PrintTexture.h"
+#include "material/PrintTextureList.h"
 #include "geometry2d/Line.h"
 #include "geometry2d/Point.h"
 #include "meshline/OffsetForPastePattern.h"
@@ -151,4 +153,31 @@ TEST_F(PatternPasteCopyTest, TheCopiedFromReferenceAndPinsFollowTheFlag)
     EXPECT_EQ(plain.GetPinList()[0]->GetGroupIndex(), 21u);
     EXPECT_EQ(plain.GetPinList()[1]->GetGroupIndex(), 23u);
     EXPECT_EQ(Library::GetInstance()->GetPinGroupIndex(), 24);
+}
+
+// Graphics come along only when asked, each moved with the copy as part of its frame.
+TEST_F(PatternPasteCopyTest, GraphicsComeAlongWhenAskedAndMoveWithTheCopy)
+{
+    PasteCopySource source;
+    auto* graphic = new PrintTexture();
+    graphic->Shape2D::Create({{60, 60}, {80, 60}, {80, 80}, {60, 80}}, nullptr, true, false, false);
+    source.piece.AddPrintTexture(graphic);
+    const std::vector<vec2> corners = WorldCorners(*graphic);
+    OffsetForPastePattern offset;
+    offset.SetOffset(vec2(15.0f, -5.0f));
+    for (bool withGraphics : {false, true}) {
+        SCOPED_TRACE(withGraphics ? "with graphics" : "without graphics");
+        Pattern copy(&source.piece, false, offset, vec2(0, 0), vec3(0, 0, 0), false,
+                     OFFSET_DIRECTION_NONE, false, false, withGraphics);
+        ASSERT_EQ(copy.GetPrintTextureList().size(), withGraphics ? 1u : 0u);
+        if (!withGraphics)
+            continue;
+        PrintTexture* copied = copy.GetPrintTextureList()[0];
+        EXPECT_NE(copied, graphic);
+        EXPECT_EQ(copied->GetParentPattern(), &copy);
+        std::vector<vec2> expected;
+        for (const vec2& p : corners)
+            expected.push_back(p + vec2(15.0f, -5.0f));
+        ExpectSamePoints(WorldCorners(*copied), expected);
+    }
 }
