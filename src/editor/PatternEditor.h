@@ -1117,6 +1117,20 @@ class PatternEditor : public Editor2D {
     // UnReMergeLine into group, or pushes it alone. False when nothing was converted.
     bool ConvertStraightPointToCurvePoint(Shape2D* shape, int mode, UnReMultipleOperations* group,
                                           bool checkValid);
+
+    // Segment sets for meshing (PatternEditorSegmentSets.cpp)
+  public:
+    // The first stage of meshing preparation: every outline and inner shape is cut into
+    // segments at its segmentation points, each segment in a set of its own in the editor's
+    // segment-set list, the patterns' virtual sewings are made into virtualSewings, and
+    // meshingSewings receives the input sewings (with wholeGarment only) and the virtual
+    // sewings. Valid pairs of meshingSewings then get their seam lines' segment lists (the
+    // k-th segments of both sides in one set), the others empty ones. False when the
+    // sewings could not be synchronised with the segment sets.
+    bool MakeSegmentSetList(bool wholeGarment, const PatternList& patterns,
+                            const SeamLinePairGroupList& inputSewings,
+                            SeamLinePairGroupList& virtualSewings,
+                            SeamLinePairGroupList& meshingSewings);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

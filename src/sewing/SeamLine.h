@@ -84,6 +84,7 @@ class SeamLine : public ThickParametricLine {
     void SetWarning(bool warning) { m_bWarning = warning; }
 
     const std::vector<Segment*>& GetSegmentList() const { return m_SegmentList; }
+    void ClearSegmentList() { m_SegmentList.clear(); }
     const std::vector<uint32_t>& GetMeshPointIndexList() const { return m_MeshPointIndexList; }
     std::vector<uint32_t>& GetMeshPointIndexList() { return m_MeshPointIndexList; }
 
