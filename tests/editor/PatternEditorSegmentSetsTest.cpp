@@ -99,3 +99,29 @@ TEST_F(PatternEditorSegmentSetsTest, EveryCallRebuildsTheSetListFromScratch)
     for (Segment* s : segments)
         EXPECT_EQ(editor->GetSegmentSetList().FindSegmentSet(s), s->GetSegmentSet());
 }
+
+TEST_F(PatternEditorSegmentSetsTest, InvalidPairsGetEmptySegmentListsAndDoNotStopTheStage)
+{
+    ASSERT_TRUE(Make(false));
+    // The side seams had segment lists from an earlier pass; now their pairs are invalid.
+    std::vector<SeamLinePair*> pairs;
+    for (SeamLinePairGroup* sewing : editor->seamLinePairGroupList)
+        for (SeamLinePair* pair : sewing->GetSeamLinePairList()) {
+            pair->GetSeamLine(0).MakeSegmentList(false);
+            pair->GetSeamLine(1).MakeSegmentList(false);
+            ASSERT_FALSE(pair->GetSeamLine(0).GetSegmentList().empty());
+            pair->SetInvalid(true);
+            pairs.push_back(pair);
+        }
+    ASSERT_EQ(pairs.size(), 2u);
+
+    ASSERT_TRUE(Make(true));
+    ASSERT_EQ(meshingSewings.size(), editor->seamLinePairGroupList.size());
+    for (size_t i = 0; i < meshingSewings.size(); ++i)
+        EXPECT_EQ(meshingSewings[i], editor->seamLinePairGroupList[i]);
+    for (SeamLinePair* pair : pairs) {
+        EXPECT_TRUE(pair->GetSeamLine(0).GetSegmentList().empty());
+        EXPECT_TRUE(pair->GetSeamLine(1).GetSegmentList().empty());
+    }
+    EXPECT_EQ(editor->GetSegmentSetList().size(), AllSegments().size());
+}
