@@ -60,6 +60,8 @@ class Shape2D;
 class ShapePointLine;
 class InstructionLine;
 class PatternWindowGhostBase;
+class SeamLine;
+class SeamLinePairList;
 class SelectedElement;
 class SteamBrush;
 class UnReSelection;
@@ -1131,6 +1133,44 @@ class PatternEditor : public Editor2D {
                             const SeamLinePairGroupList& inputSewings,
                             SeamLinePairGroupList& virtualSewings,
                             SeamLinePairGroupList& meshingSewings);
+
+    // Sewing synchronisation for meshing (PatternEditorSewingSync.cpp)
+  public:
+    // Makes the segment sets agree with the sewings: for every seam line pair the two sides'
+    // pieces are matched from their ends, merged where they begin at the same fraction and
+    // split where they do not. The input sewings lead meshingSewings. False when an
+    // overlapping input sewing was found under checkOverlap (the sewing recorded, the
+    // message shown with showMessage) or when both sides met one segment set; a pair that
+    // cannot be matched is marked invalid and left out of meshing.
+    bool SyncSeamLinePairGroup(const PatternList& patterns, SeamLinePairGroupList& meshingSewings,
+                               const SeamLinePairGroupList& inputSewings,
+                               SeamLinePairGroupList& virtualSewings, bool checkOverlap,
+                               bool showMessage, bool forMesh);
+    // Whether the pair's boundary segment sets under one side are shared by its other side
+    // or by a seam line sewn (by a valid pair of otherPairs) to a stretch holding that
+    // side; the connected seam lines are looked for only for an index below pairs' size.
+    bool HasOverlappedSeamLinePair(unsigned long index, SeamLine* const (&lines)[2],
+                                   const SeamLinePairList& pairs, SeamLinePairList& otherPairs,
+                                   const SegmentSetList* const (&sets)[2], bool forMesh);
+    // The sewing the last synchronisation found overlapping; null when none.
+    void SetOverlappedSLPGroupWhenSync(SeamLinePairGroup* group) { m_pOverlappedSLPGroup = group; }
+    void ClearOverlappedSLPGroupWhenSync() { m_pOverlappedSLPGroup = nullptr; }
+    SeamLinePairGroup* GetOverlappedSLPGroupWhenSync() const { return m_pOverlappedSLPGroup; }
+    // Takes the segments that lie outside their pattern out of the seam lines' segment lists:
+    // for the whole garment from both sides of a pair at once, else from each side whose
+    // pattern is remeshed.
+    void DeleteOutsideSegmentFromSeamLinePairGroup(bool wholeGarment,
+                                                   const SeamLinePairGroupList& sewings);
+    // Reverses one side of every selected sewing, as one undo step; no step when none is
+    // selected.
+    void ReverseSeamLine();
+    // The sewing with a pair on the picked shape under position, pairIndex its pair's
+    // index; null with pairIndex -1 when none, null with pairIndex untouched without a
+    // picked shape.
+    SeamLinePairGroup* GetPickedSeamLinePairGroup(const vec2& position, int& pairIndex);
+
+  private:
+    SeamLinePairGroup* m_pOverlappedSLPGroup = nullptr;
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

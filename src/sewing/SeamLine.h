@@ -85,6 +85,12 @@ class SeamLine : public ThickParametricLine {
 
     const std::vector<Segment*>& GetSegmentList() const { return m_SegmentList; }
     void ClearSegmentList() { m_SegmentList.clear(); }
+    // Takes the covered segment at index out of the list (the segment itself stays).
+    void RemoveSegmentAt(size_t index)
+    {
+        if (index < m_SegmentList.size())
+            m_SegmentList.erase(m_SegmentList.begin() + long(index));
+    }
     const std::vector<uint32_t>& GetMeshPointIndexList() const { return m_MeshPointIndexList; }
     std::vector<uint32_t>& GetMeshPointIndexList() { return m_MeshPointIndexList; }
 
