@@ -75,6 +75,11 @@ bool PatternEditor::MakeSegmentSetList(bool wholeGarment, const PatternList& pat
     for (SeamLinePairGroup* group : virtualSewings)
         meshingSewings.push_back(group);
 
+    // Without the whole garment the input sewings take no part in the first pass.
+    const SeamLinePairGroupList noSewings(false);
+    if (!SyncSeamLinePairGroup(patterns, meshingSewings, wholeGarment ? inputSewings : noSewings,
+                               virtualSewings, false, true, false))
+        return false;
     MakeSeamLineSegmentLists(meshingSewings);
     return true;
 }

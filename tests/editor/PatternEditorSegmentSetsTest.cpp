@@ -8,9 +8,11 @@
 #include "sewing/SeamLine.h"
 #include "sewing/SeamLinePair.h"
 #include "sewing/SeamLinePairGroupList.h"
+#include "sewingstyle/ThickParametricLine.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -124,4 +126,99 @@ TEST_F(PatternEditorSegmentSetsTest, InvalidPairsGetEmptySegmentListsAndDoNotSto
         EXPECT_TRUE(pair->GetSeamLine(1).GetSegmentList().empty());
     }
     EXPECT_EQ(editor->GetSegmentSetList().size(), AllSegments().size());
+}
+
+// Both sides of the pair run segment for segment through the same sets.
+::testing::AssertionResult SidesMatch(SeamLinePair& pair)
+{
+    const std::vector<Segment*>& a = pair.GetSeamLine(0).GetSegmentList();
+    const std::vector<Segment*>& b = pair.GetSeamLine(1).GetSegmentList();
+    if (a.empty() || a.size() != b.size())
+        return ::testing::AssertionFailure() << a.size() << " and " << b.size() << " segments";
+    for (size_t k = 0; k < a.size(); ++k)
+        if (a[k]->GetSegmentSet() != b[k]->GetSegmentSet())
+            return ::testing::AssertionFailure() << "segment " << k << " in different sets";
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(PatternEditorSegmentSetsTest, AVirtualSewingAloneIsMatchedWithoutTheGarment)
+{
+    // An inner line lying 0.2 mm above the front's hem, its ends on the hem: the two lines
+    // must share their vertices, which the pattern turns into one virtual sewing.
+    auto* along =
+        new Shape2D(std::vector<vec2>{{100, 0.2f}, {400, 0.2f}}, nullptr, false, false, false);
+    tee->front.AddInnerShape(along);
+    along->SetParentPattern(&tee->front);
+
+    ASSERT_TRUE(Make(false));
+    ASSERT_EQ(virtualSewings.size(), 1u);
+    ASSERT_EQ(meshingSewings.size(), 1u);
+    EXPECT_EQ(meshingSewings[0], virtualSewings[0]);
+    SeamLinePairList& pairs = virtualSewings[0]->GetSeamLinePairList();
+    ASSERT_EQ(pairs.size(), 1u);
+    SeamLinePair& pair = *pairs[0];
+    EXPECT_TRUE(SidesMatch(pair));
+    std::set<const Shape2D*> sides{pair.GetSeamLine(0).GetSegmentList()[0]->GetShape(),
+                                   pair.GetSeamLine(1).GetSegmentList()[0]->GetShape()};
+    EXPECT_EQ(sides, (std::set<const Shape2D*>{&tee->front, along}));
+    // The inner line's segment now shares its set with the stretch of the hem beside it.
+    ASSERT_EQ(along->GetSegmentList().size(), 1u);
+    EXPECT_EQ(along->GetSegmentList()[0]->GetSegmentSet()->size(), 2u);
+    // The side seams took no part.
+    for (SeamLinePairGroup* sewing : editor->seamLinePairGroupList)
+        for (SeamLinePair* side : sewing->GetSeamLinePairList())
+            EXPECT_TRUE(side->GetSeamLine(0).GetSegmentList().empty());
+}
+
+TEST_F(PatternEditorSegmentSetsTest, TheWholeGarmentSewsTheSideSeamsSegmentForSegment)
+{
+    ASSERT_TRUE(Make(true));
+    EXPECT_TRUE(virtualSewings.empty());
+    ASSERT_EQ(meshingSewings.size(), editor->seamLinePairGroupList.size());
+    for (size_t i = 0; i < meshingSewings.size(); ++i) {
+        EXPECT_EQ(meshingSewings[i], editor->seamLinePairGroupList[i]);
+        for (SeamLinePair* pair : meshingSewings[i]->GetSeamLinePairList()) {
+            ASSERT_TRUE(pair->IsValid(false, true));
+            EXPECT_TRUE(SidesMatch(*pair));
+        }
+    }
+    // The front's right side and the back's left side lie in shared sets.
+    Segment* frontSide = nullptr;
+    for (Segment* s : tee->front.GetSegmentList())
+        if (s->GetLine() == tee->FrontLine(EditorTestFixtures::kTeeRightSide))
+            frontSide = s;
+    ASSERT_NE(frontSide, nullptr);
+    ASSERT_EQ(frontSide->GetSegmentSet()->size(), 2u);
+    for (Segment* member : *frontSide->GetSegmentSet()) {
+        if (member != frontSide) {
+            EXPECT_EQ(member->GetShape(), &tee->back);
+        }
+    }
+    // Merged sets leave the list: fewer sets than segments.
+    EXPECT_LT(editor->GetSegmentSetList().size(), AllSegments().size());
+}
+
+TEST_F(PatternEditorSegmentSetsTest, ASecondSewingOfOneSeamIsLeftOutAndTheStageGoesOn)
+{
+    // The front's right side sewn to the back's left side once more, like the first sewing.
+    tee->sewings.push_back(std::make_unique<SeamLinePairGroup>());
+    SeamLinePairGroup& again = *tee->sewings.back();
+    auto* frontSide = new ThickParametricLine();
+    Line* front = tee->FrontLine(EditorTestFixtures::kTeeRightSide);
+    frontSide->Create(&tee->front, front, front, 0.0f, 1.0f, true);
+    auto* backSide = new ThickParametricLine();
+    Line* back = tee->BackLine(EditorTestFixtures::kTeeLeftSide);
+    backSide->Create(&tee->back, back, back, 1.0f, 0.0f, false);
+    again.AddThickParamLine(frontSide, 0, false);
+    again.AddThickParamLine(backSide, 1, false);
+    editor->seamLinePairGroupList.push_back(&again);
+
+    ASSERT_TRUE(Make(true));
+    ASSERT_EQ(meshingSewings.size(), 3u);
+    EXPECT_EQ(meshingSewings[2], &again);
+    SeamLinePair& duplicate = *again.GetSeamLinePairList()[0];
+    EXPECT_TRUE(duplicate.IsInvalid());
+    EXPECT_TRUE(duplicate.GetSeamLine(0).GetSegmentList().empty());
+    EXPECT_TRUE(duplicate.GetSeamLine(1).GetSegmentList().empty());
+    EXPECT_TRUE(SidesMatch(*meshingSewings[0]->GetSeamLinePairList()[0]));
 }
