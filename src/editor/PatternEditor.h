@@ -1466,6 +1466,20 @@ class PatternEditor : public Editor2D {
     TextureEdit m_PrintTextureEdit;
     TextureEdit m_PrintTextureTransformEdit;
 
+    // Segment sets for meshing (PatternEditorSegmentSets.cpp)
+  public:
+    // The first stage of meshing preparation: every outline and inner shape is cut into
+    // segments at its segmentation points, each segment in a set of its own in the editor's
+    // segment-set list, the patterns' virtual sewings are made into virtualSewings, and
+    // meshingSewings receives the input sewings (with wholeGarment only) and the virtual
+    // sewings. Valid pairs of meshingSewings then get their seam lines' segment lists (the
+    // k-th segments of both sides in one set), the others empty ones. False when the
+    // sewings could not be synchronised with the segment sets.
+    bool MakeSegmentSetList(bool wholeGarment, const PatternList& patterns,
+                            const SeamLinePairGroupList& inputSewings,
+                            SeamLinePairGroupList& virtualSewings,
+                            SeamLinePairGroupList& meshingSewings);
+
     // Sewing synchronisation for meshing (PatternEditorSewingSync.cpp)
   public:
     // Makes the segment sets agree with the sewings: for every seam line pair the two sides'

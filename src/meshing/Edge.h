@@ -5,6 +5,8 @@
 
 #include "mathsim/vec2.h"
 
+#include <vector>
+
 namespace Tessaline {
 
 class Edge {
@@ -30,5 +32,18 @@ class Edge {
     vec2 m_CornerMin;
     vec2 m_CornerMax;
 };
+
+// Gives every edge its box grown by margin and returns the mean over the edges of box width
+// plus box height (not a number for an empty list).
+template <typename EdgeType> float UpdateEdgeBoxes(std::vector<EdgeType>& edges, float margin)
+{
+    float sum = 0.0f;
+    for (EdgeType& edge : edges) {
+        edge.UpdateCornerXY(margin);
+        sum += (edge.GetCornerMax().x - edge.GetCornerMin().x) +
+               (edge.GetCornerMax().y - edge.GetCornerMin().y);
+    }
+    return sum / float(edges.size());
+}
 
 } // namespace Tessaline

@@ -89,13 +89,7 @@ vec2 LineEdge::GetLineCommonPosition(const LineEdge& other, float alpha) const
 
 void ComputeEdgeBounding(std::vector<LineEdge>& edges, float& cellLength, float margin)
 {
-    float sum = 0.0f;
-    for (LineEdge& edge : edges) {
-        edge.UpdateCornerXY(margin);
-        sum += (edge.GetCornerMax().x - edge.GetCornerMin().x) +
-               (edge.GetCornerMax().y - edge.GetCornerMin().y);
-    }
-    cellLength = sum / float(edges.size());
+    cellLength = UpdateEdgeBoxes(edges, margin);
 }
 
 } // namespace Tessaline

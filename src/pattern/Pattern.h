@@ -99,6 +99,7 @@ class QPainter;
 namespace Tessaline {
 
 class VirtualSeamPointPair;
+class SeamLinePairGroupList;
 
 class Arrangement;
 class OffsetForPastePattern;
@@ -1271,6 +1272,9 @@ class Pattern : public FabricShape2D,
     }
     // Empties the list, deleting the pairs (the lines' own lists are left to the caller).
     void DeleteVirtualSeamPointPairList();
+    // Appends the sewings that the lines of the outline, then of each inner shape, make of
+    // their virtual seam point pairs.
+    void MakeVirtualSeamLinePairGroupListFromVirtualSeamPoint(SeamLinePairGroupList& groups);
 
   private:
     std::vector<VirtualSeamPointPair*> m_VirtualSeamPointPairList;

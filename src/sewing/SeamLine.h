@@ -84,6 +84,7 @@ class SeamLine : public ThickParametricLine {
     void SetWarning(bool warning) { m_bWarning = warning; }
 
     const std::vector<Segment*>& GetSegmentList() const { return m_SegmentList; }
+    void ClearSegmentList() { m_SegmentList.clear(); }
     // Takes the covered segment at index out of the list (the segment itself stays).
     void RemoveSegmentAt(size_t index)
     {
