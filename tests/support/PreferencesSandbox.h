@@ -1,7 +1,9 @@
 #pragma once
 // Gives one test fresh, private preferences: the native settings store, the settings
-// folder ($XDG_CONFIG_HOME) and the credential store's file all live in a temporary folder
-// for the lifetime of the object, under a product name of its own. No session bus is
+// folder ($XDG_CONFIG_HOME), the application data folder that holds the temporary and copy
+// folders ($XDG_DATA_HOME) and the credential store's file all live in a temporary folder
+// for the lifetime of the object, under a product name of its own, so tests running side by
+// side never share them. No session bus is
 // offered ($XDG_RUNTIME_DIR empty, no DBUS_SESSION_BUS_ADDRESS), so a credential store
 // first used here takes its file form and never touches a real keyring.
 
@@ -24,11 +26,13 @@ class PreferencesSandbox {
     PreferencesSandbox()
         : folder(Root().filePath(QStringLiteral("case-XXXXXX"))),
           configHome("XDG_CONFIG_HOME", QFile::encodeName(configFolder())),
+          dataHome("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("data")))),
           runtimeDir("XDG_RUNTIME_DIR",
                      QFile::encodeName(folder.filePath(QStringLiteral("runtime")))),
           noBus("DBUS_SESSION_BUS_ADDRESS")
     {
         QDir().mkpath(configFolder());
+        QDir().mkpath(folder.filePath(QStringLiteral("data")));
         QDir().mkpath(folder.filePath(QStringLiteral("runtime")));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configFolder());
         ProductInfo::GetInstance()->setInfo(1, 1, 0, 0, 0, QString::fromLatin1(productName), 1);
@@ -65,6 +69,7 @@ class PreferencesSandbox {
     // Declared first: the other members use its path.
     QTemporaryDir folder;
     ScopedEnvironmentVariable configHome;
+    ScopedEnvironmentVariable dataHome;
     ScopedEnvironmentVariable runtimeDir;
     ScopedEnvironmentVariable noBus;
 };
