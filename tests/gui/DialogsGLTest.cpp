@@ -98,8 +98,9 @@ TEST_F(DialogsGLTest, ProgressBarOpensUpdatesAndClosesOverItsWindow)
     library->DeleteProgressBar(false);
     EXPECT_FALSE(bar->isVisible());
     EXPECT_TRUE(mainFrame.timerActive);
-    QTest::qWait(50);
-    EXPECT_EQ(QApplication::focusWidget(), edit) << "the focus goes back";
+    // The window manager hands the focus back in its own time on a busy machine.
+    EXPECT_TRUE(QTest::qWaitFor([edit] { return QApplication::focusWidget() == edit; }, 2000))
+        << "the focus goes back";
 }
 
 TEST_F(DialogsGLTest, ProgressBarIsDrawnAtTheScaleRatio)
