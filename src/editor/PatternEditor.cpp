@@ -11,6 +11,7 @@
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
 #include "sewing/SeamLinePairGroup.h"
+#include "scene/Transformer3D.h"
 #include "scene/UnReFunction.h"
 #include "tool/Action.h"
 #include "tool/PatternWindowAction.h"
@@ -307,6 +308,8 @@ void PatternEditor::InitPoseData()
     m_PoseAvatarId = QStringLiteral("NULL");
     m_PosePelvisId = -1;
     m_PoseAvatarSizes.clear();
+    Transformer3D::DeleteTransformer3D(m_pPoseDefaultTransformer3D);
+    Transformer3D::DeleteTransformer3D(m_pPoseTransformer3D);
 }
 
 void PatternEditor::ClearAvatarRelatedUnReStack()

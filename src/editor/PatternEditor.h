@@ -13,6 +13,7 @@
 //                           InitRender, RefreshRenderer
 //   PatternEditorGradingRuleTables.cpp  the grading rule tables
 //   PatternEditorGarmentWide.cpp  3D position snapshots, topology clearing, bending defaults
+//   PatternEditorPoseData.cpp  the garment's pose data and the copied shapes
 
 //   PatternEditorGrading.cpp  grading sizes: table names, sizes, assignment, per-size
 //                           positions of points
@@ -73,6 +74,7 @@ class Pattern;
 class Point;
 class SelectedElement;
 class Shape2D;
+class Transformer3D;
 class ShapePointLine;
 class PrintTexture;
 class InstructionLine;
@@ -281,9 +283,19 @@ class PatternEditor : public Editor2D {
     void SetUVGuideLockType(bool locked) { m_bUVGuideLocked = locked; }
     BoundingRectangle& GetUVGuideBox() { return m_UVGuideBox; }
 
-    // ---- pose data ----
+    // ---- pose data (PatternEditorPoseData.cpp) ----
     const QString& GetPoseAvatarId() const { return m_PoseAvatarId; }
     int GetPosePelvisId() const { return m_PosePelvisId; }
+    // The avatar's joint hierarchy in its default pose and in the garment's pose (owned;
+    // null when none).
+    Transformer3D* GetPoseDefaultTransformer3D() const { return m_pPoseDefaultTransformer3D; }
+    Transformer3D* GetPoseTransformer3D() const { return m_pPoseTransformer3D; }
+    // Resets the pose data, then keeps the identifiers and owned copies of the two joint
+    // hierarchies (a null root leaves its copy empty).
+    void CreatePoseData(const QString& avatarId, unsigned pelvisId, Transformer3D* defaultRoot,
+                        Transformer3D* poseRoot);
+    // The copied patterns, then the other copied shapes, in order.
+    std::vector<Shape2D*> GetCopiedShapes() const;
 
     // ---- pleats and warnings ----
     int GetPleatsFoldSize() const { return m_PleatsFoldSize; }
@@ -390,6 +402,8 @@ class PatternEditor : public Editor2D {
     vec2 m_SnappedMoveVector{0.0f, 0.0f};
     QString m_PoseAvatarId = QStringLiteral("NULL");
     int m_PosePelvisId = -1;
+    Transformer3D* m_pPoseDefaultTransformer3D = nullptr;
+    Transformer3D* m_pPoseTransformer3D = nullptr;
     std::vector<float> m_PoseAvatarSizes;
     ClothItems m_FirstUnlinkItems;
     int16_t m_PreModeOnPasteMode = EDIT_PATTERN;
