@@ -1017,6 +1017,14 @@ class PatternEditor : public Editor2D {
     // M:N sewings among them.
     void GetRelatedSeamLinePairGroupListWithPattern(Pattern* pattern, SeamLinePairGroupList& out,
                                                     bool mtoNOnly);
+    // Appends, in garment order, the sewings that involve one of the patterns (only the M:N
+    // ones with mtoNOnly) (PatternEditorRelatedSewings.cpp).
+    void GetRelatedSeamLinePairGroupListWithPatternList(PatternList& patterns,
+                                                        SeamLinePairGroupList& out, bool mtoNOnly);
+    // Appends, in garment order and once each, the sewings with a seam line on the shape
+    // (PatternEditorRelatedSewings.cpp).
+    void GetRelatedSeamLinePairGroupListWithShape2D(Shape2D* shape, SeamLinePairGroupList& out,
+                                                    bool mtoNOnly);
 
     // Deleting dangling items (PatternEditorDanglings.cpp)
   public:
