@@ -8,6 +8,7 @@
 #include "geometry2d/EdgeVoxel.h"
 #include "gui/View2DBase.h"
 #include "meshing/LineEdge.h"
+#include "material/Background2D.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
 #include "sewing/SeamLinePairGroup.h"
@@ -153,6 +154,8 @@ void PatternEditor::Clear()
     m_pRuler2D.reset();
     m_Measure2D.Clear();
     InitPoseData();
+    m_pBackground2D.reset();
+    m_pGhostBackground2D.reset();
 }
 
 void PatternEditor::InitializeForNewFile()

@@ -102,6 +102,7 @@ class TransformerList;
 class UnReFunction;
 struct ParamDataForShapeModif;
 class View2DBase;
+class Background2D;
 class Binding;
 class BindingPattern;
 class ButtonBase;
@@ -1648,6 +1649,30 @@ class PatternEditor : public Editor2D {
     };
     std::map<const Line*, std::unique_ptr<ThickParametricLine, SeamTapingThickLineDeleter>>
         m_LineToSeamTapingMap;
+
+    // ---- background pictures of the pattern window (PatternEditorBackground.cpp) ----
+  public:
+    // Replaces the ghost background (shown while a picture is being placed) by one of the
+    // picture at path; when the picture cannot be read the ghost is deleted again and the
+    // result is false.
+    bool CreateGhostBackground2D(const QString& path);
+    // Takes the background over: as the ghost (with editing enabled) or as the background;
+    // the one it replaces is deleted. Nothing for null.
+    void SetBackground2D(Background2D* background, bool ghost);
+    // Replaces target by a new background of the source's picture, centre, angle, alpha and
+    // scale. Nothing for a null source.
+    void CopyBackground2D(Background2D*& target, Background2D* source);
+    // Replaces the background by one read from the stored record; whether its picture could
+    // be made.
+    bool LoadBackground2D(TSVariantMap& map);
+    // Deletes the ghost or the background; whether there was one.
+    bool DeleteBackground2D(bool ghost);
+    Background2D* GetGhostBackGround2D() const { return m_pGhostBackground2D.get(); }
+    Background2D* GetBackGround2D() const { return m_pBackground2D.get(); }
+
+  private:
+    std::unique_ptr<Background2D> m_pBackground2D;
+    std::unique_ptr<Background2D> m_pGhostBackground2D;
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.
