@@ -61,16 +61,6 @@ std::vector<SegmentEdge> MakeSegmentEdgeRing(Pattern& pattern)
     return edges;
 }
 
-void MakeSegmentEdgeGrid(std::vector<SegmentEdge>& edges, EdgeVoxel& grid)
-{
-    float cellLength = 0.0f;
-    ComputeEdgeBounding(edges, cellLength, kProximityBoxMargin);
-    grid.Clear();
-    grid.Create(2 * unsigned(edges.size()), kProximityBucketChunk);
-    grid.SetVoxelLength(cellLength);
-    grid.RegisterEdge(edges);
-}
-
 // The distinct edge indices of one cell's bucket, in bucket order (a bucket may hold an
 // edge twice, or edges of other cells).
 std::vector<unsigned> EdgesOfBucket(const EdgeVoxel& grid, unsigned bucket, size_t edgeCount)
@@ -296,7 +286,7 @@ bool PatternEditor::ComputeProximityPointAndIntersectPoint(const PatternList& pa
         if (edges.empty())
             continue;
         EdgeVoxel grid;
-        MakeSegmentEdgeGrid(edges, grid);
+        grid.RegisterEdgeInWidenedBoxes(edges, kProximityBoxMargin, kProximityBucketChunk);
         if (!AddProximityPoints(*this, *pattern, edges, grid, message) ||
             !AddIntersectionPoints(*pattern, edges, grid, message))
             return false;

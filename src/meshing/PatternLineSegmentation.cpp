@@ -110,12 +110,7 @@ void PatternLineSegmentation::AddShapeEdges(Shape2D* shape, bool boundary)
 
 void PatternLineSegmentation::MakeGrid()
 {
-    float cellSide = 0.0f;
-    ComputeEdgeBounding(m_Edges, cellSide, kBoxMargin);
-    m_Grid.Clear();
-    m_Grid.Create(2 * unsigned(m_Edges.size()), kBucketGrowth);
-    m_Grid.SetVoxelLength(cellSide);
-    m_Grid.RegisterEdge(m_Edges);
+    m_Grid.RegisterEdgeInWidenedBoxes(m_Edges, kBoxMargin, kBucketGrowth);
 }
 
 void PatternLineSegmentation::ForEachLineEnd(bool pairs)
