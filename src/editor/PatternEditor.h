@@ -65,6 +65,7 @@ class FabricShape2D;
 struct GuideThickRegionWithPhysicalProperty;
 class GradingRuleTable;
 class LineEdge;
+class SegmentEdge;
 class LineList;
 class PatternBlockManager;
 class Line;
@@ -1673,6 +1674,19 @@ class PatternEditor : public Editor2D {
   private:
     std::unique_ptr<Background2D> m_pBackground2D;
     std::unique_ptr<Background2D> m_pGhostBackground2D;
+
+    // Proximity and intersection points for meshing (PatternEditorProximity.cpp)
+  public:
+    // For every pattern that is not curved: boundary points closer than 0.5 mm to another
+    // edge of the pattern are merged with a point on that edge, and crossing edges get one
+    // merged point at the crossing. False, with message set, at the first pattern whose
+    // outline or hole edges lie on each other or cross; earlier patterns keep their points.
+    bool ComputeProximityPointAndIntersectPoint(const PatternList& patterns, QString& message);
+    // Whether the own point of vertex (edge, atStart) is at least as near to position as the
+    // far point of its edge and, when the neighbouring edge by index shares a point with it,
+    // as that edge's far point. True for an empty vector.
+    bool IsClosestOne(std::vector<SegmentEdge>& edges, unsigned int edge, bool atStart,
+                      const vec2& position);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

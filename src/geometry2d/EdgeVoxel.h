@@ -36,6 +36,19 @@ class EdgeVoxel : public Voxel {
         RegisterBoxes(unsigned(edges.size()), mins, maxs,
                       SmallestCorner(unsigned(edges.size()), mins));
     }
+    // A fresh table of two buckets per edge (chunk growing them) whose cell length is the
+    // mean box size, with every edge filed under its box widened by margin. The edge type's
+    // ComputeEdgeBounding sets the boxes.
+    template <typename EdgeType>
+    void RegisterEdgeInWidenedBoxes(std::vector<EdgeType>& edges, float margin, unsigned chunk)
+    {
+        float cellLength = 0.0f;
+        ComputeEdgeBounding(edges, cellLength, margin);
+        Clear();
+        Create(2 * unsigned(edges.size()), chunk);
+        SetVoxelLength(cellLength);
+        RegisterEdge(edges);
+    }
     // Items (stitch or thick line pieces) of which the list gives only the count: item i
     // has the box (mins[i], maxs[i]).
     template <typename Item>
