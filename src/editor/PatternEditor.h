@@ -63,6 +63,7 @@ class EdgeVoxel;
 class FabricShape2D;
 class GradingRuleTable;
 class LineEdge;
+class SegmentEdge;
 class LineList;
 class PatternBlockManager;
 class Line;
@@ -1603,6 +1604,19 @@ class PatternEditor : public Editor2D {
     // The segment-set list remade with one set per segment, pattern by pattern, the outline
     // first and then each inner shape.
     void UpdateSegmentSetList(const PatternList& patterns);
+
+    // Proximity and intersection points for meshing (PatternEditorProximity.cpp)
+  public:
+    // For every pattern that is not curved: boundary points closer than 0.5 mm to another
+    // edge of the pattern are merged with a point on that edge, and crossing edges get one
+    // merged point at the crossing. False, with message set, at the first pattern whose
+    // outline or hole edges lie on each other or cross; earlier patterns keep their points.
+    bool ComputeProximityPointAndIntersectPoint(const PatternList& patterns, QString& message);
+    // Whether the own point of vertex (edge, atStart) is at least as near to position as the
+    // far point of its edge and, when the neighbouring edge by index shares a point with it,
+    // as that edge's far point. True for an empty vector.
+    bool IsClosestOne(std::vector<SegmentEdge>& edges, unsigned int edge, bool atStart,
+                      const vec2& position);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

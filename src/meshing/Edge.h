@@ -24,6 +24,10 @@ class Edge {
     unsigned GetIndex() const { return m_Index; }
     const vec2& GetCornerMin() const { return m_CornerMin; }
     const vec2& GetCornerMax() const { return m_CornerMax; }
+    // p lies in the box, bounds included.
+    bool IsInsideBox(const vec2& p) const;
+    // The two boxes overlap, bounds included.
+    bool IsBoxOverlapping(const Edge& other) const;
 
   private:
     vec2 m_StartPosition;

@@ -36,18 +36,6 @@ vec2 NearestOnSegment(const vec2& a, const vec2& b, const vec2& p, float& t)
     return a + ab * t;
 }
 
-bool Inside(const Edge& edge, const vec2& p)
-{
-    return p.x >= edge.GetCornerMin().x && p.x <= edge.GetCornerMax().x &&
-           p.y >= edge.GetCornerMin().y && p.y <= edge.GetCornerMax().y;
-}
-
-bool BoxesOverlap(const Edge& a, const Edge& b)
-{
-    return a.GetCornerMin().x <= b.GetCornerMax().x && b.GetCornerMin().x <= a.GetCornerMax().x &&
-           a.GetCornerMin().y <= b.GetCornerMax().y && b.GetCornerMin().y <= a.GetCornerMax().y;
-}
-
 vec2 EndPosition(const LineEdge& edge, bool atStart)
 {
     return atStart ? edge.GetStartPosition() : edge.GetEndPosition();
@@ -161,7 +149,8 @@ PatternLineSegmentation::FindCandidates(const LineEdge& edge, bool atStart, bool
             continue;
         seen[index] = true;
         const LineEdge& c = m_Edges[index];
-        if ((edge.IsBoundary() && c.IsBoundary()) || !Inside(c, p) || c.IsConnected(edge, atStart))
+        if ((edge.IsBoundary() && c.IsBoundary()) || !c.IsInsideBox(p) ||
+            c.IsConnected(edge, atStart))
             continue;
         float t = 0.0f;
         const vec2 q = NearestOnSegment(c.GetStartPosition(), c.GetEndPosition(), p, t);
@@ -285,7 +274,7 @@ template <typename Visit> void PatternLineSegmentation::ForEachNearPair(Visit&& 
                         v.GetVisitStamp() >= int(o.GetIndex()))
                         continue;
                     v.SetVisitStamp(int(o.GetIndex()));
-                    if (!BoxesOverlap(o, v) || o.IsConnected(v))
+                    if (!o.IsBoxOverlapping(v) || o.IsConnected(v))
                         continue;
                     visit(o, v);
                 }

@@ -14,6 +14,7 @@
 
 namespace Tessaline {
 
+class Pattern;
 class Segment;
 class UBP;
 class UBPOnSegment;
@@ -98,5 +99,16 @@ bool IsConnected(std::vector<SegmentEdge>& edges, unsigned int a, unsigned int b
 // Whether a real point flanking vertex (a, aAtStart) also flanks vertex (b, bAtStart).
 bool IsConnected(std::vector<SegmentEdge>& edges, unsigned int a, bool aAtStart, unsigned int b,
                  bool bAtStart);
+
+// Connects vertex (edge, atStart) with a point at target on edge other of the pattern's
+// ring (SegmentEdgeProximity.cpp): the nearest real point within tolerance of target, taken
+// from other's segment first, or a new point of the pattern on that segment. otherFirst
+// tells that other has the lower index (its point is kept as the real one), onBoundary that
+// the vertex's edge lies on an outline or a hole (the point is then marked on line). Nothing
+// is connected to a neighbour of the vertex along its shape, nor two boundary points.
+void SetProximityPointBetweenTwoEdge(Pattern* pattern, vec2& target, float tolerance,
+                                     std::vector<SegmentEdge>& edges, unsigned int other,
+                                     unsigned int edge, bool atStart, bool otherFirst,
+                                     bool onBoundary);
 
 } // namespace Tessaline

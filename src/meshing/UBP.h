@@ -34,6 +34,7 @@ class UBP {
     bool IsSplited() const { return m_bSplited; }
     void SetSplited(bool splited) { m_bSplited = splited; }
     bool IsConnected() const { return m_bConnected; }
+    void SetConnected(bool connected) { m_bConnected = connected; }
     void SetValid(bool valid) { m_bValid = valid; }
     // Normalised place along a proximity seam line; -1 until the sewing model sets it.
     float GetAlpha() const { return m_fAlpha; }
