@@ -61,6 +61,7 @@ class TopStitchStylePropertyLibrary;
 class UnReMultipleOperations;
 class EdgeVoxel;
 class FabricShape2D;
+struct GuideThickRegionWithPhysicalProperty;
 class GradingRuleTable;
 class LineEdge;
 class SegmentEdge;
@@ -89,6 +90,7 @@ class UndoShapePointLine;
 class HierarchyDeposit;
 class Piping;
 class SnapshotLibraries;
+class ThickParametricLine;
 class ThickParametricLineList;
 class TrimObject;
 class UnReChangePatternAndRelatedToPattern;
@@ -1617,6 +1619,50 @@ class PatternEditor : public Editor2D {
     // as that edge's far point. True for an empty vector.
     bool IsClosestOne(std::vector<SegmentEdge>& edges, unsigned int edge, bool atStart,
                       const vec2& position);
+
+    // Guide thick regions for meshing (PatternEditorGuideRegions.cpp)
+  public:
+    // Before meshing: every seam-taped line of the patterns' outlines and holes gets a
+    // temporary thick line with one strip of its taping width, kept in the line-to-seam-
+    // taping map; regions gets one record per inner shape, and the strips become guide
+    // inner shapes appended to their patterns.
+    void CreateGuideRegion(
+        const PatternList& patterns,
+        std::map<Pattern*, std::vector<GuideThickRegionWithPhysicalProperty>>& regions,
+        std::map<Shape2D*, Shape2D*>& shapeToShape, std::map<Shape2D*, Line*>& shapeToLine);
+    // Turns every strip of the taped lines' thick lines into a guide inner shape and its
+    // partner (owned through shapeToShape), records the line of each and appends a
+    // seam-taping record per guide shape.
+    void MakeInnerShapeGuideThickRegion(
+        const PatternList& patterns,
+        std::map<Pattern*, std::vector<GuideThickRegionWithPhysicalProperty>>& regions,
+        std::map<Shape2D*, Shape2D*>& shapeToShape, std::map<Shape2D*, Line*>& shapeToLine);
+    // After meshing: every pattern collects the triangles inside its guide and
+    // partial-fabric inner shapes, paired with their physical properties.
+    void SetSeamTapingWithGuideThickRegion(
+        const PatternList& patterns,
+        const std::map<Pattern*, std::vector<GuideThickRegionWithPhysicalProperty>>& regions,
+        const std::map<Shape2D*, Shape2D*>& shapeToShape,
+        const std::map<Shape2D*, Line*>& shapeToLine);
+    // Removes and deletes the guide inner shapes and their partners; the caller empties
+    // shapeToShape afterwards. The records stay as they are.
+    void DeleteInnerShapeGuideThickRegion(
+        const PatternList& patterns,
+        const std::map<Pattern*, std::vector<GuideThickRegionWithPhysicalProperty>>& regions,
+        std::map<Shape2D*, Shape2D*>& shapeToShape);
+    // Triangle layers do not follow the guide regions: nothing changes.
+    void SetTriangleLayerWithGuideThickRegion(const std::vector<unsigned>& triangles);
+    // Deletes the temporary thick lines of the taped lines and empties the map.
+    void ClearLineToSeamTapingMap();
+    // The temporary thick line made for a taped line, or null.
+    ThickParametricLine* GetSeamTapingThickLine(const Line* line) const;
+
+  private:
+    struct SeamTapingThickLineDeleter {
+        void operator()(ThickParametricLine* line) const;
+    };
+    std::map<const Line*, std::unique_ptr<ThickParametricLine, SeamTapingThickLineDeleter>>
+        m_LineToSeamTapingMap;
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

@@ -24,6 +24,7 @@
 //   ThickRegionRenderSide.cpp    the faces the strip shows on in 3D
 //   ThickRegionOuterSeamAllowance.cpp  the outer seam allowance's strip, polyline, notch
 //                                places and covered lines
+//   ThickRegionGuideShapes.cpp   the strip's contour as guide shapes for meshing
 
 #include "mathsim/mat3.h"
 #include "mathsim/vec2.h"
@@ -231,6 +232,14 @@ class ThickRegion : public Element, public Mesh2D {
     bool HasShape(const Shape2D* shape) const;
     // Whether line is one of the outline lines the owner line covers.
     bool HasLine(const Line* line) const;
+
+    // ---- guide shapes (ThickRegionGuideShapes.cpp) ----
+    // Two new closed shapes (the caller owns them) on the strip's contour in the pattern's
+    // local coordinates, nearly coinciding corners merged: the first is appended to
+    // partners, the second to guides. Nothing without a pattern or with fewer than three
+    // contour corners.
+    void ConvertThickRegionToShape2DList(std::vector<Shape2D*>& partners,
+                                         std::vector<Shape2D*>& guides) const;
 
     // ---- plain accessors ----
     ThickRegionType GetThickRegionType() const { return m_ThickRegionType; }
