@@ -1,6 +1,7 @@
 #include "editor/PatternEditor.h"
 
 #include "core/system/Assertion.h"
+#include "core/system/MessageBox.h"
 #include "geometry2d/Segment.h"
 #include "geometry2d/SegmentSet.h"
 #include "geometry2d/VirtualSeamPointPair.h"
@@ -9,6 +10,9 @@
 #include "sewing/SeamLine.h"
 #include "sewing/SeamLinePair.h"
 #include "sewing/SeamLinePairGroup.h"
+
+#include <QtCore/QSize>
+#include <QtCore/QString>
 
 #include <vector>
 
@@ -149,6 +153,13 @@ bool PatternEditor::PrepareForMeshing(bool wholeGarment, const PatternList& patt
         for (VirtualSeamPointPair* pair : pairs)
             delete pair;
         pairs.clear();
+    }
+
+    QString message;
+    if (!ComputeProximityPointAndIntersectPoint(patterns, message)) {
+        DeleteSegmentLists(patterns);
+        ShowMessageBox(message, QSize(-1, -1));
+        return false;
     }
 
     for (Pattern* pattern : patterns)
