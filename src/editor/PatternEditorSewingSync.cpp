@@ -432,8 +432,6 @@ bool PatternEditor::SyncSeamLinePairGroup(const PatternList& patterns,
                                           SeamLinePairGroupList& virtualSewings, bool checkOverlap,
                                           bool showMessage, bool forMesh)
 {
-    if (!forMesh)
-        ComputeBoundaryPointCount(patterns);
     ClearOverlappedSLPGroupWhenSync();
 
     SeamLinePairList inputPairs(false);
