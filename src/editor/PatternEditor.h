@@ -1607,6 +1607,29 @@ class PatternEditor : public Editor2D {
     // The points get as many sizes as the table has; the pattern rebuilds. No undo step.
     void ResetGradingSize(Pattern* pattern, PointList& points, GradingRuleTable* table);
 
+    // Meshing preparation pipeline (PatternEditorMeshingPipeline.cpp)
+  public:
+    // Prepares the patterns for meshing: segments and segment sets, boundary points placed
+    // and shared by sewn sides, the sewings synchronised with the sets, outside segments
+    // marked, and every segment left with its boundary points minus its two ends as its
+    // count. The input sewings take part with wholeGarment; without it only the seam lines
+    // that need remeshing are rebuilt. False when the segment sets could not be made or the
+    // final synchronisation failed (the segment lists are deleted in the first case only).
+    bool PrepareForMeshing(bool wholeGarment, const PatternList& patterns,
+                           const SeamLinePairGroupList& groups);
+    // Every pattern's own boundary point counts, then one count per segment set.
+    void ComputeBoundaryPointCount(const PatternList& patterns);
+    // The patterns' lengths and length parameters for mesh, then those of the seam lines of
+    // the pairs valid under strictValidity (all with wholeGarment, else those that need
+    // remeshing).
+    void UpdateAllSegmentLengthParamAndSeamLineRatioForMesh(bool wholeGarment,
+                                                            const PatternList& patterns,
+                                                            const SeamLinePairGroupList& groups,
+                                                            bool strictValidity);
+    // The segment-set list remade with one set per segment, pattern by pattern, the outline
+    // first and then each inner shape.
+    void UpdateSegmentSetList(const PatternList& patterns);
+
     // Guide thick regions for meshing (PatternEditorGuideRegions.cpp)
   public:
     // Before meshing: every seam-taped line of the patterns' outlines and holes gets a

@@ -29,6 +29,7 @@
 //                           polylines for output
 //   PatternRender2D.cpp     drawing in the 2D window
 //   PatternMeshing.cpp      the meshing road: boundary points to the 2D mesh
+//   PatternBoundaryPointCount.cpp  the segments' boundary point counts, outside segments
 //   PatternMeshingTriangleLists.cpp  the edge table and the triangle lists per property
 //   PatternVertexBuffers.cpp the vertex buffers and draw calls of the 2D drawing
 //   PatternSeamEdges.cpp    the triangles on seam edges and their corners
@@ -701,6 +702,16 @@ class Pattern : public FabricShape2D,
     // Appends, allowance line by allowance line of the outline, the start and end point of
     // every piece of its strip, in world coordinates.
     void GetOuterSeamAllowanceWorldPointList(std::vector<vec2>& points);
+
+    // ---- boundary point counts and outside segments (PatternBoundaryPointCount.cpp) ----
+    // Every segment of the outline and of the inner shapes gets length / meshing particle
+    // distance points (truncated; at least 1 on a curved line); an outline of one segment
+    // gets at least 2 in all, as does an inner shape made of one curved line.
+    void ComputeBoundaryPointCount();
+    // Marks outside the segments of non-hole inner shapes that lie outside the outline or
+    // inside a hole, with their boundary points; points on the outline's and the holes'
+    // segments are then set back inside.
+    void SetOutsideSegment();
 
     // ---- meshing road (PatternMeshing.cpp, PatternMeshingTriangleLists.cpp) ----
     // The shape form (one shape's UBPs into a given list) stays visible beside the

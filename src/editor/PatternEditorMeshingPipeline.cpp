@@ -1,0 +1,268 @@
+#include "editor/PatternEditor.h"
+
+#include "core/system/Assertion.h"
+#include "core/system/MessageBox.h"
+#include "geometry2d/Segment.h"
+#include "geometry2d/SegmentSet.h"
+#include "geometry2d/VirtualSeamPointPair.h"
+#include "meshing/UBPOnSegment.h"
+#include "pattern/Pattern.h"
+#include "sewing/SeamLine.h"
+#include "sewing/SeamLinePair.h"
+#include "sewing/SeamLinePairGroup.h"
+
+#include <QtCore/QSize>
+#include <QtCore/QString>
+
+#include <vector>
+
+namespace Tessaline {
+
+namespace {
+
+constexpr const char* kMeshingPipelineFile = "editor/PatternEditorMeshingPipeline.cpp";
+// Ends of seam line pairs closer than this to a seam point snap onto it.
+constexpr float kMagneticSeamPointDistance = 0.55f;
+
+// The pattern followed by its inner shapes.
+std::vector<Shape2D*> ShapesOfPattern(Pattern* pattern)
+{
+    std::vector<Shape2D*> shapes{pattern};
+    for (Shape2D* inner : pattern->GetInnerShapeList())
+        if (inner)
+            shapes.push_back(inner);
+    return shapes;
+}
+
+template <typename Visit> void ForEachPair(const SeamLinePairGroupList& sewings, Visit&& visit)
+{
+    for (SeamLinePairGroup* group : sewings) {
+        if (!group)
+            continue;
+        for (SeamLinePair* pair : group->GetSeamLinePairList())
+            if (pair)
+                visit(*pair);
+    }
+}
+
+void DeleteSegmentLists(const PatternList& patterns)
+{
+    for (Pattern* pattern : patterns)
+        if (pattern)
+            pattern->DeleteSegmentList();
+}
+
+void ClearBothSegmentLists(SeamLinePair& pair)
+{
+    pair.GetSeamLine(0).ClearSegmentList();
+    pair.GetSeamLine(1).ClearSegmentList();
+}
+
+// Loose-valid pairs rebuild both sides' segment lists with forMesh, the others lose them.
+void RemakeSeamLineSegmentLists(const SeamLinePairGroupList& sewings, bool forMesh)
+{
+    ForEachPair(sewings, [forMesh](SeamLinePair& pair) {
+        if (!pair.IsValid(false, true)) {
+            ClearBothSegmentLists(pair);
+            return;
+        }
+        pair.GetSeamLine(0).MakeSegmentList(forMesh);
+        pair.GetSeamLine(1).MakeSegmentList(forMesh);
+    });
+}
+
+} // namespace
+
+void PatternEditor::ComputeBoundaryPointCount(const PatternList& patterns)
+{
+    for (Pattern* pattern : patterns)
+        if (pattern)
+            pattern->ComputeBoundaryPointCount();
+    for (SegmentSet* set : m_SegmentSetList)
+        if (set)
+            set->ComputeBoundaryPointCount();
+}
+
+void PatternEditor::UpdateAllSegmentLengthParamAndSeamLineRatioForMesh(
+    bool wholeGarment, const PatternList& patterns, const SeamLinePairGroupList& groups,
+    bool strictValidity)
+{
+    for (Pattern* pattern : patterns) {
+        if (!pattern)
+            continue;
+        pattern->UpdateLengthForMesh();
+        pattern->UpdateLengthParamForMesh();
+    }
+    ForEachPair(groups, [wholeGarment, strictValidity](SeamLinePair& pair) {
+        if (!pair.IsValid(strictValidity, true))
+            return;
+        for (unsigned side = 0; side < 2; ++side) {
+            SeamLine& line = pair.GetSeamLine(side);
+            if (wholeGarment || line.IsModifiedForRemeshing())
+                line.UpdateLengthParamForMesh();
+        }
+    });
+}
+
+void PatternEditor::UpdateSegmentSetList(const PatternList& patterns)
+{
+    m_SegmentSetList.DeleteAll(false);
+    for (Pattern* pattern : patterns) {
+        if (!pattern)
+            continue;
+        for (Shape2D* shape : ShapesOfPattern(pattern))
+            for (Segment* segment : shape->GetSegmentList())
+                m_SegmentSetList.push_back(new SegmentSet(segment));
+    }
+}
+
+bool PatternEditor::PrepareForMeshing(bool wholeGarment, const PatternList& patterns,
+                                      const SeamLinePairGroupList& groups)
+{
+    SeamLinePairGroupList virtualSewings(true);
+    SeamLinePairGroupList meshingSewings(false);
+    for (SeamLinePairGroup* group : groups)
+        if (group)
+            group->GetSeamLinePairList().MakeMagneticSeamPoint(kMagneticSeamPointDistance);
+
+    if (!MakeSegmentSetList(wholeGarment, patterns, groups, virtualSewings, meshingSewings)) {
+        DeleteSegmentLists(patterns);
+        return false;
+    }
+
+    ComputeBoundaryPointCount(patterns);
+    for (Pattern* pattern : patterns)
+        if (pattern)
+            pattern->MakeUBPListAndUBPOnSegmentList();
+
+    // A virtual sewing whose sides cannot share their points takes no part in meshing.
+    ForEachPair(virtualSewings, [](SeamLinePair& pair) {
+        if (pair.IsValid(false, true) && !pair.GetSeamLine(0).ConnectUBP(&pair.GetSeamLine(1)))
+            pair.SetInvalid(true);
+    });
+
+    for (Pattern* pattern : patterns) {
+        if (!pattern)
+            continue;
+        for (Shape2D* shape : ShapesOfPattern(pattern))
+            shape->UpdateLineToSegment();
+        std::vector<VirtualSeamPointPair*>& pairs = pattern->GetVirtualSeamPointPairList();
+        for (VirtualSeamPointPair* pair : pairs)
+            if (pair)
+                pair->ConnectUBP();
+        for (VirtualSeamPointPair* pair : pairs)
+            delete pair;
+        pairs.clear();
+    }
+
+    QString message;
+    if (!ComputeProximityPointAndIntersectPoint(patterns, message)) {
+        DeleteSegmentLists(patterns);
+        ShowMessageBox(message, QSize(-1, -1));
+        return false;
+    }
+
+    for (Pattern* pattern : patterns)
+        if (pattern)
+            pattern->SplitSegmentByNewAddedUBPOnSegment(false);
+
+    RemakeSeamLineSegmentLists(meshingSewings, false);
+    UpdateAllSegmentLengthParamAndSeamLineRatioForMesh(wholeGarment, patterns, meshingSewings,
+                                                       false);
+
+    if (!wholeGarment)
+        ForEachPair(groups, [](SeamLinePair& pair) {
+            if (!pair.IsValid(false, true))
+                return;
+            for (unsigned side = 0; side < 2; ++side) {
+                SeamLine& line = pair.GetSeamLine(side);
+                if (!line.IsModifiedForRemeshing())
+                    continue;
+                line.MakeSegmentList(false);
+                line.UpdateLengthParamForMesh();
+            }
+        });
+
+    ForEachPair(virtualSewings, [](SeamLinePair& pair) {
+        pair.GetSeamLine(0).SetProximityVirtualSeamLine(true);
+        pair.GetSeamLine(1).SetProximityVirtualSeamLine(true);
+    });
+
+    // Strictly valid pairs fix every point on their sides as a split place.
+    ForEachPair(meshingSewings, [](SeamLinePair& pair) {
+        if (!pair.IsValid(true, true)) {
+            ClearBothSegmentLists(pair);
+            return;
+        }
+        for (unsigned side = 0; side < 2; ++side) {
+            SeamLine& line = pair.GetSeamLine(side);
+            line.MakeSegmentList(true);
+            for (Segment* segment : line.GetSegmentList())
+                for (UBPOnSegment* entry : segment->GetUBPOnSegmentList())
+                    if (entry)
+                        entry->SetSplited(true);
+        }
+    });
+
+    // The split pieces get fresh entries, which carry no length parameter for mesh yet; the
+    // synchronisation finds the seam lines' ends by those parameters.
+    for (Pattern* pattern : patterns) {
+        if (!pattern)
+            continue;
+        pattern->SplitSegmentByNewAddedUBPOnSegment(true);
+        pattern->UpdateLengthParamForMesh();
+    }
+    UpdateSegmentSetList(patterns);
+
+    const SeamLinePairGroupList noSewings(false);
+    if (!SyncSeamLinePairGroup(patterns, meshingSewings, wholeGarment ? groups : noSewings,
+                               virtualSewings, false, true, true))
+        return false;
+
+    for (Pattern* pattern : patterns) {
+        if (!pattern)
+            continue;
+        pattern->SetOutsideSegment();
+        tsAssert(pattern->IsValidSegmentList(), kMeshingPipelineFile, __LINE__);
+    }
+
+    ForEachPair(groups, [wholeGarment](SeamLinePair& pair) {
+        if (!pair.IsValid(true, true)) {
+            ClearBothSegmentLists(pair);
+            return;
+        }
+        SeamLine& first = pair.GetSeamLine(0);
+        SeamLine& second = pair.GetSeamLine(1);
+        if (!wholeGarment) {
+            for (SeamLine* line : {&first, &second})
+                if (line->IsModifiedForRemeshing())
+                    line->MakeSegmentList(true);
+            return;
+        }
+        first.MakeSegmentList(true);
+        second.MakeSegmentList(true);
+        const std::vector<Segment*>& a = first.GetSegmentList();
+        const std::vector<Segment*>& b = second.GetSegmentList();
+        tsAssert(a.size() == b.size(), kMeshingPipelineFile, __LINE__);
+        for (size_t k = 0; k < a.size() && k < b.size(); ++k)
+            tsAssert(a[k]->GetSegmentSet() == b[k]->GetSegmentSet(), kMeshingPipelineFile,
+                     __LINE__);
+    });
+
+    UpdateAllSegmentLengthParamAndSeamLineRatioForMesh(wholeGarment, patterns, groups, true);
+    DeleteOutsideSegmentFromSeamLinePairGroup(wholeGarment, groups);
+
+    // The count a segment keeps is the points between its two ends.
+    for (Pattern* pattern : patterns) {
+        if (!pattern)
+            continue;
+        for (Shape2D* shape : ShapesOfPattern(pattern))
+            for (Segment* segment : shape->GetSegmentList()) {
+                const size_t entries = segment->GetUBPOnSegmentList().size();
+                segment->SetBoundaryPointCount(entries >= 2 ? unsigned(entries - 2) : 0u);
+            }
+    }
+    return true;
+}
+
+} // namespace Tessaline
