@@ -128,13 +128,15 @@ QVariant TSJson::parseToken(Cursor& cursor)
     }
 }
 
-QVariant TSJson::parseObject(Cursor& cursor)
+// The items between an opening bracket and its close, each read by readItem, with the
+// commas between them; false when the text ends early, nesting is too deep or an item fails.
+template <typename ReadItem>
+bool TSJson::parseItems(Cursor& cursor, Token close, ReadItem&& readItem)
 {
     if (++cursor.depth > kMaxNestingDepth) {
         cursor.ok = false;
-        return QVariantMap();
+        return false;
     }
-    QVariantMap map;
     moveToNext(cursor.text, cursor.index);
     for (;;) {
         const Token token = getNextToken(cursor.text, cursor.index);
@@ -142,57 +144,49 @@ QVariant TSJson::parseObject(Cursor& cursor)
             moveToNext(cursor.text, cursor.index);
             continue;
         }
-        if (token == JsonTokenCurlyClose) {
+        if (token == close) {
             moveToNext(cursor.text, cursor.index);
             --cursor.depth;
-            return map;
+            return true;
         }
         if (token == JsonTokenNone) {
             cursor.ok = false;
-            return QVariantMap();
+            return false;
         }
+        if (!readItem())
+            return false;
+    }
+}
+
+QVariant TSJson::parseObject(Cursor& cursor)
+{
+    QVariantMap map;
+    const bool read = parseItems(cursor, JsonTokenCurlyClose, [&cursor, &map] {
         const QString key = parseString(cursor).toString();
         if (!cursor.ok)
-            return QVariantMap();
+            return false;
         if (moveToNext(cursor.text, cursor.index) != JsonTokenColon) {
             cursor.ok = false;
-            return QVariantMap();
+            return false;
         }
         const QVariant value = parseToken(cursor);
-        if (!cursor.ok)
-            return QVariantMap();
-        map.insert(key, value);
-    }
+        if (cursor.ok)
+            map.insert(key, value);
+        return cursor.ok;
+    });
+    return read ? map : QVariantMap();
 }
 
 QVariant TSJson::parseArray(Cursor& cursor)
 {
-    if (++cursor.depth > kMaxNestingDepth) {
-        cursor.ok = false;
-        return QVariantList();
-    }
     QVariantList list;
-    moveToNext(cursor.text, cursor.index);
-    for (;;) {
-        const Token token = getNextToken(cursor.text, cursor.index);
-        if (token == JsonTokenComma) {
-            moveToNext(cursor.text, cursor.index);
-            continue;
-        }
-        if (token == JsonTokenSquaredClose) {
-            moveToNext(cursor.text, cursor.index);
-            --cursor.depth;
-            return list;
-        }
-        if (token == JsonTokenNone) {
-            cursor.ok = false;
-            return QVariantList();
-        }
+    const bool read = parseItems(cursor, JsonTokenSquaredClose, [&cursor, &list] {
         const QVariant value = parseToken(cursor);
-        if (!cursor.ok)
-            return QVariantList();
-        list.append(value);
-    }
+        if (cursor.ok)
+            list.append(value);
+        return cursor.ok;
+    });
+    return read ? list : QVariantList();
 }
 
 QVariant TSJson::parseString(Cursor& cursor)

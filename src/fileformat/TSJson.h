@@ -56,6 +56,8 @@ class TSJson {
     static QVariant parseToken(Cursor& cursor);
     static QVariant parseObject(Cursor& cursor);
     static QVariant parseArray(Cursor& cursor);
+    template <typename ReadItem>
+    static bool parseItems(Cursor& cursor, Token close, ReadItem&& readItem);
     static QVariant parseString(Cursor& cursor);
     static QVariant parseNumber(Cursor& cursor);
     static Token getNextToken(const QString& text, int index);
