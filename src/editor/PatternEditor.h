@@ -1729,6 +1729,13 @@ class PatternEditor : public Editor2D {
     void DeleteGuideInnerShapes(std::map<Pattern*, std::vector<Shape2D*>>& guides);
     // Every inner shape of every pattern refreshes its own-fabric triangle list.
     void UpdateInnerShapeFabricTriangles(const PatternList& patterns);
+
+    // Proximity virtual sewings for meshing (PatternEditorProximityVirtualSewings.cpp)
+  public:
+    // Appends, for every pattern that is not curved, the sewings of the stretches of its
+    // outline and inner shapes that run on each other between shared boundary points.
+    void MakeProximityVirtualSeamLinePairGroupList(const PatternList& patterns,
+                                                   SeamLinePairGroupList& sewings);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

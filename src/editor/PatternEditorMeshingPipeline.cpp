@@ -187,6 +187,11 @@ bool PatternEditor::PrepareForMeshing(bool wholeGarment, const PatternList& patt
             }
         });
 
+    SeamLinePairGroupList proximitySewings(true);
+    MakeProximityVirtualSeamLinePairGroupList(patterns, proximitySewings);
+    for (SeamLinePairGroup* group : proximitySewings)
+        meshingSewings.push_back(group);
+
     ForEachPair(virtualSewings, [](SeamLinePair& pair) {
         pair.GetSeamLine(0).SetProximityVirtualSeamLine(true);
         pair.GetSeamLine(1).SetProximityVirtualSeamLine(true);

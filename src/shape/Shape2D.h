@@ -39,6 +39,7 @@
 //   Shape2DBlockReplace.cpp      the outline of a placed block from its record
 //   Shape2DSnappingEdges.cpp     the snapping edges of the outline
 //   Shape2DFoldAngle.cpp         the fold's rest angle in degrees
+//   Shape2DProximityVirtualSeams.cpp the proximity virtual seams of the meshing preparation
 
 #include "geometry2d/LineList.h"
 #include "geometry2d/PointList.h"
@@ -85,12 +86,15 @@ class NotchElement;
 class Pattern;
 class PatternEditor;
 class SeamLine;
+class SeamLinePairGroupList;
 class ThickParametricLine;
 class ThickParametricLineElement;
 class TopStitchStyleProperty;
 class SegmentSetList;
 class SymmetryPairVector;
+class UBP;
 class UBPList;
+class UBPOnSegment;
 class UndoLine;
 class UndoShapePointLine;
 struct ParamDataForShapeModif;
@@ -1254,7 +1258,33 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // pattern's 2D-mesh triangles inside it as its shape-fabric triangle list; any other
     // shape keeps its list.
     void UpdateInnerShapeFabricTriangles();
+
+    // Proximity virtual seams (Shape2DProximityVirtualSeams.cpp)
+  public:
+    // Appends every entry of this shape's segments to the list of its real boundary point
+    // and records the segment that holds it.
+    void ConstructUBPMap(std::map<UBP*, std::vector<UBPOnSegment*>>& ubpMap,
+                         std::map<UBPOnSegment*, Segment*>& entryMap);
+    // For every segment of this shape without points between its ends whose two real
+    // boundary points a stretch of one other shape of the pattern (or another stretch of
+    // this one) also runs between, straight along the chord: one new sewing of the two
+    // stretches appended to out, both seam lines marked as proximity seam lines. The maps
+    // are those ConstructUBPMap built over the whole pattern.
+    void
+    MakeProximityVirtualSeamLinePairGroupList(std::map<UBP*, std::vector<UBPOnSegment*>>& ubpMap,
+                                              std::map<UBPOnSegment*, Segment*>& entryMap,
+                                              SeamLinePairGroupList& out);
 };
+
+// Whether the stretch b1 to b2 on b's outline follows the stretch a1 to a2 on a's outline
+// going forward: false when b cannot be travelled forward, true when it cannot be travelled
+// backward, else whether the forward route's length for mesh matches a's better (a tie
+// gives false).
+bool GetDirection(Shape2D* a, float a1, float a2, Shape2D* b, float b1, float b2);
+// Whether every boundary point on second's stretch lies within 0.1 mm of the chord from
+// ubpA to ubpB and, when first lies on a pattern outline or a hole, no boundary point other
+// than the two ends is passed. Makes second's segment list for mesh.
+bool IsValidProximityVirtualSeamLinePair(UBP* ubpA, UBP* ubpB, SeamLine& first, SeamLine& second);
 
 // count positions M * (N * g_i + t), g_i being p's grading entry i (its last entry beyond
 // the end).

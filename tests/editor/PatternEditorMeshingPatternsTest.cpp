@@ -5,12 +5,15 @@
 #include "TeeGarment.h"
 
 #include "geometry2d/Line.h"
+#include "geometry2d/Segment.h"
+#include "meshing/UBPOnSegment.h"
 #include "registry/Library.h"
 #include "shape/Shape2DList.h"
 #include "support/DialogDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <vector>
@@ -163,6 +166,51 @@ TEST_F(PatternEditorMeshingPatternsTest, AShapeWithItsOwnFabricGetsTheTrianglesU
     EXPECT_NEAR(area, 120.0f * 120.0f, 1.0f);
     // The label uses the pattern's fabric and keeps no list.
     EXPECT_TRUE(tee->label->GetShapeFabricTriangleList().empty());
+}
+
+TEST_F(PatternEditorMeshingPatternsTest, ProximityPointsAppearWhereAnInnerLineLiesOnTheOutline)
+{
+    // A line on the front's sewn right side seam, between two of its boundary points; the
+    // back is meshed finer, so the seam's synchronisation moves points on that side.
+    const vec2 low(500, 110);
+    const vec2 high(500, 290);
+    auto* onSide = new Shape2D({low, high}, nullptr, false, false, false);
+    tee->front.AddInnerShape(onSide);
+    tee->front.UpdateLengthParam(true);
+    tee->front.ReflectShapeModification(true, false);
+    tee->back.SetParticleDistance(15.0f);
+
+    ASSERT_TRUE(MeshTee());
+    ASSERT_FALSE(tee->front.IsMeshingFailed());
+    const vec2* positions = tee->front.GetPosition2DArray();
+    const Line* side = tee->FrontLine(EditorTestFixtures::kTeeRightSide);
+    // Heights of the side's mesh points from low to high, and of the line's boundary points.
+    std::vector<float> onSideSeam;
+    for (unsigned vertex : side->GetMeshPointIndexList())
+        if (positions[vertex].y > low.y - 0.01f && positions[vertex].y < high.y + 0.01f)
+            onSideSeam.push_back(positions[vertex].y);
+    std::vector<float> onLine;
+    for (Segment* segment : onSide->GetSegmentList())
+        for (UBPOnSegment* entry : segment->GetUBPOnSegmentList()) {
+            EXPECT_NEAR(entry->GetUBPPosition().x, 500.0f, 1e-3f);
+            if (onLine.empty() || std::fabs(onLine.back() - entry->GetUBPPosition().y) > 1e-3f)
+                onLine.push_back(entry->GetUBPPosition().y);
+        }
+    std::sort(onSideSeam.begin(), onSideSeam.end());
+    std::sort(onLine.begin(), onLine.end());
+    // The side got points where the line ends, and the two carry the same points between,
+    // each one vertex of the mesh.
+    ASSERT_GE(onLine.size(), 3u);
+    EXPECT_NEAR(onLine.front(), low.y, 1e-3f);
+    EXPECT_NEAR(onLine.back(), high.y, 1e-3f);
+    ASSERT_EQ(onLine.size(), onSideSeam.size());
+    for (size_t k = 0; k < onLine.size(); ++k) {
+        EXPECT_NEAR(onLine[k], onSideSeam[k], 1e-3f) << "point " << k;
+        EXPECT_EQ(VerticesNear(tee->front, vec2(500, onLine[k]), 0.05f), 1u) << "point " << k;
+    }
+    // The seam still matches its other side.
+    EXPECT_EQ(side->GetMeshPointIndexList().size(),
+              tee->BackLine(EditorTestFixtures::kTeeLeftSide)->GetMeshPointIndexList().size());
 }
 
 TEST_F(PatternEditorMeshingPatternsTest,
