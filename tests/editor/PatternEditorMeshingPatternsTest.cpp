@@ -131,6 +131,11 @@ TEST_F(PatternEditorMeshingPatternsTest, AVeryShortLineStopsMeshingUnlessOnAPipi
                                                      "crossed. Please remove a point."));
         EXPECT_EQ(crossedMessage, c.messageShown);
         if (c.messageShown) {
+            // It names the pattern and the two points of the line.
+            ASSERT_FALSE(driver.SeenDialogs().empty());
+            EXPECT_TRUE(driver.SeenDialogs().front().message.endsWith(
+                QStringLiteral("(Pattern: %1, Points: 0 and 1)").arg(tee->front.GetIndex())))
+                << driver.SeenDialogs().front().message.toStdString();
             EXPECT_FALSE(meshed);
             // Stopped before the outline was cut into segments.
             EXPECT_TRUE(tee->front.GetSegmentList().empty());
@@ -140,6 +145,31 @@ TEST_F(PatternEditorMeshingPatternsTest, AVeryShortLineStopsMeshingUnlessOnAPipi
         EXPECT_EQ(tee->front.GetInnerShapeList(), frontInner);
     }
     library->SetShowMessageBox(false);
+}
+
+TEST_F(PatternEditorMeshingPatternsTest, AFailedPreparationRemovesTheGuideLinesToo)
+{
+    // A hole whose lower edge lies on the hem: the proximity step refuses the front.
+    auto* hole =
+        new Shape2D({{100, 0}, {200, 0}, {200, 50}, {100, 50}}, nullptr, true, true, false);
+    tee->front.AddInnerShape(hole);
+    tee->front.UpdateLengthParam(true);
+    tee->front.ReflectShapeModification(true, false);
+    tee->front.SetParticleDistance(50.0f);
+    tee->front.SetRegularMesh(true);
+    const std::vector<Shape2D*> frontInner = tee->front.GetInnerShapeList();
+    const unsigned frontChildren = tee->front.GetChildCount();
+    library->SetShowMessageBox(true);
+    QorTestSupport::DialogDriver driver("OK");
+
+    EXPECT_FALSE(MeshTee());
+    library->SetShowMessageBox(false);
+    ASSERT_EQ(driver.SeenDialogs().size(), 1u);
+    EXPECT_TRUE(driver.SeenDialogs().front().message.startsWith(
+        QStringLiteral("Pattern segments are too close.")));
+    EXPECT_EQ(tee->front.GetInnerShapeList(), frontInner);
+    EXPECT_EQ(tee->front.GetInnerShapes().size(), frontInner.size());
+    EXPECT_EQ(tee->front.GetChildCount(), frontChildren);
 }
 
 TEST_F(PatternEditorMeshingPatternsTest, AShapeWithItsOwnFabricGetsTheTrianglesUnderIt)
