@@ -246,11 +246,6 @@ TEST_F(PatternEditorMeshingPatternsTest, ProximityPointsAppearWhereAnInnerLineLi
 TEST_F(PatternEditorMeshingPatternsTest,
        RegularGuideLinesAreSpacedAtSevenTenthsOfTheParticleDistance)
 {
-    Pattern pattern;
-    pattern.Shape2D::Create({{0, 0}, {10, 0}, {10, 5}, {0, 5}}, nullptr, true, false, false);
-    pattern.SetParticleDistance(5.0f);
-    Shape2DList made(true);
-    pattern.AddRegularInnerShapes(made);
     struct Expected {
         vec2 from;
         vec2 to;
@@ -260,21 +255,32 @@ TEST_F(PatternEditorMeshingPatternsTest,
                                  {{7, 0}, {7, 5}},
                                  {{0, 0}, {10, 0}},
                                  {{0, 3.5f}, {10, 3.5f}}};
-    ASSERT_EQ(made.size(), std::size(expected));
-    for (size_t i = 0; i < made.size(); ++i) {
-        SCOPED_TRACE(i);
-        Shape2D* line = made[i];
-        EXPECT_EQ(line->GetParentPattern(), &pattern);
-        EXPECT_FALSE(line->IsClosed());
-        ASSERT_EQ(line->GetPointList().size(), 2u);
-        const vec2 from = line->GetPointList()[0]->GetPosition();
-        const vec2 to = line->GetPointList()[1]->GetPosition();
-        EXPECT_NEAR(from.x, expected[i].from.x, 1e-4f);
-        EXPECT_NEAR(from.y, expected[i].from.y, 1e-4f);
-        EXPECT_NEAR(to.x, expected[i].to.x, 1e-4f);
-        EXPECT_NEAR(to.y, expected[i].to.y, 1e-4f);
+    // The lines lie in the pattern's own frame wherever the pattern is placed.
+    for (const vec2& placed : {vec2(0, 0), vec2(1000, -300)}) {
+        SCOPED_TRACE(placed.x);
+        Pattern pattern;
+        pattern.Shape2D::Create({{0, 0}, {10, 0}, {10, 5}, {0, 5}}, nullptr, true, false, false);
+        pattern.SetTranslation(placed);
+        pattern.UpdateBR(true, false);
+        pattern.SetParticleDistance(5.0f);
+        Shape2DList made(true);
+        pattern.AddRegularInnerShapes(made);
+        ASSERT_EQ(made.size(), std::size(expected));
+        for (size_t i = 0; i < made.size(); ++i) {
+            SCOPED_TRACE(i);
+            Shape2D* line = made[i];
+            EXPECT_EQ(line->GetParentPattern(), &pattern);
+            EXPECT_FALSE(line->IsClosed());
+            ASSERT_EQ(line->GetPointList().size(), 2u);
+            const vec2 from = line->GetPointList()[0]->GetPosition();
+            const vec2 to = line->GetPointList()[1]->GetPosition();
+            EXPECT_NEAR(from.x, expected[i].from.x, 1e-4f);
+            EXPECT_NEAR(from.y, expected[i].from.y, 1e-4f);
+            EXPECT_NEAR(to.x, expected[i].to.x, 1e-4f);
+            EXPECT_NEAR(to.y, expected[i].to.y, 1e-4f);
+        }
+        // Only the caller's list grows.
+        EXPECT_TRUE(pattern.GetInnerShapeList().empty());
+        EXPECT_TRUE(pattern.GetInnerShapes().empty());
     }
-    // Only the caller's list grows.
-    EXPECT_TRUE(pattern.GetInnerShapeList().empty());
-    EXPECT_TRUE(pattern.GetInnerShapes().empty());
 }
