@@ -1710,6 +1710,17 @@ class PatternEditor : public Editor2D {
     // as that edge's far point. True for an empty vector.
     bool IsClosestOne(std::vector<SegmentEdge>& edges, unsigned int edge, bool atStart,
                       const vec2& position);
+
+    // Garment record writer (PatternEditorSavePac.cpp)
+  public:
+    // Prepares the garment for writing (the document counts as saved at the undo stack's
+    // position, the element tree is renumbered, the bindings to pattern meshes are
+    // refreshed), then adds the garment record's keys to record. Always true.
+    bool SavePac(TSVariantMap& record);
+    // Refreshes what is bound to the meshes of the given patterns: every 3D object of the
+    // registry's material shapes follows its glue to a pattern.
+    void UpdateParametricObject(const PatternList& patterns, const bool& rebuildTopology,
+                                int buttonRefreshMode);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.
