@@ -1717,8 +1717,9 @@ class PatternEditor : public Editor2D {
     // position, the element tree is renumbered, the bindings to pattern meshes are
     // refreshed), then adds the garment record's keys to record. Always true.
     bool SavePac(TSVariantMap& record);
-    // Refreshes what is bound to the meshes of the given patterns: every 3D object of the
-    // registry's material shapes follows its glue to a pattern.
+    // Refreshes what is bound to the pattern meshes: the tacks of the garment and of its
+    // line tacks find their triangles again, and every 3D object of the registry's
+    // material shapes follows its glue to a pattern.
     void UpdateParametricObject(const PatternList& patterns, const bool& rebuildTopology,
                                 int buttonRefreshMode);
 };

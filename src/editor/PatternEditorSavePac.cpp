@@ -15,6 +15,7 @@
 #include "registry/Library.h"
 #include "render/MatShape.h"
 #include "scene/Transformer3D.h"
+#include "tool/GarmentMeasure.h"
 
 namespace Tessaline {
 
@@ -75,6 +76,13 @@ bool PatternEditor::SavePac(TSVariantMap& record)
     record.addKeyVal("v2UVGuideBoxMax", m_UVGuideBox.GetMax());
     record.addKeyVal("bUVGuideLock", m_bUVGuideLocked);
 
+    record.addKeyVal(
+        "list3DGarmentMeasure",
+        SavedItemList(garmentMeasureList, [](GarmentMeasure* measure, TSVariantMap& map) {
+            map.addKeyVal("enType", int32_t(measure->GetType()));
+            measure->Save(map);
+        }));
+
     if (!m_GradingRuleTableList.empty())
         record.addKeyVal(
             "listRuleTables",
@@ -95,6 +103,11 @@ void PatternEditor::UpdateParametricObject(const PatternList& /*patterns*/,
                                            const bool& /*rebuildTopology*/,
                                            int /*buttonRefreshMode*/)
 {
+    for (Basting* tack : bastingList)
+        tack->UpdateBarycentricCoord();
+    for (TackLinePair* lineTack : tackLinePairList)
+        for (Basting* tack : lineTack->GetTackList())
+            tack->UpdateBarycentricCoord();
     for (MatShape* shape : Library::GetInstance()->GetMatShapeList())
         if (auto* object = shape ? dynamic_cast<Transformer3D*>(shape->GetParent()) : nullptr)
             object->UpdateGluedPatternData();

@@ -79,6 +79,13 @@ void ParametricPoint::UpdateLocalPosition()
     m_LocalPosition = m_pPattern->GetWtoL() * world;
 }
 
+void ParametricPoint::UpdateBarycentricCoord()
+{
+    if (!m_pPattern)
+        return;
+    m_pPattern->GetTriangleAndABC(m_pPattern->GetLtoW() * m_LocalPosition, m_TriIndex, m_ABC);
+}
+
 void ParametricPoint::Save(TSVariantMap& map) const
 {
     if (m_pPattern)

@@ -58,6 +58,10 @@ class ParametricPoint {
     // "v2LocalPosition", "iTriIndex" and "v3ABC", in this order.
     void Save(TSVariantMap& map) const;
 
+    // Finds the triangle and weights again from the local position, so that the point
+    // stays at its place on the piece after a remesh; nothing without a pattern.
+    void UpdateBarycentricCoord();
+
   private:
     Pattern* m_pPattern = nullptr;
     vec2 m_LocalPosition;

@@ -30,6 +30,12 @@ class ParametricPointPair {
     // Record (ParametricPointPair.cpp)
     // "mapParamPoint0" and "mapParamPoint1" (the points' records) and "fLength".
     void Save(TSVariantMap& map) const;
+    // Both points find their triangles again from their local positions.
+    void UpdateBarycentricCoord()
+    {
+        m_First.UpdateBarycentricCoord();
+        m_Second.UpdateBarycentricCoord();
+    }
 
   private:
     ParametricPoint m_First;

@@ -27,6 +27,12 @@ void Tack::Save(TSVariantMap& map)
     map.addKeyVal("listParametricPointPair", TSVariant(std::move(pairs)));
 }
 
+void Tack::UpdateBarycentricCoord()
+{
+    for (ParametricPointPair& pair : m_Pairs)
+        pair.UpdateBarycentricCoord();
+}
+
 TSVariantList Tack::SaveList(const std::vector<Basting*>& tacks)
 {
     TSVariantList list;

@@ -28,6 +28,8 @@ class Tack : public Basting {
     // One map per tack of the list, in order: "uiType" (0 for a Tack, 1 for any other
     // kind), then the tack's own keys in the same map.
     static TSVariantList SaveList(const std::vector<Basting*>& tacks);
+    // Every point of every pair finds its triangle again from its local position.
+    void UpdateBarycentricCoord() override;
 
   private:
     std::vector<ParametricPointPair> m_Pairs;

@@ -16,6 +16,8 @@
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
 #include "scene/Transformer3D.h"
+#include "support/PatternMeshingPreparation.h"
+#include "tool/GarmentMeasure.h"
 
 #include <gtest/gtest.h>
 
@@ -67,18 +69,18 @@ TEST_F(PatternEditorSavePacTest, TheTeeRecordHoldsEveryKeyWithItsType)
         TSVariant::Type type;
     };
     const KeyType kKeys[] = {
-        {"mapPatternList", TSVariant::Map},   {"mapSeamLinePairGroup", TSVariant::Map},
-        {"listSubLayer", TSVariant::List},    {"listBasting", TSVariant::List},
-        {"listTackLine", TSVariant::List},    {"v2UVGuideBoxMin", TSVariant::Vec2},
-        {"v2UVGuideBoxMax", TSVariant::Vec2}, {"bUVGuideLock", TSVariant::Bool},
-        {"uiMaxGID", TSVariant::UInt},
+        {"mapPatternList", TSVariant::Map},        {"mapSeamLinePairGroup", TSVariant::Map},
+        {"listSubLayer", TSVariant::List},         {"listBasting", TSVariant::List},
+        {"listTackLine", TSVariant::List},         {"v2UVGuideBoxMin", TSVariant::Vec2},
+        {"v2UVGuideBoxMax", TSVariant::Vec2},      {"bUVGuideLock", TSVariant::Bool},
+        {"list3DGarmentMeasure", TSVariant::List}, {"uiMaxGID", TSVariant::UInt},
     };
     for (const KeyType& expected : kKeys) {
         ASSERT_TRUE(record.isValid(expected.key)) << expected.key;
         EXPECT_EQ(record[expected.key].type(), expected.type) << expected.key;
     }
-    // The tee has neither tacks nor sub-layers: the lists are there, and empty.
-    for (const char* key : {"listSubLayer", "listBasting", "listTackLine"})
+    // The tee has no tacks, sub-layers or measures: the lists are there, and empty.
+    for (const char* key : {"listSubLayer", "listBasting", "listTackLine", "list3DGarmentMeasure"})
         EXPECT_EQ(ListOf(record, key).size(), 0u) << key;
     // No rule table and no avatar: those keys are left out.
     EXPECT_FALSE(record.isValid("listRuleTables"));
@@ -202,13 +204,14 @@ TEST_F(PatternEditorSavePacTest, EveryTackIsTypedAndWritesItsPairs)
     ASSERT_TRUE(pair.toMap("mapParamPoint1", point1));
     EXPECT_EQ(UIntOf(point0, "uiPatternSelfIndex"), 0u);
     EXPECT_EQ(UIntOf(point1, "uiPatternSelfIndex"), 1u);
-    int32_t triangle = -1;
-    EXPECT_TRUE(point0.toInt("iTriIndex", triangle));
-    EXPECT_EQ(triangle, 3);
-    vec3 abc;
-    EXPECT_TRUE(point0.toVec3("v3ABC", abc));
-    EXPECT_EQ(abc, vec3(0.2f, 0.3f, 0.5f));
-    EXPECT_TRUE(point0.isValid("v2LocalPosition"));
+    // The tee is not meshed: the triangles are not found again, the places on the pieces
+    // stay (the meshed case is below).
+    vec2 local;
+    EXPECT_TRUE(point0.toVec2("v2LocalPosition", local));
+    EXPECT_EQ(local,
+              tack->GetParametricPointPairList()[0].GetParametricPoint(0).GetLocalPosition());
+    for (const char* key : {"iTriIndex", "v3ABC"})
+        EXPECT_TRUE(point0.isValid(key)) << key;
 
     const TSVariantMap second = MapAt(bastings, 1);
     EXPECT_EQ(UIntOf(second, "uiType"), 1u);
@@ -235,6 +238,88 @@ TEST_F(PatternEditorSavePacTest, LineTacksWriteTheirTacks)
     EXPECT_EQ(UIntOf(MapAt(tacks, 0), "uiType"), 0u);
     EXPECT_EQ(ListOf(MapAt(tacks, 0), "listParametricPointPair").size(), 1u);
     EXPECT_EQ(ListOf(MapAt(tacks, 1), "listParametricPointPair").size(), 0u);
+}
+
+// A measure of the given kind that writes its length as its own key.
+class MeasureOfKind : public GarmentMeasure {
+  public:
+    MeasureOfKind(Type type, float length) : GarmentMeasure(type) { SetLength(length); }
+    bool IsRelatedPattern(const Pattern*) const override { return false; }
+    void GetReferPatternList(std::set<Pattern*>&) override {}
+    void Save(TSVariantMap& map) override { map.addKeyVal("fLength", GetLength()); }
+};
+
+TEST_F(PatternEditorSavePacTest, MeasuresAreTypedBeforeTheirOwnKeys)
+{
+    MeasureOfKind round(GarmentMeasure::ROUND_MEASURE, 820.0f);
+    MeasureOfKind straight(GarmentMeasure::LINEAR_DISTANCE_Y, 640.0f);
+    editor->garmentMeasureList = {&round, &straight};
+
+    TSVariantMap record;
+    editor->SavePac(record);
+    editor->garmentMeasureList.clear();
+
+    const TSVariantList measures = ListOf(record, "list3DGarmentMeasure");
+    ASSERT_EQ(measures.size(), 2u);
+    const struct {
+        int32_t type;
+        float length;
+    } kExpected[] = {{4, 820.0f}, {1, 640.0f}};
+    for (std::size_t i = 0; i < measures.size(); ++i) {
+        const TSVariantMap measure = MapAt(measures, i);
+        ASSERT_EQ(measure.begin()->key, "enType") << i;
+        EXPECT_EQ(measure["enType"].type(), TSVariant::Int) << i;
+        int32_t type = -1;
+        measure.toInt("enType", type);
+        EXPECT_EQ(type, kExpected[i].type) << i;
+        float length = 0.0f;
+        EXPECT_TRUE(measure.toFloat("fLength", length)) << i;
+        EXPECT_EQ(length, kExpected[i].length) << i;
+    }
+}
+
+TEST_F(PatternEditorSavePacTest, TacksFindTheirTrianglesAgainBeforeWriting)
+{
+    Pattern& front = tee->front;
+    front.SetParticleDistance(40.0f);
+    QorTestSupport::PatternMeshingPreparation(front).Prepare(40.0f);
+    front.InitializeMeshingFlag();
+    front.Meshing(false, false);
+    ASSERT_GT(front.GetTriangleCount2D(), 10u);
+
+    const unsigned triangle = 7;
+    const vec3 abc(0.2f, 0.3f, 0.5f);
+    const ParametricPoint bound(&front, triangle, abc);
+    // The same place on the piece, its triangle lost (as after a remesh).
+    ParametricPoint unbound = bound;
+    unbound.SetTriIndex(-1);
+    Tack tack(unbound, unbound, 0.0f);
+    Tack onLine(unbound, bound, 0.0f);
+    TackLinePair lineTack;
+    lineTack.GetTackList() = {&onLine};
+    editor->bastingList = {&tack};
+    editor->tackLinePairList = {&lineTack};
+
+    TSVariantMap record;
+    editor->SavePac(record);
+    editor->bastingList.clear();
+    editor->tackLinePairList.clear();
+
+    const TSVariantMap onGarment = MapAt(ListOf(record, "listBasting"), 0);
+    const TSVariantMap onLineTack =
+        MapAt(ListOf(MapAt(ListOf(record, "listTackLine"), 0), "listBasting"), 0);
+    for (const TSVariantMap& saved : {onGarment, onLineTack}) {
+        TSVariantMap point;
+        ASSERT_TRUE(
+            MapAt(ListOf(saved, "listParametricPointPair"), 0).toMap("mapParamPoint0", point));
+        int32_t savedTriangle = -1;
+        point.toInt("iTriIndex", savedTriangle);
+        EXPECT_EQ(savedTriangle, int32_t(triangle));
+        vec3 savedABC;
+        point.toVec3("v3ABC", savedABC);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(savedABC[k], abc[k], 1e-4f) << k;
+    }
 }
 
 // Two avatars under the registry's avatar holder, their pelvises at x = near and x = far.
