@@ -16,6 +16,7 @@
 #include "render/MatShape.h"
 #include "scene/Transformer3D.h"
 #include "tool/GarmentMeasure.h"
+#include "trim/Piping.h"
 
 namespace Tessaline {
 
@@ -66,6 +67,9 @@ bool PatternEditor::SavePac(TSVariantMap& record)
     record.addKeyVal("listSubLayer",
                      SavedItemList(subLayerList, [](const SubLayer& subLayer, TSVariantMap& map) {
                          subLayer.Save(map);
+                     }));
+    record.addKeyVal("listPiping", SavedItemList(pipingList, [](Piping* piping, TSVariantMap& map) {
+                         piping->Save(map, true);
                      }));
     record.addKeyVal("listBasting", TSVariant(Tack::SaveList(bastingList)));
     record.addKeyVal("listTackLine",

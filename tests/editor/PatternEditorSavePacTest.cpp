@@ -12,12 +12,15 @@
 #include "fabric/Basting.h"
 #include "fabric/Tack.h"
 #include "fabric/TackLinePair.h"
+#include "mathsim/TSVariantArray.h"
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
 #include "scene/Transformer3D.h"
 #include "support/PatternMeshingPreparation.h"
+#include "sewingstyle/ThickParametricLine.h"
 #include "tool/GarmentMeasure.h"
+#include "trim/Piping.h"
 
 #include <gtest/gtest.h>
 
@@ -69,18 +72,20 @@ TEST_F(PatternEditorSavePacTest, TheTeeRecordHoldsEveryKeyWithItsType)
         TSVariant::Type type;
     };
     const KeyType kKeys[] = {
-        {"mapPatternList", TSVariant::Map},        {"mapSeamLinePairGroup", TSVariant::Map},
-        {"listSubLayer", TSVariant::List},         {"listBasting", TSVariant::List},
-        {"listTackLine", TSVariant::List},         {"v2UVGuideBoxMin", TSVariant::Vec2},
-        {"v2UVGuideBoxMax", TSVariant::Vec2},      {"bUVGuideLock", TSVariant::Bool},
-        {"list3DGarmentMeasure", TSVariant::List}, {"uiMaxGID", TSVariant::UInt},
+        {"mapPatternList", TSVariant::Map},   {"mapSeamLinePairGroup", TSVariant::Map},
+        {"listSubLayer", TSVariant::List},    {"listBasting", TSVariant::List},
+        {"listTackLine", TSVariant::List},    {"listPiping", TSVariant::List},
+        {"v2UVGuideBoxMin", TSVariant::Vec2}, {"v2UVGuideBoxMax", TSVariant::Vec2},
+        {"bUVGuideLock", TSVariant::Bool},    {"list3DGarmentMeasure", TSVariant::List},
+        {"uiMaxGID", TSVariant::UInt},
     };
     for (const KeyType& expected : kKeys) {
         ASSERT_TRUE(record.isValid(expected.key)) << expected.key;
         EXPECT_EQ(record[expected.key].type(), expected.type) << expected.key;
     }
     // The tee has no tacks, sub-layers or measures: the lists are there, and empty.
-    for (const char* key : {"listSubLayer", "listBasting", "listTackLine", "list3DGarmentMeasure"})
+    for (const char* key :
+         {"listSubLayer", "listPiping", "listBasting", "listTackLine", "list3DGarmentMeasure"})
         EXPECT_EQ(ListOf(record, key).size(), 0u) << key;
     // No rule table and no avatar: those keys are left out.
     EXPECT_FALSE(record.isValid("listRuleTables"));
@@ -238,6 +243,47 @@ TEST_F(PatternEditorSavePacTest, LineTacksWriteTheirTacks)
     EXPECT_EQ(UIntOf(MapAt(tacks, 0), "uiType"), 0u);
     EXPECT_EQ(ListOf(MapAt(tacks, 0), "listParametricPointPair").size(), 1u);
     EXPECT_EQ(ListOf(MapAt(tacks, 1), "listParametricPointPair").size(), 0u);
+}
+
+TEST_F(PatternEditorSavePacTest, PipingsWriteTheirPathSewingsAndTube)
+{
+    Piping piping;
+    piping.SetName(QStringLiteral("Cord"));
+    piping.SetWidth(4.0f);
+    auto* pathLine = new ThickParametricLine();
+    Line* const hem = tee->BackLine(EditorTestFixtures::kTeeHem);
+    pathLine->Create(&tee->back, hem, hem, 0.0f, 1.0f, true);
+    piping.AddThickParamLine(pathLine);
+    piping.GetSeamLinePairGroupList().push_back(tee->sewings[1].get());
+    // The tube stands in for a strip pattern: any pattern of the garment's list.
+    piping.SetPipingPattern(&tee->back);
+    editor->pipingList = {&piping};
+
+    TSVariantMap record;
+    editor->SavePac(record);
+    editor->pipingList.clear();
+    piping.GetSeamLinePairGroupList().clear();
+
+    const TSVariantList pipings = ListOf(record, "listPiping");
+    ASSERT_EQ(pipings.size(), 1u);
+    const TSVariantMap saved = MapAt(pipings, 0);
+    EXPECT_EQ(StringOf(saved, "qsName"), QStringLiteral("Cord"));
+    const TSVariantList lines = ListOf(saved, "listParamLine");
+    ASSERT_EQ(lines.size(), 1u);
+    TSVariantMap expectedLine;
+    pathLine->Save(expectedLine);
+    EXPECT_EQ(MapAt(lines, 0), expectedLine);
+    TSVariantArray sewings;
+    ASSERT_TRUE(saved.toArray("arrPipingSeamLinePairGroup", sewings));
+    std::vector<uint32_t> sewingIndices;
+    EXPECT_TRUE(sewings.toVector(sewingIndices));
+    EXPECT_EQ(sewingIndices, std::vector<uint32_t>{1u});
+    EXPECT_EQ(UIntOf(saved, "uiPipingPatternSelfIndex"), 1u);
+    float resolution = 0.0f, diameter = 0.0f;
+    EXPECT_TRUE(saved.toFloat("fPipingResolution", resolution));
+    EXPECT_TRUE(saved.toFloat("fDiameter", diameter));
+    EXPECT_EQ(resolution, 1.5f);
+    EXPECT_EQ(diameter, 4.0f);
 }
 
 // A measure of the given kind that writes its length as its own key.
