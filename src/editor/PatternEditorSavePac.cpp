@@ -16,6 +16,7 @@
 #include "render/MatShape.h"
 #include "scene/Transformer3D.h"
 #include "tool/GarmentMeasure.h"
+#include "trim/Binding.h"
 #include "trim/Piping.h"
 
 namespace Tessaline {
@@ -70,6 +71,10 @@ bool PatternEditor::SavePac(TSVariantMap& record)
                      }));
     record.addKeyVal("listPiping", SavedItemList(pipingList, [](Piping* piping, TSVariantMap& map) {
                          piping->Save(map, true);
+                     }));
+    record.addKeyVal("listInBinding",
+                     SavedItemList(bindingList, [](Binding* binding, TSVariantMap& map) {
+                         binding->Save(map, true);
                      }));
     record.addKeyVal("listBasting", TSVariant(Tack::SaveList(bastingList)));
     record.addKeyVal("listTackLine",
