@@ -18,6 +18,7 @@
 #include "tool/GarmentMeasure.h"
 #include "trim/Binding.h"
 #include "trim/Piping.h"
+#include "trim/TrimObject.h"
 
 namespace Tessaline {
 
@@ -80,6 +81,11 @@ bool PatternEditor::SavePac(TSVariantMap& record)
     record.addKeyVal("listTackLine",
                      SavedItemList(tackLinePairList, [](const TackLinePair* pair,
                                                         TSVariantMap& map) { pair->Save(map); }));
+
+    record.addKeyVal("listTrimObject",
+                     SavedItemList(trimObjectList, [](TrimObject* trim, TSVariantMap& map) {
+                         trim->Save(map, false);
+                     }));
 
     record.addKeyVal("v2UVGuideBoxMin", m_UVGuideBox.GetMin());
     record.addKeyVal("v2UVGuideBoxMax", m_UVGuideBox.GetMax());

@@ -16,6 +16,10 @@
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
+#include "material/MaterialFaceType.h"
+#include "render/MatMesh.h"
+#include "render/MatShape.h"
+#include "render/Shape.h"
 #include "scene/Transformer3D.h"
 #include "support/PatternMeshingPreparation.h"
 #include "sewing/SeamLinePairGroup.h"
@@ -26,6 +30,7 @@
 #include "trim/BindingPattern.h"
 #include "trim/BindingShape2D.h"
 #include "trim/Piping.h"
+#include "trim/TrimObject.h"
 
 #include <gtest/gtest.h>
 
@@ -78,12 +83,13 @@ TEST_F(PatternEditorSavePacTest, TheTeeRecordHoldsEveryKeyWithItsType)
         TSVariant::Type type;
     };
     const KeyType kKeys[] = {
-        {"mapPatternList", TSVariant::Map},        {"mapSeamLinePairGroup", TSVariant::Map},
-        {"listSubLayer", TSVariant::List},         {"listBasting", TSVariant::List},
-        {"listTackLine", TSVariant::List},         {"listPiping", TSVariant::List},
-        {"listInBinding", TSVariant::List},        {"v2UVGuideBoxMin", TSVariant::Vec2},
-        {"v2UVGuideBoxMax", TSVariant::Vec2},      {"bUVGuideLock", TSVariant::Bool},
-        {"list3DGarmentMeasure", TSVariant::List}, {"uiMaxGID", TSVariant::UInt},
+        {"mapPatternList", TSVariant::Map},   {"mapSeamLinePairGroup", TSVariant::Map},
+        {"listSubLayer", TSVariant::List},    {"listBasting", TSVariant::List},
+        {"listTackLine", TSVariant::List},    {"listPiping", TSVariant::List},
+        {"listInBinding", TSVariant::List},   {"listTrimObject", TSVariant::List},
+        {"v2UVGuideBoxMin", TSVariant::Vec2}, {"v2UVGuideBoxMax", TSVariant::Vec2},
+        {"bUVGuideLock", TSVariant::Bool},    {"list3DGarmentMeasure", TSVariant::List},
+        {"uiMaxGID", TSVariant::UInt},
     };
     for (const KeyType& expected : kKeys) {
         ASSERT_TRUE(record.isValid(expected.key)) << expected.key;
@@ -91,7 +97,7 @@ TEST_F(PatternEditorSavePacTest, TheTeeRecordHoldsEveryKeyWithItsType)
     }
     // The tee has no tacks, sub-layers or measures: the lists are there, and empty.
     for (const char* key : {"listSubLayer", "listPiping", "listInBinding", "listBasting",
-                            "listTackLine", "list3DGarmentMeasure"})
+                            "listTackLine", "listTrimObject", "list3DGarmentMeasure"})
         EXPECT_EQ(ListOf(record, key).size(), 0u) << key;
     // No rule table and no avatar: those keys are left out.
     EXPECT_FALSE(record.isValid("listRuleTables"));
@@ -382,6 +388,52 @@ TEST_F(PatternEditorSavePacTest, BindingsWriteTheirItemsByReferenceAndTheirPrope
     };
     for (const auto& property : kProperties)
         EXPECT_EQ(saved[property.key], property.expected) << property.key;
+}
+
+TEST_F(PatternEditorSavePacTest, TrimsWriteTheirNameNodeAndColourways)
+{
+    // A one-triangle model under a 3D node, as a button head's mesh object hangs.
+    Shape shape;
+    const std::vector<vec3> positions = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}};
+    const std::vector<vec2> uvs = {{0, 0}, {1, 0}, {0, 1}};
+    std::vector<unsigned int> triangle = {0, 1, 2};
+    shape.Create(3, positions.data(), nullptr, uvs.data(), {3u}, {triangle.data()});
+    MatShape model;
+    model.CreateShape(&shape, false);
+    model.CreateMatMesh({-1}, {}, MATMESH_TRIM, nullptr);
+    Transformer3D modelNode;
+    modelNode.AddSceneObject(&model);
+    {
+        TrimObject trim(&model);
+        editor->trimObjectList = {&trim};
+
+        TSVariantMap record;
+        editor->SavePac(record);
+        editor->trimObjectList.clear();
+
+        const TSVariantList trims = ListOf(record, "listTrimObject");
+        ASSERT_EQ(trims.size(), 1u);
+        const TSVariantMap saved = MapAt(trims, 0);
+        // A trim without a name is named after its identity, in the record and on itself.
+        const QString name = QStringLiteral("Trim_%1").arg(trim.m_ID);
+        EXPECT_EQ(StringOf(saved, "qsTrimName"), name);
+        EXPECT_EQ(trim.GetFileName(), name);
+        TSVariantMap node, expectedNode;
+        ASSERT_TRUE(saved.toMap("mapTF3D", node));
+        trim.GetTransformer3D()->Save(expectedNode);
+        EXPECT_EQ(node, expectedNode);
+        EXPECT_TRUE(node.isValid("mapGlueData")) << "the garment keeps the glue";
+        TSVariantMap colourways, expectedColourways;
+        ASSERT_TRUE(saved.toMap("mapColorwayInfo", colourways));
+        trim.ColorwayInfoList::Save(expectedColourways);
+        EXPECT_EQ(colourways, expectedColourways);
+
+        TSVariantMap unglued;
+        trim.Save(unglued, true);
+        ASSERT_TRUE(unglued.toMap("mapTF3D", node));
+        EXPECT_FALSE(node.isValid("mapGlueData"));
+    }
+    modelNode.DetachAllSceneObjects();
 }
 
 // A measure of the given kind that writes its length as its own key.
