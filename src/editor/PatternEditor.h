@@ -1736,6 +1736,18 @@ class PatternEditor : public Editor2D {
     // outline and inner shapes that run on each other between shared boundary points.
     void MakeProximityVirtualSeamLinePairGroupList(const PatternList& patterns,
                                                    SeamLinePairGroupList& sewings);
+
+    // Garment record writer (PatternEditorSavePac.cpp)
+  public:
+    // Prepares the garment for writing (the document counts as saved at the undo stack's
+    // position, the element tree is renumbered, the bindings to pattern meshes are
+    // refreshed), then adds the garment record's keys to record. Always true.
+    bool SavePac(TSVariantMap& record);
+    // Refreshes what is bound to the pattern meshes: the tacks of the garment and of its
+    // line tacks find their triangles again, and every 3D object of the registry's
+    // material shapes follows its glue to a pattern.
+    void UpdateParametricObject(const PatternList& patterns, const bool& rebuildTopology,
+                                int buttonRefreshMode);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.
