@@ -9,6 +9,8 @@
 #include "scenegraph/Camera.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 
 namespace Tessaline {
@@ -171,6 +173,27 @@ float Avatar::GetZoomExtentsAllDistance(Camera* camera) const
             distance = std::min(distance, mesh->GetZoomExtentsAllDistance(camera));
     }
     return distance;
+}
+
+std::pair<AvatarRoot*, float> Avatar::GetClosestAvatarRoot(const vec3& point) const
+{
+    AvatarRoot* closest = nullptr;
+    float closestDistance = std::numeric_limits<float>::max();
+    for (AvatarRoot* root : GetAvatarRootList()) {
+        Transformer3D* const pelvis = root->GetPelvisID() < 0 ? nullptr : root->GetPelvis();
+        if (!pelvis)
+            continue;
+        vec3 position = pelvis->GetMatrix() * vec3(0.0f, 0.0f, 0.0f);
+        if (Transformer* parent = pelvis->GetParent())
+            position = parent->GetLocalToWorldMatrix() * position;
+        const vec3 offset = position - point;
+        const float distance = std::sqrt(dot(offset, offset));
+        if (distance < closestDistance) {
+            closest = root;
+            closestDistance = distance;
+        }
+    }
+    return closest ? std::make_pair(closest, closestDistance) : std::make_pair(closest, 0.0f);
 }
 
 } // namespace Tessaline

@@ -7,6 +7,7 @@
 // belongs to and the collision skin values of all avatars; the rest of the manager belongs to the
 // avatar subsystem and is not here yet.
 
+#include <utility>
 #include <vector>
 
 #include "avatar/AvatarDisplayState.h"
@@ -85,6 +86,11 @@ class Avatar : public AvatarDisplayState {
     // How far the camera can come along its axis with every avatar mesh still in view
     // with its ten per cent margin: the camera's distance, lowered by each mesh.
     float GetZoomExtentsAllDistance(Camera* camera) const;
+
+    // The avatar whose pelvis lies nearest to point (world position), with that distance;
+    // the earlier avatar on a tie. An avatar without a pelvis is not a candidate. (null, 0)
+    // when there is none.
+    std::pair<AvatarRoot*, float> GetClosestAvatarRoot(const vec3& point) const;
 };
 
 } // namespace Tessaline

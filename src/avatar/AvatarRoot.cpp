@@ -2,6 +2,8 @@
 
 #include "avatar/SkinController.h"
 #include "core/system/Assertion.h"
+#include "core/text/StringIO.h"
+#include "mathsim/TSVariantMap.h"
 #include "registry/UIDElement.h"
 
 #include <algorithm>
@@ -185,6 +187,22 @@ vec3 AvatarRoot::GetSkinCenter(const Transformer3D& top)
         }
     }
     return (low + high) * 0.5f;
+}
+
+void AvatarRoot::SavePose(TSVariantMap& map)
+{
+    constexpr uint32_t kPoseRecordVersion = 100;
+    map.addKeyVal("uiVersion", kPoseRecordVersion);
+    WriteString(map, "qsAvatarID", m_AvatarID);
+    map.addKeyVal("iPelvisID", m_PelvisID);
+    if (m_pInitPoseData) {
+        TSVariantMap initPose;
+        m_pInitPoseData->SavePose(initPose);
+        map.addKeyVal("mapInitPoseData", TSVariant(std::move(initPose)));
+    }
+    TSVariantMap hierarchy;
+    Transformer3D::SavePose(hierarchy);
+    map.addKeyVal("mapTransformer3D", TSVariant(std::move(hierarchy)));
 }
 
 } // namespace Tessaline

@@ -87,6 +87,12 @@ class AvatarRoot : public Transformer3D {
     vec3 GetCenter() const;
     // The same centre over the skin controllers of any hierarchy.
     static vec3 GetSkinCenter(const Transformer3D& top);
+
+    // Pose record
+    // "uiVersion" (100), "qsAvatarID", "iPelvisID", "mapInitPoseData" (the pose record of
+    // the initial pose copy, when there is one) and "mapTransformer3D" (the pose record of
+    // the avatar's own hierarchy), in this order.
+    void SavePose(TSVariantMap& map);
 };
 
 } // namespace Tessaline

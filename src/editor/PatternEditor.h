@@ -1712,6 +1712,18 @@ class PatternEditor : public Editor2D {
     bool IsClosestOne(std::vector<SegmentEdge>& edges, unsigned int edge, bool atStart,
                       const vec2& position);
 
+    // Garment record writer (PatternEditorSavePac.cpp)
+  public:
+    // Prepares the garment for writing (the document counts as saved at the undo stack's
+    // position, the element tree is renumbered, the bindings to pattern meshes are
+    // refreshed), then adds the garment record's keys to record. Always true.
+    bool SavePac(TSVariantMap& record);
+    // Refreshes what is bound to the pattern meshes: the tacks of the garment and of its
+    // line tacks find their triangles again, and every 3D object of the registry's
+    // material shapes follows its glue to a pattern.
+    void UpdateParametricObject(const PatternList& patterns, const bool& rebuildTopology,
+                                int buttonRefreshMode);
+
     // Garment record reader (PatternEditorLoadPac.cpp)
   public:
     // Reads a garment root map into the editor's garment: styles and fabrics into the

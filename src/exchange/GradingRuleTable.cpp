@@ -1,6 +1,9 @@
 #include "exchange/GradingRuleTable.h"
 
+#include "core/text/StringIO.h"
 #include "editor/PatternEditor.h"
+#include "mathsim/TSVariantList.h"
+#include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
 
 namespace Tessaline {
@@ -51,6 +54,20 @@ QString GradingRuleTable::DeleteGradingSize(int index)
     if (index < 0 || index >= m_SizeNames.size())
         return QString();
     return m_SizeNames.takeAt(index);
+}
+
+void GradingRuleTable::Save(TSVariantMap& map)
+{
+    WriteString(map, "qsTSGradingItem_GradeRuleName", GetName());
+    WriteString(map, "qsTSGradingItem_DefaultSize", m_DefaultSizeName);
+    TSVariantList sizes;
+    sizes.reserve(std::size_t(m_SizeNames.size()));
+    for (const QString& name : m_SizeNames) {
+        TSVariantMap size;
+        WriteString(size, "qsTSGradingRuleData_Size", name);
+        sizes.appendVal(TSVariant(std::move(size)));
+    }
+    map.addKeyVal("listGradingNode", TSVariant(std::move(sizes)));
 }
 
 } // namespace Tessaline

@@ -43,6 +43,13 @@ class GradingRuleTable : public Element {
     // for an index outside the list.
     QString DeleteGradingSize(int index);
 
+    // Record
+    // "qsTSGradingItem_GradeRuleName" (the name), then the size data: the default size's
+    // name under "qsTSGradingItem_DefaultSize" and "listGradingNode", one map per size in
+    // order holding its name under "qsTSGradingRuleData_Size".
+    void Save(TSVariantMap& map) override;
+    using Element::Save;
+
   private:
     QStringList m_SizeNames;
     QString m_DefaultSizeName;

@@ -21,4 +21,6 @@ void Basting::SelectLineAndPoint(unsigned int part)
     m_SelectedPart = static_cast<int>(std::min(part, kWholeTack));
 }
 
+void Basting::Save(TSVariantMap& /*map*/) {}
+
 } // namespace Tessaline

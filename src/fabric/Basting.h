@@ -16,6 +16,12 @@ class Basting : public Element {
     void SelectLineAndPoint(unsigned int part);
     int GetSelectedPart() const { return m_SelectedPart; }
 
+    // Record: the base writes nothing (neither the element part nor the selected part);
+    // each kind of tack writes its points.
+    void Save(TSVariantMap& map) override;
+    // Binds the tack's cloth points to the current meshes again; the base has none.
+    virtual void UpdateBarycentricCoord() {}
+
   private:
     int m_SelectedPart = 2;
 };

@@ -1,5 +1,6 @@
 #include "fabric/ParametricPoint.h"
 
+#include "mathsim/TSVariantMap.h"
 #include "pattern/Pattern.h"
 
 namespace Tessaline {
@@ -76,6 +77,22 @@ void ParametricPoint::UpdateLocalPosition()
     // The 2D mesh holds window positions; the local position is in the piece's own frame.
     const vec2 world = m_pPattern->GetPosition2D(static_cast<unsigned int>(m_TriIndex), m_ABC);
     m_LocalPosition = m_pPattern->GetWtoL() * world;
+}
+
+void ParametricPoint::UpdateBarycentricCoord()
+{
+    if (!m_pPattern)
+        return;
+    m_pPattern->GetTriangleAndABC(m_pPattern->GetLtoW() * m_LocalPosition, m_TriIndex, m_ABC);
+}
+
+void ParametricPoint::Save(TSVariantMap& map) const
+{
+    if (m_pPattern)
+        map.addKeyVal("uiPatternSelfIndex", uint32_t(m_pPattern->GetIndex()));
+    map.addKeyVal("v2LocalPosition", m_LocalPosition);
+    map.addKeyVal("iTriIndex", int32_t(m_TriIndex));
+    map.addKeyVal("v3ABC", m_ABC);
 }
 
 } // namespace Tessaline

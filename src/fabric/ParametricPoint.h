@@ -7,6 +7,8 @@
 #include "mathsim/vec2.h"
 #include "mathsim/vec3.h"
 
+class TSVariantMap;
+
 namespace Tessaline {
 
 class Pattern;
@@ -50,6 +52,15 @@ class ParametricPoint {
     // Recomputes the local position from triangle and weights (nothing without a pattern
     // or for a triangle the 2D mesh lacks).
     void UpdateLocalPosition();
+
+    // Record
+    // "uiPatternSelfIndex" (the pattern's element index, left out without a pattern),
+    // "v2LocalPosition", "iTriIndex" and "v3ABC", in this order.
+    void Save(TSVariantMap& map) const;
+
+    // Finds the triangle and weights again from the local position, so that the point
+    // stays at its place on the piece after a remesh; nothing without a pattern.
+    void UpdateBarycentricCoord();
 
   private:
     Pattern* m_pPattern = nullptr;

@@ -4,6 +4,8 @@
 
 #include "fabric/ParametricPoint.h"
 
+class TSVariantMap;
+
 namespace Tessaline {
 
 class ParametricPointPair {
@@ -24,6 +26,16 @@ class ParametricPointPair {
     }
     float GetLength() const { return m_Length; }
     void SetLength(float length) { m_Length = length; }
+
+    // Record (ParametricPointPair.cpp)
+    // "mapParamPoint0" and "mapParamPoint1" (the points' records) and "fLength".
+    void Save(TSVariantMap& map) const;
+    // Both points find their triangles again from their local positions.
+    void UpdateBarycentricCoord()
+    {
+        m_First.UpdateBarycentricCoord();
+        m_Second.UpdateBarycentricCoord();
+    }
 
   private:
     ParametricPoint m_First;

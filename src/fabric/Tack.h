@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class TSVariantList;
+
 namespace Tessaline {
 
 class Tack : public Basting {
@@ -19,6 +21,15 @@ class Tack : public Basting {
     // Appends a pair.
     void Push(const ParametricPoint& first, const ParametricPoint& second, float length);
     const std::vector<ParametricPointPair>& GetParametricPointPairList() const { return m_Pairs; }
+
+    // Record
+    // "listParametricPointPair": one map per pair, in order.
+    void Save(TSVariantMap& map) override;
+    // One map per tack of the list, in order: "uiType" (0 for a Tack, 1 for any other
+    // kind), then the tack's own keys in the same map.
+    static TSVariantList SaveList(const std::vector<Basting*>& tacks);
+    // Every point of every pair finds its triangle again from its local position.
+    void UpdateBarycentricCoord() override;
 
   private:
     std::vector<ParametricPointPair> m_Pairs;

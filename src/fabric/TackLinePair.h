@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class TSVariantMap;
+
 namespace Tessaline {
 
 class Basting;
@@ -23,6 +25,11 @@ class TackLinePair {
     // The tacks the line tack is made of (not owned).
     std::vector<Basting*>& GetTackList() { return m_TackList; }
     const std::vector<Basting*>& GetTackList() const { return m_TackList; }
+
+    // Record
+    // "listBasting": one map per tack of the tack list (Tack::SaveList). The flags and
+    // the count of holders are not saved.
+    void Save(TSVariantMap& map) const;
 
   private:
     TackLinePair(const TackLinePair&) = delete;

@@ -1,8 +1,13 @@
 #include "sewingstyle/ParametricLineGroupElement.h"
 
+#include "core/text/StringIO.h"
 #include "editor/PatternEditor.h"
+#include "mathsim/TSVariantArray.h"
+#include "mathsim/TSVariantList.h"
+#include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
 #include "sewing/SeamLinePairGroup.h"
+#include "sewingstyle/ThickParametricLine.h"
 
 #include <algorithm>
 #include <vector>
@@ -74,6 +79,26 @@ void ParametricLineGroupElement::GetConnectedShape2DSet(std::set<Shape2D*>& shap
         for (const std::vector<Shape2D*>& side : sides)
             shapes.insert(side.begin(), side.end());
     }
+}
+
+void ParametricLineGroupElement::Save(TSVariantMap& map, bool updateIndices)
+{
+    if (updateIndices && Library::HasInstance())
+        if (PatternEditor* editor = Library::GetInstance()->GetPatternEditor())
+            editor->seamLinePairGroupList.UpdateIndex();
+    TSVariantList lines;
+    for (unsigned i = 0; i < Size(); ++i) {
+        TSVariantMap line;
+        (*this)[i]->Save(line);
+        lines.appendVal(TSVariant(std::move(line)));
+    }
+    map.addKeyVal("listParamLine", TSVariant(std::move(lines)));
+    std::vector<uint32_t> sewings;
+    for (SeamLinePairGroup* group : m_SeamLinePairGroupList)
+        if (group)
+            sewings.push_back(group->GetIndex());
+    map.addKeyVal("arrPipingSeamLinePairGroup", TSVariant(TSVariantArray(sewings)));
+    WriteString(map, "qsName", GetName());
 }
 
 } // namespace Tessaline

@@ -50,6 +50,14 @@ class ParametricLineGroupElement : public ParametricLineGroup, public Element {
     bool m_PositionInitialized = false;
     SelectedType m_SelectedType = kNothing;
     SeamLinePairGroupList m_SeamLinePairGroupList{false};
+
+    // Record (ParametricLineGroupElement.cpp)
+  public:
+    // "listParamLine" (each line's record, in path order), "arrPipingSeamLinePairGroup"
+    // (the index of each own sewing in the garment's sewing list) and "qsName". With
+    // updateIndices the garment's sewing list is renumbered first.
+    virtual void Save(TSVariantMap& map, bool updateIndices);
+    using Element::Save;
 };
 
 } // namespace Tessaline

@@ -20,6 +20,24 @@ class Piping : public ParametricLineGroupElement {
 
   private:
     Pattern* m_pPipingPattern = nullptr;
+
+    // Tube size and record (Piping.cpp)
+  public:
+    // The particle distance of the tube (mm, 1.5 by default) and its diameter (mm, 3.0).
+    float GetPipingResolution() const { return m_PipingResolution; }
+    void SetPipingResolution(float resolution) { m_PipingResolution = resolution; }
+    float GetWidth() const { return m_Diameter; }
+    void SetWidth(float diameter) { m_Diameter = diameter; }
+
+    // The path's record, then "uiPipingPatternSelfIndex" (the tube's index in the garment's
+    // pattern list, left out before a tube is made), "fPipingResolution" and "fDiameter".
+    // With updateIndices the garment's pattern list is renumbered first.
+    void Save(TSVariantMap& map, bool updateIndices) override;
+    using ParametricLineGroupElement::Save;
+
+  private:
+    float m_PipingResolution = 1.5f;
+    float m_Diameter = 3.0f;
 };
 
 } // namespace Tessaline
