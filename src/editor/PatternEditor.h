@@ -1752,6 +1752,9 @@ class PatternEditor : public Editor2D {
                            bool savedInHDGarmentMode, GarmentLoadCounts& counts);
     void LoadGarmentSubLayers(const TSVariantMap& record, unsigned int version,
                               unsigned int patternCountBefore);
+    void LoadGarmentTacks(const TSVariantMap& record, unsigned int version,
+                          unsigned int patternCountBefore);
+    void LoadGarmentRuleTables(const TSVariantMap& record, unsigned int patternCountBefore);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

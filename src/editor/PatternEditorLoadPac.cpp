@@ -11,7 +11,9 @@
 #include "core/ui/ModeNames.h"
 #include "editor/SnapshotLibraries.h"
 #include "fabric/Fabric.h"
+#include "exchange/GradingRuleTable.h"
 #include "fabric/FabricLibrary.h"
+#include "fabric/Tack.h"
 #include "fileformat/PatternFileLoadOption.h"
 #include "gui/MainFrameBase.h"
 #include "mathsim/TSVariantList.h"
@@ -34,6 +36,7 @@
 #include <QtCore/QObject>
 
 #include <algorithm>
+#include <memory>
 
 namespace Tessaline {
 
@@ -46,8 +49,8 @@ constexpr int kPacxKind = 3;
 // Keys of the garment record whose items this reader does not build: a stored list with
 // entries is reported, so that nothing is left out silently.
 constexpr const char* kUnreadItemListKeys[] = {
-    "listPiping", "listBasting",   "listTackLine",         "listTrimObject",
-    "listZipper", "listInBinding", "list3DGarmentMeasure", "listButtonArbiter",
+    "listPiping",    "listTackLine",         "listTrimObject",    "listZipper",
+    "listInBinding", "list3DGarmentMeasure", "listButtonArbiter",
 };
 constexpr const char* kUnreadItemMapKeys[] = {"mapPatternBlockManager", "mapBrushMaterial"};
 
@@ -62,6 +65,21 @@ void WarnUnreadGarmentItems(const TSVariantMap& record)
         TSVariantMap map;
         if (record.toMap(key, map))
             qWarning("Garment record: \"%s\" is not read", key);
+    }
+}
+
+// Calls read(i, map) for every element i of the record's list under key that is a map;
+// other elements are skipped.
+template <typename Read>
+void ForEachMapOfList(const TSVariantMap& record, const char* key, Read read)
+{
+    TSVariantList list;
+    if (!record.toList(key, list))
+        return;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        TSVariantMap map;
+        if (list[i].toMap(map))
+            read(i, map);
     }
 }
 
@@ -306,6 +324,7 @@ void PatternEditor::LoadGarmentRecord(const TSVariantMap& record, const QString&
         if (pattern)
             pattern->UpdateAlphaFromMeshPointToMeshPoint();
 
+    LoadGarmentTacks(record, version, counts.patterns);
     WarnUnreadGarmentItems(record);
 
     // The stored guide box corners stay with the UV editor; only the lock is taken.
@@ -315,6 +334,7 @@ void PatternEditor::LoadGarmentRecord(const TSVariantMap& record, const QString&
 
     if (!add && record.toMap("mapPose", map))
         CreatePoseData(map);
+    LoadGarmentRuleTables(record, counts.patterns);
 
     // The largest identity handed out so far. An added garment never lowers it, so that
     // the identities the garment already holds are not handed out again.
@@ -328,22 +348,53 @@ void PatternEditor::LoadGarmentRecord(const TSVariantMap& record, const QString&
 void PatternEditor::LoadGarmentSubLayers(const TSVariantMap& record, unsigned int version,
                                          unsigned int patternCountBefore)
 {
-    TSVariantList list;
-    if (!record.toList("listSubLayer", list))
-        return;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        TSVariantMap map;
-        if (!list[i].toMap(map))
-            continue;
+    ForEachMapOfList(record, "listSubLayer", [&](std::size_t i, const TSVariantMap& map) {
         SubLayer subLayer(map, version, patternList, patternCountBefore);
-        if (!subLayer.IsComplete()) {
+        if (subLayer.IsComplete())
+            subLayerList.push_back(subLayer);
+        else
             qWarning("Garment record: sub-layer %zu names a pattern that was not read and is "
                      "dropped",
                      i);
-            continue;
+    });
+}
+
+void PatternEditor::LoadGarmentTacks(const TSVariantMap& record, unsigned int version,
+                                     unsigned int patternCountBefore)
+{
+    ForEachMapOfList(record, "listBasting", [&](std::size_t i, const TSVariantMap& map) {
+        uint32_t type = 0;
+        if (map.toUInt("uiType", type) && type != 0) {
+            qWarning("Garment record: tack %zu is a tack on the avatar and is not read", i);
+            return;
         }
-        subLayerList.push_back(subLayer);
-    }
+        auto tack = std::make_unique<Tack>();
+        if (!tack->Load(map, version, patternList, patternCountBefore)) {
+            qWarning("Garment record: tack %zu names a pattern that was not read and is "
+                     "dropped",
+                     i);
+            return;
+        }
+        bastingList.push_back(tack.release());
+    });
+}
+
+void PatternEditor::LoadGarmentRuleTables(const TSVariantMap& record,
+                                          unsigned int patternCountBefore)
+{
+    ForEachMapOfList(record, "listRuleTables", [&](std::size_t, const TSVariantMap& map) {
+        auto table = std::make_unique<GradingRuleTable>();
+        table->Load(map);
+        // A table of a name the garment has already: the added patterns are graded by it.
+        if (GradingRuleTable* existing = GetDuplicatedGradingRuleName(table.get())) {
+            for (std::size_t p = patternCountBefore; p < patternList.size(); ++p)
+                if (Pattern* const pattern = patternList[p])
+                    pattern->SetGradeRuleName(existing->GetName());
+            return;
+        }
+        table->SetName(GetUniqueGradingRuleName(table.get()));
+        AddGradingRuleTable(std::move(table));
+    });
 }
 
 void PatternEditor::CreatePoseData(const TSVariantMap& pose)

@@ -6,8 +6,11 @@
 #include "TeeGarment.h"
 
 #include "core/text/StringIO.h"
+#include "exchange/GradingRuleTable.h"
 #include "fabric/Fabric.h"
 #include "fabric/FabricLibrary.h"
+#include "fabric/Tack.h"
+#include "geometry2d/Point.h"
 #include "fileformat/PatternFileLoadOption.h"
 #include "mathsim/TSVariantArray.h"
 #include "mathsim/TSVariantList.h"
@@ -151,6 +154,11 @@ class PatternEditorLoadPacTest : public EditorTestFixtures::TeeEditorFixture {
                 loadedSewings.push_back(sewing);
         }
         editor->subLayerList.clear();
+        for (Basting* tack : editor->bastingList)
+            if (std::none_of(ownTacks.begin(), ownTacks.end(),
+                             [tack](const auto& own) { return own.get() == tack; }))
+                delete tack;
+        editor->bastingList.clear();
         for (SeamLinePairGroup* sewing : loadedSewings) {
             auto& sewings = editor->seamLinePairGroupList;
             sewings.erase(std::remove(sewings.begin(), sewings.end(), sewing), sewings.end());
@@ -172,7 +180,54 @@ class PatternEditorLoadPacTest : public EditorTestFixtures::TeeEditorFixture {
         const PatternFileLoadOption option(add, QStringLiteral("/tmp/garment/tee.pac"));
         editor->LoadPattern(root, option.GetFilePath(), kGarmentVersion, option, false, group);
     }
+
+    // A tack from the front's triangle 3 to the back's triangle 1, in the garment.
+    Tack* AddTeeTack()
+    {
+        ownTacks.push_back(
+            std::make_unique<Tack>(ParametricPoint(&tee->front, 3, vec3(0.2f, 0.3f, 0.5f)),
+                                   ParametricPoint(&tee->back, 1, vec3(0.6f, 0.2f, 0.2f)), 4.0f));
+        editor->bastingList.push_back(ownTacks.back().get());
+        return static_cast<Tack*>(ownTacks.back().get());
+    }
+
+    std::vector<std::unique_ptr<Basting>> ownTacks;
 };
+
+TSVariantMap TackPointRecord(uint32_t pattern)
+{
+    TSVariantMap map;
+    map.addKeyVal("uiPatternSelfIndex", pattern);
+    map.addKeyVal("v2LocalPosition", vec2(5.0f, 6.0f));
+    map.addKeyVal("iTriIndex", int32_t(2));
+    map.addKeyVal("v3ABC", vec3(0.5f, 0.25f, 0.25f));
+    return map;
+}
+
+// A tack record of one pair between the patterns at the stored indices.
+TSVariantMap TackRecord(uint32_t type, uint32_t first, uint32_t second)
+{
+    TSVariantMap pair;
+    pair.addKeyVal("mapParamPoint0", TSVariant(TackPointRecord(first)));
+    pair.addKeyVal("mapParamPoint1", TSVariant(TackPointRecord(second)));
+    pair.addKeyVal("fLength", 3.5f);
+    TSVariantList pairs;
+    pairs.appendVal(TSVariant(pair));
+    TSVariantMap map;
+    map.addKeyVal("uiType", type);
+    map.addKeyVal("listParametricPointPair", TSVariant(pairs));
+    return map;
+}
+
+// The per-size positions of every outline point of the patterns, in order.
+std::vector<std::vector<vec2>> OutlineGradingPositions(const PatternList& patterns)
+{
+    std::vector<std::vector<vec2>> out;
+    for (Pattern* pattern : patterns)
+        for (Point* point : pattern->GetPointList())
+            out.push_back(point->GetGradingPositionList());
+    return out;
+}
 
 TEST_F(PatternEditorLoadPacTest, AReplacingLoadGivesBackTheGarmentAndCountsAsSaved)
 {
@@ -438,6 +493,121 @@ TEST_F(PatternEditorLoadPacTest, BrokenSewingSymmetryIsReportedAndDropped)
     EXPECT_EQ(editor->seamLinePairGroupList.size(), 2u);
     for (Pattern* pattern : editor->patternList)
         EXPECT_EQ(LinkedPrimitive::GetSymmetry(pattern, false), nullptr);
+}
+
+TEST_F(PatternEditorLoadPacTest, TacksOfAnAddedGarmentNameTheAddedPatterns)
+{
+    GarmentRoot root = SaveGarmentRoot(*editor, *library);
+    TSVariantList tacks;
+    tacks.appendVal(TSVariant(TackRecord(0, 1, 0)));
+    tacks.appendVal(TSVariant(TackRecord(1, 0, 1))); // a tack on the avatar
+    tacks.appendVal(TSVariant(TackRecord(0, 0, 5))); // no sixth pattern read
+    root.record.addKeyVal("listBasting", TSVariant(tacks));
+
+    DebugMessageCapture capture;
+    Load(root.Root(), true);
+
+    ASSERT_EQ(editor->bastingList.size(), 1u);
+    auto* const tack = dynamic_cast<Tack*>(editor->bastingList[0]);
+    ASSERT_NE(tack, nullptr);
+    ASSERT_EQ(tack->GetParametricPointPairList().size(), 1u);
+    const ParametricPointPair& pair = tack->GetParametricPointPairList()[0];
+    EXPECT_EQ(pair.GetParametricPoint(0).GetPattern(), editor->patternList[3]);
+    EXPECT_EQ(pair.GetParametricPoint(1).GetPattern(), editor->patternList[2]);
+    EXPECT_EQ(pair.GetParametricPoint(0).GetTriIndex(), 2);
+    EXPECT_EQ(pair.GetParametricPoint(0).GetLocalPosition(), vec2(5.0f, 6.0f));
+    EXPECT_EQ(pair.GetLength(), 3.5f);
+    const auto mentions = [&](const char* text) {
+        return std::any_of(capture.messages().begin(), capture.messages().end(),
+                           [text](const QString& m) { return m.contains(text); });
+    };
+    EXPECT_TRUE(mentions("tack 1 is a tack on the avatar"));
+    EXPECT_TRUE(mentions("tack 2 names a pattern"));
+
+    // The tack is part of the step: undo takes it out of the garment.
+    editor->Undo();
+    EXPECT_TRUE(editor->bastingList.empty());
+}
+
+TEST_F(PatternEditorLoadPacTest, ARuleTableOfATakenNameGradesTheAddedPatternsByTheTableThere)
+{
+    editor->AddGradingRuleTable(
+        std::make_unique<GradingRuleTable>(QStringLiteral("Bodice"), QStringList{"S", "M"}, 0));
+    GarmentRoot root = SaveGarmentRoot(*editor, *library);
+    TSVariantList tables;
+    for (const char* name : {"Bodice", "Sleeve"}) {
+        GradingRuleTable table(QString::fromLatin1(name), QStringList{"XS", "XL", "XXL"}, 2);
+        TSVariantMap map;
+        table.Save(map);
+        tables.appendVal(TSVariant(map));
+    }
+    root.record.addKeyVal("listRuleTables", TSVariant(tables));
+
+    Load(root.Root(), true);
+
+    const std::vector<GradingRuleTable*> after = editor->GetGradingRuleTablePointerList();
+    ASSERT_EQ(after.size(), 2u);
+    // The table there keeps its sizes; the new one comes with its own.
+    EXPECT_EQ(after[0]->GetSizeList(), (QStringList{"S", "M"}));
+    EXPECT_EQ(after[1]->GetName(), QStringLiteral("Sleeve"));
+    EXPECT_EQ(after[1]->GetSizeList(), (QStringList{"XS", "XL", "XXL"}));
+    EXPECT_EQ(after[1]->GetDefaultSizeIndex(), 2u);
+    EXPECT_EQ(editor->patternList[2]->GetGradeRuleName(), QStringLiteral("Bodice"));
+    EXPECT_EQ(editor->patternList[3]->GetGradeRuleName(), QStringLiteral("Bodice"));
+}
+
+// The sample tee, graded in three sizes and tacked front to back, written by the garment
+// record writer and read back into the emptied editor, writes the same record again.
+TEST_F(PatternEditorLoadPacTest, TheTeeWrittenAndReadBackWritesTheSameRecord)
+{
+    editor->AddGradingRuleTable(std::make_unique<GradingRuleTable>(QStringLiteral("Bodice"),
+                                                                   QStringList{"S", "M", "L"}, 1));
+    for (Pattern* pattern : {&tee->front, &tee->back}) {
+        pattern->ResetGradingRule(QStringLiteral("Bodice"), 3);
+        for (Point* point : pattern->GetPointList())
+            for (unsigned i = 1; i < 3; ++i)
+                point->SetGradingPosition(int(i), point->GetPosition() + vec2(i * 10.0f, i * 5.0f));
+    }
+    AddTeeTack();
+    auto lining = std::make_shared<Fabric>(QStringLiteral("Lining"), false);
+    library->AddFabric(lining, false, false);
+    tee->back.SetFabric(lining);
+
+    // The fabrics first, as the garment saver writes them: the patterns store their
+    // fabrics' places in that list.
+    TSVariantList fabrics;
+    library->SaveFabricList(fabrics);
+    TSVariantMap written;
+    ASSERT_TRUE(editor->SavePac(written));
+    const auto grading = OutlineGradingPositions(editor->patternList);
+    ASSERT_FALSE(grading.empty());
+    ASSERT_EQ(grading[1].size(), 3u);
+    TSVariantMap root;
+    root.addKeyVal("listFabric", TSVariant(fabrics));
+    root.addKeyVal("mapPatternEditor", TSVariant(written));
+
+    // The caller of a replacing load empties the editor.
+    RemoveTee();
+    editor->bastingList.clear();
+    std::vector<std::unique_ptr<GradingRuleTable>> parked;
+    editor->ReplaceGradingRuleTableList({}, parked);
+    Load(root, false);
+
+    ASSERT_EQ(editor->patternList.size(), 2u);
+    EXPECT_EQ(editor->seamLinePairGroupList.size(), 2u);
+    EXPECT_EQ(editor->bastingList.size(), 1u);
+    ASSERT_EQ(editor->GetGradingRuleTablePointerList().size(), 1u);
+    EXPECT_EQ(editor->GetGradingRuleTablePointerList()[0]->GetSizeList(),
+              (QStringList{"S", "M", "L"}));
+    EXPECT_EQ(OutlineGradingPositions(editor->patternList), grading);
+    TSVariantList fabricsReadBack;
+    library->SaveFabricList(fabricsReadBack);
+    TSVariantMap readBack;
+    ASSERT_TRUE(editor->SavePac(readBack));
+    EXPECT_EQ(editor->patternList[1]->GetFabric(), library->GetFabric(1));
+    EXPECT_TRUE(EditorTestFixtures::WithoutTapingFabrics(readBack) ==
+                EditorTestFixtures::WithoutTapingFabrics(written));
+    EXPECT_TRUE(TSVariant(fabricsReadBack) == TSVariant(fabrics));
 }
 
 } // namespace
