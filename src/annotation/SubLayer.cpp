@@ -3,6 +3,7 @@
 #include "core/system/Assertion.h"
 #include "mathsim/TSVariantMap.h"
 #include "pattern/Pattern.h"
+#include "pattern/PatternList.h"
 #include "registry/UIDElement.h"
 
 namespace Tessaline {
@@ -12,6 +13,25 @@ namespace {
 Pattern* PatternByUID(unsigned int uid)
 {
     return dynamic_cast<Pattern*>(UIDElement::GetInstance()->GetElement(uid));
+}
+
+// The pattern at the stored index plus offset; null, with a warning, when the key is
+// missing or the place lies outside the list.
+Pattern* SubLayerRecordPattern(const TSVariantMap& map, const char* key,
+                               const PatternList& patterns, unsigned int offset)
+{
+    uint32_t index = 0;
+    if (!map.toUInt(key, index)) {
+        qWarning("Sub-layer record: no \"%s\"", key);
+        return nullptr;
+    }
+    const uint64_t place = uint64_t(index) + offset;
+    if (place >= patterns.size()) {
+        qWarning("Sub-layer record: \"%s\" %u (offset %u) names no pattern of %zu", key, index,
+                 offset, patterns.size());
+        return nullptr;
+    }
+    return patterns[std::size_t(place)];
 }
 
 } // namespace
@@ -63,6 +83,23 @@ void SubLayer::Save(TSVariantMap& map) const
     if (m_pSubPattern)
         map.addKeyVal("uiSubPatternSelfIndex", uint32_t(m_pSubPattern->GetIndex()));
     map.addKeyVal("bDirection", m_bDirection);
+}
+
+SubLayer::SubLayer(const TSVariantMap& map, unsigned int version, const PatternList& patterns,
+                   unsigned int offset)
+{
+    Initialize();
+    Load(map, version, patterns, offset);
+}
+
+void SubLayer::Load(const TSVariantMap& map, unsigned int, const PatternList& patterns,
+                    unsigned int offset)
+{
+    m_pMainPattern = SubLayerRecordPattern(map, "uiMainPatternSelfIndex", patterns, offset);
+    m_pSubPattern = SubLayerRecordPattern(map, "uiSubPatternSelfIndex", patterns, offset);
+    bool direction = true;
+    if (map.toBool("bDirection", direction))
+        m_bDirection = direction;
 }
 
 } // namespace Tessaline

@@ -11,6 +11,7 @@ class TSVariantMap;
 namespace Tessaline {
 
 class Pattern;
+class PatternList;
 
 class SubLayer {
   public:
@@ -51,6 +52,20 @@ class SubLayer {
     bool m_bDirection = true;
     bool m_bSelecting = false;
     bool m_bFaceMarkSelecting = false;
+
+    // Reading the record of Save (SubLayer.cpp).
+  public:
+    // Initialize, then Load.
+    SubLayer(const TSVariantMap& map, unsigned int version, const PatternList& patterns,
+             unsigned int offset);
+    // Each pattern becomes the entry at its stored index plus offset of patterns (offset:
+    // the place of the first pattern of the garment read). A missing key or an index that
+    // names no pattern of the list leaves that side null, with a warning; the caller drops
+    // such a relation (IsComplete).
+    void Load(const TSVariantMap& map, unsigned int version, const PatternList& patterns,
+              unsigned int offset);
+    // Whether both patterns are set.
+    bool IsComplete() const { return m_pMainPattern && m_pSubPattern; }
 };
 
 } // namespace Tessaline

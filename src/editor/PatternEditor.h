@@ -68,6 +68,7 @@ class LineEdge;
 class SegmentEdge;
 class LineList;
 class PatternBlockManager;
+class PatternFileLoadOption;
 class Line;
 
 class PrintTextureList;
@@ -1748,6 +1749,38 @@ class PatternEditor : public Editor2D {
     // material shapes follows its glue to a pattern.
     void UpdateParametricObject(const PatternList& patterns, const bool& rebuildTopology,
                                 int buttonRefreshMode);
+
+    // Garment record reader (PatternEditorLoadPac.cpp)
+  public:
+    // Reads a garment root map into the editor's garment: styles and fabrics into the
+    // registry, then the garment record under "mapPatternEditor". option.IsAppend() adds
+    // the garment as one undoable step "Add Garment" (into group when given) and selects
+    // the new patterns; otherwise the garment read counts as saved and the editor keeps
+    // what the load created (ClearFirstUnlink releases it). A replacing load does not
+    // empty the editor first: the caller does. Absent keys leave their part untouched;
+    // entries that cannot be read are dropped with a warning. Kinds 1 and 2 (CAD imports,
+    // read by their own readers) only record one import step into group, which they must
+    // pass; kind 3 is refused.
+    void LoadPattern(const TSVariantMap& root, const QString& path, unsigned int version,
+                     const PatternFileLoadOption& option, bool interactive,
+                     UnReMultipleOperations* group);
+    // The pose data from a pose record: "qsAvatarID", "iPelvisID" and the joint
+    // hierarchies "mapDefaultTransformer3D" and "mapTransformer3D".
+    void CreatePoseData(const TSVariantMap& pose);
+
+  private:
+    // The steps of LoadPattern.
+    struct GarmentLoadCounts;
+    void LoadGarmentStyles(const TSVariantMap& root, const QString& path, unsigned int version,
+                           bool add, GarmentLoadCounts& counts);
+    void LoadGarmentRecord(const TSVariantMap& record, const QString& folder, unsigned int version,
+                           const PatternFileLoadOption& option, bool interactive,
+                           bool savedInHDGarmentMode, GarmentLoadCounts& counts);
+    void LoadGarmentSubLayers(const TSVariantMap& record, unsigned int version,
+                              unsigned int patternCountBefore);
+    void LoadGarmentTacks(const TSVariantMap& record, unsigned int version,
+                          unsigned int patternCountBefore);
+    void LoadGarmentRuleTables(const TSVariantMap& record, unsigned int patternCountBefore);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

@@ -70,4 +70,24 @@ void GradingRuleTable::Save(TSVariantMap& map)
     map.addKeyVal("listGradingNode", TSVariant(std::move(sizes)));
 }
 
+void GradingRuleTable::Load(const TSVariantMap& map)
+{
+    QString name = GetName();
+    ReadString(map, "qsTSGradingItem_GradeRuleName", name);
+    SetName(name);
+    ReadString(map, "qsTSGradingItem_DefaultSize", m_DefaultSizeName);
+    TSVariantList sizes;
+    if (!map.toList("listGradingNode", sizes))
+        return;
+    m_SizeNames.clear();
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        TSVariantMap size;
+        QString sizeName;
+        if (sizes[i].toMap(size))
+            ReadString(size, "qsTSGradingRuleData_Size", sizeName);
+        if (!sizeName.isEmpty())
+            m_SizeNames.push_back(sizeName);
+    }
+}
+
 } // namespace Tessaline

@@ -53,6 +53,14 @@ class GradingRuleTable : public Element {
   private:
     QStringList m_SizeNames;
     QString m_DefaultSizeName;
+
+    // Reading the record (GradingRuleTable.cpp)
+  public:
+    // Reads the keys of Save: the table takes the name read, the default size and the
+    // size names, in order (entries without a name are skipped). Absent keys keep what
+    // the table holds.
+    void Load(const TSVariantMap& map);
+    using Element::Load;
 };
 
 } // namespace Tessaline

@@ -2,6 +2,7 @@
 
 #include "mathsim/TSVariantMap.h"
 #include "pattern/Pattern.h"
+#include "pattern/PatternList.h"
 
 namespace Tessaline {
 
@@ -93,6 +94,25 @@ void ParametricPoint::Save(TSVariantMap& map) const
     map.addKeyVal("v2LocalPosition", m_LocalPosition);
     map.addKeyVal("iTriIndex", int32_t(m_TriIndex));
     map.addKeyVal("v3ABC", m_ABC);
+}
+
+bool ParametricPoint::Load(const TSVariantMap& map, const PatternList& patterns,
+                           unsigned int offset)
+{
+    Initialize();
+    map.toVec2("v2LocalPosition", m_LocalPosition);
+    int32_t triangle = -1;
+    if (map.toInt("iTriIndex", triangle))
+        m_TriIndex = triangle;
+    map.toVec3("v3ABC", m_ABC);
+    uint32_t index = 0;
+    if (!map.toUInt("uiPatternSelfIndex", index))
+        return false;
+    const uint64_t place = uint64_t(index) + offset;
+    if (place >= patterns.size())
+        return false;
+    m_pPattern = patterns[std::size_t(place)];
+    return m_pPattern != nullptr;
 }
 
 } // namespace Tessaline

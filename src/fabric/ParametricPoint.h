@@ -12,6 +12,7 @@ class TSVariantMap;
 namespace Tessaline {
 
 class Pattern;
+class PatternList;
 
 class ParametricPoint {
   public:
@@ -67,6 +68,13 @@ class ParametricPoint {
     vec2 m_LocalPosition;
     int m_TriIndex = -1;
     vec3 m_ABC;
+
+    // Reading the record of Save (ParametricPoint.cpp)
+  public:
+    // The pattern becomes the entry at the stored index plus offset of patterns (offset:
+    // the place of the first pattern of the garment read); the rest is read as stored.
+    // False, without a pattern, when the index is missing or names no pattern of the list.
+    bool Load(const TSVariantMap& map, const PatternList& patterns, unsigned int offset);
 };
 
 } // namespace Tessaline

@@ -15,4 +15,17 @@ void ParametricPointPair::Save(TSVariantMap& map) const
     map.addKeyVal("fLength", m_Length);
 }
 
+bool ParametricPointPair::Load(const TSVariantMap& map, const PatternList& patterns,
+                               unsigned int offset)
+{
+    TSVariantMap first;
+    TSVariantMap second;
+    const bool firstRead =
+        map.toMap("mapParamPoint0", first) && m_First.Load(first, patterns, offset);
+    const bool secondRead =
+        map.toMap("mapParamPoint1", second) && m_Second.Load(second, patterns, offset);
+    map.toFloat("fLength", m_Length);
+    return firstRead && secondRead;
+}
+
 } // namespace Tessaline

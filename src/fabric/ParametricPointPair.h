@@ -41,6 +41,12 @@ class ParametricPointPair {
     ParametricPoint m_First;
     ParametricPoint m_Second;
     float m_Length = 0.0f;
+
+    // Reading the record of Save (ParametricPointPair.cpp)
+  public:
+    // Both points and the length; false when a point names no pattern of the list (see
+    // ParametricPoint::Load).
+    bool Load(const TSVariantMap& map, const PatternList& patterns, unsigned int offset);
 };
 
 } // namespace Tessaline

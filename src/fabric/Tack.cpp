@@ -46,4 +46,30 @@ TSVariantList Tack::SaveList(const std::vector<Basting*>& tacks)
     return list;
 }
 
+Tack::Tack(const TSVariantMap& map, unsigned int version, const PatternList& patterns,
+           unsigned int patternCountBefore)
+{
+    Load(map, version, patterns, patternCountBefore);
+}
+
+bool Tack::Load(const TSVariantMap& map, unsigned int, const PatternList& patterns,
+                unsigned int patternCountBefore)
+{
+    m_Pairs.clear();
+    TSVariantList pairs;
+    if (!map.toList("listParametricPointPair", pairs))
+        return false;
+    bool whole = true;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        TSVariantMap record;
+        ParametricPointPair pair;
+        if (!pairs[i].toMap(record) || !pair.Load(record, patterns, patternCountBefore)) {
+            whole = false;
+            continue;
+        }
+        m_Pairs.push_back(pair);
+    }
+    return whole;
+}
+
 } // namespace Tessaline

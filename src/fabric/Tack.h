@@ -33,6 +33,18 @@ class Tack : public Basting {
 
   private:
     std::vector<ParametricPointPair> m_Pairs;
+
+    // Reading the record of Save (Tack.cpp)
+  public:
+    // Load.
+    Tack(const TSVariantMap& map, unsigned int version, const PatternList& patterns,
+         unsigned int patternCountBefore);
+    // Replaces the pairs by those of the record; their points name patterns by stored
+    // index plus patternCountBefore. False when the record has no pair list or a point
+    // names no pattern of the list (the pairs read are kept; the caller drops the tack).
+    bool Load(const TSVariantMap& map, unsigned int version, const PatternList& patterns,
+              unsigned int patternCountBefore);
+    using Element::Load;
 };
 
 } // namespace Tessaline

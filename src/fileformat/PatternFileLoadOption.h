@@ -31,6 +31,19 @@ class PatternFileLoadOption {
     bool m_bExcludeBindingShape = false;
     int m_RetargetToTemplateSkinsuit = 0;
     QString m_FilePath;
+
+    // The kind of data a garment load reads, and whether it reads the pattern blocks.
+  public:
+    // 0 a garment record or garment file, 1 DXF, 2 AMX, 3 PACX (which has its own import).
+    int GetKind() const { return m_Kind; }
+    void SetKind(int kind) { m_Kind = kind; }
+    // When false the garment reader leaves the stored pattern blocks out.
+    bool IsLoadBlocks() const { return m_bLoadBlocks; }
+    void SetLoadBlocks(bool load) { m_bLoadBlocks = load; }
+
+  private:
+    int m_Kind = 0;
+    bool m_bLoadBlocks = true;
 };
 
 } // namespace Tessaline

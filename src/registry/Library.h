@@ -1958,6 +1958,16 @@ class Library {
     bool m_bSystemSupportsInitialized = false;
     int m_CurrentRefreshTextureType = 1;
     TSFileInfo m_CurrentTextureFileInfo;
+
+    // Sewing colours after a garment load
+  public:
+    // The next new sewing takes the colour after index (the garment reader sets the
+    // number of sewings read).
+    void SetSeamLinePairGroupColorIndex(unsigned int index)
+    {
+        m_SeamLinePairGroupColorIndex = index;
+    }
+    unsigned int GetSeamLinePairGroupColorIndex() const { return m_SeamLinePairGroupColorIndex; }
 };
 
 } // namespace Tessaline

@@ -1,0 +1,613 @@
+// The garment record reader on records built here from the sample tee: a replacing load
+// gives back the garment as saved and counts as saved, an added garment follows the
+// garment there as one undoable step, and keys that are missing, of the wrong kind or
+// that name nothing leave their part alone.
+#include "GarmentRecord.h"
+#include "TeeGarment.h"
+
+#include "core/text/StringIO.h"
+#include "exchange/GradingRuleTable.h"
+#include "fabric/Fabric.h"
+#include "fabric/FabricLibrary.h"
+#include "fabric/Tack.h"
+#include "geometry2d/Point.h"
+#include "fileformat/PatternFileLoadOption.h"
+#include "mathsim/TSVariantArray.h"
+#include "mathsim/TSVariantList.h"
+#include "mathsim/TSVariantMap.h"
+#include "scene/LinkedPrimitive.h"
+#include "scene/UnReMultipleOperations.h"
+#include "sewingstyle/ThickParametricLine.h"
+#include "sewingstyle/ThickParametricLineList.h"
+#include "support/DebugMessageCapture.h"
+#include "support/DialogDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <vector>
+
+using namespace Tessaline;
+
+namespace {
+
+constexpr unsigned kGarmentVersion = 1200;
+
+// A root map as the garment saver lays it out, made of the editor's fabrics, patterns and
+// sewings; more keys of the garment record can be added to the record before use.
+struct GarmentRoot {
+    TSVariantMap fabrics; // "listFabric" alone
+    TSVariantMap record;  // what goes under "mapPatternEditor"
+
+    TSVariantMap Root() const
+    {
+        TSVariantMap root;
+        TSVariantList list;
+        fabrics.toList("listFabric", list);
+        root.addKeyVal("listFabric", TSVariant(list));
+        root.addKeyVal("mapPatternEditor", TSVariant(record));
+        return root;
+    }
+};
+
+GarmentRoot SaveGarmentRoot(PatternEditor& editor, Library& library)
+{
+    GarmentRoot root;
+    TSVariantList fabrics;
+    library.SaveFabricList(fabrics);
+    root.fabrics.addKeyVal("listFabric", TSVariant(fabrics));
+    TSVariantMap patterns;
+    editor.patternList.SavePac(patterns, false);
+    TSVariantMap sewings;
+    editor.seamLinePairGroupList.SavePac(sewings);
+    root.record.addKeyVal("mapPatternList", TSVariant(patterns));
+    root.record.addKeyVal("mapSeamLinePairGroup", TSVariant(sewings));
+    return root;
+}
+
+// The fabrics, patterns and sewings as saved, for comparing two garments.
+TSVariantMap SavedGarment(PatternEditor& editor, Library& library)
+{
+    TSVariantList fabrics;
+    library.SaveFabricList(fabrics);
+    TSVariantMap record = EditorTestFixtures::GarmentRecordWithSewings(editor);
+    record.addKeyVal("fabrics", TSVariant(fabrics));
+    return record;
+}
+
+std::vector<std::shared_ptr<Fabric>> CurrentFabrics(Library& library)
+{
+    FabricLibrary fabrics(false);
+    library.GetCurrentFabricList(fabrics);
+    return {fabrics.begin(), fabrics.end()};
+}
+
+// The patterns of the garment that the sewing's lines run on.
+std::set<Pattern*> SewnPatterns(PatternEditor& editor, SeamLinePairGroup& sewing)
+{
+    std::set<Pattern*> patterns;
+    for (Pattern* pattern : editor.patternList)
+        if (sewing.IsRelatedWithPattern(pattern))
+            patterns.insert(pattern);
+    return patterns;
+}
+
+bool IsChildNode(Transformer& parent, Transformer* child)
+{
+    for (unsigned i = 0; i < parent.GetChildCount(); ++i)
+        if (parent.GetChild(i) == child)
+            return true;
+    return false;
+}
+
+TSVariantMap SubLayerRecord(uint32_t main, uint32_t sub, bool direction)
+{
+    TSVariantMap map;
+    map.addKeyVal("uiMainPatternSelfIndex", main);
+    map.addKeyVal("uiSubPatternSelfIndex", sub);
+    map.addKeyVal("bDirection", direction);
+    return map;
+}
+
+class PatternEditorLoadPacTest : public EditorTestFixtures::TeeEditorFixture {
+  protected:
+    // The tee as a garment in use has it: its panels wear the registry's fabric and its
+    // sewings hold their seam line pairs.
+    void SetUp() override
+    {
+        TeeEditorFixture::SetUp();
+        if (library->GetFabricListSize() == 0)
+            library->CreateDefaultFabric();
+        ASSERT_NE(library->GetCurrentFabric(), nullptr);
+        tee->front.SetFabric(library->GetCurrentFabric());
+        tee->back.SetFabric(library->GetCurrentFabric());
+        for (const auto& sewing : tee->sewings)
+            sewing->ComputeSeamLinePair();
+    }
+
+    void TearDown() override
+    {
+        // Undone adds leave their items to the undo records, which free them.
+        while (editor->GetUnReStackPosition() >= 0)
+            editor->Undo();
+        editor->ClearUnReStackAboveStackPointer();
+        ReleaseLoadedItems();
+        TeeEditorFixture::TearDown();
+    }
+
+    // Gives the patterns and sewings a load put into the garment back to the registry.
+    void ReleaseLoadedItems()
+    {
+        editor->ClearFirstUnlink();
+        std::vector<Pattern*> loadedPatterns;
+        for (Pattern* pattern : editor->patternList)
+            if (!tee || (pattern != &tee->front && pattern != &tee->back))
+                loadedPatterns.push_back(pattern);
+        std::vector<SeamLinePairGroup*> loadedSewings;
+        for (SeamLinePairGroup* sewing : editor->seamLinePairGroupList) {
+            const bool teeSewing =
+                tee && std::any_of(tee->sewings.begin(), tee->sewings.end(),
+                                   [sewing](const auto& own) { return own.get() == sewing; });
+            if (!teeSewing)
+                loadedSewings.push_back(sewing);
+        }
+        editor->subLayerList.clear();
+        for (Basting* tack : editor->bastingList)
+            if (std::none_of(ownTacks.begin(), ownTacks.end(),
+                             [tack](const auto& own) { return own.get() == tack; }))
+                delete tack;
+        editor->bastingList.clear();
+        for (SeamLinePairGroup* sewing : loadedSewings) {
+            auto& sewings = editor->seamLinePairGroupList;
+            sewings.erase(std::remove(sewings.begin(), sewings.end(), sewing), sewings.end());
+            library->UnlinkSeamLinePairGroup(sewing);
+        }
+        for (Pattern* pattern : loadedPatterns) {
+            editor->DetachChild(pattern);
+            auto& patterns = editor->patternList;
+            patterns.erase(std::remove(patterns.begin(), patterns.end(), pattern), patterns.end());
+            library->UnlinkPattern(pattern);
+        }
+    }
+
+    // Empties the editor, as the caller of a replacing load does.
+    void RemoveTee() { tee.reset(); }
+
+    void Load(const TSVariantMap& root, bool add, UnReMultipleOperations* group = nullptr)
+    {
+        const PatternFileLoadOption option(add, QStringLiteral("/tmp/garment/tee.pac"));
+        editor->LoadPattern(root, option.GetFilePath(), kGarmentVersion, option, false, group);
+    }
+
+    // A tack from the front's triangle 3 to the back's triangle 1, in the garment.
+    Tack* AddTeeTack()
+    {
+        ownTacks.push_back(
+            std::make_unique<Tack>(ParametricPoint(&tee->front, 3, vec3(0.2f, 0.3f, 0.5f)),
+                                   ParametricPoint(&tee->back, 1, vec3(0.6f, 0.2f, 0.2f)), 4.0f));
+        editor->bastingList.push_back(ownTacks.back().get());
+        return static_cast<Tack*>(ownTacks.back().get());
+    }
+
+    std::vector<std::unique_ptr<Basting>> ownTacks;
+};
+
+TSVariantMap TackPointRecord(uint32_t pattern)
+{
+    TSVariantMap map;
+    map.addKeyVal("uiPatternSelfIndex", pattern);
+    map.addKeyVal("v2LocalPosition", vec2(5.0f, 6.0f));
+    map.addKeyVal("iTriIndex", int32_t(2));
+    map.addKeyVal("v3ABC", vec3(0.5f, 0.25f, 0.25f));
+    return map;
+}
+
+// A tack record of one pair between the patterns at the stored indices.
+TSVariantMap TackRecord(uint32_t type, uint32_t first, uint32_t second)
+{
+    TSVariantMap pair;
+    pair.addKeyVal("mapParamPoint0", TSVariant(TackPointRecord(first)));
+    pair.addKeyVal("mapParamPoint1", TSVariant(TackPointRecord(second)));
+    pair.addKeyVal("fLength", 3.5f);
+    TSVariantList pairs;
+    pairs.appendVal(TSVariant(pair));
+    TSVariantMap map;
+    map.addKeyVal("uiType", type);
+    map.addKeyVal("listParametricPointPair", TSVariant(pairs));
+    return map;
+}
+
+// The per-size positions of every outline point of the patterns, in order.
+std::vector<std::vector<vec2>> OutlineGradingPositions(const PatternList& patterns)
+{
+    std::vector<std::vector<vec2>> out;
+    for (Pattern* pattern : patterns)
+        for (Point* point : pattern->GetPointList())
+            out.push_back(point->GetGradingPositionList());
+    return out;
+}
+
+TEST_F(PatternEditorLoadPacTest, AReplacingLoadGivesBackTheGarmentAndCountsAsSaved)
+{
+    // Two fabrics, the back wearing the second: fabric indices count from the first read.
+    auto lining = std::make_shared<Fabric>(QStringLiteral("Lining"), false);
+    library->AddFabric(lining, false, false);
+    tee->back.SetFabric(lining);
+    const GarmentRoot root = SaveGarmentRoot(*editor, *library);
+    const TSVariantMap saved = SavedGarment(*editor, *library);
+    RemoveTee();
+    editor->SetLastSaveStackPos(7);
+    const int stepsBefore = editor->GetUnReCount();
+
+    Load(root.Root(), false);
+
+    ASSERT_EQ(editor->patternList.size(), 2u);
+    ASSERT_EQ(editor->seamLinePairGroupList.size(), 2u);
+    EXPECT_TRUE(SavedGarment(*editor, *library) == saved);
+    ASSERT_EQ(library->GetFabricListSize(), 2u);
+    EXPECT_EQ(editor->patternList[0]->GetFabric(), library->GetFabric(0));
+    EXPECT_EQ(editor->patternList[1]->GetFabric(), library->GetFabric(1));
+    EXPECT_NE(library->GetFabric(1), lining);
+    for (Pattern* pattern : editor->patternList) {
+        EXPECT_TRUE(IsChildNode(*editor, pattern));
+        EXPECT_FALSE(pattern->IsSelected());
+    }
+    // Each sewing runs between the two loaded panels.
+    for (SeamLinePairGroup* sewing : editor->seamLinePairGroupList)
+        EXPECT_EQ(SewnPatterns(*editor, *sewing),
+                  std::set<Pattern*>(editor->patternList.begin(), editor->patternList.end()));
+    // No step; the load is the saved state, and the editor keeps what the load made.
+    EXPECT_EQ(editor->GetUnReCount(), stepsBefore);
+    EXPECT_EQ(editor->GetLastSaveStackPos(), editor->GetUnReStackPosition());
+    EXPECT_EQ(editor->GetFirstUnlinkItems().patternList.size(), 2u);
+    EXPECT_EQ(editor->GetFirstUnlinkItems().seamLinePairGroupList.size(), 2u);
+    // The next new sewing takes the colour after the two read.
+    EXPECT_EQ(library->GetSeamLinePairGroupColorIndex(), 2u);
+}
+
+TEST_F(PatternEditorLoadPacTest, AnAddedGarmentIsOneStepThatUndoTakesBackAndRedoRepeats)
+{
+    const GarmentRoot root = SaveGarmentRoot(*editor, *library);
+    const TSVariantMap before = EditorTestFixtures::GarmentRecordWithSewings(*editor);
+    const auto fabricsBefore = CurrentFabrics(*library);
+    const int stepsBefore = editor->GetUnReCount();
+    const int lastSaveBefore = editor->GetLastSaveStackPos();
+
+    Load(root.Root(), true);
+
+    ASSERT_EQ(editor->GetUnReCount(), stepsBefore + 1);
+    EXPECT_EQ(editor->GetUnReFunction(editor->GetStackTopIndex())->m_Name,
+              QStringLiteral("Add Garment"));
+    EXPECT_EQ(editor->GetLastSaveStackPos(), lastSaveBefore);
+    ASSERT_EQ(editor->patternList.size(), 4u);
+    ASSERT_EQ(editor->seamLinePairGroupList.size(), 4u);
+    const std::set<Pattern*> added = {editor->patternList[2], editor->patternList[3]};
+    for (Pattern* pattern : added)
+        EXPECT_TRUE(pattern->IsSelected());
+    EXPECT_FALSE(tee->front.IsSelected());
+    EXPECT_FALSE(tee->back.IsSelected());
+    // The added sewings run on the added panels: their stored pattern indices were offset.
+    for (std::size_t i = 2; i < 4; ++i)
+        EXPECT_EQ(SewnPatterns(*editor, *editor->seamLinePairGroupList[i]), added);
+    EXPECT_EQ(CurrentFabrics(*library).size(), 2 * fabricsBefore.size());
+    const TSVariantMap after = EditorTestFixtures::GarmentRecordWithSewings(*editor);
+    const auto fabricsAfter = CurrentFabrics(*library);
+
+    editor->Undo();
+    EXPECT_EQ(editor->patternList.size(), 2u);
+    EXPECT_EQ(editor->seamLinePairGroupList.size(), 2u);
+    EXPECT_TRUE(EditorTestFixtures::GarmentRecordWithSewings(*editor) == before);
+    EXPECT_EQ(CurrentFabrics(*library), fabricsBefore);
+    for (Pattern* pattern : added)
+        EXPECT_FALSE(IsChildNode(*editor, pattern));
+
+    editor->Redo();
+    EXPECT_EQ(editor->patternList.size(), 4u);
+    EXPECT_TRUE(EditorTestFixtures::GarmentRecordWithSewings(*editor) == after);
+    EXPECT_EQ(CurrentFabrics(*library), fabricsAfter);
+}
+
+TEST_F(PatternEditorLoadPacTest, AnAddedGarmentGoesIntoTheGivenGroup)
+{
+    const GarmentRoot root = SaveGarmentRoot(*editor, *library);
+    const int stepsBefore = editor->GetUnReCount();
+    auto* const group = new UnReMultipleOperations(editor.get(), QStringLiteral("Paste Garment"));
+
+    Load(root.Root(), true, group);
+
+    EXPECT_EQ(editor->GetUnReCount(), stepsBefore);
+    ASSERT_EQ(group->Size(), 1u);
+    EXPECT_EQ(group->GetUnReFunction(0)->m_Name, QStringLiteral("Add Garment"));
+    EXPECT_EQ(editor->patternList.size(), 4u);
+    editor->PushBackUnReStackWithoutSync(group);
+    editor->Undo();
+    EXPECT_EQ(editor->patternList.size(), 2u);
+}
+
+TEST_F(PatternEditorLoadPacTest, AnEmptyRootMakesTheDefaultFabricAndStillCountsAsSaved)
+{
+    RemoveTee();
+    library->DeleteDefaultFabric();
+    ASSERT_EQ(library->GetFabricListSize(), 0u);
+    editor->SetLastSaveStackPos(3);
+
+    Load(TSVariantMap(), false);
+
+    EXPECT_TRUE(editor->patternList.empty());
+    EXPECT_TRUE(editor->seamLinePairGroupList.empty());
+    EXPECT_EQ(library->GetFabricListSize(), 1u);
+    EXPECT_NE(library->GetCurrentFabric(), nullptr);
+    EXPECT_EQ(editor->GetLastSaveStackPos(), editor->GetUnReStackPosition());
+}
+
+// Keys that are absent, of another kind than the reader expects, or whose entries name
+// nothing: each load keeps the tee as it was and reads what can be read.
+TEST_F(PatternEditorLoadPacTest, KeysThatCannotBeReadLeaveTheirPartAlone)
+{
+    const TSVariantMap before = EditorTestFixtures::GarmentRecordWithSewings(*editor);
+    struct Case {
+        const char* name;
+        TSVariantMap record;
+    };
+    std::vector<Case> cases;
+    {
+        TSVariantMap record;
+        TSVariantList notAMap;
+        notAMap.appendVal(TSVariant(uint32_t(4)));
+        record.addKeyVal("mapPatternList", TSVariant(notAMap));
+        record.addKeyVal("mapSeamLinePairGroup", TSVariant(uint32_t(1)));
+        cases.push_back({"lists where maps belong", record});
+    }
+    {
+        TSVariantMap record;
+        record.addKeyVal("mapPatternList", TSVariant(TSVariantMap()));
+        record.addKeyVal("mapSeamLinePairGroup", TSVariant(TSVariantMap()));
+        record.addKeyVal("listSubLayer", TSVariant(TSVariantMap()));
+        cases.push_back({"empty maps", record});
+    }
+    {
+        TSVariantMap record;
+        TSVariantList subLayers;
+        subLayers.appendVal(TSVariant(true));
+        subLayers.appendVal(TSVariant(SubLayerRecord(0, 9, true)));
+        TSVariantMap noSub;
+        noSub.addKeyVal("uiMainPatternSelfIndex", uint32_t(0));
+        subLayers.appendVal(TSVariant(noSub));
+        record.addKeyVal("listSubLayer", TSVariant(subLayers));
+        cases.push_back({"sub-layers naming no loaded pattern", record});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSVariantMap root;
+        root.addKeyVal("mapPatternEditor", TSVariant(c.record));
+        DebugMessageCapture capture;
+        Load(root, true);
+        EXPECT_TRUE(EditorTestFixtures::GarmentRecordWithSewings(*editor) == before);
+        EXPECT_TRUE(editor->subLayerList.empty());
+        editor->Undo();
+    }
+}
+
+TEST_F(PatternEditorLoadPacTest, SubLayersOfAnAddedGarmentNameTheAddedPatterns)
+{
+    GarmentRoot root = SaveGarmentRoot(*editor, *library);
+    TSVariantList subLayers;
+    subLayers.appendVal(TSVariant(SubLayerRecord(1, 0, false)));
+    subLayers.appendVal(TSVariant(SubLayerRecord(0, 2, true))); // no third pattern
+    root.record.addKeyVal("listSubLayer", TSVariant(subLayers));
+
+    DebugMessageCapture capture;
+    Load(root.Root(), true);
+
+    ASSERT_EQ(editor->patternList.size(), 4u);
+    ASSERT_EQ(editor->subLayerList.size(), 1u);
+    EXPECT_EQ(editor->subLayerList[0].GetMainPattern(), editor->patternList[3]);
+    EXPECT_EQ(editor->subLayerList[0].GetSubPattern(), editor->patternList[2]);
+    EXPECT_FALSE(editor->subLayerList[0].GetDirection());
+    EXPECT_TRUE(std::any_of(capture.messages().begin(), capture.messages().end(),
+                            [](const QString& m) { return m.contains("sub-layer 1"); }))
+        << capture.messages().join('\n').toStdString();
+    editor->Undo();
+    EXPECT_TRUE(editor->subLayerList.empty());
+}
+
+TEST(SubLayerRecordTest, StoredIndicesAreOffsetIntoTheList)
+{
+    PatternList patterns(false);
+    std::vector<std::unique_ptr<Pattern>> owned;
+    for (int i = 0; i < 8; ++i) {
+        owned.push_back(std::make_unique<Pattern>());
+        patterns.push_back(owned.back().get());
+    }
+    const SubLayer shifted(SubLayerRecord(0, 2, false), kGarmentVersion, patterns, 5);
+    EXPECT_EQ(shifted.GetMainPattern(), patterns[5]);
+    EXPECT_EQ(shifted.GetSubPattern(), patterns[7]);
+    EXPECT_FALSE(shifted.GetDirection());
+    EXPECT_TRUE(shifted.IsComplete());
+
+    DebugMessageCapture capture;
+    const SubLayer outside(SubLayerRecord(0, 3, true), kGarmentVersion, patterns, 5);
+    EXPECT_EQ(outside.GetMainPattern(), patterns[5]);
+    EXPECT_EQ(outside.GetSubPattern(), nullptr);
+    EXPECT_FALSE(outside.IsComplete());
+    EXPECT_FALSE(capture.messages().isEmpty());
+}
+
+// What an added garment keeps of the garment there, against a replacing load.
+TEST_F(PatternEditorLoadPacTest, OnlyAReplacingLoadTakesThePoseAndTheIdentityCounter)
+{
+    GarmentRoot root = SaveGarmentRoot(*editor, *library);
+    TSVariantMap pose;
+    WriteString(pose, "qsAvatarID", QStringLiteral("AVATAR_7"));
+    pose.addKeyVal("iPelvisID", int32_t(12));
+    root.record.addKeyVal("mapPose", TSVariant(pose));
+    root.record.addKeyVal("uiMaxGID", uint32_t(40));
+    root.record.addKeyVal("bUVGuideLock", true);
+    library->SetMaxGID(90);
+
+    Load(root.Root(), true);
+    EXPECT_EQ(editor->GetPoseAvatarId(), QStringLiteral("NULL"));
+    EXPECT_EQ(editor->GetPosePelvisId(), -1);
+    // An added garment never lowers the identity counter.
+    EXPECT_EQ(library->GetMaxGID(), 90u);
+    EXPECT_TRUE(editor->IsUVGuideLocked());
+    editor->Undo();
+    editor->SetUVGuideLockType(false);
+
+    RemoveTee();
+    Load(root.Root(), false);
+    EXPECT_EQ(editor->GetPoseAvatarId(), QStringLiteral("AVATAR_7"));
+    EXPECT_EQ(editor->GetPosePelvisId(), 12);
+    EXPECT_EQ(editor->GetPoseTransformer3D(), nullptr);
+    EXPECT_EQ(library->GetMaxGID(), 40u);
+    EXPECT_TRUE(editor->IsUVGuideLocked());
+}
+
+TEST_F(PatternEditorLoadPacTest, BrokenSewingSymmetryIsReportedAndDropped)
+{
+    GarmentRoot root = SaveGarmentRoot(*editor, *library);
+    TSVariantMap sewings;
+    ASSERT_TRUE(root.record.toMap("mapSeamLinePairGroup", sewings));
+    TSVariantMap broken;
+    for (const TSVariantMap::Entry& entry : sewings)
+        if (entry.key != "arrSelfIndex")
+            broken.addKeyVal(entry.key, entry.value);
+    // The first sewing names a partner far past the sewings read.
+    broken.addKeyVal("arrSelfIndex", TSVariantArray(std::vector<int32_t>{9, -1}));
+    TSVariantMap record;
+    for (const TSVariantMap::Entry& entry : root.record)
+        record.addKeyVal(entry.key,
+                         entry.key == "mapSeamLinePairGroup" ? TSVariant(broken) : entry.value);
+    root.record = record;
+    RemoveTee();
+
+    library->SetShowMessageBox(true);
+    QorTestSupport::DialogDriver driver("OK");
+    Load(root.Root(), false);
+    library->SetShowMessageBox(false);
+
+    ASSERT_EQ(driver.SeenDialogs().size(), 1u);
+    EXPECT_TRUE(driver.SeenDialogs()[0].message.contains("All symmetries are removed"));
+    EXPECT_EQ(editor->seamLinePairGroupList.size(), 2u);
+    for (Pattern* pattern : editor->patternList)
+        EXPECT_EQ(LinkedPrimitive::GetSymmetry(pattern, false), nullptr);
+}
+
+TEST_F(PatternEditorLoadPacTest, TacksOfAnAddedGarmentNameTheAddedPatterns)
+{
+    GarmentRoot root = SaveGarmentRoot(*editor, *library);
+    TSVariantList tacks;
+    tacks.appendVal(TSVariant(TackRecord(0, 1, 0)));
+    tacks.appendVal(TSVariant(TackRecord(1, 0, 1))); // a tack on the avatar
+    tacks.appendVal(TSVariant(TackRecord(0, 0, 5))); // no sixth pattern read
+    root.record.addKeyVal("listBasting", TSVariant(tacks));
+
+    DebugMessageCapture capture;
+    Load(root.Root(), true);
+
+    ASSERT_EQ(editor->bastingList.size(), 1u);
+    auto* const tack = dynamic_cast<Tack*>(editor->bastingList[0]);
+    ASSERT_NE(tack, nullptr);
+    ASSERT_EQ(tack->GetParametricPointPairList().size(), 1u);
+    const ParametricPointPair& pair = tack->GetParametricPointPairList()[0];
+    EXPECT_EQ(pair.GetParametricPoint(0).GetPattern(), editor->patternList[3]);
+    EXPECT_EQ(pair.GetParametricPoint(1).GetPattern(), editor->patternList[2]);
+    EXPECT_EQ(pair.GetParametricPoint(0).GetTriIndex(), 2);
+    EXPECT_EQ(pair.GetParametricPoint(0).GetLocalPosition(), vec2(5.0f, 6.0f));
+    EXPECT_EQ(pair.GetLength(), 3.5f);
+    const auto mentions = [&](const char* text) {
+        return std::any_of(capture.messages().begin(), capture.messages().end(),
+                           [text](const QString& m) { return m.contains(text); });
+    };
+    EXPECT_TRUE(mentions("tack 1 is a tack on the avatar"));
+    EXPECT_TRUE(mentions("tack 2 names a pattern"));
+
+    // The tack is part of the step: undo takes it out of the garment.
+    editor->Undo();
+    EXPECT_TRUE(editor->bastingList.empty());
+}
+
+TEST_F(PatternEditorLoadPacTest, ARuleTableOfATakenNameGradesTheAddedPatternsByTheTableThere)
+{
+    editor->AddGradingRuleTable(
+        std::make_unique<GradingRuleTable>(QStringLiteral("Bodice"), QStringList{"S", "M"}, 0));
+    GarmentRoot root = SaveGarmentRoot(*editor, *library);
+    TSVariantList tables;
+    for (const char* name : {"Bodice", "Sleeve"}) {
+        GradingRuleTable table(QString::fromLatin1(name), QStringList{"XS", "XL", "XXL"}, 2);
+        TSVariantMap map;
+        table.Save(map);
+        tables.appendVal(TSVariant(map));
+    }
+    root.record.addKeyVal("listRuleTables", TSVariant(tables));
+
+    Load(root.Root(), true);
+
+    const std::vector<GradingRuleTable*> after = editor->GetGradingRuleTablePointerList();
+    ASSERT_EQ(after.size(), 2u);
+    // The table there keeps its sizes; the new one comes with its own.
+    EXPECT_EQ(after[0]->GetSizeList(), (QStringList{"S", "M"}));
+    EXPECT_EQ(after[1]->GetName(), QStringLiteral("Sleeve"));
+    EXPECT_EQ(after[1]->GetSizeList(), (QStringList{"XS", "XL", "XXL"}));
+    EXPECT_EQ(after[1]->GetDefaultSizeIndex(), 2u);
+    EXPECT_EQ(editor->patternList[2]->GetGradeRuleName(), QStringLiteral("Bodice"));
+    EXPECT_EQ(editor->patternList[3]->GetGradeRuleName(), QStringLiteral("Bodice"));
+}
+
+// The sample tee, graded in three sizes and tacked front to back, written by the garment
+// record writer and read back into the emptied editor, writes the same record again.
+TEST_F(PatternEditorLoadPacTest, TheTeeWrittenAndReadBackWritesTheSameRecord)
+{
+    editor->AddGradingRuleTable(std::make_unique<GradingRuleTable>(QStringLiteral("Bodice"),
+                                                                   QStringList{"S", "M", "L"}, 1));
+    for (Pattern* pattern : {&tee->front, &tee->back}) {
+        pattern->ResetGradingRule(QStringLiteral("Bodice"), 3);
+        for (Point* point : pattern->GetPointList())
+            for (unsigned i = 1; i < 3; ++i)
+                point->SetGradingPosition(int(i), point->GetPosition() + vec2(i * 10.0f, i * 5.0f));
+    }
+    AddTeeTack();
+    auto lining = std::make_shared<Fabric>(QStringLiteral("Lining"), false);
+    library->AddFabric(lining, false, false);
+    tee->back.SetFabric(lining);
+
+    // The fabrics first, as the garment saver writes them: the patterns store their
+    // fabrics' places in that list.
+    TSVariantList fabrics;
+    library->SaveFabricList(fabrics);
+    TSVariantMap written;
+    ASSERT_TRUE(editor->SavePac(written));
+    const auto grading = OutlineGradingPositions(editor->patternList);
+    ASSERT_FALSE(grading.empty());
+    ASSERT_EQ(grading[1].size(), 3u);
+    TSVariantMap root;
+    root.addKeyVal("listFabric", TSVariant(fabrics));
+    root.addKeyVal("mapPatternEditor", TSVariant(written));
+
+    // The caller of a replacing load empties the editor.
+    RemoveTee();
+    editor->bastingList.clear();
+    std::vector<std::unique_ptr<GradingRuleTable>> parked;
+    editor->ReplaceGradingRuleTableList({}, parked);
+    Load(root, false);
+
+    ASSERT_EQ(editor->patternList.size(), 2u);
+    EXPECT_EQ(editor->seamLinePairGroupList.size(), 2u);
+    EXPECT_EQ(editor->bastingList.size(), 1u);
+    ASSERT_EQ(editor->GetGradingRuleTablePointerList().size(), 1u);
+    EXPECT_EQ(editor->GetGradingRuleTablePointerList()[0]->GetSizeList(),
+              (QStringList{"S", "M", "L"}));
+    EXPECT_EQ(OutlineGradingPositions(editor->patternList), grading);
+    TSVariantList fabricsReadBack;
+    library->SaveFabricList(fabricsReadBack);
+    TSVariantMap readBack;
+    ASSERT_TRUE(editor->SavePac(readBack));
+    EXPECT_EQ(editor->patternList[1]->GetFabric(), library->GetFabric(1));
+    EXPECT_TRUE(EditorTestFixtures::WithoutTapingFabrics(readBack) ==
+                EditorTestFixtures::WithoutTapingFabrics(written));
+    EXPECT_TRUE(TSVariant(fabricsReadBack) == TSVariant(fabrics));
+}
+
+} // namespace
