@@ -1710,6 +1710,22 @@ class PatternEditor : public Editor2D {
     // as that edge's far point. True for an empty vector.
     bool IsClosestOne(std::vector<SegmentEdge>& edges, unsigned int edge, bool atStart,
                       const vec2& position);
+
+    // Post-load garment repairs (PatternEditorPostLoadRepairs.cpp)
+  public:
+    // Removes and deletes every button arbiter of the garment whose head is one of the
+    // button heads among heads (other elements and null are passed over); the other
+    // arbiters keep their order. The caller removes the heads themselves.
+    void PostProcessingButtonArbiter(PatternList& heads);
+    // Adds a block of sewings read in the old pair-list form, where the reader made one
+    // group per pair: each pair goes into its own group and the groups join the garment's
+    // sewings, which then take the pairs' sync-spring setting. Data that disagree are
+    // repaired or dropped, never trusted: a pair whose group is missing, foreign or taken
+    // by an earlier pair gets a new group; a group left without a pair is deleted; a
+    // sewing the garment refuses (a line whose pattern is gone) is dropped. One message
+    // tells how many were repaired and dropped. Both lists end empty: the pairs belong to
+    // their groups and the groups to the garment or nobody. The number repaired or dropped.
+    unsigned AddOldFormSewingBlock(SeamLinePairList& pairs, SeamLinePairGroupList& groups);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

@@ -1,0 +1,242 @@
+// Repairs of a garment just read, on the tee: the button arbiters of heads that did not
+// survive the load leave the garment, and the sewings of an old file stored as bare seam
+// line pairs join the garment one pair per sewing, with disagreeing blocks repaired or
+// dropped and reported once.
+#include "TeeGarment.h"
+
+#include "sewing/SeamLinePair.h"
+#include "sewing/SeamLinePairList.h"
+#include "support/DialogDriver.h"
+#include "trim/ButtonArbiter.h"
+#include "trim/ButtonHead.h"
+#include "trim/ButtonHole.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using namespace Tessaline;
+
+namespace {
+
+constexpr const char* kRepairMessageStart = "Some Seamlines in this file were inconsistent";
+
+// Outline lines sewn by the old-form blocks: front line i along back line i.
+constexpr unsigned kHemLine = 0;
+constexpr unsigned kSleeveHemLine = 3;
+constexpr unsigned kShoulderLine = 4;
+
+class PatternEditorPostLoadRepairsTest : public EditorTestFixtures::TeeEditorFixture {
+  protected:
+    void TearDown() override
+    {
+        for (ButtonArbiter* arbiter : editor->buttonArbiterList)
+            delete arbiter;
+        editor->buttonArbiterList.clear();
+        RemoveAddedSewings();
+        TeeEditorFixture::TearDown();
+    }
+
+    // The sewings the repairs added are the garment's and the registry's.
+    void RemoveAddedSewings()
+    {
+        auto& sewings = editor->seamLinePairGroupList;
+        for (SeamLinePairGroup* sewing : AddedSewings()) {
+            sewings.erase(std::remove(sewings.begin(), sewings.end(), sewing), sewings.end());
+            library->UnlinkSeamLinePairGroup(sewing);
+        }
+    }
+
+    bool IsTeeSewing(const SeamLinePairGroup* sewing) const
+    {
+        return std::any_of(tee->sewings.begin(), tee->sewings.end(),
+                           [sewing](const auto& own) { return own.get() == sewing; });
+    }
+
+    // The sewings of the garment that the tee did not bring.
+    std::vector<SeamLinePairGroup*> AddedSewings() const
+    {
+        std::vector<SeamLinePairGroup*> added;
+        for (SeamLinePairGroup* sewing : editor->seamLinePairGroupList)
+            if (!IsTeeSewing(sewing))
+                added.push_back(sewing);
+        return added;
+    }
+
+    // A pair as the old reader leaves it: the front's line along the back's, naming group;
+    // without backSide the second seam line lies on nothing, as when its pattern index was
+    // out of range.
+    SeamLinePair* Pair(unsigned line, SeamLinePairGroup* group, bool backSide = true)
+    {
+        auto* pair = new SeamLinePair();
+        pair->GetSeamLine(0).Create(&tee->front, vec3(1, 0, 0), tee->FrontLine(line),
+                                    tee->FrontLine(line), 0.0f, 1.0f, true);
+        if (backSide)
+            pair->GetSeamLine(1).Create(&tee->back, vec3(1, 0, 0), tee->BackLine(line),
+                                        tee->BackLine(line), 1.0f, 0.0f, false);
+        pair->SetGroup(group);
+        return pair;
+    }
+};
+
+TEST_F(PatternEditorPostLoadRepairsTest, ArbitersOfTheGivenHeadsLeaveTheGarmentInOrder)
+{
+    ButtonHead lost;
+    ButtonHead kept;
+    ButtonHole hole;
+    auto* first = new ButtonArbiter(&kept, &hole);
+    auto* ofLost = new ButtonArbiter(&lost, &hole);
+    auto* headless = new ButtonArbiter(nullptr, &hole);
+    auto* ofLostAgain = new ButtonArbiter(&lost, nullptr);
+    auto* last = new ButtonArbiter(&kept, nullptr);
+    editor->buttonArbiterList = {first, ofLost, headless, ofLostAgain, last};
+
+    // The list may hold other patterns and null; only button heads count.
+    PatternList heads(false);
+    heads.push_back(&tee->front);
+    heads.push_back(nullptr);
+    heads.push_back(&lost);
+    editor->PostProcessingButtonArbiter(heads);
+
+    EXPECT_EQ(editor->buttonArbiterList, (std::vector<ButtonArbiter*>{first, headless, last}));
+}
+
+TEST_F(PatternEditorPostLoadRepairsTest, ArbitersStayWhenNoHeadIsGiven)
+{
+    ButtonHead head;
+    auto* arbiter = new ButtonArbiter(&head, nullptr);
+    editor->buttonArbiterList = {arbiter};
+    PatternList notHeads(false);
+    notHeads.push_back(&tee->back);
+    editor->PostProcessingButtonArbiter(notHeads);
+    EXPECT_EQ(editor->buttonArbiterList, std::vector<ButtonArbiter*>{arbiter});
+}
+
+// How the old reader's block is spoilt before it is handed over.
+enum class Spoil {
+    None,         // one group per pair, each pair naming its group
+    ExtraGroup,   // one group more than pairs
+    PairNoGroup,  // the last pair names no group and has none in the list
+    SharedGroup,  // the last two pairs name the same group
+    ForeignGroup, // a pair names a group that is not in the block
+    MissingSide,  // a pair's second seam line lies on nothing
+};
+
+struct BlockCase {
+    const char* name;
+    Spoil spoil;
+    unsigned sewingsAdded;
+    unsigned reported; // repaired plus dropped
+};
+
+constexpr BlockCase kBlockCases[] = {
+    {"agreeing", Spoil::None, 3, 0},
+    {"one group too many", Spoil::ExtraGroup, 3, 1},
+    {"a pair without a group", Spoil::PairNoGroup, 3, 1},
+    {"two pairs in one group", Spoil::SharedGroup, 3, 1},
+    {"a pair of a foreign group", Spoil::ForeignGroup, 3, 1},
+    {"a pair on nothing", Spoil::MissingSide, 2, 1},
+};
+
+TEST_F(PatternEditorPostLoadRepairsTest, OldFormBlocksJoinThePairsOnePerSewing)
+{
+    for (const BlockCase& c : kBlockCases) {
+        SCOPED_TRACE(c.name);
+        library->SetShowMessageBox(true);
+        QorTestSupport::DialogDriver driver("OK");
+
+        SeamLinePairList pairs(true);
+        SeamLinePairGroupList groups(true);
+        pairs.SetSyncSpring(true);
+        const unsigned lines[] = {kHemLine, kSleeveHemLine, kShoulderLine};
+        for (unsigned line : lines) {
+            groups.push_back(new SeamLinePairGroup());
+            pairs.push_back(Pair(line, groups.back()));
+        }
+        SeamLinePairGroup foreign;
+        switch (c.spoil) {
+        case Spoil::None:
+            break;
+        case Spoil::ExtraGroup:
+            groups.push_back(new SeamLinePairGroup());
+            break;
+        case Spoil::PairNoGroup:
+            delete groups.back();
+            groups.pop_back();
+            pairs.back()->SetGroup(nullptr);
+            break;
+        case Spoil::SharedGroup:
+            delete groups.back();
+            groups.pop_back();
+            pairs.back()->SetGroup(groups.back());
+            break;
+        case Spoil::ForeignGroup:
+            delete groups.back();
+            groups.pop_back();
+            pairs.back()->SetGroup(&foreign);
+            break;
+        case Spoil::MissingSide:
+            delete pairs.back();
+            pairs.back() = Pair(lines[2], groups.back(), false);
+            break;
+        }
+        const std::vector<SeamLinePair*> read(pairs.begin(), pairs.end());
+
+        const unsigned reported = editor->AddOldFormSewingBlock(pairs, groups);
+
+        EXPECT_EQ(reported, c.reported);
+        EXPECT_TRUE(pairs.empty());
+        EXPECT_TRUE(groups.empty());
+        const std::vector<SeamLinePairGroup*> added = AddedSewings();
+        ASSERT_EQ(added.size(), c.sewingsAdded);
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            SeamLinePairGroup* sewing = added[i];
+            // Each sewing holds one pair, read in order, and is one to one along its lines.
+            ASSERT_EQ(sewing->GetSeamLinePairList().size(), 1u);
+            SeamLinePair* pair = sewing->GetSeamLinePairList()[0];
+            EXPECT_EQ(pair, read[i]);
+            EXPECT_EQ(pair->GetGroup(), sewing);
+            EXPECT_TRUE(sewing->IsOneToOne());
+            EXPECT_EQ((*sewing)[0].GetConstParamLine(0)->GetConstStartLine(),
+                      static_cast<const Line*>(tee->FrontLine(lines[i])));
+            EXPECT_EQ((*sewing)[1].GetConstParamLine(0)->GetConstStartLine(),
+                      static_cast<const Line*>(tee->BackLine(lines[i])));
+            EXPECT_TRUE(sewing->GetSeamLinePairList().GetSyncSpring());
+        }
+        // The foreign group was not taken over.
+        EXPECT_EQ(foreign.GetParamLineSize(0), 0u);
+        if (c.reported == 0) {
+            EXPECT_TRUE(driver.SeenDialogs().empty());
+        } else {
+            ASSERT_EQ(driver.SeenDialogs().size(), 1u);
+            EXPECT_TRUE(driver.SeenDialogs()[0].message.startsWith(kRepairMessageStart))
+                << driver.SeenDialogs()[0].message.toStdString();
+        }
+        library->SetShowMessageBox(false);
+        RemoveAddedSewings();
+    }
+}
+
+TEST_F(PatternEditorPostLoadRepairsTest, OldFormBlockOfNothingButStaleGroupsAddsNothing)
+{
+    library->SetShowMessageBox(true);
+    QorTestSupport::DialogDriver driver("OK");
+    SeamLinePairList pairs(true);
+    SeamLinePairGroupList groups(true);
+    groups.push_back(new SeamLinePairGroup());
+    groups.push_back(new SeamLinePairGroup());
+    const std::size_t before = editor->seamLinePairGroupList.size();
+
+    EXPECT_EQ(editor->AddOldFormSewingBlock(pairs, groups), 2u);
+
+    EXPECT_TRUE(groups.empty());
+    EXPECT_EQ(editor->seamLinePairGroupList.size(), before);
+    ASSERT_EQ(driver.SeenDialogs().size(), 1u);
+    EXPECT_EQ(driver.SeenDialogs()[0].message,
+              QString("Some Seamlines in this file were inconsistent: 0 repaired, 2 removed."));
+    library->SetShowMessageBox(false);
+}
+
+} // namespace
