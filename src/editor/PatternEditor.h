@@ -68,6 +68,7 @@ class LineEdge;
 class SegmentEdge;
 class LineList;
 class PatternBlockManager;
+class PatternFileLoadOption;
 class Line;
 
 class PrintTextureList;
@@ -1726,6 +1727,19 @@ class PatternEditor : public Editor2D {
     // tells how many were repaired and dropped. Both lists end empty: the pairs belong to
     // their groups and the groups to the garment or nobody. The number repaired or dropped.
     unsigned AddOldFormSewingBlock(SeamLinePairList& pairs, SeamLinePairGroupList& groups);
+    // "ReSymmetrization" of a garment just read: every pattern of scope with a symmetric
+    // partner is entered with it, all pattern symmetry of the garment is removed and, unless
+    // ask is true and the question is declined, each pair is to be linked again. A pair
+    // whose patterns disagree on symmetric sewing is repaired (the partner takes the
+    // pattern's setting) and reported; a pair of which either side has a partner again is
+    // dropped. Re-linking a pair waits for the pattern-pair symmetrisation, so the pairs
+    // left are reported as not applied. Every pattern is marked for remeshing; with an add
+    // load the new patterns (those not in before) end selected; a change of the number of
+    // sewings is reported; dropGarmentController deletes the garment controller. The step
+    // is pushed with push, else deleted with what it did kept.
+    void ReSymmetrizeAllPattern(bool ask, const PatternFileLoadOption& option,
+                                const ClothItems& before, const ClothItems& scope,
+                                bool dropGarmentController, bool push);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

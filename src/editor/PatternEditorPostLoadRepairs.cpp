@@ -1,12 +1,19 @@
 // Repairs a garment needs after it has been read: the button arbiters of heads that did
-// not survive the load, and the sewings of old files stored as bare seam line pairs. Data
-// read from a file are checked here and repaired or dropped with a message; nothing that
-// comes from a file reaches an internal assertion.
+// not survive the load, the sewings of old files stored as bare seam line pairs, and the
+// re-symmetrisation of the garment's pattern pairs. Data read from a file are checked here
+// and repaired or dropped with a message; nothing that comes from a file reaches an
+// internal assertion.
 
 #include "editor/PatternEditor.h"
 
 #include "core/system/MessageBox.h"
+#include "fileformat/PatternFileLoadOption.h"
 #include "pattern/Pattern.h"
+#include "registry/Library.h"
+#include "scene/LinkedPrimitive.h"
+#include "scene/SelectedElement.h"
+#include "scene/UnReMultipleOperations.h"
+#include "scene/UnReSelection.h"
 #include "sewing/SeamLinePair.h"
 #include "sewing/SeamLinePairGroup.h"
 #include "sewing/SeamLinePairGroupList.h"
@@ -18,13 +25,38 @@
 #include <QtCore/QDebug>
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <set>
+#include <vector>
 
 namespace Tessaline {
 namespace {
 
 const char* const kOldSewingRepairText =
     "Some Seamlines in this file were inconsistent: %1 repaired, %2 removed.";
+const char* const kReSymmetrizeQuestion =
+    "To apply Symmetry to Seamlines, all Pattern Symmetry in this file will be deleted and "
+    "reapplied. Some Seamlines may differ after Symmetry is reapplied. Would you like to "
+    "proceed?";
+const char* const kSymmetricSewingRepairText =
+    "Symmetric Sewing differed within %1 symmetric Pattern pairs and has been made the same.";
+const char* const kSymmetryNotAppliedText =
+    "Symmetry cannot be applied. Some Patterns have overlapping Sewing Lines.";
+constexpr int32_t kRemeshLevel = 6;
+
+QString TrText(const char* text)
+{
+    return QCoreApplication::translate("Tessaline", text);
+}
+
+// A pattern and the pattern it is to be symmetric with, ordered by address.
+using SymmetricPairMap = std::map<Pattern*, Pattern*>;
+
+Pattern* SymmetricPartner(Pattern* pattern)
+{
+    return pattern ? dynamic_cast<Pattern*>(LinkedPrimitive::GetSymmetry(pattern, false)) : nullptr;
+}
 
 // The group a pair of an old-form block goes into: its own when the block lists it and no
 // earlier pair took it, else a new one. The pair's group is compared by address only, as
@@ -116,6 +148,87 @@ unsigned PatternEditor::AddOldFormSewingBlock(SeamLinePairList& pairs,
         ShowMessageBox(message, QSize(-1, -1));
     }
     return repaired + dropped;
+}
+
+void PatternEditor::ReSymmetrizeAllPattern(bool ask, const PatternFileLoadOption& option,
+                                           const ClothItems& before, const ClothItems& scope,
+                                           bool dropGarmentController, bool push)
+{
+    SymmetricPairMap pairs;
+    for (Pattern* pattern : scope.patternList)
+        if (Pattern* partner = SymmetricPartner(pattern))
+            pairs.emplace(pattern, partner);
+    if (pairs.empty())
+        return;
+
+    Library* const library = Library::GetInstance();
+    auto* const group = new UnReMultipleOperations(
+        this, QCoreApplication::translate("Tessaline", "ReSymmetrization"));
+    RemoveSymmetry(std::vector<Pattern*>(patternList.begin(), patternList.end()), group);
+
+    const bool proceed = !ask || ShowMessageBox(TrText(kReSymmetrizeQuestion),
+                                                TS_MESSAGE_QUESTION_YES_NO, QSize(-1, -1)) == 0;
+    if (proceed) {
+        const std::size_t sewingsBefore = seamLinePairGroupList.size();
+        library->SetProgress(TrText("Resetting Symmetry..."), 0);
+
+        // Both sides of a pair must agree on symmetric sewing; a file may say otherwise.
+        // The partner takes the pattern's setting, which the link would give both.
+        unsigned aligned = 0;
+        for (auto entry = pairs.begin(); entry != pairs.end();) {
+            Pattern* const pattern = entry->first;
+            Pattern* const partner = entry->second;
+            if (SymmetricPartner(pattern) || SymmetricPartner(partner)) {
+                entry = pairs.erase(entry);
+                continue;
+            }
+            if (pattern->IsSymmetricSewing() != partner->IsSymmetricSewing()) {
+                partner->SetSymmetricSewing(pattern->IsSymmetricSewing());
+                ++aligned;
+            }
+            // Linking the two again belongs to the pattern-pair symmetrisation, which the
+            // editor does not have yet: the pair stays and is reported as not applied.
+            ++entry;
+        }
+        if (aligned > 0) {
+            const QString message = TrText(kSymmetricSewingRepairText).arg(aligned);
+            qWarning().noquote() << message;
+            ShowMessageBox(message, QSize(-1, -1));
+        }
+
+        for (Pattern* pattern : patternList)
+            if (pattern)
+                pattern->SetSafeModifMode(kRemeshLevel);
+        if (!pairs.empty())
+            ShowMessageBox(TrText(kSymmetryNotAppliedText), QSize(-1, -1));
+
+        if (option.IsAppend()) {
+            std::vector<SelectedElement> selectionBefore;
+            library->GetSelectedElementList(selectionBefore);
+            for (Pattern* pattern : patternList)
+                if (pattern && !before.patternList.HasPattern(pattern))
+                    pattern->ForceSelect();
+            std::vector<SelectedElement> selectionAfter;
+            library->GetSelectedElementList(selectionAfter);
+            if (!IsSameBeforeAndAfterSelection(selectionBefore, selectionAfter))
+                group->PushUndoFunction(new UnReSelection(this, selectionBefore, selectionAfter));
+        }
+
+        const std::size_t sewingsAfter = seamLinePairGroupList.size();
+        if (sewingsAfter != sewingsBefore) {
+            const std::size_t changed = sewingsAfter > sewingsBefore ? sewingsAfter - sewingsBefore
+                                                                     : sewingsBefore - sewingsAfter;
+            ShowMessageBox(TrText("%1 ").arg(changed) + TrText("Seamlines have been modified."),
+                           QSize(-1, -1));
+        }
+        if (dropGarmentController && library->GetClothController())
+            library->DeleteClothController(true);
+    }
+
+    if (push && group->Size() > 0)
+        PushBackUnReStack(group);
+    else
+        delete group;
 }
 
 } // namespace Tessaline

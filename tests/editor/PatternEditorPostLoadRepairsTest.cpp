@@ -1,9 +1,14 @@
 // Repairs of a garment just read, on the tee: the button arbiters of heads that did not
-// survive the load leave the garment, and the sewings of an old file stored as bare seam
-// line pairs join the garment one pair per sewing, with disagreeing blocks repaired or
-// dropped and reported once.
+// survive the load leave the garment, the sewings of an old file stored as bare seam line
+// pairs join the garment one pair per sewing, with disagreeing blocks repaired or dropped
+// and reported once, and the re-symmetrisation removes the panels' symmetry as one step and
+// mends pairs that disagree on symmetric sewing.
 #include "TeeGarment.h"
 
+#include "fileformat/PatternFileLoadOption.h"
+#include "scene/LinkedPrimitive.h"
+#include "scene/SymmetryPairVector.h"
+#include "scene/UnReFunction.h"
 #include "sewing/SeamLinePair.h"
 #include "sewing/SeamLinePairList.h"
 #include "support/DialogDriver.h"
@@ -30,8 +35,21 @@ constexpr unsigned kShoulderLine = 4;
 
 class PatternEditorPostLoadRepairsTest : public EditorTestFixtures::TeeEditorFixture {
   protected:
+    void SetUp() override
+    {
+        TeeEditorFixture::SetUp();
+        // Tests that look at the messages switch the boxes on under a dialog driver.
+        library->SetShowMessageBox(false);
+    }
     void TearDown() override
     {
+        while (editor->GetUnReStackPosition() >= 0)
+            editor->Undo();
+        editor->ClearUnReStackAboveStackPointer();
+        library->ClearSelection();
+        SymmetryPairVector broken;
+        tee->front.UnlinkSymmetry(broken);
+        tee->back.UnlinkSymmetry(broken);
         for (ButtonArbiter* arbiter : editor->buttonArbiterList)
             delete arbiter;
         editor->buttonArbiterList.clear();
@@ -237,6 +255,132 @@ TEST_F(PatternEditorPostLoadRepairsTest, OldFormBlockOfNothingButStaleGroupsAdds
     EXPECT_EQ(driver.SeenDialogs()[0].message,
               QString("Some Seamlines in this file were inconsistent: 0 repaired, 2 removed."));
     library->SetShowMessageBox(false);
+}
+
+// The tee's panels as symmetric partners, as a file links them.
+class PatternEditorReSymmetrizeTest : public PatternEditorPostLoadRepairsTest {
+  protected:
+    void SetUp() override
+    {
+        PatternEditorPostLoadRepairsTest::SetUp();
+        tee->front.LinkSymmetry(&tee->back);
+        ASSERT_EQ(PartnerOf(tee->front), &tee->back);
+    }
+
+    static Pattern* PartnerOf(Pattern& pattern)
+    {
+        return LinkedPrimitive::GetSymmetry(&pattern, false);
+    }
+
+    ClothItems Holding(std::initializer_list<Pattern*> patterns)
+    {
+        ClothItems items;
+        for (Pattern* pattern : patterns)
+            items.patternList.push_back(pattern);
+        return items;
+    }
+};
+
+TEST_F(PatternEditorReSymmetrizeTest, ADeclinedQuestionStillRemovesSymmetryAsOneStep)
+{
+    library->SetShowMessageBox(true);
+    QorTestSupport::DialogDriver driver("No");
+    const int position = editor->GetUnReStackPosition();
+
+    editor->ReSymmetrizeAllPattern(true, PatternFileLoadOption(), ClothItems(),
+                                   Holding({&tee->front, &tee->back}), false, true);
+
+    EXPECT_EQ(PartnerOf(tee->front), nullptr);
+    EXPECT_EQ(PartnerOf(tee->back), nullptr);
+    // Only the question was asked; declining skips the rest.
+    ASSERT_EQ(driver.SeenDialogs().size(), 1u);
+    EXPECT_TRUE(driver.SeenDialogs()[0].message.startsWith(
+        "To apply Symmetry to Seamlines, all Pattern Symmetry in this file will be deleted"));
+    ASSERT_EQ(editor->GetUnReStackPosition(), position + 1);
+    EXPECT_EQ(editor->GetUnReFunction(editor->GetUnReStackPosition())->m_Name,
+              QStringLiteral("ReSymmetrization"));
+
+    editor->Undo();
+    EXPECT_EQ(PartnerOf(tee->front), &tee->back);
+    EXPECT_EQ(PartnerOf(tee->back), &tee->front);
+    library->SetShowMessageBox(false);
+}
+
+TEST_F(PatternEditorReSymmetrizeTest, WithoutPushTheRemovalStaysAndNothingIsRecorded)
+{
+    const int position = editor->GetUnReStackPosition();
+    editor->ReSymmetrizeAllPattern(false, PatternFileLoadOption(), ClothItems(),
+                                   Holding({&tee->back}), false, false);
+    EXPECT_EQ(PartnerOf(tee->front), nullptr);
+    EXPECT_EQ(editor->GetUnReStackPosition(), position);
+    // Every panel is marked for remeshing.
+    EXPECT_GE(tee->front.GetModifMode(), 6);
+    EXPECT_GE(tee->back.GetModifMode(), 6);
+}
+
+TEST_F(PatternEditorReSymmetrizeTest, AScopeWithoutPartnersChangesNothing)
+{
+    const int position = editor->GetUnReStackPosition();
+    editor->ReSymmetrizeAllPattern(false, PatternFileLoadOption(), ClothItems(), ClothItems(),
+                                   false, true);
+    EXPECT_EQ(PartnerOf(tee->front), &tee->back);
+    EXPECT_EQ(editor->GetUnReStackPosition(), position);
+}
+
+// A file may give the two sides of a pair different symmetric-sewing settings: the partner
+// takes the setting of the pattern the pair was entered for, and that is reported once.
+TEST_F(PatternEditorReSymmetrizeTest, APairThatDisagreesOnSymmetricSewingIsMadeToAgree)
+{
+    struct Case {
+        const char* name;
+        bool frontInScope;
+        bool frontSetting;
+    };
+    const Case cases[] = {
+        {"the front's pair, front on", true, true},
+        {"the front's pair, front off", true, false},
+        {"the back's pair, back on", false, false},
+        {"the back's pair, back off", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tee->front.SetSymmetricSewing(c.frontSetting);
+        tee->back.SetSymmetricSewing(!c.frontSetting);
+        const bool expected = c.frontInScope ? c.frontSetting : !c.frontSetting;
+        library->SetShowMessageBox(true);
+        QorTestSupport::DialogDriver driver("OK");
+
+        editor->ReSymmetrizeAllPattern(false, PatternFileLoadOption(), ClothItems(),
+                                       Holding({c.frontInScope ? &tee->front : &tee->back}), false,
+                                       false);
+
+        EXPECT_EQ(tee->front.IsSymmetricSewing(), expected);
+        EXPECT_EQ(tee->back.IsSymmetricSewing(), expected);
+        const auto& seen = driver.SeenDialogs();
+        EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
+                                [](const QorTestSupport::DialogDriver::Seen& s) {
+                                    return s.message.startsWith("Symmetric Sewing differed "
+                                                                "within 1 symmetric Pattern");
+                                }),
+                  1);
+        library->SetShowMessageBox(false);
+        tee->front.LinkSymmetry(&tee->back);
+    }
+}
+
+TEST_F(PatternEditorReSymmetrizeTest, AnAddLoadSelectsThePatternsItBroughtInTheSameStep)
+{
+    library->ClearSelection();
+    const int position = editor->GetUnReStackPosition();
+    editor->ReSymmetrizeAllPattern(false, PatternFileLoadOption(true, QString()),
+                                   Holding({&tee->front}), Holding({&tee->back}), false, true);
+    EXPECT_TRUE(tee->back.IsSelected());
+    EXPECT_FALSE(tee->front.IsSelected());
+    ASSERT_EQ(editor->GetUnReStackPosition(), position + 1);
+
+    editor->Undo();
+    EXPECT_FALSE(tee->back.IsSelected());
+    EXPECT_EQ(PartnerOf(tee->back), &tee->front);
 }
 
 } // namespace
