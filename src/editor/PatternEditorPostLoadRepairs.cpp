@@ -112,9 +112,15 @@ unsigned PatternEditor::AddOldFormSewingBlock(SeamLinePairList& pairs,
     unsigned dropped = 0;
     std::set<const SeamLinePairGroup*> taken;
     std::vector<SeamLinePairGroup*> filled;
+    std::set<const SeamLinePair*> placed;
     for (SeamLinePair* pair : pairs) {
         if (!pair)
             continue;
+        // A pair listed twice goes into one group only.
+        if (!placed.insert(pair).second) {
+            ++dropped;
+            continue;
+        }
         SeamLinePairGroup* group = OldFormGroupFor(*pair, listed, taken, repaired);
         group->SetFromSeamLinePair(pair);
         filled.push_back(group);

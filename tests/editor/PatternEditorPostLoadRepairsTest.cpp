@@ -140,6 +140,7 @@ enum class Spoil {
     SharedGroup,  // the last two pairs name the same group
     ForeignGroup, // a pair names a group that is not in the block
     MissingSide,  // a pair's second seam line lies on nothing
+    RepeatedPair, // the last pair is listed twice
 };
 
 struct BlockCase {
@@ -156,6 +157,7 @@ constexpr BlockCase kBlockCases[] = {
     {"two pairs in one group", Spoil::SharedGroup, 3, 1},
     {"a pair of a foreign group", Spoil::ForeignGroup, 3, 1},
     {"a pair on nothing", Spoil::MissingSide, 2, 1},
+    {"a pair listed twice", Spoil::RepeatedPair, 3, 1},
 };
 
 TEST_F(PatternEditorPostLoadRepairsTest, OldFormBlocksJoinThePairsOnePerSewing)
@@ -199,8 +201,11 @@ TEST_F(PatternEditorPostLoadRepairsTest, OldFormBlocksJoinThePairsOnePerSewing)
             delete pairs.back();
             pairs.back() = Pair(lines[2], groups.back(), false);
             break;
+        case Spoil::RepeatedPair:
+            pairs.push_back(pairs.back());
+            break;
         }
-        const std::vector<SeamLinePair*> read(pairs.begin(), pairs.end());
+        const std::vector<SeamLinePair*> read(pairs.begin(), pairs.begin() + 3);
 
         const unsigned reported = editor->AddOldFormSewingBlock(pairs, groups);
 
