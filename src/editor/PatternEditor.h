@@ -1781,6 +1781,35 @@ class PatternEditor : public Editor2D {
     void LoadGarmentTacks(const TSVariantMap& record, unsigned int version,
                           unsigned int patternCountBefore);
     void LoadGarmentRuleTables(const TSVariantMap& record, unsigned int patternCountBefore);
+
+    // Post-load garment repairs (PatternEditorPostLoadRepairs.cpp)
+  public:
+    // Removes and deletes every button arbiter of the garment whose head is one of the
+    // button heads among heads (other elements and null are passed over); the other
+    // arbiters keep their order. The caller removes the heads themselves.
+    void PostProcessingButtonArbiter(PatternList& heads);
+    // Adds a block of sewings read in the old pair-list form, where the reader made one
+    // group per pair: each pair goes into its own group and the groups join the garment's
+    // sewings, which then take the pairs' sync-spring setting. Data that disagree are
+    // repaired or dropped, never trusted: a pair whose group is missing, foreign or taken
+    // by an earlier pair gets a new group; a group left without a pair is deleted; a
+    // sewing the garment refuses (a line whose pattern is gone) is dropped. One message
+    // tells how many were repaired and dropped. Both lists end empty: the pairs belong to
+    // their groups and the groups to the garment or nobody. The number repaired or dropped.
+    unsigned AddOldFormSewingBlock(SeamLinePairList& pairs, SeamLinePairGroupList& groups);
+    // "ReSymmetrization" of a garment just read: every pattern of scope with a symmetric
+    // partner is entered with it, all pattern symmetry of the garment is removed and, unless
+    // ask is true and the question is declined, each pair is to be linked again. A pair
+    // whose patterns disagree on symmetric sewing is repaired (the partner takes the
+    // pattern's setting) and reported; a pair of which either side has a partner again is
+    // dropped. Re-linking a pair waits for the pattern-pair symmetrisation, so the pairs
+    // left are reported as not applied. Every pattern is marked for remeshing; with an add
+    // load the new patterns (those not in before) end selected; a change of the number of
+    // sewings is reported; dropGarmentController deletes the garment controller. The step
+    // is pushed with push, else deleted with what it did kept.
+    void ReSymmetrizeAllPattern(bool ask, const PatternFileLoadOption& option,
+                                const ClothItems& before, const ClothItems& scope,
+                                bool dropGarmentController, bool push);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.
