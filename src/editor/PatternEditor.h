@@ -1710,6 +1710,25 @@ class PatternEditor : public Editor2D {
     // as that edge's far point. True for an empty vector.
     bool IsClosestOne(std::vector<SegmentEdge>& edges, unsigned int edge, bool atStart,
                       const vec2& position);
+
+    // Meshing the patterns (PatternEditorMeshingPipeline.cpp)
+  public:
+    // Meshes the patterns for the 3D garment: regular-mesh guide lines and guide thick
+    // regions added, the patterns prepared (PrepareForMeshing) and each triangulated with
+    // the two meshing flags, the guide regions' triangle lists made, every temporary shape
+    // removed again and the inner shapes' own-fabric triangles refreshed. False before any
+    // boundary point is placed when a non-piping pattern has a very short line, when the
+    // preparation fails (all temporary shapes removed either way), or when a pattern could
+    // not be triangulated.
+    bool MeshingPatterns_(bool wholeGarment, const PatternList& patterns,
+                          const SeamLinePairGroupList& groups, bool meshFlagA, bool meshFlagB);
+    // Renumbers the editor's elements; then whether a pattern of the list that is not a
+    // piping pattern has a very short line (the user is told which).
+    bool HasVeryShortLineExceptPipingPattern(const PatternList& patterns);
+    // Takes each listed guide shape off its pattern's inner shapes and deletes it.
+    void DeleteGuideInnerShapes(std::map<Pattern*, std::vector<Shape2D*>>& guides);
+    // Every inner shape of every pattern refreshes its own-fabric triangle list.
+    void UpdateInnerShapeFabricTriangles(const PatternList& patterns);
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

@@ -2,6 +2,7 @@
 
 #include "core/system/Assertion.h"
 #include "core/system/MessageBox.h"
+#include "editor/GuideThickRegionWithPhysicalProperty.h"
 #include "geometry2d/Segment.h"
 #include "geometry2d/SegmentSet.h"
 #include "geometry2d/VirtualSeamPointPair.h"
@@ -10,10 +11,13 @@
 #include "sewing/SeamLine.h"
 #include "sewing/SeamLinePair.h"
 #include "sewing/SeamLinePairGroup.h"
+#include "shape/Shape2DList.h"
 
 #include <QtCore/QSize>
 #include <QtCore/QString>
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace Tessaline {
@@ -263,6 +267,89 @@ bool PatternEditor::PrepareForMeshing(bool wholeGarment, const PatternList& patt
             }
     }
     return true;
+}
+
+bool PatternEditor::MeshingPatterns_(bool wholeGarment, const PatternList& patterns,
+                                     const SeamLinePairGroupList& groups, bool meshFlagA,
+                                     bool meshFlagB)
+{
+    for (Pattern* pattern : patterns)
+        if (pattern)
+            pattern->InitializeMeshingFlag();
+
+    // The guide lines of a regular mesh are inner shapes for this meshing only.
+    std::map<Pattern*, std::vector<Shape2D*>> guides;
+    for (Pattern* pattern : patterns) {
+        if (!pattern || !pattern->IsRegularMesh())
+            continue;
+        Shape2DList made(false);
+        pattern->AddRegularInnerShapes(made);
+        std::vector<Shape2D*>& list = guides[pattern];
+        list.insert(list.end(), made.begin(), made.end());
+    }
+    for (auto& [pattern, shapes] : guides)
+        for (Shape2D* shape : shapes) {
+            pattern->GetInnerShapes().push_back(shape);
+            pattern->AddChild(shape);
+        }
+
+    std::map<Pattern*, std::vector<GuideThickRegionWithPhysicalProperty>> regions;
+    std::map<Shape2D*, Shape2D*> shapeToShape;
+    std::map<Shape2D*, Line*> shapeToLine;
+    CreateGuideRegion(patterns, regions, shapeToShape, shapeToLine);
+
+    if (HasVeryShortLineExceptPipingPattern(patterns) ||
+        !PrepareForMeshing(wholeGarment, patterns, groups)) {
+        DeleteInnerShapeGuideThickRegion(patterns, regions, shapeToShape);
+        DeleteGuideInnerShapes(guides);
+        return false;
+    }
+
+    for (Pattern* pattern : patterns)
+        if (pattern)
+            pattern->Meshing(meshFlagA, meshFlagB);
+    SetSeamTapingWithGuideThickRegion(patterns, regions, shapeToShape, shapeToLine);
+    DeleteInnerShapeGuideThickRegion(patterns, regions, shapeToShape);
+    shapeToShape.clear();
+    DeleteGuideInnerShapes(guides);
+    UpdateInnerShapeFabricTriangles(patterns);
+
+    return std::none_of(patterns.begin(), patterns.end(), [](const Pattern* pattern) {
+        return pattern && pattern->IsMeshingFailed();
+    });
+}
+
+bool PatternEditor::HasVeryShortLineExceptPipingPattern(const PatternList& patterns)
+{
+    UpdateIndex();
+    for (Pattern* pattern : patterns)
+        if (pattern && !pattern->IsPipingPattern() && pattern->HasVeryShortLine(true))
+            return true;
+    return false;
+}
+
+void PatternEditor::DeleteGuideInnerShapes(std::map<Pattern*, std::vector<Shape2D*>>& guides)
+{
+    for (auto& [pattern, shapes] : guides) {
+        Shape2DList& inner = pattern->GetInnerShapes();
+        for (Shape2D* shape : shapes) {
+            if (!shape)
+                continue;
+            inner.erase(std::remove(inner.begin(), inner.end(), shape), inner.end());
+            shape->Detach();
+            delete shape;
+        }
+        shapes.clear();
+    }
+}
+
+void PatternEditor::UpdateInnerShapeFabricTriangles(const PatternList& patterns)
+{
+    for (Pattern* pattern : patterns)
+        if (pattern)
+            for (Shape2D* inner : pattern->GetInnerShapeList())
+                if (inner)
+                    inner->UpdateInnerShapeFabricTriangles();
 }
 
 } // namespace Tessaline

@@ -15,7 +15,9 @@
 //                           accessors, triangle-list pairs, the steam colours, the
 //                           triangle frame
 //   PatternRecord.cpp       the garment-file record (SavePac, LoadPac)
-//   PatternOutlineCheck.cpp whether the outline and holes can be triangulated
+//   PatternOutlineCheck.cpp whether the outline and holes can be triangulated, very short
+//                           lines
+//   PatternRegularMeshGuides.cpp the guide lines of a regular mesh
 //   PatternPhysics.cpp      physics and dynamics, merged vertices, collapsed triangles, kinds
 //   PatternArrangement.cpp  arrangement in 3D
 //   PatternPlacement.cpp    3D placement from the arrangement, rest positions on the mesh
@@ -1324,6 +1326,25 @@ class Pattern : public FabricShape2D,
     // Whether the piece is drawn with thickness (front, back and side faces): its render
     // shape says so; false without a material shape.
     virtual bool IsThick() const;
+
+    // Regular-mesh guide lines and the very-short-line check (PatternRegularMeshGuides.cpp,
+    // PatternOutlineCheck.cpp)
+  public:
+    // Appends to shapes (not to the pattern) new open two-point lines with this pattern as
+    // parent: vertical ones from the left edge of the local bounding rectangle and
+    // horizontal ones from its bottom edge, 0.7 particle distances apart, each while it
+    // starts before the opposite edge.
+    void AddRegularInnerShapes(Shape2DList& shapes);
+    // Whether the outline or an inner shape has a line whose ends lie within 0.1 mm; with
+    // showMessage the user is told the pattern's index and the line's two point indices.
+    bool HasVeryShortLine(bool showMessage);
 };
+
+// "Two continuous points are crossed. ..." with the pattern's and the points' indices, and
+// the message box showing it.
+QString HasVeryShortLineMessage(unsigned patternIndex, unsigned startPointIndex,
+                                unsigned endPointIndex);
+void ShowHasVeryShortLineMessage(unsigned patternIndex, unsigned startPointIndex,
+                                 unsigned endPointIndex);
 
 } // namespace Tessaline

@@ -1,15 +1,19 @@
 // The check that a pattern's outline and holes do not cross, made by triangulating them
-// as drawn without adding points on their segments.
+// as drawn without adding points on their segments, and the check for lines whose two ends
+// (nearly) coincide.
 
 #include "pattern/Pattern.h"
 
 #include "core/system/Assertion.h"
 #include "core/system/MessageBox.h"
+#include "geometry2d/Line.h"
+#include "geometry2d/LineList.h"
 #include "mathsim/triangulate.h"
 #include "shape/CheckOutShapeInfo.h"
 
 #include <QtCore/QObject>
 
+#include <cstddef>
 #include <cstdlib>
 
 namespace Tessaline {
@@ -74,6 +78,45 @@ bool Pattern::IsValidToBP(bool showMessage)
         ShowMessageBox(QObject::tr("Pattern outlines and/or holes are intersecting."),
                        QSize(-1, -1));
     return valid;
+}
+
+bool Pattern::HasVeryShortLine(bool showMessage)
+{
+    std::vector<Shape2D*> shapes{this};
+    for (Shape2D* inner : GetInnerShapesOfPattern())
+        if (inner)
+            shapes.push_back(inner);
+    for (Shape2D* shape : shapes) {
+        size_t index = 0;
+        if (!shape->GetLineList().HasVeryShortLine(index))
+            continue;
+        if (showMessage) {
+            const Line* line = shape->GetLineList()[index];
+            ShowHasVeryShortLineMessage(GetIndex(), unsigned(line->GetStartPt()->GetIndex()),
+                                        unsigned(line->GetEndPt()->GetIndex()));
+        }
+        return true;
+    }
+    return false;
+}
+
+QString HasVeryShortLineMessage(unsigned patternIndex, unsigned startPointIndex,
+                                unsigned endPointIndex)
+{
+    return QObject::tr("Two continuous points are crossed. Please remove a point.") +
+           QStringLiteral("(%1 %2, %3 %4 and %5)")
+               .arg(QObject::tr("Pattern:"))
+               .arg(patternIndex)
+               .arg(QObject::tr("Points:"))
+               .arg(startPointIndex)
+               .arg(endPointIndex);
+}
+
+void ShowHasVeryShortLineMessage(unsigned patternIndex, unsigned startPointIndex,
+                                 unsigned endPointIndex)
+{
+    ShowMessageBox(HasVeryShortLineMessage(patternIndex, startPointIndex, endPointIndex),
+                   QSize(-1, -1));
 }
 
 } // namespace Tessaline

@@ -284,4 +284,16 @@ Shape2D* Shape2D::GetCopiedShape2D() const
     return dynamic_cast<Shape2D*>(UIDElement::GetInstance()->GetElement(m_CopiedShapeID));
 }
 
+void Shape2D::UpdateInnerShapeFabricTriangles()
+{
+    if (m_bUseSameFabricAsPattern || !IsPartialFabricAvailable())
+        return;
+    Pattern* const pattern = GetParentPattern();
+    if (!pattern || pattern == this)
+        return;
+    std::vector<unsigned> triangles;
+    pattern->GetClosedShapeTriangleList(this, triangles);
+    m_ShapeFabricTriangleList = triangles;
+}
+
 } // namespace Tessaline

@@ -1247,6 +1247,13 @@ class Shape2D : public Transformer2D, public Symmetry, public Instance {
     // merged line, vertexAlphas each removed point with its alpha on its merged line.
     bool MergeToCurveLine(LineList& merged, std::vector<std::pair<Line*, Line*>>& pairs, int kind,
                           std::vector<std::pair<Point*, float>>& vertexAlphas);
+
+    // Triangles under an inner shape with a fabric of its own (Shape2D.cpp)
+  public:
+    // A closed, non-hole shape of a pattern that does not use the pattern's fabric takes the
+    // pattern's 2D-mesh triangles inside it as its shape-fabric triangle list; any other
+    // shape keeps its list.
+    void UpdateInnerShapeFabricTriangles();
 };
 
 // count positions M * (N * g_i + t), g_i being p's grading entry i (its last entry beyond

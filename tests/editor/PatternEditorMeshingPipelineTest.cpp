@@ -46,9 +46,7 @@ class PatternEditorMeshingPipelineTest : public EditorTestFixtures::TeeEditorFix
   protected:
     void TearDown() override
     {
-        for (Pattern* panel : {&tee->front, &tee->back})
-            panel->DeleteSegmentList();
-        editor->GetSegmentSetList().DeleteAll(false);
+        tee->DeleteSegmentLists();
         EditorTestFixtures::TeeEditorFixture::TearDown();
     }
 

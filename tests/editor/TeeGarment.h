@@ -8,6 +8,7 @@
 #include "core/ui/ViewControlPresets.h"
 #include "editor/PatternEditor.h"
 #include "geometry2d/Line.h"
+#include "geometry2d/SegmentSet.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
 #include "support/EditorTestFrame.h"
@@ -89,6 +90,15 @@ class TeeGarment {
     }
     TeeGarment(const TeeGarment&) = delete;
     TeeGarment& operator=(const TeeGarment&) = delete;
+
+    // What a meshing preparation leaves: both panels' segment lists and the editor's
+    // segment sets.
+    void DeleteSegmentLists()
+    {
+        for (Pattern* panel : {&front, &back})
+            panel->DeleteSegmentList();
+        editor.GetSegmentSetList().DeleteAll(false);
+    }
 
     Line* FrontLine(unsigned index) { return front.GetLineList()[index]; }
     Line* BackLine(unsigned index) { return back.GetLineList()[index]; }

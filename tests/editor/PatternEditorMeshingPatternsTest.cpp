@@ -1,0 +1,202 @@
+// Meshing the sewn tee for the 3D garment: the patterns are prepared and triangulated, the
+// temporary guide lines of a regular mesh shape the mesh and are gone afterwards, a very
+// short line stops everything before a boundary point is placed, and inner shapes with a
+// fabric of their own learn the triangles under them.
+#include "TeeGarment.h"
+
+#include "geometry2d/Line.h"
+#include "registry/Library.h"
+#include "shape/Shape2DList.h"
+#include "support/DialogDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iterator>
+#include <vector>
+
+using namespace Tessaline;
+
+namespace {
+
+unsigned VerticesNear(const Pattern& pattern, const vec2& position, float within)
+{
+    unsigned count = 0;
+    const vec2* vertices = pattern.GetPosition2DArray();
+    for (unsigned i = 0; vertices && i < pattern.GetVertexCount2D(); ++i)
+        if (std::hypot(vertices[i].x - position.x, vertices[i].y - position.y) < within)
+            ++count;
+    return count;
+}
+
+vec2 TriangleCentre(const Pattern& pattern, unsigned triangle)
+{
+    const unsigned* corners = pattern.GetTriangleToVertexIndex2D() + 3 * triangle;
+    const vec2* positions = pattern.GetPosition2DArray();
+    return (positions[corners[0]] + positions[corners[1]] + positions[corners[2]]) * (1.0f / 3.0f);
+}
+
+} // namespace
+
+class PatternEditorMeshingPatternsTest : public EditorTestFixtures::TeeEditorFixture {
+  protected:
+    void TearDown() override
+    {
+        tee->DeleteSegmentLists();
+        EditorTestFixtures::TeeEditorFixture::TearDown();
+    }
+
+    bool MeshTee()
+    {
+        return editor->MeshingPatterns_(true, editor->patternList, editor->seamLinePairGroupList,
+                                        false, false);
+    }
+};
+
+TEST_F(PatternEditorMeshingPatternsTest, TheSewnTeeIsMeshedWithMatchingSeams)
+{
+    const std::vector<Shape2D*> frontInner = tee->front.GetInnerShapeList();
+    const unsigned frontChildren = tee->front.GetChildCount();
+    ASSERT_TRUE(MeshTee());
+    for (Pattern* panel : {&tee->front, &tee->back}) {
+        EXPECT_FALSE(panel->IsMeshingFailed());
+        EXPECT_GT(panel->GetTriangleCount2D(), 100u);
+    }
+    EXPECT_EQ(tee->FrontLine(EditorTestFixtures::kTeeRightSide)->GetMeshPointIndexList().size(),
+              tee->BackLine(EditorTestFixtures::kTeeLeftSide)->GetMeshPointIndexList().size());
+    EXPECT_EQ(tee->FrontLine(EditorTestFixtures::kTeeLeftSide)->GetMeshPointIndexList().size(),
+              tee->BackLine(EditorTestFixtures::kTeeRightSide)->GetMeshPointIndexList().size());
+    // Nothing temporary is left on the patterns.
+    EXPECT_EQ(tee->front.GetInnerShapeList(), frontInner);
+    EXPECT_EQ(tee->front.GetInnerShapes().size(), frontInner.size());
+    EXPECT_EQ(tee->front.GetChildCount(), frontChildren);
+}
+
+TEST_F(PatternEditorMeshingPatternsTest, RegularMeshGuideLinesPlaceVerticesAndAreRemoved)
+{
+    // Guide lines 35 mm apart from the bounding rectangle's corner (-200, 0): one crossing
+    // at (-200 + 7 * 35, 5 * 35) lies well inside the front's body.
+    const vec2 crossing(-200.0f + 7 * 35.0f, 5 * 35.0f);
+    tee->front.SetParticleDistance(50.0f);
+    tee->front.SetRegularMesh(true);
+    const std::vector<Shape2D*> frontInner = tee->front.GetInnerShapeList();
+    const unsigned frontChildren = tee->front.GetChildCount();
+
+    ASSERT_TRUE(MeshTee());
+    EXPECT_FALSE(tee->front.IsMeshingFailed());
+    EXPECT_EQ(VerticesNear(tee->front, crossing, 0.05f), 1u);
+    EXPECT_EQ(tee->front.GetInnerShapeList(), frontInner);
+    EXPECT_EQ(tee->front.GetInnerShapes().size(), frontInner.size());
+    EXPECT_EQ(tee->front.GetChildCount(), frontChildren);
+
+    // Without the regular mesh no vertex is put on that crossing.
+    tee->front.SetRegularMesh(false);
+    ASSERT_TRUE(MeshTee());
+    EXPECT_EQ(VerticesNear(tee->front, crossing, 0.05f), 0u);
+}
+
+TEST_F(PatternEditorMeshingPatternsTest, AVeryShortLineStopsMeshingUnlessOnAPipingPattern)
+{
+    struct Case {
+        const char* what;
+        bool piping;
+        bool messageShown;
+    };
+    const Case cases[] = {{"plain pattern", false, true}, {"piping pattern", true, false}};
+    // An inner line 0.05 mm long on the front, which also uses the regular mesh so that
+    // guide lines are removed on the early return too.
+    auto* speck = new Shape2D({{100, 100}, {100.05f, 100}}, nullptr, false, false, false);
+    tee->front.AddInnerShape(speck);
+    tee->front.UpdateLengthParam(true);
+    tee->front.ReflectShapeModification(true, false);
+    tee->front.SetParticleDistance(50.0f);
+    tee->front.SetRegularMesh(true);
+    const std::vector<Shape2D*> frontInner = tee->front.GetInnerShapeList();
+    library->SetShowMessageBox(true);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tee->front.SetPipingPattern(c.piping);
+        tee->front.DeleteSegmentList();
+        QorTestSupport::DialogDriver driver("OK");
+        const bool meshed = MeshTee();
+        bool crossedMessage = false;
+        for (const QorTestSupport::DialogDriver::Seen& seen : driver.SeenDialogs())
+            crossedMessage =
+                crossedMessage ||
+                seen.message.contains(QStringLiteral("Two continuous points are "
+                                                     "crossed. Please remove a point."));
+        EXPECT_EQ(crossedMessage, c.messageShown);
+        if (c.messageShown) {
+            EXPECT_FALSE(meshed);
+            // Stopped before the outline was cut into segments.
+            EXPECT_TRUE(tee->front.GetSegmentList().empty());
+        } else {
+            EXPECT_FALSE(tee->front.GetSegmentList().empty());
+        }
+        EXPECT_EQ(tee->front.GetInnerShapeList(), frontInner);
+    }
+    library->SetShowMessageBox(false);
+}
+
+TEST_F(PatternEditorMeshingPatternsTest, AShapeWithItsOwnFabricGetsTheTrianglesUnderIt)
+{
+    tee->pocket->SetUseSameFabricAsPattern(false);
+    ASSERT_TRUE(MeshTee());
+    const std::vector<unsigned>& under = tee->pocket->GetShapeFabricTriangleList();
+    ASSERT_FALSE(under.empty());
+    for (unsigned triangle : under) {
+        const vec2 centre = TriangleCentre(tee->front, triangle);
+        EXPECT_TRUE(centre.x > 320 && centre.x < 440 && centre.y > 300 && centre.y < 420)
+            << "triangle " << triangle << " at " << centre.x << ", " << centre.y;
+    }
+    // The pocket is 120 mm square: its triangles cover it (within the meshing's slack).
+    float area = 0.0f;
+    const unsigned* corners = tee->front.GetTriangleToVertexIndex2D();
+    const vec2* p = tee->front.GetPosition2DArray();
+    for (unsigned triangle : under) {
+        const vec2 a = p[corners[3 * triangle]];
+        const vec2 b = p[corners[3 * triangle + 1]];
+        const vec2 c = p[corners[3 * triangle + 2]];
+        area += 0.5f * std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+    }
+    EXPECT_NEAR(area, 120.0f * 120.0f, 1.0f);
+    // The label uses the pattern's fabric and keeps no list.
+    EXPECT_TRUE(tee->label->GetShapeFabricTriangleList().empty());
+}
+
+TEST_F(PatternEditorMeshingPatternsTest,
+       RegularGuideLinesAreSpacedAtSevenTenthsOfTheParticleDistance)
+{
+    Pattern pattern;
+    pattern.Shape2D::Create({{0, 0}, {10, 0}, {10, 5}, {0, 5}}, nullptr, true, false, false);
+    pattern.SetParticleDistance(5.0f);
+    Shape2DList made(true);
+    pattern.AddRegularInnerShapes(made);
+    struct Expected {
+        vec2 from;
+        vec2 to;
+    };
+    const Expected expected[] = {{{0, 0}, {0, 5}},
+                                 {{3.5f, 0}, {3.5f, 5}},
+                                 {{7, 0}, {7, 5}},
+                                 {{0, 0}, {10, 0}},
+                                 {{0, 3.5f}, {10, 3.5f}}};
+    ASSERT_EQ(made.size(), std::size(expected));
+    for (size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(i);
+        Shape2D* line = made[i];
+        EXPECT_EQ(line->GetParentPattern(), &pattern);
+        EXPECT_FALSE(line->IsClosed());
+        ASSERT_EQ(line->GetPointList().size(), 2u);
+        const vec2 from = line->GetPointList()[0]->GetPosition();
+        const vec2 to = line->GetPointList()[1]->GetPosition();
+        EXPECT_NEAR(from.x, expected[i].from.x, 1e-4f);
+        EXPECT_NEAR(from.y, expected[i].from.y, 1e-4f);
+        EXPECT_NEAR(to.x, expected[i].to.x, 1e-4f);
+        EXPECT_NEAR(to.y, expected[i].to.y, 1e-4f);
+    }
+    // Only the caller's list grows.
+    EXPECT_TRUE(pattern.GetInnerShapeList().empty());
+    EXPECT_TRUE(pattern.GetInnerShapes().empty());
+}
