@@ -21,12 +21,12 @@
 
 #include <set>
 
-// The stage "mesh": the pattern window's editor prepares the sewn sample tee for meshing
-// and meshes every pattern, then draws the meshes into "mesh.png". Its figures are, per
-// pattern, the name and the mesh's vertex and triangle counts; the meshing time; and per
-// seam (one sewn pair of seam lines) the boundary points and mesh points on each side and
-// whether the two sides match. A pattern that does not mesh or a seam whose sides differ
-// fails the stage.
+// The stage "mesh": the pattern window's editor meshes the sewn sample tee for the 3D
+// garment (prepared with matching seams, then every pattern triangulated), then draws the meshes
+// into "mesh.png". Its figures are, per pattern, the name and the mesh's vertex and triangle
+// counts; the meshing time; and per seam (one sewn pair of seam lines) the boundary points and mesh
+// points on each side and whether the two sides match. A pattern that does not mesh or a seam whose
+// sides differ fails the stage.
 
 using Tessaline::Pattern;
 using Tessaline::PatternEditor;
@@ -61,17 +61,14 @@ int BoundaryPointsOf(const SeamLine& line)
     return static_cast<int>(points.size());
 }
 
-// Meshes every pattern; one figure per pattern. Failed names are appended to failed.
-QJsonArray MeshPatterns(PatternEditor& editor, QStringList& failed)
+// One figure per pattern of its mesh; the names of those without a mesh are appended to
+// failed.
+QJsonArray DescribeMeshes(const PatternEditor& editor, QStringList& failed)
 {
     QJsonArray patterns;
-    for (Pattern* pattern : editor.patternList) {
+    for (const Pattern* pattern : editor.patternList) {
         if (!pattern)
             continue;
-        QElapsedTimer clock;
-        clock.start();
-        pattern->InitializeMeshingFlag();
-        pattern->Meshing(false, false);
         const bool meshed = !pattern->IsMeshingFailed() && pattern->GetVertexCount2D() > 0 &&
                             pattern->GetTriangleCount2D() > 0;
         if (!meshed)
@@ -81,7 +78,6 @@ QJsonArray MeshPatterns(PatternEditor& editor, QStringList& failed)
             {QStringLiteral("vertices"), static_cast<int>(pattern->GetVertexCount2D())},
             {QStringLiteral("triangles"), static_cast<int>(pattern->GetTriangleCount2D())},
             {QStringLiteral("meshed"), meshed},
-            {QStringLiteral("ms"), MillisecondsOf(clock)},
         });
     }
     return patterns;
@@ -171,15 +167,15 @@ bool RunMeshStage(RoadStageContext& context, RoadStageResult& result)
 
     QElapsedTimer clock;
     clock.start();
-    if (!editor.PrepareForMeshing(true, editor.patternList, editor.seamLinePairGroupList)) {
+    const bool meshed = editor.MeshingPatterns_(true, editor.patternList,
+                                                editor.seamLinePairGroupList, false, false);
+    figures.insert(QStringLiteral("meshing_ms"), MillisecondsOf(clock));
+    QStringList failed;
+    figures.insert(QStringLiteral("patterns"), DescribeMeshes(editor, failed));
+    if (!meshed && failed.isEmpty()) {
         result.error = QStringLiteral("the garment could not be prepared for meshing");
         return false;
     }
-    figures.insert(QStringLiteral("prepare_ms"), MillisecondsOf(clock));
-    QStringList failed;
-    const QJsonArray patterns = MeshPatterns(editor, failed);
-    figures.insert(QStringLiteral("meshing_ms"), MillisecondsOf(clock));
-    figures.insert(QStringLiteral("patterns"), patterns);
 
     QStringList unmatched;
     const QJsonArray seams = CheckSeams(editor, unmatched);

@@ -262,7 +262,6 @@ TEST(QorhostRoadTest, MeshStageMeshesTheTeeWithMatchingSeams)
     }
     const double meshingMs = stage.value("meshing_ms").toDouble(-1);
     EXPECT_GT(meshingMs, 0.0);
-    EXPECT_GE(meshingMs, stage.value("prepare_ms").toDouble(-1));
     EXPECT_LE(meshingMs, stage.value("ms").toDouble(-1));
 
     // Every seam: the four sewings, front to back, each side with as many boundary points
