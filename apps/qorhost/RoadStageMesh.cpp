@@ -4,6 +4,8 @@
 #include "RoadStage.h"
 
 #include "editor/PatternEditor.h"
+#include "geometry2d/Point.h"
+#include "geometry2d/PointList.h"
 #include "geometry2d/Segment.h"
 #include "meshing/UBPOnSegment.h"
 #include "pattern/Pattern.h"
@@ -11,6 +13,7 @@
 #include "sewing/SeamLine.h"
 #include "sewing/SeamLinePair.h"
 #include "sewing/SeamLinePairGroup.h"
+#include "shape/Shape2D.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -19,21 +22,26 @@
 #include <QtGui/QImage>
 #include <QtGui/QOpenGLFramebufferObject>
 
+#include <cstddef>
 #include <set>
+#include <vector>
 
-// The stage "mesh": the pattern window's editor meshes the sewn sample tee for the 3D
-// garment (prepared with matching seams, then every pattern triangulated), then draws the meshes
-// into "mesh.png". Its figures are, per pattern, the name and the mesh's vertex and triangle
-// counts; the meshing time; and per seam (one sewn pair of seam lines) the boundary points and mesh
-// points on each side and whether the two sides match. A pattern that does not mesh or a seam whose
-// sides differ fails the stage.
+// The stage "mesh": the pattern window's editor meshes the sewn sample tee as for the 3D
+// garment (prepared with matching seams, then every pattern triangulated) and draws the
+// meshes into "mesh.png". Its figures: per pattern the name and the mesh's vertex and
+// triangle counts; the meshing time; per seam (one sewn pair of seam lines) the boundary
+// points and mesh points on each side and whether the two sides match; per end of an open
+// inner line the mesh vertices there. A pattern that does not mesh, a seam whose sides
+// differ or an inner line end that is not one vertex fails the stage.
 
 using Tessaline::Pattern;
 using Tessaline::PatternEditor;
+using Tessaline::Point;
 using Tessaline::SeamLine;
 using Tessaline::SeamLinePair;
 using Tessaline::SeamLinePairGroup;
 using Tessaline::Segment;
+using Tessaline::Shape2D;
 using Tessaline::UBP;
 using Tessaline::UBPOnSegment;
 
@@ -43,6 +51,8 @@ constexpr char kMeshPicture[] = "mesh.png";
 // The editor's show bit of the triangle wireframe.
 constexpr int kShowMeshWireframeFlag = Pattern::kRenderMeshWireframe;
 constexpr int kPictureSamples = 4;
+// Mesh vertices closer than this (millimetres) are one place of the pattern.
+constexpr float kSameVertexDistance = 0.05f;
 
 double MillisecondsOf(const QElapsedTimer& clock)
 {
@@ -81,6 +91,55 @@ QJsonArray DescribeMeshes(const PatternEditor& editor, QStringList& failed)
         });
     }
     return patterns;
+}
+
+// The mesh vertices within kSameVertexDistance of a position of the pattern's plane.
+int VerticesAt(const Pattern& pattern, const vec2& position)
+{
+    int count = 0;
+    const vec2* vertices = pattern.GetPosition2DArray();
+    for (unsigned i = 0; vertices && i < pattern.GetVertexCount2D(); ++i)
+        if ((vertices[i] - position).norm() < kSameVertexDistance)
+            ++count;
+    return count;
+}
+
+// One figure per end of an open inner line: the pattern, the inner shape's place in its
+// list, the end (0 first, 1 last), its position and the mesh vertices there. An end that
+// is not one vertex (a line ending on another line meets it in a vertex of both) is
+// described in unshared.
+QJsonArray CheckInnerLineEnds(const PatternEditor& editor, QStringList& unshared)
+{
+    QJsonArray ends;
+    for (const Pattern* pattern : editor.patternList) {
+        if (!pattern)
+            continue;
+        const std::vector<Shape2D*> inner = pattern->GetInnerShapeList();
+        for (std::size_t shape = 0; shape < inner.size(); ++shape) {
+            const Shape2D* line = inner[shape];
+            if (!line || line->IsClosed() || line->GetPointList().size() < 2)
+                continue;
+            const Point* points[] = {line->GetPointList().front(), line->GetPointList().back()};
+            for (int end = 0; end < 2; ++end) {
+                const vec2 at = points[end]->GetPosition();
+                const int vertices = VerticesAt(*pattern, at);
+                if (vertices != 1)
+                    unshared << QStringLiteral("%1 inner line %2 end %3 (%4 vertices)")
+                                    .arg(pattern->GetName())
+                                    .arg(shape)
+                                    .arg(end)
+                                    .arg(vertices);
+                ends.append(QJsonObject{
+                    {QStringLiteral("pattern"), pattern->GetName()},
+                    {QStringLiteral("shape"), static_cast<int>(shape)},
+                    {QStringLiteral("end"), end},
+                    {QStringLiteral("position"), QJsonArray{at.x, at.y}},
+                    {QStringLiteral("vertices"), vertices},
+                });
+            }
+        }
+    }
+    return ends;
 }
 
 // One figure per sewn pair of seam lines: the patterns it joins, the boundary points and
@@ -182,6 +241,11 @@ bool RunMeshStage(RoadStageContext& context, RoadStageResult& result)
     figures.insert(QStringLiteral("seams"), seams);
     figures.insert(QStringLiteral("seams_matched"), unmatched.isEmpty() && !seams.isEmpty());
 
+    QStringList unshared;
+    const QJsonArray ends = CheckInnerLineEnds(editor, unshared);
+    figures.insert(QStringLiteral("inner_line_ends"), ends);
+    figures.insert(QStringLiteral("inner_line_ends_shared"), unshared.isEmpty());
+
     editor.SetPatternShowFlag(kShowMeshWireframeFlag | kShowSewingsFlag);
     QImage picture;
     if (!DrawMeshPicture(session, *window, picture, result.error))
@@ -203,6 +267,11 @@ bool RunMeshStage(RoadStageContext& context, RoadStageResult& result)
     if (!failed.isEmpty()) {
         result.error =
             QStringLiteral("meshing failed for: %1").arg(failed.join(QStringLiteral(", ")));
+        return false;
+    }
+    if (!unshared.isEmpty()) {
+        result.error = QStringLiteral("inner line ends without one shared vertex: %1")
+                           .arg(unshared.join(QStringLiteral("; ")));
         return false;
     }
     if (seams.isEmpty()) {

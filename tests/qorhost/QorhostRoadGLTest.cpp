@@ -287,6 +287,35 @@ TEST(QorhostRoadTest, MeshStageMeshesTheTeeWithMatchingSeams)
         EXPECT_TRUE(seam.value("matched").toBool()) << "seam " << i;
     }
 
+    // Every open inner line ends on another line and meets it in one vertex: the hem's
+    // fold lines on the sewn sides, the pocket flap's fold line on the pocket's edges and
+    // the yoke line on the armholes.
+    EXPECT_TRUE(stage.value("inner_line_ends_shared").toBool());
+    const QJsonArray ends = stage.value("inner_line_ends").toArray();
+    ASSERT_EQ(ends.size(), 8);
+    struct EndCase {
+        const char* pattern;
+        double x;
+        double y;
+    };
+    const EndCase known[] = {
+        {"Front", -550.0, 40.0},  {"Front", -50.0, 40.0}, {"Front", -240.0, 510.0},
+        {"Front", -130.0, 510.0}, {"Back", 50.0, 40.0},   {"Back", 550.0, 40.0},
+    };
+    for (const EndCase& end : known) {
+        const auto found = std::find_if(ends.begin(), ends.end(), [&end](const QJsonValue& v) {
+            const QJsonObject o = v.toObject();
+            const QJsonArray at = o.value("position").toArray();
+            return o.value("pattern").toString() == end.pattern &&
+                   std::abs(at.at(0).toDouble() - end.x) < 0.01 &&
+                   std::abs(at.at(1).toDouble() - end.y) < 0.01;
+        });
+        ASSERT_NE(found, ends.end()) << end.pattern << " " << end.x << "," << end.y;
+    }
+    for (const QJsonValue& end : ends)
+        EXPECT_EQ(end.toObject().value("vertices").toInt(), 1)
+            << QJsonDocument(end.toObject()).toJson().toStdString();
+
     // The picture shows the triangle edges over each panel's fill: dark lines on light
     // grey around the centres, where the pattern window's picture of the unmeshed view
     // (drawn by the stage before) shows the plain fill.
