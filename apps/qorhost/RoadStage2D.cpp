@@ -23,33 +23,47 @@ using Tessaline::PatternEditor;
 namespace {
 
 constexpr char kPatternWindowPicture[] = "2d.png";
-// The sewings are drawn in the stage's picture (the window's default hides them).
-constexpr int kShowSewingFlag = 0x00200000;
 // The room around the garment when the view is fitted to it, in millimetres.
 constexpr float kFitMargin = 60.0f;
 // The camera's height above the pattern plane.
 constexpr float kPatternCameraHeight = 1000.0f;
 
-// Centres the camera on the garment and zooms so that it fills the view.
-void FitCameraToGarment(Camera& camera, const PatternEditor& editor, const QSize& size)
-{
-    vec2 min(0.0f, 0.0f);
-    vec2 max(0.0f, 0.0f);
-    editor.patternList.GetBoundingRectangle(min, max);
-    const vec2 centre = (min + max) * 0.5f;
-    camera.SetPosition(vec3(centre.x, centre.y, kPatternCameraHeight));
-    camera.SetWindowSize(0, 0, size.width(), size.height());
-    camera.Fit(max.x - min.x, max.y - min.y, kFitMargin);
-}
+} // namespace
 
-// The pixel (x right, y down from the top row) at which a pattern-space position shows.
 QJsonArray PicturePixel(const Camera& camera, const vec2& position, const QSize& size)
 {
     const vec2 window = camera.WorldPosToSC(vec3(position.x, position.y, 0.0f));
     return QJsonArray{int(window.x), size.height() - 1 - int(window.y)};
 }
 
-} // namespace
+bool DrawPatternWindow(HostSession& session, HostPatternWindow& window, QImage& picture,
+                       QString& error, QOpenGLFramebufferObject* target)
+{
+    const PatternEditor& editor = *window.GetEditor();
+    HostView2D& view = *window.GetView();
+    Camera* camera = view.GetCamera();
+    QOpenGLFramebufferObject* framebuffer =
+        target ? target : session.GetGLContext().GetFramebuffer();
+    if (!camera || !framebuffer || !session.GetGLContext().MakeCurrent()) {
+        error = QStringLiteral("the pattern window has no camera or frame buffer");
+        return false;
+    }
+    const QSize size = framebuffer->size();
+    // The camera is centred on the garment and zoomed so that the garment fills the view.
+    vec2 min(0.0f, 0.0f);
+    vec2 max(0.0f, 0.0f);
+    editor.patternList.GetBoundingRectangle(min, max);
+    const vec2 centre = (min + max) * 0.5f;
+    camera->SetPosition(vec3(centre.x, centre.y, kPatternCameraHeight));
+    camera->SetWindowSize(0, 0, size.width(), size.height());
+    camera->Fit(max.x - min.x, max.y - min.y, kFitMargin);
+
+    framebuffer->bind();
+    view.Render(size.width(), size.height());
+    picture = framebuffer->toImage();
+    framebuffer->release();
+    return true;
+}
 
 bool RunPatternWindowStage(RoadStageContext& context, RoadStageResult& result)
 {
@@ -60,21 +74,12 @@ bool RunPatternWindowStage(RoadStageContext& context, RoadStageResult& result)
         return false;
     }
     PatternEditor& editor = *window->GetEditor();
-    HostView2D& view = *window->GetView();
-    Camera* camera = view.GetCamera();
-    QOpenGLFramebufferObject* framebuffer = session.GetGLContext().GetFramebuffer();
-    if (!camera || !framebuffer || !session.GetGLContext().MakeCurrent()) {
-        result.error = QStringLiteral("the pattern window has no camera or frame buffer");
+    editor.SetPatternShowFlag(kShowSewingsFlag);
+    QImage picture;
+    if (!DrawPatternWindow(session, *window, picture, result.error))
         return false;
-    }
-    const QSize size = framebuffer->size();
-    editor.SetPatternShowFlag(kShowSewingFlag);
-    FitCameraToGarment(*camera, editor, size);
-
-    framebuffer->bind();
-    view.Render(size.width(), size.height());
-    const QImage picture = framebuffer->toImage();
-    framebuffer->release();
+    const QSize size = picture.size();
+    const Camera* camera = window->GetView()->GetCamera();
 
     QJsonObject& figures = result.figures;
     const SampleGarment& garment = *window->GetGarment();

@@ -2,17 +2,17 @@
 
 #include "editor/PatternEditor.h"
 #include "geometry2d/Line.h"
-#include "geometry2d/Segment.h"
-#include "geometry2d/SegmentSet.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
 #include "scene/UnReFunctionCloth.h"
 #include "scene/UnReMultipleOperations.h"
 #include "sewing/SeamLinePairGroup.h"
 #include "sewingstyle/ThickParametricLine.h"
+#include "shape/Shape2D.h"
+
+#include <QtCore/QStringList>
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 using namespace Tessaline;
@@ -56,16 +56,30 @@ constexpr OutlinePoint kTeeBackOutline[] = {
 };
 constexpr unsigned kTeePanelLineCount = 8;
 
+// The inner lines. Both panels: the hem's fold line from side to side above the hem. The
+// front: a chest pocket on the wearer's left with its flap's fold line from edge to edge.
+// The back: a yoke line from the middle of one armhole to the middle of the other.
+enum class TeeDetail { ChestPocket, Yoke };
+constexpr float kHemFoldHeight = 40.0f;
+constexpr float kPocketLeft = 60.0f;
+constexpr float kPocketRight = 170.0f;
+constexpr float kPocketBottom = 420.0f;
+constexpr float kPocketTop = 540.0f;
+constexpr float kPocketFlapFoldHeight = 510.0f;
+constexpr unsigned kRightArmholeLine = 2;
+constexpr unsigned kLeftArmholeLine = 6;
+
 struct TeePanel {
     const char* name;
     const OutlinePoint* outline;
     std::size_t pointCount;
     // Where the panel's centre line lies in the pattern window.
     float offsetX;
+    TeeDetail detail;
 };
 const TeePanel kTeePanels[] = {
-    {"Front", kTeeFrontOutline, std::size(kTeeFrontOutline), -300.0f},
-    {"Back", kTeeBackOutline, std::size(kTeeBackOutline), 300.0f},
+    {"Front", kTeeFrontOutline, std::size(kTeeFrontOutline), -300.0f, TeeDetail::ChestPocket},
+    {"Back", kTeeBackOutline, std::size(kTeeBackOutline), 300.0f, TeeDetail::Yoke},
 };
 
 // One sewing: a line of the front sewn to a line of the back, both run from the hem up
@@ -87,6 +101,37 @@ constexpr TeeSewing kTeeSewings[] = {
 // The spacing of the panels' mesh points, as a fine garment is meshed for drawing.
 constexpr float kTeeParticleDistance = 20.0f;
 
+Shape2D* MakeInnerShape(const std::vector<vec2>& points, bool closed)
+{
+    return new Shape2D(points, nullptr, closed, false, false);
+}
+
+// The panel's inner lines (its outline made): the hem's fold line, then the detail.
+void AddInnerLines(Pattern& pattern, const TeePanel& panel)
+{
+    const float x = panel.offsetX;
+    const float side = panel.outline[1].x; // the right hem corner
+    pattern.AddInnerShape(
+        MakeInnerShape({{x - side, kHemFoldHeight}, {x + side, kHemFoldHeight}}, false));
+    if (panel.detail == TeeDetail::ChestPocket) {
+        pattern.AddInnerShape(MakeInnerShape({{x + kPocketLeft, kPocketBottom},
+                                              {x + kPocketRight, kPocketBottom},
+                                              {x + kPocketRight, kPocketTop},
+                                              {x + kPocketLeft, kPocketTop}},
+                                             true));
+        pattern.AddInnerShape(MakeInnerShape(
+            {{x + kPocketLeft, kPocketFlapFoldHeight}, {x + kPocketRight, kPocketFlapFoldHeight}},
+            false));
+    } else {
+        const LineList& lines = pattern.GetLineList();
+        pattern.AddInnerShape(MakeInnerShape({lines[kLeftArmholeLine]->GetPositionFromAlpha(0.5f),
+                                              lines[kRightArmholeLine]->GetPositionFromAlpha(0.5f)},
+                                             false));
+    }
+    pattern.UpdateLengthParam(true);
+    pattern.ReflectShapeModification(true, false);
+}
+
 std::unique_ptr<Pattern> MakePanel(const TeePanel& panel)
 {
     std::vector<vec2> positions;
@@ -100,29 +145,10 @@ std::unique_ptr<Pattern> MakePanel(const TeePanel& panel)
     pattern->Shape2D::Create(positions, kinds, nullptr, true, false, false);
     pattern->UpdateLengthParam(false);
     pattern->UpdateIndex();
+    pattern->SetParticleDistance(kTeeParticleDistance);
+    if (pattern->GetLineList().size() == kTeePanelLineCount)
+        AddInnerLines(*pattern, panel);
     return pattern;
-}
-
-// The outline cut into one segment per line, each given boundary points at the particle
-// distance, then the 2D mesh; false when the mesher gave no triangles.
-bool MeshPanel(Pattern& pattern)
-{
-    pattern.SetParticleDistance(kTeeParticleDistance);
-    pattern.UpdateLengthParam(true);
-    pattern.InsertPointToSegmentList();
-    SegmentSetList sets;
-    pattern.MakeSegmentList(&sets);
-    pattern.ConnectSegmentAndLine(false);
-    for (Segment* segment : pattern.GetSegmentList()) {
-        const float pieces = std::round(segment->GetLength(false) / kTeeParticleDistance);
-        segment->SetBoundaryPointCount(unsigned(std::max(1.0f, pieces)) - 1u);
-    }
-    pattern.MakeUBPListAndUBPOnSegmentList();
-    pattern.UpdateLengthForMesh();
-    pattern.UpdateLengthParamForMesh();
-    pattern.InitializeMeshingFlag();
-    pattern.Meshing(false, false);
-    return !pattern.IsMeshingFailed() && pattern.GetTriangleCount2D() > 0;
 }
 
 ThickParametricLine* WholeLine(Pattern& pattern, unsigned index, bool reversed)
@@ -221,11 +247,6 @@ bool SampleGarment::AddTo(PatternEditor& editor)
                           .arg(kTeePanelLineCount);
             return false;
         }
-        if (!MeshPanel(pattern)) {
-            m_Error =
-                QStringLiteral("the %1 panel cannot be meshed").arg(QLatin1String(panel.name));
-            return false;
-        }
     }
     Pattern& front = *panels[0];
     Pattern& back = *panels[1];
@@ -251,11 +272,32 @@ bool SampleGarment::AddTo(PatternEditor& editor)
     for (const auto& group : sewings)
         editor.seamLinePairGroupList.push_back(group.get());
     editor.UpdateIndex();
-    editor.PushBackUnReStack(step);
-
     m_pEditor = &editor;
     m_Panels = std::move(panels);
     m_Sewings = std::move(sewings);
+
+    // The panels are meshed for the pattern window as the garment is meshed for 3D, so
+    // that the sewn sides and the lines meeting other lines share their points.
+    PatternList meshed(false);
+    for (const auto& panel : m_Panels)
+        meshed.push_back(panel.get());
+    SeamLinePairGroupList sewn(false);
+    for (const auto& group : m_Sewings)
+        sewn.push_back(group.get());
+    if (!editor.MeshingPatterns_(true, meshed, sewn, false, false)) {
+        QStringList failed;
+        for (const auto& panel : m_Panels)
+            if (panel->IsMeshingFailed())
+                failed << panel->GetName();
+        m_Error = failed.isEmpty()
+                      ? QStringLiteral("the sample garment cannot be prepared for meshing")
+                      : QStringLiteral("the %1 panel cannot be meshed")
+                            .arg(failed.join(QStringLiteral(", ")));
+        Release();
+        delete step;
+        return false;
+    }
+    editor.PushBackUnReStack(step);
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The host's sample garment: a plain two-panel tee (front and back), each panel a closed
-// outline of straight lines and curves (neckline, armholes) in millimetres, meshed for the
-// pattern window, and sewn at the sides and shoulders by four sewings. It is added to the
-// pattern editor's garment as one step of its undo history.
+// outline of straight lines and curves (neckline, armholes) in millimetres with a few inner
+// lines (the hem's fold line on both, a chest pocket with its flap's fold line on the front,
+// a yoke line on the back), sewn at the sides and shoulders by four sewings and meshed by
+// the editor as for the 3D garment. It is added to the pattern editor's garment as one step
+// of its undo history.
 //
 // The sample owns its panels and sewings; the editor only lists them. On destruction the
 // sample takes them out of the editor's lists (and its children) before deleting them, so

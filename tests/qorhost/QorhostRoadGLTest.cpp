@@ -14,7 +14,9 @@
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -211,6 +213,130 @@ TEST(QorhostRoadTest, The3DStageDrawsTheEmptySceneOverTheBackgroundPicture)
         << picture.pixelColor(axis).name().toStdString();
     // The background falls from light at the top to darker at the bottom.
     EXPECT_GT(picture.pixelColor(320, 4).red(), picture.pixelColor(320, 475).red() + 30);
+}
+
+// The lightest and darkest grey (sum of the channels) in the square of the given half side
+// around a pixel.
+std::pair<int, int> GreyRangeAround(const QImage& picture, const QPoint& centre, int halfSide)
+{
+    int lightest = 0;
+    int darkest = 3 * 255;
+    for (int y = centre.y() - halfSide; y <= centre.y() + halfSide; ++y)
+        for (int x = centre.x() - halfSide; x <= centre.x() + halfSide; ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            const int grey = c.red() + c.green() + c.blue();
+            lightest = std::max(lightest, grey);
+            darkest = std::min(darkest, grey);
+        }
+    return {lightest, darkest};
+}
+
+TEST(QorhostRoadTest, MeshStageMeshesTheTeeWithMatchingSeams)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const HostRun run =
+        RunHost({"road", "--out", out.path(), "--until", "mesh", "--size", "640x480"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QJsonArray stages = ReadRoad(out.path()).value("stages").toArray();
+    ASSERT_EQ(stages.size(), 4);
+    EXPECT_TRUE(stages.at(0).toObject().value("shutdown_ok").toBool());
+    const QJsonObject stage = stages.at(3).toObject();
+    EXPECT_EQ(stage.value("name").toString(), "mesh");
+    ASSERT_TRUE(stage.value("ok").toBool()) << stage.value("error").toString().toStdString();
+
+    // Both panels meshed; a triangulated panel has fewer than two triangles per vertex and
+    // more triangles than vertices once it is fine.
+    const QJsonArray patterns = stage.value("patterns").toArray();
+    ASSERT_EQ(patterns.size(), 2);
+    const char* const names[] = {"Front", "Back"};
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject pattern = patterns.at(i).toObject();
+        EXPECT_EQ(pattern.value("name").toString(), names[i]);
+        EXPECT_TRUE(pattern.value("meshed").toBool()) << names[i];
+        const int vertices = pattern.value("vertices").toInt();
+        const int triangles = pattern.value("triangles").toInt();
+        EXPECT_GT(vertices, 100) << names[i];
+        EXPECT_GT(triangles, vertices) << names[i];
+        EXPECT_LT(triangles, 2 * vertices) << names[i];
+    }
+    const double meshingMs = stage.value("meshing_ms").toDouble(-1);
+    EXPECT_GT(meshingMs, 0.0);
+    EXPECT_LE(meshingMs, stage.value("ms").toDouble(-1));
+
+    // Every seam: the four sewings, front to back, each side with as many boundary points
+    // and mesh points as the other. The sides run 480 mm and the shoulders 128 mm at a
+    // 20 mm point spacing.
+    const QJsonArray seams = stage.value("seams").toArray();
+    ASSERT_EQ(seams.size(), 4);
+    EXPECT_TRUE(stage.value("seams_matched").toBool());
+    const int shortest[] = {24, 24, 7, 7};
+    for (int i = 0; i < seams.size(); ++i) {
+        const QJsonObject seam = seams.at(i).toObject();
+        EXPECT_EQ(seam.value("sewing").toInt(-1), i);
+        EXPECT_EQ(seam.value("patterns").toArray(), (QJsonArray{"Front", "Back"})) << i;
+        const QJsonArray boundary = seam.value("boundary_points").toArray();
+        const QJsonArray mesh = seam.value("mesh_points").toArray();
+        ASSERT_EQ(boundary.size(), 2) << i;
+        ASSERT_EQ(mesh.size(), 2) << i;
+        EXPECT_EQ(boundary.at(0).toInt(), boundary.at(1).toInt()) << "seam " << i;
+        EXPECT_EQ(mesh.at(0).toInt(), mesh.at(1).toInt()) << "seam " << i;
+        EXPECT_EQ(mesh.at(0).toInt(), boundary.at(0).toInt()) << "seam " << i;
+        EXPECT_GE(mesh.at(0).toInt(), shortest[i]) << "seam " << i;
+        EXPECT_LE(mesh.at(0).toInt(), shortest[i] + 3) << "seam " << i;
+        EXPECT_TRUE(seam.value("matched").toBool()) << "seam " << i;
+    }
+
+    // Every open inner line ends on another line and meets it in one vertex: the hem's
+    // fold lines on the sewn sides, the pocket flap's fold line on the pocket's edges and
+    // the yoke line on the armholes.
+    EXPECT_TRUE(stage.value("inner_line_ends_shared").toBool());
+    const QJsonArray ends = stage.value("inner_line_ends").toArray();
+    ASSERT_EQ(ends.size(), 8);
+    struct EndCase {
+        const char* pattern;
+        double x;
+        double y;
+    };
+    const EndCase known[] = {
+        {"Front", -550.0, 40.0},  {"Front", -50.0, 40.0}, {"Front", -240.0, 510.0},
+        {"Front", -130.0, 510.0}, {"Back", 50.0, 40.0},   {"Back", 550.0, 40.0},
+    };
+    for (const EndCase& end : known) {
+        const auto found = std::find_if(ends.begin(), ends.end(), [&end](const QJsonValue& v) {
+            const QJsonObject o = v.toObject();
+            const QJsonArray at = o.value("position").toArray();
+            return o.value("pattern").toString() == end.pattern &&
+                   std::abs(at.at(0).toDouble() - end.x) < 0.01 &&
+                   std::abs(at.at(1).toDouble() - end.y) < 0.01;
+        });
+        ASSERT_NE(found, ends.end()) << end.pattern << " " << end.x << "," << end.y;
+    }
+    for (const QJsonValue& end : ends)
+        EXPECT_EQ(end.toObject().value("vertices").toInt(), 1)
+            << QJsonDocument(end.toObject()).toJson().toStdString();
+
+    // The picture shows the triangle edges over each panel's fill: dark lines on light
+    // grey around the centres, where the pattern window's picture of the unmeshed view
+    // (drawn by the stage before) shows the plain fill.
+    const QImage picture(out.path() + "/" + stage.value("picture").toString());
+    ASSERT_EQ(picture.size(), QSize(640, 480));
+    const QImage plain(out.path() + "/2d.png");
+    ASSERT_EQ(plain.size(), picture.size());
+    const QJsonArray centres = stage.value("pattern_centres").toArray();
+    ASSERT_EQ(centres.size(), 2);
+    constexpr int kHalfSide = 12;
+    for (int i = 0; i < 2; ++i) {
+        const QJsonArray xy = centres.at(i).toArray();
+        const QPoint centre(xy.at(0).toInt(), xy.at(1).toInt());
+        ASSERT_TRUE(
+            QRect(kHalfSide, kHalfSide, 640 - 2 * kHalfSide, 480 - 2 * kHalfSide).contains(centre))
+            << names[i];
+        const auto [lightest, darkest] = GreyRangeAround(picture, centre, kHalfSide);
+        EXPECT_GT(lightest - darkest, 120) << names[i];
+        const auto [plainLightest, plainDarkest] = GreyRangeAround(plain, centre, kHalfSide);
+        EXPECT_LE(plainLightest - plainDarkest, 6) << names[i];
+    }
 }
 
 TEST(QorhostRoadTest, BadOptionsAreRefusedWithTheReason)
