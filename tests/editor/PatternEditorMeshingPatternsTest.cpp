@@ -8,6 +8,7 @@
 #include "geometry2d/Segment.h"
 #include "meshing/UBPOnSegment.h"
 #include "registry/Library.h"
+#include "sewing/SeamLinePairGroupList.h"
 #include "shape/Shape2DList.h"
 #include "support/DialogDriver.h"
 
@@ -73,6 +74,20 @@ TEST_F(PatternEditorMeshingPatternsTest, TheSewnTeeIsMeshedWithMatchingSeams)
     EXPECT_EQ(tee->front.GetInnerShapeList(), frontInner);
     EXPECT_EQ(tee->front.GetInnerShapes().size(), frontInner.size());
     EXPECT_EQ(tee->front.GetChildCount(), frontChildren);
+}
+
+TEST_F(PatternEditorMeshingPatternsTest, PatternsWithoutSewingsAreMeshedToo)
+{
+    const SeamLinePairGroupList none(false);
+    for (bool wholeGarment : {true, false}) {
+        SCOPED_TRACE(wholeGarment);
+        ASSERT_TRUE(
+            editor->MeshingPatterns_(wholeGarment, editor->patternList, none, false, false));
+        for (Pattern* panel : {&tee->front, &tee->back}) {
+            EXPECT_FALSE(panel->IsMeshingFailed());
+            EXPECT_GT(panel->GetTriangleCount2D(), 100u);
+        }
+    }
 }
 
 TEST_F(PatternEditorMeshingPatternsTest, RegularMeshGuideLinesPlaceVerticesAndAreRemoved)
