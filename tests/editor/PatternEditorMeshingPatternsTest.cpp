@@ -7,7 +7,9 @@
 #include "geometry2d/Line.h"
 #include "geometry2d/Segment.h"
 #include "meshing/UBPOnSegment.h"
+#include "pattern/PatternList.h"
 #include "registry/Library.h"
+#include "sewing/SeamLinePairGroupList.h"
 #include "shape/Shape2DList.h"
 #include "support/DialogDriver.h"
 
@@ -73,6 +75,38 @@ TEST_F(PatternEditorMeshingPatternsTest, TheSewnTeeIsMeshedWithMatchingSeams)
     EXPECT_EQ(tee->front.GetInnerShapeList(), frontInner);
     EXPECT_EQ(tee->front.GetInnerShapes().size(), frontInner.size());
     EXPECT_EQ(tee->front.GetChildCount(), frontChildren);
+}
+
+TEST_F(PatternEditorMeshingPatternsTest, PatternsWithoutSewingsAreMeshedToo)
+{
+    const SeamLinePairGroupList none(false);
+    for (bool wholeGarment : {true, false}) {
+        SCOPED_TRACE(wholeGarment);
+        ASSERT_TRUE(
+            editor->MeshingPatterns_(wholeGarment, editor->patternList, none, false, false));
+        for (Pattern* panel : {&tee->front, &tee->back}) {
+            EXPECT_FALSE(panel->IsMeshingFailed());
+            EXPECT_GT(panel->GetTriangleCount2D(), 100u);
+        }
+    }
+}
+
+TEST_F(PatternEditorMeshingPatternsTest, APatternThatCannotBeTriangulatedFailsTheRunAfterTheOthers)
+{
+    // An open outline is prepared like the others but has no inside to triangulate.
+    Pattern open;
+    open.Shape2D::Create({{0, -300}, {200, -300}, {200, -100}}, nullptr, false, false, false);
+    open.UpdateLengthParam(true);
+    open.ReflectShapeModification(true, false);
+    PatternList patterns(false);
+    patterns.push_back(&open);
+    patterns.push_back(&tee->front);
+    const SeamLinePairGroupList none(false);
+    EXPECT_FALSE(editor->MeshingPatterns_(true, patterns, none, false, false));
+    EXPECT_TRUE(open.IsMeshingFailed());
+    EXPECT_FALSE(tee->front.IsMeshingFailed());
+    EXPECT_GT(tee->front.GetTriangleCount2D(), 100u);
+    open.DeleteSegmentList();
 }
 
 TEST_F(PatternEditorMeshingPatternsTest, RegularMeshGuideLinesPlaceVerticesAndAreRemoved)
