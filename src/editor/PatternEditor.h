@@ -1754,6 +1754,8 @@ class PatternEditor : public Editor2D {
                               unsigned int patternCountBefore);
     void LoadGarmentTacks(const TSVariantMap& record, unsigned int version,
                           unsigned int patternCountBefore);
+    void LoadGarmentPipings(const TSVariantMap& record, unsigned int version,
+                            const GarmentLoadCounts& counts);
     void LoadGarmentRuleTables(const TSVariantMap& record, unsigned int patternCountBefore);
 };
 
