@@ -655,4 +655,25 @@ TEST_F(PatternEditorLoadPacTest, TheTeeWrittenAndReadBackWritesTheSameRecord)
     EXPECT_TRUE(TSVariant(fabricsReadBack) == TSVariant(fabrics));
 }
 
+// A CAD import reads its data with its own reader: the garment record reader only records
+// its step, and a replacing import counts as saved.
+TEST_F(PatternEditorLoadPacTest, AnImportRecordsOneStepAndReadsNothing)
+{
+    const GarmentRoot root = SaveGarmentRoot(*editor, *library);
+    for (const int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        PatternFileLoadOption option(false, QStringLiteral("/tmp/garment/tee.dxf"));
+        option.SetKind(kind);
+        auto group = std::make_unique<UnReMultipleOperations>(editor.get(), QString());
+        const int stepsBefore = editor->GetUnReCount();
+        editor->LoadPattern(root.Root(), option.GetFilePath(), kGarmentVersion, option, false,
+                            group.get());
+        EXPECT_EQ(editor->patternList.size(), 2u);
+        EXPECT_EQ(editor->seamLinePairGroupList.size(), 2u);
+        EXPECT_EQ(editor->GetUnReCount(), stepsBefore + 1);
+        EXPECT_EQ(editor->GetLastSaveStackPos(), editor->GetUnReStackPosition());
+        EXPECT_EQ(group->Size(), 0u);
+    }
+}
+
 } // namespace
