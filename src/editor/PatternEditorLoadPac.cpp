@@ -189,8 +189,6 @@ void PatternEditor::LoadPattern(const TSVariantMap& root, const QString& path, u
     if (import || add) {
         std::vector<SelectedElement> selectionAfter;
         library->GetSelectedElementList(selectionAfter);
-        FabricLibrary currentFabrics(false);
-        library->GetCurrentFabricList(currentFabrics);
         ClothItems removed;
         auto* const record = new UnReChangePatternAndRelatedToPattern(
             this, import ? QString() : QObject::tr("Add Garment"), {}, {}, hierarchyBefore,
