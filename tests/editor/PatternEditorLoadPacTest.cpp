@@ -412,6 +412,23 @@ TEST_F(PatternEditorLoadPacTest, KeysThatCannotBeReadLeaveTheirPartAlone)
         record.addKeyVal("listPiping", TSVariant(pipings));
         cases.push_back({"a piping naming no sewing", record});
     }
+    {
+        // The path line lies on the outline of a seventh pattern, which was not read.
+        TSVariantMap line;
+        line.addKeyVal("uiDepth", uint32_t(1));
+        line.addKeyVal("uiSelfIndex", uint32_t(6));
+        line.addKeyVal("uiStartIndex", uint32_t(0));
+        line.addKeyVal("uiEndIndex", uint32_t(0));
+        TSVariantList lines;
+        lines.appendVal(TSVariant(line));
+        TSVariantMap piping;
+        piping.addKeyVal("listParamLine", TSVariant(lines));
+        TSVariantList pipings;
+        pipings.appendVal(TSVariant(piping));
+        TSVariantMap record;
+        record.addKeyVal("listPiping", TSVariant(pipings));
+        cases.push_back({"a piping whose path lies on no pattern read", record});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TSVariantMap root;
