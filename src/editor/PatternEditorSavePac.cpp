@@ -16,7 +16,9 @@
 #include "render/MatShape.h"
 #include "scene/Transformer3D.h"
 #include "tool/GarmentMeasure.h"
+#include "trim/Binding.h"
 #include "trim/Piping.h"
+#include "trim/TrimObject.h"
 
 namespace Tessaline {
 
@@ -71,10 +73,19 @@ bool PatternEditor::SavePac(TSVariantMap& record)
     record.addKeyVal("listPiping", SavedItemList(pipingList, [](Piping* piping, TSVariantMap& map) {
                          piping->Save(map, true);
                      }));
+    record.addKeyVal("listInBinding",
+                     SavedItemList(bindingList, [](Binding* binding, TSVariantMap& map) {
+                         binding->Save(map, true);
+                     }));
     record.addKeyVal("listBasting", TSVariant(Tack::SaveList(bastingList)));
     record.addKeyVal("listTackLine",
                      SavedItemList(tackLinePairList, [](const TackLinePair* pair,
                                                         TSVariantMap& map) { pair->Save(map); }));
+
+    record.addKeyVal("listTrimObject",
+                     SavedItemList(trimObjectList, [](TrimObject* trim, TSVariantMap& map) {
+                         trim->Save(map, false);
+                     }));
 
     record.addKeyVal("v2UVGuideBoxMin", m_UVGuideBox.GetMin());
     record.addKeyVal("v2UVGuideBoxMax", m_UVGuideBox.GetMax());

@@ -76,6 +76,71 @@ class Binding : public ParametricLineGroupElement {
     bool IsItemTiedToPatterns(const BindingItem& item, const std::vector<Pattern*>& patterns) const;
 
     std::vector<BindingItem*> m_BindingItems;
+
+    // Properties and record (BindingRecord.cpp)
+  public:
+    // Particle distance of the strips (mm).
+    float GetResolution() const { return m_Resolution; }
+    void SetResolution(float resolution) { m_Resolution = resolution; }
+    // Width of the binding on the garment (mm).
+    float GetWidth() const { return m_Width; }
+    void SetWidth(float width) { m_Width = width; }
+    // False "Under", true "Over": the side the strip is laid on at its first placement.
+    bool GetArrangement() const { return m_bArrangement; }
+    void SetArrangement(bool over) { m_bArrangement = over; }
+    // Given to every sewing as its offset-on-boundary flag.
+    bool IsTurned() const { return m_bTurned; }
+    void SetTurned(bool turned) { m_bTurned = turned; }
+    // The sewings' bending scale (percent) and rest fold angle (degrees).
+    int32_t GetFoldStrength() const { return m_FoldStrength; }
+    void SetFoldStrength(int32_t strength) { m_FoldStrength = strength; }
+    int32_t GetFoldAngle() const { return m_FoldAngle; }
+    void SetFoldAngle(int32_t angle) { m_FoldAngle = angle; }
+    // Whether the strip's top and bottom edges carry a topstitch.
+    bool IsOnTopLineStitch() const { return m_bOnTopLineStitch; }
+    void SetOnTopLineStitch(bool on) { m_bOnTopLineStitch = on; }
+    bool IsOnBottomLineStitch() const { return m_bOnBottomLineStitch; }
+    void SetOnBottomLineStitch(bool on) { m_bOnBottomLineStitch = on; }
+    // Whether the strip's ends are mitred to the corners at the ends of the path.
+    bool IsExtend() const { return m_bExtend; }
+    void SetExtend(bool extend) { m_bExtend = extend; }
+    // Collision thickness added to the strips (mm).
+    float GetCollisionThickness() const { return m_CollisionThickness; }
+    void SetCollisionThickness(float thickness) { m_CollisionThickness = thickness; }
+    // Length of the strip's top edge as last built (mm), and that length over the summed
+    // length of the bound lines; while the reset flag is set, the next strip measures the
+    // ratio from its geometry.
+    float GetPatternLineLength() const { return m_PatternLineLength; }
+    void SetPatternLineLength(float length) { m_PatternLineLength = length; }
+    float GetPatternLineRatio() const { return m_PatternLineRatio; }
+    void SetPatternLineRatio(float ratio) { m_PatternLineRatio = ratio; }
+    bool IsResetPatternLineRatio() const { return m_bResetPatternLineRatio; }
+    void SetResetPatternLineRatio(bool reset) { m_bResetPatternLineRatio = reset; }
+
+    // The path's record, then the items by reference (their updated flags, linked lines,
+    // strips, connected patterns, binding shapes and sewings as places in the pattern
+    // editor's lists) and the properties. With updateIndices the editor's pattern and
+    // sewing lists are renumbered first.
+    void Save(TSVariantMap& map, bool updateIndices) override;
+    using ParametricLineGroupElement::Save;
+
+  private:
+    // The line's place in the path; -1 for null or a line the path does not hold.
+    int32_t GetLinePosition(const ThickParametricLine* line) const;
+
+    float m_Resolution = 3.0f;
+    float m_Width = 6.35f;
+    bool m_bArrangement = false;
+    bool m_bTurned = true;
+    int32_t m_FoldStrength = 5;
+    int32_t m_FoldAngle = 180;
+    bool m_bOnTopLineStitch = false;
+    bool m_bOnBottomLineStitch = false;
+    bool m_bExtend = true;
+    float m_CollisionThickness = 2.5f;
+    float m_PatternLineLength = 0.0f;
+    float m_PatternLineRatio = 1.0f;
+    bool m_bResetPatternLineRatio = true;
 };
 
 } // namespace Tessaline

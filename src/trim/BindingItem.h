@@ -63,6 +63,19 @@ class BindingItem {
     BindingShape2D* m_pBindingShape = nullptr;
     SeamLinePairGroupList m_SeamLinePairGroups{false};
     bool m_bUpdated = false;
+
+    // Links to the neighbouring bound lines
+  public:
+    // The bound line whose item continues this one before its start (across a seam), and
+    // the one after its end; null when none.
+    ThickParametricLine* GetPrevLinkedLine() const { return m_pPrevLinkedLine; }
+    void SetPrevLinkedLine(ThickParametricLine* line) { m_pPrevLinkedLine = line; }
+    ThickParametricLine* GetNextLinkedLine() const { return m_pNextLinkedLine; }
+    void SetNextLinkedLine(ThickParametricLine* line) { m_pNextLinkedLine = line; }
+
+  private:
+    ThickParametricLine* m_pPrevLinkedLine = nullptr;
+    ThickParametricLine* m_pNextLinkedLine = nullptr;
 };
 
 } // namespace Tessaline

@@ -59,6 +59,14 @@ class TrimObject : public Element, public ColorwayInfoList {
   private:
     // Gives back the transformer (with its subtree) and the mesh object once unreferenced.
     void DeleteMeshObjectAndTransformer();
+
+    // Record (TrimObject.cpp)
+  public:
+    // "qsTrimName" (an empty trim name first becomes "Trim_" and the element's identity
+    // number), "mapTF3D" (the transformer's record, which holds the mesh object; without
+    // "mapGlueData" when withoutGlue is set) and "mapColorwayInfo" (the colourways).
+    virtual void Save(TSVariantMap& map, bool withoutGlue);
+    using Element::Save;
 };
 
 } // namespace Tessaline

@@ -16,14 +16,25 @@
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
 #include "registry/Library.h"
+#include "material/MaterialFaceType.h"
+#include "render/MatMesh.h"
+#include "render/MatShape.h"
+#include "render/Shape.h"
 #include "scene/Transformer3D.h"
 #include "support/PatternMeshingPreparation.h"
+#include "sewing/SeamLinePairGroup.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "tool/GarmentMeasure.h"
+#include "trim/Binding.h"
+#include "trim/BindingItem.h"
+#include "trim/BindingPattern.h"
+#include "trim/BindingShape2D.h"
 #include "trim/Piping.h"
+#include "trim/TrimObject.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Tessaline;
@@ -75,6 +86,7 @@ TEST_F(PatternEditorSavePacTest, TheTeeRecordHoldsEveryKeyWithItsType)
         {"mapPatternList", TSVariant::Map},   {"mapSeamLinePairGroup", TSVariant::Map},
         {"listSubLayer", TSVariant::List},    {"listBasting", TSVariant::List},
         {"listTackLine", TSVariant::List},    {"listPiping", TSVariant::List},
+        {"listInBinding", TSVariant::List},   {"listTrimObject", TSVariant::List},
         {"v2UVGuideBoxMin", TSVariant::Vec2}, {"v2UVGuideBoxMax", TSVariant::Vec2},
         {"bUVGuideLock", TSVariant::Bool},    {"list3DGarmentMeasure", TSVariant::List},
         {"uiMaxGID", TSVariant::UInt},
@@ -84,8 +96,8 @@ TEST_F(PatternEditorSavePacTest, TheTeeRecordHoldsEveryKeyWithItsType)
         EXPECT_EQ(record[expected.key].type(), expected.type) << expected.key;
     }
     // The tee has no tacks, sub-layers or measures: the lists are there, and empty.
-    for (const char* key :
-         {"listSubLayer", "listPiping", "listBasting", "listTackLine", "list3DGarmentMeasure"})
+    for (const char* key : {"listSubLayer", "listPiping", "listInBinding", "listBasting",
+                            "listTackLine", "listTrimObject", "list3DGarmentMeasure"})
         EXPECT_EQ(ListOf(record, key).size(), 0u) << key;
     // No rule table and no avatar: those keys are left out.
     EXPECT_FALSE(record.isValid("listRuleTables"));
@@ -284,6 +296,144 @@ TEST_F(PatternEditorSavePacTest, PipingsWriteTheirPathSewingsAndTube)
     EXPECT_TRUE(saved.toFloat("fDiameter", diameter));
     EXPECT_EQ(resolution, 1.5f);
     EXPECT_EQ(diameter, 4.0f);
+}
+
+TEST_F(PatternEditorSavePacTest, BindingsWriteTheirItemsByReferenceAndTheirProperties)
+{
+    BindingPattern strip;
+    strip.Shape2D::Create({{0, 0}, {400, 0}, {400, 10}, {0, 10}}, {0, 0, 0, 0}, nullptr, true,
+                          false, false);
+    editor->patternList.push_back(&strip);
+    auto line = std::make_unique<ThickParametricLine>();
+    Line* const hem = tee->FrontLine(EditorTestFixtures::kTeeHem);
+    line->Create(&tee->front, hem, hem, 0.0f, 1.0f, true);
+    auto* shape = new BindingShape2D();
+    tee->front.AddInnerShape(shape);
+    auto* sewing = new SeamLinePairGroup();
+    library->AddSeamLinePairGroup(sewing);
+    sewing->PlusRefer();
+    editor->seamLinePairGroupList.push_back(sewing);
+    SeamLinePairGroupList sewings(false);
+    sewings.push_back(sewing);
+
+    auto binding = std::make_unique<Binding>();
+    binding->SetName(QStringLiteral("Neck binding"));
+    binding->AddThickParamLine(line.get());
+    auto* item = new BindingItem(line.get(), &strip, shape, sewings);
+    item->SetUpdate(true);
+    item->SetNextLinkedLine(line.get());
+    binding->AttachBindingItem(item);
+    binding->SetWidth(8.0f);
+    binding->SetFoldAngle(90);
+    binding->SetOnTopLineStitch(true);
+    editor->bindingList = {binding.get()};
+
+    TSVariantMap record;
+    editor->SavePac(record);
+    editor->bindingList.clear();
+    binding.reset(); // the item frees its shape while the front lives
+    editor->patternList.erase(
+        std::find(editor->patternList.begin(), editor->patternList.end(), &strip));
+
+    const TSVariantList bindings = ListOf(record, "listInBinding");
+    ASSERT_EQ(bindings.size(), 1u);
+    const TSVariantMap saved = MapAt(bindings, 0);
+    EXPECT_EQ(ListOf(saved, "listParamLine").size(), 1u);
+    EXPECT_EQ(StringOf(saved, "qsBindingName"), QStringLiteral("Neck binding"));
+    // One map per item (or per item with a strip, a shape) holding one key.
+    const struct {
+        const char* list;
+        const char* key;
+        TSVariant expected;
+    } kItemLists[] = {
+        {"listBindingItemUpdated", "bBindingItemUpdated", TSVariant(true)},
+        {"listBindingItemPrevLinked", "iBindingPrevLinkedIndex", TSVariant(int32_t(-1))},
+        {"listBindingItemNextLinked", "iBindingNextLinkedIndex", TSVariant(int32_t(0))},
+        {"listBindingPatternSelfIndex", "uiBindingPatternSelfIndex", TSVariant(uint32_t(2))},
+        {"listBindingConnectedPatternSelfIndex", "uiBindingConnectedPatternSelfIndex",
+         TSVariant(uint32_t(0))},
+        // After the pocket and the label.
+        {"listBindingShapeSelfIndex", "uiBindingShapeSelfIndex", TSVariant(uint32_t(2))},
+    };
+    for (const auto& itemList : kItemLists) {
+        const TSVariantList entries = ListOf(saved, itemList.list);
+        ASSERT_EQ(entries.size(), 1u) << itemList.list;
+        EXPECT_EQ(MapAt(entries, 0)[itemList.key], itemList.expected) << itemList.list;
+    }
+    // The item's sewings, as places in the garment's sewing list (after the two sides).
+    const TSVariantList groupLists = ListOf(saved, "listBindingSLPGroupSelfIndex");
+    ASSERT_EQ(groupLists.size(), 1u);
+    TSVariantList groups;
+    ASSERT_TRUE(groupLists[0].toList(groups));
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(UIntOf(MapAt(groups, 0), "uiBindingSLPGroupSelfIndex"), 2u);
+
+    const struct {
+        const char* key;
+        TSVariant expected;
+    } kProperties[] = {
+        {"fBindingResolution", TSVariant(3.0f)},
+        {"fBindingDiameter", TSVariant(8.0f)},
+        {"bBindingArrangement", TSVariant(false)},
+        {"bBindingTurned", TSVariant(true)},
+        {"iBindingFoldStrength", TSVariant(int32_t(5))},
+        {"iBindingFoldAngle", TSVariant(int32_t(90))},
+        {"bBindingOnTopLineStitch", TSVariant(true)},
+        {"bBindingOnBottomLineStitch", TSVariant(false)},
+        {"bBindingExtend", TSVariant(true)},
+        {"fBindingCollisionThickness", TSVariant(2.5f)},
+        {"fBindingPatternLineLength", TSVariant(0.0f)},
+        {"fBindingPatternLineRatio", TSVariant(1.0f)},
+        {"bResetBindingPatternLineRatio", TSVariant(true)},
+    };
+    for (const auto& property : kProperties)
+        EXPECT_EQ(saved[property.key], property.expected) << property.key;
+}
+
+TEST_F(PatternEditorSavePacTest, TrimsWriteTheirNameNodeAndColourways)
+{
+    // A one-triangle model under a 3D node, as a button head's mesh object hangs.
+    Shape shape;
+    const std::vector<vec3> positions = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}};
+    const std::vector<vec2> uvs = {{0, 0}, {1, 0}, {0, 1}};
+    std::vector<unsigned int> triangle = {0, 1, 2};
+    shape.Create(3, positions.data(), nullptr, uvs.data(), {3u}, {triangle.data()});
+    MatShape model;
+    model.CreateShape(&shape, false);
+    model.CreateMatMesh({-1}, {}, MATMESH_TRIM, nullptr);
+    Transformer3D modelNode;
+    modelNode.AddSceneObject(&model);
+    {
+        TrimObject trim(&model);
+        editor->trimObjectList = {&trim};
+
+        TSVariantMap record;
+        editor->SavePac(record);
+        editor->trimObjectList.clear();
+
+        const TSVariantList trims = ListOf(record, "listTrimObject");
+        ASSERT_EQ(trims.size(), 1u);
+        const TSVariantMap saved = MapAt(trims, 0);
+        // A trim without a name is named after its identity, in the record and on itself.
+        const QString name = QStringLiteral("Trim_%1").arg(trim.m_ID);
+        EXPECT_EQ(StringOf(saved, "qsTrimName"), name);
+        EXPECT_EQ(trim.GetFileName(), name);
+        TSVariantMap node, expectedNode;
+        ASSERT_TRUE(saved.toMap("mapTF3D", node));
+        trim.GetTransformer3D()->Save(expectedNode);
+        EXPECT_EQ(node, expectedNode);
+        EXPECT_TRUE(node.isValid("mapGlueData")) << "the garment keeps the glue";
+        TSVariantMap colourways, expectedColourways;
+        ASSERT_TRUE(saved.toMap("mapColorwayInfo", colourways));
+        trim.ColorwayInfoList::Save(expectedColourways);
+        EXPECT_EQ(colourways, expectedColourways);
+
+        TSVariantMap unglued;
+        trim.Save(unglued, true);
+        ASSERT_TRUE(unglued.toMap("mapTF3D", node));
+        EXPECT_FALSE(node.isValid("mapGlueData"));
+    }
+    modelNode.DetachAllSceneObjects();
 }
 
 // A measure of the given kind that writes its length as its own key.
