@@ -1780,6 +1780,8 @@ class PatternEditor : public Editor2D {
                               unsigned int patternCountBefore);
     void LoadGarmentTacks(const TSVariantMap& record, unsigned int version,
                           unsigned int patternCountBefore);
+    void LoadGarmentPipings(const TSVariantMap& record, unsigned int version,
+                            const GarmentLoadCounts& counts);
     void LoadGarmentRuleTables(const TSVariantMap& record, unsigned int patternCountBefore);
 
     // Post-load garment repairs (PatternEditorPostLoadRepairs.cpp)

@@ -28,8 +28,10 @@
 #include "scene/UnReMultipleOperations.h"
 #include "sewingstyle/PuckeringPropertyLibrary.h"
 #include "sewingstyle/TopStitchStylePropertyLibrary.h"
+#include "sewing/SeamLinePairGroup.h"
 #include "trim/ButtonHeadStyleLibrary.h"
 #include "trim/ButtonHoleStyleLibrary.h"
+#include "trim/Piping.h"
 #include "undo/UnReChangePatternAndRelatedToPattern.h"
 
 #include <QtCore/QFileInfo>
@@ -49,7 +51,7 @@ constexpr int kPacxKind = 3;
 // Keys of the garment record whose items this reader does not build: a stored list with
 // entries is reported, so that nothing is left out silently.
 constexpr const char* kUnreadItemListKeys[] = {
-    "listPiping",    "listTackLine",         "listTrimObject",    "listZipper",
+    "listTackLine",  "listTrimObject",       "listZipper",
     "listInBinding", "list3DGarmentMeasure", "listButtonArbiter",
 };
 constexpr const char* kUnreadItemMapKeys[] = {"mapPatternBlockManager", "mapBrushMaterial"};
@@ -187,8 +189,6 @@ void PatternEditor::LoadPattern(const TSVariantMap& root, const QString& path, u
     if (import || add) {
         std::vector<SelectedElement> selectionAfter;
         library->GetSelectedElementList(selectionAfter);
-        FabricLibrary currentFabrics(false);
-        library->GetCurrentFabricList(currentFabrics);
         ClothItems removed;
         auto* const record = new UnReChangePatternAndRelatedToPattern(
             this, import ? QString() : QObject::tr("Add Garment"), {}, {}, hierarchyBefore,
@@ -324,6 +324,7 @@ void PatternEditor::LoadGarmentRecord(const TSVariantMap& record, const QString&
         if (pattern)
             pattern->UpdateAlphaFromMeshPointToMeshPoint();
 
+    LoadGarmentPipings(record, version, counts);
     LoadGarmentTacks(record, version, counts.patterns);
     WarnUnreadGarmentItems(record);
 
@@ -357,6 +358,33 @@ void PatternEditor::LoadGarmentSubLayers(const TSVariantMap& record, unsigned in
                      "dropped",
                      i);
     });
+}
+
+void PatternEditor::LoadGarmentPipings(const TSVariantMap& record, unsigned int version,
+                                       const GarmentLoadCounts& counts)
+{
+    ForEachMapOfList(record, "listPiping", [&](std::size_t i, const TSVariantMap& map) {
+        auto piping = std::make_unique<Piping>();
+        if (!piping->Load(map, version, this, counts.patterns, counts.sewings)) {
+            qWarning("Garment record: piping %zu names lines, sewings or a tube that were not "
+                     "read and is dropped",
+                     i);
+            return;
+        }
+        pipingList.push_back(piping.release());
+    });
+    // The sewings of a piping carry no stitches of their own.
+    for (Piping* piping : pipingList) {
+        if (!piping)
+            continue;
+        for (SeamLinePairGroup* sewing : piping->GetSeamLinePairGroupList()) {
+            if (!sewing)
+                continue;
+            sewing->RemoveTopStitchStyleProperty();
+            sewing->RemovePuckeringProperty();
+            sewing->RemoveSeamLineNormalmap();
+        }
+    }
 }
 
 void PatternEditor::LoadGarmentTacks(const TSVariantMap& record, unsigned int version,

@@ -101,4 +101,42 @@ void ParametricLineGroupElement::Save(TSVariantMap& map, bool updateIndices)
     WriteString(map, "qsName", GetName());
 }
 
+bool ParametricLineGroupElement::LoadPath(const TSVariantMap& map, unsigned int version,
+                                          PatternEditor& editor, unsigned int patternOffset,
+                                          unsigned int sewingOffset)
+{
+    QString name = GetName();
+    ReadString(map, "qsName", name);
+    SetName(name);
+    bool whole = true;
+    TSVariantList lines;
+    if (map.toList("listParamLine", lines)) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            TSVariantMap record;
+            auto* const line = new ThickParametricLine();
+            if (!lines[i].toMap(record) || !line->Load(record, version, &editor, patternOffset)) {
+                delete line;
+                whole = false;
+                continue;
+            }
+            AddThickParamLine(line);
+        }
+    }
+    m_SeamLinePairGroupList.clear();
+    TSVariantArray sewings;
+    std::vector<uint32_t> indices;
+    if (map.toArray("arrPipingSeamLinePairGroup", sewings) && sewings.toVector(indices)) {
+        const SeamLinePairGroupList& garment = editor.seamLinePairGroupList;
+        for (uint32_t index : indices) {
+            const uint64_t place = uint64_t(index) + sewingOffset;
+            if (place >= garment.size() || !garment[std::size_t(place)]) {
+                whole = false;
+                continue;
+            }
+            m_SeamLinePairGroupList.push_back(garment[std::size_t(place)]);
+        }
+    }
+    return whole;
+}
+
 } // namespace Tessaline

@@ -13,6 +13,7 @@
 
 namespace Tessaline {
 
+class PatternEditor;
 class Shape2D;
 
 class ParametricLineGroupElement : public ParametricLineGroup, public Element {
@@ -58,6 +59,16 @@ class ParametricLineGroupElement : public ParametricLineGroup, public Element {
     // updateIndices the garment's sewing list is renumbered first.
     virtual void Save(TSVariantMap& map, bool updateIndices);
     using Element::Save;
+
+    // Reading the record of Save (ParametricLineGroupElement.cpp)
+  public:
+    // Replaces the path's lines and sewings by those of the record: each line finds its
+    // shape among the editor's patterns (patternOffset added to the stored pattern index),
+    // each sewing is the editor's sewing at the stored index plus sewingOffset. False when
+    // a line does not load or a sewing index names no sewing of the editor; what was read
+    // stays, and the caller drops the path.
+    bool LoadPath(const TSVariantMap& map, unsigned int version, PatternEditor& editor,
+                  unsigned int patternOffset, unsigned int sewingOffset);
 };
 
 } // namespace Tessaline

@@ -25,4 +25,25 @@ void Piping::Save(TSVariantMap& map, bool updateIndices)
     map.addKeyVal("fDiameter", m_Diameter);
 }
 
+bool Piping::Load(const TSVariantMap& map, unsigned int version, Transformer* editor,
+                  unsigned int patternCountBefore, unsigned int sewingCountBefore)
+{
+    auto* const patternEditor = dynamic_cast<PatternEditor*>(editor);
+    if (!patternEditor)
+        return false;
+    bool whole = LoadPath(map, version, *patternEditor, patternCountBefore, sewingCountBefore);
+    m_pPipingPattern = nullptr;
+    uint32_t tube = 0;
+    if (map.toUInt("uiPipingPatternSelfIndex", tube)) {
+        const uint64_t place = uint64_t(tube) + patternCountBefore;
+        if (place < patternEditor->patternList.size())
+            m_pPipingPattern = patternEditor->patternList[std::size_t(place)];
+        else
+            whole = false;
+    }
+    map.toFloat("fPipingResolution", m_PipingResolution);
+    map.toFloat("fDiameter", m_Diameter);
+    return whole;
+}
+
 } // namespace Tessaline

@@ -6,6 +6,7 @@
 namespace Tessaline {
 
 class Pattern;
+class Transformer;
 
 class Piping : public ParametricLineGroupElement {
   public:
@@ -34,6 +35,13 @@ class Piping : public ParametricLineGroupElement {
     // With updateIndices the garment's pattern list is renumbered first.
     void Save(TSVariantMap& map, bool updateIndices) override;
     using ParametricLineGroupElement::Save;
+    // Reads the record of Save into a piping of the editor (the element tree given is the
+    // pattern editor): the path (LoadPath), the tube at its stored index plus
+    // patternCountBefore of the garment's pattern list, the resolution and the diameter.
+    // False when the path does not read whole or the tube index names no pattern.
+    bool Load(const TSVariantMap& map, unsigned int version, Transformer* editor,
+              unsigned int patternCountBefore, unsigned int sewingCountBefore);
+    using Element::Load;
 
   private:
     float m_PipingResolution = 1.5f;

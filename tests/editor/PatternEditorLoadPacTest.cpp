@@ -20,6 +20,7 @@
 #include "sewingstyle/ThickParametricLine.h"
 #include "sewingstyle/ThickParametricLineList.h"
 #include "support/DebugMessageCapture.h"
+#include "trim/Piping.h"
 #include "support/DialogDriver.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,10 @@ class PatternEditorLoadPacTest : public EditorTestFixtures::TeeEditorFixture {
                              [tack](const auto& own) { return own.get() == tack; }))
                 delete tack;
         editor->bastingList.clear();
+        for (Piping* piping : editor->pipingList)
+            if (piping != ownPiping.get())
+                delete piping;
+        editor->pipingList.clear();
         for (SeamLinePairGroup* sewing : loadedSewings) {
             auto& sewings = editor->seamLinePairGroupList;
             sewings.erase(std::remove(sewings.begin(), sewings.end(), sewing), sewings.end());
@@ -191,7 +196,25 @@ class PatternEditorLoadPacTest : public EditorTestFixtures::TeeEditorFixture {
         return static_cast<Tack*>(ownTacks.back().get());
     }
 
+    // A piping along the back's hem, attached by the second sewing, its tube standing in
+    // for a strip pattern; in the garment.
+    Piping* AddTeePiping()
+    {
+        ownPiping = std::make_unique<Piping>();
+        ownPiping->SetName(QStringLiteral("Cord"));
+        ownPiping->SetWidth(4.0f);
+        auto* pathLine = new ThickParametricLine();
+        Line* const hem = tee->BackLine(EditorTestFixtures::kTeeHem);
+        pathLine->Create(&tee->back, hem, hem, 0.0f, 1.0f, true);
+        ownPiping->AddThickParamLine(pathLine);
+        ownPiping->GetSeamLinePairGroupList().push_back(tee->sewings[1].get());
+        ownPiping->SetPipingPattern(&tee->back);
+        editor->pipingList.push_back(ownPiping.get());
+        return ownPiping.get();
+    }
+
     std::vector<std::unique_ptr<Basting>> ownTacks;
+    std::unique_ptr<Piping> ownPiping;
 };
 
 TSVariantMap TackPointRecord(uint32_t pattern)
@@ -378,6 +401,34 @@ TEST_F(PatternEditorLoadPacTest, KeysThatCannotBeReadLeaveTheirPartAlone)
         record.addKeyVal("listSubLayer", TSVariant(subLayers));
         cases.push_back({"sub-layers naming no loaded pattern", record});
     }
+    {
+        TSVariantMap piping;
+        piping.addKeyVal("listParamLine", TSVariant(TSVariantList()));
+        piping.addKeyVal("arrPipingSeamLinePairGroup",
+                         TSVariant(TSVariantArray(std::vector<uint32_t>{9})));
+        TSVariantList pipings;
+        pipings.appendVal(TSVariant(piping));
+        TSVariantMap record;
+        record.addKeyVal("listPiping", TSVariant(pipings));
+        cases.push_back({"a piping naming no sewing", record});
+    }
+    {
+        // The path line lies on the outline of a seventh pattern, which was not read.
+        TSVariantMap line;
+        line.addKeyVal("uiDepth", uint32_t(1));
+        line.addKeyVal("uiSelfIndex", uint32_t(6));
+        line.addKeyVal("uiStartIndex", uint32_t(0));
+        line.addKeyVal("uiEndIndex", uint32_t(0));
+        TSVariantList lines;
+        lines.appendVal(TSVariant(line));
+        TSVariantMap piping;
+        piping.addKeyVal("listParamLine", TSVariant(lines));
+        TSVariantList pipings;
+        pipings.appendVal(TSVariant(piping));
+        TSVariantMap record;
+        record.addKeyVal("listPiping", TSVariant(pipings));
+        cases.push_back({"a piping whose path lies on no pattern read", record});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TSVariantMap root;
@@ -386,6 +437,7 @@ TEST_F(PatternEditorLoadPacTest, KeysThatCannotBeReadLeaveTheirPartAlone)
         Load(root, true);
         EXPECT_TRUE(EditorTestFixtures::GarmentRecordWithSewings(*editor) == before);
         EXPECT_TRUE(editor->subLayerList.empty());
+        EXPECT_TRUE(editor->pipingList.empty());
         editor->Undo();
     }
 }
@@ -556,8 +608,9 @@ TEST_F(PatternEditorLoadPacTest, ARuleTableOfATakenNameGradesTheAddedPatternsByT
     EXPECT_EQ(editor->patternList[3]->GetGradeRuleName(), QStringLiteral("Bodice"));
 }
 
-// The sample tee, graded in three sizes and tacked front to back, written by the garment
-// record writer and read back into the emptied editor, writes the same record again.
+// The sample tee, graded in three sizes, tacked front to back and piped along the back's
+// hem, written by the garment record writer and read back into the emptied editor, writes the same
+// record again.
 TEST_F(PatternEditorLoadPacTest, TheTeeWrittenAndReadBackWritesTheSameRecord)
 {
     editor->AddGradingRuleTable(std::make_unique<GradingRuleTable>(QStringLiteral("Bodice"),
@@ -569,6 +622,7 @@ TEST_F(PatternEditorLoadPacTest, TheTeeWrittenAndReadBackWritesTheSameRecord)
                 point->SetGradingPosition(int(i), point->GetPosition() + vec2(i * 10.0f, i * 5.0f));
     }
     AddTeeTack();
+    AddTeePiping();
     auto lining = std::make_shared<Fabric>(QStringLiteral("Lining"), false);
     library->AddFabric(lining, false, false);
     tee->back.SetFabric(lining);
@@ -587,8 +641,10 @@ TEST_F(PatternEditorLoadPacTest, TheTeeWrittenAndReadBackWritesTheSameRecord)
     root.addKeyVal("mapPatternEditor", TSVariant(written));
 
     // The caller of a replacing load empties the editor.
-    RemoveTee();
     editor->bastingList.clear();
+    editor->pipingList.clear();
+    ownPiping->GetSeamLinePairGroupList().clear();
+    RemoveTee();
     std::vector<std::unique_ptr<GradingRuleTable>> parked;
     editor->ReplaceGradingRuleTableList({}, parked);
     Load(root, false);
@@ -596,6 +652,12 @@ TEST_F(PatternEditorLoadPacTest, TheTeeWrittenAndReadBackWritesTheSameRecord)
     ASSERT_EQ(editor->patternList.size(), 2u);
     EXPECT_EQ(editor->seamLinePairGroupList.size(), 2u);
     EXPECT_EQ(editor->bastingList.size(), 1u);
+    ASSERT_EQ(editor->pipingList.size(), 1u);
+    Piping* const piping = editor->pipingList[0];
+    EXPECT_EQ(piping->GetName(), QStringLiteral("Cord"));
+    EXPECT_EQ(piping->GetPipingPattern(), editor->patternList[1]);
+    ASSERT_EQ(piping->GetSeamLinePairGroupList().size(), 1u);
+    EXPECT_EQ(piping->GetSeamLinePairGroupList()[0], editor->seamLinePairGroupList[1]);
     ASSERT_EQ(editor->GetGradingRuleTablePointerList().size(), 1u);
     EXPECT_EQ(editor->GetGradingRuleTablePointerList()[0]->GetSizeList(),
               (QStringList{"S", "M", "L"}));
@@ -608,6 +670,27 @@ TEST_F(PatternEditorLoadPacTest, TheTeeWrittenAndReadBackWritesTheSameRecord)
     EXPECT_TRUE(EditorTestFixtures::WithoutTapingFabrics(readBack) ==
                 EditorTestFixtures::WithoutTapingFabrics(written));
     EXPECT_TRUE(TSVariant(fabricsReadBack) == TSVariant(fabrics));
+}
+
+// A CAD import reads its data with its own reader: the garment record reader only records
+// its step, and a replacing import counts as saved.
+TEST_F(PatternEditorLoadPacTest, AnImportRecordsOneStepAndReadsNothing)
+{
+    const GarmentRoot root = SaveGarmentRoot(*editor, *library);
+    for (const int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        PatternFileLoadOption option(false, QStringLiteral("/tmp/garment/tee.dxf"));
+        option.SetKind(kind);
+        auto group = std::make_unique<UnReMultipleOperations>(editor.get(), QString());
+        const int stepsBefore = editor->GetUnReCount();
+        editor->LoadPattern(root.Root(), option.GetFilePath(), kGarmentVersion, option, false,
+                            group.get());
+        EXPECT_EQ(editor->patternList.size(), 2u);
+        EXPECT_EQ(editor->seamLinePairGroupList.size(), 2u);
+        EXPECT_EQ(editor->GetUnReCount(), stepsBefore + 1);
+        EXPECT_EQ(editor->GetLastSaveStackPos(), editor->GetUnReStackPosition());
+        EXPECT_EQ(group->Size(), 0u);
+    }
 }
 
 } // namespace
