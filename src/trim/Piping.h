@@ -3,6 +3,8 @@
 
 #include "sewingstyle/ParametricLineGroupElement.h"
 
+#include <cstdint>
+
 namespace Tessaline {
 
 class Pattern;
@@ -20,6 +22,12 @@ class Piping : public ParametricLineGroupElement {
 
   private:
     Pattern* m_pPipingPattern = nullptr;
+
+    // Modification level (Piping.cpp)
+  public:
+    // Raises the level of the tube (with its symmetric links) and of every shape the
+    // piping's sewings join; a piping without a tube is an internal error.
+    void SetSafeModifMode(int32_t mode);
 };
 
 } // namespace Tessaline
