@@ -20,7 +20,7 @@ constexpr RoadStage kRoadStages[] = {
      RunStartStage},
     {"2d", "the pattern window: the sample tee drawn into 2d.png", RunPatternWindowStage},
     {"3d", "the empty 3D scene: background, floor and grid drawn into 3d.png", RunScene3DStage},
-    {"mesh", "the sample tee meshed with matching seams, its meshes drawn into mesh.png",
+    {"mesh", "the sample tee synchronised, every seam matched, its meshes drawn into mesh.png",
      RunMeshStage},
 };
 

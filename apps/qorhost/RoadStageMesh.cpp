@@ -26,13 +26,14 @@
 #include <set>
 #include <vector>
 
-// The stage "mesh": the pattern window's editor meshes the sewn sample tee as for the 3D
-// garment (prepared with matching seams, then every pattern triangulated) and draws the
-// meshes into "mesh.png". Its figures: per pattern the name and the mesh's vertex and
-// triangle counts; the meshing time; per seam (one sewn pair of seam lines) the boundary
-// points and mesh points on each side and whether the two sides match; per end of an open
-// inner line the mesh vertices there. A pattern that does not mesh, a seam whose sides
-// differ or an inner line end that is not one vertex fails the stage.
+// The stage "mesh": the pattern window's editor synchronises the sewn sample tee with the
+// 3D garment, rebuilding all of it (prepared with matching seams, every pattern
+// triangulated, the seams' mesh points listed), and draws the meshes into "mesh.png". Its
+// figures: per pattern the name and the mesh's vertex and triangle counts; the meshing
+// time; per seam (one sewn pair of seam lines) the boundary points and mesh points on each
+// side and whether the two sides match; per end of an open inner line the mesh vertices
+// there. A pattern that does not mesh, a seam whose sides differ or an inner line end that
+// is not one vertex fails the stage.
 
 using Tessaline::Pattern;
 using Tessaline::PatternEditor;
@@ -160,8 +161,7 @@ QJsonArray CheckSeams(PatternEditor& editor, QStringList& unmatched)
             QJsonArray boundaryPoints;
             QJsonArray meshPoints;
             for (unsigned side = 0; side < 2; ++side) {
-                SeamLine& line = pair->GetSeamLine(side);
-                line.MakeMeshPointIndexList();
+                const SeamLine& line = pair->GetSeamLine(side);
                 const Pattern* pattern = line.GetPattern();
                 patterns.append(pattern ? pattern->GetName() : QString());
                 boundaryPoints.append(BoundaryPointsOf(line));
@@ -226,13 +226,12 @@ bool RunMeshStage(RoadStageContext& context, RoadStageResult& result)
 
     QElapsedTimer clock;
     clock.start();
-    const bool meshed = editor.MeshingPatterns_(true, editor.patternList,
-                                                editor.seamLinePairGroupList, false, false);
+    const bool meshed = editor.SynchronizeWith3DCloth(true, true);
     figures.insert(QStringLiteral("meshing_ms"), MillisecondsOf(clock));
     QStringList failed;
     figures.insert(QStringLiteral("patterns"), DescribeMeshes(editor, failed));
     if (!meshed && failed.isEmpty()) {
-        result.error = QStringLiteral("the garment could not be prepared for meshing");
+        result.error = QStringLiteral("the garment could not be synchronised for meshing");
         return false;
     }
 

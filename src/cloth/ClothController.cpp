@@ -94,4 +94,9 @@ float ClothController::GetZoomExtentsAllDistance(Camera* camera) const
     return GetZoomExtentsPatternDistance(m_PatternList, camera);
 }
 
+void ClothController::UpdateSubLayerList(const std::vector<SubLayer>& subLayers)
+{
+    m_SubLayerList = subLayers;
+}
+
 } // namespace Tessaline

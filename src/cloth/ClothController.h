@@ -7,6 +7,7 @@
 // solver, the garment items and the display state belong to the garment subsystem and are
 // not here yet.
 
+#include "annotation/SubLayer.h"
 #include "mathsim/vec2.h"
 #include "mathsim/mat4.h"
 #include "mathsim/vec3.h"
@@ -141,6 +142,16 @@ class ClothController : public Controller {
                          const std::vector<Arrangement>& arrangements, const bool& updateRendering);
     // Puts the solver, when there is one, into its stop state.
     virtual void SetStopState();
+
+    // Sublayers of the garment (ClothController.cpp)
+  public:
+    // Replaces the garment's sublayer relations; the solver, once there is one, takes them
+    // from here.
+    void UpdateSubLayerList(const std::vector<SubLayer>& subLayers);
+    const std::vector<SubLayer>& GetSubLayerList() const { return m_SubLayerList; }
+
+  private:
+    std::vector<SubLayer> m_SubLayerList;
 };
 
 } // namespace Tessaline

@@ -320,11 +320,6 @@ void PatternEditor::ClearAvatarRelatedUnReStack()
     Editor2D::ClearAvatarRelatedUnReStack(m_LastSaveStackPos);
 }
 
-bool PatternEditor::SynchronizeWith3DCloth(bool, bool)
-{
-    return false;
-}
-
 Camera* PatternEditor::GetCamera() const
 {
     View2DBase* view = m_pView2D ? m_pView2D : GetView2DOfMainFrame();

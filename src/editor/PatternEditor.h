@@ -92,6 +92,7 @@ class UndoPatternAndShape;
 class UndoShapePointLine;
 class HierarchyDeposit;
 class Piping;
+class ClothController;
 class SnapshotLibraries;
 class ThickParametricLine;
 class ThickParametricLineList;
@@ -184,10 +185,10 @@ class PatternEditor : public Editor2D {
     void SelectRecursive(bool, bool, bool) override {}
     void MakeExclusiveLevel() override {}
 
-    // Pushes the 2D changes to the 3D garment and tells whether that succeeded. The
-    // synchronisation comes with the pattern editor subsystem: nothing is pushed yet and
-    // the answer is false.
-    virtual bool SynchronizeWith3DCloth(bool flag1, bool flag2);
+    // Brings the 3D garment up to date with the 2D edits, as far as their levels ask
+    // (PatternEditorSynchronization.cpp); wholeGarment rebuilds every pattern and sewing,
+    // forceRebuild remeshes even at low levels. False when meshing failed.
+    virtual bool SynchronizeWith3DCloth(bool wholeGarment, bool forceRebuild);
 
     // The pattern window's view (not owned); null for an editor made without one.
     View2DBase* GetView2D() const { return m_pView2D; }
@@ -1812,6 +1813,46 @@ class PatternEditor : public Editor2D {
     void ReSymmetrizeAllPattern(bool ask, const PatternFileLoadOption& option,
                                 const ClothItems& before, const ClothItems& scope,
                                 bool dropGarmentController, bool push);
+
+    // Synchronisation with the 3D garment (PatternEditorSynchronization.cpp)
+  public:
+    // The level a synchronisation acts on for the undo record at index: with wholeGarment
+    // at least the accumulated level, else 0 for a negative index; otherwise the record's.
+    ModificationMode GetPatternModifMode(bool wholeGarment, int index);
+    // Lets the record at index (when there is one) mark the shapes it changed, then reads
+    // the level again.
+    ModificationMode UpdatePatternModifMode(bool wholeGarment, int index);
+    // Every pattern, inner shape and print overlay back to level 0; wholeGarment also clears
+    // the accumulated level.
+    void ResetModifMode(bool wholeGarment);
+    // The patterns to remesh, then the sewings to rebuild; level may rise on the way.
+    void GetSyncPatternAndSeamLinePairGroupList(PatternList& patterns,
+                                                SeamLinePairGroupList& groups,
+                                                ModificationMode& level, bool wholeGarment);
+    // Computes missing seam line pairs, marks the pipings and bindings around seam-taped
+    // patterns, then appends every pattern at level 6 or more (all with wholeGarment).
+    void GetSyncPatternList(PatternList& patterns, ModificationMode& level, bool wholeGarment);
+    // Drops the looping piping and binding pairs, then appends every sewing with a side on a
+    // pattern at level 6 or more (all with wholeGarment).
+    void GetSyncSeamLinePairGroupList(SeamLinePairGroupList& groups, bool wholeGarment);
+    // Appends every pattern above level 3, in garment order.
+    void GetUpdateToRenderPatternList(PatternList& patterns);
+    // A piping sewing whose pair closes a loop on the piping's tube loses that pair's lines
+    // on both sides, one pair at a time, until none is left.
+    void RemoveIncorrectSeamLinePairGroupForPiping();
+    // Whether both seam lines of every pair of every sewing carry as many mesh indices.
+    bool IsPipingSeamLineMeshInfoCorrect();
+    // Meshes the patterns (one retry with the regular mesh switched off where it failed) and
+    // rebuilds the sewings' mesh point lists. False, with a message naming the patterns that
+    // could not be meshed, when meshing failed; seam lines on those keep no mesh indices.
+    bool Make3DCloth(bool wholeGarment, const PatternList& patterns,
+                     const SeamLinePairGroupList& groups, bool meshFlagA, bool meshFlagB);
+    // Tells every pattern the garment controller that simulates it; null is an internal
+    // error.
+    void ConnectToCloth(ClothController* controller);
+    // For old stored garments: re-reads the mesh point indices of every seam line on an inner
+    // shape sewn to a pattern from the inner shape's lines, keeping their number.
+    void CorrectSeamLineMeshPointIndex();
 };
 
 // Whether p3 lies nearer to the segment ab than both p1 and p2, or farther than both.

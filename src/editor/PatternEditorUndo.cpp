@@ -50,8 +50,7 @@ void PatternEditor::PushBackUnReStack(UnReFunction* record)
 
     Library* const library = Library::GetInstance();
     library->RestartIdleElapsedTimer();
-    UnReFunction* const current = GetUnReFunction(GetUnReStackPosition());
-    const ModificationMode level = current ? current->GetModifMode() : 0;
+    const ModificationMode level = GetPatternModifMode(false, GetUnReStackPosition());
     SynchronizeWith3DCloth(false, false);
     if (level > kAutoSaveModifMode)
         library->AutoSave();

@@ -32,6 +32,9 @@ class View3DBase : public SceneGraph, public ViewBase {
     // The host's simulation timer; stopped (false) by default.
     virtual bool IsSimulationTimerActive();
     virtual void SetSimulationTimerActive(bool active);
+    // Host hook: the garment's graphic items changed (after a synchronisation); nothing
+    // here.
+    virtual void UpdateGraphicItems() {}
 
     // ---- bake frame buffers ----
     // The frame buffer of the last baked seam-puckering normal map, which the garment's

@@ -1,9 +1,12 @@
 #include "trim/Piping.h"
 
+#include "core/system/Assertion.h"
 #include "editor/PatternEditor.h"
 #include "mathsim/TSVariantMap.h"
 #include "pattern/Pattern.h"
 #include "registry/Library.h"
+
+#include <set>
 
 namespace Tessaline {
 
@@ -44,6 +47,19 @@ bool Piping::Load(const TSVariantMap& map, unsigned int version, Transformer* ed
     map.toFloat("fPipingResolution", m_PipingResolution);
     map.toFloat("fDiameter", m_Diameter);
     return whole;
+}
+
+void Piping::SetSafeModifMode(int32_t mode)
+{
+    tsAssert(m_pPipingPattern != nullptr, "trim/Piping.cpp", __LINE__);
+    if (!m_pPipingPattern)
+        return;
+    m_pPipingPattern->SetSafeModifMode(mode, true);
+    std::set<Shape2D*> shapes;
+    GetConnectedShape2DSet(shapes);
+    for (Shape2D* shape : shapes)
+        if (shape)
+            shape->SetSafeModifMode(mode);
 }
 
 } // namespace Tessaline

@@ -3,6 +3,8 @@
 
 #include "sewingstyle/ParametricLineGroupElement.h"
 
+#include <cstdint>
+
 namespace Tessaline {
 
 class Pattern;
@@ -46,6 +48,12 @@ class Piping : public ParametricLineGroupElement {
   private:
     float m_PipingResolution = 1.5f;
     float m_Diameter = 3.0f;
+
+    // Modification level (Piping.cpp)
+  public:
+    // Raises the level of the tube (with its symmetric links) and of every shape the
+    // piping's sewings join; a piping without a tube is an internal error.
+    void SetSafeModifMode(int32_t mode);
 };
 
 } // namespace Tessaline

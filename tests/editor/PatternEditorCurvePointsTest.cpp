@@ -184,12 +184,18 @@ TEST_F(PatternEditorCurvePointsTest, AClosedOneLineShapeDoesNotCollapse)
 
 TEST_F(PatternEditorCurvePointsTest, AbnormalSeamLinesAreSidesWithoutMeshPoints)
 {
-    // The tee is not meshed: its outline-to-outline seams have no mesh points.
+    // The meshed tee's seams carry mesh points; a side that lost them is abnormal.
+    EXPECT_FALSE(editor->IsAbnormalSeamLineExist());
+    SeamLine& side = editor->seamLinePairGroupList[0]->GetSeamLinePairList()[0]->GetSeamLine(1);
+    const std::vector<uint32_t> meshPoints = side.GetMeshPointIndexList();
+    ASSERT_FALSE(meshPoints.empty());
+    side.GetMeshPointIndexList().clear();
     EXPECT_TRUE(editor->IsAbnormalSeamLineExist());
     SeamLinePairGroupList sewings = editor->seamLinePairGroupList;
     editor->seamLinePairGroupList.clear();
     EXPECT_FALSE(editor->IsAbnormalSeamLineExist());
     editor->seamLinePairGroupList = sewings;
+    side.GetMeshPointIndexList() = meshPoints;
 }
 
 TEST_F(PatternEditorCurvePointsTest, NothingToDeleteChangesNothing)

@@ -3,7 +3,7 @@
 // inside the pocket, the back moved by (1000, 0) with an open yoke line just inside its
 // outline, and the two side seams sewn front to back. The editor's camera is set so that one
 // pixel is one millimetre. TeeEditorFixture is the editor made on the hidden 2D view with
-// the tee in it.
+// the tee in it, meshed and synchronised with its 3D side.
 
 #include "core/ui/ViewControlPresets.h"
 #include "editor/PatternEditor.h"
@@ -14,6 +14,8 @@
 #include "support/EditorTestFrame.h"
 #include "support/PreferencesSandbox.h"
 #include "scenegraph/Camera.h"
+#include "sewing/SeamLine.h"
+#include "sewing/SeamLinePair.h"
 #include "sewing/SeamLinePairGroup.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "shape/Shape2D.h"
@@ -149,6 +151,17 @@ class TeeEditorFixture : public QorTestSupport::PatternEditorFixture {
         PatternEditorFixture::SetUp();
         tee = std::make_unique<TeeGarment>(*editor);
         ASSERT_NE(tee->camera, nullptr);
+        // As a garment in use, the tee starts meshed and synchronised with its 3D side,
+        // without what the meshing preparation left behind.
+        ASSERT_TRUE(editor->SynchronizeWith3DCloth(true, true));
+        for (Pattern* panel : {&tee->front, &tee->back})
+            panel->DeleteSegmentList();
+        for (SeamLinePairGroup* sewing : editor->seamLinePairGroupList)
+            for (SeamLinePair* pair : sewing->GetSeamLinePairList()) {
+                pair->GetSeamLine(0).ClearSegmentList();
+                pair->GetSeamLine(1).ClearSegmentList();
+            }
+        editor->GetSegmentSetList().DeleteAll(false);
     }
     void TearDown() override
     {

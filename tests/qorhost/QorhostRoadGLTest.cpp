@@ -265,12 +265,16 @@ TEST(QorhostRoadTest, MeshStageMeshesTheTeeWithMatchingSeams)
     EXPECT_LE(meshingMs, stage.value("ms").toDouble(-1));
 
     // Every seam: the four sewings, front to back, each side with as many boundary points
-    // and mesh points as the other. The sides run 480 mm and the shoulders 128 mm at a
-    // 20 mm point spacing.
+    // and mesh points as the other. The sides run 480 mm (with the hem's fold line ending
+    // on them) and the shoulders 128 mm at a 20 mm point spacing.
     const QJsonArray seams = stage.value("seams").toArray();
     ASSERT_EQ(seams.size(), 4);
     EXPECT_TRUE(stage.value("seams_matched").toBool());
-    const int shortest[] = {24, 24, 7, 7};
+    struct PointRange {
+        int fewest;
+        int most;
+    };
+    const PointRange expected[] = {{25, 28}, {25, 28}, {7, 9}, {7, 9}};
     for (int i = 0; i < seams.size(); ++i) {
         const QJsonObject seam = seams.at(i).toObject();
         EXPECT_EQ(seam.value("sewing").toInt(-1), i);
@@ -282,8 +286,8 @@ TEST(QorhostRoadTest, MeshStageMeshesTheTeeWithMatchingSeams)
         EXPECT_EQ(boundary.at(0).toInt(), boundary.at(1).toInt()) << "seam " << i;
         EXPECT_EQ(mesh.at(0).toInt(), mesh.at(1).toInt()) << "seam " << i;
         EXPECT_EQ(mesh.at(0).toInt(), boundary.at(0).toInt()) << "seam " << i;
-        EXPECT_GE(mesh.at(0).toInt(), shortest[i]) << "seam " << i;
-        EXPECT_LE(mesh.at(0).toInt(), shortest[i] + 3) << "seam " << i;
+        EXPECT_GE(mesh.at(0).toInt(), expected[i].fewest) << "seam " << i;
+        EXPECT_LE(mesh.at(0).toInt(), expected[i].most) << "seam " << i;
         EXPECT_TRUE(seam.value("matched").toBool()) << "seam " << i;
     }
 
