@@ -1286,6 +1286,12 @@ class PatternEditor : public Editor2D {
     // Resets both nonlinear bending curves of the fabric to (0, 0), (90, 5000), (180, 10000).
     void SetNonlinearBendingStiffnessValue(std::shared_ptr<Fabric> fabric);
 
+    // Garment mesh topology (PatternEditorGarmentWide.cpp)
+  public:
+    // Clears every pattern's topology, renumbers the patterns, then builds each pattern's
+    // topology in garment order and gives it the number of 3D triangles before it.
+    void ConstructMeshTopologyInfo();
+
     // Names of copies (PatternEditorCopyNames.cpp)
   public:
     // The name for a copy of an element named name: its trailing number raised to the

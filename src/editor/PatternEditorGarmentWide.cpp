@@ -38,6 +38,18 @@ void PatternEditor::ClearMeshTopologyInfo()
         pattern->ClearMeshTopologyInfo();
 }
 
+void PatternEditor::ConstructMeshTopologyInfo()
+{
+    ClearMeshTopologyInfo();
+    patternList.UpdateIndex();
+    unsigned offset = 0;
+    for (Pattern* pattern : patternList) {
+        pattern->ConstructMeshTopologyInfo();
+        pattern->SetTriangleOffset(offset);
+        offset += pattern->GetTriangleCount3D();
+    }
+}
+
 void PatternEditor::SetNonlinearBendingStiffnessValue(std::shared_ptr<Fabric> fabric)
 {
     if (!fabric)

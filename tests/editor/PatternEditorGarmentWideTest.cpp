@@ -82,4 +82,71 @@ TEST_F(PatternEditorGarmentWideTest, BendingCurvesResetToThreePoints)
     }
 }
 
+// A strip of count triangles (k, k + 1, k + 2) over a zigzag of count + 2 vertices.
+void MakeStrip(Pattern& pattern, unsigned count)
+{
+    std::vector<vec2> flat;
+    std::vector<vec3> positions;
+    std::vector<unsigned> triangles;
+    for (unsigned v = 0; v < count + 2; ++v) {
+        flat.emplace_back(float(v) * 5.0f, float(v % 2) * 5.0f);
+        positions.emplace_back(flat.back().x, flat.back().y, 0.0f);
+    }
+    for (unsigned t = 0; t < count; ++t)
+        triangles.insert(triangles.end(), {t, t + 1, t + 2});
+    pattern.MakeMesh(positions, flat, triangles);
+}
+
+TEST_F(PatternEditorGarmentWideTest, TheTopologyNumbersTrianglesGarmentWide)
+{
+    const PatternList kept = editor->patternList;
+    Pattern first, empty, last;
+    MakeStrip(first, 10);
+    MakeStrip(last, 7);
+    ASSERT_EQ(first.GetTriangleCount3D(), 10u);
+    ASSERT_EQ(empty.GetTriangleCount3D(), 0u);
+    // Stale numbers from an earlier build are replaced.
+    last.SetTriangleOffset(99);
+    last.SetListIndex(5);
+    editor->patternList.clear();
+    for (Pattern* pattern : {&first, &empty, &last})
+        editor->patternList.push_back(pattern);
+
+    editor->ConstructMeshTopologyInfo();
+    const struct {
+        const Pattern* pattern;
+        unsigned offset;
+        std::size_t edges;
+    } expected[] = {{&first, 0, 21}, {&empty, 10, 0}, {&last, 10, 15}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(expected[i].pattern->GetTriangleOffset(), expected[i].offset);
+        EXPECT_EQ(expected[i].pattern->GetListIndex(), i);
+        EXPECT_EQ(expected[i].pattern->GetEdgeToTriangleList().size(), expected[i].edges);
+        EXPECT_EQ(expected[i].pattern->GetTriangleToEdgeList().size(),
+                  expected[i].pattern->GetTriangleCount3D());
+    }
+
+    editor->ClearMeshTopologyInfo();
+    EXPECT_EQ(last.GetTriangleOffset(), 0u);
+    EXPECT_TRUE(first.GetTriangleToEdgeList().empty());
+    editor->patternList = kept;
+}
+
+TEST_F(PatternEditorGarmentWideTest, TheTeeTopologyStartsTheBackAfterTheFront)
+{
+    MeshTee();
+    editor->ConstructMeshTopologyInfo();
+    const Pattern* const front = editor->patternList[0];
+    const Pattern* const back = editor->patternList[1];
+    EXPECT_EQ(front->GetTriangleOffset(), 0u);
+    EXPECT_EQ(back->GetTriangleOffset(), front->GetTriangleCount3D());
+    for (const Pattern* panel : {front, back}) {
+        EXPECT_EQ(panel->GetCutLineVertexToTriangleList().size(), panel->GetVertexCount3D());
+        // Every inner edge of a triangulated panel has two triangles, a border edge one.
+        for (const std::vector<uint32_t>& triangles : panel->GetEdgeToTriangleList())
+            EXPECT_TRUE(triangles.size() == 1 || triangles.size() == 2);
+    }
+}
+
 } // namespace
