@@ -1,10 +1,10 @@
 // The undo record of garment measures edited in place: undo and redo exchange each live
 // measure's state with its kept copy, a measure that cannot be copied is left as it is, and
 // the record frees its copies but never the live measures.
+#include "StandInMeasure.h"
 #include "support/EditorTestFrame.h"
 
 #include "editor/PatternEditor.h"
-#include "tool/GarmentMeasure.h"
 #include "undo/UnReEditGarmentMeasure.h"
 
 #include <gtest/gtest.h>
@@ -12,43 +12,9 @@
 #include <vector>
 
 using namespace Tessaline;
+using EditorTestFixtures::StandInMeasure;
 
 namespace {
-
-// A measure whose whole state is one length; it counts the live objects of its kind.
-class LengthMeasure : public GarmentMeasure {
-  public:
-    explicit LengthMeasure(float length, bool copyFails = false)
-        : GarmentMeasure(LINEAR_DISTANCE), m_bCopyFails(copyFails)
-    {
-        SetLength(length);
-        ++s_Alive;
-    }
-    ~LengthMeasure() override { --s_Alive; }
-
-    bool IsRelatedPattern(const Pattern*) const override { return false; }
-    void GetReferPatternList(std::set<Pattern*>&) override {}
-    GarmentMeasure* Copy() override
-    {
-        return m_bCopyFails ? nullptr : new LengthMeasure(GetLength());
-    }
-    bool ImmigrateDuringCutMerge(const PatternList&, const std::vector<mat3>&) override
-    {
-        return false;
-    }
-    void SetPreGarmentMeasureInformation(GarmentMeasure* measure) override
-    {
-        if (auto* other = dynamic_cast<LengthMeasure*>(measure))
-            SetLength(other->GetLength());
-    }
-
-    static int s_Alive;
-
-  private:
-    bool m_bCopyFails;
-};
-
-int LengthMeasure::s_Alive = 0;
 
 using UnReEditGarmentMeasureTest = QorTestSupport::PatternEditorFixture;
 
@@ -56,7 +22,7 @@ using UnReEditGarmentMeasureTest = QorTestSupport::PatternEditorFixture;
 
 TEST_F(UnReEditGarmentMeasureTest, UndoAndRedoExchangeEachMeasureWithItsCopy)
 {
-    LengthMeasure waist(700.0f), hip(950.0f);
+    StandInMeasure waist(700.0f), hip(950.0f);
     std::vector<GarmentMeasure*> measures = {&waist, &hip};
     std::vector<GarmentMeasure*> copies = {waist.Copy(), hip.Copy()};
     // The edit moves both measures.
@@ -85,9 +51,9 @@ TEST_F(UnReEditGarmentMeasureTest, UndoAndRedoExchangeEachMeasureWithItsCopy)
 
 TEST_F(UnReEditGarmentMeasureTest, AMeasureThatCannotBeCopiedKeepsItsState)
 {
-    LengthMeasure broken(300.0f, true), sound(400.0f);
-    auto* brokenBefore = new LengthMeasure(250.0f);
-    auto* soundBefore = new LengthMeasure(450.0f);
+    StandInMeasure broken(300.0f, nullptr, GarmentMeasure::LINEAR_DISTANCE, true), sound(400.0f);
+    auto* brokenBefore = new StandInMeasure(250.0f);
+    auto* soundBefore = new StandInMeasure(450.0f);
     UnReEditGarmentMeasure record(editor.get(), {&broken, &sound}, {brokenBefore, soundBefore});
     record.Undo(editor.get());
     EXPECT_EQ(broken.GetLength(), 300.0f);
@@ -98,18 +64,18 @@ TEST_F(UnReEditGarmentMeasureTest, AMeasureThatCannotBeCopiedKeepsItsState)
 
 TEST_F(UnReEditGarmentMeasureTest, TheRecordFreesItsCopiesAndNoLiveMeasure)
 {
-    const int before = LengthMeasure::s_Alive;
+    const int before = StandInMeasure::s_Alive;
     {
-        LengthMeasure live(120.0f);
+        StandInMeasure live(120.0f);
         auto record = std::make_unique<UnReEditGarmentMeasure>(
             editor.get(), std::vector<GarmentMeasure*>{&live},
             std::vector<GarmentMeasure*>{live.Copy()});
         record->Undo(editor.get());
         record->Redo(editor.get());
-        EXPECT_EQ(LengthMeasure::s_Alive, before + 2);
+        EXPECT_EQ(StandInMeasure::s_Alive, before + 2);
         record.reset();
-        EXPECT_EQ(LengthMeasure::s_Alive, before + 1);
+        EXPECT_EQ(StandInMeasure::s_Alive, before + 1);
         EXPECT_EQ(live.GetLength(), 120.0f);
     }
-    EXPECT_EQ(LengthMeasure::s_Alive, before);
+    EXPECT_EQ(StandInMeasure::s_Alive, before);
 }
