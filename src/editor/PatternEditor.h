@@ -1288,6 +1288,25 @@ class PatternEditor : public Editor2D {
     // Resets both nonlinear bending curves of the fabric to (0, 0), (90, 5000), (180, 10000).
     void SetNonlinearBendingStiffnessValue(std::shared_ptr<Fabric> fabric);
 
+    // Garment mesh topology (PatternEditorGarmentWide.cpp)
+  public:
+    // Clears every pattern's topology, renumbers the patterns, then builds each pattern's
+    // topology in garment order and gives it the number of 3D triangles before it.
+    void ConstructMeshTopologyInfo();
+
+    // Garment measures carried over a cut or merge (PatternEditorGarmentWide.cpp)
+  public:
+    // Moves every garment measure that lies on the old patterns onto their successors (one
+    // 2D transform per old pattern) and, when the garment has measures, records their
+    // states from before the move as one UnReEditGarmentMeasure into operations.
+    void ImmigrateGarmentList(const PatternList& patterns, const std::vector<mat3>& transforms,
+                              UnReMultipleOperations* operations);
+    // Appends one copy per measure, in order, made by the measure's own Copy (null where
+    // that fails). A lone circumference member gets a null entry: its whole-data copy is
+    // not available here, and the entry keeps the list parallel to measures.
+    void SetUndoInfoOnEditingGarmentMeasure(const std::vector<GarmentMeasure*>& measures,
+                                            std::vector<GarmentMeasure*>& copies);
+
     // Names of copies (PatternEditorCopyNames.cpp)
   public:
     // The name for a copy of an element named name: its trailing number raised to the

@@ -1,7 +1,11 @@
 #include "editor/PatternEditor.h"
 
+#include "core/system/Assertion.h"
 #include "fabric/Fabric.h"
 #include "pattern/Pattern.h"
+#include "scene/UnReMultipleOperations.h"
+#include "tool/GarmentMeasure.h"
+#include "undo/UnReEditGarmentMeasure.h"
 
 #include <algorithm>
 
@@ -36,6 +40,47 @@ void PatternEditor::ClearMeshTopologyInfo()
 {
     for (Pattern* pattern : patternList)
         pattern->ClearMeshTopologyInfo();
+}
+
+void PatternEditor::ConstructMeshTopologyInfo()
+{
+    ClearMeshTopologyInfo();
+    patternList.UpdateIndex();
+    unsigned offset = 0;
+    for (Pattern* pattern : patternList) {
+        pattern->ConstructMeshTopologyInfo();
+        pattern->SetTriangleOffset(offset);
+        offset += pattern->GetTriangleCount3D();
+    }
+}
+
+void PatternEditor::ImmigrateGarmentList(const PatternList& patterns,
+                                         const std::vector<mat3>& transforms,
+                                         UnReMultipleOperations* operations)
+{
+    tsAssert(operations != nullptr, __FILE__, __LINE__);
+    const std::vector<GarmentMeasure*> measures = garmentMeasureList;
+    std::vector<GarmentMeasure*> copies;
+    SetUndoInfoOnEditingGarmentMeasure(measures, copies);
+    for (GarmentMeasure* measure : measures)
+        if (measure)
+            measure->ImmigrateDuringCutMerge(patterns, transforms);
+    if (!measures.empty() && operations) {
+        operations->PushUndoFunction(new UnReEditGarmentMeasure(this, measures, copies));
+        return;
+    }
+    // Without a group the measures still follow their patterns; only the undo is lost.
+    for (GarmentMeasure* copy : copies)
+        delete copy;
+}
+
+void PatternEditor::SetUndoInfoOnEditingGarmentMeasure(const std::vector<GarmentMeasure*>& measures,
+                                                       std::vector<GarmentMeasure*>& copies)
+{
+    for (GarmentMeasure* measure : measures) {
+        const bool copyable = measure && measure->GetType() != GarmentMeasure::ROUND_MEASURE;
+        copies.push_back(copyable ? measure->Copy() : nullptr);
+    }
 }
 
 void PatternEditor::SetNonlinearBendingStiffnessValue(std::shared_ptr<Fabric> fabric)

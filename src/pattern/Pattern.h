@@ -40,6 +40,7 @@
 //                           mesh
 //   PatternGraphicsList.cpp the graphics list (prints and buttonholes on the piece)
 //   PatternDeleteChildren.cpp deleting the selected inner shapes, graphics and memos
+//   PatternMeshTopology.cpp the mesh topology tables walked by the 3D cut-line tools
 //   PatternFabricFaces.cpp  whether the piece is drawn with thickness
 
 #include "annotation/Annotation2DList.h"
@@ -1338,6 +1339,34 @@ class Pattern : public FabricShape2D,
     // Whether the outline or an inner shape has a line whose ends lie within 0.1 mm; with
     // showMessage the user is told the pattern's index and the line's two point indices.
     bool HasVeryShortLine(bool showMessage);
+
+    // Mesh topology of the 3D triangles (PatternMeshTopology.cpp), emptied by
+    // ClearMeshTopologyInfo and valid until the next meshing.
+  public:
+    // The edge table (edges numbered as first met), per edge its triangles, per triangle the
+    // edges of its sides (a, b), (b, c), (c, a), the triangles of every vertex and the voxel
+    // grid over the 3D triangles.
+    virtual void ConstructMeshTopologyInfo();
+    // Per 3D vertex the triangles that use it, ascending; kept when already filled.
+    void ConstructCutLineVertexToTriangle();
+    const HashTable& GetMeshTopologyEdgeTable() const { return m_MeshTopologyTable; }
+    const std::vector<std::vector<uint32_t>>& GetEdgeToTriangleList() const
+    {
+        return m_MeshTopologyLists[0];
+    }
+    const std::vector<std::vector<uint32_t>>& GetTriangleToEdgeList() const
+    {
+        return m_MeshTopologyLists[1];
+    }
+    const std::vector<std::vector<uint32_t>>& GetCutLineVertexToTriangleList() const
+    {
+        return m_MeshTopologyLists[2];
+    }
+    const Voxel& GetTriangleVoxel3D() const { return m_TriangleVoxel; }
+    // Index of the piece's first triangle in the garment-wide numbering; the pattern editor
+    // sets it when it builds the topology of the whole garment.
+    unsigned int GetTriangleOffset() const { return m_MeshTopologyCount; }
+    void SetTriangleOffset(unsigned int offset) { m_MeshTopologyCount = offset; }
 };
 
 // "Two continuous points are crossed. ..." with the pattern's and the points' indices, and

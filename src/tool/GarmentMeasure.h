@@ -7,10 +7,14 @@
 #include "scene/Element.h"
 
 #include <set>
+#include <vector>
+
+struct mat3;
 
 namespace Tessaline {
 
 class Pattern;
+class PatternList;
 
 class GarmentMeasure : public Element {
   public:
@@ -44,6 +48,18 @@ class GarmentMeasure : public Element {
     Type m_Type;
     float m_Length = 0.0f;
     vec4 m_TextColor{0.0f, 0.0f, 0.0f, 1.0f};
+
+    // Copies, carry-over and undo exchange; every kind defines them.
+  public:
+    // A new measure of the same kind, or null when copying a point fails.
+    virtual GarmentMeasure* Copy() = 0;
+    // Carries the points that lie on the old patterns (the sources of a cut, or the two
+    // patterns of a merge) over to their successors, through one transform per old pattern;
+    // whether any point moved.
+    virtual bool ImmigrateDuringCutMerge(const PatternList& oldPatterns,
+                                         const std::vector<mat3>& transforms) = 0;
+    // Takes over the state of measure when it is of the same kind; nothing otherwise.
+    virtual void SetPreGarmentMeasureInformation(GarmentMeasure* measure) = 0;
 };
 
 } // namespace Tessaline

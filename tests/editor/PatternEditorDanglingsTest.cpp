@@ -40,6 +40,16 @@ class MeasureOn : public GarmentMeasure {
     {
         patterns.insert(m_Patterns.begin(), m_Patterns.end());
     }
+    GarmentMeasure* Copy() override { return new MeasureOn(m_Patterns); }
+    bool ImmigrateDuringCutMerge(const PatternList&, const std::vector<mat3>&) override
+    {
+        return false;
+    }
+    void SetPreGarmentMeasureInformation(GarmentMeasure* measure) override
+    {
+        if (auto* other = dynamic_cast<MeasureOn*>(measure))
+            m_Patterns = other->m_Patterns;
+    }
 
   private:
     std::set<Pattern*> m_Patterns;

@@ -443,6 +443,12 @@ class MeasureOfKind : public GarmentMeasure {
     bool IsRelatedPattern(const Pattern*) const override { return false; }
     void GetReferPatternList(std::set<Pattern*>&) override {}
     void Save(TSVariantMap& map) override { map.addKeyVal("fLength", GetLength()); }
+    GarmentMeasure* Copy() override { return new MeasureOfKind(GetType(), GetLength()); }
+    bool ImmigrateDuringCutMerge(const PatternList&, const std::vector<mat3>&) override
+    {
+        return false;
+    }
+    void SetPreGarmentMeasureInformation(GarmentMeasure*) override {}
 };
 
 TEST_F(PatternEditorSavePacTest, MeasuresAreTypedBeforeTheirOwnKeys)
