@@ -514,3 +514,44 @@ TEST_F(PatternEditorSynchronizationTest, OldSeamLineIndicesOnAnInnerShapeAreRead
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PatternEditorSynchronizationTest, PatternsThatCannotBeMeshedAreNamedAndTheSyncFails)
+{
+    // A third pattern whose outline does not close, on the regular mesh: it cannot be
+    // meshed, with the regular mesh or without.
+    std::unique_ptr<Pattern> open(new Pattern());
+    open->Shape2D::Create({{3000, 0}, {3200, 0}, {3200, 200}, {3000, 220}}, {0, 0, 0, 0}, nullptr,
+                          false, false, false);
+    open->SetName(QStringLiteral("Open Panel"));
+    open->UpdateLengthParam(true);
+    open->SetRegularMesh(true);
+    editor->AddChild(open.get());
+    editor->patternList.push_back(open.get());
+    ForgetMeshing();
+    library->SetShowMessageBox(true);
+    auto driver = std::make_unique<QorTestSupport::DialogDriver>("OK");
+
+    EXPECT_FALSE(editor->SynchronizeWith3DCloth(true, true));
+    std::vector<QString> messages;
+    for (const auto& dialog : driver->SeenDialogs())
+        messages.push_back(dialog.message);
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral(
+                            "The following patterns can not remeshed due to complex shapes : "
+                            "Open Panel ")});
+    EXPECT_TRUE(open->IsMeshingFailed());
+    EXPECT_FALSE(open->IsRegularMesh()) << "given up for the retry";
+    // The others are meshed; the failed rebuild stays due for the next whole garment.
+    EXPECT_TRUE(Remeshed(tee->front));
+    EXPECT_TRUE(Remeshed(tee->back));
+    EXPECT_EQ(editor->GetMaxModificationMode(), 6);
+
+    driver.reset();
+    library->SetShowMessageBox(false);
+    editor->patternList.pop_back();
+    editor->DetachChild(open.get());
+    open->DeleteSegmentList();
+}
+
+} // namespace
