@@ -393,6 +393,44 @@ TEST_F(PatternEditorSynchronizationTest, SyncListsHoldTheRemeshedPatternsAndTheS
     editor->patternList.pop_back();
 }
 
+TEST_F(PatternEditorSynchronizationTest, APipingOnASeamTapedPatternIsRemeshedWithIt)
+{
+    // A piping sewn along the front's hem; its tube lies beside the garment.
+    std::unique_ptr<Pattern> tube(MakeRectangle(240, 10));
+    editor->patternList.push_back(tube.get());
+    Piping piping;
+    piping.SetPipingPattern(tube.get());
+    editor->pipingList.push_back(&piping);
+    SeamLinePairGroup sewing;
+    sewing.AddThickParamLine(Along(*tube, 0), 0, false);
+    sewing.AddThickParamLine(Along(tee->front, EditorTestFixtures::kTeeHem), 1, false);
+    sewing.ComputeSeamLinePair();
+    piping.GetSeamLinePairGroupList().push_back(&sewing);
+
+    struct Case {
+        const char* what;
+        bool taped;
+        std::vector<Pattern*> remeshed;
+        ModificationMode level;
+    };
+    const Case cases[] = {{"no taping", false, {}, 0},
+                          {"a taped line", true, {&tee->front, tube.get()}, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tee->FrontLine(EditorTestFixtures::kTeeRightSide)->SetLineToSeamTaping(c.taped);
+        editor->ResetModifMode(true);
+        ModificationMode level = 0;
+        PatternList patterns(false);
+        editor->GetSyncPatternList(patterns, level, false);
+        EXPECT_EQ(std::vector<Pattern*>(patterns.begin(), patterns.end()), c.remeshed);
+        EXPECT_EQ(level, c.level);
+    }
+    tee->FrontLine(EditorTestFixtures::kTeeRightSide)->SetLineToSeamTaping(false);
+    piping.GetSeamLinePairGroupList().clear();
+    editor->pipingList.clear();
+    editor->patternList.pop_back();
+}
+
 TEST_F(PatternEditorSynchronizationTest, PipingSewingsLoseThePairsThatLoopOnTheTube)
 {
     // A tube as long around as a hem, and a lining whose first line is as long as a hem.
