@@ -76,33 +76,6 @@ bool IsLoopOnBindingStrip(const ParametricLine& line, const Binding& binding)
     return onStrip && line.IsLoop(false);
 }
 
-// The index of the sewing's first pair whose first seam line, or else second, loops on a
-// strip of the binding; -1 when there is none.
-int FirstIncorrectPair(SeamLinePairGroup& sewing, const Binding& binding)
-{
-    SeamLinePairList& pairs = sewing.GetSeamLinePairList();
-    for (size_t j = 0; j < pairs.size(); ++j) {
-        SeamLinePair* pair = pairs[j];
-        if (pair && (IsLoopOnBindingStrip(pair->GetSeamLine(0), binding) ||
-                     IsLoopOnBindingStrip(pair->GetSeamLine(1), binding)))
-            return static_cast<int>(j);
-    }
-    return -1;
-}
-
-// Destroys the side's line at the index, if it has one, and renews the side's fractions;
-// false when there is none.
-bool DestroySideLine(ParametricLineGroup& side, unsigned index)
-{
-    if (index >= side.Size())
-        return false;
-    ThickParametricLine* line = side[index];
-    side.DeleteThickParamLine(line);
-    delete line;
-    side.UpdateLengthParam();
-    return true;
-}
-
 } // namespace
 
 bool PatternEditor::HasBindingPattern(Pattern* pattern)
@@ -169,19 +142,10 @@ void PatternEditor::RemoveIncorrectSeamLinePairGroupForBinding()
                 sewings.push_back(sewing);
         }
         for (SeamLinePairGroup* sewing : sewings) {
-            if (!sewing)
-                continue;
-            // Each removal renews the pairs, so the scan starts over until none is left.
-            for (int j = FirstIncorrectPair(*sewing, *binding); j >= 0;
-                 j = FirstIncorrectPair(*sewing, *binding)) {
-                const bool first = DestroySideLine((*sewing)[0], static_cast<unsigned>(j));
-                const bool second = DestroySideLine((*sewing)[1], static_cast<unsigned>(j));
-                sewing->ComputeSeamLinePair();
-                // Sides shorter than the pair list leave nothing to remove: stop rather
-                // than find the same pair again.
-                if (!first && !second)
-                    break;
-            }
+            if (sewing)
+                sewing->DeleteLinesOfIncorrectPairs([binding](const SeamLine& line) {
+                    return IsLoopOnBindingStrip(line, *binding);
+                });
         }
     }
 }

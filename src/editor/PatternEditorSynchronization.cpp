@@ -74,31 +74,6 @@ bool IsLoopOnShape(const ParametricLine& line, const Shape2D* shape)
     return shape && line.GetConstShape2D() == shape && line.IsLoop(false);
 }
 
-// The first pair of the sewing one of whose seam lines loops on the tube; -1 for none.
-int FirstPairLoopingOnTube(SeamLinePairGroup& sewing, const Shape2D* tube)
-{
-    SeamLinePairList& pairs = sewing.GetSeamLinePairList();
-    for (size_t k = 0; k < pairs.size(); ++k) {
-        const SeamLinePair* pair = pairs[k];
-        if (pair && (IsLoopOnShape(pair->GetSeamLine(0), tube) ||
-                     IsLoopOnShape(pair->GetSeamLine(1), tube)))
-            return static_cast<int>(k);
-    }
-    return -1;
-}
-
-// Takes the line at index out of the side and deletes it; false when the side is shorter.
-bool DeleteSideLineAt(ParametricLineGroup& side, unsigned index)
-{
-    if (index >= side.Size())
-        return false;
-    ThickParametricLine* line = side[index];
-    side.DeleteThickParamLine(line);
-    delete line;
-    side.UpdateLengthParam();
-    return true;
-}
-
 bool TouchesPattern(SeamLinePairGroupList& sewings, Pattern* pattern)
 {
     return std::any_of(sewings.begin(), sewings.end(), [pattern](SeamLinePairGroup* sewing) {
@@ -404,19 +379,9 @@ void PatternEditor::RemoveIncorrectSeamLinePairGroupForPiping()
             continue;
         const Shape2D* tube = piping->GetPipingPattern();
         for (SeamLinePairGroup* sewing : piping->GetSeamLinePairGroupList()) {
-            if (!sewing)
-                continue;
-            // Each removal renews the pairs, so the scan starts over until none is left.
-            for (int k = FirstPairLoopingOnTube(*sewing, tube); k >= 0;
-                 k = FirstPairLoopingOnTube(*sewing, tube)) {
-                const bool first = DeleteSideLineAt((*sewing)[0], static_cast<unsigned>(k));
-                const bool second = DeleteSideLineAt((*sewing)[1], static_cast<unsigned>(k));
-                sewing->ComputeSeamLinePair();
-                // Sides shorter than the pair list leave nothing to remove: stop rather than
-                // find the same pair again.
-                if (!first && !second)
-                    break;
-            }
+            if (sewing)
+                sewing->DeleteLinesOfIncorrectPairs(
+                    [tube](const SeamLine& line) { return IsLoopOnShape(line, tube); });
         }
     }
 }

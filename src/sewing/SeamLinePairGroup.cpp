@@ -491,4 +491,48 @@ void SeamLinePairGroup::ComputeSeamLinePair(SeamLinePairList& out)
         pair->SeamLinePairProperty::Copy(*this);
 }
 
+namespace {
+
+// The index of the first pair one of whose seam lines isIncorrect accepts; -1 for none.
+int FirstIncorrectPairIndex(SeamLinePairList& pairs,
+                            const std::function<bool(const SeamLine&)>& isIncorrect)
+{
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        const SeamLinePair* pair = pairs[k];
+        if (pair && (isIncorrect(pair->GetSeamLine(0)) || isIncorrect(pair->GetSeamLine(1))))
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
+// Takes the line at index out of the side and deletes it; false when the side is shorter.
+bool DeleteSideLineAtIndex(ParametricLineGroup& side, unsigned index)
+{
+    if (index >= side.Size())
+        return false;
+    ThickParametricLine* line = side[index];
+    side.DeleteThickParamLine(line);
+    delete line;
+    side.UpdateLengthParam();
+    return true;
+}
+
+} // namespace
+
+void SeamLinePairGroup::DeleteLinesOfIncorrectPairs(
+    const std::function<bool(const SeamLine&)>& isIncorrect)
+{
+    // Each removal renews the pairs, so the scan starts over until none is left.
+    for (int k = FirstIncorrectPairIndex(GetSeamLinePairList(), isIncorrect); k >= 0;
+         k = FirstIncorrectPairIndex(GetSeamLinePairList(), isIncorrect)) {
+        const bool first = DeleteSideLineAtIndex((*this)[0], static_cast<unsigned>(k));
+        const bool second = DeleteSideLineAtIndex((*this)[1], static_cast<unsigned>(k));
+        ComputeSeamLinePair();
+        // Sides shorter than the pair list leave nothing to remove: stop rather than find the
+        // same pair again.
+        if (!first && !second)
+            break;
+    }
+}
+
 } // namespace Tessaline

@@ -42,6 +42,7 @@ class Line;
 class Pattern;
 class PatternList;
 class Shape2DList;
+class SeamLine;
 class SeamLinePairGroupList;
 class SeamlineNormalMapProperty;
 class Shape2D;
@@ -360,6 +361,13 @@ class SeamLinePairGroup : public Symmetry, public Element, public SeamLinePairPr
     Shape2D* m_pPickedShape = nullptr;
     ThickParametricLine* m_pPickedLine = nullptr;
     bool m_bFaced = false;
+
+    // Pair repair before meshing (SeamLinePairGroup.cpp)
+  public:
+    // While a pair has a seam line that isIncorrect accepts, the first such pair loses the
+    // lines at its index on both sides (the sides' length parameters renewed) and the pairs
+    // are computed again. Stops when a side has no line at that index left to delete.
+    void DeleteLinesOfIncorrectPairs(const std::function<bool(const SeamLine&)>& isIncorrect);
 };
 
 } // namespace Tessaline

@@ -31,7 +31,7 @@ using namespace Tessaline;
 
 namespace {
 
-// The saved patterns and sewings of the garment, without taping fabrics.
+// The saved patterns and sewings of the garment, without what the records leave out.
 TSVariantMap SavedPatternsAndSewings(PatternEditor& editor)
 {
     TSVariantMap patterns;
@@ -41,7 +41,7 @@ TSVariantMap SavedPatternsAndSewings(PatternEditor& editor)
     TSVariantMap record;
     record.addKeyVal("patterns", TSVariant(patterns));
     record.addKeyVal("sewings", TSVariant(sewings));
-    return EditorTestFixtures::WithoutTapingFabrics(record);
+    return EditorTestFixtures::WithoutDerivedEntries(record);
 }
 
 std::vector<std::shared_ptr<Fabric>> RegistryRegistryCurrentFabrics(Library& library)

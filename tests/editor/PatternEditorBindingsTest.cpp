@@ -295,7 +295,9 @@ TEST_F(BindingDeletionTest, DeletingOneOfTwoPatternsKeepsTheOtherItems)
     EXPECT_EQ(std::count(tee->front.GetInnerShapes().begin(), tee->front.GetInnerShapes().end(),
                          frontShape),
               0);
-    EXPECT_EQ(stripB.GetModifMode(), 6) << "the rest is laid out again";
+    // The rest is laid out again: the step's synchronisation meshed the remaining strip.
+    EXPECT_FALSE(stripB.IsFirstMeshing());
+    EXPECT_EQ(editor->GetMaxModificationMode(), 6);
     EXPECT_FALSE(binding->IsPositionInitialized());
 
     editor->Undo();

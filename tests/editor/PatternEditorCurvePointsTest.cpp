@@ -462,7 +462,9 @@ TEST_F(PatternEditorCurvePointValidityTest, AChangeThatLeavesThePatternInvalidIs
     EXPECT_EQ(back->GetControlPointCount(), 1u);
     EXPECT_EQ(editor->GetStackTopIndex(), -1);
 
-    // Without the check the same deletion goes through.
+    // Without the check the same deletion goes through. The invalid pattern then cannot be
+    // meshed, which the synchronisation tells in message boxes not wanted here.
+    library->SetShowMessageBox(false);
     back->GetControlPoint(0)->Select();
     EXPECT_TRUE(editor->DeleteSelectedCurvePoint(nullptr, false));
     EXPECT_EQ(back->GetLineType(), LINE_TYPE_STRAIGHT);

@@ -470,6 +470,8 @@ TEST_F(PatternEditorDeleteTest, ASelectedPipingGoesWithItsTubeAndUndoBringsBothB
     Piping piping;
     piping.SetPipingPattern(square.get());
     editor->pipingList.push_back(&piping);
+    // The tube meshed with the garment, as a piping's is.
+    ASSERT_TRUE(editor->SynchronizeWith3DCloth(true, true));
     library->ClearSelection();
     piping.Select();
     tee->back.Select();
@@ -499,6 +501,8 @@ TEST_F(PatternEditorDeleteTest, SeamTapingComesOffTheSelectedLinesElseTheSelecti
         line->SetLineToSeamTaping(true);
         line->SetSeamTapingWidth(12.0f);
     }
+    // A change made outside the undo stack is synchronised with the whole garment.
+    ASSERT_TRUE(editor->SynchronizeWith3DCloth(true, true));
     library->ClearSelection();
     hem->Select();
     tee->FrontLine(EditorTestFixtures::kTeeLeftSide)->Select();

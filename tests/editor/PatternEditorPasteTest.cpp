@@ -424,6 +424,8 @@ TEST_F(PatternEditorPasteTest, ASymmetricCloneTakesTheTwinArrangementPoint)
     for (const char* name : {"Front_L", "Front_R"}) {
         points.push_back(new Arrangement);
         points.back()->SetName(QString::fromLatin1(name));
+        // On a pan, as arrangement points are: the copy's first meshing keeps its place.
+        points.back()->SetPanName(QStringLiteral("Front"));
     }
     points[0]->SetSymmetry(points[1]);
     points[1]->SetSymmetry(points[0]);

@@ -393,6 +393,44 @@ TEST_F(PatternEditorSynchronizationTest, SyncListsHoldTheRemeshedPatternsAndTheS
     editor->patternList.pop_back();
 }
 
+TEST_F(PatternEditorSynchronizationTest, APipingOnASeamTapedPatternIsRemeshedWithIt)
+{
+    // A piping sewn along the front's hem; its tube lies beside the garment.
+    std::unique_ptr<Pattern> tube(MakeRectangle(240, 10));
+    editor->patternList.push_back(tube.get());
+    Piping piping;
+    piping.SetPipingPattern(tube.get());
+    editor->pipingList.push_back(&piping);
+    SeamLinePairGroup sewing;
+    sewing.AddThickParamLine(Along(*tube, 0), 0, false);
+    sewing.AddThickParamLine(Along(tee->front, EditorTestFixtures::kTeeHem), 1, false);
+    sewing.ComputeSeamLinePair();
+    piping.GetSeamLinePairGroupList().push_back(&sewing);
+
+    struct Case {
+        const char* what;
+        bool taped;
+        std::vector<Pattern*> remeshed;
+        ModificationMode level;
+    };
+    const Case cases[] = {{"no taping", false, {}, 0},
+                          {"a taped line", true, {&tee->front, tube.get()}, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tee->FrontLine(EditorTestFixtures::kTeeRightSide)->SetLineToSeamTaping(c.taped);
+        editor->ResetModifMode(true);
+        ModificationMode level = 0;
+        PatternList patterns(false);
+        editor->GetSyncPatternList(patterns, level, false);
+        EXPECT_EQ(std::vector<Pattern*>(patterns.begin(), patterns.end()), c.remeshed);
+        EXPECT_EQ(level, c.level);
+    }
+    tee->FrontLine(EditorTestFixtures::kTeeRightSide)->SetLineToSeamTaping(false);
+    piping.GetSeamLinePairGroupList().clear();
+    editor->pipingList.clear();
+    editor->patternList.pop_back();
+}
+
 TEST_F(PatternEditorSynchronizationTest, PipingSewingsLoseThePairsThatLoopOnTheTube)
 {
     // A tube as long around as a hem, and a lining whose first line is as long as a hem.
@@ -511,6 +549,47 @@ TEST_F(PatternEditorSynchronizationTest, OldSeamLineIndicesOnAnInnerShapeAreRead
     sewings.erase(sewings.end() - 2, sewings.end());
     editor->patternList.pop_back();
     patch->DeleteSegmentList();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PatternEditorSynchronizationTest, PatternsThatCannotBeMeshedAreNamedAndTheSyncFails)
+{
+    // A third pattern whose outline does not close, on the regular mesh: it cannot be
+    // meshed, with the regular mesh or without.
+    std::unique_ptr<Pattern> open(new Pattern());
+    open->Shape2D::Create({{3000, 0}, {3200, 0}, {3200, 200}, {3000, 220}}, {0, 0, 0, 0}, nullptr,
+                          false, false, false);
+    open->SetName(QStringLiteral("Open Panel"));
+    open->UpdateLengthParam(true);
+    open->SetRegularMesh(true);
+    editor->AddChild(open.get());
+    editor->patternList.push_back(open.get());
+    ForgetMeshing();
+    library->SetShowMessageBox(true);
+    auto driver = std::make_unique<QorTestSupport::DialogDriver>("OK");
+
+    EXPECT_FALSE(editor->SynchronizeWith3DCloth(true, true));
+    std::vector<QString> messages;
+    for (const auto& dialog : driver->SeenDialogs())
+        messages.push_back(dialog.message);
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral(
+                            "The following patterns can not remeshed due to complex shapes : "
+                            "Open Panel ")});
+    EXPECT_TRUE(open->IsMeshingFailed());
+    EXPECT_FALSE(open->IsRegularMesh()) << "given up for the retry";
+    // The others are meshed; the failed rebuild stays due for the next whole garment.
+    EXPECT_TRUE(Remeshed(tee->front));
+    EXPECT_TRUE(Remeshed(tee->back));
+    EXPECT_EQ(editor->GetMaxModificationMode(), 6);
+
+    driver.reset();
+    library->SetShowMessageBox(false);
+    editor->patternList.pop_back();
+    editor->DetachChild(open.get());
+    open->DeleteSegmentList();
 }
 
 } // namespace
