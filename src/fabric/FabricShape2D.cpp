@@ -21,6 +21,7 @@ constexpr const char* kFabricShapeFile = "fabric/FabricShape2D.cpp";
 constexpr const char* kFabricIndex = "iFabricIndex";
 constexpr const char* kGrainLineInfoList = "listGrainLineInfo";
 constexpr const char* kPrivateFabric = "mapFabric";
+constexpr const char* kMesh2D = "mapMesh2D";
 constexpr const char* kMinCornerRatio = "v2minCornerRatio";
 constexpr const char* kMaxCornerRatio = "v2maxCornerRatio";
 constexpr const char* kBoxLength = "v2Boxlength";
@@ -229,6 +230,9 @@ void FabricShape2D::Save(TSVariantMap& map)
     TSVariantList placements;
     GrainLineInfoList::Save(placements);
     map.addKeyVal(kGrainLineInfoList, std::move(placements));
+    TSVariantMap mesh;
+    Mesh2D::Save(mesh, true);
+    map.addKeyVal(kMesh2D, TSVariant(std::move(mesh)));
     if (SavesPrivateFabric() && m_pFabric) {
         TSVariantMap record;
         m_pFabric->Save(record);
@@ -246,6 +250,9 @@ void FabricShape2D::Load(const TSVariantMap& map, unsigned int version, const QS
     TSVariantList placements;
     if (map.toList(kGrainLineInfoList, placements))
         GrainLineInfoList::Load(placements, version);
+    TSVariantMap mesh;
+    if (map.toMap(kMesh2D, mesh))
+        Mesh2D::Load(mesh, version);
     if (SavesFabricIndex() && bindLibraryFabric && Library::HasInstance()) {
         FabricLibrary& library = Library::GetInstance()->GetFabricLibrary();
         tsAssert(library.size() >= fabricIndexBase, kFabricShapeFile, __LINE__);

@@ -633,6 +633,11 @@ TEST_F(PatternEditorLoadPacTest, TheTeeWrittenAndReadBackWritesTheSameRecord)
     library->SaveFabricList(fabrics);
     TSVariantMap written;
     ASSERT_TRUE(editor->SavePac(written));
+    // The meshes travel with the record: what is bound to them finds its triangles again.
+    std::vector<std::pair<unsigned, unsigned>> meshSizes;
+    for (const Pattern* pattern : editor->patternList)
+        meshSizes.emplace_back(pattern->GetVertexCount2D(), pattern->GetTriangleCount2D());
+    ASSERT_GT(meshSizes[0].second, 0u);
     const auto grading = OutlineGradingPositions(editor->patternList);
     ASSERT_FALSE(grading.empty());
     ASSERT_EQ(grading[1].size(), 3u);
@@ -662,13 +667,18 @@ TEST_F(PatternEditorLoadPacTest, TheTeeWrittenAndReadBackWritesTheSameRecord)
     EXPECT_EQ(editor->GetGradingRuleTablePointerList()[0]->GetSizeList(),
               (QStringList{"S", "M", "L"}));
     EXPECT_EQ(OutlineGradingPositions(editor->patternList), grading);
+    for (std::size_t i = 0; i < meshSizes.size(); ++i)
+        EXPECT_EQ(std::make_pair(editor->patternList[i]->GetVertexCount2D(),
+                                 editor->patternList[i]->GetTriangleCount2D()),
+                  meshSizes[i])
+            << i;
     TSVariantList fabricsReadBack;
     library->SaveFabricList(fabricsReadBack);
     TSVariantMap readBack;
     ASSERT_TRUE(editor->SavePac(readBack));
     EXPECT_EQ(editor->patternList[1]->GetFabric(), library->GetFabric(1));
-    EXPECT_TRUE(EditorTestFixtures::WithoutTapingFabrics(readBack) ==
-                EditorTestFixtures::WithoutTapingFabrics(written));
+    EXPECT_TRUE(EditorTestFixtures::WithoutDerivedEntries(readBack) ==
+                EditorTestFixtures::WithoutDerivedEntries(written));
     EXPECT_TRUE(TSVariant(fabricsReadBack) == TSVariant(fabrics));
 }
 

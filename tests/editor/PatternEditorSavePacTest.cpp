@@ -112,14 +112,14 @@ TEST_F(PatternEditorSavePacTest, PatternsAndSewingsAreTheirListsOwnRecords)
 
     TSVariantMap patterns;
     ASSERT_TRUE(record.toMap("mapPatternList", patterns));
-    EXPECT_EQ(EditorTestFixtures::WithoutTapingFabrics(patterns),
+    EXPECT_EQ(EditorTestFixtures::WithoutDerivedEntries(patterns),
               EditorTestFixtures::GarmentRecord(*editor));
     TSVariantMap sewings;
     ASSERT_TRUE(record.toMap("mapSeamLinePairGroup", sewings));
     TSVariantMap expectedSewings;
     editor->seamLinePairGroupList.SavePac(expectedSewings);
-    EXPECT_EQ(EditorTestFixtures::WithoutTapingFabrics(sewings),
-              EditorTestFixtures::WithoutTapingFabrics(expectedSewings));
+    EXPECT_EQ(EditorTestFixtures::WithoutDerivedEntries(sewings),
+              EditorTestFixtures::WithoutDerivedEntries(expectedSewings));
     // Both sewings of the tee are in the record.
     EXPECT_NE(sewings, TSVariantMap());
 }

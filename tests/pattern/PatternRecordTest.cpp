@@ -295,9 +295,11 @@ TEST(PatternRecordTest, WrittenOnlyKeysAndAPieceWithoutVertices)
 TEST(PatternRecordTest, ThreeDPositionsOfAMeshedPieceWithoutTheKeyAreAZeroedArray)
 {
     Pattern source;
+    MakeSquareMesh(source, 10);
     TSVariantMap map;
     source.SavePac(map, false);
-    Reading reading(true);
+    map.remove("baPosition3D");
+    Reading reading(false);
     ASSERT_TRUE(reading.Read(map));
     ASSERT_NE(reading.pattern.GetPosition3DArray(), nullptr);
     EXPECT_EQ(reading.pattern.GetVertexCount3D(), 4u);
