@@ -62,8 +62,9 @@ class UnReFunction {
     // Set by commands that change what the property panel shows: the panel of the
     // current selection is refreshed after the command is undone or redone.
     bool m_bUpdateProperty = false;
-    // Set by the undo stack on the command at its position when it synchronises the 3D
-    // garment in undo/redo mode.
+    // The whole-garment flag: set when the 3D garment is synchronised as a whole while the
+    // command is at the stack's position. Undo and redo hand on the flag of the command
+    // that becomes current, so returning to that state rebuilds the whole garment again.
     bool m_bSynchronized = false;
     // The registry's play mode when the command was made.
     int m_PlayMode = 0;

@@ -328,6 +328,26 @@ TEST_F(PatternEditorSynchronizationTest, SublayerLevelUpdatesOnlyTheGarmentsSubl
         panel->ConnectToCloth(nullptr);
 }
 
+TEST_F(PatternEditorSynchronizationTest, ProgressIsReportedFromTheSublayerLevelOn)
+{
+    if (!library->GetProgressManager())
+        library->CreateProgressManager(nullptr);
+    const int before = library->GetCurrentProgress();
+    ASSERT_NE(before, 90);
+
+    // Moving a whole pattern stays in 2D: no progress at all.
+    editor->PushBackUnReStack(new LevelRecord(editor.get(), 1, {&tee->back}));
+    EXPECT_EQ(library->GetCurrentProgress(), before);
+    // A sublayer change runs from "Start" to "Complete"; the whole garment's bar is gone
+    // when it ends.
+    editor->PushBackUnReStack(new LevelRecord(editor.get(), 3, {&tee->back}));
+    EXPECT_EQ(library->GetCurrentProgress(), 90);
+    library->SetProgress(QString(), before);
+    EXPECT_TRUE(editor->SynchronizeWith3DCloth(true, false));
+    EXPECT_EQ(library->GetCurrentProgress(), 90);
+    EXPECT_FALSE(library->IsProgressBarShown());
+}
+
 TEST_F(PatternEditorSynchronizationTest, OnlyPatternsAboveLevel3AreRendered)
 {
     tee->front.SetSafeModifMode(4);
