@@ -208,12 +208,15 @@ void PatternEditor::LoadPattern(const TSVariantMap& root, const QString& path, u
         } else {
             PushBackUnReStackWithoutSync(record);
         }
+        if (!import)
+            ResetModifMode(false);
     } else {
         // The loaded garment counts as saved; the editor keeps what this load created.
         ClearFirstUnlink();
         m_FirstUnlinkItems.Set(added, true);
         delete hierarchyBefore;
         delete hierarchyAfter;
+        ResetModifMode(true);
         SetLastSaveStackPos(GetUnReStackPosition());
     }
 
@@ -241,6 +244,9 @@ void PatternEditor::LoadPattern(const TSVariantMap& root, const QString& path, u
                 pattern->UnlinkSymmetry(removed);
         }
     }
+    // Sewings whose two sides disagree on their mesh points are rebuilt with the garment.
+    if (!IsPipingSeamLineMeshInfoCorrect())
+        SynchronizeWith3DCloth(true, true);
     for (Pattern* pattern : patternList)
         if (pattern)
             pattern->Update2DMeasure();

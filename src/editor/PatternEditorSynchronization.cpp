@@ -440,6 +440,8 @@ bool PatternEditor::Make3DCloth(bool wholeGarment, const PatternList& patterns,
             pair->InitializeRendering();
         }
     }
+    // What is bound to the meshes (tacks, glued objects) finds its triangles again.
+    UpdateParametricObject(patterns, true, 0);
     return meshed;
 }
 

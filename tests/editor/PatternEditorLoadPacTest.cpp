@@ -53,6 +53,37 @@ struct GarmentRoot {
     }
 };
 
+// The value with the first stored seam-line mesh point list one entry shorter.
+TSVariant WithFirstSeamMeshPointDropped(const TSVariant& value, bool& dropped)
+{
+    TSVariantMap map;
+    if (value.toMap(map)) {
+        TSVariantMap out;
+        for (const TSVariantMap::Entry& entry : map) {
+            TSVariantList indices;
+            if (!dropped && entry.key == "arrMeshPointIndex" && entry.value.toList(indices) &&
+                indices.size() > 1) {
+                TSVariantList shorter;
+                for (std::size_t i = 0; i + 1 < indices.size(); ++i)
+                    shorter.appendVal(indices[i]);
+                out.addKeyVal(entry.key, TSVariant(std::move(shorter)));
+                dropped = true;
+            } else {
+                out.addKeyVal(entry.key, WithFirstSeamMeshPointDropped(entry.value, dropped));
+            }
+        }
+        return TSVariant(std::move(out));
+    }
+    TSVariantList list;
+    if (value.toList(list)) {
+        TSVariantList out;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            out.appendVal(WithFirstSeamMeshPointDropped(list[i], dropped));
+        return TSVariant(std::move(out));
+    }
+    return value;
+}
+
 GarmentRoot SaveGarmentRoot(PatternEditor& editor, Library& library)
 {
     GarmentRoot root;
@@ -250,6 +281,35 @@ std::vector<std::vector<vec2>> OutlineGradingPositions(const PatternList& patter
         for (Point* point : pattern->GetPointList())
             out.push_back(point->GetGradingPositionList());
     return out;
+}
+
+// A stored seam whose two sides disagree on their mesh points is rebuilt with the garment
+// after the read, so the sewn sides match again.
+TEST_F(PatternEditorLoadPacTest, ASeamWithDisagreeingMeshPointsIsRebuiltAfterTheRead)
+{
+    ASSERT_TRUE(editor->SynchronizeWith3DCloth(true, true));
+    ASSERT_TRUE(editor->IsPipingSeamLineMeshInfoCorrect());
+    GarmentRoot root = SaveGarmentRoot(*editor, *library);
+    TSVariantMap sewings;
+    ASSERT_TRUE(root.record.toMap("mapSeamLinePairGroup", sewings));
+    bool dropped = false;
+    TSVariantMap spoilt;
+    ASSERT_TRUE(WithFirstSeamMeshPointDropped(TSVariant(sewings), dropped).toMap(spoilt));
+    ASSERT_TRUE(dropped);
+    root.record.remove("mapSeamLinePairGroup");
+    root.record.addKeyVal("mapSeamLinePairGroup", TSVariant(spoilt));
+    RemoveTee();
+
+    Load(root.Root(), false);
+
+    ASSERT_EQ(editor->seamLinePairGroupList.size(), 2u);
+    EXPECT_TRUE(editor->IsPipingSeamLineMeshInfoCorrect());
+    for (SeamLinePairGroup* sewing : editor->seamLinePairGroupList)
+        for (SeamLinePair* pair : sewing->GetSeamLinePairList()) {
+            EXPECT_FALSE(pair->GetSeamLine(0).GetMeshPointIndexList().empty());
+            EXPECT_EQ(pair->GetSeamLine(0).GetMeshPointIndexList().size(),
+                      pair->GetSeamLine(1).GetMeshPointIndexList().size());
+        }
 }
 
 TEST_F(PatternEditorLoadPacTest, AReplacingLoadGivesBackTheGarmentAndCountsAsSaved)
