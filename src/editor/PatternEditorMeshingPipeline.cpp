@@ -6,6 +6,8 @@
 #include "geometry2d/Segment.h"
 #include "geometry2d/SegmentSet.h"
 #include "geometry2d/VirtualSeamPointPair.h"
+#include "meshing/UBP.h"
+#include "meshing/UBPList.h"
 #include "meshing/UBPOnSegment.h"
 #include "pattern/Pattern.h"
 #include "sewing/SeamLine.h"
@@ -17,7 +19,9 @@
 #include <QtCore/QString>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace Tessaline {
@@ -49,11 +53,116 @@ template <typename Visit> void ForEachPair(const SeamLinePairGroupList& sewings,
     }
 }
 
-void DeleteSegmentLists(const PatternList& patterns)
+// The segment sets name the segments: they go with them.
+void DeleteSegmentLists(const PatternList& patterns, SegmentSetList& sets)
 {
+    sets.DeleteAll(false);
     for (Pattern* pattern : patterns)
         if (pattern)
             pattern->DeleteSegmentList();
+}
+
+using GuideShapeMap = std::map<Pattern*, std::vector<Shape2D*>>;
+
+// The regular-mesh guide lines and the seam-taping strips of each pattern.
+GuideShapeMap CollectGuideShapes(
+    const GuideShapeMap& regularGuides,
+    const std::map<Pattern*, std::vector<GuideThickRegionWithPhysicalProperty>>& regions)
+{
+    GuideShapeMap all = regularGuides;
+    for (const auto& [pattern, records] : regions) {
+        const Shape2DList& inner = pattern->GetInnerShapes();
+        for (size_t j = 0; j < records.size() && j < inner.size(); ++j)
+            if (records[j].kind == GuideThickRegionWithPhysicalProperty::kSeamTapingGuide &&
+                inner[j])
+                all[pattern].push_back(inner[j]);
+    }
+    return all;
+}
+
+// Guide shapes' segments leave the editor's segment sets; a set left empty is deleted.
+void RemoveSegmentsOfShapes(SegmentSetList& sets, const std::set<const Shape2D*>& shapes)
+{
+    for (SegmentSet* set : sets) {
+        if (!set)
+            continue;
+        for (auto it = set->begin(); it != set->end();)
+            it = shapes.count((*it)->GetShape()) ? set->erase(it) : std::next(it);
+    }
+    for (size_t i = sets.size(); i-- > 0;)
+        if (!sets[i] || sets[i]->empty())
+            sets.Delete(i);
+}
+
+// Guide shapes' points leave the pattern's boundary point list, without changing what the
+// mesh was made from: a group whose real point goes takes one of its remaining points
+// (a boundary one first) as real, and a point that an entry of a remaining segment names
+// stays, on that segment's shape.
+void RemoveBoundaryPointsOfShapes(Pattern& pattern, const std::set<const Shape2D*>& shapes)
+{
+    std::map<const UBP*, Shape2D*> named;
+    std::set<const UBPOnSegment*> goneEntries;
+    for (Shape2D* shape : ShapesOfPattern(&pattern))
+        for (Segment* segment : shape->GetSegmentList())
+            for (UBPOnSegment* entry : segment->GetUBPOnSegmentList()) {
+                if (!entry)
+                    continue;
+                if (shapes.count(shape))
+                    goneEntries.insert(entry);
+                else
+                    named.emplace(entry->GetUBP(), shape);
+            }
+
+    UBPList& points = pattern.GetUBPList();
+    std::set<const UBP*> gone;
+    for (UBP* point : points) {
+        if (!shapes.count(point->GetShape()))
+            continue;
+        const auto kept = named.find(point);
+        if (kept == named.end())
+            gone.insert(point);
+        else
+            point->SetShape(kept->second);
+    }
+    if (gone.empty())
+        return;
+
+    std::map<UBP*, std::vector<UBP*>> groups;
+    for (UBP* point : points)
+        if (!gone.count(point))
+            groups[point->GetRealUBP()].push_back(point);
+    for (auto& [real, members] : groups) {
+        UBP* newReal = real;
+        if (gone.count(real)) {
+            const auto boundary = std::find_if(members.begin(), members.end(),
+                                               [](const UBP* p) { return p->IsBoundary(); });
+            newReal = boundary == members.end() ? members.front() : *boundary;
+            newReal->TakeOverRealUBP(*real);
+        }
+        for (UBP* member : members)
+            if (member != newReal)
+                member->SetRealUBPDirectly(newReal);
+    }
+    for (UBP* point : points)
+        if (!gone.count(point))
+            point->ForgetRemoved(gone, goneEntries);
+    for (size_t i = points.size(); i-- > 0;)
+        if (gone.count(points[i]))
+            points.Delete(i);
+}
+
+// Before guide shapes are deleted nothing that outlives them may name them.
+void ForgetGuideShapes(const GuideShapeMap& guides, SegmentSetList& sets)
+{
+    std::set<const Shape2D*> all;
+    for (const auto& [pattern, shapes] : guides)
+        all.insert(shapes.begin(), shapes.end());
+    if (all.empty())
+        return;
+    RemoveSegmentsOfShapes(sets, all);
+    for (const auto& [pattern, shapes] : guides)
+        RemoveBoundaryPointsOfShapes(*pattern,
+                                     std::set<const Shape2D*>(shapes.begin(), shapes.end()));
 }
 
 void ClearBothSegmentLists(SeamLinePair& pair)
@@ -130,7 +239,7 @@ bool PatternEditor::PrepareForMeshing(bool wholeGarment, const PatternList& patt
             group->GetSeamLinePairList().MakeMagneticSeamPoint(kMagneticSeamPointDistance);
 
     if (!MakeSegmentSetList(wholeGarment, patterns, groups, virtualSewings, meshingSewings)) {
-        DeleteSegmentLists(patterns);
+        DeleteSegmentLists(patterns, m_SegmentSetList);
         return false;
     }
 
@@ -161,7 +270,7 @@ bool PatternEditor::PrepareForMeshing(bool wholeGarment, const PatternList& patt
 
     QString message;
     if (!ComputeProximityPointAndIntersectPoint(patterns, message)) {
-        DeleteSegmentLists(patterns);
+        DeleteSegmentLists(patterns, m_SegmentSetList);
         ShowMessageBox(message, QSize(-1, -1));
         return false;
     }
@@ -305,6 +414,7 @@ bool PatternEditor::MeshingPatterns_(bool wholeGarment, const PatternList& patte
 
     if (HasVeryShortLineExceptPipingPattern(patterns) ||
         !PrepareForMeshing(wholeGarment, patterns, groups)) {
+        ForgetGuideShapes(CollectGuideShapes(guides, regions), m_SegmentSetList);
         DeleteInnerShapeGuideThickRegion(patterns, regions, shapeToShape);
         DeleteGuideInnerShapes(guides);
         return false;
@@ -314,6 +424,7 @@ bool PatternEditor::MeshingPatterns_(bool wholeGarment, const PatternList& patte
         if (pattern)
             pattern->Meshing(meshFlagA, meshFlagB);
     SetSeamTapingWithGuideThickRegion(patterns, regions, shapeToShape, shapeToLine);
+    ForgetGuideShapes(CollectGuideShapes(guides, regions), m_SegmentSetList);
     DeleteInnerShapeGuideThickRegion(patterns, regions, shapeToShape);
     shapeToShape.clear();
     DeleteGuideInnerShapes(guides);
