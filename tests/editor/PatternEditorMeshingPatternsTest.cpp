@@ -386,6 +386,90 @@ TEST_F(PatternEditorMeshingPatternsTest, ProximityPointsAppearWhereAnInnerLineLi
               tee->BackLine(EditorTestFixtures::kTeeLeftSide)->GetMeshPointIndexList().size());
 }
 
+TEST_F(PatternEditorMeshingPatternsTest, AClosedShapeLyingAlongTheOutlineSharesItsPoints)
+{
+    // A patch whose edge lies on a stretch of the front's outline: on the sewn right side
+    // seam (whose back side is meshed finer), then another on the hem; the first stays. Their
+    // corners there fall between the outline's own points.
+    struct Case {
+        const char* where;
+        unsigned line;  // the outline's line under the patch
+        bool vertical;  // the stretch runs along y (at x = fixed), else along x
+        float fixed;    // the stretch's x (vertical) or y
+        float from, to; // its ends along the stretch
+        vec2 low, high; // the patch's corners
+    };
+    const Case cases[] = {
+        {"on the side seam",
+         EditorTestFixtures::kTeeRightSide,
+         true,
+         500,
+         113,
+         257,
+         {440, 113},
+         {500, 257}},
+        {"on the hem", EditorTestFixtures::kTeeHem, false, 0, 61, 187, {61, 0}, {187, 70}},
+    };
+    tee->back.SetParticleDistance(15.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const auto at = [&c](float along) {
+            return c.vertical ? vec2(c.fixed, along) : vec2(along, c.fixed);
+        };
+        const auto alongOf = [&c](const vec2& p) { return c.vertical ? p.y : p.x; };
+        const auto acrossOf = [&c](const vec2& p) { return c.vertical ? p.x : p.y; };
+
+        // Without the patch the outline has no point at the stretch's ends.
+        ASSERT_TRUE(MeshTee());
+        EXPECT_EQ(VerticesNear(tee->front, at(c.from), 0.05f), 0u);
+        EXPECT_EQ(VerticesNear(tee->front, at(c.to), 0.05f), 0u);
+
+        Shape2D* patch = EditorTestFixtures::MakeTeeRectangle(c.low.x, c.low.y, c.high.x, c.high.y);
+        tee->front.AddInnerShape(patch);
+        tee->front.UpdateLengthParam(true);
+        tee->front.ReflectShapeModification(true, false);
+        ASSERT_TRUE(MeshTee());
+        ASSERT_FALSE(tee->front.IsMeshingFailed());
+
+        // The patch's boundary points on the stretch, and the outline line's mesh points there.
+        std::vector<float> onPatch;
+        for (Segment* segment : patch->GetSegmentList())
+            for (UBPOnSegment* entry : segment->GetUBPOnSegmentList()) {
+                const vec2 p = entry->GetUBPPosition();
+                if (std::fabs(acrossOf(p) - c.fixed) < 1e-3f)
+                    onPatch.push_back(alongOf(p));
+            }
+        std::sort(onPatch.begin(), onPatch.end());
+        onPatch.erase(std::unique(onPatch.begin(), onPatch.end(),
+                                  [](float a, float b) { return std::fabs(a - b) < 1e-3f; }),
+                      onPatch.end());
+        const vec2* positions = tee->front.GetPosition2DArray();
+        std::vector<float> onOutline;
+        for (unsigned vertex : tee->FrontLine(c.line)->GetMeshPointIndexList()) {
+            const float along = alongOf(positions[vertex]);
+            if (along > c.from - 0.01f && along < c.to + 0.01f)
+                onOutline.push_back(along);
+        }
+        std::sort(onOutline.begin(), onOutline.end());
+
+        // Proximity points at the patch's corners, and the same points between, each one
+        // vertex shared by the patch and the outline.
+        ASSERT_GE(onPatch.size(), 3u);
+        EXPECT_NEAR(onPatch.front(), c.from, 1e-3f);
+        EXPECT_NEAR(onPatch.back(), c.to, 1e-3f);
+        ASSERT_EQ(onPatch.size(), onOutline.size());
+        for (size_t k = 0; k < onPatch.size(); ++k) {
+            EXPECT_NEAR(onPatch[k], onOutline[k], 1e-3f) << "point " << k;
+            EXPECT_EQ(VerticesNear(tee->front, at(onPatch[k]), 0.05f), 1u) << "point " << k;
+        }
+        // The sewn seams still match their other sides.
+        EXPECT_EQ(tee->FrontLine(EditorTestFixtures::kTeeRightSide)->GetMeshPointIndexList().size(),
+                  tee->BackLine(EditorTestFixtures::kTeeLeftSide)->GetMeshPointIndexList().size());
+        EXPECT_EQ(tee->FrontLine(EditorTestFixtures::kTeeLeftSide)->GetMeshPointIndexList().size(),
+                  tee->BackLine(EditorTestFixtures::kTeeRightSide)->GetMeshPointIndexList().size());
+    }
+}
+
 TEST_F(PatternEditorMeshingPatternsTest,
        RegularGuideLinesAreSpacedAtSevenTenthsOfTheParticleDistance)
 {
