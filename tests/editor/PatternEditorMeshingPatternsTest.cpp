@@ -45,6 +45,23 @@ vec2 TriangleCentre(const Pattern& pattern, unsigned triangle)
     return (positions[corners[0]] + positions[corners[1]] + positions[corners[2]]) * (1.0f / 3.0f);
 }
 
+// Along a stretch of the outline from one end to the other, a shape's points (sorted, one
+// per place) are the outline line's mesh points there (sorted), each one vertex of the mesh;
+// at gives the place of a distance along the stretch.
+template <typename At>
+void ExpectTheSamePointsAlong(const Pattern& pattern, const std::vector<float>& onShape,
+                              const std::vector<float>& onOutline, float from, float to, At&& at)
+{
+    ASSERT_GE(onShape.size(), 3u);
+    EXPECT_NEAR(onShape.front(), from, 1e-3f);
+    EXPECT_NEAR(onShape.back(), to, 1e-3f);
+    ASSERT_EQ(onShape.size(), onOutline.size());
+    for (size_t k = 0; k < onShape.size(); ++k) {
+        EXPECT_NEAR(onShape[k], onOutline[k], 1e-3f) << "point " << k;
+        EXPECT_EQ(VerticesNear(pattern, at(onShape[k]), 0.05f), 1u) << "point " << k;
+    }
+}
+
 // What a run leaves of the meshing data of a panel: its live shapes and their segments, its
 // boundary points.
 struct PanelMeshingData {
@@ -373,14 +390,8 @@ TEST_F(PatternEditorMeshingPatternsTest, ProximityPointsAppearWhereAnInnerLineLi
     std::sort(onLine.begin(), onLine.end());
     // The side got points where the line ends, and the two carry the same points between,
     // each one vertex of the mesh.
-    ASSERT_GE(onLine.size(), 3u);
-    EXPECT_NEAR(onLine.front(), low.y, 1e-3f);
-    EXPECT_NEAR(onLine.back(), high.y, 1e-3f);
-    ASSERT_EQ(onLine.size(), onSideSeam.size());
-    for (size_t k = 0; k < onLine.size(); ++k) {
-        EXPECT_NEAR(onLine[k], onSideSeam[k], 1e-3f) << "point " << k;
-        EXPECT_EQ(VerticesNear(tee->front, vec2(500, onLine[k]), 0.05f), 1u) << "point " << k;
-    }
+    ExpectTheSamePointsAlong(tee->front, onLine, onSideSeam, low.y, high.y,
+                             [](float y) { return vec2(500, y); });
     // The seam still matches its other side.
     EXPECT_EQ(side->GetMeshPointIndexList().size(),
               tee->BackLine(EditorTestFixtures::kTeeLeftSide)->GetMeshPointIndexList().size());
@@ -454,14 +465,7 @@ TEST_F(PatternEditorMeshingPatternsTest, AClosedShapeLyingAlongTheOutlineSharesI
 
         // Proximity points at the patch's corners, and the same points between, each one
         // vertex shared by the patch and the outline.
-        ASSERT_GE(onPatch.size(), 3u);
-        EXPECT_NEAR(onPatch.front(), c.from, 1e-3f);
-        EXPECT_NEAR(onPatch.back(), c.to, 1e-3f);
-        ASSERT_EQ(onPatch.size(), onOutline.size());
-        for (size_t k = 0; k < onPatch.size(); ++k) {
-            EXPECT_NEAR(onPatch[k], onOutline[k], 1e-3f) << "point " << k;
-            EXPECT_EQ(VerticesNear(tee->front, at(onPatch[k]), 0.05f), 1u) << "point " << k;
-        }
+        ExpectTheSamePointsAlong(tee->front, onPatch, onOutline, c.from, c.to, at);
         // The sewn seams still match their other sides.
         EXPECT_EQ(tee->FrontLine(EditorTestFixtures::kTeeRightSide)->GetMeshPointIndexList().size(),
                   tee->BackLine(EditorTestFixtures::kTeeLeftSide)->GetMeshPointIndexList().size());
