@@ -6,8 +6,6 @@
 #include "geometry2d/Segment.h"
 #include "geometry2d/SegmentSet.h"
 #include "geometry2d/VirtualSeamPointPair.h"
-#include "meshing/UBP.h"
-#include "meshing/UBPList.h"
 #include "meshing/UBPOnSegment.h"
 #include "pattern/Pattern.h"
 #include "sewing/SeamLine.h"
@@ -94,63 +92,6 @@ void RemoveSegmentsOfShapes(SegmentSetList& sets, const std::set<const Shape2D*>
             sets.Delete(i);
 }
 
-// Guide shapes' points leave the pattern's boundary point list, without changing what the
-// mesh was made from: a group whose real point goes takes one of its remaining points
-// (a boundary one first) as real, and a point that an entry of a remaining segment names
-// stays, on that segment's shape.
-void RemoveBoundaryPointsOfShapes(Pattern& pattern, const std::set<const Shape2D*>& shapes)
-{
-    std::map<const UBP*, Shape2D*> named;
-    std::set<const UBPOnSegment*> goneEntries;
-    for (Shape2D* shape : ShapesOfPattern(&pattern))
-        for (Segment* segment : shape->GetSegmentList())
-            for (UBPOnSegment* entry : segment->GetUBPOnSegmentList()) {
-                if (!entry)
-                    continue;
-                if (shapes.count(shape))
-                    goneEntries.insert(entry);
-                else
-                    named.emplace(entry->GetUBP(), shape);
-            }
-
-    UBPList& points = pattern.GetUBPList();
-    std::set<const UBP*> gone;
-    for (UBP* point : points) {
-        if (!shapes.count(point->GetShape()))
-            continue;
-        const auto kept = named.find(point);
-        if (kept == named.end())
-            gone.insert(point);
-        else
-            point->SetShape(kept->second);
-    }
-    if (gone.empty())
-        return;
-
-    std::map<UBP*, std::vector<UBP*>> groups;
-    for (UBP* point : points)
-        if (!gone.count(point))
-            groups[point->GetRealUBP()].push_back(point);
-    for (auto& [real, members] : groups) {
-        UBP* newReal = real;
-        if (gone.count(real)) {
-            const auto boundary = std::find_if(members.begin(), members.end(),
-                                               [](const UBP* p) { return p->IsBoundary(); });
-            newReal = boundary == members.end() ? members.front() : *boundary;
-            newReal->TakeOverRealUBP(*real);
-        }
-        for (UBP* member : members)
-            if (member != newReal)
-                member->SetRealUBPDirectly(newReal);
-    }
-    for (UBP* point : points)
-        if (!gone.count(point))
-            point->ForgetRemoved(gone, goneEntries);
-    for (size_t i = points.size(); i-- > 0;)
-        if (gone.count(points[i]))
-            points.Delete(i);
-}
-
 // Before guide shapes are deleted nothing that outlives them may name them.
 void ForgetGuideShapes(const GuideShapeMap& guides, SegmentSetList& sets)
 {
@@ -161,8 +102,7 @@ void ForgetGuideShapes(const GuideShapeMap& guides, SegmentSetList& sets)
         return;
     RemoveSegmentsOfShapes(sets, all);
     for (const auto& [pattern, shapes] : guides)
-        RemoveBoundaryPointsOfShapes(*pattern,
-                                     std::set<const Shape2D*>(shapes.begin(), shapes.end()));
+        pattern->DeleteUBPsOfShapes(std::set<const Shape2D*>(shapes.begin(), shapes.end()));
 }
 
 void ClearBothSegmentLists(SeamLinePair& pair)

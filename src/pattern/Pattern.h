@@ -41,6 +41,7 @@
 //   PatternGraphicsList.cpp the graphics list (prints and buttonholes on the piece)
 //   PatternDeleteChildren.cpp deleting the selected inner shapes, graphics and memos
 //   PatternFabricFaces.cpp  whether the piece is drawn with thickness
+//   PatternRemovedShapePoints.cpp the boundary points of shapes about to be deleted
 
 #include "annotation/Annotation2DList.h"
 #include "avatar/Arrangement.h"
@@ -1338,6 +1339,15 @@ class Pattern : public FabricShape2D,
     // Whether the outline or an inner shape has a line whose ends lie within 0.1 mm; with
     // showMessage the user is told the pattern's index and the line's two point indices.
     bool HasVeryShortLine(bool showMessage);
+
+    // Boundary points of shapes about to be deleted (PatternRemovedShapePoints.cpp)
+  public:
+    // Takes the points of shapes (inner shapes of this pattern) out of the boundary point
+    // list, leaving the mesh's view of the rest unchanged: a group whose real point goes
+    // makes one of its remaining points real (a boundary one first) with the same position,
+    // mesh index and flags; a point that an entry of another shape's segment names stays,
+    // on that shape; no remaining point names a removed point or a removed shape's entry.
+    void DeleteUBPsOfShapes(const std::set<const Shape2D*>& shapes);
 };
 
 // "Two continuous points are crossed. ..." with the pattern's and the points' indices, and
