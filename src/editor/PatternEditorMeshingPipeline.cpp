@@ -17,7 +17,9 @@
 #include <QtCore/QString>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace Tessaline {
@@ -49,11 +51,58 @@ template <typename Visit> void ForEachPair(const SeamLinePairGroupList& sewings,
     }
 }
 
-void DeleteSegmentLists(const PatternList& patterns)
+// The segment sets name the segments: they go with them.
+void DeleteSegmentLists(const PatternList& patterns, SegmentSetList& sets)
 {
+    sets.DeleteAll(false);
     for (Pattern* pattern : patterns)
         if (pattern)
             pattern->DeleteSegmentList();
+}
+
+using GuideShapeMap = std::map<Pattern*, std::vector<Shape2D*>>;
+
+// The regular-mesh guide lines and the seam-taping strips of each pattern.
+GuideShapeMap CollectGuideShapes(
+    const GuideShapeMap& regularGuides,
+    const std::map<Pattern*, std::vector<GuideThickRegionWithPhysicalProperty>>& regions)
+{
+    GuideShapeMap all = regularGuides;
+    for (const auto& [pattern, records] : regions) {
+        const Shape2DList& inner = pattern->GetInnerShapes();
+        for (size_t j = 0; j < records.size() && j < inner.size(); ++j)
+            if (records[j].kind == GuideThickRegionWithPhysicalProperty::kSeamTapingGuide &&
+                inner[j])
+                all[pattern].push_back(inner[j]);
+    }
+    return all;
+}
+
+// Guide shapes' segments leave the editor's segment sets; a set left empty is deleted.
+void RemoveSegmentsOfShapes(SegmentSetList& sets, const std::set<const Shape2D*>& shapes)
+{
+    for (SegmentSet* set : sets) {
+        if (!set)
+            continue;
+        for (auto it = set->begin(); it != set->end();)
+            it = shapes.count((*it)->GetShape()) ? set->erase(it) : std::next(it);
+    }
+    for (size_t i = sets.size(); i-- > 0;)
+        if (!sets[i] || sets[i]->empty())
+            sets.Delete(i);
+}
+
+// Before guide shapes are deleted nothing that outlives them may name them.
+void ForgetGuideShapes(const GuideShapeMap& guides, SegmentSetList& sets)
+{
+    std::set<const Shape2D*> all;
+    for (const auto& [pattern, shapes] : guides)
+        all.insert(shapes.begin(), shapes.end());
+    if (all.empty())
+        return;
+    RemoveSegmentsOfShapes(sets, all);
+    for (const auto& [pattern, shapes] : guides)
+        pattern->DeleteUBPsOfShapes(std::set<const Shape2D*>(shapes.begin(), shapes.end()));
 }
 
 void ClearBothSegmentLists(SeamLinePair& pair)
@@ -130,7 +179,7 @@ bool PatternEditor::PrepareForMeshing(bool wholeGarment, const PatternList& patt
             group->GetSeamLinePairList().MakeMagneticSeamPoint(kMagneticSeamPointDistance);
 
     if (!MakeSegmentSetList(wholeGarment, patterns, groups, virtualSewings, meshingSewings)) {
-        DeleteSegmentLists(patterns);
+        DeleteSegmentLists(patterns, m_SegmentSetList);
         return false;
     }
 
@@ -161,7 +210,7 @@ bool PatternEditor::PrepareForMeshing(bool wholeGarment, const PatternList& patt
 
     QString message;
     if (!ComputeProximityPointAndIntersectPoint(patterns, message)) {
-        DeleteSegmentLists(patterns);
+        DeleteSegmentLists(patterns, m_SegmentSetList);
         ShowMessageBox(message, QSize(-1, -1));
         return false;
     }
@@ -305,6 +354,7 @@ bool PatternEditor::MeshingPatterns_(bool wholeGarment, const PatternList& patte
 
     if (HasVeryShortLineExceptPipingPattern(patterns) ||
         !PrepareForMeshing(wholeGarment, patterns, groups)) {
+        ForgetGuideShapes(CollectGuideShapes(guides, regions), m_SegmentSetList);
         DeleteInnerShapeGuideThickRegion(patterns, regions, shapeToShape);
         DeleteGuideInnerShapes(guides);
         return false;
@@ -314,6 +364,7 @@ bool PatternEditor::MeshingPatterns_(bool wholeGarment, const PatternList& patte
         if (pattern)
             pattern->Meshing(meshFlagA, meshFlagB);
     SetSeamTapingWithGuideThickRegion(patterns, regions, shapeToShape, shapeToLine);
+    ForgetGuideShapes(CollectGuideShapes(guides, regions), m_SegmentSetList);
     DeleteInnerShapeGuideThickRegion(patterns, regions, shapeToShape);
     shapeToShape.clear();
     DeleteGuideInnerShapes(guides);

@@ -433,6 +433,8 @@ bool PatternEditor::SyncSeamLinePairGroup(const PatternList& patterns,
                                           bool showMessage, bool forMesh)
 {
     ClearOverlappedSLPGroupWhenSync();
+    if (!forMesh)
+        ComputeBoundaryPointCount(patterns);
 
     SeamLinePairList inputPairs(false);
     SeamLinePairList virtualPairs(false);

@@ -5,6 +5,7 @@
 #include "shape/Shape2D.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Tessaline {
 
@@ -146,6 +147,37 @@ void UBP::AddProximateUBPOnSegment(UBPOnSegment* entry)
     if (std::find(m_ProximateEntries.begin(), m_ProximateEntries.end(), entry) ==
         m_ProximateEntries.end())
         m_ProximateEntries.push_back(entry);
+}
+
+void UBP::TakeOverRealUBP(const UBP& former)
+{
+    m_Position = former.m_Position;
+    m_Index = former.m_Index;
+    m_bValid = former.m_bValid;
+    m_bOutSide = former.m_bOutSide;
+    m_bOnLine = m_bOnLine || former.m_bOnLine;
+    m_bSplited = former.m_bSplited;
+    m_bConnected = former.m_bConnected;
+    m_fAlpha = former.m_fAlpha;
+    m_MergedUBPs.insert(former.m_MergedUBPs.begin(), former.m_MergedUBPs.end());
+    MakeRealUBP();
+}
+
+void UBP::ForgetRemoved(const std::set<const UBP*>& gone,
+                        const std::set<const UBPOnSegment*>& goneEntries)
+{
+    for (auto it = m_MergedUBPs.begin(); it != m_MergedUBPs.end();)
+        it = gone.count(*it) ? m_MergedUBPs.erase(it) : std::next(it);
+    m_ProximateEntries.erase(std::remove_if(m_ProximateEntries.begin(), m_ProximateEntries.end(),
+                                            [&goneEntries](const UBPOnSegment* entry) {
+                                                return goneEntries.count(entry) != 0;
+                                            }),
+                             m_ProximateEntries.end());
+    if (gone.count(m_pPrev))
+        m_pPrev = nullptr;
+    if (gone.count(m_pNext))
+        m_pNext = nullptr;
+    tsAssert(!gone.count(m_pImmediateUBP), "Source/PatternEditor/UBP", 216);
 }
 
 } // namespace Tessaline

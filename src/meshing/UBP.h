@@ -80,6 +80,17 @@ class UBP {
     void SetNextUBP(UBP* next) { m_pNext = next; }
     const std::set<UBP*>& GetMergedUBPs() const { return m_MergedUBPs; }
 
+    // ---- leaving out the points of deleted shapes ----
+    // This point becomes the real point of its group in place of former, taking the
+    // position, mesh index and flags the mesh was made from, and former's group.
+    void TakeOverRealUBP(const UBP& former);
+    // Points straight at real, the real point of this point's group.
+    void SetRealUBPDirectly(UBP* real) { m_pImmediateUBP = real; }
+    // Forgets the points in gone and the segment entries in goneEntries wherever it names
+    // them.
+    void ForgetRemoved(const std::set<const UBP*>& gone,
+                       const std::set<const UBPOnSegment*>& goneEntries);
+
   private:
     bool m_bOutSide = false;
     bool m_bOnLine = false;

@@ -42,6 +42,7 @@
 //   PatternDeleteChildren.cpp deleting the selected inner shapes, graphics and memos
 //   PatternMeshTopology.cpp the mesh topology tables walked by the 3D cut-line tools
 //   PatternFabricFaces.cpp  whether the piece is drawn with thickness
+//   PatternRemovedShapePoints.cpp the boundary points of shapes about to be deleted
 
 #include "annotation/Annotation2DList.h"
 #include "avatar/Arrangement.h"
@@ -1367,6 +1368,15 @@ class Pattern : public FabricShape2D,
     // sets it when it builds the topology of the whole garment.
     unsigned int GetTriangleOffset() const { return m_MeshTopologyCount; }
     void SetTriangleOffset(unsigned int offset) { m_MeshTopologyCount = offset; }
+
+    // Boundary points of shapes about to be deleted (PatternRemovedShapePoints.cpp)
+  public:
+    // Takes the points of shapes (inner shapes of this pattern) out of the boundary point
+    // list, leaving the mesh's view of the rest unchanged: a group whose real point goes
+    // makes one of its remaining points real (a boundary one first) with the same position,
+    // mesh index and flags; a point that an entry of another shape's segment names stays,
+    // on that shape; no remaining point names a removed point or a removed shape's entry.
+    void DeleteUBPsOfShapes(const std::set<const Shape2D*>& shapes);
 };
 
 // "Two continuous points are crossed. ..." with the pattern's and the points' indices, and

@@ -6,6 +6,9 @@
 
 #include "geometry2d/Line.h"
 #include "geometry2d/Segment.h"
+#include "geometry2d/SegmentSet.h"
+#include "meshing/UBP.h"
+#include "meshing/UBPList.h"
 #include "meshing/UBPOnSegment.h"
 #include "pattern/PatternList.h"
 #include "registry/Library.h"
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <set>
 #include <vector>
 
 using namespace Tessaline;
@@ -39,6 +43,72 @@ vec2 TriangleCentre(const Pattern& pattern, unsigned triangle)
     const unsigned* corners = pattern.GetTriangleToVertexIndex2D() + 3 * triangle;
     const vec2* positions = pattern.GetPosition2DArray();
     return (positions[corners[0]] + positions[corners[1]] + positions[corners[2]]) * (1.0f / 3.0f);
+}
+
+// Along a stretch of the outline from one end to the other, a shape's points (sorted, one
+// per place) are the outline line's mesh points there (sorted), each one vertex of the mesh;
+// at gives the place of a distance along the stretch.
+template <typename At>
+void ExpectTheSamePointsAlong(const Pattern& pattern, const std::vector<float>& onShape,
+                              const std::vector<float>& onOutline, float from, float to, At&& at)
+{
+    ASSERT_GE(onShape.size(), 3u);
+    EXPECT_NEAR(onShape.front(), from, 1e-3f);
+    EXPECT_NEAR(onShape.back(), to, 1e-3f);
+    ASSERT_EQ(onShape.size(), onOutline.size());
+    for (size_t k = 0; k < onShape.size(); ++k) {
+        EXPECT_NEAR(onShape[k], onOutline[k], 1e-3f) << "point " << k;
+        EXPECT_EQ(VerticesNear(pattern, at(onShape[k]), 0.05f), 1u) << "point " << k;
+    }
+}
+
+// What a run leaves of the meshing data of a panel: its live shapes and their segments, its
+// boundary points.
+struct PanelMeshingData {
+    std::set<const Shape2D*> shapes;
+    std::set<const Segment*> segments;
+    std::set<const UBP*> points;
+};
+
+PanelMeshingData MeshingDataOf(Pattern& pattern)
+{
+    PanelMeshingData data;
+    data.shapes.insert(&pattern);
+    for (Shape2D* inner : pattern.GetInnerShapes())
+        data.shapes.insert(inner);
+    for (const Shape2D* shape : data.shapes)
+        for (Segment* segment : const_cast<Shape2D*>(shape)->GetSegmentList())
+            data.segments.insert(segment);
+    data.points.insert(pattern.GetUBPList().begin(), pattern.GetUBPList().end());
+    return data;
+}
+
+// Every boundary point of the panel lies on a live shape and refers only to points of the
+// list; every entry of a live segment refers to points of the list, and a segment inside
+// the pattern finds the mesh vertex of its point at that point's index.
+void ExpectNoBoundaryPointOfARemovedShape(Pattern& pattern, const PanelMeshingData& data)
+{
+    ASSERT_FALSE(data.points.empty());
+    for (const UBP* point : data.points) {
+        EXPECT_EQ(data.shapes.count(point->GetShape()), 1u) << "point " << point;
+        EXPECT_EQ(data.points.count(point->GetRealUBP()), 1u) << "point " << point;
+        for (const UBP* merged : point->GetMergedUBPs())
+            EXPECT_EQ(data.points.count(merged), 1u) << "merged into " << point;
+        for (const UBP* neighbour : {point->GetPrevUBP(), point->GetNextUBP()})
+            EXPECT_TRUE(!neighbour || data.points.count(neighbour) == 1u) << "beside " << point;
+    }
+    const vec2* vertices = pattern.GetPosition2DArray();
+    for (const Segment* segment : data.segments)
+        for (const UBPOnSegment* entry : segment->GetUBPOnSegmentList()) {
+            ASSERT_EQ(data.points.count(entry->GetUBP()), 1u);
+            ASSERT_EQ(data.points.count(entry->GetRealUBP()), 1u);
+            if (segment->IsOutSide())
+                continue;
+            ASSERT_LT(entry->GetUBPIndex(), pattern.GetVertexCount2D());
+            const vec2& vertex = vertices[entry->GetUBPIndex()];
+            EXPECT_NEAR(vertex.x, entry->GetUBPPosition().x, 1e-3f);
+            EXPECT_NEAR(vertex.y, entry->GetUBPPosition().y, 1e-3f);
+        }
 }
 
 } // namespace
@@ -132,6 +202,56 @@ TEST_F(PatternEditorMeshingPatternsTest, RegularMeshGuideLinesPlaceVerticesAndAr
     EXPECT_EQ(VerticesNear(tee->front, crossing, 0.05f), 0u);
 }
 
+TEST_F(PatternEditorMeshingPatternsTest, RemovedGuideShapesLeaveNoSegmentSetOrBoundaryPoint)
+{
+    // The front is meshed regularly (guide lines 35 mm apart) with its hem and its neck
+    // seam-taped (guide strips); the back's hem is taped too.
+    tee->front.SetParticleDistance(50.0f);
+    tee->front.SetRegularMesh(true);
+    for (Line* taped :
+         {tee->FrontLine(EditorTestFixtures::kTeeHem), tee->BackLine(EditorTestFixtures::kTeeHem),
+          tee->FrontLine(EditorTestFixtures::kTeeNeck)}) {
+        taped->SetLineToSeamTaping(true);
+        taped->SetSeamTapingWidth(20.0f);
+    }
+    const std::vector<Shape2D*> frontInner = tee->front.GetInnerShapeList();
+
+    // Twice: the second run starts from what the first one left.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(MeshTee());
+        ASSERT_EQ(tee->front.GetInnerShapeList(), frontInner);
+        // The guides were there: a crossing of guide lines carries a vertex, and the strips
+        // collected the triangles along the taped lines.
+        EXPECT_EQ(VerticesNear(tee->front, vec2(-200.0f + 7 * 35.0f, 5 * 35.0f), 0.05f), 1u);
+        EXPECT_EQ(tee->front.GetTriangleListPairs().size(), 2u);
+        EXPECT_EQ(tee->back.GetTriangleListPairs().size(), 1u);
+
+        std::set<const Segment*> liveSegments;
+        for (Pattern* panel : {&tee->front, &tee->back}) {
+            SCOPED_TRACE(panel == &tee->front ? "front" : "back");
+            const PanelMeshingData data = MeshingDataOf(*panel);
+            ExpectNoBoundaryPointOfARemovedShape(*panel, data);
+            liveSegments.insert(data.segments.begin(), data.segments.end());
+        }
+        // Every set of the editor's list is made of live segments only, and knows them.
+        ASSERT_FALSE(editor->GetSegmentSetList().empty());
+        for (SegmentSet* set : editor->GetSegmentSetList()) {
+            ASSERT_NE(set, nullptr);
+            EXPECT_FALSE(set->empty());
+            for (Segment* segment : *set) {
+                ASSERT_EQ(liveSegments.count(segment), 1u) << "segment " << segment;
+                EXPECT_EQ(segment->GetSegmentSet(), set);
+            }
+        }
+        // A later recount walks the sets and their segments.
+        editor->ComputeBoundaryPointCount(editor->patternList);
+        EXPECT_EQ(tee->FrontLine(EditorTestFixtures::kTeeRightSide)->GetMeshPointIndexList().size(),
+                  tee->BackLine(EditorTestFixtures::kTeeLeftSide)->GetMeshPointIndexList().size());
+    }
+    editor->ClearLineToSeamTapingMap();
+}
+
 TEST_F(PatternEditorMeshingPatternsTest, AVeryShortLineStopsMeshingUnlessOnAPipingPattern)
 {
     struct Case {
@@ -204,6 +324,12 @@ TEST_F(PatternEditorMeshingPatternsTest, AFailedPreparationRemovesTheGuideLinesT
     EXPECT_EQ(tee->front.GetInnerShapeList(), frontInner);
     EXPECT_EQ(tee->front.GetInnerShapes().size(), frontInner.size());
     EXPECT_EQ(tee->front.GetChildCount(), frontChildren);
+    // The segments went, and with them the sets naming them; no point names a guide line.
+    EXPECT_TRUE(editor->GetSegmentSetList().empty());
+    const PanelMeshingData data = MeshingDataOf(tee->front);
+    EXPECT_TRUE(data.segments.empty());
+    for (const UBP* point : data.points)
+        EXPECT_EQ(data.shapes.count(point->GetShape()), 1u) << "point " << point;
 }
 
 TEST_F(PatternEditorMeshingPatternsTest, AShapeWithItsOwnFabricGetsTheTrianglesUnderIt)
@@ -264,17 +390,88 @@ TEST_F(PatternEditorMeshingPatternsTest, ProximityPointsAppearWhereAnInnerLineLi
     std::sort(onLine.begin(), onLine.end());
     // The side got points where the line ends, and the two carry the same points between,
     // each one vertex of the mesh.
-    ASSERT_GE(onLine.size(), 3u);
-    EXPECT_NEAR(onLine.front(), low.y, 1e-3f);
-    EXPECT_NEAR(onLine.back(), high.y, 1e-3f);
-    ASSERT_EQ(onLine.size(), onSideSeam.size());
-    for (size_t k = 0; k < onLine.size(); ++k) {
-        EXPECT_NEAR(onLine[k], onSideSeam[k], 1e-3f) << "point " << k;
-        EXPECT_EQ(VerticesNear(tee->front, vec2(500, onLine[k]), 0.05f), 1u) << "point " << k;
-    }
+    ExpectTheSamePointsAlong(tee->front, onLine, onSideSeam, low.y, high.y,
+                             [](float y) { return vec2(500, y); });
     // The seam still matches its other side.
     EXPECT_EQ(side->GetMeshPointIndexList().size(),
               tee->BackLine(EditorTestFixtures::kTeeLeftSide)->GetMeshPointIndexList().size());
+}
+
+TEST_F(PatternEditorMeshingPatternsTest, AClosedShapeLyingAlongTheOutlineSharesItsPoints)
+{
+    // A patch whose edge lies on a stretch of the front's outline: on the sewn right side
+    // seam (whose back side is meshed finer), then another on the hem; the first stays. Their
+    // corners there fall between the outline's own points.
+    struct Case {
+        const char* where;
+        unsigned line;  // the outline's line under the patch
+        bool vertical;  // the stretch runs along y (at x = fixed), else along x
+        float fixed;    // the stretch's x (vertical) or y
+        float from, to; // its ends along the stretch
+        vec2 low, high; // the patch's corners
+    };
+    const Case cases[] = {
+        {"on the side seam",
+         EditorTestFixtures::kTeeRightSide,
+         true,
+         500,
+         113,
+         257,
+         {440, 113},
+         {500, 257}},
+        {"on the hem", EditorTestFixtures::kTeeHem, false, 0, 61, 187, {61, 0}, {187, 70}},
+    };
+    tee->back.SetParticleDistance(15.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const auto at = [&c](float along) {
+            return c.vertical ? vec2(c.fixed, along) : vec2(along, c.fixed);
+        };
+        const auto alongOf = [&c](const vec2& p) { return c.vertical ? p.y : p.x; };
+        const auto acrossOf = [&c](const vec2& p) { return c.vertical ? p.x : p.y; };
+
+        // Without the patch the outline has no point at the stretch's ends.
+        ASSERT_TRUE(MeshTee());
+        EXPECT_EQ(VerticesNear(tee->front, at(c.from), 0.05f), 0u);
+        EXPECT_EQ(VerticesNear(tee->front, at(c.to), 0.05f), 0u);
+
+        Shape2D* patch = EditorTestFixtures::MakeTeeRectangle(c.low.x, c.low.y, c.high.x, c.high.y);
+        tee->front.AddInnerShape(patch);
+        tee->front.UpdateLengthParam(true);
+        tee->front.ReflectShapeModification(true, false);
+        ASSERT_TRUE(MeshTee());
+        ASSERT_FALSE(tee->front.IsMeshingFailed());
+
+        // The patch's boundary points on the stretch, and the outline line's mesh points there.
+        std::vector<float> onPatch;
+        for (Segment* segment : patch->GetSegmentList())
+            for (UBPOnSegment* entry : segment->GetUBPOnSegmentList()) {
+                const vec2 p = entry->GetUBPPosition();
+                if (std::fabs(acrossOf(p) - c.fixed) < 1e-3f)
+                    onPatch.push_back(alongOf(p));
+            }
+        std::sort(onPatch.begin(), onPatch.end());
+        onPatch.erase(std::unique(onPatch.begin(), onPatch.end(),
+                                  [](float a, float b) { return std::fabs(a - b) < 1e-3f; }),
+                      onPatch.end());
+        const vec2* positions = tee->front.GetPosition2DArray();
+        std::vector<float> onOutline;
+        for (unsigned vertex : tee->FrontLine(c.line)->GetMeshPointIndexList()) {
+            const float along = alongOf(positions[vertex]);
+            if (along > c.from - 0.01f && along < c.to + 0.01f)
+                onOutline.push_back(along);
+        }
+        std::sort(onOutline.begin(), onOutline.end());
+
+        // Proximity points at the patch's corners, and the same points between, each one
+        // vertex shared by the patch and the outline.
+        ExpectTheSamePointsAlong(tee->front, onPatch, onOutline, c.from, c.to, at);
+        // The sewn seams still match their other sides.
+        EXPECT_EQ(tee->FrontLine(EditorTestFixtures::kTeeRightSide)->GetMeshPointIndexList().size(),
+                  tee->BackLine(EditorTestFixtures::kTeeLeftSide)->GetMeshPointIndexList().size());
+        EXPECT_EQ(tee->FrontLine(EditorTestFixtures::kTeeLeftSide)->GetMeshPointIndexList().size(),
+                  tee->BackLine(EditorTestFixtures::kTeeRightSide)->GetMeshPointIndexList().size());
+    }
 }
 
 TEST_F(PatternEditorMeshingPatternsTest,

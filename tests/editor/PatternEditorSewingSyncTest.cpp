@@ -5,6 +5,7 @@
 
 #include "geometry2d/Segment.h"
 #include "geometry2d/SegmentSet.h"
+#include "pattern/PatternList.h"
 #include "sewing/SeamLine.h"
 #include "sewing/SeamLinePair.h"
 #include "sewing/SeamLinePairList.h"
@@ -22,18 +23,16 @@ namespace {
 using namespace Tessaline;
 using EditorTestFixtures::TeeEditorFixture;
 
-// Segments of one line each, with boundary points spaced 1 mm apart, every segment in a set
-// of its own in the editor's list: what the first synchronisation starts from.
+// Segments of one line each, every segment in a set of its own in the editor's list: what
+// the first synchronisation starts from. The pattern is meshed at 1 mm, so the first pass
+// counts boundary points spaced just under 1 mm apart.
 void PrepareForFirstPass(PatternEditor& editor, Pattern& pattern)
 {
+    pattern.SetParticleDistance(1.0f);
     pattern.UpdateLengthParam(true);
     pattern.InsertPointToSegmentList();
     pattern.MakeSegmentList(&editor.GetSegmentSetList());
     pattern.ConnectSegmentAndLine(false);
-    for (Segment* segment : pattern.GetSegmentList()) {
-        const float pieces = std::round(segment->GetLength(false));
-        segment->SetBoundaryPointCount(unsigned(std::max(1.0f, pieces)) - 1u);
-    }
 }
 
 // Every segment of the pattern names a set of the editor's list that holds it.
@@ -182,6 +181,8 @@ TEST_F(PatternEditorSewingSyncTeeTest, SideSeamsOfTheTeeMergeWithoutSplitting)
     SeamLinePairGroupList none(false);
     ASSERT_TRUE(
         editor->SyncSeamLinePairGroup(editor->patternList, all, all, none, false, false, false));
+    // The sets take their counts before they merge; the meshing recounts them after the pass.
+    editor->ComputeBoundaryPointCount(editor->patternList);
 
     // One set less per seam, no segment made.
     EXPECT_EQ(editor->GetSegmentSetList().size(), setsBefore - 2);
@@ -272,6 +273,31 @@ TEST_F(PatternEditorSewingSyncTest, FirstPassJoinsCloseBoundariesButSplitsAtTheS
     }
 }
 
+TEST_F(PatternEditorSewingSyncTest, FirstPassCountsTheBoundaryPointsOfThePatterns)
+{
+    // Counts left over from elsewhere give way to the patterns' particle distances; the
+    // second pass keeps the counts it finds.
+    for (const bool forMesh : {false, true}) {
+        SCOPED_TRACE(forMesh ? "second pass" : "first pass");
+        SewnSquares squares(*editor, {}, {});
+        squares.a.SetParticleDistance(10.0f);
+        squares.b.SetParticleDistance(5.0f);
+        for (Pattern* panel : {&squares.a, &squares.b})
+            for (Segment* segment : panel->GetSegmentList())
+                segment->SetBoundaryPointCount(3);
+        PatternList patterns(false);
+        SeamLinePairGroupList none(false);
+        ASSERT_TRUE(
+            editor->SyncSeamLinePairGroup(patterns, none, none, none, false, false, forMesh));
+        EXPECT_EQ(squares.a.GetSegmentList()[2]->GetBoundaryPointCount(), 3u);
+        ASSERT_TRUE(editor->SyncSeamLinePairGroup(editor->patternList, none, none, none, false,
+                                                  false, forMesh));
+        // The 100 mm top edges.
+        EXPECT_EQ(squares.a.GetSegmentList()[2]->GetBoundaryPointCount(), forMesh ? 3u : 10u);
+        EXPECT_EQ(squares.b.GetSegmentList()[2]->GetBoundaryPointCount(), forMesh ? 3u : 20u);
+    }
+}
+
 TEST_F(PatternEditorSewingSyncTest, SecondPassKeepsTheMatchedPiecesOfTheFirst)
 {
     // After the first pass and the boundary points, the second pass matches the same
@@ -279,6 +305,8 @@ TEST_F(PatternEditorSewingSyncTest, SecondPassKeepsTheMatchedPiecesOfTheFirst)
     SewnSquares squares(*editor, {}, {30, 70});
     SeamLinePairGroup& sewing = squares.SewEdges(false);
     ASSERT_TRUE(squares.SyncFirstPass(false));
+    // As the meshing does: the merged sets agree on one count before the points are placed.
+    editor->ComputeBoundaryPointCount(editor->patternList);
     for (Pattern* panel : {&squares.a, &squares.b}) {
         panel->MakeUBPListAndUBPOnSegmentList();
         panel->UpdateLengthForMesh();
