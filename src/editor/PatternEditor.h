@@ -1803,6 +1803,10 @@ class PatternEditor : public Editor2D {
     void LoadGarmentPipings(const TSVariantMap& record, unsigned int version,
                             const GarmentLoadCounts& counts);
     void LoadGarmentRuleTables(const TSVariantMap& record, unsigned int patternCountBefore);
+    void LoadGarmentTrimObjects(const TSVariantMap& record, const QString& folder,
+                                unsigned int patternCountBefore);
+    void LoadGarmentBindings(const TSVariantMap& record, unsigned int version,
+                             const GarmentLoadCounts& counts);
 
     // Post-load garment repairs (PatternEditorPostLoadRepairs.cpp)
   public:

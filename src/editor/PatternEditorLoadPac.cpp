@@ -29,9 +29,11 @@
 #include "sewingstyle/PuckeringPropertyLibrary.h"
 #include "sewingstyle/TopStitchStylePropertyLibrary.h"
 #include "sewing/SeamLinePairGroup.h"
+#include "trim/Binding.h"
 #include "trim/ButtonHeadStyleLibrary.h"
 #include "trim/ButtonHoleStyleLibrary.h"
 #include "trim/Piping.h"
+#include "trim/TrimObject.h"
 #include "undo/UnReChangePatternAndRelatedToPattern.h"
 
 #include <QtCore/QFileInfo>
@@ -51,8 +53,10 @@ constexpr int kPacxKind = 3;
 // Keys of the garment record whose items this reader does not build: a stored list with
 // entries is reported, so that nothing is left out silently.
 constexpr const char* kUnreadItemListKeys[] = {
-    "listTackLine",  "listTrimObject",       "listZipper",
-    "listInBinding", "list3DGarmentMeasure", "listButtonArbiter",
+    "listTackLine",
+    "listZipper",
+    "list3DGarmentMeasure",
+    "listButtonArbiter",
 };
 constexpr const char* kUnreadItemMapKeys[] = {"mapPatternBlockManager", "mapBrushMaterial"};
 
@@ -332,6 +336,8 @@ void PatternEditor::LoadGarmentRecord(const TSVariantMap& record, const QString&
 
     LoadGarmentPipings(record, version, counts);
     LoadGarmentTacks(record, version, counts.patterns);
+    LoadGarmentTrimObjects(record, folder, counts.patterns);
+    LoadGarmentBindings(record, version, counts);
     WarnUnreadGarmentItems(record);
 
     // The stored guide box corners stay with the UV editor; only the lock is taken.
@@ -428,6 +434,34 @@ void PatternEditor::LoadGarmentRuleTables(const TSVariantMap& record,
         }
         table->SetName(GetUniqueGradingRuleName(table.get()));
         AddGradingRuleTable(std::move(table));
+    });
+}
+
+void PatternEditor::LoadGarmentTrimObjects(const TSVariantMap& record, const QString& folder,
+                                           unsigned int patternCountBefore)
+{
+    ForEachMapOfList(record, "listTrimObject", [&](std::size_t i, const TSVariantMap& map) {
+        auto trim = std::make_unique<TrimObject>();
+        if (!trim->Load(map, patternList, patternCountBefore, folder)) {
+            qWarning("Garment record: trim object %zu holds no model and is dropped", i);
+            return;
+        }
+        trimObjectList.push_back(trim.release());
+    });
+}
+
+void PatternEditor::LoadGarmentBindings(const TSVariantMap& record, unsigned int version,
+                                        const GarmentLoadCounts& counts)
+{
+    ForEachMapOfList(record, "listInBinding", [&](std::size_t i, const TSVariantMap& map) {
+        auto binding = std::make_unique<Binding>();
+        if (!binding->Load(map, version, this, counts.patterns, counts.sewings)) {
+            qWarning("Garment record: binding %zu names lines, strips, shapes or sewings that "
+                     "were not read and is dropped",
+                     i);
+            return;
+        }
+        bindingList.push_back(binding.release());
     });
 }
 

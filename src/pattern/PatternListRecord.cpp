@@ -18,6 +18,7 @@
 #include "scene/SymmetryPairVector.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "sewingstyle/ThickParametricLineList.h"
+#include "trim/BindingPattern.h"
 
 #include "mathsim/TSVariantArray.h"
 #include "mathsim/TSVariantList.h"
@@ -179,6 +180,8 @@ Pattern* PatternList::CreatePatternOfType(PatternType type)
         return new CurvedPattern();
     case PATTERN_TYPE_PATTERN:
         return new Pattern();
+    case PATTERN_TYPE_BINDING:
+        return new BindingPattern();
     default:
         // Trims and button heads build their own classes; until then the piece is kept as
         // a plain piece so that nothing of it is lost.

@@ -3,6 +3,7 @@
 #include "fileformat/PatternFileLoadOption.h"
 #include "pattern/Pattern.h"
 #include "scene/LinkedPrimitive.h"
+#include "trim/BindingShape2D.h"
 
 #include "mathsim/TSVariantList.h"
 #include "mathsim/TSVariantMap.h"
@@ -59,7 +60,10 @@ bool Shape2DList::LoadPac(const TSVariantList& list, unsigned int version, Patte
         map.toInt(kShape2DTypeKey, kind);
         if (kind == kBindingShapeKind && option.IsExcludeBindingShape())
             continue;
-        auto shape = std::make_unique<Shape2D>();
+        // A binding shape keeps its kind: the binding reader finds its items' shapes by it.
+        std::unique_ptr<Shape2D> shape = kind == kBindingShapeKind
+                                             ? std::make_unique<BindingShape2D>()
+                                             : std::make_unique<Shape2D>();
         if (!shape->LoadPac(map, version, pattern, folder, bendingIndexOffset)) {
             whole = false;
             continue;

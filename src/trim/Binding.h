@@ -15,6 +15,7 @@ class BindingPattern;
 class Pattern;
 class SeamLinePairGroup;
 class ThickParametricLine;
+class Transformer;
 
 class Binding : public ParametricLineGroupElement {
   public:
@@ -141,6 +142,20 @@ class Binding : public ParametricLineGroupElement {
     float m_PatternLineLength = 0.0f;
     float m_PatternLineRatio = 1.0f;
     bool m_bResetPatternLineRatio = true;
+
+    // Reading the record (BindingRecord.cpp)
+  public:
+    // Reads the record of Save into a binding without items (the element tree given is the
+    // pattern editor): the path (LoadPath), then one item per line of the path from the
+    // stored places, patternBase added to every pattern place and seamGroupBase to every
+    // sewing place, then the properties (an absent key keeps the value). The updated flags,
+    // linked lines and sewings are optional; a list of the wrong length gives the defaults.
+    // False, with no item made, when the path does not read whole, a strip, connected
+    // pattern or shape list has not one entry per line, or a place names no strip, pattern,
+    // binding shape or sewing, or a line does not lie on its connected pattern.
+    bool Load(const TSVariantMap& map, unsigned int version, Transformer* editor,
+              unsigned int patternBase, unsigned int seamGroupBase);
+    using Element::Load;
 };
 
 } // namespace Tessaline

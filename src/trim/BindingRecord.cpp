@@ -13,6 +13,9 @@
 #include "trim/BindingPattern.h"
 #include "trim/BindingShape2D.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace Tessaline {
 
 namespace {
@@ -30,6 +33,44 @@ TSVariant ListOfSingleKeyMaps(const std::vector<Value>& values, const char* key)
     }
     return TSVariant(std::move(list));
 }
+
+// The values under key of the record's list of single-key maps under list; false when the
+// list is absent or an entry does not hold the key with a value of the type.
+template <typename Value>
+bool SingleKeyValues(const TSVariantMap& map, const char* list, const char* key,
+                     bool (TSVariantMap::*read)(std::string_view, Value&) const,
+                     std::vector<Value>& values)
+{
+    values.clear();
+    TSVariantList entries;
+    if (!map.toList(list, entries))
+        return false;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        TSVariantMap entry;
+        Value value{};
+        if (!entries[i].toMap(entry) || !(entry.*read)(key, value))
+            return false;
+        values.push_back(value);
+    }
+    return true;
+}
+
+// The element at base + index of the list when it is of the kind; null otherwise.
+template <typename Kind, typename List>
+Kind* ElementAt(const List& list, uint32_t index, unsigned base)
+{
+    const uint64_t place = uint64_t(index) + base;
+    return place < list.size() ? dynamic_cast<Kind*>(list[std::size_t(place)]) : nullptr;
+}
+
+// What one item of a record refers to, resolved before any item is made.
+struct ResolvedBindingItem {
+    ThickParametricLine* line = nullptr;
+    BindingPattern* strip = nullptr;
+    Pattern* connected = nullptr;
+    BindingShape2D* shape = nullptr;
+    SeamLinePairGroupList sewings{false};
+};
 
 } // namespace
 
@@ -100,6 +141,130 @@ void Binding::Save(TSVariantMap& map, bool updateIndices)
     map.addKeyVal("fBindingPatternLineLength", m_PatternLineLength);
     map.addKeyVal("fBindingPatternLineRatio", m_PatternLineRatio);
     map.addKeyVal("bResetBindingPatternLineRatio", m_bResetPatternLineRatio);
+}
+
+bool Binding::Load(const TSVariantMap& map, unsigned int version, Transformer* editor,
+                   unsigned int patternBase, unsigned int seamGroupBase)
+{
+    auto* const patternEditor = dynamic_cast<PatternEditor*>(editor);
+    if (!patternEditor || !m_BindingItems.empty())
+        return false;
+    PatternList& patterns = patternEditor->patternList;
+    SeamLinePairGroupList& garmentSewings = patternEditor->seamLinePairGroupList;
+    patterns.UpdateIndex();
+    garmentSewings.UpdateIndex();
+    if (!LoadPath(map, version, *patternEditor, patternBase, seamGroupBase))
+        return false;
+
+    const std::size_t count = Size();
+    std::vector<uint32_t> strips, connected, shapes;
+    if (!SingleKeyValues(map, "listBindingPatternSelfIndex", "uiBindingPatternSelfIndex",
+                         &TSVariantMap::toUInt, strips) ||
+        !SingleKeyValues(map, "listBindingConnectedPatternSelfIndex",
+                         "uiBindingConnectedPatternSelfIndex", &TSVariantMap::toUInt, connected) ||
+        !SingleKeyValues(map, "listBindingShapeSelfIndex", "uiBindingShapeSelfIndex",
+                         &TSVariantMap::toUInt, shapes) ||
+        strips.size() != count || connected.size() != count || shapes.size() != count)
+        return false;
+    std::vector<bool> updated;
+    std::vector<int32_t> previous, next;
+    {
+        std::vector<bool> flags;
+        TSVariantList entries;
+        if (map.toList("listBindingItemUpdated", entries) && entries.size() == count)
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                TSVariantMap entry;
+                bool flag = false;
+                flags.push_back(entries[i].toMap(entry) &&
+                                entry.toBool("bBindingItemUpdated", flag) && flag);
+            }
+        updated = flags.size() == count ? flags : std::vector<bool>(count, false);
+    }
+    if (!SingleKeyValues(map, "listBindingItemPrevLinked", "iBindingPrevLinkedIndex",
+                         &TSVariantMap::toInt, previous) ||
+        previous.size() != count)
+        previous.assign(count, -1);
+    if (!SingleKeyValues(map, "listBindingItemNextLinked", "iBindingNextLinkedIndex",
+                         &TSVariantMap::toInt, next) ||
+        next.size() != count)
+        next.assign(count, -1);
+    TSVariantList sewingLists;
+    map.toList("listBindingSLPGroupSelfIndex", sewingLists);
+    const bool withSewings = sewingLists.size() == count;
+
+    // Every reference is resolved before an item is made: a record that names what was
+    // not read leaves the garment as it was.
+    std::vector<ResolvedBindingItem> resolved(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        ResolvedBindingItem& item = resolved[i];
+        item.line = (*this)[unsigned(i)];
+        item.strip = ElementAt<BindingPattern>(patterns, strips[i], patternBase);
+        item.connected = ElementAt<Pattern>(patterns, connected[i], patternBase);
+        if (!item.line || !item.strip || !item.connected)
+            return false;
+        const Shape2DList& inner = item.connected->GetInnerShapes();
+        item.shape = ElementAt<BindingShape2D>(inner, shapes[i], 0);
+        if (!item.shape || !item.line->HasShape(item.connected))
+            return false;
+        TSVariantList groups;
+        if (!withSewings || !sewingLists[i].toList(groups))
+            continue;
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            TSVariantMap entry;
+            uint32_t index = 0;
+            SeamLinePairGroup* sewing = nullptr;
+            if (groups[g].toMap(entry) && entry.toUInt("uiBindingSLPGroupSelfIndex", index))
+                sewing = ElementAt<SeamLinePairGroup>(garmentSewings, index, seamGroupBase);
+            if (!sewing)
+                return false;
+            item.sewings.push_back(sewing);
+        }
+    }
+
+    for (std::size_t i = 0; i < count; ++i) {
+        ResolvedBindingItem& item = resolved[i];
+        item.strip->SetConnectedBinding(this);
+        // The item owns its shape; the pattern keeps it among its inner shapes only.
+        Shape2DList& owners = item.connected->GetInnerShapeOwnerList();
+        owners.erase(std::remove(owners.begin(), owners.end(), item.shape), owners.end());
+        for (SeamLinePairGroup* sewing : item.sewings) {
+            sewing->SetEditable(true);
+            sewing->RefreshSeamAllowance();
+            sewing->SetEditable(false);
+        }
+        auto* const bound = new BindingItem(item.line, item.strip, item.shape, item.sewings);
+        bound->SetUpdate(updated[i]);
+        const auto linked = [&](int32_t position) {
+            return position >= 0 && std::size_t(position) < count ? (*this)[unsigned(position)]
+                                                                  : nullptr;
+        };
+        bound->SetPrevLinkedLine(linked(previous[i]));
+        bound->SetNextLinkedLine(linked(next[i]));
+        AttachBindingItem(bound);
+    }
+
+    QString name = GetName();
+    ReadString(map, "qsBindingName", name);
+    SetName(name);
+    map.toFloat("fBindingResolution", m_Resolution);
+    map.toFloat("fBindingDiameter", m_Width);
+    map.toBool("bBindingArrangement", m_bArrangement);
+    map.toBool("bBindingTurned", m_bTurned);
+    map.toInt("iBindingFoldStrength", m_FoldStrength);
+    map.toInt("iBindingFoldAngle", m_FoldAngle);
+    map.toBool("bBindingOnTopLineStitch", m_bOnTopLineStitch);
+    map.toBool("bBindingOnBottomLineStitch", m_bOnBottomLineStitch);
+    map.toBool("bBindingExtend", m_bExtend);
+    map.toFloat("fBindingCollisionThickness", m_CollisionThickness);
+    map.toFloat("fBindingPatternLineLength", m_PatternLineLength);
+    map.toFloat("fBindingPatternLineRatio", m_PatternLineRatio);
+    map.toBool("bResetBindingPatternLineRatio", m_bResetPatternLineRatio);
+    // Records without the strip's line length: the ratio stays within a whole line.
+    if (m_PatternLineLength == 0.0f)
+        m_PatternLineRatio = std::clamp(m_PatternLineRatio, 0.0f, 1.0f);
+    // A loaded binding is not placed again before simulation.
+    SetPositionInitialized(true);
+    return true;
 }
 
 } // namespace Tessaline

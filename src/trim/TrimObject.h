@@ -13,6 +13,7 @@ namespace Tessaline {
 
 class MatShape;
 class Pattern;
+class PatternList;
 class Transformer3D;
 
 class TrimObject : public Element, public ColorwayInfoList {
@@ -67,6 +68,14 @@ class TrimObject : public Element, public ColorwayInfoList {
     // "mapGlueData" when withoutGlue is set) and "mapColorwayInfo" (the colourways).
     virtual void Save(TSVariantMap& map, bool withoutGlue);
     using Element::Save;
+    // Reads the record of Save into a trim without a mesh object: the transformer from
+    // "mapTF3D" (its glue resolved against the patterns, patternBase added to the stored
+    // places), whose first scene object must be the mesh object, then the name and the
+    // colourways (without "mapColorwayInfo" the model's own material becomes colourway 0's).
+    // False, with nothing made, when the transformer holds no mesh object first.
+    virtual bool Load(const TSVariantMap& map, const PatternList& patterns,
+                      unsigned int patternBase, const QString& folder);
+    using Element::Load;
 };
 
 } // namespace Tessaline
