@@ -202,9 +202,10 @@ bool Binding::Load(const TSVariantMap& map, unsigned int version, Transformer* e
         item.connected = ElementAt<Pattern>(patterns, connected[i], patternBase);
         if (!item.line || !item.strip || !item.connected)
             return false;
-        const Shape2DList& inner = item.connected->GetInnerShapes();
+        // The places the writer stores (the shape index among the inner shapes).
+        const std::vector<Shape2D*> inner = item.connected->GetInnerShapeList();
         item.shape = ElementAt<BindingShape2D>(inner, shapes[i], 0);
-        if (!item.shape || !item.line->HasShape(item.connected))
+        if (!item.shape || item.line->GetShape2D() != item.connected)
             return false;
         TSVariantList groups;
         if (!withSewings || !sewingLists[i].toList(groups))

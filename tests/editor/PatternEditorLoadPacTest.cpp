@@ -20,8 +20,16 @@
 #include "sewingstyle/ThickParametricLine.h"
 #include "sewingstyle/ThickParametricLineList.h"
 #include "support/DebugMessageCapture.h"
-#include "trim/Piping.h"
+#include "render/MatShape.h"
+#include "render/Shape.h"
+#include "sewing/SeamLinePairGroup.h"
 #include "support/DialogDriver.h"
+#include "trim/Binding.h"
+#include "trim/BindingItem.h"
+#include "trim/BindingPattern.h"
+#include "trim/BindingShape2D.h"
+#include "trim/Piping.h"
+#include "trim/TrimObject.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +173,10 @@ class PatternEditorLoadPacTest : public EditorTestFixtures::TeeEditorFixture {
         while (editor->GetUnReStackPosition() >= 0)
             editor->Undo();
         editor->ClearUnReStackAboveStackPointer();
+        if (ownBinding)
+            RemoveTeeBinding();
+        if (ownTrim)
+            RemoveTeeTrim();
         ReleaseLoadedItems();
         TeeEditorFixture::TearDown();
     }
@@ -173,6 +185,15 @@ class PatternEditorLoadPacTest : public EditorTestFixtures::TeeEditorFixture {
     void ReleaseLoadedItems()
     {
         editor->ClearFirstUnlink();
+        // A binding gives back its shapes and sewings while their patterns live.
+        for (Binding* binding : editor->bindingList)
+            if (binding != ownBinding.get())
+                delete binding;
+        editor->bindingList.clear();
+        for (TrimObject* trim : editor->trimObjectList)
+            if (trim != ownTrim.get())
+                delete trim;
+        editor->trimObjectList.clear();
         std::vector<Pattern*> loadedPatterns;
         for (Pattern* pattern : editor->patternList)
             if (!tee || (pattern != &tee->front && pattern != &tee->back))
@@ -244,8 +265,92 @@ class PatternEditorLoadPacTest : public EditorTestFixtures::TeeEditorFixture {
         return ownPiping.get();
     }
 
+    // A binding along the front's hem: its strip in the garment's pattern list, its shape
+    // among the front's inner shapes and one sewing of its own in the garment; in the
+    // garment.
+    Binding* AddTeeBinding()
+    {
+        ownStrip = std::make_unique<BindingPattern>();
+        ownStrip->Shape2D::Create({{0, 0}, {400, 0}, {400, 10}, {0, 10}}, {0, 0, 0, 0}, nullptr,
+                                  true, false, false);
+        editor->patternList.push_back(ownStrip.get());
+        auto* const line = new ThickParametricLine();
+        Line* const hem = tee->FrontLine(EditorTestFixtures::kTeeHem);
+        line->Create(&tee->front, hem, hem, 0.0f, 1.0f, true);
+        auto* const shape = new BindingShape2D();
+        tee->front.AddInnerShape(shape);
+        // The item owns its shape.
+        Shape2DList& owners = tee->front.GetInnerShapeOwnerList();
+        owners.erase(std::remove(owners.begin(), owners.end(), shape), owners.end());
+        auto* const sewing = new SeamLinePairGroup();
+        library->AddSeamLinePairGroup(sewing);
+        sewing->PlusRefer();
+        editor->seamLinePairGroupList.push_back(sewing);
+        SeamLinePairGroupList sewings(false);
+        sewings.push_back(sewing);
+
+        ownBinding = std::make_unique<Binding>();
+        ownBinding->SetName(QStringLiteral("Neck binding"));
+        ownBinding->AddThickParamLine(line);
+        auto* const item = new BindingItem(line, ownStrip.get(), shape, sewings);
+        item->SetUpdate(true);
+        item->SetNextLinkedLine(line);
+        ownBinding->AttachBindingItem(item);
+        ownBinding->SetWidth(8.0f);
+        ownBinding->SetFoldAngle(90);
+        ownBinding->SetOnTopLineStitch(true);
+        ownBinding->SetPatternLineLength(380.0f);
+        ownBinding->SetPatternLineRatio(0.95f);
+        editor->bindingList.push_back(ownBinding.get());
+        return ownBinding.get();
+    }
+
+    // Takes the binding and its strip out of the garment; the binding gives back its shape
+    // and its sewing.
+    void RemoveTeeBinding()
+    {
+        auto& bindings = editor->bindingList;
+        bindings.erase(std::remove(bindings.begin(), bindings.end(), ownBinding.get()),
+                       bindings.end());
+        ownBinding.reset();
+        auto& patterns = editor->patternList;
+        patterns.erase(std::remove(patterns.begin(), patterns.end(), ownStrip.get()),
+                       patterns.end());
+        editor->DetachChild(ownStrip.get());
+        ownStrip.reset();
+    }
+
+    // A one-triangle trim in the garment, its model under a 3D node of its own.
+    TrimObject* AddTeeTrim()
+    {
+        const std::vector<vec3> positions = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}};
+        const std::vector<vec2> uvs = {{0, 0}, {1, 0}, {0, 1}};
+        std::vector<unsigned int> triangle = {0, 1, 2};
+        trimShape.Create(3, positions.data(), nullptr, uvs.data(), {3u}, {triangle.data()});
+        trimModel.CreateShape(&trimShape, false);
+        trimModel.CreateMatMesh({-1}, {}, MATMESH_TRIM, nullptr);
+        trimModelNode.AddSceneObject(&trimModel);
+        ownTrim = std::make_unique<TrimObject>(&trimModel);
+        editor->trimObjectList.push_back(ownTrim.get());
+        return ownTrim.get();
+    }
+
+    void RemoveTeeTrim()
+    {
+        auto& trims = editor->trimObjectList;
+        trims.erase(std::remove(trims.begin(), trims.end(), ownTrim.get()), trims.end());
+        ownTrim.reset();
+        trimModelNode.DetachAllSceneObjects();
+    }
+
     std::vector<std::unique_ptr<Basting>> ownTacks;
     std::unique_ptr<Piping> ownPiping;
+    std::unique_ptr<BindingPattern> ownStrip;
+    std::unique_ptr<Binding> ownBinding;
+    Shape trimShape;
+    MatShape trimModel;
+    Transformer3D trimModelNode;
+    std::unique_ptr<TrimObject> ownTrim;
 };
 
 TSVariantMap TackPointRecord(uint32_t pattern)
@@ -740,6 +845,312 @@ TEST_F(PatternEditorLoadPacTest, TheTeeWrittenAndReadBackWritesTheSameRecord)
     EXPECT_TRUE(EditorTestFixtures::WithoutDerivedEntries(readBack) ==
                 EditorTestFixtures::WithoutDerivedEntries(written));
     EXPECT_TRUE(TSVariant(fabricsReadBack) == TSVariant(fabrics));
+}
+
+TSVariantList ListAt(const TSVariantMap& map, const char* key)
+{
+    TSVariantList list;
+    map.toList(key, list);
+    return list;
+}
+
+TSVariantMap MapAt(const TSVariantList& list, std::size_t i)
+{
+    TSVariantMap map;
+    if (i < list.size())
+        list[i].toMap(map);
+    return map;
+}
+
+// The value with every "uiID" entry left out, at any depth.
+TSVariant WithoutIdentities(const TSVariant& value)
+{
+    TSVariantMap map;
+    if (value.toMap(map)) {
+        TSVariantMap out;
+        for (const TSVariantMap::Entry& entry : map)
+            if (entry.key != "uiID")
+                out.addKeyVal(entry.key, WithoutIdentities(entry.value));
+        return TSVariant(std::move(out));
+    }
+    TSVariantList list;
+    if (value.toList(list)) {
+        TSVariantList out;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            out.appendVal(WithoutIdentities(list[i]));
+        return TSVariant(std::move(out));
+    }
+    return value;
+}
+
+// The map with the value under key replaced.
+TSVariantMap WithValue(const TSVariantMap& map, const char* key, TSVariant value)
+{
+    TSVariantMap out = map;
+    out.remove(key);
+    out.addKeyVal(key, std::move(value));
+    return out;
+}
+
+// A list of one map holding the value under key.
+TSVariant OneEntryList(const char* key, TSVariant value)
+{
+    TSVariantMap entry;
+    entry.addKeyVal(key, std::move(value));
+    TSVariantList list;
+    list.appendVal(TSVariant(std::move(entry)));
+    return TSVariant(std::move(list));
+}
+
+// The tee with a binding along the front's hem and a trim, written and read back into the
+// emptied editor, writes the same bindings, trims and patterns again.
+TEST_F(PatternEditorLoadPacTest, ABindingAndATrimWrittenAndReadBackWriteTheSameRecord)
+{
+    AddTeeBinding();
+    AddTeeTrim();
+    TSVariantList fabrics;
+    library->SaveFabricList(fabrics);
+    TSVariantMap written;
+    ASSERT_TRUE(editor->SavePac(written));
+    ASSERT_EQ(ListAt(written, "listInBinding").size(), 1u);
+    ASSERT_EQ(ListAt(written, "listTrimObject").size(), 1u);
+    TSVariantMap root;
+    root.addKeyVal("listFabric", TSVariant(fabrics));
+    root.addKeyVal("mapPatternEditor", TSVariant(written));
+
+    RemoveTeeBinding();
+    RemoveTeeTrim();
+    RemoveTee();
+    DebugMessageCapture capture;
+    Load(root, false);
+
+    ASSERT_EQ(editor->patternList.size(), 3u);
+    ASSERT_EQ(editor->bindingList.size(), 1u);
+    Binding* const binding = editor->bindingList[0];
+    ASSERT_EQ(binding->GetBindingItemList().size(), 1u);
+    BindingItem* const item = binding->GetBindingItemList()[0];
+    auto* const strip = dynamic_cast<BindingPattern*>(editor->patternList[2]);
+    ASSERT_NE(strip, nullptr) << "the strip is read as a strip";
+    EXPECT_EQ(item->GetBindingPattern(), strip);
+    EXPECT_EQ(strip->GetConnectedBinding(), binding);
+    EXPECT_EQ(item->GetConnectedPattern(), editor->patternList[0]);
+    ASSERT_NE(item->GetBindingShape(), nullptr);
+    EXPECT_EQ(item->GetMatchIngParametricLine(), (*binding)[0]);
+    EXPECT_EQ(item->GetNextLinkedLine(), (*binding)[0]);
+    EXPECT_EQ(item->GetPrevLinkedLine(), nullptr);
+    EXPECT_TRUE(item->IsUpdated());
+    // The item owns its shape: the pattern lists it but does not own it.
+    const Shape2DList& owners = editor->patternList[0]->GetInnerShapeOwnerList();
+    EXPECT_EQ(std::count(owners.begin(), owners.end(), item->GetBindingShape()), 0);
+    ASSERT_EQ(item->GetSeamLinePairGroup().size(), 1u);
+    EXPECT_EQ(item->GetSeamLinePairGroup()[0], editor->seamLinePairGroupList[2]);
+    EXPECT_TRUE(binding->IsPositionInitialized());
+    ASSERT_EQ(editor->trimObjectList.size(), 1u);
+    EXPECT_NE(editor->trimObjectList[0]->GetTransformer3D(), nullptr);
+    for (const QString& message : capture.messages())
+        EXPECT_FALSE(message.contains("not read")) << message.toStdString();
+
+    TSVariantList fabricsReadBack;
+    library->SaveFabricList(fabricsReadBack);
+    TSVariantMap readBack;
+    ASSERT_TRUE(editor->SavePac(readBack));
+    for (const char* key : {"listInBinding", "mapPatternList"})
+        EXPECT_TRUE(EditorTestFixtures::WithoutDerivedEntries(readBack[key]) ==
+                    EditorTestFixtures::WithoutDerivedEntries(written[key]))
+            << key;
+    // The trim's node and model are new objects with identities of their own.
+    EXPECT_TRUE(WithoutIdentities(readBack["listTrimObject"]) ==
+                WithoutIdentities(written["listTrimObject"]));
+}
+
+// An added garment's binding and trim name the added strip, pattern, shape and sewing.
+TEST_F(PatternEditorLoadPacTest, ABindingOfAnAddedGarmentNamesTheAddedPatternsAndSewings)
+{
+    Binding* const own = AddTeeBinding();
+    AddTeeTrim();
+    TSVariantMap written;
+    ASSERT_TRUE(editor->SavePac(written));
+    TSVariantMap root;
+    root.addKeyVal("mapPatternEditor", TSVariant(written));
+    TSVariantMap ownRecord;
+    own->Save(ownRecord, true);
+
+    Load(root, true);
+
+    ASSERT_EQ(editor->patternList.size(), 6u);
+    ASSERT_EQ(editor->seamLinePairGroupList.size(), 6u);
+    ASSERT_EQ(editor->bindingList.size(), 2u);
+    ASSERT_EQ(editor->trimObjectList.size(), 2u);
+    Binding* const added = editor->bindingList[1];
+    ASSERT_EQ(added->GetBindingItemList().size(), 1u);
+    BindingItem* const item = added->GetBindingItemList()[0];
+    EXPECT_EQ(item->GetBindingPattern(), editor->patternList[5]);
+    EXPECT_EQ(item->GetConnectedPattern(), editor->patternList[3]);
+    ASSERT_EQ(item->GetSeamLinePairGroup().size(), 1u);
+    EXPECT_EQ(item->GetSeamLinePairGroup()[0], editor->seamLinePairGroupList[5]);
+
+    // Written again, the record differs from the first only by the offset places.
+    TSVariantMap again;
+    added->Save(again, true);
+    TSVariantMap expected = ownRecord;
+    expected = WithValue(expected, "listBindingPatternSelfIndex",
+                         OneEntryList("uiBindingPatternSelfIndex", TSVariant(uint32_t(5))));
+    expected =
+        WithValue(expected, "listBindingConnectedPatternSelfIndex",
+                  OneEntryList("uiBindingConnectedPatternSelfIndex", TSVariant(uint32_t(3))));
+    TSVariantList groups;
+    groups.appendVal(OneEntryList("uiBindingSLPGroupSelfIndex", TSVariant(uint32_t(5))));
+    expected = WithValue(expected, "listBindingSLPGroupSelfIndex", TSVariant(groups));
+    for (const TSVariantMap::Entry& entry : expected) {
+        if (entry.key == "listParamLine" || entry.key == "arrPipingSeamLinePairGroup")
+            continue;
+        EXPECT_TRUE(again[entry.key] == entry.value) << entry.key;
+    }
+    EXPECT_EQ(ListAt(again, "listParamLine").size(), 1u);
+
+    // The binding and the trim are part of the step.
+    editor->Undo();
+    EXPECT_EQ(editor->bindingList.size(), 1u);
+    EXPECT_EQ(editor->trimObjectList.size(), 1u);
+}
+
+// Bindings and trims whose records name what was not read, or are not whole, are dropped
+// with a warning; the garment keeps its own.
+TEST_F(PatternEditorLoadPacTest, SpoiltBindingAndTrimRecordsAreDroppedWithAWarning)
+{
+    AddTeeBinding();
+    TSVariantMap written;
+    ASSERT_TRUE(editor->SavePac(written));
+    const TSVariantMap good = MapAt(ListAt(written, "listInBinding"), 0);
+    TSVariantList noGroups;
+    TSVariantList farGroups;
+    farGroups.appendVal(OneEntryList("uiBindingSLPGroupSelfIndex", TSVariant(uint32_t(9))));
+    const struct {
+        const char* what;
+        const char* key;
+        TSVariant value;
+    } kSpoilt[] = {
+        {"no strip list", "listBindingPatternSelfIndex", TSVariant(TSVariantList())},
+        {"strip past the patterns", "listBindingPatternSelfIndex",
+         OneEntryList("uiBindingPatternSelfIndex", TSVariant(uint32_t(9)))},
+        {"strip that is a plain pattern", "listBindingPatternSelfIndex",
+         OneEntryList("uiBindingPatternSelfIndex", TSVariant(uint32_t(1)))},
+        {"connected pattern past the patterns", "listBindingConnectedPatternSelfIndex",
+         OneEntryList("uiBindingConnectedPatternSelfIndex", TSVariant(uint32_t(9)))},
+        {"connected pattern without the line or its shape", "listBindingConnectedPatternSelfIndex",
+         OneEntryList("uiBindingConnectedPatternSelfIndex", TSVariant(uint32_t(1)))},
+        {"shape past the inner shapes", "listBindingShapeSelfIndex",
+         OneEntryList("uiBindingShapeSelfIndex", TSVariant(uint32_t(9)))},
+        {"shape that is no binding shape", "listBindingShapeSelfIndex",
+         OneEntryList("uiBindingShapeSelfIndex", TSVariant(uint32_t(0)))},
+        {"shape index of the wrong type", "listBindingShapeSelfIndex",
+         OneEntryList("uiBindingShapeSelfIndex", TSVariant(2.0f))},
+        {"sewing past the sewings", "listBindingSLPGroupSelfIndex", TSVariant(farGroups)},
+        {"no lines", "listParamLine", TSVariant(TSVariantList())},
+    };
+    for (const auto& spoilt : kSpoilt) {
+        SCOPED_TRACE(spoilt.what);
+        TSVariantList bindings;
+        bindings.appendVal(TSVariant(WithValue(good, spoilt.key, spoilt.value)));
+        TSVariantMap record = WithValue(written, "listInBinding", TSVariant(bindings));
+        TSVariantMap root;
+        root.addKeyVal("mapPatternEditor", TSVariant(record));
+        DebugMessageCapture capture;
+        Load(root, true);
+        EXPECT_EQ(editor->bindingList.size(), 1u);
+        EXPECT_TRUE(std::any_of(capture.messages().begin(), capture.messages().end(),
+                                [](const QString& m) { return m.contains("binding 0 names"); }));
+        editor->Undo();
+        editor->ClearUnReStackAboveStackPointer();
+        EXPECT_EQ(editor->patternList.size(), 3u);
+    }
+
+    // A trim whose node holds no model.
+    TSVariantMap trim;
+    WriteString(trim, "qsTrimName", QStringLiteral("Bead"));
+    trim.addKeyVal("mapTF3D", TSVariant(TSVariantMap()));
+    TSVariantList trims;
+    trims.appendVal(TSVariant(trim));
+    TSVariantMap record;
+    record.addKeyVal("listTrimObject", TSVariant(trims));
+    TSVariantMap root;
+    root.addKeyVal("mapPatternEditor", TSVariant(record));
+    DebugMessageCapture capture;
+    Load(root, true);
+    EXPECT_TRUE(editor->trimObjectList.empty());
+    EXPECT_TRUE(std::any_of(capture.messages().begin(), capture.messages().end(),
+                            [](const QString& m) { return m.contains("trim object 0 holds"); }));
+}
+
+// The optional lists of a binding record fall back to their defaults when absent or of the
+// wrong length; a record without the strip's line length keeps the ratio within 1.
+TEST_F(PatternEditorLoadPacTest, OptionalBindingListsFallBackToTheirDefaults)
+{
+    AddTeeBinding();
+    TSVariantMap written;
+    ASSERT_TRUE(editor->SavePac(written));
+    const TSVariantMap good = MapAt(ListAt(written, "listInBinding"), 0);
+    TSVariantList twoFlags;
+    for (int i = 0; i < 2; ++i) {
+        TSVariantMap flag;
+        flag.addKeyVal("bBindingItemUpdated", true);
+        twoFlags.appendVal(TSVariant(flag));
+    }
+    const struct {
+        const char* what;
+        const char* key;
+        TSVariant value;
+        bool updated;
+        bool nextLinked;
+        std::size_t sewings;
+    } kCases[] = {
+        {"no updated flags", "listBindingItemUpdated", TSVariant(TSVariantList()), false, true, 1},
+        {"updated flags of the wrong length", "listBindingItemUpdated", TSVariant(twoFlags), false,
+         true, 1},
+        {"next linked line of -1", "listBindingItemNextLinked",
+         OneEntryList("iBindingNextLinkedIndex", TSVariant(int32_t(-1))), true, false, 1},
+        {"next linked line of the line count", "listBindingItemNextLinked",
+         OneEntryList("iBindingNextLinkedIndex", TSVariant(int32_t(1))), true, false, 1},
+        {"no sewing lists", "listBindingSLPGroupSelfIndex", TSVariant(TSVariantList()), true, true,
+         0},
+    };
+    for (const auto& optional : kCases) {
+        SCOPED_TRACE(optional.what);
+        TSVariantList bindings;
+        bindings.appendVal(TSVariant(WithValue(good, optional.key, optional.value)));
+        const TSVariantMap record = WithValue(written, "listInBinding", TSVariant(bindings));
+        TSVariantMap root;
+        root.addKeyVal("mapPatternEditor", TSVariant(record));
+        Load(root, true);
+        ASSERT_EQ(editor->bindingList.size(), 2u);
+        Binding* const added = editor->bindingList[1];
+        ASSERT_EQ(added->GetBindingItemList().size(), 1u);
+        BindingItem* const item = added->GetBindingItemList()[0];
+        EXPECT_EQ(item->IsUpdated(), optional.updated);
+        EXPECT_EQ(item->GetNextLinkedLine() != nullptr, optional.nextLinked);
+        EXPECT_EQ(item->GetSeamLinePairGroup().size(), optional.sewings);
+        editor->Undo();
+        editor->ClearUnReStackAboveStackPointer();
+    }
+
+    // Without the strip's line length the stored ratio is held within a whole line; absent
+    // properties keep the binding's own.
+    TSVariantMap older = good;
+    older.remove("fBindingPatternLineLength");
+    older.remove("fBindingDiameter");
+    older = WithValue(older, "fBindingPatternLineRatio", TSVariant(1.4f));
+    TSVariantList bindings;
+    bindings.appendVal(TSVariant(older));
+    TSVariantMap root;
+    root.addKeyVal("mapPatternEditor",
+                   TSVariant(WithValue(written, "listInBinding", TSVariant(bindings))));
+    Load(root, true);
+    ASSERT_EQ(editor->bindingList.size(), 2u);
+    const Binding* const added = editor->bindingList[1];
+    EXPECT_EQ(added->GetPatternLineRatio(), 1.0f);
+    EXPECT_EQ(added->GetPatternLineLength(), 0.0f);
+    EXPECT_EQ(added->GetWidth(), Binding().GetWidth());
+    EXPECT_EQ(added->GetFoldAngle(), 90);
 }
 
 // A CAD import reads its data with its own reader: the garment record reader only records
