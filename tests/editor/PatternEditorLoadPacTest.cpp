@@ -326,11 +326,14 @@ class PatternEditorLoadPacTest : public EditorTestFixtures::TeeEditorFixture {
         const std::vector<vec3> positions = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}};
         const std::vector<vec2> uvs = {{0, 0}, {1, 0}, {0, 1}};
         std::vector<unsigned int> triangle = {0, 1, 2};
-        trimShape.Create(3, positions.data(), nullptr, uvs.data(), {3u}, {triangle.data()});
-        trimModel.CreateShape(&trimShape, false);
-        trimModel.CreateMatMesh({-1}, {}, MATMESH_TRIM, nullptr);
-        trimModelNode.AddSceneObject(&trimModel);
-        ownTrim = std::make_unique<TrimObject>(&trimModel);
+        trimShape = std::make_unique<Shape>();
+        trimModel = std::make_unique<MatShape>();
+        trimModelNode = std::make_unique<Transformer3D>();
+        trimShape->Create(3, positions.data(), nullptr, uvs.data(), {3u}, {triangle.data()});
+        trimModel->CreateShape(trimShape.get(), false);
+        trimModel->CreateMatMesh({-1}, {}, MATMESH_TRIM, nullptr);
+        trimModelNode->AddSceneObject(trimModel.get());
+        ownTrim = std::make_unique<TrimObject>(trimModel.get());
         editor->trimObjectList.push_back(ownTrim.get());
         return ownTrim.get();
     }
@@ -340,16 +343,20 @@ class PatternEditorLoadPacTest : public EditorTestFixtures::TeeEditorFixture {
         auto& trims = editor->trimObjectList;
         trims.erase(std::remove(trims.begin(), trims.end(), ownTrim.get()), trims.end());
         ownTrim.reset();
-        trimModelNode.DetachAllSceneObjects();
+        // The registry's teardown checks run before the fixture's members go.
+        trimModelNode->DetachAllSceneObjects();
+        trimModelNode.reset();
+        trimModel.reset();
+        trimShape.reset();
     }
 
     std::vector<std::unique_ptr<Basting>> ownTacks;
     std::unique_ptr<Piping> ownPiping;
     std::unique_ptr<BindingPattern> ownStrip;
     std::unique_ptr<Binding> ownBinding;
-    Shape trimShape;
-    MatShape trimModel;
-    Transformer3D trimModelNode;
+    std::unique_ptr<Shape> trimShape;
+    std::unique_ptr<MatShape> trimModel;
+    std::unique_ptr<Transformer3D> trimModelNode;
     std::unique_ptr<TrimObject> ownTrim;
 };
 
