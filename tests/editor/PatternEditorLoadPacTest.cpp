@@ -20,6 +20,9 @@
 #include "sewingstyle/ThickParametricLine.h"
 #include "sewingstyle/ThickParametricLineList.h"
 #include "support/DebugMessageCapture.h"
+#include "material/FaceMaterial.h"
+#include "material/MaterialFaceType.h"
+#include "render/MatMesh.h"
 #include "render/MatShape.h"
 #include "render/Shape.h"
 #include "sewing/SeamLinePairGroup.h"
@@ -1158,6 +1161,39 @@ TEST_F(PatternEditorLoadPacTest, OptionalBindingListsFallBackToTheirDefaults)
     EXPECT_EQ(added->GetPatternLineLength(), 0.0f);
     EXPECT_EQ(added->GetWidth(), Binding().GetWidth());
     EXPECT_EQ(added->GetFoldAngle(), 90);
+}
+
+// A trim record without colourways gives the first colourway the model's own material.
+TEST_F(PatternEditorLoadPacTest, ATrimWithoutColourwaysTakesItsModelsMaterial)
+{
+    TrimObject* const own = AddTeeTrim();
+    ASSERT_FALSE(own->GetMatShape()->GetMatMeshList().empty());
+    Material* const material = own->GetMatShape()->GetMatMeshList().front()->GetMaterial();
+    ASSERT_NE(material, nullptr);
+    material->SetBaseColor(vec3(0.8f, 0.1f, 0.2f));
+    TSVariantMap written;
+    ASSERT_TRUE(editor->SavePac(written));
+    TSVariantMap trim = MapAt(ListAt(written, "listTrimObject"), 0);
+    ASSERT_TRUE(trim.isValid("mapColorwayInfo"));
+    trim.remove("mapColorwayInfo");
+    TSVariantList trims;
+    trims.appendVal(TSVariant(trim));
+    TSVariantMap record;
+    record.addKeyVal("listTrimObject", TSVariant(trims));
+    TSVariantMap root;
+    root.addKeyVal("mapPatternEditor", TSVariant(record));
+
+    Load(root, true);
+
+    ASSERT_EQ(editor->trimObjectList.size(), 2u);
+    TrimObject* const loaded = editor->trimObjectList[1];
+    EXPECT_EQ(loaded->GetFileName(), own->GetFileName());
+    FaceMaterial* const front = loaded->GetFaceMaterial(0u, MATERIAL_FACE_FRONT);
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->GetBaseColor(), material->GetBaseColor());
+    EXPECT_NE(own->GetFaceMaterial(0u, MATERIAL_FACE_FRONT)->GetBaseColor(),
+              material->GetBaseColor())
+        << "the saved colourways do not carry the model's colour";
 }
 
 // A CAD import reads its data with its own reader: the garment record reader only records
