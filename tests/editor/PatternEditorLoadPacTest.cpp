@@ -902,6 +902,16 @@ TSVariantMap WithValue(const TSVariantMap& map, const char* key, TSVariant value
     return out;
 }
 
+// A root whose garment record is the record with the list under key holding the item alone.
+TSVariantMap RootWithOneItem(const TSVariantMap& record, const char* key, const TSVariantMap& item)
+{
+    TSVariantList items;
+    items.appendVal(TSVariant(item));
+    TSVariantMap root;
+    root.addKeyVal("mapPatternEditor", TSVariant(WithValue(record, key, TSVariant(items))));
+    return root;
+}
+
 // A list of one map holding the value under key.
 TSVariant OneEntryList(const char* key, TSVariant value)
 {
@@ -1060,13 +1070,9 @@ TEST_F(PatternEditorLoadPacTest, SpoiltBindingAndTrimRecordsAreDroppedWithAWarni
     };
     for (const auto& spoilt : kSpoilt) {
         SCOPED_TRACE(spoilt.what);
-        TSVariantList bindings;
-        bindings.appendVal(TSVariant(WithValue(good, spoilt.key, spoilt.value)));
-        TSVariantMap record = WithValue(written, "listInBinding", TSVariant(bindings));
-        TSVariantMap root;
-        root.addKeyVal("mapPatternEditor", TSVariant(record));
         DebugMessageCapture capture;
-        Load(root, true);
+        Load(RootWithOneItem(written, "listInBinding", WithValue(good, spoilt.key, spoilt.value)),
+             true);
         EXPECT_EQ(editor->bindingList.size(), 1u);
         EXPECT_TRUE(std::any_of(capture.messages().begin(), capture.messages().end(),
                                 [](const QString& m) { return m.contains("binding 0 names"); }));
@@ -1079,14 +1085,8 @@ TEST_F(PatternEditorLoadPacTest, SpoiltBindingAndTrimRecordsAreDroppedWithAWarni
     TSVariantMap trim;
     WriteString(trim, "qsTrimName", QStringLiteral("Bead"));
     trim.addKeyVal("mapTF3D", TSVariant(TSVariantMap()));
-    TSVariantList trims;
-    trims.appendVal(TSVariant(trim));
-    TSVariantMap record;
-    record.addKeyVal("listTrimObject", TSVariant(trims));
-    TSVariantMap root;
-    root.addKeyVal("mapPatternEditor", TSVariant(record));
     DebugMessageCapture capture;
-    Load(root, true);
+    Load(RootWithOneItem(TSVariantMap(), "listTrimObject", trim), true);
     EXPECT_TRUE(editor->trimObjectList.empty());
     EXPECT_TRUE(std::any_of(capture.messages().begin(), capture.messages().end(),
                             [](const QString& m) { return m.contains("trim object 0 holds"); }));
@@ -1126,12 +1126,9 @@ TEST_F(PatternEditorLoadPacTest, OptionalBindingListsFallBackToTheirDefaults)
     };
     for (const auto& optional : kCases) {
         SCOPED_TRACE(optional.what);
-        TSVariantList bindings;
-        bindings.appendVal(TSVariant(WithValue(good, optional.key, optional.value)));
-        const TSVariantMap record = WithValue(written, "listInBinding", TSVariant(bindings));
-        TSVariantMap root;
-        root.addKeyVal("mapPatternEditor", TSVariant(record));
-        Load(root, true);
+        Load(RootWithOneItem(written, "listInBinding",
+                             WithValue(good, optional.key, optional.value)),
+             true);
         ASSERT_EQ(editor->bindingList.size(), 2u);
         Binding* const added = editor->bindingList[1];
         ASSERT_EQ(added->GetBindingItemList().size(), 1u);
@@ -1149,12 +1146,7 @@ TEST_F(PatternEditorLoadPacTest, OptionalBindingListsFallBackToTheirDefaults)
     older.remove("fBindingPatternLineLength");
     older.remove("fBindingDiameter");
     older = WithValue(older, "fBindingPatternLineRatio", TSVariant(1.4f));
-    TSVariantList bindings;
-    bindings.appendVal(TSVariant(older));
-    TSVariantMap root;
-    root.addKeyVal("mapPatternEditor",
-                   TSVariant(WithValue(written, "listInBinding", TSVariant(bindings))));
-    Load(root, true);
+    Load(RootWithOneItem(written, "listInBinding", older), true);
     ASSERT_EQ(editor->bindingList.size(), 2u);
     const Binding* const added = editor->bindingList[1];
     EXPECT_EQ(added->GetPatternLineRatio(), 1.0f);
@@ -1176,14 +1168,8 @@ TEST_F(PatternEditorLoadPacTest, ATrimWithoutColourwaysTakesItsModelsMaterial)
     TSVariantMap trim = MapAt(ListAt(written, "listTrimObject"), 0);
     ASSERT_TRUE(trim.isValid("mapColorwayInfo"));
     trim.remove("mapColorwayInfo");
-    TSVariantList trims;
-    trims.appendVal(TSVariant(trim));
-    TSVariantMap record;
-    record.addKeyVal("listTrimObject", TSVariant(trims));
-    TSVariantMap root;
-    root.addKeyVal("mapPatternEditor", TSVariant(record));
 
-    Load(root, true);
+    Load(RootWithOneItem(TSVariantMap(), "listTrimObject", trim), true);
 
     ASSERT_EQ(editor->trimObjectList.size(), 2u);
     TrimObject* const loaded = editor->trimObjectList[1];
