@@ -235,6 +235,12 @@ std::shared_ptr<Fabric> Shape2D::GetShapeFabric() const
 void Shape2D::SetShapeFabric(std::shared_ptr<Fabric> fabric)
 {
     m_pShapeFabric = std::move(fabric);
+    // A shape with a fabric of its own takes the pattern's triangles under it, and the
+    // pattern's physics follow the new fabric.
+    if (!m_pParentPattern || !IsPartialFabricAvailable())
+        return;
+    UpdateInnerShapeFabricTriangles();
+    m_pParentPattern->UpdatePhysicalProperty();
 }
 
 void Shape2D::SetUseSameFabricAsPattern(bool same)

@@ -358,6 +358,19 @@ TEST_F(PatternEditorMeshingPatternsTest, AShapeWithItsOwnFabricGetsTheTrianglesU
     EXPECT_TRUE(tee->label->GetShapeFabricTriangleList().empty());
 }
 
+// Giving a shape of a meshed pattern a fabric of its own finds the triangles under it at
+// once, the same ones a meshing finds.
+TEST_F(PatternEditorMeshingPatternsTest, AShapeGivenItsOwnFabricFindsItsTrianglesWithoutRemeshing)
+{
+    ASSERT_TRUE(MeshTee());
+    ASSERT_TRUE(tee->pocket->GetShapeFabricTriangleList().empty());
+    tee->pocket->SetUseSameFabricAsPattern(false);
+    const std::vector<unsigned> found = tee->pocket->GetShapeFabricTriangleList();
+    ASSERT_FALSE(found.empty());
+    ASSERT_TRUE(MeshTee());
+    EXPECT_EQ(tee->pocket->GetShapeFabricTriangleList(), found);
+}
+
 TEST_F(PatternEditorMeshingPatternsTest, ProximityPointsAppearWhereAnInnerLineLiesOnTheOutline)
 {
     // A line on the front's sewn right side seam, between two of its boundary points; the

@@ -396,6 +396,10 @@ TEST_F(FabricFixture, APatternWithTwoPartialRegionsOfTheFabricUpdatesOnce)
         inner.back()->SetShapeFabric(partial);
     }
     ASSERT_EQ(inner[1]->GetShapeFabric(), partial);
+    // The pattern's physics follow each region's fabric: once when the region leaves the
+    // pattern's fabric, once when it is given its own.
+    EXPECT_EQ(pattern->calls["UpdatePhysicalProperty"], 4);
+    pattern->calls["UpdatePhysicalProperty"] = 0;
     partial->UpdatePropertyChangeToAllFabricShapePattern();
     EXPECT_EQ(pattern->calls["UpdatePhysicalProperty"], 1);
     // The partial regions make the pattern a user of the fabric.
