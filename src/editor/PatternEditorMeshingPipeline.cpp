@@ -11,6 +11,7 @@
 #include "sewing/SeamLine.h"
 #include "sewing/SeamLinePair.h"
 #include "sewing/SeamLinePairGroup.h"
+#include "sewing/SeamLinePairWalk.h"
 #include "shape/Shape2DList.h"
 
 #include <QtCore/QSize>
@@ -38,17 +39,6 @@ std::vector<Shape2D*> ShapesOfPattern(Pattern* pattern)
         if (inner)
             shapes.push_back(inner);
     return shapes;
-}
-
-template <typename Visit> void ForEachPair(const SeamLinePairGroupList& sewings, Visit&& visit)
-{
-    for (SeamLinePairGroup* group : sewings) {
-        if (!group)
-            continue;
-        for (SeamLinePair* pair : group->GetSeamLinePairList())
-            if (pair)
-                visit(*pair);
-    }
 }
 
 // The segment sets name the segments: they go with them.
@@ -114,7 +104,7 @@ void ClearBothSegmentLists(SeamLinePair& pair)
 // Loose-valid pairs rebuild both sides' segment lists with forMesh, the others lose them.
 void RemakeSeamLineSegmentLists(const SeamLinePairGroupList& sewings, bool forMesh)
 {
-    ForEachPair(sewings, [forMesh](SeamLinePair& pair) {
+    ForEachSeamLinePair(sewings, [forMesh](SeamLinePair& pair) {
         if (!pair.IsValid(false, true)) {
             ClearBothSegmentLists(pair);
             return;
@@ -146,7 +136,7 @@ void PatternEditor::UpdateAllSegmentLengthParamAndSeamLineRatioForMesh(
         pattern->UpdateLengthForMesh();
         pattern->UpdateLengthParamForMesh();
     }
-    ForEachPair(groups, [wholeGarment, strictValidity](SeamLinePair& pair) {
+    ForEachSeamLinePair(groups, [wholeGarment, strictValidity](SeamLinePair& pair) {
         if (!pair.IsValid(strictValidity, true))
             return;
         for (unsigned side = 0; side < 2; ++side) {
@@ -189,7 +179,7 @@ bool PatternEditor::PrepareForMeshing(bool wholeGarment, const PatternList& patt
             pattern->MakeUBPListAndUBPOnSegmentList();
 
     // A virtual sewing whose sides cannot share their points takes no part in meshing.
-    ForEachPair(virtualSewings, [](SeamLinePair& pair) {
+    ForEachSeamLinePair(virtualSewings, [](SeamLinePair& pair) {
         if (pair.IsValid(false, true) && !pair.GetSeamLine(0).ConnectUBP(&pair.GetSeamLine(1)))
             pair.SetInvalid(true);
     });
@@ -224,7 +214,7 @@ bool PatternEditor::PrepareForMeshing(bool wholeGarment, const PatternList& patt
                                                        false);
 
     if (!wholeGarment)
-        ForEachPair(groups, [](SeamLinePair& pair) {
+        ForEachSeamLinePair(groups, [](SeamLinePair& pair) {
             if (!pair.IsValid(false, true))
                 return;
             for (unsigned side = 0; side < 2; ++side) {
@@ -241,13 +231,13 @@ bool PatternEditor::PrepareForMeshing(bool wholeGarment, const PatternList& patt
     for (SeamLinePairGroup* group : proximitySewings)
         meshingSewings.push_back(group);
 
-    ForEachPair(virtualSewings, [](SeamLinePair& pair) {
+    ForEachSeamLinePair(virtualSewings, [](SeamLinePair& pair) {
         pair.GetSeamLine(0).SetProximityVirtualSeamLine(true);
         pair.GetSeamLine(1).SetProximityVirtualSeamLine(true);
     });
 
     // Strictly valid pairs fix every point on their sides as a split place.
-    ForEachPair(meshingSewings, [](SeamLinePair& pair) {
+    ForEachSeamLinePair(meshingSewings, [](SeamLinePair& pair) {
         if (!pair.IsValid(true, true)) {
             ClearBothSegmentLists(pair);
             return;
@@ -284,7 +274,7 @@ bool PatternEditor::PrepareForMeshing(bool wholeGarment, const PatternList& patt
         tsAssert(pattern->IsValidSegmentList(), kMeshingPipelineFile, __LINE__);
     }
 
-    ForEachPair(groups, [wholeGarment](SeamLinePair& pair) {
+    ForEachSeamLinePair(groups, [wholeGarment](SeamLinePair& pair) {
         if (!pair.IsValid(true, true)) {
             ClearBothSegmentLists(pair);
             return;

@@ -6,6 +6,7 @@
 #include "sewing/SeamLine.h"
 #include "sewing/SeamLinePair.h"
 #include "sewing/SeamLinePairGroup.h"
+#include "sewing/SeamLinePairWalk.h"
 
 namespace Tessaline {
 
@@ -17,29 +18,22 @@ constexpr const char* kSegmentSetsFile = "editor/PatternEditorSegmentSets.cpp";
 // segment through the same sets; an invalid pair's sides get empty lists.
 void MakeSeamLineSegmentLists(const SeamLinePairGroupList& sewings)
 {
-    for (SeamLinePairGroup* group : sewings) {
-        if (!group)
-            continue;
-        for (SeamLinePair* pair : group->GetSeamLinePairList()) {
-            if (!pair)
-                continue;
-            SeamLine& first = pair->GetSeamLine(0);
-            SeamLine& second = pair->GetSeamLine(1);
-            if (!pair->IsValid(false, true)) {
-                first.ClearSegmentList();
-                second.ClearSegmentList();
-                continue;
-            }
-            first.MakeSegmentList(false);
-            second.MakeSegmentList(false);
-            const std::vector<Segment*>& a = first.GetSegmentList();
-            const std::vector<Segment*>& b = second.GetSegmentList();
-            tsAssert(a.size() == b.size(), kSegmentSetsFile, __LINE__);
-            for (size_t k = 0; k < a.size() && k < b.size(); ++k)
-                tsAssert(a[k]->GetSegmentSet() == b[k]->GetSegmentSet(), kSegmentSetsFile,
-                         __LINE__);
+    ForEachSeamLinePair(sewings, [](SeamLinePair& pair) {
+        SeamLine& first = pair.GetSeamLine(0);
+        SeamLine& second = pair.GetSeamLine(1);
+        if (!pair.IsValid(false, true)) {
+            first.ClearSegmentList();
+            second.ClearSegmentList();
+            return;
         }
-    }
+        first.MakeSegmentList(false);
+        second.MakeSegmentList(false);
+        const std::vector<Segment*>& a = first.GetSegmentList();
+        const std::vector<Segment*>& b = second.GetSegmentList();
+        tsAssert(a.size() == b.size(), kSegmentSetsFile, __LINE__);
+        for (size_t k = 0; k < a.size() && k < b.size(); ++k)
+            tsAssert(a[k]->GetSegmentSet() == b[k]->GetSegmentSet(), kSegmentSetsFile, __LINE__);
+    });
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "sewing/SeamLinePair.h"
 #include "sewing/SeamLinePairGroup.h"
 #include "sewing/SeamLinePairList.h"
+#include "sewing/SeamLinePairWalk.h"
 #include "undo/UnReReverseSeamLine.h"
 
 #include <QtCore/QCoreApplication>
@@ -510,35 +511,28 @@ bool PatternEditor::SyncSeamLinePairGroup(const PatternList& patterns,
 void PatternEditor::DeleteOutsideSegmentFromSeamLinePairGroup(bool wholeGarment,
                                                               const SeamLinePairGroupList& sewings)
 {
-    for (SeamLinePairGroup* group : sewings) {
-        if (!group)
-            continue;
-        for (SeamLinePair* pair : group->GetSeamLinePairList()) {
-            if (!pair)
-                continue;
-            SeamLine& first = pair->GetSeamLine(0);
-            SeamLine& second = pair->GetSeamLine(1);
-            if (!wholeGarment) {
-                if (first.IsModifiedForRemeshing())
-                    RemoveOutsideSegments(first);
-                if (second.IsModifiedForRemeshing())
-                    RemoveOutsideSegments(second);
-                continue;
-            }
-            tsAssert(first.GetSegmentList().size() == second.GetSegmentList().size(),
-                     kSewingSyncFile, __LINE__);
-            size_t k = 0;
-            while (k < first.GetSegmentList().size() && k < second.GetSegmentList().size()) {
-                if (first.GetSegmentList()[k]->IsOutSide() ||
-                    second.GetSegmentList()[k]->IsOutSide()) {
-                    first.RemoveSegmentAt(k);
-                    second.RemoveSegmentAt(k);
-                } else {
-                    ++k;
-                }
+    ForEachSeamLinePair(sewings, [wholeGarment](SeamLinePair& pair) {
+        SeamLine& first = pair.GetSeamLine(0);
+        SeamLine& second = pair.GetSeamLine(1);
+        if (!wholeGarment) {
+            if (first.IsModifiedForRemeshing())
+                RemoveOutsideSegments(first);
+            if (second.IsModifiedForRemeshing())
+                RemoveOutsideSegments(second);
+            return;
+        }
+        tsAssert(first.GetSegmentList().size() == second.GetSegmentList().size(), kSewingSyncFile,
+                 __LINE__);
+        size_t k = 0;
+        while (k < first.GetSegmentList().size() && k < second.GetSegmentList().size()) {
+            if (first.GetSegmentList()[k]->IsOutSide() || second.GetSegmentList()[k]->IsOutSide()) {
+                first.RemoveSegmentAt(k);
+                second.RemoveSegmentAt(k);
+            } else {
+                ++k;
             }
         }
-    }
+    });
 }
 
 void PatternEditor::ReverseSeamLine()

@@ -16,6 +16,7 @@
 #include "sewing/SeamLine.h"
 #include "sewing/SeamLinePair.h"
 #include "sewing/SeamLinePairGroup.h"
+#include "sewing/SeamLinePairWalk.h"
 #include "sewingstyle/ThickParametricLine.h"
 #include "shape/Shape2D.h"
 #include "trim/Binding.h"
@@ -419,27 +420,20 @@ bool PatternEditor::Make3DCloth(bool wholeGarment, const PatternList& patterns,
             return false;
     }
 
-    for (SeamLinePairGroup* sewing : groups) {
-        if (!sewing)
-            continue;
-        for (SeamLinePair* pair : sewing->GetSeamLinePairList()) {
-            if (!pair)
-                continue;
-            SeamLine& first = pair->GetSeamLine(0);
-            SeamLine& second = pair->GetSeamLine(1);
-            // A seam on a pattern left without a new mesh keeps no indices into it.
-            if (!pair->IsValid(true, true) || IsOnFailedPattern(first) ||
-                IsOnFailedPattern(second)) {
-                first.GetMeshPointIndexList().clear();
-                second.GetMeshPointIndexList().clear();
-                continue;
-            }
-            for (SeamLine* line : {&first, &second})
-                if (wholeGarment || line->IsModifiedForRemeshing())
-                    line->MakeMeshPointIndexList();
-            pair->InitializeRendering();
+    ForEachSeamLinePair(groups, [wholeGarment](SeamLinePair& pair) {
+        SeamLine& first = pair.GetSeamLine(0);
+        SeamLine& second = pair.GetSeamLine(1);
+        // A seam on a pattern left without a new mesh keeps no indices into it.
+        if (!pair.IsValid(true, true) || IsOnFailedPattern(first) || IsOnFailedPattern(second)) {
+            first.GetMeshPointIndexList().clear();
+            second.GetMeshPointIndexList().clear();
+            return;
         }
-    }
+        for (SeamLine* line : {&first, &second})
+            if (wholeGarment || line->IsModifiedForRemeshing())
+                line->MakeMeshPointIndexList();
+        pair.InitializeRendering();
+    });
     // What is bound to the meshes (tacks, glued objects) finds its triangles again.
     UpdateParametricObject(patterns, true, 0);
     return meshed;
@@ -457,19 +451,12 @@ void PatternEditor::ConnectToCloth(ClothController* controller)
 
 void PatternEditor::CorrectSeamLineMeshPointIndex()
 {
-    for (SeamLinePairGroup* sewing : seamLinePairGroupList) {
-        if (!sewing)
-            continue;
-        for (SeamLinePair* pair : sewing->GetSeamLinePairList()) {
-            if (!pair)
-                continue;
-            SeamLine& first = pair->GetSeamLine(0);
-            if (dynamic_cast<const Pattern*>(first.GetConstShape2D()) ||
-                !dynamic_cast<const Pattern*>(pair->GetSeamLine(1).GetConstShape2D()))
-                continue;
+    ForEachSeamLinePair(seamLinePairGroupList, [](SeamLinePair& pair) {
+        SeamLine& first = pair.GetSeamLine(0);
+        if (!dynamic_cast<const Pattern*>(first.GetConstShape2D()) &&
+            dynamic_cast<const Pattern*>(pair.GetSeamLine(1).GetConstShape2D()))
             CorrectInnerShapeSeamLine(first);
-        }
-    }
+    });
     seamLinePairGroupList.SetSyncSpring(true);
 }
 
